@@ -1,0 +1,63 @@
+# Shared build settings for the project's own targets.
+
+# Compile options for our own code: strict warnings as errors, and no fused multiply-add so that
+# every rounding step of an amount stores a real double.
+function(velmora_target_options target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Werror
+    -ffp-contract=off)
+  if(VELMORA_SANITIZE)
+    target_compile_options(${target} PRIVATE
+      -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# velmora_library(<name> [DEPS <targets>...])
+# A static library of every .cpp in the calling folder (subfolders excluded unless listed in
+# EXTRA_SOURCES).
+function(velmora_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  velmora_target_options(${name})
+  if(VELMORA_SANITIZE)
+    # Consumers link the sanitizer runtime too.
+    target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# velmora_test(<name> DEPS <targets>... [SOURCES ...] [XVFB])
+# One GoogleTest executable of every .cpp in the calling folder, run by CTest as one test.
+function(velmora_test name)
+  cmake_parse_arguments(ARG "XVFB" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest_main)
+  velmora_target_options(${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;VELMORA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(ARG_XVFB)
+    set_tests_properties(${name} PROPERTIES LABELS gui RUN_SERIAL ON)
+  endif()
+endfunction()
+
+# velmora_benchmark(<name> DEPS <targets>...)
+function(velmora_benchmark name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  velmora_target_options(${name})
+  if(VELMORA_TESTS)
+    # A short smoke run keeps the benchmarks compiling and running; timings come from a
+    # release build (tools/bench.sh).
+    add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001)
+  endif()
+endfunction()

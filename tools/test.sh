@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test (window tests in a virtual X server).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+
+bash tools/install-deps.sh
+
+jobs="$(nproc)"
+build="build/test"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+cd "$build"
+# xvfb-run gives the window tests a real X server of 1280x1024x24.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    ctest --output-on-failure -j "$jobs" --timeout 600
