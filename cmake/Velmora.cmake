@@ -6,6 +6,11 @@ function(velmora_target_options target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Werror
     -ffp-contract=off)
+  # GCC 12 reports false -Wrestrict overlaps inside libstdc++'s inlined std::string copies at -O3
+  # (a known compiler fault); the check says nothing about our code there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VELMORA_SANITIZE)
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
@@ -42,8 +47,13 @@ function(velmora_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest_main)
   velmora_target_options(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # VELMORA_INSTALL: the install tree that resources/ lays out in the build directory (program
+  # directory bin/, resource directory share/...), built before the tests.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;VELMORA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;VELMORA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;VELMORA_INSTALL=${CMAKE_BINARY_DIR}/install")
+  if(TARGET velmora_install)
+    add_dependencies(${name} velmora_install)
+  endif()
   if(ARG_XVFB)
     set_tests_properties(${name} PROPERTIES LABELS gui RUN_SERIAL ON)
   endif()

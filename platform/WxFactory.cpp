@@ -1,0 +1,696 @@
+#include "WxFactory.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/clipbrd.h>
+#include <wx/cshelp.h>
+#include <wx/dcmemory.h>
+#include <wx/fileconf.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_filter.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+#include <wx/strconv.h>
+#include <wx/sysopt.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include "EString.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "UrlEncode.h"
+#include "WxBitmaps.h"
+#include "WxColors.h"
+#include "WxFonts.h"
+#include "WxMetrics.h"
+#include "WxPen.h"
+#include "WxPlatformControl.h"
+#include "WxSettings.h"
+
+WxPen* WxFactory::pen = nullptr;
+wxSingleInstanceChecker* WxFactory::_instChecker = nullptr;
+int WxFactory::_status = 0;
+int WxFactory::_keyState = 0;
+WxBitmaps* WxFactory::_theBitmaps = nullptr;
+WxFonts* WxFactory::_theFonts = nullptr;
+WxColors* WxFactory::_theColors = nullptr;
+WxSettings* WxFactory::_theSettings = nullptr;
+
+namespace {
+
+// The currency symbol, filled on first use.
+char gCurrencySymbol[2] = "";
+
+const char* const kFontFailure =
+    "Het programma kan het eigen lettertype niet installeren en ook geen alternatief "
+    "lettertype kiezen.\nStart het programma (opnieuw) met -L '' als argument om een (ander) "
+    "lettertype te kiezen.";
+const char* const kSecondInstance = "U hebt het programma al gestart.";
+const char* const kHelpFailure = "Het programma kan het helpsysteem niet initialiseren.";
+
+bool keyHeld(eVirtualKeyCode key) {
+    switch (key) {
+        case eVirtualKeyShift:
+            return wxGetKeyState(WXK_SHIFT);
+        case eVirtualKeyControl:
+            return wxGetKeyState(WXK_RAW_CONTROL) || wxGetKeyState(WXK_CONTROL);
+        case eVirtualKeyAlt:
+            return wxGetKeyState(WXK_ALT) || wxGetKeyState(WXK_MENU);
+    }
+    return false;
+}
+
+// One key of a group of the local settings file "Korvandel.conf".
+void readIniSetting(const char* section, const char* key, char* buffer, int length) {
+    wxLogNull quiet;
+    wxFileConfig config(wxString(), wxString(), "Korvandel.conf", wxString(),
+                        wxCONFIG_USE_LOCAL_FILE);
+    const wxString group = "/" + FromModelText(section);
+    if (!config.HasGroup(group)) return;
+    config.SetPath(group);
+    wxString value;
+    if (!config.Read(FromModelText(key), &value)) return;
+    const std::string text = ToModelText(value);
+    const size_t size = std::min(text.size(), static_cast<size_t>(length - 1));
+    std::memcpy(buffer, text.data(), size);
+    buffer[size] = '\0';
+}
+
+// The display form of a text to wide characters: the toolkit's conversion in a UTF-8 locale,
+// else the C library's conversion of the process locale; Latin-1 when neither reads it.
+wxString fromDisplay(const char* text) {
+    const bool utf8 = wxLocale::GetSystemEncoding() == wxFONTENCODING_UTF8;
+    wxString wide(text, utf8 ? *wxConvCurrent : static_cast<const wxMBConv&>(wxConvLibc));
+    if (wide.empty() && *text) wide = wxString(text, wxConvISO8859_1);
+    return wide;
+}
+
+}  // namespace
+
+// --- Life ---
+
+WxFactory::WxFactory() {
+    _status = 0;
+    _keyState = 0;
+    gCurrencySymbol[0] = '\0';
+    pen = new WxPen;
+    _theBitmaps = new WxBitmaps;
+    _theFonts = new WxFonts;
+    _theColors = new WxColors;
+    WxSettings::Reset();
+    _theSettings = new WxSettings;
+    SetToolkitProbes(keyHeld, readIniSetting);
+}
+
+WxFactory::~WxFactory() {
+    SetToolkitProbes(nullptr, nullptr);
+    delete _theSettings;
+    _theSettings = nullptr;
+    delete _theBitmaps;
+    _theBitmaps = nullptr;
+    delete pen;
+    pen = nullptr;
+    delete _theFonts;
+    _theFonts = nullptr;
+    delete _theColors;
+    _theColors = nullptr;
+    delete helpController_;
+    helpController_ = nullptr;
+}
+
+WxFactory* WxFactory::CreatePlatformFactory() {
+    auto* factory = new WxFactory;
+    thePlatFact = factory;
+    return factory;
+}
+
+WxFactory* WxFactory::Get() {
+    return dynamic_cast<WxFactory*>(thePlatFact);
+}
+
+void WxFactory::DeletePlatformFactory() {
+    if (thePlatFact == this) thePlatFact = nullptr;
+    delete _instChecker;
+    _instChecker = nullptr;
+    delete this;
+    if (wxTheApp) wxTheApp->ProcessPendingEvents();
+    wxLog::FlushActive();
+    if (wxTheApp) wxTheApp->ProcessPendingEvents();
+}
+
+// --- Start-up ---
+
+bool WxFactory::Init() {
+    SetStatus(0);
+    PlatformHost& host = PlatformHost::get();
+    if (const char* face = host.FontFaceName()) _theFonts->SetExternalFaceName(face);
+    if (!_theFonts->Init()) {
+        host.QueueMessage(eMsgError, kFontFailure, eMsgStyleDefault, nullptr, 0);
+        SetStatus(1);
+        return false;
+    }
+    if (SecondInstance()) {
+        host.QueueMessage(eMsgError, kSecondInstance, eMsgStyleDefault, nullptr, 0);
+        SetStatus(2);
+        return false;
+    }
+    if (!InitHelp()) {
+        host.QueueMessage(eMsgError, kHelpFailure, eMsgStyleDefault, nullptr, 0);
+        SetStatus(3);
+        // With Shift held the program starts without help.
+        if (!getKeyState(eVirtualKeyShift)) return false;
+    }
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    wxUpdateUIEvent::SetUpdateInterval(-1);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    wxSystemOptions::SetOption("msw.window.no-clip-children", 1);
+    return true;
+}
+
+std::string WxFactory::InstanceLockName() {
+    return "." + PlatformHost::get().ProgramName() + "-" + ToModelText(wxGetUserId());
+}
+
+bool WxFactory::SecondInstance() {
+    SetStatus(0);
+    wxLogNull quiet;
+    delete _instChecker;
+    _instChecker = new wxSingleInstanceChecker(FromModelText(InstanceLockName()));
+    return _instChecker->IsAnotherRunning();
+}
+
+bool WxFactory::InitHelp() {
+    static bool handlersAdded = false;
+    if (!handlersAdded) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM)) wxImage::AddHandler(new wxXPMHandler);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        wxFileSystem::AddHandler(new wxFilterFSHandler);
+        handlersAdded = true;
+    }
+    PlatformHost& host = PlatformHost::get();
+    const std::string book = host.ResourceDir() + host.ProgramName();
+    delete helpController_;
+    helpController_ = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
+    wxLogNull quiet;
+    return helpController_->Initialize(FromModelText(book));
+}
+
+void WxFactory::Run() {
+    SetStatus(0);
+}
+
+void WxFactory::Terminate() {
+    SetStatus(0);
+    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
+    wxWindow* window = main ? main->getWxHandle(false) : nullptr;
+    if (!window) return;
+    delete wxHelpProvider::Set(nullptr);
+    if (helpController_) {
+        helpController_->Quit();
+        delete helpController_;
+        helpController_ = nullptr;
+    }
+    window->Close(true);
+}
+
+// --- Controls ---
+
+PlatformControl* WxFactory::NotAvailable() {
+    SetStatus(kNotAvailable);
+    return nullptr;
+}
+
+PlatformControl* WxFactory::CreateSplash() {
+    SetStatus(0);
+    return nullptr;
+}
+
+PlatformControl* WxFactory::GetSplashScreen() {
+    SetStatus(0);
+    return nullptr;
+}
+
+// The operations below make the controls of the screens, panes, input fields, message boxes,
+// printing, the progress dialog and the file manager; they come with those controls. Until
+// then each leaves kNotAvailable and the view lives without a control.
+PlatformControl* WxFactory::CreateMain(BaseView*, const char*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePopup(BaseView*, const char*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateFileManager(BaseView*, const char*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateProgressDialog(BaseView*, const char*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateDirectoryDialog(BaseView*, const char*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateMenu(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateContext(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateContent(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateCommit(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateToolbar(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePanel(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateNote(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateRow(BaseView*, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateGroup(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePeriodGroup(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateBalanceGroup(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateRadioGroup(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateListbox(BaseView*, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateLabel(BaseView*, int, eTextAlign, eTextStyle) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateTaskLabel(BaseView*, int, eTextAlign, eTextStyle) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateTask(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateSeparator(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateButton(BaseView*, eButtons kind, const char*) {
+    SetStatus(0);
+    // These kinds have no control on this platform.
+    if (kind == 1 || kind == 256 || kind == 32773) return nullptr;
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateHotspot(BaseView*) {
+    SetStatus(0);
+    return nullptr;
+}
+PlatformControl* WxFactory::CreateCheckbox(BaseView*, int, eTextStyle) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateRadio(BaseView*, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateListboxItem(BaseView*, const char*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIText(BaseView*, int, int, eInputFilter) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateISoFi(BaseView*, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIValue(BaseView*, int, int, bool) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIFactor(BaseView*, int, int, bool) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIMulti(BaseView*, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIPasswd(BaseView*, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIPincode(BaseView*, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateINumber(BaseView*, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIDate(BaseView*, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIDayMonth(BaseView*, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIPerc(BaseView*, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateIBalance(BaseView*, int, int, bool) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateLine(BaseView*, int, bool, eSigns) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateArrow(BaseView*, int, int, bool) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateMessage(BaseView*, const char*, eMsgSeverity, eMsgStyle,
+                                          const char*, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateValue(BaseView*, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateInstruction(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreateBitmap(BaseView*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePrint(BaseView*, const char*, bool) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePrintLine(BaseView*, int, int, int, eSigns, int, int, eLineStyles,
+                                            bool) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePrintArrow(BaseView*, int, int, int, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePrintBitmap(BaseView*, int, int, ePrintBitmap) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePrintCurrencySymbol(BaseView*, int, int, const char*) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePrintString(BaseView*, const char*, int, int, int) {
+    return NotAvailable();
+}
+PlatformControl* WxFactory::CreatePrintFileTextLine(BaseView*) {
+    return NotAvailable();
+}
+
+void WxFactory::DeleteControl(PlatformControl* control) {
+    SetStatus(0);
+    if (control && control == mainScreen_) mainScreen_ = nullptr;
+}
+
+PlatformControl* WxFactory::GetMainScreen() {
+    SetStatus(0);
+    return mainScreen_;
+}
+
+PlatformControl* WxFactory::GetNote() {
+    SetStatus(0);
+    return nullptr;
+}
+
+Pen* WxFactory::GetPen() {
+    SetStatus(0);
+    return pen;
+}
+
+// --- Clients of the submission service ---
+
+WebserviceClient* WxFactory::CreateSpareClientA() {
+    return nullptr;
+}
+
+// The submission client comes with the electronic submission; until then none is made.
+WebserviceClient* WxFactory::CreateVexaClient() {
+    SetStatus(kNotAvailable);
+    return nullptr;
+}
+
+WebserviceClient* WxFactory::CreatePINClient() {
+    return nullptr;
+}
+
+WebserviceClient* WxFactory::CreateSpareClientB() {
+    return nullptr;
+}
+
+// --- Help ---
+
+bool WxFactory::StartProgram(ProgramType type, const char* text, ...) {
+    SetStatus(0);
+    if (type != ProgramHelp) return false;
+    if (getKeyState(eVirtualKeyShift) && getKeyState(eVirtualKeyControl)) {
+        // The manual document would open here; there is none on this platform, so help
+        // follows.
+    }
+    if (!helpController_) return false;
+    const long topic = text ? std::strtol(text, nullptr, 10) : 0;
+    if (topic > 0 && helpController_->Display(static_cast<int>(topic))) return true;
+    return helpController_->DisplayContents();
+}
+
+// --- Busy state ---
+
+void WxFactory::ShowBusy(PlatformControl*, bool on) {
+    SetStatus(0);
+    if (on)
+        wxBeginBusyCursor();
+    else if (wxIsBusy())
+        wxEndBusyCursor();
+}
+
+bool WxFactory::IsBusy() {
+    return wxIsBusy();
+}
+
+// --- Printer hooks ---
+
+int WxFactory::PrinterPageLength() {
+    SetStatus(0);
+    return SetStatus(72);
+}
+
+int WxFactory::PrinterEndPage() {
+    return SetStatus(0);
+}
+
+// Advances the print job to its next page; the print job comes with printing.
+int WxFactory::PrinterNewPage() {
+    return SetStatus(0);
+}
+
+int WxFactory::PrinterStart() {
+    return SetStatus(0);
+}
+
+int WxFactory::PrinterStop() {
+    return SetStatus(0);
+}
+
+// --- Result and key state ---
+
+int WxFactory::GetLastResult() {
+    return _status;
+}
+
+int WxFactory::SetStatus(int code) {
+    _status = code;
+    return code;
+}
+
+int WxFactory::GetKeyState() {
+    return _keyState;
+}
+
+void WxFactory::SetKeyState(int bits) {
+    _keyState = bits;
+}
+
+// --- Colours, fonts and settings ---
+
+void WxFactory::SetColor(eColoredItems item, int red, int green, int blue) {
+    WxColors::SetColor(item,
+                       wxColour(static_cast<unsigned char>(red), static_cast<unsigned char>(green),
+                                static_cast<unsigned char>(blue)));
+}
+
+bool WxFactory::UseRescaling() {
+    return WxSettings::UseRescaling();
+}
+
+bool WxFactory::SetRescaling(bool on) {
+    if (on != UseRescaling()) {
+        auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
+        auto* frame = main ? dynamic_cast<wxTopLevelWindow*>(main->getWxHandle(false)) : nullptr;
+        if (frame) frame->ShowFullScreen(on, wxFULLSCREEN_ALL);
+        WxSettings::SetRescaling(on);
+        PlatformHost::get().ReloadContent();
+        if (frame) frame->Refresh(true);
+    }
+    return UseRescaling();
+}
+
+bool WxFactory::UseSystemColors() {
+    return WxSettings::UseSystemColours();
+}
+
+bool WxFactory::SetSystemColors(bool on) {
+    if (on != UseSystemColors()) {
+        if (on)
+            WxSettings::ChangeColourSettings();
+        else
+            WxSettings::RestoreColourSettings();
+    }
+    return UseSystemColors();
+}
+
+bool WxFactory::UseScreenReader() {
+    return WxSettings::UseScreenReader();
+}
+
+bool WxFactory::SetScreenReader(bool on) {
+    if (on != UseScreenReader()) WxSettings::SetScreenReader(on);
+    return UseScreenReader();
+}
+
+bool WxFactory::UseTooltipInfo() {
+    return WxSettings::UseTooltipInfo();
+}
+
+bool WxFactory::SetTooltipInfo(bool on) {
+    if (on != UseTooltipInfo()) WxSettings::SetTooltipInfo(on);
+    return UseTooltipInfo();
+}
+
+void WxFactory::ClearMessageStack() {
+    PlatformHost::get().ClearMessages();
+}
+
+void WxFactory::ReloadFonts() {
+    if (!_theFonts) return;
+    _theFonts->Unload();
+    _theFonts->Init();
+    auto notify = [](wxWindow* window, auto& self) -> void {
+        wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+        for (wxWindow* child : window->GetChildren())
+            self(child, self);
+    };
+    for (wxWindow* top : wxTopLevelWindows)
+        notify(top, notify);
+    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
+    if (wxWindow* window = main ? main->getWxHandle(false) : nullptr) {
+        wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+void WxFactory::RefreshColors() {
+    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
+    wxWindow* window = main ? main->getWxHandle(false) : nullptr;
+    if (!window) return;
+    wxSysColourChangedEvent event;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+const char* WxFactory::GetCurrencySymbolString() {
+    SetStatus(0);
+    if (!gCurrencySymbol[0]) {
+        const int euro = WxFonts::EuroPosition();
+        gCurrencySymbol[0] = euro >= 1 ? static_cast<char>(euro) : 'e';
+        gCurrencySymbol[1] = '\0';
+    }
+    return gCurrencySymbol;
+}
+
+// --- Text ---
+
+void WxFactory::AdjustTextWidth(char* text, int columns) {
+    if (!text) return;
+    const size_t length = std::strlen(text);
+    if (length <= 3) return;
+    const int available = WxMetrics::wxAPP_CEL_X(columns);
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    if (WxFonts::TextFont().IsOk()) dc.SetFont(WxFonts::TextFont());
+    auto width = [&dc](const std::string& s) { return dc.GetTextExtent(FromModelText(s)).x; };
+    std::string kept(text, length);
+    if (width(kept) <= available) return;
+    const int dots = width("...");
+    if (dots >= available) return;
+    do {
+        kept.pop_back();
+    } while (!kept.empty() && width(kept) > available - dots);
+    const size_t at = std::min(kept.empty() ? 0 : kept.size() - 1, length - 3);
+    std::memcpy(text + at, "...", 4);
+}
+
+std::string WxFactory::AdjustTextToASCII(const char* text, bool) {
+    std::string out(text ? text : "");
+    const int euro = WxFonts::EuroPosition();
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 128) continue;
+        c = euro >= 1 && byte == euro ? 'e' : etConvertToUNOB(byte);
+    }
+    return out;
+}
+
+bool WxFactory::AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
+                                   int length, bool) {
+    const char* text = source ? source : "";
+    std::string result;
+    if (from == eEncodingDisplay && to == eEncodingInternal) {
+        result = ToModelText(fromDisplay(text));
+        std::replace(result.begin(), result.end(), '\t', ' ');
+    } else {
+        result = AdjustTextToASCII(text, true);
+    }
+    if (target && length != 0) {
+        const size_t copied =
+            length < 0 ? result.size() : std::min(result.size(), static_cast<size_t>(length - 1));
+        std::memmove(target, result.data(), copied);
+        target[copied] = '\0';
+    }
+    return result != text;
+}
+
+bool WxFactory::URLEncode(char* text) {
+    UrlEncodeInPlace(text);
+    return true;
+}
+
+char* WxFactory::PlatformVersionInfoString(char* buffer, int size) {
+    if (!buffer || size <= 0) return buffer;
+    const std::string os = ToModelText(wxGetOsDescription());
+    const std::string toolkit = ToModelText(wxGetLibraryVersionInfo().GetVersionString());
+    std::snprintf(buffer, static_cast<size_t>(size), "%s.\n%s.", os.c_str(), toolkit.c_str());
+    return buffer;
+}
+
+bool WxFactory::startBrowser(const char* url, bool newWindow) {
+    return wxLaunchDefaultBrowser(FromModelText(url ? url : ""),
+                                  newWindow ? wxBROWSER_NEW_WINDOW : 0);
+}
+
+bool WxFactory::copyStringToClipboard(const char* text) {
+    if (!wxTheClipboard->Open()) return false;
+    const bool set = wxTheClipboard->SetData(new wxTextDataObject(FromModelText(text)));
+    wxTheClipboard->Close();
+    return set;
+}

@@ -1,0 +1,400 @@
+#include "WxPlatformControl.h"
+
+#include <cstring>
+#include <vector>
+
+#include <wx/dc.h>
+#include <wx/menuitem.h>
+#include <wx/sizer.h>
+#include <wx/tooltip.h>
+#include <wx/validate.h>
+
+#include "AbstractPlatformFactory.h"
+#include "FocusHandler.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "WxColors.h"
+#include "WxControlLabelBase.h"
+#include "WxFonts.h"
+
+// Allocated in this order at start-up.
+wxDEFINE_EVENT(wxEVT_MY_CUSTOM_DECORATE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_MY_CUSTOM_COMMAND, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_MY_CUSTOM_NAVIGATE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_MY_FONT_CHANGED, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_MY_MAKE_MODAL, wxCommandEvent);
+
+WxIdHash WxPlatformControl::_idMap;
+
+namespace {
+
+// The text buffer that GetText hands out, shared by all controls.
+std::string& textBuffer() {
+    static std::string buffer;
+    return buffer;
+}
+
+bool usable(const wxWindow* window) {
+    return window && !window->IsBeingDeleted();
+}
+
+std::string trimRight(std::string text) {
+    const auto end = text.find_last_not_of(" \t\r\n\f\v");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
+}  // namespace
+
+WxPlatformControl::Hooks& WxPlatformControl::hooks() {
+    static Hooks instance;
+    return instance;
+}
+
+void WxPlatformControl::SetHooks(Hooks newHooks) {
+    hooks() = std::move(newHooks);
+}
+
+WxPlatformControl::WxPlatformControl(wxWindow* window, bool useGlobalHandler)
+    : useGlobalHandler_(useGlobalHandler), window_(window) {
+    // Only a control with a window is registered: a control without one could never be found
+    // by id, nor take its entry out again.
+    if (window_) {
+        window_->SetId(RegisterWxId(this));
+        if (useGlobalHandler_ && hooks().registerEvents) hooks().registerEvents(window_);
+    }
+}
+
+WxPlatformControl::~WxPlatformControl() {
+    if (labelOwner_) labelOwner_->extraLabel_ = nullptr;
+    if (WxPlatformControl* extra = label()) {
+        extraLabel_ = nullptr;
+        extra->labelOwner_ = nullptr;
+        extra->DestroyControl();
+    }
+    ReleaseView();
+    ReleaseWx();
+}
+
+WxPlatformControl* WxPlatformControl::label() const {
+    return extraLabel_;
+}
+
+// --- Ending ---
+
+void WxPlatformControl::DestroyControl() {
+    if (window_ && window_->GetSizer()) window_->SetSizer(nullptr, true);
+    MouseHandler::NoMouse(this);
+    FocusHandler::NoFocus(this);
+    ReleaseWx();
+    ReleaseView();
+    if (wxWindow* window = window_) {
+        window_ = nullptr;
+        // The window is this object: destroying it deletes the whole control.
+        window->Destroy();
+    } else {
+        delete this;
+    }
+}
+
+void WxPlatformControl::ReleaseView() {
+    if (view_) {
+        BaseView* view = view_;
+        view_ = nullptr;
+        PlatformHost::get().ViewReleasePlatform(view);
+    }
+    if (AbstractPlatformFactory::thePlatFact)
+        AbstractPlatformFactory::thePlatFact->DeleteControl(this);
+}
+
+void WxPlatformControl::ReleaseWx() {
+    if (!window_) return;
+    if (useGlobalHandler_ && hooks().unregisterEvents) hooks().unregisterEvents(window_);
+    UnregisterWxId();
+}
+
+// --- Defaults of PlatformControl ---
+
+void WxPlatformControl::Show() {
+    if (!window_ || window_->IsShown()) return;
+    if (WxPlatformControl* extra = label()) extra->Show();
+    window_->Show(true);
+}
+
+void WxPlatformControl::Hide() {
+    if (!window_ || !window_->IsShown()) return;
+    window_->Show(false);
+    if (WxPlatformControl* extra = label()) extra->Hide();
+}
+
+void WxPlatformControl::Enable() {
+    if (window_) window_->Enable(true);
+    if (WxPlatformControl* extra = label()) extra->Enable();
+}
+
+void WxPlatformControl::Disable() {
+    if (window_) window_->Enable(false);
+    if (WxPlatformControl* extra = label()) extra->Disable();
+}
+
+void WxPlatformControl::SetText(const char* text) {
+    if (WxPlatformControl* extra = label()) {
+        extra->SetText(text);
+    } else if (window_) {
+        window_->SetLabel(getAdjustedText(text));
+    }
+}
+
+const char* WxPlatformControl::GetText() const {
+    std::string& buffer = textBuffer();
+    const WxPlatformControl* extra = label();
+    if (extra && extra->window_)
+        buffer = ToModelText(extra->window_->GetLabel());
+    else if (window_)
+        buffer = ToModelText(window_->GetLabel());
+    return buffer.c_str();
+}
+
+bool WxPlatformControl::IsVisible() {
+    return view_ ? PlatformHost::get().ViewVisible(view_) : false;
+}
+
+bool WxPlatformControl::IsValid() {
+    if (!window_) return true;
+    wxValidator* validator = window_->GetValidator();
+    if (!validator) return true;
+    return validator->Validate(window_->GetParent());
+}
+
+bool WxPlatformControl::SetDirty(bool dirty) {
+    const bool previous = modified_;
+    modified_ = dirty;
+    return previous;
+}
+
+bool WxPlatformControl::Focus() {
+    return FocusHandler::SetFocus(this, false);
+}
+
+bool WxPlatformControl::AcceptFocus() {
+    return FocusHandler::AcceptsFocus(this);
+}
+
+void WxPlatformControl::LayoutMe() {
+    const Hooks& h = hooks();
+    WxPlatformControl* screen = h.activeScreen ? h.activeScreen() : nullptr;
+    if (screen) DoLayoutMe(screen);
+    if (h.refresh) h.refresh(this);
+}
+
+// --- Operations of the platform controls ---
+
+bool WxPlatformControl::SetView(BaseView* view) {
+    view_ = view;
+    if (WxPlatformControl* extra = label()) extra->SetView(view);
+    return true;
+}
+
+bool WxPlatformControl::HandleDown() {
+    PlatformHost& host = PlatformHost::get();
+    if (view_ && host.ViewEnabled(view_) && host.ViewVisible(view_))
+        return host.ViewLDClicked(view_);
+    return false;
+}
+
+void WxPlatformControl::WxOnKeyDown(wxKeyEvent& event) {
+    event.Skip();
+}
+
+void WxPlatformControl::WxOnChar(wxKeyEvent& event) {
+    event.Skip();
+}
+
+void WxPlatformControl::WxOnNavigationKey(wxNavigationKeyEvent& event) {
+    event.Skip();
+}
+
+wxString WxPlatformControl::getAdjustedText(const char* text) const {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    if (!text || !factory) return FromModelText(text);
+    std::vector<char> shown(std::strlen(text) + 1);
+    factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, text, shown.data(),
+                                static_cast<int>(shown.size()), false);
+    return FromModelText(shown.data());
+}
+
+void WxPlatformControl::SetupFonts() {
+    if (window_ && WxFonts::TextFont().IsOk()) window_->SetFont(WxFonts::TextFont());
+}
+
+wxSizer* WxPlatformControl::getContainingSizer() {
+    return window_ ? window_->GetContainingSizer() : nullptr;
+}
+
+void WxPlatformControl::DoVisibility() {
+    if (!window_) return;
+    const bool visible = IsVisible();
+    if (visible && !window_->IsShown())
+        window_->Show(true);
+    else if (!visible && window_->IsShown())
+        window_->Show(false);
+}
+
+void WxPlatformControl::SetExtraLabel(WxControlLabelBase* newLabel) {
+    if (extraLabel_ || !newLabel) return;
+    extraLabel_ = newLabel;
+    static_cast<WxPlatformControl*>(newLabel)->labelOwner_ = this;
+}
+
+// --- Context help ---
+
+std::string WxPlatformControl::GetContextName() const {
+    std::string name;
+    const char* accLabel = view_ ? PlatformHost::get().ViewAccLabel(view_) : nullptr;
+    if (accLabel && *accLabel)
+        name = accLabel;
+    else if (window_)
+        name = ToModelText(window_->GetName());
+    name = trimRight(std::move(name));
+    if (name.empty() && window_) {
+        name = ToModelText(window_->GetLabel());
+        if (name.empty()) name = GetText();
+    }
+    return GetLabelFromText(name);
+}
+
+std::string WxPlatformControl::GetContextInfo() {
+    std::string info;
+    if (const char* tip = getToolTipText())
+        info = tip;
+    else if (window_ && window_->GetToolTip())
+        info = ToModelText(window_->GetToolTipText());
+    return GetLabelFromText(info);
+}
+
+std::string WxPlatformControl::GetContextHelp(WxPlatformControl* control) {
+    if (!control) return std::string();
+    std::string help = control->GetContextName();
+    const std::string info = control->GetContextInfo();
+    if (!info.empty()) help += "\n" + info;
+    return help;
+}
+
+std::string WxPlatformControl::GetLabelFromText(const std::string& text) {
+    if (text.empty()) return text;
+    std::string label = text;
+    PlatformHost& host = PlatformHost::get();
+    if (host.TextContainsDynamicText(text.c_str())) {
+        // The references are replaced within 1,024 characters; a longer text is cut there.
+        char buffer[1024];
+        const size_t size = std::min(text.size(), sizeof buffer - 1);
+        std::memcpy(buffer, text.data(), size);
+        buffer[size] = '\0';
+        host.ReplaceDynamicText(buffer, static_cast<int>(sizeof buffer), true);
+        buffer[sizeof buffer - 1] = '\0';
+        label = buffer;
+    }
+    return ToModelText(wxStripMenuCodes(FromModelText(label)));
+}
+
+// --- Id registry ---
+
+int WxPlatformControl::RegisterWxId(WxPlatformControl* control) {
+    const int id = wxWindow::NewControlId();
+    _idMap[id] = control;
+    return id;
+}
+
+void WxPlatformControl::UnregisterWxId() {
+    if (window_) _idMap.erase(window_->GetId());
+}
+
+WxPlatformControl* WxPlatformControl::getHandle(int id) {
+    const auto it = _idMap.find(id);
+    return it == _idMap.end() ? nullptr : it->second;
+}
+
+WxPlatformControl* WxPlatformControl::getHandle(wxWindow* window) {
+    return usable(window) ? getHandle(window->GetId()) : nullptr;
+}
+
+WxPlatformControl* WxPlatformControl::getParent(wxWindow* window) {
+    return window ? getHandle(window->GetParent()) : nullptr;
+}
+
+WxPlatformControl* WxPlatformControl::getParent() {
+    return getParent(window_);
+}
+
+WxPlatformControl* WxPlatformControl::getPlatformControl(
+    wxWindowList::compatibility_iterator node) {
+    return node ? getHandle(node->GetData()) : nullptr;
+}
+
+// --- Colours and drawing ---
+
+void WxPlatformControl::SetForegroundColour(eColoredItems item) {
+    foreground_ = item;
+    if (item != eColoredItemNone && window_) window_->SetForegroundColour(WxColors::GetColor(item));
+}
+
+void WxPlatformControl::DrawBackground(wxDC& dc) {
+    if (!dc.IsOk()) return;
+    const wxPoint origin = dc.GetDeviceOrigin();
+    const wxBrush brush = dc.GetBrush();
+    const wxPen pen = dc.GetPen();
+    if (WxPlatformControl* parent = getParent()) {
+        wxWindow* parentWindow = parent->getWxHandle(false);
+        if (window_ && parentWindow) {
+            const wxPoint position =
+                parentWindow->ScreenToClient(window_->ClientToScreen(wxPoint(0, 0)));
+            dc.SetDeviceOrigin(origin.x - position.x, origin.y - position.y);
+            parent->DrawBackground(dc);
+        }
+    }
+    DrawControl(dc);
+    dc.SetDeviceOrigin(origin.x, origin.y);
+    dc.SetBrush(brush);
+    dc.SetPen(pen);
+}
+
+// --- Layout ---
+
+void WxPlatformControl::LoopChildren(WxPlatformControl* control,
+                                     const std::function<void(WxPlatformControl*)>& action) {
+    wxWindow* window = control ? control->window_ : nullptr;
+    if (!window) return;
+    // Copied first: an action may add or remove windows.
+    std::vector<wxWindow*> children(window->GetChildren().begin(), window->GetChildren().end());
+    for (wxWindow* child : children)
+        if (WxPlatformControl* childControl = getHandle(child)) action(childControl);
+}
+
+void WxPlatformControl::DoLayoutMe(WxPlatformControl* control) {
+    if (!control) return;
+    LoopChildren(control, [](WxPlatformControl* child) { DoLayoutMe(child); });
+    if (control->InitializeSizer()) {
+        LoopChildren(control, [control](WxPlatformControl* child) { ShowInSizer(control, child); });
+        control->UpdateSizeHints();
+    }
+    control->DoVisibility();
+    if (control->window_) control->window_->Layout();
+}
+
+void WxPlatformControl::PopulateSizer() {
+    LoopChildren(this, [this](WxPlatformControl* child) { AddToSizer(child); });
+}
+
+void WxPlatformControl::ShowInSizer(WxPlatformControl* parent, WxPlatformControl* child) {
+    if (!parent || !child || !child->window_) return;
+    wxSizer* parentSizer = parent->InitializeSizer();
+    if (!parentSizer) return;
+    const bool show = child->IsVisible();
+    wxSizer* own = child->window_->GetContainingSizer();
+    if (own && own != parentSizer) {
+        own->Show(child->window_, show, false);
+        if (own->GetItemCount() == 1) parentSizer->Show(own, show, false);
+    } else {
+        parentSizer->Show(child->window_, show, false);
+    }
+}

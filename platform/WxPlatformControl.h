@@ -1,0 +1,179 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include "PlatformControl.h"
+
+class BaseView;
+class WxControlLabelBase;
+class wxDC;
+class wxSizer;
+
+// The program's own toolkit events, shared by the whole platform layer; allocated once at
+// start-up in this order. Decorate: groups and rows ask the input fields inside them to paint
+// their decoration. Command: a deferred edit command of a numeric field. Navigate: a keyboard
+// shortcut for the content pane. Font changed: the fonts were reloaded. Make modal: the print
+// preview becomes modal.
+wxDECLARE_EVENT(wxEVT_MY_CUSTOM_DECORATE, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_MY_CUSTOM_COMMAND, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_MY_CUSTOM_NAVIGATE, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_MY_FONT_CHANGED, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_MY_MAKE_MODAL, wxCommandEvent);
+
+class WxPlatformControl;
+
+// Maps the ids of the controls' toolkit windows back to the controls.
+using WxIdHash = std::unordered_map<int, WxPlatformControl*>;
+
+// The toolkit implementation of PlatformControl and the common base of every control of the
+// platform layer. A concrete control derives first from a toolkit window class and second from
+// this class, which it constructs with its own window (or with none, for the few controls
+// without a window: message boxes, list-box items, print elements, the directory dialog).
+//
+// The construction registers a fresh toolkit id for the window; the control's Create makes the
+// toolkit window with that id under the pen's parent window, at the pen's position, applies its
+// fonts and colours and ends with SetView(view).
+class WxPlatformControl : public PlatformControl {
+public:
+    // window: the control's own toolkit window (not yet created), or null. useGlobalHandler: hook
+    // the window's events to the global event handler.
+    WxPlatformControl(wxWindow* window, bool useGlobalHandler);
+    ~WxPlatformControl() override;
+    WxPlatformControl(const WxPlatformControl&) = delete;
+    WxPlatformControl& operator=(const WxPlatformControl&) = delete;
+
+    // --- PlatformControl: defaults ---
+    void Create() override {}
+    void DestroyControl() override;
+    void Show() override;
+    void Hide() override;
+    void Enable() override;
+    void Disable() override;
+    void SetText(const char* text) override;
+    const char* GetText() const override;
+    bool IsModified() const override { return modified_; }
+    bool IsVisible() override;
+    bool IsValid() override;
+    bool SetDirty(bool dirty) override;
+    bool Select() override { return Focus(); }
+    bool Focus() override;
+    bool AcceptFocus() override;
+    void Deselect() override {}
+    void SetColor(const colorRef& colour) override {}
+    bool Print() override { return true; }
+    void LayoutMe() override;
+    PlatformControl* getHandle() override { return this; }
+    bool ControlOverflow() override { return false; }
+
+    // --- Operations of the platform controls ---
+    virtual bool SetView(BaseView* view);
+    virtual bool HandleClick() { return true; }
+    // A mouse press: the view's LD_Clicked when the view is enabled and visible, else false.
+    virtual bool HandleDown();
+    virtual long GetAlignment() { return 0; }
+    // Input fields that save on a timer answer true.
+    virtual bool doCalcTimer() { return false; }
+    // Key handlers: by default the event is passed on to the toolkit.
+    virtual void WxOnKeyDown(wxKeyEvent& event);
+    virtual void WxOnChar(wxKeyEvent& event);
+    virtual void WxOnNavigationKey(wxNavigationKeyEvent& event);
+    virtual void WxOnFocus(bool gained) {}
+    virtual bool CanNavigate() { return false; }
+    // Model text as the controls show it: converted to the display form by the factory.
+    virtual wxString getAdjustedText(const char* text) const;
+    virtual void SetupFonts();
+    virtual void SetupColors() {}
+    // A container's sizer, made and filled on the first call; null for a control without one.
+    virtual wxSizer* InitializeSizer() { return nullptr; }
+    virtual void UpdateSizeHints() {}
+    virtual void AddToSizer(WxPlatformControl* child) {}
+    virtual wxSizer* getContainingSizer();
+    virtual void DrawControl(wxDC& dc) {}
+    // Makes the window follow the view's visibility.
+    virtual void DoVisibility();
+    // Layout hints for the containing sizer.
+    virtual bool AdjustMinSize() { return false; }
+    virtual int GetBorder() { return 0; }
+    virtual bool Expand() { return false; }
+    virtual bool Stretch() { return false; }
+    virtual void Resize(WxPlatformControl* child) {}
+    // The control's own tooltip text (model text); null when none.
+    virtual const char* getToolTipText() { return nullptr; }
+    // Context help: a name and an information text (model text).
+    virtual std::string GetContextName() const;
+    virtual std::string GetContextInfo();
+    virtual bool HasHint() { return false; }
+    // Keeps the first label given.
+    virtual void SetExtraLabel(WxControlLabelBase* label);
+    virtual WxControlLabelBase* GetExtraLabel() const { return extraLabel_; }
+
+    // --- Id registry ---
+    static int RegisterWxId(WxPlatformControl* control);
+    void UnregisterWxId();
+    static WxPlatformControl* getHandle(int id);
+    // Null for a null window or a window being deleted.
+    static WxPlatformControl* getHandle(wxWindow* window);
+    static WxPlatformControl* getParent(wxWindow* window);
+    WxPlatformControl* getParent();
+    static WxPlatformControl* getPlatformControl(wxWindowList::compatibility_iterator node);
+    wxWindow* getWxHandle(bool unused = false) const { return window_; }
+    BaseView* GetView() const { return view_; }
+
+    // Applies a palette item as text colour (eColoredItemNone keeps the window's colour).
+    void SetForegroundColour(eColoredItems item);
+    eColoredItems GetForegroundColourItem() const { return foreground_; }
+    // Paints the backgrounds of the parent controls and then this control's own drawing, so that
+    // the menu's background shows behind panels, tasks and separators.
+    void DrawBackground(wxDC& dc);
+
+    // Context help text of a control: its name and, on a second line, its information.
+    static std::string GetContextHelp(WxPlatformControl* control);
+    // Replaces the dynamic references of a text and removes mnemonic markers and accelerators.
+    static std::string GetLabelFromText(const std::string& text);
+
+    // Layout of a control and its registered children (see LayoutMe).
+    static void DoLayoutMe(WxPlatformControl* control);
+    static void LoopChildren(WxPlatformControl* control,
+                             const std::function<void(WxPlatformControl*)>& action);
+    void PopulateSizer();
+    static void ShowInSizer(WxPlatformControl* parent, WxPlatformControl* child);
+
+    void ReleaseView();
+    void ReleaseWx();
+
+    // Seams to the parts of the layer that build on the controls: the global event handler
+    // hooks and unhooks a window's events; the screens give the active screen, whose layout
+    // LayoutMe runs, and the repaint after it. Unset, windows stay unhooked and LayoutMe does
+    // nothing.
+    struct Hooks {
+        std::function<void(wxWindow*)> registerEvents;
+        std::function<void(wxWindow*)> unregisterEvents;
+        std::function<WxPlatformControl*()> activeScreen;
+        std::function<void(WxPlatformControl*)> refresh;
+    };
+    static void SetHooks(Hooks hooks);
+
+    static WxIdHash _idMap;
+
+protected:
+    bool useGlobalHandler_ = false;
+    BaseView* view_ = nullptr;
+    bool modified_ = false;
+    wxWindow* window_ = nullptr;
+    WxControlLabelBase* extraLabel_ = nullptr;
+    eColoredItems foreground_ = eColoredItemNone;
+
+private:
+    static Hooks& hooks();
+    // The base part of the extra label.
+    WxPlatformControl* label() const;
+
+    // For an extra label: the control it belongs to, which forgets it when the label ends
+    // first (the toolkit may destroy a label before its owner when both share a parent).
+    WxPlatformControl* labelOwner_ = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "PlatformHost.h"
+
+namespace {
+
+PlatformHost gDefaultHost;
+PlatformHost* gHost = nullptr;
+
+}  // namespace
+
+PlatformHost& PlatformHost::get() {
+    return gHost ? *gHost : gDefaultHost;
+}
+
+void PlatformHost::install(PlatformHost* host) {
+    gHost = host;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// Cache: the memo of rule results for one evaluation pass.
+//
+// One process-wide table of slots. A rule keeps a handle (its first slot); each component that
+// evaluates the rule gets one slot chained from that handle, for the life of the process. A slot
+// holds the rule's last result and whether it belongs to the current pass. Cache::Reset drops
+// every remembered value at once (every write through the model root and every structural action
+// calls it); the cache is on from the first read or validation onwards. Once the table is full,
+// further (rule, component) pairs get no slot and their rules are computed on every call.
+//
+// A rule memoises itself with one line (Component::Memo, see Component.h):
+//
+//     EVariant CBlokSpec::Bedrag(const EVariant&, bool, bool) {
+//         return Memo([&] { ... compute ...; return total; });
+//     }
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "EVariant.h"
+
+class Component;
+
+class Cache {
+public:
+    struct _CacheSlot {
+        EVariant value;                     // the remembered rule result
+        bool valid = false;                 // the value belongs to the current pass
+        const Component* object = nullptr;  // the component the slot belongs to
+        unsigned next = 0;                  // next slot of the same rule; a non-slot ends it
+    };
+
+    // Allocates n slots when no table exists and n > 0; otherwise nothing.
+    static void Create(unsigned n);
+    // Frees the table; the count of handed-out slots is kept.
+    static void Delete();
+    // Clears the valid flag of every handed-out slot.
+    static void Reset();
+    // Switches the cache on (resetting it when it was off); Off undoes one On.
+    static void On();
+    static void Off();
+    static bool IsOn() { return _level != 0; }
+
+    // Hands out the next slot number for object (initialised when it lies inside the table);
+    // returns it even when it lies beyond the table.
+    static unsigned New(const Component* object);
+    static bool IsSlotNr(unsigned n) { return n < _lastslot && n < _MAXSLOTS; }
+    static bool IsValid(unsigned n) { return IsSlotNr(n) && IsOn() && _slots[n].valid; }
+    // The slot of object in the chain that starts at handle, appended when missing; the table
+    // size (no slot) when handle is no slot, the cache is off or the table is full.
+    static unsigned GetSlot(unsigned handle, const Component* object);
+    // Slot n's value; the none value when n is no slot number.
+    static const EVariant& GetValue(unsigned n);
+    // Stores a copy of value (currency included) in slot n when n is a slot and the cache is on.
+    static bool SetValue(unsigned n, const EVariant& value);
+
+    static unsigned MaxSlots() { return _MAXSLOTS; }
+    static unsigned LastSlot() { return _lastslot; }
+
+    // The memo protocol of one rule; the function-local handle is per compute type, so per rule
+    // (each lambda has its own type). R is EVariant, bool, int, long or double.
+    template <class F>
+    static auto Memo(const Component* object, F&& compute) -> std::invoke_result_t<F&>;
+
+private:
+    template <class R>
+    static R As(const EVariant& value);
+
+    static std::unique_ptr<_CacheSlot[]> _slots;
+    static unsigned _MAXSLOTS;
+    static unsigned _lastslot;
+    static int _level;
+};
+
+template <class R>
+R Cache::As(const EVariant& value) {
+    if constexpr (std::is_same_v<R, EVariant>) {
+        return value;
+    } else if constexpr (std::is_same_v<R, bool>) {
+        return Bool(value);
+    } else if constexpr (std::is_same_v<R, int>) {
+        return Int(value);
+    } else if constexpr (std::is_same_v<R, long>) {
+        return Long(value);
+    } else {
+        static_assert(std::is_same_v<R, double>,
+                      "a memoised rule returns EVariant, bool, int, "
+                      "long or double");
+        return Double(value);
+    }
+}
+
+template <class F>
+auto Cache::Memo(const Component* object, F&& compute) -> std::invoke_result_t<F&> {
+    using R = std::invoke_result_t<F&>;
+    static const unsigned handle = New(object);
+    const unsigned slot = GetSlot(handle, object);
+    if (IsValid(slot)) return As<R>(GetValue(slot));
+    R result = compute();
+    SetValue(slot, EVariant(result));
+    return result;
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+// Member tables: how a model class names its data members and rules.
+//
+// Every model class lists its data members and rules once, in table order, between
+// GOM_MEMBERS(Class, Base) and GOM_END_MEMBERS(), one line each:
+//
+//     class CRegelSpec : public CRegel {
+//     public:
+//         GOM_MEMBERS(CRegelSpec, CRegel);
+//         GOM_SAVED(sOmschrijving, Omschrijving, TextKind(60));  // field, accessor, kind
+//         GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
+//         GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
+//         GOM_VRULE(EDIOmschrijving);                             // virtual rule
+//         GOM_RULE(TXTRegel);                                      // plain rule
+//         GOM_END_MEMBERS();
+//         ...
+//     };
+//
+// A value line declares the stored EVariant field (initialised to the given kind), its virtual
+// accessor (the generic protocol of Component::AccessValue) and its _CMP companion, and adds the
+// table entry under the field's name. A rule line declares the rule (to be defined in the .cpp)
+// and adds its entry. The table is assembled at compile time in line order; the compiler refuses
+// a table whose rules precede a value member, a class whose GOM_MEMBERS names another class, and
+// a member line outside the block. GOM_OVERRIDE(Name) declares the override of an inherited
+// member-signature function (rule or accessor) with the same default arguments. See the section
+// "Writing a model class" of docs/ARCHITECTURE.md.
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+#include "EVariant.h"
+
+class Component;
+
+// The kind of a member-table entry (and of a resolved model path).
+enum GomRefType : int {
+    GRT_NONE = 0,       // nothing (an unresolved path)
+    GRT_OBJECT = 1,     // an object, not a member
+    GRT_SAVED = 2,      // data member saved in the return data file
+    GRT_TRANSIENT = 4,  // data member that is not saved and is restored when its undo frame commits
+    GRT_RULE = 8,       // rule: a computed value, an action, a text, a check
+};
+
+// A data member's accessor or a rule: (value, raw, notify) -> value. The none value reads, any
+// other value sets; raw skips the applicability test; notify announces a change to the screens.
+using MemberFn = EVariant (Component::*)(const EVariant& value, bool raw, bool notify);
+
+struct MemberEntry {
+    const char* name;
+    MemberFn fn;
+    GomRefType kind;
+};
+
+// One class's own entries and the table of its base class (null ends the chain).
+struct MemberTable {
+    const MemberEntry* entries;
+    int count;
+    const MemberTable* base;
+};
+
+// Kinds for GOM_SAVED and GOM_TRANSIENT beyond the plain ones (AD_WAARDE is an amount with 0
+// decimals, WS_GETAL a plain number, AD_STRING a text without maximum, AD_DATUM a date with
+// both flags off, AD_BOOLEAN, AD_CHAR, AD_DAGMND, AD_TIJD, AD_NONE).
+EVariant TextKind(int maxLength);
+EVariant AmountKind(int decimals);
+EVariant NumberKind(int decimals);
+EVariant DateKind(bool futureAllowed, bool partialAllowed);
+
+namespace gom_detail {
+
+template <int Line>
+struct At {};
+
+constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
+    bool rules = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries[i].kind == GRT_RULE) {
+            rules = true;
+        } else if (rules) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace gom_detail
+
+// Opens the member list of Self, whose direct base is Base.
+#define GOM_MEMBERS(Self, Base)                 \
+    using _gom_self = Self;                     \
+    using _gom_base = Base;                     \
+    static constexpr int _gom_begin = __LINE__; \
+    static_assert(std::is_base_of_v<Component, Base>, "GOM_MEMBERS: base is no Component")
+
+// Checks made by every member line once the class is complete.
+#define GOM_CHECK_LINE_()                                                       \
+    static_assert(std::is_same_v<_gom_closed, _gom_self>,                       \
+                  "a member list needs GOM_END_MEMBERS() after its last line"); \
+    static_assert(__LINE__ > _gom_begin && __LINE__ < _gom_end,                 \
+                  "member lines belong between GOM_MEMBERS and GOM_END_MEMBERS, one a line")
+
+#define GOM_VALUE_(kindtag, field, Accessor, ...)                                              \
+    static_assert(sizeof(#__VA_ARGS__) > 1, "give the kind of member " #field);                \
+    EVariant field{__VA_ARGS__};                                                               \
+    virtual EVariant Accessor(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
+                              bool notify = false) {                                           \
+        return AccessValue(field, #field, value, raw, notify);                                 \
+    }                                                                                          \
+    bool Accessor##_CMP(MemberFn fn) const {                                                   \
+        return MethodCMP(#field, fn);                                                          \
+    }                                                                                          \
+    static constexpr MemberEntry _gom_entry(gom_detail::At<__LINE__>) {                        \
+        GOM_CHECK_LINE_();                                                                     \
+        return {#field, static_cast<MemberFn>(&_gom_self::Accessor), kindtag};                 \
+    }                                                                                          \
+    static_assert(true)
+
+// A data member saved in the return data file: GOM_SAVED(field, Accessor, kind).
+#define GOM_SAVED(field, Accessor, ...) GOM_VALUE_(GRT_SAVED, field, Accessor, __VA_ARGS__)
+// A transient data member: GOM_TRANSIENT(field, Accessor, kind).
+#define GOM_TRANSIENT(field, Accessor, ...) GOM_VALUE_(GRT_TRANSIENT, field, Accessor, __VA_ARGS__)
+
+#define GOM_RULE_(virt, Name)                                                           \
+    virt EVariant Name(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
+                       bool notify = false);                                            \
+    static constexpr MemberEntry _gom_entry(gom_detail::At<__LINE__>) {                 \
+        GOM_CHECK_LINE_();                                                              \
+        return {#Name, static_cast<MemberFn>(&_gom_self::Name), GRT_RULE};              \
+    }                                                                                   \
+    static_assert(true)
+
+// A rule that derived classes may override (reached through this entry on the dynamic type).
+#define GOM_VRULE(Name) GOM_RULE_(virtual, Name)
+// A rule that is not virtual.
+#define GOM_RULE(Name) GOM_RULE_(, Name)
+
+// Declares the override of an inherited accessor or virtual rule, keeping the defaults.
+#define GOM_OVERRIDE(Name)                                                         \
+    EVariant Name(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
+                  bool notify = false) override
+
+// Closes the member list: builds the class's table _classmembers() and ObjectMembers().
+#define GOM_END_MEMBERS()                                                                        \
+    using _gom_closed = _gom_self;                                                               \
+    static constexpr int _gom_end = __LINE__;                                                    \
+    template <int... I>                                                                          \
+    static consteval std::size_t _gom_count(std::integer_sequence<int, I...>) {                  \
+        return (std::size_t{0} + ... +                                                           \
+                (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); } ? 1u : 0u));         \
+    }                                                                                            \
+    template <std::size_t N, int... I>                                                           \
+    static consteval std::array<MemberEntry, N> _gom_collect(std::integer_sequence<int, I...>) { \
+        std::array<MemberEntry, N> out{};                                                        \
+        std::size_t n = 0;                                                                       \
+        (                                                                                        \
+            [&] {                                                                                \
+                if constexpr (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); }) {      \
+                    out[n++] = _gom_entry(gom_detail::At<_gom_begin + I>{});                     \
+                }                                                                                \
+            }(),                                                                                 \
+            ...);                                                                                \
+        return out;                                                                              \
+    }                                                                                            \
+    static const MemberTable& _classmembers() {                                                  \
+        using lines = std::make_integer_sequence<int, _gom_end - _gom_begin>;                    \
+        static constexpr std::size_t count = _gom_count(lines{});                                \
+        static_assert(count > 0, "a member list holds at least one member");                     \
+        static constexpr std::array<MemberEntry, count> entries = _gom_collect<count>(lines{});  \
+        static_assert(gom_detail::ValuesFirst(entries.data(), count),                            \
+                      "list the data members before the rules");                                 \
+        static const MemberTable table{entries.data(), static_cast<int>(count),                  \
+                                       &_gom_base::_classmembers()};                             \
+        return table;                                                                            \
+    }                                                                                            \
+    const MemberTable* ObjectMembers() const override {                                          \
+        static_assert(std::is_same_v<_gom_self, std::remove_cvref_t<decltype(*this)>>,           \
+                      "GOM_MEMBERS names another class");                                        \
+        return &_classmembers();                                                                 \
+    }                                                                                            \
+    static_assert(true)

@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <wx/clipbrd.h>
+#include <wx/settings.h>
+#include <wx/snglinst.h>
+#include <wx/utils.h>
+
+#include "PlatformTestSupport.h"
+#include "TextConv.h"
+#include "WxColors.h"
+#include "WxFactory.h"
+#include "WxFonts.h"
+#include "WxMetrics.h"
+#include "WxPen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lets a test hold modifier keys: replaces the toolkit's key-state probe.
+struct HeldKeys : AbstractPlatformFactory {
+    static void Set(int bits) {
+        SetToolkitProbes(
+            [bits](eVirtualKeyCode key) {
+                return (key == eVirtualKeyShift && (bits & keyStateShift)) ||
+                       (key == eVirtualKeyControl && (bits & keyStateControl)) ||
+                       (key == eVirtualKeyAlt && (bits & keyStateAlt));
+            },
+            nullptr);
+    }
+};
+
+// Each test gets its own home directory (where the single-instance lock lives), a resource
+// directory, a recording host and a fresh factory.
+class WxFactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velmora-platform-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        fs::create_directories(dir_ / "home");
+        fs::create_directories(dir_ / "res");
+        const char* home = std::getenv("HOME");
+        if (home) oldHome_ = home;
+        setenv("HOME", (dir_ / "home").c_str(), 1);
+        host.resourceDir = (dir_ / "res").string() + "/";
+        factory = WxFactory::CreatePlatformFactory();
+    }
+
+    void TearDown() override {
+        if (AbstractPlatformFactory::thePlatFact)
+            AbstractPlatformFactory::thePlatFact->DeletePlatformFactory();
+        if (oldHome_)
+            setenv("HOME", oldHome_->c_str(), 1);
+        else
+            unsetenv("HOME");
+        fs::remove_all(dir_);
+    }
+
+    // A minimal help book of the program in the resource directory.
+    void WriteHelpBook(const std::string& program = "zq2012") {
+        std::ofstream(dir_ / "res" / (program + ".hhp")) << "[OPTIONS]\n"
+                                                            "Contents file=toc.hhc\n"
+                                                            "Default topic=index.html\n"
+                                                            "Title=Hulp\n\n"
+                                                            "[FILES]\nindex.html\n";
+        std::ofstream(dir_ / "res" / "toc.hhc")
+            << "<html><body><ul><li><object type=\"text/sitemap\">"
+               "<param name=\"Name\" value=\"Start\"><param name=\"Local\" value=\"index.html\">"
+               "</object></ul></body></html>\n";
+        std::ofstream(dir_ / "res" / "index.html") << "<html><body>Hulp</body></html>\n";
+    }
+
+    fs::path LockFile() const { return dir_ / "home" / WxFactory::InstanceLockName(); }
+
+    RecordingHost host;
+    WxFactory* factory = nullptr;
+    fs::path dir_;
+    std::optional<std::string> oldHome_;
+};
+
+TEST_F(WxFactoryTest, IsTheOneFactoryUntilDeleted) {
+    EXPECT_EQ(AbstractPlatformFactory::thePlatFact, factory);
+    EXPECT_EQ(WxFactory::Get(), factory);
+    ASSERT_NE(factory->GetPen(), nullptr);
+    EXPECT_NE(WxFactory::_theFonts, nullptr);
+    EXPECT_NE(WxFactory::_theColors, nullptr);
+    EXPECT_NE(WxFactory::_theSettings, nullptr);
+    EXPECT_NE(WxFactory::_theBitmaps, nullptr);
+
+    factory->DeletePlatformFactory();
+    EXPECT_EQ(AbstractPlatformFactory::thePlatFact, nullptr);
+    EXPECT_EQ(WxFactory::pen, nullptr);
+    EXPECT_EQ(WxFactory::_theFonts, nullptr);
+}
+
+TEST_F(WxFactoryTest, InitSetsUpFontsLockAndHelp) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());
+    EXPECT_EQ(factory->GetLastResult(), 0);
+    EXPECT_TRUE(host.queued.empty());
+    EXPECT_NE(factory->GetHelpController(), nullptr);
+    EXPECT_TRUE(WxFonts::TextFont().IsOk());
+    EXPECT_TRUE(fs::exists(LockFile()));
+
+    // Deleting the factory releases the lock.
+    factory->DeletePlatformFactory();
+    EXPECT_FALSE(fs::exists(LockFile()));
+}
+
+TEST_F(WxFactoryTest, LockNameHoldsProgramAndLoginName) {
+    EXPECT_EQ(WxFactory::InstanceLockName(), ".zq2012-" + ToModelText(wxGetUserId()));
+    host.program = "ib2012";
+    EXPECT_EQ(WxFactory::InstanceLockName(), ".ib2012-" + ToModelText(wxGetUserId()));
+}
+
+TEST_F(WxFactoryTest, SecondCopyForTheSameUserIsRefused) {
+    WriteHelpBook();
+    // Another process holds the lock of this program and user.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        wxSingleInstanceChecker checker(FromModelText(WxFactory::InstanceLockName()));
+        const char ok = checker.IsAnotherRunning() ? 'n' : 'y';
+        (void)!write(ready[1], &ok, 1);
+        pause();
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+
+    EXPECT_FALSE(factory->Init());
+    EXPECT_EQ(factory->GetLastResult(), 2);
+    ASSERT_EQ(host.queued.size(), 1u);
+    EXPECT_EQ(host.queued[0].text, "U hebt het programma al gestart.");
+    EXPECT_EQ(host.queued[0].severity, eMsgError);
+
+    // A copy of another program for this user is not refused.
+    host.program = "ib2012";
+    WriteHelpBook("ib2012");
+    EXPECT_TRUE(factory->Init()) << factory->GetLastResult();
+
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(WxFactoryTest, MissingHelpBookStopsTheStartUnlessShiftIsHeld) {
+    EXPECT_FALSE(factory->Init());
+    EXPECT_EQ(factory->GetLastResult(), 3);
+    ASSERT_EQ(host.queued.size(), 1u);
+    EXPECT_EQ(host.queued[0].text, "Het programma kan het helpsysteem niet initialiseren.");
+
+    HeldKeys::Set(keyStateShift);
+    EXPECT_TRUE(factory->Init());
+    EXPECT_EQ(factory->GetLastResult(), 3);
+    HeldKeys::Set(0);
+}
+
+TEST_F(WxFactoryTest, StartProgramActsOnlyForHelp) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());
+    EXPECT_FALSE(factory->StartProgram(ProgramCalculator, nullptr));
+    EXPECT_TRUE(factory->StartProgram(ProgramHelp, "0"));  // the contents
+    EXPECT_TRUE(factory->StartProgram(ProgramHelp, "x"));
+}
+
+TEST_F(WxFactoryTest, LastResultCodes) {
+    struct Case {
+        const char* what;
+        bool made;
+        int code;
+        std::function<PlatformControl*()> call;
+    };
+    const Case cases[] = {
+        {"splash", false, 0, [&] { return factory->CreateSplash(); }},
+        {"hotspot", false, 0, [&] { return factory->CreateHotspot(nullptr); }},
+        {"calculator button", false, 0,
+         [&] { return factory->CreateButton(nullptr, eButtonCalculator, "x"); }},
+        {"button 256", false, 0,
+         [&] { return factory->CreateButton(nullptr, static_cast<eButtons>(256), "x"); }},
+        {"button 32773", false, 0,
+         [&] { return factory->CreateButton(nullptr, static_cast<eButtons>(32773), "x"); }},
+        {"note", false, 0, [&] { return factory->GetNote(); }},
+        // Not in this build yet: refused with kNotAvailable.
+        {"label", false, WxFactory::kNotAvailable,
+         [&] { return factory->CreateLabel(nullptr, 10, eTextAlignLeft, eTextStylePlain); }},
+        {"message", false, WxFactory::kNotAvailable,
+         [&] { return factory->CreateMessage(nullptr, "x", eMsgError, eMsgStyleOk, nullptr, 0); }},
+        {"print", false, WxFactory::kNotAvailable,
+         [&] { return factory->CreatePrint(nullptr, "", true); }},
+    };
+    for (const Case& c : cases) {
+        factory->SetStatus(99);
+        EXPECT_EQ(c.call() != nullptr, c.made) << c.what;
+        EXPECT_EQ(factory->GetLastResult(), c.code) << c.what;
+    }
+    EXPECT_EQ(factory->SetStatus(7), 7);
+    EXPECT_EQ(factory->GetLastResult(), 7);
+    EXPECT_EQ(factory->CreateSpareClientA(), nullptr);
+    EXPECT_EQ(factory->CreatePINClient(), nullptr);
+}
+
+TEST_F(WxFactoryTest, PrinterPageLengthIs72AlsoAsLastResult) {
+    EXPECT_EQ(factory->PrinterPageLength(), 72);
+    EXPECT_EQ(factory->GetLastResult(), 72);
+    EXPECT_EQ(factory->PrinterStart(), 0);
+    EXPECT_EQ(factory->GetLastResult(), 0);
+}
+
+TEST_F(WxFactoryTest, PenConvertsGridToPixels) {
+    auto* pen = static_cast<WxPen*>(factory->GetPen());
+    pen->SetPos(2, 3);
+    EXPECT_EQ(pen->GetY(), WxMetrics::wxAPP_CEL_Y(2));
+    EXPECT_EQ(pen->GetX(), WxMetrics::wxAPP_CEL_X(3));
+    EXPECT_GT(pen->GetX(), 0);
+    pen->SetRow(5);
+    EXPECT_EQ(pen->GetY(), WxMetrics::wxAPP_CEL_Y(5));
+    EXPECT_EQ(pen->GetX(), WxMetrics::wxAPP_CEL_X(3));
+    const colorRef colour{colorKindRGB, 0x123456};
+    pen->SetColor(colour);
+    EXPECT_EQ(pen->GetColor(), colour);
+}
+
+TEST_F(WxFactoryTest, TextEncoding) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());  // the fonts give the euro position
+    char out[32];
+    // To the display: accents dropped, the euro sign of the font encoding becomes "e".
+    EXPECT_TRUE(factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "caf\xE9 \x80",
+                                            out, sizeof out, false));
+    EXPECT_STREQ(out, "cafe e");
+    EXPECT_FALSE(factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "Velmora", out,
+                                             sizeof out, false));
+    EXPECT_STREQ(out, "Velmora");
+    // The target takes at most length - 1 characters.
+    factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "abcdef", out, 4, false);
+    EXPECT_STREQ(out, "abc");
+
+    // From the display (UTF-8 locale) to the model: code page 1252, tabs become blanks.
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
+    EXPECT_TRUE(factory->AdjustTextEncoding(eEncodingDisplay, eEncodingInternal,
+                                            "caf\xC3\xA9\t\xE2\x82\xAC", out, -1, false));
+    EXPECT_STREQ(out, "caf\xE9 \x80");
+    std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+TEST_F(WxFactoryTest, CurrencySymbolIsFilledOnce) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());
+    const char* first = factory->GetCurrencySymbolString();
+    EXPECT_EQ(first, factory->GetCurrencySymbolString());
+    ASSERT_EQ(std::strlen(first), 1u);
+    EXPECT_EQ(static_cast<unsigned char>(first[0]),
+              WxFonts::EuroPosition() >= 1 ? WxFonts::EuroPosition() : 'e');
+}
+
+TEST_F(WxFactoryTest, AdjustTextWidthShortensWithDots) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());
+    char tiny[] = "abc";
+    factory->AdjustTextWidth(tiny, 0);
+    EXPECT_STREQ(tiny, "abc");
+
+    char fits[] = "Naam";
+    factory->AdjustTextWidth(fits, 80);
+    EXPECT_STREQ(fits, "Naam");
+
+    char longText[] = "Aftrekbare kosten van de eigen woning en de hypotheekrente";
+    const size_t before = std::strlen(longText);
+    factory->AdjustTextWidth(longText, 10);
+    const std::string after = longText;
+    ASSERT_GE(after.size(), 3u);
+    EXPECT_LT(after.size(), before);
+    EXPECT_EQ(after.substr(after.size() - 3), "...");
+}
+
+TEST_F(WxFactoryTest, UrlEncoding) {
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    char text[64] =
+        "a b&c\xE9"
+        "9";
+    EXPECT_TRUE(factory->URLEncode(text));
+    EXPECT_STREQ(text, "a+b%26c%E99");
+    char empty[4] = "";
+    EXPECT_TRUE(factory->URLEncode(empty));
+    EXPECT_STREQ(empty, "");
+    std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+TEST_F(WxFactoryTest, DisplaySettings) {
+    EXPECT_FALSE(factory->SetScreenReader(true));
+    EXPECT_FALSE(factory->UseScreenReader());
+    EXPECT_FALSE(host.valueFieldsAcceptFocus);
+
+    EXPECT_FALSE(factory->SetTooltipInfo(false));
+    EXPECT_TRUE(factory->SetTooltipInfo(true));
+
+    // The system-colours scheme switches which colour an item draws with.
+    EXPECT_EQ(WxColors::GetColor(static_cast<eColoredItems>(19)), wxColour(0, 0, 102));
+    EXPECT_TRUE(factory->SetSystemColors(true));
+    EXPECT_EQ(WxColors::GetColor(static_cast<eColoredItems>(19)),
+              wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    EXPECT_EQ(WxColors::GetColor(static_cast<eColoredItems>(3)), wxColour(255, 0, 0));
+    EXPECT_FALSE(factory->SetSystemColors(false));
+
+    factory->SetColor(static_cast<eColoredItems>(0), 1, 2, 3);
+    EXPECT_EQ(WxColors::GetColor(static_cast<eColoredItems>(0)), wxColour(1, 2, 3));
+    EXPECT_EQ(WxColors::GetColor(eColoredItemNone), wxColour(0, 0, 102));
+
+    EXPECT_TRUE(factory->SetRescaling(true));
+    EXPECT_EQ(host.reloads, 1);
+    EXPECT_TRUE(factory->SetRescaling(true));
+    EXPECT_EQ(host.reloads, 1);
+    EXPECT_FALSE(factory->SetRescaling(false));
+}
+
+TEST_F(WxFactoryTest, KeyStateAndBusyState) {
+    // Nothing is held in the virtual X server.
+    EXPECT_FALSE(AbstractPlatformFactory::getKeyState(eVirtualKeyShift));
+    EXPECT_FALSE(AbstractPlatformFactory::getKeyState(eVirtualKeyControl));
+    EXPECT_FALSE(AbstractPlatformFactory::getKeyState(static_cast<eVirtualKeyCode>(4)));
+    factory->SetKeyState(keyStateShift | keyStateAlt);
+    EXPECT_EQ(factory->GetKeyState(), 5);
+
+    EXPECT_FALSE(factory->IsBusy());
+    factory->ShowBusy(nullptr, true);
+    factory->ShowBusy(nullptr, true);
+    EXPECT_TRUE(factory->IsBusy());
+    factory->ShowBusy(nullptr, false);
+    EXPECT_TRUE(factory->IsBusy());
+    factory->ShowBusy(nullptr, false);
+    EXPECT_FALSE(factory->IsBusy());
+    factory->ShowBusy(nullptr, false);  // one too many is harmless
+    EXPECT_FALSE(factory->IsBusy());
+}
+
+TEST_F(WxFactoryTest, ClipboardTakesModelText) {
+    ASSERT_TRUE(factory->copyStringToClipboard("caf\xE9"));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    const bool got = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(ToModelText(data.GetText()), "caf\xE9");
+}
+
+TEST_F(WxFactoryTest, VersionTextNamesSystemAndToolkit) {
+    char buffer[256];
+    factory->PlatformVersionInfoString(buffer, sizeof buffer);
+    const std::string text = buffer;
+    EXPECT_NE(text.find(".\nwxWidgets "), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '.');
+    char small[6];
+    factory->PlatformVersionInfoString(small, sizeof small);
+    EXPECT_EQ(std::strlen(small), 5u);
+}
+
+}  // namespace

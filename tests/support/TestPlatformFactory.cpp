@@ -1,0 +1,493 @@
+#include "TestPlatformFactory.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "PlatformHost.h"
+#include "UrlEncode.h"
+
+// --- TestPlatformControl ---
+
+TestPlatformControl::TestPlatformControl(TestPlatformFactory& factory, std::string kindName,
+                                         BaseView* v)
+    : kind(std::move(kindName)), view(v), factory_(factory) {}
+
+TestPlatformControl::~TestPlatformControl() {
+    factory_.Forget(this);
+}
+
+void TestPlatformControl::DestroyControl() {
+    factory_.DeleteControl(this);
+    delete this;
+}
+
+void TestPlatformControl::Show() {
+    shown = true;
+    if (kind == "Message") factory_.Shown(*this);
+}
+
+bool TestPlatformControl::IsVisible() {
+    return view ? PlatformHost::get().ViewVisible(view) : false;
+}
+
+bool TestPlatformControl::SetDirty(bool dirty) {
+    const bool previous = modified;
+    modified = dirty;
+    return previous;
+}
+
+bool TestPlatformControl::Focus() {
+    factory_.focused_ = this;
+    return true;
+}
+
+bool TestPlatformControl::Print() {
+    ++prints;
+    if (kind == "PrintFileTextLine") factory_.printedLines_.push_back(text);
+    return true;
+}
+
+// --- TestPlatformFactory ---
+
+TestPlatformFactory::TestPlatformFactory() : pen_(std::make_unique<TestPen>()) {
+    thePlatFact = this;
+    SetToolkitProbes(
+        [this](eVirtualKeyCode key) {
+            switch (key) {
+                case eVirtualKeyShift:
+                    return (heldKeys_ & keyStateShift) != 0;
+                case eVirtualKeyControl:
+                    return (heldKeys_ & keyStateControl) != 0;
+                case eVirtualKeyAlt:
+                    return (heldKeys_ & keyStateAlt) != 0;
+            }
+            return false;
+        },
+        nullptr);
+}
+
+TestPlatformFactory::~TestPlatformFactory() {
+    // Controls still held by views outlive the factory only in broken tests; detach them so
+    // that their destructors do not reach back into a dead factory.
+    for (TestPlatformControl* control : std::vector<TestPlatformControl*>(controls_))
+        delete control;
+    if (thePlatFact == this) thePlatFact = nullptr;
+    SetToolkitProbes(nullptr, nullptr);
+}
+
+void TestPlatformFactory::ScriptReplies(std::initializer_list<eMsgReply> replies) {
+    replies_.insert(replies_.end(), replies.begin(), replies.end());
+}
+
+std::vector<TestPlatformControl*> TestPlatformFactory::controls(const std::string& kind) const {
+    std::vector<TestPlatformControl*> out;
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(out),
+                 [&](const TestPlatformControl* c) { return c->kind == kind; });
+    return out;
+}
+
+TestPlatformControl* TestPlatformFactory::Make(const char* kind, BaseView* view,
+                                               std::vector<int> args, const char* title) {
+    SetStatus(0);
+    auto* control = new TestPlatformControl(*this, kind, view);
+    control->args = std::move(args);
+    if (title) control->title = title;
+    auto& pen = static_cast<TestPen&>(*pen_);
+    control->parent = pen.parent;
+    control->row = pen.row;
+    control->col = pen.col;
+    control->penColour = pen.colour;
+    controls_.push_back(control);
+    made_.push_back(kind);
+    return control;
+}
+
+void TestPlatformFactory::Forget(TestPlatformControl* control) {
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end()) return;
+    controls_.erase(it);
+    ++destroyed_;
+    if (main_ == control) main_ = nullptr;
+    if (focused_ == control) focused_ = nullptr;
+}
+
+void TestPlatformFactory::Shown(TestPlatformControl& message) {
+    eMsgReply reply;
+    if (!replies_.empty()) {
+        reply = replies_.front();
+        replies_.pop_front();
+    } else {
+        const bool hasYes = message.style == eMsgStyleYesNo ||
+                            message.style == eMsgStyleYesNoCancel ||
+                            (message.style == eMsgStyleDefault && message.severity == eMsgWarning);
+        reply = hasYes ? eMsgReplyYes : eMsgReplyOk;
+    }
+    messages_.push_back(ShownMessage{message.text, message.title, message.severity, message.style,
+                                     message.helpTopic, reply});
+    SetStatus(reply);
+    SetKeyState(heldKeys_);
+}
+
+void TestPlatformFactory::DeletePlatformFactory() {
+    if (thePlatFact == this) thePlatFact = nullptr;
+    delete this;
+}
+
+PlatformControl* TestPlatformFactory::CreateSplash() {
+    SetStatus(0);
+    return nullptr;
+}
+
+PlatformControl* TestPlatformFactory::CreateMain(BaseView* view, const char* title) {
+    main_ = Make("Main", view, {}, title);
+    return main_;
+}
+
+PlatformControl* TestPlatformFactory::CreatePopup(BaseView* view, const char* title) {
+    return Make("Popup", view, {}, title);
+}
+
+PlatformControl* TestPlatformFactory::CreateFileManager(BaseView* view, const char* path) {
+    return Make("FileManager", view, {}, path);
+}
+
+PlatformControl* TestPlatformFactory::CreateProgressDialog(BaseView* view, const char* title) {
+    return Make("ProgressDialog", view, {}, title);
+}
+
+PlatformControl* TestPlatformFactory::CreateDirectoryDialog(BaseView* view, const char* title) {
+    return Make("DirectoryDialog", view, {}, title);
+}
+
+PlatformControl* TestPlatformFactory::CreateMenu(BaseView* view) {
+    return Make("Menu", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateContext(BaseView* view) {
+    return Make("Context", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateContent(BaseView* view) {
+    return Make("Content", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateCommit(BaseView* view) {
+    return Make("Commit", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateToolbar(BaseView* view) {
+    return Make("Toolbar", view);
+}
+
+PlatformControl* TestPlatformFactory::CreatePanel(BaseView* view) {
+    return Make("Panel", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateNote(BaseView* view) {
+    return Make("Note", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateRow(BaseView* view, int minimumHeight) {
+    return Make("Row", view, {minimumHeight});
+}
+
+PlatformControl* TestPlatformFactory::CreateGroup(BaseView* view) {
+    return Make("Group", view);
+}
+
+PlatformControl* TestPlatformFactory::CreatePeriodGroup(BaseView* view) {
+    return Make("PeriodGroup", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateBalanceGroup(BaseView* view) {
+    return Make("BalanceGroup", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateRadioGroup(BaseView* view) {
+    return Make("RadioGroup", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateListbox(BaseView* view, int columnBound, int rowBound) {
+    return Make("Listbox", view, {columnBound, rowBound});
+}
+
+PlatformControl* TestPlatformFactory::CreateLabel(BaseView* view, int width, eTextAlign align,
+                                                  eTextStyle style) {
+    return Make("Label", view, {width, align, style});
+}
+
+PlatformControl* TestPlatformFactory::CreateTask(BaseView* view) {
+    return Make("Task", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateSeparator(BaseView* view) {
+    return Make("Separator", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateButton(BaseView* view, eButtons kind,
+                                                   const char* label) {
+    SetStatus(0);
+    if (kind == 1 || kind == 256 || kind == 32773) return nullptr;
+    return Make("Button", view, {kind}, label);
+}
+
+PlatformControl* TestPlatformFactory::CreateHotspot(BaseView* view) {
+    SetStatus(0);
+    return nullptr;
+}
+
+PlatformControl* TestPlatformFactory::CreateCheckbox(BaseView* view, int width, eTextStyle style) {
+    return Make("Checkbox", view, {width, style});
+}
+
+PlatformControl* TestPlatformFactory::CreateRadio(BaseView* view, int width) {
+    return Make("Radio", view, {width});
+}
+
+PlatformControl* TestPlatformFactory::CreateListboxItem(BaseView* view, const char* text) {
+    TestPlatformControl* control = Make("ListboxItem", view, {}, text);
+    control->SetText(text);
+    return control;
+}
+
+PlatformControl* TestPlatformFactory::CreateIText(BaseView* view, int maxChars, int columns,
+                                                  eInputFilter filter) {
+    return Make("IText", view, {maxChars, columns, filter});
+}
+
+PlatformControl* TestPlatformFactory::CreateISoFi(BaseView* view, int maxChars, int columns,
+                                                  int extra) {
+    return Make("ISoFi", view, {maxChars, columns, extra});
+}
+
+PlatformControl* TestPlatformFactory::CreateIValue(BaseView* view, int maxChars, int columns,
+                                                   bool negativeAllowed) {
+    return Make("IValue", view, {maxChars, columns, negativeAllowed});
+}
+
+PlatformControl* TestPlatformFactory::CreateIFactor(BaseView* view, int maxChars, int columns,
+                                                    bool negativeAllowed) {
+    return Make("IFactor", view, {maxChars, columns, negativeAllowed});
+}
+
+PlatformControl* TestPlatformFactory::CreateIMulti(BaseView* view, int maxChars, int columns,
+                                                   int lines) {
+    return Make("IMulti", view, {maxChars, columns, lines});
+}
+
+PlatformControl* TestPlatformFactory::CreateIPasswd(BaseView* view, int maxChars, int columns,
+                                                    int extra) {
+    return Make("IPasswd", view, {maxChars, columns, extra});
+}
+
+PlatformControl* TestPlatformFactory::CreateIPincode(BaseView* view, int maxChars, int columns,
+                                                     int extra) {
+    return Make("IPincode", view, {maxChars, columns, extra});
+}
+
+PlatformControl* TestPlatformFactory::CreateINumber(BaseView* view, int maxChars, int columns) {
+    return Make("INumber", view, {maxChars, columns});
+}
+
+PlatformControl* TestPlatformFactory::CreateIDate(BaseView* view, int maxChars, int columns,
+                                                  int extra) {
+    return Make("IDate", view, {maxChars, columns, extra});
+}
+
+PlatformControl* TestPlatformFactory::CreateIDayMonth(BaseView* view, int maxChars, int columns,
+                                                      int extra) {
+    return Make("IDayMonth", view, {maxChars, columns, extra});
+}
+
+PlatformControl* TestPlatformFactory::CreateIPerc(BaseView* view, int maxChars, int columns) {
+    return Make("IPerc", view, {maxChars, columns});
+}
+
+PlatformControl* TestPlatformFactory::CreateIBalance(BaseView* view, int maxChars, int columns,
+                                                     bool negativeAllowed) {
+    return Make("IBalance", view, {maxChars, columns, negativeAllowed});
+}
+
+PlatformControl* TestPlatformFactory::CreateLine(BaseView* view, int length, bool horizontal,
+                                                 eSigns sign) {
+    return Make("Line", view, {length, horizontal, sign});
+}
+
+PlatformControl* TestPlatformFactory::CreateArrow(BaseView* view, int column, int row,
+                                                  bool breaksOnX) {
+    return Make("Arrow", view, {column, row, breaksOnX});
+}
+
+PlatformControl* TestPlatformFactory::CreateMessage(BaseView* view, const char* text,
+                                                    eMsgSeverity severity, eMsgStyle style,
+                                                    const char* title, int helpTopic) {
+    TestPlatformControl* control = Make("Message", view, {severity, style, helpTopic}, title);
+    if (text) control->text = text;
+    control->severity = severity;
+    control->style = style;
+    control->helpTopic = helpTopic;
+    return control;
+}
+
+PlatformControl* TestPlatformFactory::CreateValue(BaseView* view, int maxChars, int columns) {
+    return Make("Value", view, {maxChars, columns});
+}
+
+PlatformControl* TestPlatformFactory::CreateInstruction(BaseView* view) {
+    return Make("Instruction", view);
+}
+
+PlatformControl* TestPlatformFactory::CreateBitmap(BaseView* view) {
+    return Make("Bitmap", view);
+}
+
+PlatformControl* TestPlatformFactory::CreatePrint(BaseView* view, const char* fileName,
+                                                  bool preview) {
+    SetStatus(0);
+    if (printRefusal_ != 0) {
+        SetStatus(printRefusal_);
+        return nullptr;
+    }
+    return Make("Print", view, {preview}, fileName);
+}
+
+PlatformControl* TestPlatformFactory::CreatePrintLine(BaseView* view, int row, int column,
+                                                      int width, eSigns sign, int pointSize,
+                                                      int length, eLineStyles style,
+                                                      bool horizontal) {
+    return Make("PrintLine", view,
+                {row, column, width, sign, pointSize, length, style, horizontal});
+}
+
+PlatformControl* TestPlatformFactory::CreatePrintArrow(BaseView* view, int row, int column,
+                                                       int width, int endRow, int endColumn,
+                                                       int endFlag) {
+    return Make("PrintArrow", view, {row, column, width, endRow, endColumn, endFlag});
+}
+
+PlatformControl* TestPlatformFactory::CreatePrintBitmap(BaseView* view, int row, int column,
+                                                        ePrintBitmap kind) {
+    return Make("PrintBitmap", view, {row, column, kind});
+}
+
+PlatformControl* TestPlatformFactory::CreatePrintCurrencySymbol(BaseView* view, int row, int column,
+                                                                const char* symbol) {
+    return Make("PrintCurrencySymbol", view, {row, column}, symbol);
+}
+
+PlatformControl* TestPlatformFactory::CreatePrintString(BaseView* view, const char* text, int row,
+                                                        int column, int width) {
+    TestPlatformControl* control = Make("PrintString", view, {row, column, width}, text);
+    control->SetText(text);
+    return control;
+}
+
+PlatformControl* TestPlatformFactory::CreatePrintFileTextLine(BaseView* view) {
+    return Make("PrintFileTextLine", view);
+}
+
+void TestPlatformFactory::DeleteControl(PlatformControl* control) {
+    SetStatus(0);
+    if (control && control == main_) main_ = nullptr;
+}
+
+bool TestPlatformFactory::StartProgram(ProgramType type, const char* text, ...) {
+    SetStatus(0);
+    if (type != ProgramHelp) return false;
+    helpRequests_.push_back(text ? text : "");
+    return true;
+}
+
+WebserviceClient* TestPlatformFactory::CreateVexaClient() {
+    SetStatus(0);
+    return nullptr;
+}
+
+const char* TestPlatformFactory::GetCurrencySymbolString() {
+    SetStatus(0);
+    return "\x80";
+}
+
+Pen* TestPlatformFactory::GetPen() {
+    SetStatus(0);
+    return pen_.get();
+}
+
+PlatformControl* TestPlatformFactory::GetMainScreen() {
+    SetStatus(0);
+    return main_;
+}
+
+PlatformControl* TestPlatformFactory::GetNote() {
+    SetStatus(0);
+    return nullptr;
+}
+
+bool TestPlatformFactory::Init() {
+    SetStatus(initCode_);
+    return initOk_;
+}
+
+void TestPlatformFactory::ShowBusy(PlatformControl* control, bool on) {
+    SetStatus(0);
+    if (on)
+        ++busy_;
+    else if (busy_ > 0)
+        --busy_;
+}
+
+void TestPlatformFactory::Terminate() {
+    SetStatus(0);
+    terminated_ = true;
+}
+
+int TestPlatformFactory::PrinterPageLength() {
+    SetStatus(0);
+    return SetStatus(72);
+}
+
+int TestPlatformFactory::PrinterNewPage() {
+    SetStatus(0);
+    ++newPages_;
+    return 0;
+}
+
+void TestPlatformFactory::SetColor(eColoredItems item, int red, int green, int blue) {
+    ++paletteChanges_;
+}
+
+bool TestPlatformFactory::AdjustTextEncoding(eEncoding from, eEncoding to, const char* source,
+                                             char* target, int length, bool flag) {
+    const char* text = source ? source : "";
+    if (target) {
+        const size_t size = std::strlen(text);
+        const size_t copied =
+            length < 0 ? size : std::min(size, static_cast<size_t>(std::max(length - 1, 0)));
+        if (length != 0) {
+            std::memmove(target, text, copied);
+            target[copied] = '\0';
+        }
+    }
+    return false;
+}
+
+bool TestPlatformFactory::URLEncode(char* text) {
+    UrlEncodeInPlace(text);
+    return true;
+}
+
+char* TestPlatformFactory::PlatformVersionInfoString(char* buffer, int size) {
+    if (buffer && size > 0) std::snprintf(buffer, static_cast<size_t>(size), "Test.\nNone.");
+    return buffer;
+}
+
+bool TestPlatformFactory::startBrowser(const char* url, bool newWindow) {
+    browserUrls_.push_back(url ? url : "");
+    return true;
+}
+
+bool TestPlatformFactory::copyStringToClipboard(const char* text) {
+    clipboard_.push_back(text ? text : "");
+    return true;
+}

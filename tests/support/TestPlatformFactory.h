@@ -1,0 +1,302 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AbstractPlatformFactory.h"
+
+class TestPlatformFactory;
+
+// A control of the test factory: no window, only recorded state that tests read back.
+class TestPlatformControl : public PlatformControl {
+public:
+    TestPlatformControl(TestPlatformFactory& factory, std::string kind, BaseView* view);
+    ~TestPlatformControl() override;
+    TestPlatformControl(const TestPlatformControl&) = delete;
+    TestPlatformControl& operator=(const TestPlatformControl&) = delete;
+
+    void Create() override {}
+    void DestroyControl() override;
+    void Show() override;
+    void Hide() override { shown = false; }
+    void Enable() override { enabled = true; }
+    void Disable() override { enabled = false; }
+    void SetText(const char* value) override { text = value ? value : ""; }
+    const char* GetText() const override { return text.c_str(); }
+    bool IsModified() const override { return modified; }
+    // As on the toolkit: the view's visibility, asked of the installed PlatformHost.
+    bool IsVisible() override;
+    bool IsValid() override { return valid; }
+    bool SetDirty(bool dirty) override;
+    bool Select() override { return Focus(); }
+    bool Focus() override;
+    bool AcceptFocus() override { return acceptFocus; }
+    void Deselect() override { selected = false; }
+    void SetColor(const colorRef& value) override { colour = value; }
+    bool Print() override;
+    void LayoutMe() override { ++layouts; }
+    PlatformControl* getHandle() override { return this; }
+    bool ControlOverflow() override { return overflow; }
+
+    // What the factory was asked for.
+    std::string kind;  // the operation's name without "Create": "Label", "IText", "Message" ...
+    BaseView* view;
+    std::vector<int> args;  // the numeric arguments in order (enums and flags as int)
+    std::string title;      // the text argument of CreateMain, CreatePopup, CreateMessage ...
+    // The pen at creation.
+    PlatformControl* parent = nullptr;
+    int row = 0;
+    int col = 0;
+    colorRef penColour;
+
+    // State; tests may set the answers (valid, overflow, acceptFocus, modified) beforehand.
+    std::string text;
+    colorRef colour;
+    bool shown = false;
+    bool enabled = true;
+    bool modified = false;
+    bool valid = true;
+    bool overflow = false;
+    bool acceptFocus = true;
+    bool selected = false;
+    int layouts = 0;
+    int prints = 0;
+
+    // For message controls: the severity, style and help topic given to CreateMessage.
+    eMsgSeverity severity = eMsgSeverityNone;
+    eMsgStyle style = eMsgStyleDefault;
+    int helpTopic = 0;
+
+private:
+    TestPlatformFactory& factory_;
+};
+
+// A message box as the test factory showed it.
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    eMsgSeverity severity = eMsgSeverityNone;
+    eMsgStyle style = eMsgStyleDefault;
+    int helpTopic = 0;
+    eMsgReply reply = eMsgReplyNone;
+};
+
+// A platform factory without a display, so that the screen engine can be tested headless.
+//
+// It records every control made (controls() holds the live ones in creation order, made() the
+// kinds of all ever made), answers message boxes from a script of replies, and keeps the
+// settings, palette, clipboard, browser and help requests it was given. The constructor makes it
+// thePlatFact; the destructor clears thePlatFact when it still points here. Make it with new when
+// the code under test calls DeletePlatformFactory (which deletes it).
+class TestPlatformFactory : public AbstractPlatformFactory {
+public:
+    TestPlatformFactory();
+    ~TestPlatformFactory() override;
+    TestPlatformFactory(const TestPlatformFactory&) = delete;
+    TestPlatformFactory& operator=(const TestPlatformFactory&) = delete;
+
+    // --- Scripting ---
+
+    // The replies of the next message boxes, in order. With the script empty a box answers
+    // with its first button: Yes when it has one, else OK.
+    void ScriptReplies(std::initializer_list<eMsgReply> replies);
+    // The modifier keys held (keyStateShift | keyStateControl | keyStateAlt): getKeyState
+    // answers from them and a message box records them when it closes.
+    void SetHeldKeys(int bits) { heldKeys_ = bits; }
+    // Init's answer and code (default true, 0).
+    void SetInitResult(bool ok, int code) {
+        initOk_ = ok;
+        initCode_ = code;
+    }
+    // A nonzero code makes CreatePrint refuse with it.
+    void SetPrintRefusal(int code) { printRefusal_ = code; }
+
+    // --- What happened ---
+
+    const std::vector<TestPlatformControl*>& controls() const { return controls_; }
+    // The live controls of one kind, in creation order.
+    std::vector<TestPlatformControl*> controls(const std::string& kind) const;
+    // The kinds of every control ever made, in order.
+    const std::vector<std::string>& made() const { return made_; }
+    int destroyedCount() const { return destroyed_; }
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    TestPlatformControl* focused() const { return focused_; }
+    const std::vector<std::string>& printedLines() const { return printedLines_; }
+    const std::vector<std::string>& browserUrls() const { return browserUrls_; }
+    const std::vector<std::string>& clipboard() const { return clipboard_; }
+    const std::vector<std::string>& helpRequests() const { return helpRequests_; }
+    int paletteChanges() const { return paletteChanges_; }
+    int pagesStarted() const { return newPages_; }
+    int busyDepth() const { return busy_; }
+    bool terminated() const { return terminated_; }
+
+    // --- AbstractPlatformFactory ---
+
+    void DeletePlatformFactory() override;
+    PlatformControl* CreateSplash() override;
+    PlatformControl* CreateMain(BaseView* view, const char* title) override;
+    PlatformControl* CreatePopup(BaseView* view, const char* title) override;
+    PlatformControl* CreateFileManager(BaseView* view, const char* path) override;
+    PlatformControl* CreateProgressDialog(BaseView* view, const char* title) override;
+    PlatformControl* CreateDirectoryDialog(BaseView* view, const char* title) override;
+    PlatformControl* CreateMenu(BaseView* view) override;
+    PlatformControl* CreateContext(BaseView* view) override;
+    PlatformControl* CreateContent(BaseView* view) override;
+    PlatformControl* CreateCommit(BaseView* view) override;
+    PlatformControl* CreateToolbar(BaseView* view) override;
+    PlatformControl* CreatePanel(BaseView* view) override;
+    PlatformControl* CreateNote(BaseView* view) override;
+    PlatformControl* CreateRow(BaseView* view, int minimumHeight) override;
+    PlatformControl* CreateGroup(BaseView* view) override;
+    PlatformControl* CreatePeriodGroup(BaseView* view) override;
+    PlatformControl* CreateBalanceGroup(BaseView* view) override;
+    PlatformControl* CreateRadioGroup(BaseView* view) override;
+    PlatformControl* CreateListbox(BaseView* view, int columnBound, int rowBound) override;
+    PlatformControl* CreateLabel(BaseView* view, int width, eTextAlign align,
+                                 eTextStyle style) override;
+    PlatformControl* CreateTask(BaseView* view) override;
+    PlatformControl* CreateSeparator(BaseView* view) override;
+    PlatformControl* CreateButton(BaseView* view, eButtons kind, const char* label) override;
+    PlatformControl* CreateHotspot(BaseView* view) override;
+    PlatformControl* CreateCheckbox(BaseView* view, int width, eTextStyle style) override;
+    PlatformControl* CreateRadio(BaseView* view, int width) override;
+    PlatformControl* CreateListboxItem(BaseView* view, const char* text) override;
+    PlatformControl* CreateIText(BaseView* view, int maxChars, int columns,
+                                 eInputFilter filter) override;
+    PlatformControl* CreateISoFi(BaseView* view, int maxChars, int columns, int extra) override;
+    PlatformControl* CreateIValue(BaseView* view, int maxChars, int columns,
+                                  bool negativeAllowed) override;
+    PlatformControl* CreateIFactor(BaseView* view, int maxChars, int columns,
+                                   bool negativeAllowed) override;
+    PlatformControl* CreateIMulti(BaseView* view, int maxChars, int columns, int lines) override;
+    PlatformControl* CreateIPasswd(BaseView* view, int maxChars, int columns, int extra) override;
+    PlatformControl* CreateIPincode(BaseView* view, int maxChars, int columns, int extra) override;
+    PlatformControl* CreateINumber(BaseView* view, int maxChars, int columns) override;
+    PlatformControl* CreateIDate(BaseView* view, int maxChars, int columns, int extra) override;
+    PlatformControl* CreateIDayMonth(BaseView* view, int maxChars, int columns, int extra) override;
+    PlatformControl* CreateIPerc(BaseView* view, int maxChars, int columns) override;
+    PlatformControl* CreateIBalance(BaseView* view, int maxChars, int columns,
+                                    bool negativeAllowed) override;
+    PlatformControl* CreateLine(BaseView* view, int length, bool horizontal, eSigns sign) override;
+    PlatformControl* CreateArrow(BaseView* view, int column, int row, bool breaksOnX) override;
+    PlatformControl* CreateMessage(BaseView* view, const char* text, eMsgSeverity severity,
+                                   eMsgStyle style, const char* title, int helpTopic) override;
+    PlatformControl* CreateValue(BaseView* view, int maxChars, int columns) override;
+    PlatformControl* CreateInstruction(BaseView* view) override;
+    PlatformControl* CreateBitmap(BaseView* view) override;
+    PlatformControl* CreatePrint(BaseView* view, const char* fileName, bool preview) override;
+    PlatformControl* CreatePrintLine(BaseView* view, int row, int column, int width, eSigns sign,
+                                     int pointSize, int length, eLineStyles style,
+                                     bool horizontal) override;
+    PlatformControl* CreatePrintArrow(BaseView* view, int row, int column, int width, int endRow,
+                                      int endColumn, int endFlag) override;
+    PlatformControl* CreatePrintBitmap(BaseView* view, int row, int column,
+                                       ePrintBitmap kind) override;
+    PlatformControl* CreatePrintCurrencySymbol(BaseView* view, int row, int column,
+                                               const char* symbol) override;
+    PlatformControl* CreatePrintString(BaseView* view, const char* text, int row, int column,
+                                       int width) override;
+    PlatformControl* CreatePrintFileTextLine(BaseView* view) override;
+    void DeleteControl(PlatformControl* control) override;
+    bool StartProgram(ProgramType type, const char* text, ...) override;
+    WebserviceClient* CreateSpareClientA() override { return nullptr; }
+    WebserviceClient* CreateVexaClient() override;
+    WebserviceClient* CreatePINClient() override { return nullptr; }
+    WebserviceClient* CreateSpareClientB() override { return nullptr; }
+    const char* GetCurrencySymbolString() override;
+    Pen* GetPen() override;
+    PlatformControl* GetMainScreen() override;
+    PlatformControl* GetNote() override;
+    bool Init() override;
+    void Run() override { SetStatus(0); }
+    void ShowBusy(PlatformControl* control, bool on) override;
+    bool IsBusy() override { return busy_ > 0; }
+    void Terminate() override;
+    int PrinterPageLength() override;
+    int PrinterEndPage() override { return SetStatus(0); }
+    int PrinterNewPage() override;
+    int PrinterStart() override { return SetStatus(0); }
+    int PrinterStop() override { return SetStatus(0); }
+    int GetLastResult() override { return status_; }
+    int SetStatus(int code) override { return status_ = code; }
+    int GetKeyState() override { return keyState_; }
+    void SetKeyState(int bits) override { keyState_ = bits; }
+    void SetColor(eColoredItems item, int red, int green, int blue) override;
+    bool UseRescaling() override { return rescaling_; }
+    bool SetRescaling(bool on) override { return rescaling_ = on; }
+    bool UseSystemColors() override { return systemColours_; }
+    bool SetSystemColors(bool on) override { return systemColours_ = on; }
+    // As on the toolkit, there is no screen-reader mode.
+    bool UseScreenReader() override { return false; }
+    bool SetScreenReader(bool on) override { return false; }
+    bool UseTooltipInfo() override { return tooltips_; }
+    bool SetTooltipInfo(bool on) override { return tooltips_ = on; }
+    // Leaves the text as it is (there is no font to measure with).
+    void AdjustTextWidth(char* text, int columns) override {}
+    // Copies the text unchanged (both encodings are code page 1252 here).
+    bool AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
+                            int length, bool flag) override;
+    uint32_t int32Swap(uint32_t value) override { return value; }
+    uint16_t int16Swap(uint16_t value) override { return value; }
+    bool URLEncode(char* text) override;
+    char* PlatformVersionInfoString(char* buffer, int size) override;
+    void PlatformTrace(const char* a, const char* b, const char* c) override {}
+    bool startBrowser(const char* url, bool newWindow) override;
+    bool copyStringToClipboard(const char* text) override;
+
+private:
+    friend class TestPlatformControl;
+
+    TestPlatformControl* Make(const char* kind, BaseView* view, std::vector<int> args = {},
+                              const char* title = nullptr);
+    void Forget(TestPlatformControl* control);
+    void Shown(TestPlatformControl& message);
+
+    std::unique_ptr<Pen> pen_;
+    std::vector<TestPlatformControl*> controls_;
+    std::vector<std::string> made_;
+    int destroyed_ = 0;
+    std::deque<eMsgReply> replies_;
+    std::vector<ShownMessage> messages_;
+    std::vector<std::string> printedLines_;
+    std::vector<std::string> browserUrls_;
+    std::vector<std::string> clipboard_;
+    std::vector<std::string> helpRequests_;
+    TestPlatformControl* main_ = nullptr;
+    TestPlatformControl* focused_ = nullptr;
+    int status_ = 0;
+    int keyState_ = 0;
+    int heldKeys_ = 0;
+    bool initOk_ = true;
+    int initCode_ = 0;
+    int printRefusal_ = 0;
+    int paletteChanges_ = 0;
+    int newPages_ = 0;
+    int busy_ = 0;
+    bool terminated_ = false;
+    bool rescaling_ = false;
+    bool systemColours_ = false;
+    bool tooltips_ = true;
+};
+
+// The pen of the test factory: keeps the grid position as given.
+class TestPen : public Pen {
+public:
+    void SetPos(int r, int c) override {
+        SetRow(r);
+        SetCol(c);
+    }
+    void SetRow(int r) override { row = r; }
+    void SetCol(int c) override { col = c; }
+    void SetColor(const colorRef& value) override { colour = value; }
+    void SetParentWindow(PlatformControl* p) override { parent = p; }
+    PlatformControl* GetParentWindow() const override { return parent; }
+    PlatformControl* GetParent() override { return parent; }
+
+    PlatformControl* parent = nullptr;
+    int row = 0;
+    int col = 0;
+    colorRef colour;
+};
