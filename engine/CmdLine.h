@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A table of command-line arguments of the form name=value, checked against lists of allowed
+// and required names. (The program's own command line is read by the toolkit's parser.)
+class CCmdLine {
+public:
+    // usage: the text DisplayUsage prints; null for none.
+    explicit CCmdLine(const char* usage = nullptr);
+
+    // Prints the usage text and a newline to standard output, when there is one.
+    void DisplayUsage() const;
+    // Takes the arguments after the program name. allowed and required are lists of names,
+    // each followed by ";" (a name that takes a value includes its "="). Stores every allowed
+    // argument and reports on standard output: -1 an argument "name=" without a value, -2 an
+    // argument that is not allowed, -3 a required name that is missing (the last problem found
+    // decides); 0 when all is well. A negative result also prints the usage.
+    int SetArguments(int argc, const char* const* argv, const char* allowed, const char* required);
+    // Whether some stored argument equals name.
+    bool IsArgumentPassed(const char* name) const;
+    // The text after "=" of the first stored argument named name (an "=" is added to name when
+    // it lacks one), or null.
+    const char* GetArgValue(const char* name) const;
+
+private:
+    std::string mUsage;
+    bool mHasUsage;
+    std::vector<std::string> mArguments;
+};

@@ -1,0 +1,154 @@
+#include "MessageStack.h"
+
+#include <algorithm>
+
+#include "MessageController.h"
+#include "ModelHost.h"
+
+std::vector<MessageStack::Node> MessageStack::_stack;
+std::unique_ptr<MessageController> MessageStack::_peek;
+eMsgSeverity MessageStack::_maxseverity = eMsgSeverityNone;
+
+namespace {
+
+// A composed message stays below this many characters.
+constexpr size_t kMaxComposed = 1024;
+
+}  // namespace
+
+MessageController* MessageStack::CreateMessage(eMsgSeverity severity, const char* text,
+                                               BaseController* focus, eMsgStyle style,
+                                               const char* title, int helpTopic) {
+    auto controller = std::make_unique<MessageController>(severity, helpTopic >= 1);
+    controller->SetText(text);
+    controller->SetFocusController(focus);
+    controller->SetSeverity(severity);
+    controller->SetStyle(style);
+    controller->SetTitle(title);
+    controller->SetHelpTopic(helpTopic);
+    controller->CreateView();
+    MessageController* result = controller.release();
+    Push(result, true);
+    return result;
+}
+
+MessageController* MessageStack::CreateMessage(MessageController* controller) {
+    Push(controller, false);
+    return controller;
+}
+
+int MessageStack::CreateMessage(eMsgSeverity severity, eMsgStyle style, const char* title,
+                                int number1, int number2, int number3, int number4, int number5,
+                                int number6) {
+    const int numbers[6] = {number1, number2, number3, number4, number5, number6};
+    CreateMessage(severity, NumberedText(numbers).c_str(), nullptr, style, title, 0);
+    return 0;
+}
+
+eMsgReply MessageStack::ShowMessage(eMsgSeverity severity, const char* text, BaseController* focus,
+                                    eMsgStyle style, const char* title, int helpTopic) {
+    MessageController controller(severity, false);
+    controller.SetText(text);
+    controller.SetFocusController(focus);
+    controller.SetSeverity(severity);
+    controller.SetStyle(style);
+    if (title) controller.SetTitle(title);
+    controller.SetHelpTopic(helpTopic);
+    controller.CreateView();
+    controller.Show();
+    return controller.GetReply();
+}
+
+eMsgReply MessageStack::ShowMessage(eMsgSeverity severity, eMsgStyle style, const char* title,
+                                    int number1, int number2, int number3, int number4, int number5,
+                                    int number6) {
+    const int numbers[6] = {number1, number2, number3, number4, number5, number6};
+    return ShowMessage(severity, NumberedText(numbers).c_str(), nullptr, style, title, 0);
+}
+
+eMsgReply MessageStack::ShowMessage(MessageController* controller, eMsgStyle style) {
+    if (!controller) return eMsgReplyNone;
+    if (style != eMsgStyleDefault) controller->SetStyle(style);
+    controller->Show();
+    return controller->GetReply();
+}
+
+std::string MessageStack::NumberedText(const int (&numbers)[6]) {
+    std::string text;
+    for (int number : numbers) {
+        if (number == -1) break;
+        if (number == 0) continue;
+        const char* part = ModelHost::get().GetMelding(number, nullptr);
+        const size_t length = part ? std::char_traits<char>::length(part) : 0;
+        if (text.size() + length < kMaxComposed) text.append(part ? part : "", length);
+    }
+    return text;
+}
+
+void MessageStack::Push(MessageController* controller, bool owned) {
+    if (!controller) return;
+    std::unique_ptr<MessageController> owner;
+    // A message queued again right after it was taken off must live on: the stack keeps it.
+    if (_peek.get() == controller) {
+        owner = std::move(_peek);
+    } else if (owned) {
+        owner.reset(controller);
+    }
+    _maxseverity = std::max(_maxseverity, controller->GetSeverity());
+    _stack.push_back({controller, std::move(owner)});
+}
+
+MessageController* MessageStack::Pop() {
+    _peek.reset();
+    if (_stack.empty()) return nullptr;
+    Node top = std::move(_stack.back());
+    _stack.pop_back();
+    if (top.owned) _peek = std::move(top.owned);
+    if (_stack.empty()) _maxseverity = eMsgSeverityNone;
+    return top.controller;
+}
+
+int MessageStack::getMessageCount() {
+    return static_cast<int>(_stack.size());
+}
+
+eMsgSeverity MessageStack::getSeverity() {
+    return _maxseverity;
+}
+
+void MessageStack::ClearStack() {
+    while (Pop()) {
+    }
+}
+
+void MessageStack::Delete() {
+    ClearStack();
+    _peek.reset();
+    _maxseverity = eMsgSeverityNone;
+}
+
+eMsgReply MessageStack::ShowAllMessagesInStack(bool stopOnCancel) {
+    eMsgReply reply = eMsgReplyNone;
+    while (MessageController* controller = Pop()) {
+        reply = ShowMessage(controller, eMsgStyleDefault);
+        if (stopOnCancel && reply == eMsgReplyCancel) break;
+    }
+    ClearStack();
+    return reply;
+}
+
+bool MessageStack::ConfirmWarnings() {
+    while (MessageController* controller = Pop()) {
+        const eMsgReply reply = ShowMessage(controller, eMsgStyleDefault);
+        if (reply == eMsgReplyNo || reply == eMsgReplyCancel) {
+            ClearStack();
+            return false;
+        }
+    }
+    return true;
+}
+
+void MessageStack::ShowError() {
+    if (MessageController* controller = Pop()) ShowMessage(controller, eMsgStyleDefault);
+    ClearStack();
+}

@@ -1,0 +1,128 @@
+#ifndef MELDING_H
+#define MELDING_H
+
+// Meldingen van Velmora 2012, op nummer.
+//
+// Vorm van een melding: #define MSG_NAAM nummer //"tekst"
+// De tekst staat direct achter de twee schuine strepen, tussen dubbele aanhalingstekens
+// (\n is een nieuwe regel, \" een aanhalingsteken, \\ een backslash). Bij een nummer dat twee
+// keer voorkomt, geldt de laatste tekst. Een tekst met %s krijgt daar een bestandsnaam of een
+// taaknaam ingevuld. Dit bestand is UTF-8; de build zet het om naar code page 1252.
+
+// Editiecode van de installatie (de eerste vier tekens tellen).
+#ifdef NOTFINAL_EDITIE
+#define MSG_EDITIECODE 1500 //"ONTW"
+#else
+#define MSG_EDITIECODE 1500 //"KVIB"
+#endif
+
+// Invoer van waarden
+#define MSG_SOFINR_ONJUIST 1000 //"Het burgerservicenummer is niet juist."
+#define MSG_DATUM_ONJUIST 1001 //"De datum is niet juist. Vul de datum in als dd-mm-jjjj."
+#define MSG_PERIODE_BEGIN_NA_EINDE 1002 //"De begindatum ligt na de einddatum."
+#define MSG_PERIODE_EINDE_VOOR_BEGIN 1003 //"De einddatum ligt vóór de begindatum."
+#define MSG_DAGMAAND_ONJUIST 1005 //"De dag en de maand zijn niet juist. Vul ze in als dd-mm."
+#define MSG_TIJD_ONJUIST 1010 //"De tijd is niet juist. Vul de tijd in als uu:mm:ss."
+#define MSG_JAAR_TE_LAAT 1011 //"Het jaar van de datum ligt te ver in de toekomst."
+#define MSG_JAAR_TE_VROEG 1012 //"Het jaar van de datum ligt te ver in het verleden."
+#define MSG_GETAL_ONJUIST 1013 //"Het getal is niet juist of te groot."
+#define MSG_DATUM_NA_BELASTINGJAAR 1014 //"De datum mag niet na het belastingjaar liggen."
+#define MSG_WAARDE_ONJUIST 1016 //"De ingevulde waarde is niet juist."
+#define MSG_TEKENS_NIET_OPSLAAN 1017 //"De tekst bevat tekens die het programma niet kan opslaan. Controleer de aangepaste tekst."
+#define MSG_TEKST_TE_LANG 1018 //"De tekst is langer dan dit veld toestaat en is ingekort."
+#define MSG_TEKST_GEEN_GELDIGE_TEKENS 1020 //"De tekst bevat geen geldige tekens."
+
+// Taken en vensters
+#define MSG_TAAK_NIET_BESCHIKBAAR 1602 //"De taak '%s' is op dit moment niet beschikbaar."
+#define MSG_TITEL_WAARSCHUWING 1810 //"Let op!"
+#define MSG_VERSIE_UITGEVER 1820 //"Uitgegeven door Korvandel."
+
+// Aangiftes van een ander jaar of een ander programma
+#define MSG_ANDER_JAAR 1900 //"Het gekozen bestand is een aangifte van een ander belastingjaar."
+#define MSG_ANDER_PROGRAMMA 1901 //"Het gekozen bestand is gemaakt met een ander programma."
+#define MSG_ANDER_JAAR_EN_PROGRAMMA 1902 //"Het gekozen bestand is een aangifte van een ander belastingjaar en is gemaakt met een ander programma."
+#define MSG_OVERNEMEN_IN_NIEUWE 1903 //"\nDe gegevens worden overgenomen in een nieuwe aangifte voor dit belastingjaar. Het gekozen bestand blijft ongewijzigd."
+#define MSG_OVERNEMEN_DOORGAAN 1904 //"\n\nWilt u doorgaan?"
+
+// Aangiftebestanden lezen en schrijven
+#define MSG_BESTAND_NIET_OPENEN 2000 //"Het bestand %s kan niet worden geopend."
+#define MSG_BESTAND_SCHRIJFFOUT 2002 //"Het bestand %s kan niet worden opgeslagen. Er is een fout opgetreden bij het schrijven."
+#define MSG_BESTAND_GEEN_AANGIFTE 2003 //"Het bestand %s is geen aangifte van dit programma of is beschadigd."
+#define MSG_BESTAND_LEESFOUT 2004 //"Het bestand %s kan niet worden gelezen."
+#define MSG_BESTAND_BESTAAT_NIET 2005 //"De aangifte kan niet worden gevonden."
+#define MSG_BESTAND_ANDERE_VERSIE 2010 //"Het bestand %s is gemaakt met een andere versie van het programma en kan niet worden gelezen."
+#define MSG_BESTAND_NIET_AANMAKEN 2016 //"Het bestand %s kan niet worden aangemaakt."
+#define MSG_BESTAND_BESCHADIGD 2030 //"Het bestand %s is beschadigd."
+#define MSG_BESTAND_ALLEEN_LEZEN 2040 //"Het bestand %s is alleen-lezen en kan niet worden opgeslagen."
+#define MSG_AANGIFTE_BESTAAT_AL 2100 //"Er bestaat al een aangifte van deze persoon voor dit belastingjaar."
+#define MSG_AANGIFTE_VERVANGEN_DOORGAAN 2102 //"\n\nWilt u doorgaan?"
+#define MSG_NIEUWE_AANGIFTE_BEGINNEN 2106 //"\n\nWilt u een nieuwe aangifte beginnen?"
+#define MSG_AANGIFTE_WORDT_VERVANGEN 2107 //"\nAls u doorgaat, wordt die aangifte vervangen door de overgenomen gegevens."
+#define MSG_GEEN_AANGIFTES_VORIG_JAAR 2109 //"Er zijn geen aangiftes van vorig jaar gevonden.\n\nKies OK om zelf een aangifte van vorig jaar te zoeken."
+#define MSG_SOFINR_AANGIFTE_BESTAAT 2110 //"Er bestaat al een aangifte met dit burgerservicenummer. Open die aangifte via Bestanden als u daarin verder wilt werken."
+#define MSG_VOORINVUL_AANGIFTE_BESTAAT 2111 //"Er bestaat al een aangifte van deze persoon.\n\nWilt u de vooringevulde gegevens in een nieuwe aangifte overnemen? Kiest u Nee, dan wordt de bestaande aangifte geopend."
+#define MSG_VOORINVUL_MEERDERE 2112 //"Er staan meerdere bestanden met vooringevulde gegevens in de map van uw aangiftes.\n\nKies OK om het bestand te kiezen dat u wilt gebruiken."
+#define MSG_VOORINVUL_ONLEESBAAR 2113 //"Het bestand met vooringevulde gegevens kan niet worden gelezen of is niet geldig."
+#define MSG_VOORINVUL_VERKEERD_JAAR 2114 //"Het bestand met vooringevulde gegevens hoort niet bij het belastingjaar van dit programma."
+#define MSG_ANDERE_PROGRAMMAVERSIE 2115 //"Deze aangifte is gemaakt met een andere versie van het programma. Controleer alle onderdelen opnieuw voordat u de aangifte verzendt.\n\nKies Annuleren om een nieuwe aangifte te beginnen."
+#define MSG_VOORINVUL_OPHALEN 2116 //"U kunt uw vooringevulde gegevens downloaden en in dit programma gebruiken.\n\nWilt u dat nu doen?"
+#define MSG_VOORINVUL_WEBSITE 2117 //"Het programma wordt afgesloten en de website voor het downloaden van uw vooringevulde gegevens wordt geopend. Start het programma opnieuw als u het bestand hebt opgeslagen."
+
+// Schermen verlaten en vragen
+#define MSG_SCHERM_VERLATEN 2402 //"De wijzigingen in dit scherm gaan verloren.\n\nWilt u het scherm toch verlaten?"
+#define MSG_WIJZIGINGEN_BEWAREN 2403 //"Wilt u de wijzigingen in dit scherm bewaren?"
+#define MSG_DOORGAAN 2404 //"\n\nWilt u doorgaan?"
+#define MSG_F1_MEER_INFORMATIE 2408 //"\n\nDruk op F1 voor meer informatie."
+#define MSG_BEDRAG_TE_GROOT 2410 //"Het bedrag is te groot"
+#define MSG_BEDRAG_TE_GROOT_VELD 2411 //" voor dit veld."
+#define MSG_BEDRAG_TE_GROOT_CONTROLE 2412 //"\nControleer de ingevulde bedragen."
+
+// Opschriften van de knoppen
+#include "KNOPPEN.H"
+
+// Map voor de aangiftes
+#define MSG_MAP_ONGEWIJZIGD 2600 //"U hebt geen andere map gekozen. De map voor uw aangiftes blijft ongewijzigd."
+#define MSG_MAP_TE_LANG 2601 //"De naam van de gekozen map is te lang (maximaal 240 tekens). De map voor uw aangiftes blijft ongewijzigd."
+#define MSG_MAP_BESTAAT_NIET 2602 //"De map voor uw aangiftes bestaat niet meer. Kies bij Instellingen een andere map."
+#define MSG_MAP_GEEN_RECHTEN 2604 //"U mag in de gekozen map geen bestanden lezen of opslaan. De map voor uw aangiftes blijft ongewijzigd."
+
+// Schijffouten
+#define MSG_SCHIJF_GEEN_TOEGANG 2902 //"U hebt geen toegang tot het bestand."
+#define MSG_SCHIJF_ONGELDIG_BESTAND 2903 //"Het bestand kan niet worden gebruikt."
+#define MSG_SCHIJF_BESTAND_BESTAAT 2904 //"Het bestand bestaat al."
+#define MSG_SCHIJF_TE_VEEL_BESTANDEN 2905 //"Er zijn te veel bestanden geopend."
+#define MSG_SCHIJF_NIET_GEVONDEN 2906 //"Het bestand of de map is niet gevonden."
+#define MSG_SCHIJF_NIET_LEESBAAR 2907 //"De schijf kan niet worden gelezen."
+#define MSG_SCHIJF_NIET_SCHRIJVEN 2908 //"Er kan niet naar de schijf worden geschreven."
+#define MSG_SCHIJF_GEEN_SCHIJF 2910 //"Er zit geen schijf in het station."
+#define MSG_SCHIJF_GEHEUGEN 2911 //"Er is onvoldoende geheugen beschikbaar."
+#define MSG_SCHIJF_VOL 2912 //"De schijf is vol."
+#define MSG_SCHIJF_TE_WEINIG_RUIMTE 2913 //"Er is te weinig ruimte op de schijf."
+#define MSG_SCHIJF_BEVEILIGD 2920 //"De schijf is beveiligd tegen schrijven."
+#define MSG_SCHIJF_ONBRUIKBAAR 3009 //"De schijf is niet geformatteerd of is beschadigd."
+
+// Ontbrekende melding
+#define MSG_MELDING_NIET_GEVONDEN 4100 //"Foutmelding niet gevonden."
+
+// Verzenden en afsluiten
+#define MSG_VERZENDTERMIJN_VERSTREKEN 15238 //"De termijn voor het elektronisch verzenden van deze aangifte is verstreken. U kunt de aangifte niet meer met dit programma verzenden."
+#define MSG_VERZENDDATUM_VERSTREKEN 15239 //"De uiterste datum voor het elektronisch verzenden van deze aangifte is verstreken. U kunt de aangifte niet meer met dit programma verzenden."
+#define MSG_AFSLUITEN 15343 //"Wilt u het programma afsluiten?"
+#define MSG_AFSLUITEN_KLAAR 15350 //"Uw aangifte is klaar, maar nog niet verzonden.\n\n"
+#define MSG_AFSLUITEN_KLAAR_GEZAMENLIJK 15351 //"Uw gezamenlijke aangifte is klaar, maar nog niet verzonden.\n\n"
+#define MSG_AFSLUITEN_NIET_KLAAR 15353 //"Uw aangifte is nog niet klaar.\n\n"
+#define MSG_AFSLUITEN_NIET_KLAAR_GEZAMENLIJK 15354 //"Uw gezamenlijke aangifte is nog niet klaar.\n\n"
+#define MSG_OPGESLAGEN_WIJZIGEN 15390 //"Deze aangifte is al opgeslagen om in te leveren. Als u iets wijzigt, moet u de aangifte opnieuw opslaan.\n\nWilt u de aangifte wijzigen?"
+#define MSG_OPGESLAGEN_WIJZIGEN_GEZAMENLIJK 15395 //"Deze gezamenlijke aangifte is al opgeslagen om in te leveren. Als u iets wijzigt, moet u de aangifte opnieuw opslaan.\n\nWilt u de aangifte wijzigen?"
+#define MSG_VERZONDEN_WIJZIGEN 15398 //"Deze aangifte is al verzonden. Als u iets wijzigt, moet u de aangifte opnieuw verzenden.\n\nWilt u de aangifte wijzigen?"
+#define MSG_VERZONDEN_WIJZIGEN_GEZAMENLIJK 15399 //"Deze gezamenlijke aangifte is al verzonden. Als u iets wijzigt, moet u de aangifte opnieuw verzenden.\n\nWilt u de aangifte wijzigen?"
+
+// Afdrukken
+#define MSG_AFDRUK_OPMAAK_FOUT 16119 //"Het afdrukken is mislukt: de opmaak van de afdruk kan niet worden gelezen."
+#define MSG_AFDRUK_TITEL 16151 //"Afdrukken"
+#define MSG_AFDRUK_GEEN_AANGIFTE 16152 //"Let op: deze afdruk is voor uw eigen administratie en is geen aangifte."
+#define MSG_AFDRUK_LABEL_NAAM 16153 //"Naam"
+#define MSG_AFDRUK_LABEL_BSN 16154 //"Burgerservicenummer"
+#define MSG_AFDRUK_VOORBEREIDEN_FOUT 16217 //"Het afdrukken kan niet worden voorbereid."
+
+#endif
