@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "FileVersion.h"
+#include "GOM.h"
 #include "ModelHost.h"
 #include "PlatformTypes.h"
 #include "RepositoryBase.h"
+#include "TextReplacer.h"
 
 class Meldingen;
 class ValutaClass;
@@ -58,7 +61,7 @@ public:
     static bool hasAppl() { return mspAppl != nullptr; }
 
     // --- Identity ---
-    const char* ProgrammaTitel() const { return mTitle.c_str(); }
+    const char* ProgrammaTitel() const override { return mTitle.c_str(); }
     const char* ProgrammaCode() const override { return mCode.c_str(); }
     int ProgrammaType() const override { return mProgramType; }
     int Jaar() const override { return mYear; }
@@ -66,14 +69,14 @@ public:
     int MinorVersie() const { return mMinor; }
     int BuildVersie() const { return mBuild; }
     int RevisionVersie() const { return mRevision; }
-    const char* SchermNummer() const { return mSchermNummer.c_str(); }
+    const char* SchermNummer() const override { return mSchermNummer.c_str(); }
     const char* EdifactSoortAangifte() const { return mEdifactSoort.c_str(); }
     // The edition code: the text of message 1500, set when the message archive opens.
     const char* ProgrammaLeverancierCode() const { return mLeverancierCode.c_str(); }
     void SetProgrammaLeverancierCode(const char* code) { mLeverancierCode = code ? code : ""; }
     // The send deadline: eight digits, day, month and year ("" when none), and the send term in
     // years.
-    const char* VerzendDatum() const { return mVerzendDatum.c_str(); }
+    const char* VerzendDatum() const override { return mVerzendDatum.c_str(); }
     int VerzendTermijn() const { return mVerzendTermijn; }
     int HulpTopicNrBediening() const { return mHulpTopics[0]; }
     int HulpTopicNrInhoud() const { return mHulpTopics[1]; }
@@ -107,9 +110,9 @@ public:
 
     // The user's own data folder (settings): stores it and recomputes the data directory.
     bool SetInstelbaarPad(const char* path);
-    const char* GetInstelbaarPad() const { return mInstelbaarPad.c_str(); }
+    const char* GetInstelbaarPad() const override { return mInstelbaarPad.c_str(); }
     void SetInstelbaarPadIndicator(bool on) { mInstelbaarPadIndicator = on; }
-    bool GetInstelbaarPadIndicator() const { return mInstelbaarPadIndicator; }
+    bool GetInstelbaarPadIndicator() const override { return mInstelbaarPadIndicator; }
     // The directory exists and is readable and writable.
     static bool DirHeeftLeesSchrijfRechten(const char* dir);
 
@@ -168,7 +171,7 @@ public:
     bool GetDirectoryAangifteVorigJaar(char* buffer, unsigned size, int kind);
 
     // --- Send deadline and version ---
-    int UitersteVerzendJaar() const { return mYear + mVerzendTermijn; }
+    int UitersteVerzendJaar() const override { return mYear + mVerzendTermijn; }
     virtual bool VerzendtermijnVerstreken();
     // The version text shown by About, cut to size.
     char* GetVersionInfoString(char* buffer, int size);
@@ -187,10 +190,172 @@ public:
     ValutaClass* GetValuta();
     void DeleteValuta();
 
+    // --- Model access (class-wide) ---
+    // Objects and members are the integer ids of the model root's path queries (CGOM::Query).
+    // None of these announces a change to the screens: the caller does that (DoNotifyUsers).
+
+    // Resolves a model path from the object scope (-1: the root); see CGOM::Query.
+    static int QueryIds(const char* path, int* object, int* member, int scope, GomRefType* type);
+    // The dotted name of the member of object (the object alone for member -1).
+    static const char* QueryFullName(int object, int member);
+    // Reads the member (raw: also when its object does not apply).
+    static EVariant QueryGet(int object, int member, bool raw = false);
+    // Calls the member with arg as its argument (a rule takes it as a parameter).
+    static EVariant QueryArgGet(int object, int member, const EVariant& arg, bool raw = false);
+    // Writes the member; changed (when not null) tells whether the value differed.
+    static EVariant QuerySet(int object, int member, const EVariant& value, bool raw = false,
+                             bool* changed = nullptr);
+    // The maximum length of a text member (read raw); 0 for any other kind.
+    static int QueryMaxSize(int object, int member);
+    // Whether the object applies.
+    static bool QueryValid(int object);
+    // The value before the current screen transaction changed it; none when unchanged.
+    static EVariant QueryGetLast(int object, int member);
+    // The model's check of a typed text, as a yes/no value; a failure has queued its message.
+    static EVariant QueryValidate(int object, int member, const char* text, BaseController* field);
+    static int QueryValidateValue(int object, int member, const char* text);
+    // The model's value-set events (before and after a write by a screen).
+    static void evtBeforeValueSet(int object, int member);
+    static void evtAfterValueSet(int object, int member);
+    // Updates the screen elements bound to (object, member). True.
+    static bool DoNotifyUsers(int object, int member);
+    // The guard against changing a return that was already sent. set true: arms (arg true) or
+    // disarms it, true. set false (a saved data member is about to be written, arg true): true
+    // unless the guard is armed, a screen transaction is open and the user declines to change
+    // the sent return; a yes disarms the guard. With the guard off the answer is arg; with the
+    // guard on and arg false, true.
+    static bool AcceptValue(bool set, bool arg);
+    // The question before a sent return is changed; true to go on. keepFlags false: a yes
+    // clears the return's sent marks.
+    static bool VerzondenDoorgaan(bool keepFlags);
+
+    // --- Screen transactions (the undo log) ---
+    static bool TxBeginGom();
+    static bool TxCommitGom();
+    static bool TxRollbackGom();
+    static bool TxHasChangedGom(int object, int member, bool savedOnly);
+    static bool TxIsEmpty();
+    static bool TxInTransaction();
+    static void TxForceTx(bool on);
+
+    // --- Model lifetime and files ---
+    static CGOM* GetGOM() { return CGOM::getGOM(); }
+    // The tax-year parameters, then a new, empty return.
+    bool SetupGOM();
+    // CGOM::CreateNewGOM(true); whether a model root exists.
+    static bool CreateNewGom();
+    // Deletes the evaluation cache and the model root. True.
+    static bool DeleteGom();
+    bool ReadHistoryGom();
+    bool WriteHistoryGom();
+    // Writes the current return file (false when there is no model root or it fails).
+    bool WriteGom();
+    static bool SaveGOM();
+    bool IsAangifte(const char* file, char* name, char* number, char* partnerName,
+                    char* partnerNumber, int& year, int& productType, char* sendTime,
+                    char* partnerSendTime, char* sendType);
+    bool CheckAangifte(const char* file, int* error);
+    // A new, empty return; on success the sent-return guard is disarmed.
+    bool OpenNieuweAangifte();
+    // Opens an existing return file; on success the sent-return guard is disarmed.
+    bool OpenBestaandeAangifte(const char* file, bool ask);
+    // 0 (not supported) unless the program supports pre-filled data, else the model root's
+    // import (1 unreadable or invalid, 2 wrong year, 3 existing return opened instead, 4 no file
+    // name, 5 imported).
+    int ImportVoorinvulGegevens(const char* file);
+    void GeenVoorinvulGegevens();
+
+    // --- Messages for the return files ---
+    // Queues the error "De applicatie is niet goed geïnstalleerd!..." for a missing file.
+    void BestandenError(const char* file, const char* title);
+
+    // --- Selected person (CAppl::GOM) ---
+    bool IsSelectedPartner() const override { return selectedSubject == 1; }
+    class GOM;
+
+    // --- What the model runtime reaches through its host ---
+    bool HostDoNotifyUsers(int object, int member) override {
+        return DoNotifyUsers(object, member);
+    }
+    bool HostAcceptValue(bool set, bool arg) override { return AcceptValue(set, arg); }
+    bool HostDirHeeftLeesSchrijfRechten(const char* dir) override {
+        return DirHeeftLeesSchrijfRechten(dir);
+    }
+    bool HostOpenNieuweAangifte() override { return OpenNieuweAangifte(); }
+    bool HostOpenBestaandeAangifte(const char* file, bool ask) override {
+        return OpenBestaandeAangifte(file, ask);
+    }
+    int HostImportVoorinvulGegevens(const char* file) override {
+        return ImportVoorinvulGegevens(file);
+    }
+
+    // --- Texts with "@@" references (the text replacer) ---
+    static bool TextContainsDynamicText(const char* text);
+    // Replaces the references of buffer (size bytes) in place. forScreen false (a printout):
+    // amounts show the currency code instead of the euro symbol during this call.
+    static bool ReplaceDynamicText(char* buffer, int size, bool forScreen);
+    // Formats a value text in place (buffer of size bytes) by letter, for a euro value.
+    static bool FormatResult(char* buffer, int size, eFormat letter, const char* format);
+    // The platform's currency symbol, and the fitting of a text into display cells.
+    const char* GetCurrencySymbolString() override;
+    void AdjustTextWidth(std::string& text, int width) override;
+
+    // --- Send continuation ---
+    // The application action codes that screens run: 303 resets the send screen, 406 asks before
+    // a sent return is sent again, 802 records that no receipt came, 803 copies the signing
+    // address to the clipboard; any other code: true.
+    bool DomainAct(int code);
+    // Saves the return, sends it (DoVerzend) and saves it again. False in the network edition
+    // (with an error queued), when a save fails, or when the send fails.
+    bool Verzend();
+    // Hands the return of every subject (citizen service numbers, ended by null) to the
+    // submission, which stores the signing address at urlPath and the digest at digestPath;
+    // then shows the service's queued messages and opens the signing address in the browser.
+    // The address comes from outside: it is opened only when IsOndertekenAdres accepts it,
+    // otherwise an error is shown. False when the submission fails.
+    bool DoVerzendVexa(const char* urlPath, const char* digestPath, const char** subjects);
+    // A well-formed https address: "https://", a host of letters, digits, "-" and ".", an
+    // optional port, then only the characters of an address (at most 2048 in all).
+    static bool IsOndertekenAdres(const char* url);
+    // Clears the success flag of each person who sends and the return's sent flag (raw, without
+    // notification).
+    void ResetVerzendFlags() override;
+    // The other ways of sending: none of them is used by this program. PD and PIN report
+    // success, HTS failure.
+    virtual bool DoVerzendPD(const char** subjects);
+    virtual bool DoVerzendPIN(const char** subjects, const char* code);
+    virtual bool DoVerzendHTS(const char** subjects);
+    // The script name of the active menu task ("" when none): the send screens ("VERZEND",
+    // "VERZEPIN") never ask before a sent return is changed. The task menu installs the source.
+    static void SetActiveTaskScriptSource(const char* (*source)());
+    static const char* ActiveTaskScript();
+    bool IsDranvikVersion() const override;
+
     // --- Operations of the application class ---
     virtual void SetHulpFile() {}
+    // The edition code as sent in messages. Base: the edition code.
+    virtual const char* EDILeverancierCode();
+    // The operating-system letter of messages and the document code: 'L'.
+    virtual int OperatingSystem();
+    virtual bool SupportAccessibility();
+    virtual bool SupportDranvikPad();
+    // The start page of the pre-fill download service and the last day of the download
+    // ("DDMMJJJJ"). Base: "".
+    virtual const char* GetOVIXStartURL();
+    virtual const char* GetOVIXUitersteDatum();
+    // The edition supports pre-filled data. Base: false.
+    virtual bool OvixVersie();
+    // Values of outgoing messages are converted to the UNOB repertoire. Base: false.
+    virtual bool UNOBConversie();
     // The files the application class needs besides the common ones; true when all exist.
     virtual bool CheckApplSpecificFiles(char* missing) { return true; }
+    // Sends the return (between the two saves of Verzend). Base: nothing to send, false.
+    virtual bool DoVerzend();
+    // Starts the first screen again with a fresh evaluation pass.
+    virtual void RestartFirstScreen();
+    // The start-up is building its screens. Base: not kept, false.
+    virtual void SetStartingGUI(bool starting);
+    virtual bool GetStartingGUI();
     // Creates the model root and the evaluation cache.
     virtual bool CreateGOM() = 0;
 
@@ -227,6 +392,10 @@ protected:
 
 private:
     static CAppl* mspAppl;
+    // The guard against changing a sent return (AcceptValue), off at start.
+    static inline bool sentGuard = false;
+    // The selected person: 0 the declarant, 1 the partner.
+    static inline int selectedSubject = 0;
 
     std::string mBinDir;
     std::string mResDir;
@@ -274,3 +443,44 @@ private:
 
     RepositoryBase mRepository{*this};
 };
+
+// Questions about the return for the screens and the model (all class-wide).
+class CAppl::GOM {
+public:
+    // The selected person ("aangifte" in model paths): the declarant or the partner.
+    static bool SelectAangever();
+    static bool SelectPartner();
+    static bool SelectAnder();
+    // The model root selects the person with that citizen service number. True.
+    static bool SelectSubject(const char* id);
+    static bool IsSelectedAangever();
+    static bool IsSelectedPartner();
+    // Object ids of "aangever" and "partner", and the ids of the citizen number of the
+    // declarant and of the selected person (the result of the path query).
+    static int QueryIdAangever();
+    static int QueryIdPartner();
+    static int QueryIdSofiAangever(int* object, int* member);
+    static int QueryIdSofiAangifte(int* object, int* member);
+    static bool HeeftFiscalePartner();
+    // Store the value in the model root's member, without notification.
+    static void SetLeveranciersCode(EVariant code);
+    static void SetVersieNummer(EVariant number);
+    // The file action chosen on the opening screen.
+    static EVariant GetBeheerKeuze();
+    static bool IsStatic(int object);
+    // The selected person's name, and "<declarant> en <partner>" with the declarant's name cut
+    // to 15 characters and "..."; written into buffer (size bytes, cut to fit).
+    static void ContextIndividueel(char* buffer, std::size_t size);
+    static void ContextGezamenlijk(char* buffer, std::size_t size);
+    // The edition is one of the removable-disk editions; the edition supports pre-filled data.
+    static bool IsDranvikVersion();
+    static bool IsOvixVersion();
+    // The question when the program is closed (a warning with Yes and No); true on Yes.
+    static bool MeldingBijAfsluiten();
+};
+
+// Asks before a return that was already sent is sent again; true when it was never sent.
+bool VerzondenDoorgaanMetVerzenden();
+// The send button needs no handling on this platform: true.
+bool ToggleVerzendButton();
+bool EnableVerzendButton();

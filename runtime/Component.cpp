@@ -360,7 +360,7 @@ EVariant Component::AccessValue(EVariant& stored, const char* name, const EVaria
             }
         }
         stored.Init(value);
-        if (notify) ModelHost::get().DoNotifyUsers(m_index, member);
+        if (notify) ModelHost::get().HostDoNotifyUsers(m_index, member);
     }
     return stored;
 }

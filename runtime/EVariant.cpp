@@ -54,7 +54,7 @@ const EType* EVariant::thisTypeHandler() const {
     return kind >= 0 && kind < AD_NONE ? handlers[kind] : nullptr;
 }
 
-constinit const EVariant EVariant::NULLVariant;
+const EVariant EVariant::NULLVariant;
 
 // ---------------------------------------------------------------------------------------------
 // Construction

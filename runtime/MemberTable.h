@@ -102,9 +102,11 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
     static_assert(__LINE__ > _gom_begin && __LINE__ < _gom_end,                 \
                   "member lines belong between GOM_MEMBERS and GOM_END_MEMBERS, one a line")
 
-#define GOM_VALUE_(kindtag, field, Accessor, ...)                                              \
+// storage is empty for a field of each component, or "static inline" for a value held once for
+// the class (every instance reads and writes the same value).
+#define GOM_VALUE_(storage, kindtag, field, Accessor, ...)                                     \
     static_assert(sizeof(#__VA_ARGS__) > 1, "give the kind of member " #field);                \
-    EVariant field{__VA_ARGS__};                                                               \
+    storage EVariant field{__VA_ARGS__};                                                       \
     virtual EVariant Accessor(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
                               bool notify = false) {                                           \
         return AccessValue(field, #field, value, raw, notify);                                 \
@@ -119,9 +121,15 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
     static_assert(true)
 
 // A data member saved in the return data file: GOM_SAVED(field, Accessor, kind).
-#define GOM_SAVED(field, Accessor, ...) GOM_VALUE_(GRT_SAVED, field, Accessor, __VA_ARGS__)
+#define GOM_SAVED(field, Accessor, ...) GOM_VALUE_(, GRT_SAVED, field, Accessor, __VA_ARGS__)
 // A transient data member: GOM_TRANSIENT(field, Accessor, kind).
-#define GOM_TRANSIENT(field, Accessor, ...) GOM_VALUE_(GRT_TRANSIENT, field, Accessor, __VA_ARGS__)
+#define GOM_TRANSIENT(field, Accessor, ...) \
+    GOM_VALUE_(, GRT_TRANSIENT, field, Accessor, __VA_ARGS__)
+// The same for a value held once for the class instead of once per component.
+#define GOM_CLASS_SAVED(field, Accessor, ...) \
+    GOM_VALUE_(static inline, GRT_SAVED, field, Accessor, __VA_ARGS__)
+#define GOM_CLASS_TRANSIENT(field, Accessor, ...) \
+    GOM_VALUE_(static inline, GRT_TRANSIENT, field, Accessor, __VA_ARGS__)
 
 #define GOM_RULE_(virt, Name)                                                           \
     virt EVariant Name(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
@@ -136,6 +144,15 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
 #define GOM_VRULE(Name) GOM_RULE_(virtual, Name)
 // A rule that is not virtual.
 #define GOM_RULE(Name) GOM_RULE_(, Name)
+
+// A rule entry called Name that leads to an existing member function Accessor (a second name
+// under which screens reach the same accessor or rule).
+#define GOM_RULE_ALIAS(Name, Accessor)                                         \
+    static constexpr MemberEntry _gom_entry(gom_detail::At<__LINE__>) {        \
+        GOM_CHECK_LINE_();                                                     \
+        return {#Name, static_cast<MemberFn>(&_gom_self::Accessor), GRT_RULE}; \
+    }                                                                          \
+    static_assert(true)
 
 // Declares the override of an inherited accessor or virtual rule, keeping the defaults.
 #define GOM_OVERRIDE(Name)                                                         \

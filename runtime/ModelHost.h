@@ -5,9 +5,27 @@
 // The application object (CAppl) lives in the screen engine, which builds on the runtime; the
 // runtime reaches it only through this interface so that the runtime builds and is tested on
 // its own. CAppl derives from ModelHost and installs itself; tests install a fake.
+//
+// Naming: an operation that CAppl offers class-wide (static) is reached here under its name with
+// the prefix Host (HostQuerySet for CAppl::QuerySet, HostAcceptValue for CAppl::AcceptValue,
+// ...): a static member of CAppl cannot share name and parameters with a virtual of its base.
+// Operations of the CAppl object itself keep their own names.
+
+#include <string>
 
 class BaseController;
+class CFileVersion;
 class EVariant;
+
+// One entry of the application's table of file kinds, as the return-file reader sees it.
+struct ModelFileKind {
+    const char* header = nullptr;     // the exact text a file of this kind starts with
+    const char* extension = nullptr;  // with its dot
+    int productType = 0;              // two letters, the first in the high byte
+    int year = 0;
+    bool enabled = false;
+    unsigned purpose = 0;  // 1 return files, 2 last year's returns, 4 pre-filled-data files
+};
 
 class ModelHost {
 public:
@@ -52,14 +70,160 @@ public:
     virtual void CreateMessage(int severity, const char* text, BaseController* focus, int style);
 
     // A member accessor changed member of object with notify: the open screens update what they
-    // show of it. Default: nothing (there are no screens).
-    virtual bool DoNotifyUsers(int object, int member);
-    // Writes value into member of object through the model root's query by ids (the undo log
-    // writes old values back through it). Default: resets the evaluation cache and calls the
-    // member on the component without notification (Component::Method); a negative member
-    // answers the object's applicability.
-    virtual EVariant QuerySet(int object, int member, const EVariant& value, bool raw,
-                              bool* changed);
+    // show of it (CAppl::DoNotifyUsers). Default: nothing (there are no screens).
+    virtual bool HostDoNotifyUsers(int object, int member);
+    // Writes value into member of object (CAppl::QuerySet; the undo log writes old values back
+    // through it). Default: the model root's write by ids (CGOM::Query): the evaluation cache is
+    // reset and the member is called without notification; a negative member answers the
+    // object's applicability.
+    virtual EVariant HostQuerySet(int object, int member, const EVariant& value, bool raw,
+                                  bool* changed);
+
+    // The guard against changing a return that was already sent (CAppl::AcceptValue): set true
+    // arms (arg true) or disarms it; set false asks before a saved member is written. Default:
+    // no guard (set: true; otherwise arg).
+    virtual bool HostAcceptValue(bool set, bool arg);
+    // The directory exists and is readable and writable (CAppl::DirHeeftLeesSchrijfRechten).
+    virtual bool HostDirHeeftLeesSchrijfRechten(const char* dir);
+
+    // The screen-set number of the program ("" by default).
+    virtual const char* SchermNummer() const;
+    // The partner is the selected person (CAppl::GOM::IsSelectedPartner). Default: false, the
+    // declarant is selected.
+    virtual bool IsSelectedPartner() const;
+    // The user's own data folder is in force, and that folder. Default: off, "".
+    virtual bool GetInstelbaarPadIndicator() const;
+    virtual const char* GetInstelbaarPad() const;
+
+    // The read and write errors of the return data file, made from the message texts above
+    // (GetMelding, CreateMessage, ShowMessage) so that every host words them alike. The file name
+    // (the given one; when null or empty, the model root's current file name) takes the place of
+    // the first "%s" of the text; nothing else in the text is interpreted.
+    //
+    // The text for read error kind: 1 and 7 message 2000, 2 2003, 3 2030, 8 2010, any other 2004;
+    // written into buffer (size bytes, cut to fit) and returned.
+    static constexpr unsigned kMaxMelding = 1024;
+    char* GetGOMReadError(int kind, char* buffer, const char* file, unsigned size = kMaxMelding);
+    // Queues that text as an error.
+    void MsgBoxGOMError(int kind, const char* file);
+    // Queues the write error of kind with the current file name: 10 message 2016, 11 2040, any
+    // other 2002.
+    void WriteGOMIOError(int kind);
+    // Joins the texts of count message numbers (the arguments, ints; 0 is skipped) without
+    // separator, at most (count + 1) * 400 characters, and shows them at once as a warning with
+    // Yes and No. True on Yes.
+    bool MsgBoxGOMInfo(int count, ...);
+
+    // Whether this program supports pre-filled data (the file-management choice shows it).
+    // Default: false.
+    virtual bool SupportsVoorinvullen() const;
+
+    // --- Return files and history ---
+    // The build signature: the build date and time ("Feb  6 2013 09:14:23"). Default: the
+    // build moment of the runtime.
+    virtual const char* Signature() const;
+    // File records (names, headers, extensions) of the return files, the pre-filled-data files
+    // and the program data (history) file. Defaults: extension "ZQD", "ZQV2012" and "DAT".
+    virtual CFileVersion& AangifteFile();
+    virtual CFileVersion& VoorinvulFile();
+    virtual CFileVersion& ProgrammaDataFile();
+    // Entry index of the table of file kinds; false past its end (the first entry without an
+    // extension). Default: one entry, the return files of this program (purpose 1, enabled).
+    virtual bool FileKind(int index, ModelFileKind* kind);
+    // The network and the counter edition. Default: neither.
+    virtual bool NetwerkVersie() const;
+    virtual bool BalieVersie();
+    // Stores the user's own data folder (false when it cannot be used), and switches it on or
+    // off. Default: nothing is kept.
+    virtual bool SetInstelbaarPad(const char* path);
+    virtual void SetInstelbaarPadIndicator(bool on);
+    // Shows or hides a set of toolbar buttons (kind 1: the buttons of an open return;
+    // CAppl::ShowToolbarButtons). Default: nothing.
+    virtual void HostShowToolbarButtons(int kind, bool show);
+    // Recomputes the done marks of the task menu (CAppl::InitMenuTaskDone), or clears them (the
+    // UncheckMenuTaskDone slot). Default: nothing.
+    virtual void HostInitMenuTaskDone();
+    virtual void UncheckMenuTaskDone();
+    // Starting and opening returns through the application, which also switches off its guard
+    // against changing a sent return (CAppl::OpenNieuweAangifte, CAppl::OpenBestaandeAangifte).
+    // Defaults: the model root's operations.
+    virtual bool HostOpenNieuweAangifte();
+    virtual bool HostOpenBestaandeAangifte(const char* file, bool ask);
+    // A pre-filled-data import (CAppl::ImportVoorinvulGegevens): 0 not supported, 1 unreadable
+    // or invalid, 2 wrong year, 3 existing return opened instead, 4 no file name, 5 imported.
+    // Default: 0 when pre-filled data are not supported, else the model root's import.
+    virtual int HostImportVoorinvulGegevens(const char* file);
+    // Reads the current return file into the model (the ReadGom slot). Default: the model
+    // root's Read.
+    virtual bool ReadGom(int* error);
+    // The data header of a pre-filled-data file (the VoorinvulBestand_GetInfo slot). Default:
+    // the model root's VIB_GetInfo.
+    virtual bool VoorinvulBestand_GetInfo(const char* file, char* name, char* number,
+                                          char* partnerName, char* partnerNumber, int& year,
+                                          int& productType, char* sendTime, char* partnerSendTime,
+                                          char* sendType);
+    // The number of queued messages, and dropping the newest ones until keep are left (a
+    // failed attempt takes back what it queued). Default: nothing is queued.
+    virtual int QueuedMessageCount() const;
+    virtual void DropQueuedMessages(int keep);
+
+    // --- Texts: text references ("@@", CTextReplacer) and the text placeholder component ---
+    // The program title. Default: "".
+    virtual const char* ProgrammaTitel() const;
+    // The send deadline as eight digits, day, month and year ("" when none, the default), and
+    // the last year in which a return can be sent (default: the tax year).
+    virtual const char* VerzendDatum() const;
+    virtual int UitersteVerzendJaar() const;
+    // The document code of the return: the printed form code and the operating-system letter.
+    // Default: "".
+    virtual const char* GetDocumentCode();
+    // The currency symbol of the display. Default: the euro sign of code page 1252.
+    virtual const char* GetCurrencySymbolString();
+    // Fits text into width character cells of the display: a text that is too wide is shortened
+    // and ends in "...". Default: one character a cell.
+    virtual void AdjustTextWidth(std::string& text, int width);
+    // The value of the member or rule that a text reference names (a model path): its text (at
+    // most 255 characters), the letter of its kind ('0' no value, 'w' amount, 'a' other number,
+    // 'd' date, 'm' day and month, 's' text, 'k' character, 'b' yes/no, 't' time), its currency
+    // code and print character. Default: the path resolved from the model root and read without
+    // raw; a path that does not resolve has no value.
+    virtual std::string GetReferenceText(const char* path, char* letter, std::string* currency,
+                                         char* printChar);
+
+    // --- Person data, send status and the settings screen ---
+    // The program's major and minor version numbers. Default: 0 and 0.
+    virtual int MajorVersie() const;
+    virtual int MinorVersie() const;
+    // The edition is one of the removable-disk editions (CAppl::GOM::IsDranvikVersion).
+    // Default: false.
+    virtual bool IsDranvikVersion() const;
+    // The period in which the return may be sent has passed. Default: false.
+    virtual bool VerzendtermijnVerstreken();
+    // Clears the success flags of the persons who send and the return's sent flag
+    // (CAppl::ResetVerzendFlags). Default: nothing.
+    virtual void ResetVerzendFlags();
+    // Queues a message with a title of its own (MessageStack::CreateMessage); severity and style
+    // as for ShowMessage. Default: CreateMessage without the title.
+    virtual void CreateMessageWithTitle(int severity, const char* text, int style,
+                                        const char* title);
+    // The platform's screen scaling, system colours and tooltips (the platform factory's
+    // settings): Use* reads a switch, Set* stores one and answers the value now in force.
+    // Defaults: off; Set* answers the value given.
+    virtual bool UseRescaling();
+    virtual bool SetRescaling(bool on);
+    virtual bool UseSystemColors();
+    virtual bool SetSystemColors(bool on);
+    virtual bool UseTooltipInfo();
+    virtual bool SetTooltipInfo(bool on);
+    // Writes the history file (CAppl::WriteHistoryGom). Default: the model root's WriteHistory;
+    // false without a root.
+    virtual bool WriteHistoryGom();
+    // The application's directory chooser (CAppl::OpenDirectoryDialog, GetDirectoryDialogKeuze,
+    // StopDirectoryDialog): opened on a directory, the chosen directory (null or "" when none
+    // was chosen), closed. Defaults: no chooser, nothing chosen.
+    virtual void HostOpenDirectoryDialog(const char* dir);
+    virtual const char* HostGetDirectoryDialogKeuze();
+    virtual void HostStopDirectoryDialog();
 
     // The host in force: the installed one, else a default with tax year 2012. Never null.
     static ModelHost& get();

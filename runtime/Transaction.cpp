@@ -47,7 +47,7 @@ void CTransaction::Add(int object, int member, const EVariant& oldValue, const E
 void CTransaction::WriteBack(const CTransLog& entry) {
     // Logging stays off for exactly the length of the write.
     m_bSkipLog = true;
-    ModelHost::get().QuerySet(entry.m_object, entry.m_member, entry.m_old, true, nullptr);
+    ModelHost::get().HostQuerySet(entry.m_object, entry.m_member, entry.m_old, true, nullptr);
     m_bSkipLog = false;
 }
 

@@ -7,7 +7,7 @@
 // keeps its changes (commit: an inner frame's entries join the outer frame; transient members
 // get their old value back) or writes the old values back (rollback). Changes made while no frame
 // is open are not recorded. Old values are written back through the application's QuerySet
-// (ModelHost::QuerySet), with logging suspended for exactly that write.
+// (ModelHost::HostQuerySet), with logging suspended for exactly that write.
 
 #include <cstdint>
 #include <memory>

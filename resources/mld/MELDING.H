@@ -16,6 +16,9 @@
 #define MSG_EDITIECODE 1500 //"KVIB"
 #endif
 
+// Code die het verzenden met pincode krijgt in de edities op een verwisselbare schijf.
+#define MSG_VERZENDCODE_PIN 15241 //"OEFDMOX4586"
+
 // Invoer van waarden
 #define MSG_SOFINR_ONJUIST 1000 //"Het burgerservicenummer is niet juist."
 #define MSG_DATUM_ONJUIST 1001 //"De datum is niet juist. Vul de datum in als dd-mm-jjjj."
@@ -107,6 +110,7 @@
 // Verzenden en afsluiten
 #define MSG_VERZENDTERMIJN_VERSTREKEN 15238 //"De termijn voor het elektronisch verzenden van deze aangifte is verstreken. U kunt de aangifte niet meer met dit programma verzenden."
 #define MSG_VERZENDDATUM_VERSTREKEN 15239 //"De uiterste datum voor het elektronisch verzenden van deze aangifte is verstreken. U kunt de aangifte niet meer met dit programma verzenden."
+#define MSG_ONDERTEKENADRES_ONGELDIG 15240 //"Uw aangifte is verzonden, maar het adres van de pagina om te ondertekenen is niet geldig. Het programma opent die pagina daarom niet in uw browser."
 #define MSG_AFSLUITEN 15343 //"Wilt u het programma afsluiten?"
 #define MSG_AFSLUITEN_KLAAR 15350 //"Uw aangifte is klaar, maar nog niet verzonden.\n\n"
 #define MSG_AFSLUITEN_KLAAR_GEZAMENLIJK 15351 //"Uw gezamenlijke aangifte is klaar, maar nog niet verzonden.\n\n"

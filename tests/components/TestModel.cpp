@@ -74,7 +74,7 @@ void RecordingHost::CreateMessage(int severity, const char* text, BaseController
     messages.push_back({severity, text ? text : "", focus, style});
 }
 
-bool RecordingHost::DoNotifyUsers(int object, int member) {
+bool RecordingHost::HostDoNotifyUsers(int object, int member) {
     notified.emplace_back(object, member);
     return true;
 }

@@ -152,7 +152,7 @@ class RecordingHost : public ScopedTestHost {
 public:
     const char* GetMelding(int number, bool* found) override;
     void CreateMessage(int severity, const char* text, BaseController* focus, int style) override;
-    bool DoNotifyUsers(int object, int member) override;
+    bool HostDoNotifyUsers(int object, int member) override;
 
     struct Message {
         int severity;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,37 +11,6 @@
 
 #include "Repository.h"
 #include "TestHost.h"
-
-// The install tree that the build lays out (resources/CMakeLists.txt).
-inline std::string InstallDir() {
-    const char* env = std::getenv("VELMORA_INSTALL");
-    return env && *env ? env : VELMORA_INSTALL_DEFAULT;
-}
-
-inline std::string InstalledResourceDir() {
-    return InstallDir() + "/share/Korvandel/zq2012/";
-}
-
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/velmora-res-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,0 +1,208 @@
+// The application object between the screens and the model: reads, writes, validations and
+// notifications by ids, the screen transactions, the guard against changing a sent return, and
+// the model's lifetime and return files.
+
+#include <string>
+
+#include "Appl.h"
+#include "Cache.h"
+#include "MessageStack.h"
+#include "Messages.h"
+#include "Transaction.h"
+#include "Valuta.h"
+
+namespace {
+
+// Shown when an installed file is missing (Latin-1 text).
+constexpr const char* kBestandNietGevonden =
+    "De applicatie is niet goed ge\xEFnstalleerd!\nBestand %s niet gevonden.";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Model access
+
+int CAppl::QueryIds(const char* path, int* object, int* member, int scope, GomRefType* type) {
+    return CGOM::Query(path, object, member, scope, type);
+}
+
+const char* CAppl::QueryFullName(int object, int member) {
+    return CGOM::QueryFullName(object, member);
+}
+
+EVariant CAppl::QueryGet(int object, int member, bool raw) {
+    return CGOM::Query(object, member, EVariant::NULLVariant, raw, nullptr);
+}
+
+EVariant CAppl::QueryArgGet(int object, int member, const EVariant& arg, bool raw) {
+    const EVariant copy(arg);
+    return CGOM::Query(object, member, copy, raw, nullptr);
+}
+
+EVariant CAppl::QuerySet(int object, int member, const EVariant& value, bool raw, bool* changed) {
+    return CGOM::Query(object, member, value, raw, changed);
+}
+
+int CAppl::QueryMaxSize(int object, int member) {
+    const EVariant value = QueryGet(object, member, true);
+    return value.Type() == AD_STRING ? value.MaxLength() : 0;
+}
+
+bool CAppl::QueryValid(int object) {
+    return Bool(QueryGet(object, -1, false));
+}
+
+EVariant CAppl::QueryGetLast(int object, int member) {
+    return CTransaction::GetLastValue(object, member);
+}
+
+EVariant CAppl::QueryValidate(int object, int member, const char* text, BaseController* field) {
+    return EVariant(CGOM::ExternalValidate(object, member, text, field));
+}
+
+int CAppl::QueryValidateValue(int object, int member, const char* text) {
+    return CGOM::QueryValidateValue(object, member, text) ? 1 : 0;
+}
+
+void CAppl::evtBeforeValueSet(int object, int member) {
+    CGOM::evtValueSet(true, object, member);
+}
+
+void CAppl::evtAfterValueSet(int object, int member) {
+    CGOM::evtValueSet(false, object, member);
+}
+
+bool CAppl::DoNotifyUsers(int /*object*/, int /*member*/) {
+    // The controllers of the current content screen that show (object, member) are updated by
+    // the screen engine's model references; without an open screen there is nothing to update.
+    return true;
+}
+
+bool CAppl::AcceptValue(bool set, bool arg) {
+    if (set) {
+        sentGuard = arg;
+        return true;
+    }
+    if (!sentGuard) return arg;
+    if (!arg) return true;
+    // Only a change made on a screen (inside its transaction) asks.
+    if (!CTransaction::InTransaction()) return true;
+    if (!VerzondenDoorgaan(false)) return false;
+    sentGuard = false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen transactions
+
+bool CAppl::TxBeginGom() {
+    CTransaction::Start();
+    return true;
+}
+
+bool CAppl::TxCommitGom() {
+    CTransaction::End(true);
+    return true;
+}
+
+bool CAppl::TxRollbackGom() {
+    CTransaction::End(false);
+    return true;
+}
+
+bool CAppl::TxHasChangedGom(int object, int member, bool savedOnly) {
+    return CTransaction::HasChanged(object, member, savedOnly);
+}
+
+bool CAppl::TxIsEmpty() {
+    return CTransaction::IsEmpty();
+}
+
+bool CAppl::TxInTransaction() {
+    return CTransaction::InTransaction();
+}
+
+void CAppl::TxForceTx(bool on) {
+    CTransaction::ForceTransaction(on);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model lifetime and files
+
+bool CAppl::SetupGOM() {
+    return GetValuta() && CreateNewGom();
+}
+
+bool CAppl::CreateNewGom() {
+    CGOM::CreateNewGOM(true);
+    return CGOM::getGOM() != nullptr;
+}
+
+bool CAppl::DeleteGom() {
+    Cache::Delete();
+    CGOM::DeleteGOM();
+    return true;
+}
+
+bool CAppl::ReadHistoryGom() {
+    CGOM* gom = CGOM::getGOM();
+    return gom && gom->ReadHistory();
+}
+
+bool CAppl::WriteHistoryGom() {
+    CGOM* gom = CGOM::getGOM();
+    return gom && gom->WriteHistory();
+}
+
+bool CAppl::WriteGom() {
+    CGOM* gom = CGOM::getGOM();
+    return gom && gom->Write();
+}
+
+bool CAppl::SaveGOM() {
+    return CGOM::WriteGOM();
+}
+
+bool CAppl::IsAangifte(const char* file, char* name, char* number, char* partnerName,
+                       char* partnerNumber, int& year, int& productType, char* sendTime,
+                       char* partnerSendTime, char* sendType) {
+    CGOM* gom = CGOM::getGOM();
+    return gom && gom->IsAangifte(file, name, number, partnerName, partnerNumber, year, productType,
+                                  sendTime, partnerSendTime, sendType);
+}
+
+bool CAppl::CheckAangifte(const char* file, int* error) {
+    CGOM* gom = CGOM::getGOM();
+    return gom && gom->CheckAangifte(file, error);
+}
+
+bool CAppl::OpenNieuweAangifte() {
+    CGOM* gom = CGOM::getGOM();
+    if (!gom || !gom->OpenNieuweAangifte()) return false;
+    AcceptValue(true, false);
+    return true;
+}
+
+bool CAppl::OpenBestaandeAangifte(const char* file, bool ask) {
+    CGOM* gom = CGOM::getGOM();
+    bool startedNew = false;
+    if (!gom || !gom->OpenBestaandeAangifte(file, startedNew, ask)) return false;
+    AcceptValue(true, false);
+    return true;
+}
+
+int CAppl::ImportVoorinvulGegevens(const char* file) {
+    CGOM* gom = CGOM::getGOM();
+    if (!SupportsVoorinvullen() || !gom) return 0;
+    return gom->ImportVoorinvulGegevens(file);
+}
+
+void CAppl::GeenVoorinvulGegevens() {
+    CGOM* gom = CGOM::getGOM();
+    if (SupportsVoorinvullen() && gom) gom->GeenVoorinvulGegevens();
+}
+
+void CAppl::BestandenError(const char* file, const char* title) {
+    const std::string text = FormatMeldingText(kBestandNietGevonden, file);
+    MessageStack::CreateMessage(eMsgError, text.c_str(), nullptr, eMsgStyleOk, title, 0);
+}

@@ -1,0 +1,517 @@
+// The application object's questions about the return (CAppl::GOM: the selected person, names,
+// ids, the fiscal partner, the edition) and its side of sending: the question before a sent
+// return is changed, the closing question, the application action codes and the send operation
+// that hands the return to the submission and opens the returned signing address.
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "Aangifte.h"
+#include "AbstractPlatformFactory.h"
+#include "Appl.h"
+#include "Cache.h"
+#include "GOM.h"
+#include "MessageStack.h"
+#include "SimpleValues.h"
+#include "Submission.h"
+#include "Verzend.h"
+
+namespace {
+
+// Messages of the send continuation.
+constexpr int kMeldingAfsluiten = 15343;
+constexpr int kMeldingKlaarNietVerzonden = 15350;
+constexpr int kMeldingKlaarNietVerzondenGezamenlijk = 15351;
+constexpr int kMeldingNietKlaar = 15353;
+constexpr int kMeldingNietKlaarGezamenlijk = 15354;
+constexpr int kMeldingOpgeslagenWijzigen = 15390;
+constexpr int kMeldingOpgeslagenWijzigenGezamenlijk = 15395;
+constexpr int kMeldingVerzondenWijzigen = 15398;
+constexpr int kMeldingVerzondenWijzigenGezamenlijk = 15399;
+// The signing address the service returned is not a well-formed https address.
+constexpr int kMeldingOndertekenAdresOngeldig = 15240;
+
+constexpr const char* kNietVerzendenInDezeVersie =
+    "Met deze versie van het programma kan niet worden verzonden.";
+
+// The send screens: changing a field there never asks the sent-return question.
+constexpr const char* kVerzendScherm = "VERZEND";
+constexpr const char* kVerzendPinScherm = "VERZEPIN";
+
+// The model paths of the declarant's send section that the action codes use.
+constexpr const char* kPadGeenOntvangstbevestiging =
+    "/aangever.verzend.bGeenOntvangstbevestigingGekregen";
+constexpr const char* kPadUrl = "/aangever.verzend.sUrl";
+
+// The longest signing address that is opened in the browser.
+constexpr std::size_t kMaxUrl = 2048;
+
+// A name is cut to this many characters (and "...") in the joint context text.
+constexpr std::size_t kContextNaamLengte = 15;
+
+// The editions on removable disks (the eleven edition codes).
+constexpr const char* kDranvikEdities[] = {"DV01", "DV02", "DV03", "DV04", "DV05", "DV06",
+                                           "DV07", "DV08", "DV09", "DV10", "DV11"};
+
+// The source of the active menu task's script name; none until the task menu installs one.
+const char* (*gActiveTaskScript)() = nullptr;
+
+CGOM* Root() {
+    return CGOM::getGOM();
+}
+
+CAangifte* Aangever() {
+    CGOM* root = Root();
+    return root && !root->aangever.IsNotCreated() ? root->aangever(0) : nullptr;
+}
+
+CAangifte* Partner() {
+    CGOM* root = Root();
+    return root && !root->partner.IsNotCreated() ? root->partner(0) : nullptr;
+}
+
+CVerzend* VerzendVan(CAangifte* person) {
+    return person && !person->verzend.IsNotCreated() ? person->verzend(0) : nullptr;
+}
+
+// The declarant's return was sent.
+bool AangeverVerzonden() {
+    CVerzend* verzend = VerzendVan(Aangever());
+    return verzend && Bool(verzend->Done());
+}
+
+bool Gezamenlijk() {
+    CGOM* root = Root();
+    return root && root->Gezamenlijk();
+}
+
+std::string Tekst(const EVariant& value) {
+    return value.IsNone() ? std::string() : value.Get();
+}
+
+std::string Melding(int number) {
+    CAppl* appl = CAppl::getAppl();
+    const char* text = appl ? appl->GetMelding(number, nullptr) : nullptr;
+    return text ? text : "";
+}
+
+// Copies text into buffer (size bytes), cut to fit.
+void CopyInto(char* buffer, std::size_t size, const std::string& text) {
+    if (!buffer || size == 0) return;
+    const std::size_t length = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+// The text of the member a model path names, read from the root.
+std::string TekstVanPad(const char* path) {
+    int object = -1;
+    int member = -1;
+    CAppl::QueryIds(path, &object, &member, -1, nullptr);
+    if (object < 0 || member < 0) return std::string();
+    return Tekst(CAppl::QueryGet(object, member, false));
+}
+
+bool IsUrlTeken(unsigned char c) {
+    // Unreserved and reserved characters of an address, and "%" of an escape.
+    return std::isalnum(c) || std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr;
+}
+
+// A host name: labels of letters, digits and "-" separated by ".", none empty and none
+// beginning or ending with "-".
+bool IsHostNaam(const std::string& host) {
+    if (host.empty()) return false;
+    std::size_t begin = 0;
+    while (begin <= host.size()) {
+        std::size_t end = host.find('.', begin);
+        if (end == std::string::npos) end = host.size();
+        if (end == begin || host[begin] == '-' || host[end - 1] == '-') return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- Selected person, names and ids ----
+
+bool CAppl::GOM::SelectAangever() {
+    selectedSubject = 0;
+    return true;
+}
+
+bool CAppl::GOM::SelectPartner() {
+    selectedSubject = 1;
+    return true;
+}
+
+bool CAppl::GOM::SelectAnder() {
+    selectedSubject = selectedSubject == 0 ? 1 : 0;
+    return true;
+}
+
+bool CAppl::GOM::SelectSubject(const char* id) {
+    if (CGOM* root = Root()) root->SelectSubject(id);
+    return true;
+}
+
+bool CAppl::GOM::IsSelectedAangever() {
+    return selectedSubject == 0;
+}
+
+bool CAppl::GOM::IsSelectedPartner() {
+    return selectedSubject == 1;
+}
+
+int CAppl::GOM::QueryIdAangever() {
+    int object = -1;
+    CAppl::QueryIds("aangever", &object, nullptr, -1, nullptr);
+    return object;
+}
+
+int CAppl::GOM::QueryIdPartner() {
+    int object = -1;
+    CAppl::QueryIds("partner", &object, nullptr, -1, nullptr);
+    return object;
+}
+
+int CAppl::GOM::QueryIdSofiAangever(int* object, int* member) {
+    return CAppl::QueryIds("aangever.soFi.sNr", object, member, -1, nullptr);
+}
+
+int CAppl::GOM::QueryIdSofiAangifte(int* object, int* member) {
+    return CAppl::QueryIds(IsSelectedAangever() ? "aangever.soFi.sNr" : "partner.soFi.sNr", object,
+                           member, -1, nullptr);
+}
+
+bool CAppl::GOM::HeeftFiscalePartner() {
+    CGOM* root = Root();
+    return root && Bool(root->HeeftFiscalePartner());
+}
+
+void CAppl::GOM::SetLeveranciersCode(EVariant code) {
+    if (CGOM* root = Root()) root->LeveranciersCode(code, false, false);
+}
+
+void CAppl::GOM::SetVersieNummer(EVariant number) {
+    if (CGOM* root = Root()) root->VersieNummer(number, false, false);
+}
+
+EVariant CAppl::GOM::GetBeheerKeuze() {
+    CGOM* root = Root();
+    if (!root || root->beheer.IsNotCreated()) return EVariant(AD_CHAR);
+    return root->beheer(0)->Keuze();
+}
+
+bool CAppl::GOM::IsStatic(int object) {
+    return CGOM::IsStaticObject(object);
+}
+
+void CAppl::GOM::ContextIndividueel(char* buffer, std::size_t size) {
+    CGOM* root = Root();
+    if (!buffer || size == 0) return;
+    const EVariant name = !root
+                              ? EVariant(AD_STRING)
+                              : (IsSelectedPartner() ? root->NaamPartner() : root->NaamAangever());
+    CopyInto(buffer, size, Tekst(name));
+}
+
+void CAppl::GOM::ContextGezamenlijk(char* buffer, std::size_t size) {
+    CGOM* root = Root();
+    if (!buffer || size == 0) return;
+    std::string declarant = root ? Tekst(root->NaamAangever()) : std::string();
+    if (declarant.size() > kContextNaamLengte) {
+        declarant.resize(kContextNaamLengte);
+        declarant += "...";
+    }
+    const std::string partner = root ? Tekst(root->NaamPartner()) : std::string();
+    CopyInto(buffer, size, declarant + " en " + partner);
+}
+
+bool CAppl::GOM::IsDranvikVersion() {
+    CAppl* appl = getAppl();
+    if (!appl) return false;
+    const std::string code = appl->ProgrammaLeverancierCode();
+    return std::any_of(std::begin(kDranvikEdities), std::end(kDranvikEdities),
+                       [&](const char* edition) { return code == edition; });
+}
+
+bool CAppl::GOM::IsOvixVersion() {
+    CAppl* appl = getAppl();
+    return appl && appl->OvixVersie();
+}
+
+bool CAppl::GOM::MeldingBijAfsluiten() {
+    CGOM* root = Root();
+    const bool joint = Gezamenlijk();
+    const bool vdone = root && Bool(root->VDone());
+    std::string text;
+    if (vdone && AangeverVerzonden()) {
+        text = Melding(kMeldingAfsluiten);
+    } else if (vdone) {
+        text = Melding(joint ? kMeldingKlaarNietVerzondenGezamenlijk : kMeldingKlaarNietVerzonden) +
+               Melding(kMeldingAfsluiten);
+    } else {
+        text = Melding(joint ? kMeldingNietKlaarGezamenlijk : kMeldingNietKlaar) +
+               Melding(kMeldingAfsluiten);
+    }
+    return MessageStack::ShowMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleYesNo, nullptr,
+                                     0) == eMsgReplyYes;
+}
+
+// ---- The active task ----
+
+void CAppl::SetActiveTaskScriptSource(const char* (*source)()) {
+    gActiveTaskScript = source;
+}
+
+const char* CAppl::ActiveTaskScript() {
+    const char* script = gActiveTaskScript ? gActiveTaskScript() : nullptr;
+    return script ? script : "";
+}
+
+// ---- Send continuation ----
+
+bool CAppl::VerzondenDoorgaan(bool keepFlags) {
+    const std::string script = ActiveTaskScript();
+    if (script == kVerzendScherm || script == kVerzendPinScherm) return true;
+    if (!AangeverVerzonden()) return true;
+
+    const bool joint = Gezamenlijk();
+    int number = joint ? kMeldingVerzondenWijzigenGezamenlijk : kMeldingVerzondenWijzigen;
+    if (GOM::IsDranvikVersion()) {
+        number = joint ? kMeldingOpgeslagenWijzigenGezamenlijk : kMeldingOpgeslagenWijzigen;
+    }
+    const std::string text = Melding(number);
+    if (MessageStack::ShowMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleYesNo, nullptr, 0) !=
+        eMsgReplyYes) {
+        return false;
+    }
+    if (!keepFlags) {
+        if (CVerzend* verzend = VerzendVan(Aangever())) {
+            verzend->Done(EVariant(false));
+            verzend->VerzendOk(EVariant(false));
+        }
+        if (CVerzend* verzend = VerzendVan(Partner())) verzend->VerzendOk(EVariant(false));
+    }
+    return true;
+}
+
+bool VerzondenDoorgaanMetVerzenden() {
+    return AangeverVerzonden() ? CAppl::VerzondenDoorgaan(true) : true;
+}
+
+bool ToggleVerzendButton() {
+    return true;
+}
+
+bool EnableVerzendButton() {
+    return true;
+}
+
+bool CAppl::DomainAct(int code) {
+    switch (code) {
+        case 303: {
+            CVerzend* verzend = VerzendVan(Aangever());
+            return verzend && Bool(verzend->ACTResetVerzendScherm());
+        }
+        case 406:
+            return VerzondenDoorgaanMetVerzenden();
+        case 802: {
+            int object = -1;
+            int member = -1;
+            QueryIds(kPadGeenOntvangstbevestiging, &object, &member, -1, nullptr);
+            if (object >= 0 && member >= 0) QuerySet(object, member, EVariant(true), true, nullptr);
+            return true;
+        }
+        case 803: {
+            AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+            return factory && factory->copyStringToClipboard(TekstVanPad(kPadUrl).c_str());
+        }
+        default:
+            return true;
+    }
+}
+
+bool CAppl::Verzend() {
+    if (NetwerkVersie()) {
+        MessageStack::CreateMessage(eMsgError, kNietVerzendenInDezeVersie);
+        return false;
+    }
+    if (!SaveGOM()) return false;
+    const bool sent = DoVerzend();
+    if (!SaveGOM()) return false;
+    return sent;
+}
+
+bool CAppl::IsOndertekenAdres(const char* url) {
+    if (!url) return false;
+    const std::size_t length = std::strlen(url);
+    constexpr std::size_t kScheme = 8;  // "https://"
+    if (length <= kScheme || length > kMaxUrl) return false;
+    std::string scheme(url, kScheme);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (scheme != "https://") return false;
+
+    // The host name (no user name), an optional port.
+    std::size_t i = kScheme;
+    const std::size_t hostBegin = i;
+    while (i < length &&
+           (std::isalnum(static_cast<unsigned char>(url[i])) || url[i] == '-' || url[i] == '.')) {
+        ++i;
+    }
+    if (!IsHostNaam(std::string(url + hostBegin, i - hostBegin))) return false;
+    if (i < length && url[i] == ':') {
+        const std::size_t portBegin = ++i;
+        while (i < length && std::isdigit(static_cast<unsigned char>(url[i])))
+            ++i;
+        if (i == portBegin || i - portBegin > 5) return false;
+    }
+    if (i < length && url[i] != '/' && url[i] != '?' && url[i] != '#') return false;
+    for (; i < length; ++i) {
+        if (!IsUrlTeken(static_cast<unsigned char>(url[i]))) return false;
+    }
+    return true;
+}
+
+bool CAppl::DoVerzendVexa(const char* urlPath, const char* digestPath, const char** subjects) {
+    Submission* submission = Submission::get();
+    if (!submission) {
+        MessageStack::CreateMessage(eMsgError, kNietVerzendenInDezeVersie);
+        return false;
+    }
+    if (!submission->VerzendVexa(subjects, urlPath, digestPath)) return false;
+
+    MessageStack::ShowAllMessagesInStack(false);
+
+    // The signing address comes from the service: it is opened only when it is a well-formed
+    // https address.
+    const std::string url = TekstVanPad(urlPath);
+    if (IsOndertekenAdres(url.c_str())) {
+        if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact) {
+            factory->startBrowser(url.c_str(), true);
+        }
+    } else {
+        const std::string text = Melding(kMeldingOndertekenAdresOngeldig);
+        MessageStack::ShowMessage(eMsgError, text.c_str(), nullptr, eMsgStyleOk, nullptr, 0);
+    }
+    return true;
+}
+
+void CAppl::ResetVerzendFlags() {
+    CGOM* root = Root();
+    if (!root) return;
+    if (root->VerzendenAangever()) {
+        if (CVerzend* verzend = VerzendVan(Aangever())) verzend->VerzendOk(EVariant(false), true);
+    }
+    if (root->VerzendenPartner()) {
+        if (CVerzend* verzend = VerzendVan(Partner())) verzend->VerzendOk(EVariant(false), true);
+    }
+    if (CVerzend* verzend = VerzendVan(Aangever())) verzend->Done(EVariant(false), true);
+}
+
+bool CAppl::DoVerzendPD(const char** /*subjects*/) {
+    return true;
+}
+
+bool CAppl::DoVerzendPIN(const char** /*subjects*/, const char* /*code*/) {
+    return true;
+}
+
+bool CAppl::DoVerzendHTS(const char** /*subjects*/) {
+    return false;
+}
+
+// ---- Texts with references ----
+
+bool CAppl::TextContainsDynamicText(const char* text) {
+    return CTextReplacer::TextContainsDynamicText(text);
+}
+
+bool CAppl::ReplaceDynamicText(char* buffer, int size, bool forScreen) {
+    CTextReplacer* replacer = CTextReplacer::_spTextReplacer;
+    if (forScreen || !replacer) return CTextReplacer::ReplaceDynamicText(buffer, size);
+    const CTextReplacer::eFormatStyle previous = replacer->GetFormatStyle();
+    replacer->SetFormatStyle(CTextReplacer::eFormatStyleCode);
+    const bool result = CTextReplacer::ReplaceDynamicText(buffer, size);
+    replacer->SetFormatStyle(previous);
+    return result;
+}
+
+bool CAppl::FormatResult(char* buffer, int size, eFormat letter, const char* format) {
+    return CTextReplacer::FormatEuro(buffer, size, letter, format);
+}
+
+const char* CAppl::GetCurrencySymbolString() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    const char* symbol = factory ? factory->GetCurrencySymbolString() : nullptr;
+    return symbol ? symbol : ModelHost::GetCurrencySymbolString();
+}
+
+void CAppl::AdjustTextWidth(std::string& text, int width) {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    if (!factory) {
+        ModelHost::AdjustTextWidth(text, width);
+        return;
+    }
+    std::string buffer = text;
+    buffer.push_back('\0');
+    factory->AdjustTextWidth(buffer.data(), width);
+    text = buffer.c_str();
+}
+
+// ---- Operations of the application class: the base answers ----
+
+bool CAppl::IsDranvikVersion() const {
+    return GOM::IsDranvikVersion();
+}
+
+const char* CAppl::EDILeverancierCode() {
+    return ProgrammaLeverancierCode();
+}
+
+int CAppl::OperatingSystem() {
+    return 'L';
+}
+
+bool CAppl::SupportAccessibility() {
+    return false;
+}
+
+bool CAppl::SupportDranvikPad() {
+    return false;
+}
+
+const char* CAppl::GetOVIXStartURL() {
+    return "";
+}
+
+const char* CAppl::GetOVIXUitersteDatum() {
+    return "";
+}
+
+bool CAppl::OvixVersie() {
+    return false;
+}
+
+bool CAppl::UNOBConversie() {
+    return false;
+}
+
+bool CAppl::DoVerzend() {
+    return false;
+}
+
+void CAppl::RestartFirstScreen() {
+    Cache::Reset();
+}
+
+void CAppl::SetStartingGUI(bool /*starting*/) {}
+
+bool CAppl::GetStartingGUI() {
+    return false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// ZQCAppl: the application class of the income-tax program. It fills in the product identity
+// (title, tax year, version, codes, the send deadline), the file kinds and three screen colours,
+// creates the income-tax model root with the evaluation cache, and answers the operations that
+// differ per product: the send operation, pre-filled data, the edition checks and the document
+// code. CAppl::Create makes the one instance through CreateAppl.
+
+#include <string>
+
+#include "Appl.h"
+
+class ZQCAppl : public CAppl {
+public:
+    // Slots of the evaluation cache.
+    static constexpr unsigned kCacheSlots = 10000;
+    // The message whose text is the code the PIN submission of the removable-disk editions is
+    // given (installed data, so that it is not part of the program).
+    static constexpr int kMeldingPinVerzendCode = 15241;
+    // The help topic of the send screen while the PIN submission runs.
+    static constexpr int kHulpTopicPinVerzenden = 630;
+
+    ZQCAppl();
+    ~ZQCAppl() override;
+
+    // The income-tax model root is made by the return model, which installs its maker here
+    // (new of the root class). Without one CreateGOM makes no root.
+    using GOMMaker = CGOM* (*)();
+    static void SetGOMMaker(GOMMaker maker);
+
+    const char* EDILeverancierCode() override;
+    int OperatingSystem() override;
+    bool SupportAccessibility() override;
+    bool SupportDranvikPad() override;
+    // The printed form code of the return and the operating-system letter ('M' becomes 'A').
+    const char* GetDocumentCode() override;
+    const char* GetOVIXStartURL() override;
+    const char* GetOVIXUitersteDatum() override;
+    bool OvixVersie() override;
+    bool UNOBConversie() override;
+    // The message templates, the certificate and the connection preferences exist (always true
+    // in the network edition).
+    bool CheckApplSpecificFiles(char* missing) override;
+    // The declarant's pre-filled-data section applies.
+    bool SupportsVoorinvullen() const override;
+    // Sends the declarant's return and, for a joint return, the partner's: through the
+    // submission, or in the removable-disk editions through the PIN submission between two
+    // writes of the return.
+    bool DoVerzend() override;
+    void RestartFirstScreen() override;
+    void SetStartingGUI(bool starting) override;
+    bool GetStartingGUI() override;
+    // Creates the model root and the evaluation cache of kCacheSlots slots; whether a root
+    // exists afterwards.
+    bool CreateGOM() override;
+
+private:
+    // The code the PIN submission is given: the text of kMeldingPinVerzendCode ("" without it).
+    std::string PinVerzendCode();
+
+    std::string ediLeverancierCode;
+    std::string documentCode;
+    std::string unused;
+    bool startingGUI = false;
+};
+
+// The application class of this program: a new ZQCAppl.
+CAppl* CreateAppl();

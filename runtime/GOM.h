@@ -1,0 +1,269 @@
+#pragma once
+
+// CGOM: the root of the return model.
+//
+// One component at the top of the tree, registered under the name "GOM". It owns the returns of
+// the declarant ("aangever") and the partner ("partner") and the program-wide components
+// (print settings, last year's take-over, settings, file-management choice, text placeholders,
+// untick list). It gives the object index its shape (shared static sections first, then the
+// root, then everything else in construction order), resets the whole model to a new, empty
+// return, resolves model paths into (object, member) ids and is the door through which reads,
+// writes and validations by ids reach the components. It declares the operations through which
+// the application object and the submission reach the return: file operations, send status and
+// person data.
+//
+// The product's root derives from CGOM, builds the two returns in its Create before handing over
+// to CGOM::Create, and supplies the pure operations (HeeftFiscalePartner, VDone, Gezamenlijk,
+// SelectSubject, LeesVorigJaar, NeemOverVorigJaar). There is one root per process: it is made
+// with new (CGOM::operator new), and new of a second root while one exists yields null, so no
+// half-made second root ever enters the component tree.
+//
+// Where the operations live: GOM.cpp (creation, reset, the small operations), GOMQuery.cpp (path
+// queries, reads and writes by ids, validation), GOMFiles.cpp (return files, opening and history),
+// GOMPerson.cpp (send status, person data and the print rules).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "Component.h"
+
+class BaseController;
+class CAangifte;
+class CBeheer;
+class CGOMrw;
+class CGomPrinter;
+class COntvink;
+class COvernemen;
+class CSettings;
+class CTxtRepl;
+class XmlDocumentController;
+
+// The send type of a sent return, stored in the submission section as a character; its values
+// belong to the submission.
+enum eSendType : int;
+
+class CGOM : public Component {
+public:
+    // The one root, or null (before the first root and after DeleteGOM).
+    static CGOM* mGOM;
+    // The number of days of the tax year (365 or 366), a number; 0 until the first root is made.
+    static EVariant fiscaleDagenInAangifteJaar;
+
+    // Allocates a root. Arrays constructed from now on are not static (the root's children are
+    // its own). While a root exists the result is null: the second root is refused before any
+    // of it is constructed.
+    static void* operator new(std::size_t size) noexcept;
+    static void operator delete(void* p) noexcept;
+
+    ~CGOM() override;
+
+    // --- Member table (data members first) and the virtual operations in slot order ---
+    GOM_MEMBERS(CGOM, Component);
+    // Screen-set number of the program that wrote the data.
+    GOM_SAVED(versieNummer, VersieNummer, TextKind(3));
+    // Supplier code of the program that wrote the data.
+    GOM_SAVED(leveranciersCode, LeveranciersCode, TextKind(4));
+    // Last year's take-over was handled and still has to be recorded in the history file.
+    GOM_TRANSIENT(bOvernemenDone, OvernemenDone, AD_BOOLEAN);
+    // False when the opened return was written by a program with another supplier code or
+    // screen-set number; true after construction and after every reset.
+    GOM_TRANSIENT(bProgrammaEnDataVersiesGelijk, ProgrammaEnDataVersiesGelijk, AD_BOOLEAN);
+    GOM_RULE(VersieNummerApplicatie);
+    GOM_RULE(PRTBezigAangeverHeeftFiscalePartner);
+    GOM_RULE(PRTBezigPartner);
+    GOM_RULE(PRTVandaag);
+    GOM_RULE(PRTVoorblad);
+    // The declarant has a fiscal partner (a rule of the product's root).
+    virtual EVariant HeeftFiscalePartner(const EVariant& value = EVariant::NULLVariant,
+                                         bool raw = false, bool notify = false) = 0;
+    virtual bool DubbelVersleutelen();
+    GOM_VRULE(PRTNaam);
+    GOM_VRULE(PRTLabelNaam);
+    GOM_VRULE(PRTBurgerServiceNummer);
+    GOM_VRULE(PRTLabelBurgerServiceNummer);
+    GOM_VRULE(PRTDoneWaarschuwing);
+    GOM_VRULE(VPersoonDone);
+    GOM_RULE(FiscaleDagenInAangifteJaar);
+    GOM_RULE(VISUseScreenReader);
+    GOM_END_MEMBERS();
+
+    // The whole return is done (a rule of the product's root).
+    virtual EVariant VDone(const EVariant& value = EVariant::NULLVariant, bool raw = false,
+                           bool notify = false) = 0;
+    virtual bool VerzondenDoorgaanMetVerzenden();
+    virtual void AangifteBestaat();
+    virtual bool Read(int* error);
+    virtual char* BuildBestandBaseName(char* buffer, unsigned size, const char* name = nullptr,
+                                       const char* number = nullptr,
+                                       const char* partnerName = nullptr,
+                                       const char* partnerNumber = nullptr, int year = 0,
+                                       int productType = 0, const char* sendTime = nullptr,
+                                       const char* partnerSendTime = nullptr,
+                                       const char* sendType = nullptr);
+    virtual bool OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask);
+    // Pre-filled data: not supported by this root (0, nothing, false).
+    virtual int ImportVoorinvulGegevens(const char* file);
+    virtual void GeenVoorinvulGegevens();
+    virtual bool IsValidVoorinvulBestand(XmlDocumentController* document);
+    virtual void AnalyseOvixDataFiles(int& kind, char* file);
+    virtual bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
+                             char* partnerNumber, int& year, int& productType, char* sendTime,
+                             char* partnerSendTime, char* sendType);
+    virtual bool ReadHistory();
+    virtual void SetVerzendType(eSendType type);
+    virtual EVariant GetVerzendType();
+    virtual void SetVerzendOk(bool ok);
+    virtual EVariant GetVerzendOk();
+    virtual void SetVerzendTijdstip(const char* time);
+    virtual EVariant GetVerzendTijdstip();
+    virtual EVariant GetVerzendTijdstipAangever();
+    virtual EVariant GetVerzendTijdstipPartner();
+    virtual EVariant GeboorteDatumAangever();
+    virtual EVariant GeboorteDatumPartner();
+    virtual EVariant GetSofiAangever();
+    virtual EVariant GetSofiPartner();
+    // Declarant and partner file one joint return.
+    virtual bool Gezamenlijk() = 0;
+    // Selects the person with that citizen number (empty: the declarant); false when none has it.
+    virtual bool SelectSubject(const char* number) = 0;
+    virtual EVariant NaamAangever();
+    virtual EVariant NaamPartner();
+    virtual EVariant PinAangever();
+    virtual EVariant PinPartner();
+    virtual void SetVerzendDone(EVariant done);
+    virtual bool VerzendenAangever();
+    virtual bool VerzendenPartner();
+    virtual const char* GetBestandNaam();
+    virtual bool KindJongerDan27() const;
+    // Whether entries of a return file of that year and product type are converted one by one
+    // (LeesVorigJaar, NeemOverVorigJaar) while it is read. False.
+    virtual bool KanOvernemen(int year, int productType);
+    virtual bool LeesVorigJaar(const char* path, const char* value) = 0;
+    virtual bool NeemOverVorigJaar() = 0;
+    virtual void StopFileManager(bool stop);
+
+    // --- Children: element i of each array (the last element for i past the end) ---
+    // The declarant's and the partner's return; built by the product's root.
+    ComponentArrayOf<CAangifte> aangever;
+    ComponentArrayOf<CAangifte> partner;
+    ComponentArrayOf<CGomPrinter> printerInst;
+    ComponentArrayOf<COvernemen> overnemenGeg;
+    ComponentArrayOf<CSettings> settings;
+    ComponentArrayOf<CBeheer> beheer;
+    ComponentArrayOf<CTxtRepl> txt;
+    ComponentArrayOf<COntvink> ontvink;
+
+    // The return of the selected person: the partner's while the partner is selected, else the
+    // declarant's.
+    CAangifte* aangifte() const;
+
+    // Builds, each only while still empty and in this order, settings, beheer, txt, ontvink,
+    // overnemenGeg and printerInst (one element each). The product's root builds aangever and
+    // partner (and may fill the others with its own classes) before calling this.
+    void Create() override;
+
+    // --- Lifetime, new return and reset ---
+    // Destroys the root and clears mGOM.
+    static void DeleteGOM();
+    static CGOM* getGOM() { return mGOM; }
+    // Starts a new, empty return. The first call of the process (of a root's life) registers
+    // the model (Component::Init: the tree is built and the object index filled) and resets with
+    // initial data whatever the flag; later calls reset with the flag. Then, while the
+    // application's own data folder is in force, puts it back into the settings. Nothing
+    // without a root.
+    static void CreateNewGOM(bool initData);
+    // Resets every component: the cache and the file name are cleared, the static components
+    // are reset from the highest index down, then all others from the highest index down to the
+    // root; then the supplier code and screen-set number of this program are set (logged) and
+    // bProgrammaEnDataVersiesGelijk becomes true (not logged). Nothing while off line.
+    void Reset(bool initData);
+
+    // --- Small operations ---
+    static bool IsStaticObject(int id) { return Component::IsStaticObject(id); }
+    static const char* QueryFullName(int object, int member);
+    // The tax year.
+    static int GetGOMAangifteJaar();
+    // leveranciersCode equals a text value of code.
+    bool LeveranciersCodeIs(const char* code);
+    static EVariant* FDIAJ() { return &fiscaleDagenInAangifteJaar; }
+    void ToggleGOMTrace() {}
+    void SetExitOvernemen(bool exit) { mExitOvernemen = exit; }
+    bool GetExitOvernemen() const { return mExitOvernemen; }
+    // 'J' once last year's take-over has been handled, else 0.
+    int ReedsOvergenomen() const { return mOvernemenLetter; }
+    // The return last opened came from another tax year or product type.
+    bool HeeftGegVorigJaar() const { return mGegVorigJaar; }
+    // The reader and writer of the return data file; null for a root that is not the first.
+    CGOMrw* GetGOMrw() const { return mGOMrw.get(); }
+    // The current return file name as it stands ("" when none); GetBestandNaam may derive one.
+    const char* CurrentFileName() const { return mBestandNaam.c_str(); }
+
+    // --- Path queries, reads and writes by ids, validation ---
+    // Resolves a dotted model path from start (any value outside the index: the root). Names
+    // are separated by "."; a leading "/" starts at the root; at the root, "aangifte" names the
+    // selected person's return and "ander" the other person's; a last name ending in "()" is a
+    // rule; a member wins over a child of the same name. Only the first 255 characters count.
+    // Writes object, member and kind (0 nothing, 1 an object, else the member's kind) where the
+    // pointers are not null, and returns the member id, or the object id when the path ends at
+    // an object, else -1. Off line: -1 and nothing written.
+    static int Query(const char* path, int* object, int* member, int start, GomRefType* kind);
+    // Reads (value none: the cache is switched on) or writes (any other value: the cache is
+    // reset, whatever the value) one member. Object unknown: none; member negative: the
+    // object's applicability as yes/no. Never notifies the screens.
+    static EVariant Query(int object, int member, const EVariant& value, bool raw, bool* changed);
+    // Validates a text typed for a member (errors are queued); false for an unknown object.
+    static bool ExternalValidate(int object, int member, const char* text,
+                                 BaseController* controller);
+    // Asks the object whether text is an acceptable value of the member.
+    static bool QueryValidateValue(int object, int member, const char* text);
+    // Hands a before-set (true) or after-set (false) event of a member to its object.
+    static void evtValueSet(bool before, int object, int member);
+
+    // --- Return files, opening and history (GOMFiles.cpp) ---
+    bool Write();
+    static bool WriteGOM();
+    char* GetReadError(int code, char* text, const char* file);
+    bool CheckAangifte(const char* file, int* error);
+    bool CheckVorigeAangifte();
+    bool IsAangifte(const char* file, char* name, char* number, char* partnerName,
+                    char* partnerNumber, int& year, int& productType, char* sendTime,
+                    char* partnerSendTime, char* sendType);
+    void SetBestandNaam(const char* name);
+    void SetBestandNaam();
+    char* BuildBestandFullName(char* buffer, unsigned size, const char* directory, const char* base,
+                               const char* extension);
+    bool HasBestandNaam() const { return !mBestandNaam.empty(); }
+    bool OpenNieuweAangifte();
+    bool WriteHistory();
+    bool SetOvernemenDone();
+    bool GetDataItem(const char* file, const char* header, int item, char* value, int maximum);
+    bool SetDataItem(const char* file, const char* header, int item, const char* value);
+    void WriteError(int code);
+
+    // The longest return file name (the buffer of the original holds 4096 bytes).
+    static constexpr std::size_t kMaxBestandNaam = 4095;
+
+protected:
+    // Constructs the members and the arrays. The first root becomes mGOM: its members get their
+    // kinds, bProgrammaEnDataVersiesGelijk is true, the tax year's day count is set and the
+    // return file reader is made. (A root that is not the first stays inert; see operator new.)
+    CGOM();
+
+    // State of the file operations (GOMFiles.cpp).
+    std::string mBestandNaam;        // the current return file name; empty: none
+    bool mExitOvernemen = false;     // the take-over screen is being left
+    char mOvernemenLetter = 0;       // 'J': last year's take-over was handled
+    std::unique_ptr<CGOMrw> mGOMrw;  // the return data file reader and writer of this root
+    bool mGegVorigJaar = false;      // the last opened return is of another year or product
+
+private:
+    // The first CreateNewGOM of a root's life registers the model.
+    static bool sFirstCall;
+    // The ids of "aangever" and "partner" under the root, looked up by the first path query.
+    static bool sPersonIdsKnown;
+    static int sAangeverId;
+    static int sPartnerId;
+    static void KnowPersonIds();
+    static bool PartnerSelected();
+};

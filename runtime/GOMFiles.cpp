@@ -1,0 +1,516 @@
+// Return files, opening and history of the model root: reading and writing the current return
+// file through the root's CGOMrw, testing and opening return files (with the questions for a
+// file of another tax year or product), naming return files after the declarant's citizen
+// number, and the history file that keeps the last return, the take-over mark and the user's
+// data folder from one run to the next.
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "Aangifte.h"
+#include "FileSys.h"
+#include "FileVersion.h"
+#include "GOM.h"
+#include "GOMrw.h"
+#include "ModelHost.h"
+#include "Numbers.h"
+#include "Transaction.h"
+
+namespace {
+
+// Items of the history file.
+constexpr int kItemBestand = 2;
+constexpr int kItemOvernemen = 3;
+constexpr int kItemDataPad = 4;
+
+// Messages.
+constexpr int kMeldingBestandBestaatNiet = 2005;
+constexpr int kMeldingNieuweAangifte = 2106;
+constexpr int kMeldingAnderJaarEnProduct = 1902;
+constexpr int kMeldingAnderProduct = 1901;
+constexpr int kMeldingAnderJaar = 1900;
+constexpr int kMeldingOvernemen1 = 1903;
+constexpr int kMeldingOvernemen2 = 1904;
+constexpr int kMeldingBestaatAl1 = 2100;
+constexpr int kMeldingBestaatAl2 = 2107;
+constexpr int kMeldingBestaatAl3 = 2102;
+constexpr int kMeldingAndereVersie = 2115;
+constexpr int kMeldingAangifteBestaat = 2110;
+constexpr int kMeldingDataPadWeg = 2602;
+// Read-error kind of a return file name that cannot be made (shown as the generic read error).
+constexpr int kFoutBestandNaam = 2913;
+
+// Message severities and button styles of the message stack.
+constexpr int kWaarschuwing = 2;
+constexpr int kFout = 3;
+constexpr int kStijlOk = 1;
+constexpr int kStijlOkAnnuleren = 3;
+constexpr int kAntwoordOk = 1;
+
+// Room of a full file name with its end.
+constexpr unsigned kNaamRuimte = CGOM::kMaxBestandNaam + 1;
+// A citizen number names a return file by its first eight digits.
+constexpr std::size_t kBasisNaamLengte = 8;
+// Room of the data header texts (their limits plus the end).
+constexpr int kNaamRuimteHeader = CGOMrw::kMaxNaam + 1;
+constexpr int kSofiRuimte = CGOMrw::kMaxSofi + 1;
+constexpr int kTijdstipRuimte = CGOMrw::kMaxTijdstip + 1;
+
+const char* const kTekstAnderePersoon =
+    "Het bestand %s bevat de aangifte van iemand met een ander burgerservicenummer.\n"
+    "De aangifte is niet bewaard.";
+const char* const kTekstGeenNummer =
+    "Het burgerservicenummer bestaat niet uit negen cijfers.\n"
+    "De aangifte kan niet onder dit nummer worden bewaard.";
+
+// Only a citizen number of exactly nine digits names a return file: anything else (a path
+// separator or ".." out of a damaged or crafted file) could name a file elsewhere.
+bool IsNegenCijfers(const std::string& number) {
+    if (number.size() != 9) return false;
+    for (char c : number) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+bool HasDirectoryPart(const char* name) {
+    return std::strchr(name, '/') != nullptr || std::strchr(name, '\\') != nullptr;
+}
+
+void CopyText(char* out, const std::string& text) {
+    if (!out) return;
+    std::memcpy(out, text.c_str(), text.size() + 1);
+}
+
+// The text with the file name in place of its first "%s".
+std::string MetBestand(const char* text, const char* file) {
+    std::string result = text ? text : "";
+    const std::size_t at = result.find("%s");
+    if (at != std::string::npos) result.replace(at, 2, file ? file : "");
+    return result;
+}
+
+// The history file's name and header.
+struct HistoryFile {
+    std::string name;
+    std::string header;
+};
+
+HistoryFile History() {
+    CFileVersion& record = ModelHost::get().ProgrammaDataFile();
+    HistoryFile history;
+    // FullName answers in a buffer shared by all records: copy it at once.
+    const char* name = record.FullName();
+    history.name = name ? name : "";
+    const char* header = record.Header();
+    history.header = header ? header : "";
+    return history;
+}
+
+// Reads the text header and data header of a return file through reader and hands out the
+// values (each output may be null). False when the file cannot be opened or a header is not
+// accepted.
+bool ReadHeaderValues(CGOMrw* reader, const char* file, char* name, char* number, char* partnerName,
+                      char* partnerNumber, int& year, int& productType, char* sendTime,
+                      char* partnerSendTime, char* sendType) {
+    if (!reader || !file) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return false;
+    reader->SetReadStream(&in);
+    const bool accepted = reader->CanRead(false) && reader->ReadDataHeader(false);
+    reader->SetReadStream(nullptr);
+    if (!accepted) return false;
+    CopyText(name, reader->NaamAangever());
+    CopyText(number, reader->SofiAangever());
+    CopyText(sendTime, reader->TijdstipAangever());
+    CopyText(partnerName, reader->NaamPartner());
+    CopyText(partnerNumber, reader->SofiPartner());
+    CopyText(partnerSendTime, reader->TijdstipPartner());
+    if (sendType) {
+        sendType[0] = reader->VerzendType();
+        sendType[1] = '\0';
+    }
+    year = reader->FileYear();
+    productType = reader->FileProgramType();
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing
+
+bool CGOM::Read(int* error) {
+    const int code = mGOMrw ? mGOMrw->Read(false) : CGOMrw::kErrOpen;
+    if (error) *error = code;
+    return code == CGOMrw::kOk;
+}
+
+bool CGOM::Write() {
+    const int code = mGOMrw ? mGOMrw->Write() : CGOMrw::kErrCreate;
+    if (code == CGOMrw::kOk) return true;
+    WriteError(code);
+    return false;
+}
+
+bool CGOM::WriteGOM() {
+    return mGOM ? mGOM->Write() : true;
+}
+
+void CGOM::WriteError(int code) {
+    ModelHost& host = ModelHost::get();
+    if (code == CGOMrw::kErrOtherPerson) {
+        std::string text = MetBestand(kTekstAnderePersoon, mBestandNaam.c_str());
+        if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
+        host.CreateMessage(kFout, text.c_str(), nullptr, 0);
+        return;
+    }
+    host.WriteGOMIOError(code);
+}
+
+char* CGOM::GetReadError(int code, char* text, const char* file) {
+    return ModelHost::get().GetGOMReadError(code, text, file);
+}
+
+bool CGOM::CheckAangifte(const char* file, int* error) {
+    const std::string given = file ? file : "";
+    int code = CGOMrw::kErrNoFile;
+    // A name too long for a file name names no file (cutting it would name another).
+    if (mGOMrw && given.size() <= kMaxBestandNaam) {
+        const std::string kept = mBestandNaam;
+        mBestandNaam = given;
+        code = mGOMrw->Read(true);
+        mBestandNaam = kept;
+    }
+    if (error) *error = code;
+    return code == CGOMrw::kOk;
+}
+
+bool CGOM::CheckVorigeAangifte() {
+    if (!HasBestandNaam()) return false;
+    const std::string current = mBestandNaam;
+    int error = 0;
+    return CheckAangifte(current.c_str(), &error);
+}
+
+bool CGOM::IsAangifte(const char* file, char* name, char* number, char* partnerName,
+                      char* partnerNumber, int& year, int& productType, char* sendTime,
+                      char* partnerSendTime, char* sendType) {
+    if (!file) return false;
+    char ext[kMaxFullPath];
+    unix_splitpath(file, nullptr, nullptr, nullptr, ext);
+    if (!*ext) return false;
+    unix_strupr(ext);
+
+    ModelHost& host = ModelHost::get();
+    const bool aangifte = std::strcmp(ext, host.AangifteFile().Extension()) == 0;
+    const bool voorinvul = std::strcmp(ext, host.VoorinvulFile().Extension()) == 0;
+    bool vorigJaar = false;
+    ModelFileKind kind;
+    for (int i = 1; !vorigJaar && host.FileKind(i, &kind); ++i) {
+        vorigJaar = kind.enabled && kind.purpose == 2 && kind.extension &&
+                    std::strcmp(ext, kind.extension) == 0;
+    }
+    if (!aangifte && !voorinvul && !vorigJaar) return false;
+
+    if (voorinvul) {
+        const int queued = host.QueuedMessageCount();
+        if (host.VoorinvulBestand_GetInfo(file, name, number, partnerName, partnerNumber, year,
+                                          productType, sendTime, partnerSendTime, sendType)) {
+            return true;
+        }
+        host.DropQueuedMessages(queued);
+    }
+    if (!aangifte && !vorigJaar) return false;
+    if (!CheckFileExist(file)) return false;
+    return ReadHeaderValues(mGOMrw.get(), file, name, number, partnerName, partnerNumber, year,
+                            productType, sendTime, partnerSendTime, sendType);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File names
+
+void CGOM::SetBestandNaam(const char* name) {
+    std::string text = name ? name : "";
+    ModelHost& host = ModelHost::get();
+    if (!text.empty() && !HasDirectoryPart(text.c_str()) &&
+        (host.NetwerkVersie() || host.BalieVersie())) {
+        const char* dir = host.GetDatDir();
+        text = std::string(dir ? dir : "") + text;
+    }
+    // A name too long for a file name is not kept (cut, it would name another file).
+    if (text.size() > kMaxBestandNaam) text.clear();
+    mBestandNaam = text;
+}
+
+void CGOM::SetBestandNaam() {
+    char base[kNaamRuimte];
+    BuildBestandBaseName(base, sizeof base);
+    ModelHost& host = ModelHost::get();
+    if (!*base) {
+        host.CreateMessage(kFout, kTekstGeenNummer, nullptr, 0);
+        return;
+    }
+    char full[kNaamRuimte];
+    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
+                              host.AangifteFile().Extension())) {
+        host.WriteGOMIOError(CGOMrw::kErrCreate);
+        return;
+    }
+    mBestandNaam = full;
+    WriteHistory();
+}
+
+char* CGOM::BuildBestandBaseName(char* buffer, unsigned size, const char* /*name*/,
+                                 const char* number, const char* /*partnerName*/,
+                                 const char* /*partnerNumber*/, int /*year*/, int /*productType*/,
+                                 const char* /*sendTime*/, const char* /*partnerSendTime*/,
+                                 const char* /*sendType*/) {
+    if (!buffer || size == 0) return buffer;
+    buffer[0] = '\0';
+    std::string nummer;
+    if (number) {
+        nummer = number;
+    } else {
+        CAangifte* declarant = aangever(0);
+        CSoFiNp* sofi = declarant ? declarant->soFi(0) : nullptr;
+        if (sofi) nummer = sofi->Nr().Format(nullptr);
+    }
+    if (!IsNegenCijfers(nummer)) return buffer;
+    std::size_t length = std::min<std::size_t>(nummer.size(), size - 1);
+    length = std::min(length, kBasisNaamLengte);
+    std::memcpy(buffer, nummer.data(), length);
+    buffer[length] = '\0';
+    return buffer;
+}
+
+char* CGOM::BuildBestandFullName(char* buffer, unsigned size, const char* directory,
+                                 const char* base, const char* extension) {
+    const std::string dir = directory ? directory : "";
+    const std::string name = base ? base : "";
+    const std::string ext = extension ? extension : "";
+    if (!buffer || size == 0 || dir.size() + name.size() + ext.size() > size - 1) return nullptr;
+    CopyText(buffer, dir + name + ext);
+    return buffer;
+}
+
+const char* CGOM::GetBestandNaam() {
+    if (!mBestandNaam.empty()) return mBestandNaam.c_str();
+    CAangifte* declarant = aangever(0);
+    if (declarant && Bool(declarant->Done())) {
+        SetBestandNaam();
+    } else {
+        ReadHistory();
+    }
+    return mBestandNaam.c_str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and starting
+
+bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
+    startedNew = false;
+    ModelHost& host = ModelHost::get();
+    int error = 0;
+    if (!CheckAangifte(file, &error)) {
+        if (error == CGOMrw::kErrNoFile) {
+            if (!host.MsgBoxGOMInfo(2, kMeldingBestandBestaatNiet, kMeldingNieuweAangifte)) {
+                return false;
+            }
+            startedNew = true;
+            return OpenNieuweAangifte();
+        }
+        host.MsgBoxGOMError(error, file);
+        return false;
+    }
+
+    char name[kNaamRuimteHeader] = {};
+    char number[kSofiRuimte] = {};
+    char partnerName[kNaamRuimteHeader] = {};
+    char partnerNumber[kSofiRuimte] = {};
+    char sendTime[kTijdstipRuimte] = {};
+    char partnerSendTime[kTijdstipRuimte] = {};
+    char sendType[2] = {};
+    int year = 0;
+    int productType = 0;
+    if (!IsAangifte(file, name, number, partnerName, partnerNumber, year, productType, sendTime,
+                    partnerSendTime, sendType)) {
+        // A readable return under another extension: its headers still tell year and product.
+        ReadHeaderValues(mGOMrw.get(), file, name, number, partnerName, partnerNumber, year,
+                         productType, sendTime, partnerSendTime, sendType);
+    }
+
+    const bool otherYear = year != host.Jaar();
+    const bool otherProduct = productType != host.ProgrammaType();
+    const bool converted = otherYear || otherProduct;
+
+    // The name the return gets when it is converted: data directory + number + extension.
+    char base[kNaamRuimte];
+    BuildBestandBaseName(base, sizeof base, name, number, partnerName, partnerNumber, year,
+                         productType, sendTime, partnerSendTime, sendType);
+    char full[kNaamRuimte] = {};
+    const bool named = *base && BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
+                                                     host.AangifteFile().Extension());
+    // A base name that does not fit, or a number that names no file, where the name is needed.
+    if ((*base && !named) || (!*base && converted)) {
+        host.MsgBoxGOMError(kFoutBestandNaam, file);
+        return true;
+    }
+
+    mGegVorigJaar = false;
+    bool saveAsNew = false;
+    if (converted) {
+        mGegVorigJaar = true;
+        if (ask) {
+            const int first = otherYear && otherProduct ? kMeldingAnderJaarEnProduct
+                              : otherProduct            ? kMeldingAnderProduct
+                                                        : kMeldingAnderJaar;
+            if (!host.MsgBoxGOMInfo(3, first, kMeldingOvernemen1, kMeldingOvernemen2)) {
+                return true;
+            }
+        }
+        if (CheckFileExist(full) &&
+            !host.MsgBoxGOMInfo(3, kMeldingBestaatAl1, kMeldingBestaatAl2, kMeldingBestaatAl3)) {
+            return true;
+        }
+        saveAsNew = true;
+    }
+
+    // Another return: the model no longer stands for the file it came from.
+    if (mGOMrw) mGOMrw->ForgetFile();
+    const std::string opened = file ? file : "";
+    CreateNewGOM(converted);
+    SetBestandNaam(opened.c_str());
+    int readError = 0;
+    bool result = host.ReadGom(&readError);
+    if (!result) {
+        host.MsgBoxGOMError(readError, opened.c_str());
+        CreateNewGOM(true);
+    } else if (saveAsNew) {
+        // The opened file stays as it was; the return lives on under its new name.
+        SetBestandNaam(full);
+        Write();
+    }
+
+    if (result) {
+        mOvernemenLetter = 'J';
+        bOvernemenDone = EVariant(true);
+        if (!saveAsNew && !Bool(ProgrammaEnDataVersiesGelijk())) {
+            const char* text = host.GetMelding(kMeldingAndereVersie, nullptr);
+            if (host.ShowMessage(kWaarschuwing, text, kStijlOkAnnuleren, nullptr) == kAntwoordOk) {
+                host.UncheckMenuTaskDone();
+            } else {
+                startedNew = true;
+                result = host.HostOpenNieuweAangifte();
+            }
+        }
+        WriteHistory();
+    }
+    host.HostInitMenuTaskDone();
+    return result;
+}
+
+bool CGOM::OpenNieuweAangifte() {
+    if (mGOMrw) mGOMrw->ForgetFile();
+    CreateNewGOM(true);
+    ModelHost::get().HostInitMenuTaskDone();
+    return WriteHistory();
+}
+
+void CGOM::AangifteBestaat() {
+    int object = -1;
+    int member = -1;
+    Query("aangever.soFi.sNr", &object, &member, -1, nullptr);
+    if (object < 0 || member < 0) return;
+    if (!CTransaction::HasChanged(object, member, false)) return;
+    const EVariant before = CTransaction::GetLastValue(object, member);
+    const EVariant now = Query(object, member, EVariant::NULLVariant, false, nullptr);
+    if (!(now != before)) return;
+
+    const std::string number = now.Format(nullptr);
+    if (!IsNegenCijfers(number)) return;
+    ModelHost& host = ModelHost::get();
+    char full[kNaamRuimte];
+    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(),
+                              number.substr(0, kBasisNaamLengte).c_str(),
+                              host.AangifteFile().Extension())) {
+        return;
+    }
+    if (CheckFileExist(full)) {
+        host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingAangifteBestaat, nullptr),
+                           nullptr, kStijlOk);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// History
+
+bool CGOM::ReadHistory() {
+    ModelHost& host = ModelHost::get();
+    const HistoryFile history = History();
+    const char* file = history.name.c_str();
+    const char* header = history.header.c_str();
+    char value[kNaamRuimte];
+
+    if (GetDataItem(file, header, kItemDataPad, value, sizeof value) && *value) {
+        host.SetInstelbaarPadIndicator(true);
+        host.SetInstelbaarPad(value);
+        if (!CheckFileExist(value)) {
+            host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingDataPadWeg, nullptr), nullptr,
+                               kStijlOk);
+        }
+    }
+
+    bool result = false;
+    if (!GetDataItem(file, header, kItemBestand, value, sizeof value)) {
+        mBestandNaam.clear();
+    } else {
+        std::string name = value;
+        if (!name.empty() && !HasDirectoryPart(value)) {
+            const char* dir = host.GetDatDir();
+            name = std::string(dir ? dir : "") + name;
+        }
+        mBestandNaam = name.size() <= kMaxBestandNaam ? name : std::string();
+        result = true;
+    }
+
+    char letter[2];
+    if (GetDataItem(file, header, kItemOvernemen, letter, sizeof letter) && *letter) {
+        mOvernemenLetter = letter[0];
+    }
+    host.HostShowToolbarButtons(1, HasBestandNaam());
+    return result;
+}
+
+bool CGOM::WriteHistory() {
+    ModelHost& host = ModelHost::get();
+    const HistoryFile history = History();
+    const char* file = history.name.c_str();
+    const char* header = history.header.c_str();
+
+    SetDataItem(file, header, kItemBestand, mBestandNaam.c_str());
+    if (Bool(bOvernemenDone) && SetDataItem(file, header, kItemOvernemen, "J")) {
+        bOvernemenDone = EVariant(false);
+    }
+    const bool result =
+        SetDataItem(file, header, kItemDataPad,
+                    host.GetInstelbaarPadIndicator() ? host.GetInstelbaarPad() : "");
+    host.HostShowToolbarButtons(1, HasBestandNaam());
+    return result;
+}
+
+bool CGOM::SetOvernemenDone() {
+    mOvernemenLetter = 'J';
+    OvernemenDone(EVariant(true), false, false);
+    return WriteHistory();
+}
+
+bool CGOM::GetDataItem(const char* file, const char* header, int item, char* value, int maximum) {
+    return mGOMrw && mGOMrw->ReadDataItem(file, header, item, value, maximum);
+}
+
+bool CGOM::SetDataItem(const char* file, const char* header, int item, const char* value) {
+    return mGOMrw && mGOMrw->WriteDataItem(file, header, item, value);
+}

@@ -1,0 +1,128 @@
+#include "Numbers.h"
+
+#include <string>
+
+#include "ModelHost.h"
+#include "Transaction.h"
+
+namespace {
+
+// The text of a value; empty for nil and none.
+std::string TekstVan(const EVariant& value) {
+    return value.IsNil() ? std::string() : value.Get();
+}
+
+bool AlleenCijfers(const std::string& tekst) {
+    for (char c : tekst) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// Sum of the first count digits weighted count + 1 down to 2 (the eleven test without its check
+// digit). The text holds ASCII digits only.
+long GewogenSom(const std::string& cijfers, std::size_t count) {
+    long som = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        som += static_cast<long>(count + 1 - i) * (cijfers[i] - '0');
+    return som;
+}
+
+// The display form of a citizen service number: nine characters as 1234.56.789, others as
+// they are.
+std::string SoFiWeergave(const std::string& nr) {
+    if (nr.size() != 9) return nr;
+    return nr.substr(0, 4) + "." + nr.substr(4, 2) + "." + nr.substr(6, 3);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CSoFiNp and its variants
+
+bool CSoFiNp::ValtInRange(long number, BaseController*) {
+    return (number >= 10000000L && number <= 699999999L) ||
+           (number >= 780000000L && number <= 799999999L);
+}
+
+bool CSoFiNnp::ValtInRange(long number, BaseController*) {
+    return (number >= 1000000L && number <= 9999999L) ||
+           (number >= 800000000L && number <= 999999999L);
+}
+
+bool CSoFiNpEnNnp::ValtInRange(long number, BaseController* controller) {
+    return CSoFiNp::ValtInRange(number, controller) || CSoFiNnp::ValtInRange(number, controller);
+}
+
+bool CSoFiNp::Beantwoord() {
+    return Valid() && !Nr().IsNil();
+}
+
+bool CSoFiNp::Validate(MemberFn member, const EVariant& value, BaseController* controller) {
+    if (!Nr_CMP(member) || value.IsNil()) return Component::Validate(member, value, controller);
+    const std::string nr = TekstVan(value);
+    // Exactly nine ASCII digits: a blank or a sign in front must not pass for a digit.
+    bool ok = nr.size() == 9 && AlleenCijfers(nr);
+    ok = ok && ValtInRange(std::stol(nr), controller);
+    ok = ok && GewogenSom(nr, 8) % 11 == nr[8] - '0';
+    if (!ok) {
+        ModelHost::get().CreateMessage(3, ModelHost::get().GetMelding(MELDING_ONJUIST, nullptr),
+                                       controller, 0);
+        return false;
+    }
+    return Component::Validate(member, value, controller);
+}
+
+EVariant CSoFiNp::TXTNr(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    return EVariant(SoFiWeergave(TekstVan(Nr())).c_str());
+}
+
+EVariant CSoFiNp::VISIsOpgeslagen(const EVariant&, bool, bool) {
+    if (!Valid() || Nr().IsNil()) return EVariant(false);
+    return EVariant(!CTransaction::HasChanged(Item(), MethodID("sNr"), false));
+}
+
+// ---------------------------------------------------------------------------------------------
+// CBecon
+
+bool CBecon::Beantwoord() {
+    return Valid();
+}
+
+EVariant CBecon::ERRBeconNrNietOK(const EVariant&, bool, bool) {
+    const std::string nr = TekstVan(sBeconNr);
+    if (nr.empty()) return EVariant(false);
+    const bool ok = nr.size() == 6 && AlleenCijfers(nr) && nr != "000000" &&
+                    GewogenSom(nr, 5) % 11 == nr[5] - '0';
+    return EVariant(!ok);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CRekening
+
+bool CRekening::Beantwoord() {
+    return Valid() && !Nr().IsNil();
+}
+
+EVariant CRekening::WRNRekeningNummerNietOk(const EVariant&, bool, bool) {
+    const std::string nr = TekstVan(sNr);
+    const std::size_t n = nr.size();
+    if (n == 0) return EVariant(false);
+    // Digits only, and not all zeros.
+    if (!AlleenCijfers(nr) || nr.find_first_not_of('0') == std::string::npos) return EVariant(true);
+    if (n <= 7) return EVariant(false);
+    if (n != 9) return EVariant(true);
+    // Nine digits: weights 9 down to 1, the sum divisible by 11.
+    const long som = GewogenSom(nr, 8) + (nr[8] - '0');
+    return EVariant(som % 11 != 0);
+}
+
+EVariant CRekening::BERRekNr(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    std::string nr = TekstVan(Nr());
+    if (nr.empty()) return EVariant(AD_STRING);
+    if (nr.size() < static_cast<std::size_t>(BER_LENGTE))
+        nr.insert(0, static_cast<std::size_t>(BER_LENGTE) - nr.size(), '0');
+    return EVariant(nr.c_str());
+}

@@ -1,0 +1,65 @@
+#include "ModelFixture.h"
+
+ModelLog gLog;
+
+void TPersoon::Create() {
+    CAangifte::Create();
+    gegevens.Create(this, "gegevens", 1);
+    wBedragDetail.Create(this, "wBedrag", 1);
+    gedeeld.Create(this, "gedeeld", 1);
+}
+
+void TPersoon::InitData() {
+    gLog.inits.push_back(Item());
+    aAantal = EVariant(1);
+}
+
+EVariant TPersoon::Dubbel(const EVariant&, bool, bool) {
+    return Memo([&] {
+        ++gLog.dubbelCalls;
+        return Bedrag() * EVariant(2);
+    });
+}
+
+bool TPersoon::Validate(MemberFn member, const EVariant& value, BaseController*) {
+    ++gLog.validateCalls;
+    return !(Bedrag_CMP(member) && value == EVariant(13));
+}
+
+EVariant TRoot::HeeftFiscalePartner(const EVariant&, bool, bool) {
+    return EVariant(fiscalePartner);
+}
+
+EVariant TRoot::VDone(const EVariant&, bool, bool) {
+    return EVariant(false);
+}
+
+void TRoot::Create() {
+    aangever.Create<TPersoon>(this, "aangever", 1);
+    partner.Create<TPersoon>(this, "partner", 1);
+    CGOM::Create();
+}
+
+const char* ModelTestHost::GetMelding(int number, bool* found) {
+    if (found) *found = true;
+    melding_ = number == 1500 ? leveranciersCode : "M" + std::to_string(number);
+    return melding_.c_str();
+}
+
+void ModelTestHost::CreateMessage(int, const char* text, BaseController*, int) {
+    errors.push_back(text ? text : "");
+}
+
+void ModelTest::SetUp() {
+    gLog = ModelLog();
+    root = new TRoot;
+    ASSERT_NE(root, nullptr);
+    CGOM::CreateNewGOM(true);
+    ASSERT_TRUE(Component::IsOnLine());
+    gLog = ModelLog();
+}
+
+void ModelTest::TearDown() {
+    CGOM::DeleteGOM();
+    root = nullptr;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the file readers with clang (AddressSanitizer, UBSan, leak
+# detection) in build/fuzz and runs each for a bounded time against its seed corpus.
+#
+# Usage: tools/fuzz.sh [target...]     (default: every target below)
+#   FUZZ_SECONDS  seconds per target (default 60)
+#   FUZZ_JOBS     build jobs (default 4)
+# Fails when a target crashes, leaks, runs out of time or memory on one input, or does not build.
+# Findings are written to build/fuzz/findings/<target>/ (crash-*, leak-*, timeout-*); new inputs
+# that reach new code go to build/fuzz/corpus/<target>/, never into the committed seeds.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+
+seconds="${FUZZ_SECONDS:-60}"
+jobs="${FUZZ_JOBS:-4}"
+build="build/fuzz"
+targets=("$@")
+[ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem)
+
+for tool in clang clang++; do
+    command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool not found" >&2; exit 1; }
+done
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
+    -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j "$jobs"
+
+# Scratch files of the targets (each input is written to a file) on a memory file system when
+# there is one: every rewrite is flushed to disk.
+scratch="${TMPDIR:-/tmp}"
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+
+status=0
+for target in "${targets[@]}"; do
+    name="${target#fuzz_}"
+    seeds="tests/fuzz/corpus/$name"
+    corpus="$build/corpus/$name"
+    findings="$build/findings/$name"
+    mkdir -p "$corpus" "$findings"
+    echo "fuzz.sh: $target for ${seconds}s"
+    if ! TMPDIR="$scratch" ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        "$build/tests/fuzz/$target" "$corpus" "$seeds" \
+            -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+            -artifact_prefix="$findings/" -print_final_stats=1 \
+            >"$build/$target.log" 2>&1; then
+        echo "fuzz.sh: $target FAILED; see $build/$target.log and $findings/" >&2
+        tail -n 40 "$build/$target.log" >&2
+        status=1
+    else
+        grep -E "^stat::number_of_executed_runs|^Done" "$build/$target.log" || true
+    fi
+done
+exit "$status"
