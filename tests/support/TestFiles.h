@@ -13,6 +13,10 @@
 #include <system_error>
 #include <vector>
 
+#ifndef VELMORA_INSTALL_DEFAULT
+#define VELMORA_INSTALL_DEFAULT ""  // builds without the install tree (the fuzz targets)
+#endif
+
 // The install tree that the build lays out (resources/CMakeLists.txt): program directory bin/,
 // resource directory share/Korvandel/zq2012/.
 inline std::string InstallDir() {
