@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Appl.h"
+#include "BaseController.h"
 #include "Cache.h"
 #include "MessageStack.h"
 #include "Messages.h"
@@ -72,9 +73,11 @@ void CAppl::evtAfterValueSet(int object, int member) {
     CGOM::evtValueSet(false, object, member);
 }
 
-bool CAppl::DoNotifyUsers(int /*object*/, int /*member*/) {
-    // The controllers of the current content screen that show (object, member) are updated by
-    // the screen engine's model references; without an open screen there is nothing to update.
+bool CAppl::DoNotifyUsers(int object, int member) {
+    // The controllers of the current content screen that show (object, member) are updated;
+    // without a content screen there is nothing to update.
+    if (GOMREFTree* tree = ScreenHost::get().ContentTree())
+        GOMREF::NotifyUsers(object, member, tree);
     return true;
 }
 

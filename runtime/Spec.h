@@ -1,6 +1,6 @@
 #pragma once
 
-// Specification aids: one amount given directly or as a list of described amounts.
+// Itemisation aids: one amount given directly or as a list of described amounts.
 //
 // CRekenhulpSpec owns a block "blok" of CRegelSpec rows (description and amount) and a direct
 // part "invoer" with one amount. Its Bedrag is the block total while any row is filled and the

@@ -427,6 +427,5 @@ std::string CTextReplacer::ReferenceValueText(const EVariant& value, char* lette
             break;
     }
     if (letter) *letter = kind;
-    if (text.size() > kMaxReferenceValue) text.resize(kMaxReferenceValue);
     return text;
 }

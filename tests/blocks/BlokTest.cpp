@@ -184,7 +184,7 @@ TEST_F(BlocksTest, PlainRowsAreNeverEmptyNorFull) {
     EXPECT_TRUE(Bool(Lees(blok, "ERRBlokOK")));
 }
 
-TEST_F(BlocksTest, SpecificationRowsAreEmptyFullOrHalfFilled) {
+TEST_F(BlocksTest, ItemisedRowsAreEmptyFullOrHalfFilled) {
     Aan<CBlokSpec>* blok = root->klein(0);
     ZetRaw(blok, "iAantalZichtbareRegels", EVariant(4));
     struct Geval {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST_F(BlocksTest, TheSpecificationAidChoosesBetweenBlockAndDirectAmount) {
+TEST_F(BlocksTest, TheItemisationAidChoosesBetweenBlockAndDirectAmount) {
     struct Rij {
         const char* omschrijving;
         double bedrag;
@@ -105,7 +105,7 @@ TEST_F(BlocksTest, ChangesOfRowsAndDirectPartReachTheAidsHooks) {
     Zet(hulp->invoer(0), "wBedrag", EVariant(8));
     EXPECT_EQ(hulp->bedragGewijzigd, 2);
 
-    // A specification block outside an aid has no hooks to call.
+    // An itemisation block outside an aid has no hooks to call.
     CRegelSpec* los = root->klein(0)->regels(0);
     Zet(los, "wBedrag", EVariant(3));
     EXPECT_EQ(Int(Lees(los, "wBedrag")), 3);

@@ -1,0 +1,124 @@
+#pragma once
+
+// BaseView: the view of one controller. It owns the controller's platform control (made by the
+// platform factory when the view is created), passes show, hide, enable, select, focus and text
+// on to it, and keeps the view's state: visible, enabled, whether a refresh from the model is
+// pending, and the last text. The controller owns the view; the view never owns its controller.
+//
+// This is the part of the view that the controller tree relies on. The concrete views make
+// their own controls in Create after the base positioning step.
+//
+// GUI thread only.
+
+#include <string>
+
+#include "PlatformTypes.h"
+
+class BaseController;
+class PlatformControl;
+
+class BaseView {
+public:
+    explicit BaseView(BaseController* controller);
+    // Forgets the view as the current active view and deletes the control.
+    virtual ~BaseView();
+    BaseView(const BaseView&) = delete;
+    BaseView& operator=(const BaseView&) = delete;
+
+    // The base positioning step: when the controller has a parent with a view, the factory's
+    // pen gets the parent's platform control as parent window, the controller's row and column
+    // and its colour. A concrete view then asks the factory for its control (when it has none).
+    virtual void Create();
+    // Ends the control (a later Create makes a new one); not visible, enabled.
+    virtual void Flush();
+    // Refreshes the control from the model or the script; nothing here.
+    virtual void Update() {}
+    // Refreshes first when a refresh is pending; shows the control when not yet visible, and
+    // the view of the controller's instruction text.
+    virtual void Show();
+    virtual void Hide();
+    virtual bool Visible() const { return mVisible; }
+    virtual void Disable();
+    virtual void Enable();
+    // Visible and enabled.
+    virtual bool Enabled() const { return mVisible && mEnabled; }
+    // Makes this the current active view and selects the control.
+    virtual void Select();
+    virtual void Deselect();
+    virtual bool SupportFocus() { return true; }
+    // A control that accepts the focus, a visible view, and enabled (or screen-reader mode).
+    virtual bool AcceptFocus();
+    // Gives the control the focus and makes this the current active view; the previous current
+    // view's focus-lost actions and then this view's focus-gained actions run. A failing action
+    // shows the queued messages, restores the previous current view and gives false.
+    virtual bool SetFocus();
+    // A refresh is pending.
+    virtual void SetDirty() { mUpdatePending = true; }
+    // Passes a non-null text to the control and keeps a copy.
+    virtual void SetText(const char* text);
+    virtual bool ViewOverFlow() { return false; }
+    // The control's text (kept as the copy) without display formatting; the copy without
+    // control. Valid until the next call on this view.
+    virtual const char* GetText();
+    virtual int GetTextWrap() { return 0; }
+    // Without control or when the control is not modified, true; otherwise the controller saves
+    // the text and, when it did, the control is marked saved.
+    virtual bool SaveModification();
+    // Display formatting of a value text and its removal; unchanged here.
+    virtual void FormatDisplay(std::string& text) {}
+    virtual void UnformatDisplay(std::string& text) {}
+    // The controller's validation of text (null: the control's, only when modified); a refusal
+    // shows the queued messages when showMessages is set.
+    virtual bool ValidateModel(const char* text, bool showMessages);
+    // The control's own check of its text; a refusal queues message 1016 as an error.
+    virtual bool ValidateUI();
+    // Forgets the control without ending it (the platform ended it).
+    virtual void ReleasePlatform();
+    // The currency code handed to the model reference when a value is read.
+    virtual const char* GetValutaSoort() { return mValutaSoort; }
+
+    BaseController* GetController() const { return mController; }
+    // The own control, else the nearest ancestor view's; null when none.
+    PlatformControl* GetPlatformControl() const;
+    void LayoutMe();
+    bool IsModified() const;
+    const char* GetAccLabel() const;
+    void SetAccLabel(const char* text);
+    // The saved mark (set when made).
+    void SetSaved(bool saved) { mSaved = saved; }
+    bool IsSaved() const { return mSaved; }
+
+    // The platform factory's last result code; -1 without factory. SetStatus sets it.
+    static int GetLastResult();
+    static int SetStatus(int code);
+
+    // The view whose control has the input focus.
+    static BaseView* GetCurrentActiveView() { return sCurrentActiveView; }
+    static void SetCurrentActiveView(BaseView* view) { sCurrentActiveView = view; }
+    // Saves the current active view's modification; true without one.
+    static bool SaveCurrentActive();
+    // The help topic of the message box being shown (0: none).
+    static int GetMessageHelptopic() { return sMessageHelptopic; }
+    static void SetMessageHelptopic(int topic) { sMessageHelptopic = topic; }
+
+protected:
+    PlatformControl* Control() const { return mControl; }
+    // Takes the control the factory made (null: none).
+    void SetControl(PlatformControl* control) { mControl = control; }
+
+private:
+    // Shows every queued message.
+    static void ShowQueuedMessages();
+
+    BaseController* mController;
+    PlatformControl* mControl = nullptr;
+    bool mVisible = false;
+    bool mEnabled = true;
+    bool mUpdatePending = true;
+    bool mSaved = true;
+    std::string mText;
+    char mValutaSoort[4] = {'E', 'U', 'R', '\0'};
+
+    static inline BaseView* sCurrentActiveView = nullptr;
+    static inline int sMessageHelptopic = 0;
+};
