@@ -25,9 +25,6 @@ public:
     virtual void Set(EVariant& a, const char* text) const = 0;
     // Stores b converted into a's kind; a source kind the handler does not convert leaves a.
     virtual void Convert(EVariant& a, const EVariant& b) const = 0;
-    // The text form of a by format code (null: the default form). Returns false when the code
-    // writes nothing (out then is untouched).
-    virtual bool FormatText(const EVariant& a, const char* code, std::string& out) const = 0;
     // The text form written into out, at most EVariant::TEXT_BUFSIZE bytes with the terminator;
     // an unknown code leaves out as it is. Returns out; with out null the text handler returns
     // its stored text and the others an empty text.
@@ -53,6 +50,10 @@ public:
     virtual EVariant Min(const EVariant& a, const EVariant& b) const;
     virtual EVariant Mul(const EVariant& a, const EVariant& b) const;
     virtual EVariant Div(const EVariant& a, const EVariant& b) const;
+    // The text form of a by format code (null: the default form). Returns false when the code
+    // writes nothing (out then is untouched). Declared after the operations above so that their
+    // virtual slots keep their order; FormatValue is built on it.
+    virtual bool FormatText(const EVariant& a, const char* code, std::string& out) const = 0;
 
     // Defaults of the operations a kind does not define.
     static bool cmpOperatorNotImplemented(const EVariant& a, const EVariant& b);

@@ -182,10 +182,11 @@ double Scale(const CValuta* valuta) {
                   : CValuta::EURO_KOERS * CValuta::EURO_FACTOR;
 }
 
-// A new amount (subtype amount, 0 decimals) in that currency; no infinity or NaN is stored.
+// A new amount (subtype amount, 0 decimals) holding value in that currency; no infinity or NaN
+// is stored. The value is already in the currency: it is stored as it is, not converted.
 EVariant NewAmount(double value, const CValuta* valuta) {
-    EVariant result(AD_WAARDE, valuta);
-    if (std::isfinite(value)) result = EVariant(value);  // assignment keeps the currency
+    EVariant result(value);
+    result.SetValuta(valuta);
     return result;
 }
 

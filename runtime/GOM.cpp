@@ -15,8 +15,19 @@
 #include "SimpleValues.h"
 #include "TxtRepl.h"
 
+namespace {
+
+// A plain number 0: the day count of the tax year until the first root sets it.
+EVariant ZeroNumber() {
+    EVariant zero(WS_GETAL);
+    zero = EVariant(0);
+    return zero;
+}
+
+}  // namespace
+
 CGOM* CGOM::mGOM = nullptr;
-EVariant CGOM::fiscaleDagenInAangifteJaar{WS_GETAL};
+EVariant CGOM::fiscaleDagenInAangifteJaar = ZeroNumber();
 bool CGOM::sFirstCall = true;
 bool CGOM::sPersonIdsKnown = false;
 int CGOM::sAangeverId = -1;

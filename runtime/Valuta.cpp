@@ -89,12 +89,54 @@ ValutaClass::ValutaClass() {
     SetDouble(34, 0.0035);
     SetDouble(36, 0.002);
 
+    // Own home: appurtenance bound, surplus-value margin and the exempt capital insurance.
+    SetInt(16, 100000);
+    SetInt(17, 6000);
+    SetInt(38, 308000);
+    SetInt(39, 154000);
+
     for (int i = 0; i < 9; ++i) {
         SetDouble(40 + 2 * i, kRentProtectionFactors[i]);
         SetDouble(58 + 2 * i, kRentProtectionBounds[i]);
     }
 
     SetInt(84, 21139);
+
+    // Specific healthcare costs: threshold brackets and rates, and the increase.
+    SetInt(94, 39618);
+    SetInt(95, 125);
+    SetDouble(96, 0.0165);
+    SetDouble(98, 0.0575);
+    SetDouble(100, 0.4);
+    SetDouble(102, 1.13);
+    // Extra family help: threshold-income brackets and their rates.
+    SetInt(104, 30593);
+    SetInt(105, 45890);
+    SetInt(106, 61181);
+    SetDouble(107, 0.0);
+    SetDouble(109, 0.01);
+    SetDouble(111, 0.02);
+    SetDouble(113, 0.03);
+    // Gifts: minimum threshold, threshold and maximum rates, cultural gifts.
+    SetInt(116, 60);
+    SetDouble(117, 0.01);
+    SetDouble(119, 0.1);
+    SetInt(121, 1250);
+    SetDouble(122, 0.25);
+    // Maintenance of children: minimum quarterly costs and the quarterly deductions by age.
+    SetInt(124, 408);
+    SetInt(125, 295);
+    SetInt(126, 355);
+    SetInt(127, 415);
+    SetInt(128, 355);
+    SetInt(129, 710);
+    SetInt(130, 1065);
+    // Weekend visits of a disabled child: per day and per kilometre.
+    SetInt(131, 10);
+    SetDouble(132, 0.19);
+    // Study costs: the threshold and the warning amount.
+    SetInt(145, 500);
+    SetInt(146, 15000);
 
     for (int year = kStudyFirstYear; year <= kStudyLastYear; ++year) {
         const StudyNormYear& norms = kStudyNorms[year - kStudyFirstYear];
@@ -108,6 +150,9 @@ ValutaClass::ValutaClass() {
     }
 
     SetInt(723, 2033);
+    // Wage thresholds of the work bonus and of the combination credit.
+    SetInt(747, 9295);
+    SetInt(761, 4814);
     SetInt(780, 50064);
     SetDouble(781, 0.25);
     SetDouble(785, 0.30);

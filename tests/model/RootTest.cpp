@@ -1,6 +1,8 @@
 // The model root: registration, reset, its children and its single instance.
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "ModelFixture.h"
 #include "Settings.h"
@@ -70,6 +72,22 @@ TEST(ModelRootLifetime, DaysOfTheTaxYearFollowTheHostYear) {
         EXPECT_EQ(Int(*CGOM::FDIAJ()), days) << year;
         CGOM::DeleteGOM();
     }
+}
+
+TEST(ModelRootLifetime, DaysOfTheTaxYearAreTheNumberZeroBeforeTheFirstRoot) {
+    // A fresh process (the "threadsafe" style re-executes the program), in which no root was
+    // ever made.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const EVariant& days = *CGOM::FDIAJ();
+            const bool zero = days.Type() == AD_WAARDE && days.Subtype() == WS_GETAL &&
+                              !days.IsNil() && days.Value() == 0.0;
+            std::exit(zero && CGOM::getGOM() == nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(ModelTest, ASecondRootIsRefusedBeforeAnyOfItExists) {

@@ -425,6 +425,26 @@ TEST(VariantCurrency, EuroDefaultsAndMixedCurrencies) {
     EXPECT_EQ(other.GetValuta(), &half);
     EXPECT_DOUBLE_EQ(other.Value(), 40.0);
 
+    // Operands of one currency combine their plain values and the result stays in it.
+    EVariant units(AD_WAARDE, &half);
+    units = EVariant(3);  // 6 units
+    struct Case {
+        const char* name;
+        EVariant result;
+        double expected;
+    };
+    const std::vector<Case> sameCurrency = {
+        {"40 + 6", other + units, 46.0},
+        {"40 - 6", other - units, 34.0},
+        {"40 * 6", other * units, 240.0},
+        {"40 / 6", other / units, 40.0 / 6.0},
+        {"-6", -units, -6.0},
+    };
+    for (const Case& c : sameCurrency) {
+        EXPECT_EQ(c.result.GetValuta(), &half) << c.name;
+        EXPECT_DOUBLE_EQ(c.result.Value(), c.expected) << c.name;
+    }
+
     EVariant text("x");
     text.SetValuta(&half, true);
     EXPECT_EQ(text.GetValuta(), nullptr);
