@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AbstractPlatformFactory.h"
+#include "GOM.h"
 #include "MessageStack.h"
 #include "Messages.h"
 #include "Valuta.h"
@@ -310,10 +311,10 @@ bool CAppl::ResourceCheck() {
 
 // ---- Last year's returns ----
 
-bool CAppl::GetDataItem(const char* /*file*/, const char* /*header*/, int /*item*/, char* value,
-                        int maximum) {
+bool CAppl::GetDataItem(const char* file, const char* header, int item, char* value, int maximum) {
     if (value && maximum > 0) value[0] = '\0';
-    return false;
+    CGOM* root = CGOM::getGOM();
+    return root && root->GetDataItem(file, header, item, value, maximum);
 }
 
 bool CAppl::GetDirectoryAangifteVorigJaar(char* buffer, unsigned size, int kind) {
@@ -357,6 +358,16 @@ bool CAppl::GetDirectoryAangifteVorigJaar(char* buffer, unsigned size, int kind)
     const std::string folder = WithSeparator(WithSeparator(base) + defKORVANDELDIR) +
                                ProductFolder(code, entry.year, false) + kSeparator;
     return accept(folder);
+}
+
+bool CAppl::HeeftGegVorigJaar() const {
+    const CGOM* root = CGOM::getGOM();
+    return root && root->HeeftGegVorigJaar();
+}
+
+bool CAppl::GegevensOvergenomen() const {
+    const CGOM* root = CGOM::getGOM();
+    return root && root->ReedsOvergenomen() == 'J';
 }
 
 bool CAppl::AangiftesVorigJaarAanwezig() {
@@ -424,6 +435,63 @@ int CAppl::ShowMessage(int severity, const char* text, int style, const char* ti
 void CAppl::CreateMessage(int severity, const char* text, BaseController* focus, int style) {
     MessageStack::CreateMessage(static_cast<eMsgSeverity>(severity), text, focus,
                                 static_cast<eMsgStyle>(style), nullptr, 0);
+}
+
+void CAppl::CreateMessageWithTitle(int severity, const char* text, int style, const char* title) {
+    MessageStack::CreateMessage(static_cast<eMsgSeverity>(severity), text, nullptr,
+                                static_cast<eMsgStyle>(style), title, 0);
+}
+
+int CAppl::QueuedMessageCount() const {
+    return MessageStack::getMessageCount();
+}
+
+void CAppl::DropQueuedMessages(int keep) {
+    while (MessageStack::getMessageCount() > keep && MessageStack::Pop()) {
+    }
+}
+
+bool CAppl::FileKind(int index, ModelFileKind* kind) {
+    if (index < 0 || index > kMaxHeaders) return false;
+    for (int i = 0; i < index; ++i) {
+        if (!mHeaders[i].extension) return false;
+    }
+    const FileHeader& entry = mHeaders[index];
+    if (!entry.extension) return false;
+    if (kind) {
+        kind->header = entry.header;
+        kind->extension = entry.extension;
+        kind->productType = entry.productType;
+        kind->year = entry.year;
+        kind->enabled = entry.enabled;
+        kind->purpose = entry.purpose;
+    }
+    return true;
+}
+
+namespace {
+AbstractPlatformFactory* Factory() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+}  // namespace
+
+bool CAppl::UseRescaling() {
+    return Factory() ? Factory()->UseRescaling() : ModelHost::UseRescaling();
+}
+bool CAppl::SetRescaling(bool on) {
+    return Factory() ? Factory()->SetRescaling(on) : ModelHost::SetRescaling(on);
+}
+bool CAppl::UseSystemColors() {
+    return Factory() ? Factory()->UseSystemColors() : ModelHost::UseSystemColors();
+}
+bool CAppl::SetSystemColors(bool on) {
+    return Factory() ? Factory()->SetSystemColors(on) : ModelHost::SetSystemColors(on);
+}
+bool CAppl::UseTooltipInfo() {
+    return Factory() ? Factory()->UseTooltipInfo() : ModelHost::UseTooltipInfo();
+}
+bool CAppl::SetTooltipInfo(bool on) {
+    return Factory() ? Factory()->SetTooltipInfo(on) : ModelHost::SetTooltipInfo(on);
 }
 
 // ---- Tax-year parameters ----

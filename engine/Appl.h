@@ -7,6 +7,7 @@
 
 #include "FileVersion.h"
 #include "GOM.h"
+#include "GegFile.h"
 #include "ModelHost.h"
 #include "PlatformTypes.h"
 #include "RepositoryBase.h"
@@ -29,6 +30,13 @@ enum eFilePurpose : uint32_t {
     eFilePurposeAangifte = 1,   // return files
     eFilePurposeVorigJaar = 2,  // last year's returns (take-over)
     eFilePurposeVoorinvul = 4,  // pre-filled-data files
+};
+
+// What CAppl::LaadBestand loaded.
+enum UpdTypes : int {
+    eUpdGeen = 0,     // nothing
+    eUpdNieuw = 1,    // a new return, without a file name
+    eUpdBestand = 2,  // the named file
 };
 
 // One entry of the table of file kinds (CAppl::TheHeaders): the files the file manager shows
@@ -65,7 +73,7 @@ public:
     const char* ProgrammaCode() const override { return mCode.c_str(); }
     int ProgrammaType() const override { return mProgramType; }
     int Jaar() const override { return mYear; }
-    int MajorVersie() const { return mMajor; }
+    int MajorVersie() const override { return mMajor; }
     int MinorVersie() const { return mMinor; }
     int BuildVersie() const { return mBuild; }
     int RevisionVersie() const { return mRevision; }
@@ -86,7 +94,7 @@ public:
 
     // Edition checks: the edition code equals that of the network, test or development edition
     // (an empty code is none of them).
-    bool NetwerkVersie() const;
+    bool NetwerkVersie() const override;
     bool TestVersie() const;
     bool OntwikkelVersie() const;
 
@@ -120,9 +128,9 @@ public:
     CFileVersion& Program() { return mProgram; }
     CFileVersion& ResourceFile() { return mResourceFile; }
     CFileVersion& HulpFile() { return mHulpFile; }
-    CFileVersion& AangifteFile() { return mAangifteFile; }
-    CFileVersion& VoorinvulFile() { return mVoorinvulFile; }
-    CFileVersion& ProgrammaDataFile() { return mProgrammaDataFile; }
+    CFileVersion& AangifteFile() override { return mAangifteFile; }
+    CFileVersion& VoorinvulFile() override { return mVoorinvulFile; }
+    CFileVersion& ProgrammaDataFile() override { return mProgrammaDataFile; }
     CFileVersion& InfoFile() { return mInfoFile; }
     CFileVersion& SchermFile() { return mSchermFile; }
     CFileVersion& MeldingFile() { return mMeldingFile; }
@@ -169,10 +177,14 @@ public:
     bool AangiftesVorigJaarAanwezig();
     // The folder of returns of file kind entry kind, into buffer (cut to size - 1 characters).
     bool GetDirectoryAangifteVorigJaar(char* buffer, unsigned size, int kind);
+    // The model root's flag that the last opened return is of another year or product.
+    bool HeeftGegVorigJaar() const;
+    // Whether last year's take-over was handled: the model root's take-over letter is 'J'.
+    bool GegevensOvergenomen() const;
 
     // --- Send deadline and version ---
     int UitersteVerzendJaar() const override { return mYear + mVerzendTermijn; }
-    virtual bool VerzendtermijnVerstreken();
+    bool VerzendtermijnVerstreken() override;
     // The version text shown by About, cut to size.
     char* GetVersionInfoString(char* buffer, int size);
 
@@ -184,6 +196,21 @@ public:
     // The model runtime's messages go to the message stack.
     int ShowMessage(int severity, const char* text, int style, const char* title) override;
     void CreateMessage(int severity, const char* text, BaseController* focus, int style) override;
+    void CreateMessageWithTitle(int severity, const char* text, int style,
+                                const char* title) override;
+    // The queue as the model runtime sees it: how many messages wait, and dropping the newest
+    // ones down to keep.
+    int QueuedMessageCount() const override;
+    void DropQueuedMessages(int keep) override;
+    // The table of file kinds as the model runtime reads it (TheHeaders).
+    bool FileKind(int index, ModelFileKind* kind) override;
+    // The display switches, kept by the platform layer.
+    bool UseRescaling() override;
+    bool SetRescaling(bool on) override;
+    bool UseSystemColors() override;
+    bool SetSystemColors(bool on) override;
+    bool UseTooltipInfo() override;
+    bool SetTooltipInfo(bool on) override;
 
     // --- Tax-year parameters ---
     // The table, made on first use; null (and no table) when the parameter file is not valid.
@@ -219,6 +246,8 @@ public:
     static void evtAfterValueSet(int object, int member);
     // Updates the screen elements bound to (object, member). True.
     static bool DoNotifyUsers(int object, int member);
+    // The current screen refreshes its elements.
+    static void RefreshCurrentScreen();
     // The guard against changing a return that was already sent. set true: arms (arg true) or
     // disarms it, true. set false (a saved data member is about to be written, arg true): true
     // unless the guard is armed, a screen transaction is open and the user declines to change
@@ -247,7 +276,7 @@ public:
     // Deletes the evaluation cache and the model root. True.
     static bool DeleteGom();
     bool ReadHistoryGom();
-    bool WriteHistoryGom();
+    bool WriteHistoryGom() override;
     // Writes the current return file (false when there is no model root or it fails).
     bool WriteGom();
     static bool SaveGOM();
@@ -259,6 +288,15 @@ public:
     bool OpenNieuweAangifte();
     // Opens an existing return file; on success the sent-return guard is disarmed.
     bool OpenBestaandeAangifte(const char* file, bool ask);
+    // Takes up a file the user picked (file null or empty: a new return). The file already open
+    // loads nothing (upd 0, true). Otherwise the changes of an open screen are offered for
+    // saving first (HandleChanges; a refusal gives upd 0, false); then the data-file loader
+    // loads it: upd 1 for a new return, 2 for the named file; a failure gives upd 0, false.
+    bool LaadBestand(const char* file, UpdTypes& upd);
+    // While a screen transaction is open, the main controller asks whether to save the changes
+    // (its answer); otherwise true.
+    static bool HandleChanges();
+    CGegFile& GetGegFile() { return mGegFile; }
     // 0 (not supported) unless the program supports pre-filled data, else the model root's
     // import (1 unreadable or invalid, 2 wrong year, 3 existing return opened instead, 4 no file
     // name, 5 imported).
@@ -296,6 +334,11 @@ public:
     static bool ReplaceDynamicText(char* buffer, int size, bool forScreen);
     // Formats a value text in place (buffer of size bytes) by letter, for a euro value.
     static bool FormatResult(char* buffer, int size, eFormat letter, const char* format);
+    // The value of the member or rule a text reference names, read through a model reference
+    // made without a controller: a path without a leading "/" starts at the scope of the script
+    // whose reference tree is active, as the paths of the script's elements do.
+    std::string GetReferenceText(const char* path, char* letter, std::string* currency,
+                                 char* printChar) override;
     // The platform's currency symbol, and the fitting of a text into display cells.
     const char* GetCurrencySymbolString() override;
     void AdjustTextWidth(std::string& text, int width) override;
@@ -386,7 +429,7 @@ protected:
 
     // Reads item of a keyed-item file (the program data file of another product or year) into
     // value (at most maximum - 1 characters); false when it cannot be read. The model root's
-    // keyed-item reader answers this once the model exists; until then nothing is read.
+    // keyed-item reader (CGOM::GetDataItem) answers this; without a model root nothing is read.
     virtual bool GetDataItem(const char* file, const char* header, int item, char* value,
                              int maximum);
 
@@ -434,6 +477,7 @@ private:
 
     std::unique_ptr<Meldingen> mMeldingen;
     std::unique_ptr<ValutaClass> mValuta;
+    CGegFile mGegFile;
     bool mInstelbaarPadIndicator = false;
     std::string mInstelbaarPad;
 

@@ -2,6 +2,7 @@
 // notifications by ids, the screen transactions, the guard against changing a sent return, and
 // the model's lifetime and return files.
 
+#include <cstring>
 #include <string>
 
 #include "Appl.h"
@@ -79,6 +80,10 @@ bool CAppl::DoNotifyUsers(int object, int member) {
     if (GOMREFTree* tree = ScreenHost::get().ContentTree())
         GOMREF::NotifyUsers(object, member, tree);
     return true;
+}
+
+void CAppl::RefreshCurrentScreen() {
+    ScreenHost::get().Refresh();
 }
 
 bool CAppl::AcceptValue(bool set, bool arg) {
@@ -191,6 +196,30 @@ bool CAppl::OpenBestaandeAangifte(const char* file, bool ask) {
     bool startedNew = false;
     if (!gom || !gom->OpenBestaandeAangifte(file, startedNew, ask)) return false;
     AcceptValue(true, false);
+    return true;
+}
+
+bool CAppl::HandleChanges() {
+    return TxInTransaction() ? ScreenHost::get().SaveChanges() : true;
+}
+
+bool CAppl::LaadBestand(const char* file, UpdTypes& upd) {
+    const bool named = file && *file;
+    CGOM* gom = CGOM::getGOM();
+    if (named && gom && std::strcmp(file, gom->CurrentFileName()) == 0) {
+        upd = eUpdGeen;
+        return true;
+    }
+    if (!HandleChanges()) {
+        upd = eUpdGeen;
+        return false;
+    }
+    bool noName = !named;
+    if (!mGegFile.Laad(file, noName)) {
+        upd = eUpdGeen;
+        return false;
+    }
+    upd = noName ? eUpdNieuw : eUpdBestand;
     return true;
 }
 

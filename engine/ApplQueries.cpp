@@ -12,8 +12,11 @@
 #include "Aangifte.h"
 #include "AbstractPlatformFactory.h"
 #include "Appl.h"
+#include "BaseController.h"
+#include "CValuta.h"
 #include "Cache.h"
 #include "GOM.h"
+#include "GomRef.h"
 #include "MessageStack.h"
 #include "SimpleValues.h"
 #include "Submission.h"
@@ -325,6 +328,7 @@ bool CAppl::DomainAct(int code) {
             int member = -1;
             QueryIds(kPadGeenOntvangstbevestiging, &object, &member, -1, nullptr);
             if (object >= 0 && member >= 0) QuerySet(object, member, EVariant(true), true, nullptr);
+            RefreshCurrentScreen();
             return true;
         }
         case 803: {
@@ -442,6 +446,24 @@ bool CAppl::ReplaceDynamicText(char* buffer, int size, bool forScreen) {
     return result;
 }
 
+std::string CAppl::GetReferenceText(const char* path, char* letter, std::string* currency,
+                                    char* printChar) {
+    GOMREF* ref = GOMREF::GetGOMDataRef(nullptr, path);
+    if (!ref) {
+        return CTextReplacer::ReferenceValueText(EVariant::NULLVariant, letter, currency,
+                                                 printChar);
+    }
+    eFormat format = eFormatNone;
+    char code[4] = "";
+    char sign = CValuta::EURO_PRINT_CHAR;
+    const std::string text = ref->GetValue(&format, code, &sign);
+    ref->Release(nullptr);
+    if (letter) *letter = format;
+    if (currency) *currency = code;
+    if (printChar) *printChar = sign;
+    return text;
+}
+
 bool CAppl::FormatResult(char* buffer, int size, eFormat letter, const char* format) {
     return CTextReplacer::FormatEuro(buffer, size, letter, format);
 }
@@ -508,6 +530,7 @@ bool CAppl::DoVerzend() {
 
 void CAppl::RestartFirstScreen() {
     Cache::Reset();
+    ScreenHost::get().Restart();
 }
 
 void CAppl::SetStartingGUI(bool /*starting*/) {}

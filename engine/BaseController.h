@@ -64,6 +64,13 @@ public:
     // The view is destroyed: a screen that remembers it as the view to give the focus back to
     // forgets it (ScreenController::ReleaseBackupActiveView).
     virtual void ReleaseBackupActiveView(BaseView* view) {}
+    // The current screen refreshes its elements (ScreenController::Refresh(true, true)).
+    virtual void Refresh() {}
+    // The current screen starts its first screen again (ScreenController::Restart(true)).
+    virtual void Restart() {}
+    // The main controller asks whether to save the changes of the open screen
+    // (MainController::SaveChanges); false keeps the user on the screen. Default: true.
+    virtual bool SaveChanges() { return true; }
 
     // The host in force: the installed one, else the default. Never null.
     static ScreenHost& get();

@@ -90,8 +90,9 @@ char* br_locate_exe(const char* exeLink, const char* mapsFile, int* error) {
     const bool read = ReadLine(maps, line, 4222);
     const bool failed = std::ferror(maps) != 0;
     std::fclose(maps);
+    // An empty table has no first line to read: the same error as a failed read.
     if (!read || failed) {
-        if (error) *error = failed ? BR_INIT_ERROR_READ_MAPS : BR_INIT_ERROR_INVALID_MAPS;
+        if (error) *error = BR_INIT_ERROR_READ_MAPS;
         return nullptr;
     }
     if (!line.empty() && line.back() == '\n') line.pop_back();

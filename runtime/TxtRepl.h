@@ -44,7 +44,7 @@ public:
     // InBelJaar27 when the root says a child younger than 27 counts, else InBelJaar12 / 18.
     GOM_RULE(DatumJonger27Jonger12);
     GOM_RULE(DatumJonger27Jonger18);
-    // The last year in which the return can be sent, and the send deadline as "31 januari 2019".
+    // The last year in which the return can be sent, and the send deadline as "31 januari 2018".
     GOM_RULE(UitersteVerzendJaar);
     GOM_RULE(UitersteVerzendDatum);
     // The program code and the tax year ("ZQ2012"), the document code and the program title.

@@ -14,6 +14,7 @@
 
 #include "Aangifte.h"
 #include "Appl.h"
+#include "BaseController.h"
 #include "Cache.h"
 #include "GOM.h"
 #include "MessageStack.h"
@@ -131,6 +132,23 @@ public:
     std::map<int, std::string> texts;
 };
 
+// The screen layer: counts what the application asks of the current screen and the main
+// controller, and answers the question whether to save the open screen's changes.
+class RecordingScreens : public ScreenHost {
+public:
+    void Refresh() override { ++refreshes; }
+    void Restart() override { ++restarts; }
+    bool SaveChanges() override {
+        ++saveQuestions;
+        return saveAnswer;
+    }
+
+    int refreshes = 0;
+    int restarts = 0;
+    int saveQuestions = 0;
+    bool saveAnswer = true;
+};
+
 // The application with a fresh model for each test; returns are written into a data directory
 // below a temporary home.
 class ApplTest : public ::testing::Test {
@@ -142,11 +160,15 @@ protected:
         ASSERT_TRUE(appl.SetDatDir(nullptr));
         root = static_cast<TestRoot*>(CGOM::getGOM());
         CTextReplacer::Create();
+        ScreenHost::install(&screens);
         appl.SetProgrammaLeverancierCode("KVIB");
         CAppl::GOM::SelectAangever();
     }
     void TearDown() override {
         CTextReplacer::Delete();
+        ScreenHost::install(nullptr);
+        while (CAppl::TxInTransaction())
+            CAppl::TxRollbackGom();
         MessageStack::Delete();
         CAppl::DeleteGom();
         ZQCAppl::SetGOMMaker(nullptr);
@@ -170,5 +192,6 @@ protected:
     ScopedHome scopedHome{home.path()};
     TestZQCAppl appl;
     FakeSubmission submission;
+    RecordingScreens screens;
     TestRoot* root = nullptr;
 };

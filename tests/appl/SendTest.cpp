@@ -262,8 +262,10 @@ TEST_F(SendTest, ActionCodes) {
     // 803 copies the signing address (none in this model) to the clipboard.
     EXPECT_TRUE(appl.DomainAct(803));
     EXPECT_EQ(factory.clipboard(), Strings{""});
-    // 802 and any other code.
+    // 802 records that no receipt came and refreshes the current screen; any other code.
+    EXPECT_EQ(screens.refreshes, 0);
     EXPECT_TRUE(appl.DomainAct(802));
+    EXPECT_EQ(screens.refreshes, 1);
     EXPECT_TRUE(appl.DomainAct(12345));
     EXPECT_TRUE(ToggleVerzendButton());
     EXPECT_TRUE(EnableVerzendButton());

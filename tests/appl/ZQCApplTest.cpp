@@ -171,6 +171,39 @@ TEST_F(ApplTest, StartingStateAndRestart) {
     root->SetExitOvernemen(true);
     appl.RestartFirstScreen();
     EXPECT_FALSE(root->GetExitOvernemen());
+    EXPECT_EQ(screens.restarts, 1);
+}
+
+TEST_F(ApplTest, LaadBestandOffersToSaveTheOpenScreenFirst) {
+    ASSERT_TRUE(appl.OpenNieuweAangifte());
+    UpdTypes upd = eUpdBestand;
+
+    // Outside a screen transaction nothing is asked: a new return.
+    EXPECT_TRUE(appl.LaadBestand(nullptr, upd));
+    EXPECT_EQ(upd, eUpdNieuw);
+    EXPECT_EQ(screens.saveQuestions, 0);
+
+    CAppl::TxBeginGom();
+    screens.saveAnswer = false;
+    // The file already open: nothing is loaded and nothing asked.
+    const std::string current = std::string(appl.GetDatDir()) + "111222333.ZQD";
+    root->SetBestandNaam(current.c_str());
+    upd = eUpdBestand;
+    EXPECT_TRUE(appl.LaadBestand(current.c_str(), upd));
+    EXPECT_EQ(upd, eUpdGeen);
+    EXPECT_EQ(screens.saveQuestions, 0);
+    // The user stays on the screen.
+    upd = eUpdBestand;
+    EXPECT_FALSE(appl.LaadBestand("", upd));
+    EXPECT_EQ(upd, eUpdGeen);
+    EXPECT_EQ(screens.saveQuestions, 1);
+    // The user saved (or dropped) the changes: a new return.
+    screens.saveAnswer = true;
+    EXPECT_TRUE(appl.LaadBestand(nullptr, upd));
+    EXPECT_EQ(upd, eUpdNieuw);
+    EXPECT_EQ(screens.saveQuestions, 2);
+    EXPECT_TRUE(CAppl::HandleChanges());
+    CAppl::TxRollbackGom();
 }
 
 TEST_F(ApplTest, PreFilledDataNeedsTheDeclarantsSection) {

@@ -2,6 +2,7 @@
 // road, notification of the screen, release from the tree, values by value and the text tests.
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 
@@ -328,6 +329,38 @@ TEST_F(GomRefTest, ValuesComeBackByValueWithTheirKind) {
     EXPECT_FALSE(bedrag->GomHasValue());
     EXPECT_EQ(bedrag->GetGomDataRef()->GetValue(&format), "");
     EXPECT_EQ(format, eFormatBedrag);
+}
+
+// Text references read through a model reference without a controller: their paths start at
+// the scope of the active tree, as the paths of the script's elements do, and they leave the
+// tree as they found it.
+TEST_F(GomRefTest, TextReferencesReadThroughTheActiveTree) {
+    aangever->Omschrijving(EVariant("huur"));
+    aangever->Bedrag(EVariant(7));
+    Element* a = Add("a");
+    a->SetGomDataRef("aangifte.sOmschrijving");
+    GOMREF* ref = a->GetGomDataRef();
+
+    const auto replace = [](const char* text) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%s", text);
+        CAppl::ReplaceDynamicText(buffer, sizeof buffer, true);
+        return std::string(buffer);
+    };
+    EXPECT_EQ(replace("[@@<aangifte.sOmschrijving>]"), "[huur]");
+    ASSERT_FALSE(GOMREF::SetScope("/aangever"));
+    EXPECT_EQ(replace("[@@<sOmschrijving>]"), "[huur]");
+    EXPECT_EQ(replace("[@@</aangifte.sOmschrijving>]"), "[huur]");
+    EXPECT_EQ(replace("[@@<~f%.0f~/aangever.wBedrag>]"), "[7]");
+    EXPECT_EQ(replace("[@@<aangifte.sOmschrijving>]"), "[]");  // no such child of the scope
+
+    EXPECT_EQ(ref->GetUserCount(), 1);
+    EXPECT_EQ(tree->GetDataRoot(), ref);
+    EXPECT_EQ(tree->Find(aangever->Item(), aangever->MethodID("wBedrag")), nullptr);
+
+    // Without an active tree the path starts at the model root.
+    GOMREF::SetActiveTree(nullptr);
+    EXPECT_EQ(replace("[@@<aangifte.sOmschrijving>]"), "[huur]");
 }
 
 TEST_F(GomRefTest, ACachedReferenceTellsWhetherAValueChanged) {

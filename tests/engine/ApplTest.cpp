@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineFixtures.h"
+#include "GOM.h"
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "TestPlatformFactory.h"
@@ -296,6 +297,82 @@ TEST(Appl, FolderOfLastYearsReturns) {
     EXPECT_FALSE(appl.AangiftesVorigJaarAanwezig());
 }
 
+// A model root with no children: what the keyed-item reader needs.
+class DataRoot : public CGOM {
+public:
+    EVariant HeeftFiscalePartner(const EVariant&, bool, bool) override { return EVariant(false); }
+    EVariant VDone(const EVariant&, bool, bool) override { return EVariant(false); }
+    bool Gezamenlijk() override { return false; }
+    bool SelectSubject(const char*) override { return true; }
+    bool LeesVorigJaar(const char*, const char*) override { return false; }
+    bool NeemOverVorigJaar() override { return false; }
+    void SetLastYear(bool otherYear, char letter) {
+        mGegVorigJaar = otherYear;
+        mOvernemenLetter = letter;
+    }
+};
+
+TEST(Appl, FolderOfLastYearsReturnsFromThatProgramsDataFile) {
+    TempDir home;
+    ScopedHome scoped(home.path());
+    TestAppl appl;
+    ASSERT_TRUE(appl.SetDatDir(nullptr));
+    const int zq = ('Z' << 8) | 'Q';
+    appl.SetFileHeader(0, "Aangifte ZQ2012\r\n\x1a", ".ZQD", "Velmora", zq, 2012, true,
+                       eFilePurposeAangifte);
+    appl.SetFileHeader(1, "Aangifte ZQ2011\r\n\x1a", ".ZQC", "Velmora 2011", zq, 2011, true,
+                       eFilePurposeVorigJaar);
+    const std::string dataFile = std::string(appl.GetAppDatDir()) + "zq2011.dat";
+    const std::string header = "Programmadata ZQ2011\r\n\x1a";
+
+    const std::string chosen = home.file("chosen");
+    const std::string last = home.file("last");
+    const std::string empty = home.file("empty");
+    for (const std::string& folder : {chosen, last, empty})
+        fs::create_directories(folder);
+    std::ofstream(chosen + "/1.ZQC") << "x";
+    std::ofstream(last + "/2.ZQC") << "x";
+
+    auto* root = new DataRoot;
+    ASSERT_NE(root, nullptr);
+    char buffer[4096];
+    // The folder of the last opened return (item 2).
+    ASSERT_TRUE(root->SetDataItem(dataFile.c_str(), header.c_str(), 2, (last + "/2.ZQC").c_str()));
+    ASSERT_TRUE(appl.GetDirectoryAangifteVorigJaar(buffer, sizeof buffer, 1));
+    EXPECT_EQ(std::string(buffer), last + "/");
+    // The recorded data folder (item 4) comes first, unless it holds no return of the kind.
+    ASSERT_TRUE(root->SetDataItem(dataFile.c_str(), header.c_str(), 4, empty.c_str()));
+    ASSERT_TRUE(appl.GetDirectoryAangifteVorigJaar(buffer, sizeof buffer, 1));
+    EXPECT_EQ(std::string(buffer), last + "/");
+    ASSERT_TRUE(root->SetDataItem(dataFile.c_str(), header.c_str(), 4, chosen.c_str()));
+    ASSERT_TRUE(appl.GetDirectoryAangifteVorigJaar(buffer, sizeof buffer, 1));
+    EXPECT_EQ(std::string(buffer), chosen);
+    EXPECT_TRUE(appl.AangiftesVorigJaarAanwezig());
+
+    // Without a model root the data file is not read; the default folder does not exist.
+    delete root;
+    EXPECT_FALSE(appl.GetDirectoryAangifteVorigJaar(buffer, sizeof buffer, 1));
+}
+
+TEST(Appl, LastYearFlagsOfTheModelRoot) {
+    TestAppl appl;
+    EXPECT_FALSE(appl.HeeftGegVorigJaar());
+    EXPECT_FALSE(appl.GegevensOvergenomen());
+    auto* root = new DataRoot;
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        bool otherYear;
+        char letter;
+        bool overgenomen;
+    };
+    for (const Case& c : {Case{false, 0, false}, Case{true, 'J', true}, Case{true, 'N', false}}) {
+        root->SetLastYear(c.otherYear, c.letter);
+        EXPECT_EQ(appl.HeeftGegVorigJaar(), c.otherYear);
+        EXPECT_EQ(appl.GegevensOvergenomen(), c.overgenomen) << c.letter;
+    }
+    delete root;
+}
+
 TEST(Appl, SendDeadline) {
     TestAppl appl;
     EXPECT_EQ(appl.UitersteVerzendJaar(), 2012);
@@ -339,3 +416,36 @@ TEST(Appl, TaxYearParameters) {
 }
 
 }  // namespace
+
+TEST(Appl, TheModelRuntimeSeesTheFileKindsAndTheMessageQueue) {
+    TestAppl appl;
+    ModelHost& host = appl;
+    ModelFileKind kind;
+    EXPECT_FALSE(host.FileKind(0, &kind));  // empty table
+
+    const int zq = ('Z' << 8) | 'Q';
+    appl.SetFileHeader(0, "Aangifte ZQ2012\r\n\x1a", ".ZQD", "Velmora", zq, 2012, true,
+                       eFilePurposeAangifte);
+    appl.SetFileHeader(1, "Vooringevulde data\r\n\x1a", ".ZQV2012", "", zq, 2012, false,
+                       eFilePurposeVoorinvul);
+    ASSERT_TRUE(host.FileKind(1, &kind));
+    EXPECT_STREQ(kind.extension, ".ZQV2012");
+    EXPECT_EQ(kind.purpose, static_cast<unsigned>(eFilePurposeVoorinvul));
+    EXPECT_FALSE(kind.enabled);
+    EXPECT_EQ(kind.year, 2012);
+    EXPECT_FALSE(host.FileKind(2, &kind));
+    EXPECT_FALSE(host.FileKind(-1, &kind));
+
+    MessageStack::ClearStack();
+    host.CreateMessage(eMsgInfo, "een", nullptr, eMsgStyleOk);
+    host.CreateMessageWithTitle(eMsgInfo, "twee", eMsgStyleOk, "Titel");
+    host.CreateMessage(eMsgInfo, "drie", nullptr, eMsgStyleOk);
+    EXPECT_EQ(host.QueuedMessageCount(), 3);
+    host.DropQueuedMessages(2);
+    ASSERT_EQ(host.QueuedMessageCount(), 2);
+    MessageController* newest = MessageStack::Pop();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_STREQ(newest->GetText(), "twee");
+    EXPECT_STREQ(newest->GetTitle(), "Titel");
+    MessageStack::ClearStack();
+}

@@ -63,7 +63,10 @@ TEST(ExePath, LocatingThroughTheLinkOrTheMappingTable) {
         {"00400000-00452000 r-xp 00000000 08:02 173521 /usr/bin/zq2012\n"
          "00651000-00652000 r--p 00051000 08:02 173521 /usr/bin/zq2012\n",
          "/usr/bin/zq2012", -1},
-        {"", "(null)", BR_INIT_ERROR_INVALID_MAPS},
+        // No first line to read; a first line that is empty once its newline is gone.
+        {"", "(null)", BR_INIT_ERROR_READ_MAPS},
+        {"\n00400000-00452000 r-xp 00000000 08:02 173521 /usr/bin/zq2012\n", "(null)",
+         BR_INIT_ERROR_INVALID_MAPS},
         {"00400000-00452000 r--p 00000000 08:02 173521 /usr/bin/zq2012\n", "(null)",
          BR_INIT_ERROR_INVALID_MAPS},
         {"00400000-00452000 r-xp 00000000 00:00 0 [vdso]\n", "(null)", BR_INIT_ERROR_INVALID_MAPS},
