@@ -38,6 +38,16 @@ unsigned long crc32(unsigned short byte, unsigned long crc) {
     return (crc >> 8) ^ kCrc32Table[(crc ^ byte) & 0xFFU];
 }
 
+unsigned long Crc32Block(unsigned long crc, const char* data, unsigned long long length) {
+    while (data && length > 0) {
+        const auto piece = static_cast<unsigned short>(length > 0xFFFF ? 0xFFFF : length);
+        crc32(data, piece, &crc);
+        data += piece;
+        length -= piece;
+    }
+    return crc & 0xFFFFFFFFUL;
+}
+
 unsigned long crc32(const char* buffer, unsigned short length, unsigned long* crc) {
     if (!crc) return 0;
     if (!buffer) return *crc;

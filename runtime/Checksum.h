@@ -17,6 +17,10 @@ unsigned long crc32(unsigned short byte, unsigned long crc);
 // buffer (with a non-zero length) or a null crc adds nothing.
 unsigned long crc32(const char* buffer, unsigned short length, unsigned long* crc);
 
+// Continues crc over length bytes of data, of any length (fed to crc32 in pieces of at most
+// 65535 bytes), and returns it. A null data adds nothing.
+unsigned long Crc32Block(unsigned long crc, const char* data, unsigned long long length);
+
 // One CRC-16 step: ((crc << 8) & 0xFFFF) ^ table[crc >> 8] ^ byte.
 unsigned short crc16(unsigned short byte, unsigned short crc);
 

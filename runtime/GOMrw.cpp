@@ -75,14 +75,7 @@ bool CrcMatches(const char* text, std::uint32_t crc) {
 }
 
 std::uint32_t AddCrc(std::uint32_t crc, const char* bytes, std::size_t length) {
-    unsigned long c = crc;
-    while (length > 0) {
-        const auto piece = static_cast<unsigned short>(length > 0xFFFF ? 0xFFFF : length);
-        crc32(bytes, piece, &c);
-        bytes += piece;
-        length -= piece;
-    }
-    return static_cast<std::uint32_t>(c & 0xFFFFFFFFUL);
+    return static_cast<std::uint32_t>(Crc32Block(crc, bytes, length));
 }
 
 unsigned char ScrambleByte(unsigned char b, unsigned char key) {

@@ -27,16 +27,9 @@ uint32_t ReadLE32(const char* p) {
            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
 
-// CRC-32 of a block of any length (the step routine takes at most 65535 bytes at a time).
+// CRC-32 of a block of any length.
 uint32_t BlockCrc(const char* data, size_t length) {
-    unsigned long crc = 0;
-    while (length > 0) {
-        const unsigned short piece = length > 0xFFFF ? 0xFFFF : static_cast<unsigned short>(length);
-        crc32(data, piece, &crc);
-        data += piece;
-        length -= piece;
-    }
-    return static_cast<uint32_t>(crc & 0xFFFFFFFFu);
+    return static_cast<uint32_t>(Crc32Block(0, data, length));
 }
 
 void Unscramble(char* data, size_t length, unsigned char key) {

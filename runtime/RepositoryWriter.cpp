@@ -19,16 +19,7 @@ void PutLE32(std::string& out, uint32_t value) {
 }
 
 uint32_t BlockCrc(const std::string& data) {
-    unsigned long crc = 0;
-    const char* p = data.data();
-    size_t length = data.size();
-    while (length > 0) {
-        const unsigned short piece = length > 0xFFFF ? 0xFFFF : static_cast<unsigned short>(length);
-        crc32(p, piece, &crc);
-        p += piece;
-        length -= piece;
-    }
-    return static_cast<uint32_t>(crc & 0xFFFFFFFFu);
+    return static_cast<uint32_t>(Crc32Block(0, data.data(), data.size()));
 }
 
 // Appends key, CRC of the plain block and the scrambled block.

@@ -216,12 +216,7 @@ bool ValutaClass::ReadValues(std::ifstream& /*in*/) {
 }
 
 unsigned long ValutaClass::CalcCrc(const char* data, int length) {
-    while (data && length > 0) {
-        const unsigned short piece = length > 0xFFFF ? 0xFFFF : static_cast<unsigned short>(length);
-        crc32(data, piece, &gCrc);
-        data += piece;
-        length -= piece;
-    }
+    if (length > 0) gCrc = Crc32Block(gCrc, data, static_cast<unsigned long long>(length));
     return gCrc;
 }
 

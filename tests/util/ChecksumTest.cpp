@@ -48,6 +48,21 @@ TEST(Crc32, BytesAboveTheAsciiRangeAreUnsigned) {
     EXPECT_LE(crc, 0xFFFFFFFFUL);
 }
 
+TEST(Crc32, BlocksOfAnyLengthContinueTheRunningCrc) {
+    // Longer than one 16-bit piece, so the block is fed in several steps.
+    std::string block(200000, '\0');
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 7 + 3);
+    unsigned long expected = 0;
+    for (char c : block)
+        expected = crc32(static_cast<unsigned char>(c), expected);
+    EXPECT_EQ(Crc32Block(0, block.data(), block.size()), expected);
+    // Split anywhere, the second part continues from the first.
+    const unsigned long first = Crc32Block(0, block.data(), 70001);
+    EXPECT_EQ(Crc32Block(first, block.data() + 70001, block.size() - 70001), expected);
+    EXPECT_EQ(Crc32Block(5, nullptr, 10), 5UL);
+}
+
 TEST(Crc16, BlockCrcIsXmodem) {
     const char* text = "123456789";
     EXPECT_EQ(block_crc16(static_cast<int>(std::strlen(text)), 0, text), 0x31C3);
