@@ -18,6 +18,7 @@
 #include "GOM.h"
 #include "GomRef.h"
 #include "MessageStack.h"
+#include "StubRoot.h"
 #include "TestPlatformFactory.h"
 
 // What happened, in order: model events, updates of controllers, recalculations, actions.
@@ -74,14 +75,9 @@ inline EVariant Persoon::Dubbel(const EVariant&, bool, bool) {
     return amount.IsNil() ? EVariant(WS_BEDRAG) : amount + amount;
 }
 
-class Root : public CGOM {
+class Root : public StubRoot {
 public:
-    GOM_OVERRIDE(HeeftFiscalePartner) { return EVariant(true); }
-    GOM_OVERRIDE(VDone) { return EVariant(false); }
-    bool Gezamenlijk() override { return false; }
-    bool SelectSubject(const char*) override { return false; }
-    bool LeesVorigJaar(const char*, const char*) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
+    Root() { fiscalePartner = true; }
     void Create() override {
         aangever.Create<Persoon>(this, "aangever", 1);
         partner.Create<Persoon>(this, "partner", 1);

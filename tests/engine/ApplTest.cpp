@@ -9,6 +9,7 @@
 #include "GOM.h"
 #include "MessageController.h"
 #include "MessageStack.h"
+#include "StubRoot.h"
 #include "TestPlatformFactory.h"
 #include "Valuta.h"
 
@@ -298,14 +299,9 @@ TEST(Appl, FolderOfLastYearsReturns) {
 }
 
 // A model root with no children: what the keyed-item reader needs.
-class DataRoot : public CGOM {
+class DataRoot : public StubRoot {
 public:
-    EVariant HeeftFiscalePartner(const EVariant&, bool, bool) override { return EVariant(false); }
-    EVariant VDone(const EVariant&, bool, bool) override { return EVariant(false); }
-    bool Gezamenlijk() override { return false; }
-    bool SelectSubject(const char*) override { return true; }
-    bool LeesVorigJaar(const char*, const char*) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
+    DataRoot() { selectSubject = true; }
     void SetLastYear(bool otherYear, char letter) {
         mGegVorigJaar = otherYear;
         mOvernemenLetter = letter;

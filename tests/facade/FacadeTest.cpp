@@ -13,6 +13,7 @@
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "Messages.h"
+#include "StubRoot.h"
 #include "TestFiles.h"
 #include "TestPlatformFactory.h"
 #include "Valuta.h"
@@ -39,14 +40,9 @@ EVariant Persoon::Plus(const EVariant& value, bool, bool) {
     return Bedrag() + value;
 }
 
-class Root : public CGOM {
+class Root : public StubRoot {
 public:
-    GOM_OVERRIDE(HeeftFiscalePartner) { return EVariant(true); }
-    GOM_OVERRIDE(VDone) { return EVariant(false); }
-    bool Gezamenlijk() override { return false; }
-    bool SelectSubject(const char*) override { return false; }
-    bool LeesVorigJaar(const char*, const char*) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
+    Root() { fiscalePartner = true; }
     void Create() override {
         aangever.Create<Persoon>(this, "aangever", 1);
         partner.Create<Persoon>(this, "partner", 1);

@@ -21,6 +21,7 @@
 #include "Ontvink.h"
 #include "Settings.h"
 #include "SimpleValues.h"
+#include "StubRoot.h"
 #include "TestHost.h"
 #include "Transaction.h"
 #include "Verzend.h"
@@ -85,21 +86,9 @@ public:
     TOntvink() { CreateLijst(kTestTabel, static_cast<int>(sizeof(kTestTabel))); }
 };
 
-class TRoot : public CGOM {
+class TRoot : public StubRoot {
 public:
-    bool fiscalePartner = false;
-
-    EVariant HeeftFiscalePartner(const EVariant& = EVariant::NULLVariant, bool = false,
-                                 bool = false) override {
-        return EVariant(fiscalePartner);
-    }
-    EVariant VDone(const EVariant& = EVariant::NULLVariant, bool = false, bool = false) override {
-        return EVariant(false);
-    }
-    bool Gezamenlijk() override { return false; }
-    bool SelectSubject(const char*) override { return true; }
-    bool LeesVorigJaar(const char*, const char*) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
+    TRoot() { selectSubject = true; }
     void Create() override;
 };
 

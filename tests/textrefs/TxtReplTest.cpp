@@ -9,6 +9,7 @@
 #include "Aangifte.h"
 #include "Cache.h"
 #include "GOM.h"
+#include "StubRoot.h"
 #include "TestHost.h"
 #include "TextReplacer.h"
 #include "TxtRepl.h"
@@ -18,16 +19,9 @@ namespace {
 const std::string kNbsp = "\xA0";
 
 // A root with the two persons' returns and the program-wide children.
-class TestRoot : public CGOM {
+class TestRoot : public StubRoot {
 public:
-    EVariant HeeftFiscalePartner(const EVariant&, bool, bool) override {
-        return EVariant(fiscalePartner);
-    }
-    EVariant VDone(const EVariant&, bool, bool) override { return EVariant(false); }
-    bool Gezamenlijk() override { return false; }
-    bool SelectSubject(const char*) override { return true; }
-    bool LeesVorigJaar(const char*, const char*) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
+    TestRoot() { selectSubject = true; }
     bool KindJongerDan27() const override { return kindJongerDan27; }
 
     void Create() override {
@@ -36,7 +30,6 @@ public:
         CGOM::Create();
     }
 
-    bool fiscalePartner = false;
     bool kindJongerDan27 = false;
 };
 
