@@ -19,13 +19,31 @@ function(velmora_target_options target)
 endfunction()
 
 # velmora_library(<name> [DEPS <targets>...])
-# A static library of every .cpp in the calling folder (subfolders excluded unless listed in
-# EXTRA_SOURCES).
+# A static library of every .cpp in the calling folder and in its subfolders, except subfolders
+# that are libraries of their own (they have a CMakeLists.txt). Every folder that belongs to the
+# library is on its public include path, so headers are included by their bare name wherever they
+# live inside the library.
 function(velmora_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(dirs "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(pending "${CMAKE_CURRENT_SOURCE_DIR}")
+  while(pending)
+    list(POP_FRONT pending dir)
+    file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${dir}/*")
+    foreach(child ${children})
+      if(IS_DIRECTORY "${child}" AND NOT EXISTS "${child}/CMakeLists.txt")
+        list(APPEND dirs "${child}")
+        list(APPEND pending "${child}")
+      endif()
+    endforeach()
+  endwhile()
+  set(sources "")
+  foreach(dir ${dirs})
+    file(GLOB dir_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND sources ${dir_sources})
+  endforeach()
   add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
-  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_include_directories(${name} PUBLIC ${dirs})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   velmora_target_options(${name})
   if(VELMORA_SANITIZE)
