@@ -1,0 +1,7 @@
+#include "PrintCommandControllers.h"
+
+PrintHeaderController::~PrintHeaderController() = default;
+
+PrintFooterController::~PrintFooterController() = default;
+
+PrintCommandController::~PrintCommandController() = default;
