@@ -126,16 +126,33 @@ public:
     // is too long, or the new file cannot be written.
     bool WriteDataItem(const char* file, const char* header, int item, const char* value);
 
+    // The data header of a return file, with the tax year and product type of its header text.
+    struct DataHeader {
+        int version = 0;
+        std::string naamAangever;
+        std::string sofiAangever;
+        std::string naamPartner;
+        std::string sofiPartner;
+        std::string tijdstipAangever;
+        std::string tijdstipPartner;
+        std::string verzendType;  // empty or one character
+        int year = 0;
+        int productType = 0;
+    };
+
     // --- Data header of the last read ---
-    const char* NaamAangever() const { return m_naamAangever.c_str(); }
-    const char* SofiAangever() const { return m_sofiAangever.c_str(); }
-    const char* TijdstipAangever() const { return m_tijdstipAangever.c_str(); }
-    const char* NaamPartner() const { return m_naamPartner.c_str(); }
-    const char* SofiPartner() const { return m_sofiPartner.c_str(); }
-    const char* TijdstipPartner() const { return m_tijdstipPartner.c_str(); }
-    char VerzendType() const { return m_verzendType; }
-    int FileYear() const { return m_fileYear; }
-    int FileProgramType() const { return m_fileProgramType; }
+    const DataHeader& LastDataHeader() const { return m_header; }
+    const char* NaamAangever() const { return m_header.naamAangever.c_str(); }
+    const char* SofiAangever() const { return m_header.sofiAangever.c_str(); }
+    const char* TijdstipAangever() const { return m_header.tijdstipAangever.c_str(); }
+    const char* NaamPartner() const { return m_header.naamPartner.c_str(); }
+    const char* SofiPartner() const { return m_header.sofiPartner.c_str(); }
+    const char* TijdstipPartner() const { return m_header.tijdstipPartner.c_str(); }
+    char VerzendType() const {
+        return m_header.verzendType.empty() ? '\0' : m_header.verzendType[0];
+    }
+    int FileYear() const { return m_header.year; }
+    int FileProgramType() const { return m_header.productType; }
     int Error() const { return m_error; }
 
     // The build signature written as the first body record: the application's signature and a
@@ -152,8 +169,6 @@ public:
     static void SetFixedKey(unsigned char key);
 
 private:
-    struct DataHeader;
-
     bool OpenReadFile(const char* name, bool checkOnly);
     bool ParseDataHeader(DataHeader* header);
     int ReadBody(bool checkOnly);
@@ -171,15 +186,7 @@ private:
     std::uint32_t m_crc = 0;
     unsigned char m_key = 0;
     unsigned char m_sep = 0;
-    std::string m_naamAangever;
-    std::string m_sofiAangever;
-    std::string m_tijdstipAangever;
-    std::string m_naamPartner;
-    std::string m_sofiPartner;
-    std::string m_tijdstipPartner;
-    char m_verzendType = '\0';
-    int m_fileYear = 0;
-    int m_fileProgramType = 0;
+    DataHeader m_header;
     char m_field1[kField1Size] = {};
     char m_field2[kField2Size] = {};
     std::ifstream m_inFile;
