@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+// Key-by-key editing of a number in a numeric input field, without the toolkit: the field's
+// validator hands each key down, character and text change to this class and carries out what
+// it answers (set the text, move the caret, mark the field modified, restart the save timer,
+// beep, show warning 1019). The view's rules come through NumericRules.
+//
+// Texts are model text (one byte per character); positions are character indexes.
+
+// What a numeric view says about its numbers (INumericView).
+class NumericRules {
+public:
+    virtual ~NumericRules() = default;
+    // The typed text re-formatted for editing (thousands ".", decimal ",").
+    virtual std::string FormatEdit(const std::string& text) = 0;
+    // True while another digit fits at the position.
+    virtual bool DigitFits(const std::string& text, int position) = 0;
+    // Number of decimals; 0 means the number has no decimal comma.
+    virtual int Decimals() = 0;
+};
+
+// Key codes the editing reacts to (the toolkit's codes).
+enum NumericKey : int {
+    kKeyBack = 8,
+    kKeyDelete = 127,
+    kKeyMinus = '-',
+    kKeyNumpadSubtract = 390,
+};
+
+// The answer to one event.
+struct NumericEditResult {
+    // The event is consumed: the toolkit must not act on it.
+    bool consumed = false;
+    // A refused character: consumed with a beep.
+    bool beep = false;
+    // Message 1019 (no decimals in this field) is to be shown as a warning.
+    bool warnNoDecimals = false;
+    // The text is replaced by `text`, the field marked modified and the save timer restarted.
+    bool setText = false;
+    std::string text;
+    // The caret goes to `caret` (when >= 0).
+    int caret = -1;
+    // After the toolkit's own caret move, the caret goes to `caret` once more (a re-format
+    // that added one separator).
+    bool deferCaret = false;
+};
+
+class NumericEdit {
+public:
+    NumericEdit(NumericRules& rules, bool negativeAllowed)
+        : rules_(rules), negativeAllowed_(negativeAllowed) {}
+
+    // A key goes down. hasSelection: part of the text is selected.
+    NumericEditResult KeyDown(int key, const std::string& text, int caret, bool hasSelection);
+    // A character arrives. control: the Ctrl key is held. selectionAtKeyDown: as KeyDown saw
+    // it.
+    NumericEditResult Char(int code, bool control, const std::string& text, int caret,
+                           bool selectionAtKeyDown);
+    // The toolkit changed the text to `typed`; caret as the toolkit reports it meanwhile.
+    NumericEditResult TextChanged(const std::string& typed, int caret, bool selectionAtKeyDown);
+
+    // The sign toggled by the minus key: "-" becomes empty, empty and "0" become "-", any other
+    // text loses its leading "-" or gets one (then re-formatted).
+    std::string ToggleSign(const std::string& text);
+    // The text re-formatted by the view with the caret kept after the same digit or comma.
+    NumericEditResult Reformat(const std::string& text, int caret);
+
+    bool NegativeAllowed() const { return negativeAllowed_; }
+
+private:
+    NumericRules& rules_;
+    bool negativeAllowed_;
+};
