@@ -4,15 +4,32 @@
 #include "BaseView.h"
 
 #include "AbstractPlatformFactory.h"
+#include "Appl.h"
 #include "BaseController.h"
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "ModelHost.h"
+#include "ScreenCommands.h"
 
 namespace {
 
 // The message shown when a control refuses its own text.
 constexpr int kMeldingOngeldigeInvoer = 1016;
+
+// The function keys the platform passes on.
+constexpr int kKeySettings = 2;
+constexpr int kKeyOk = 3;
+constexpr int kKeyFiles = 5;
+constexpr int kKeyCalculator = 6;
+constexpr int kKeyPrint = 7;
+
+// The shortcuts.
+constexpr int kShortCutNext = 1;
+constexpr int kShortCutPrevious = 2;
+
+AbstractPlatformFactory* Factory() {
+    return AbstractPlatformFactory::thePlatFact;
+}
 
 }  // namespace
 
@@ -198,4 +215,146 @@ int BaseView::GetLastResult() {
 int BaseView::SetStatus(int code) {
     AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
     return factory ? factory->SetStatus(code) : code;
+}
+
+BaseView* BaseView::ParentView() const {
+    BaseController* parent = mController ? mController->GetParent() : nullptr;
+    return parent ? parent->View() : nullptr;
+}
+
+bool BaseView::ShowMessagesUntilRefused() {
+    bool refused = false;
+    while (MessageController* message = MessageStack::Pop()) {
+        if (refused) continue;
+        message->Show();
+        const eMsgReply reply = message->GetReply();
+        if (reply == eMsgReplyNo || reply == eMsgReplyCancel) refused = true;
+    }
+    return !refused;
+}
+
+bool BaseView::Clicked() {
+    if (!ShowMessagesUntilRefused()) return false;
+    return SetFocus();
+}
+
+bool BaseView::LD_Clicked() {
+    if (sCurrentActiveView == this) return true;
+    if (BaseView* parent = ParentView()) return parent->LD_Clicked();
+    if (SaveCurrentActive()) return true;
+    ShowQueuedMessages();
+    if (sCurrentActiveView) sCurrentActiveView->SetFocus();
+    return false;
+}
+
+bool BaseView::CtlTabbed(int direction) {
+    BaseView* parent = ParentView();
+    return parent ? parent->CtlTabbed(direction) : true;
+}
+
+bool BaseView::Tabbed(bool backwards) {
+    const bool saved = SaveCurrentActive();
+    const bool accepted = ShowMessagesUntilRefused();
+    if (saved && accepted && mController) {
+        if (backwards)
+            mController->SetPreviousFocus(nullptr);
+        else
+            mController->SetNextFocus(nullptr);
+    }
+    return saved;
+}
+
+bool BaseView::Arrow(int direction) {
+    if (!mControl) return true;
+    BaseView* parent = ParentView();
+    return parent ? parent->Arrow(direction) : true;
+}
+
+bool BaseView::FKeyAllowed(int key, bool shift) {
+    BaseView* parent = ParentView();
+    return parent ? parent->FKeyAllowed(key, shift) : false;
+}
+
+bool BaseView::ShortCutAvailable(int shortcut) {
+    BaseView* parent = ParentView();
+    return parent ? parent->ShortCutAvailable(shortcut) : false;
+}
+
+bool BaseView::KeyPressed(int character) {
+    BaseView* parent = ParentView();
+    return parent ? parent->KeyPressed(character) : false;
+}
+
+bool BaseView::FKey(int key, bool shift) {
+    ScreenCommands& screens = ScreenCommands::get();
+    switch (key) {
+        case kKeySettings:
+            if (SaveCurrentActive())
+                screens.StartPopup("SETTINGS", nullptr);
+            else
+                ShowQueuedMessages();
+            break;
+        case kKeyOk:
+            screens.doOk();
+            break;
+        case kKeyFiles:
+            if (shift || !screens.ToolbarShowsButton(eButtonFiles)) break;
+            if (SaveCurrentActive())
+                screens.OpenFileManagerPopup();
+            else
+                ShowQueuedMessages();
+            break;
+        case kKeyCalculator:
+            if (AbstractPlatformFactory* factory = Factory())
+                factory->StartProgram(ProgramCalculator, nullptr);
+            break;
+        case kKeyPrint:
+            if (shift || !screens.ToolbarShowsButton(eButtonPrint)) break;
+            if (SaveCurrentActive())
+                screens.StartPopup("PRINT", nullptr);
+            else
+                ShowQueuedMessages();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool BaseView::ShortCut(int shortcut) {
+    ScreenCommands& screens = ScreenCommands::get();
+    if (shortcut == kShortCutNext && screens.HasNextScreen()) return screens.doNext();
+    if (shortcut == kShortCutPrevious && screens.HasPreviousScreen()) return screens.doPrevious();
+    return false;
+}
+
+void BaseView::Help() {
+    int topic = sMessageHelptopic;
+    if (topic == 0) {
+        ScreenCommands& screens = ScreenCommands::get();
+        BaseController* instruction = screens.NoteInstruction();
+        if (instruction && screens.NoteVisible() && screens.InstructionOfCurrentScreen(instruction))
+            topic = instruction->GetHelpTopic(true);
+        if (topic < 1 && sCurrentActiveView && sCurrentActiveView->mController)
+            topic = sCurrentActiveView->mController->GetHelpTopic(true);
+    }
+    StartHelp(topic);
+}
+
+void BaseView::StartHelp(int topic) {
+    const std::string text = std::to_string(topic);
+    if (AbstractPlatformFactory* factory = Factory())
+        factory->StartProgram(ProgramHelp, text.c_str());
+}
+
+void BaseView::ContextHelp() {
+    if (mController) mController->ContextHelp();
+}
+
+bool BaseView::Exit() {
+    const bool agreed =
+        ScreenCommands::get().OkToContinue(-1, true) && CAppl::GOM::MeldingBijAfsluiten();
+    if (agreed)
+        if (AbstractPlatformFactory* factory = Factory()) factory->Terminate();
+    return agreed;
 }

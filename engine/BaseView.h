@@ -77,6 +77,44 @@ public:
     // The currency code handed to the model reference when a value is read.
     virtual const char* GetValutaSoort() { return mValutaSoort; }
 
+    // --- Mouse, keys and help (the platform calls these on the view of its control) ---
+
+    // The element's own reaction to a press; true here.
+    virtual bool Act() { return true; }
+    // A click completed: the queued messages are shown (a No or Cancel drops the rest and gives
+    // false); then the focus comes here.
+    virtual bool Clicked();
+    // A mouse press: may it proceed? The current active view always may; elsewhere the current
+    // active view is saved once, at the top of the view tree.
+    virtual bool LD_Clicked();
+    // Control+Tab: passed up; true at the top.
+    virtual bool CtlTabbed(int direction);
+    // Tab (backwards false) and Shift+Tab: saves the current active view, shows the queued
+    // messages and, when both went well, moves the focus. Returns the result of the save.
+    virtual bool Tabbed(bool backwards);
+    // An arrow key (0 Left, 1 Up, 2 Right, 3 Down): passed up; true without parent view.
+    virtual bool Arrow(int direction);
+    // Whether the function key (shortcut) may be used here: asked of the top view.
+    virtual bool FKeyAllowed(int key, bool shift);
+    // The function keys 2, 3, 5, 6 and 7; true.
+    virtual bool FKey(int key, bool shift);
+    // F1: help on the message box, the instruction shown in the note, or the focused element.
+    virtual void Help();
+    // Starts the help program on the topic.
+    virtual void StartHelp(int topic);
+    virtual void ContextHelp();
+    // Alt+Right (1) and Alt+Left (2): the next and previous screen.
+    virtual bool ShortCut(int shortcut);
+    virtual bool ShortCutAvailable(int shortcut);
+    // A character typed: passed up; false at the top.
+    virtual bool KeyPressed(int character);
+    virtual void KillFocus() {}
+    // Whether the platform takes a group's spoken label from its label provider's control.
+    virtual bool UseLabelProvider() { return false; }
+    virtual PlatformControl* GetLabelProvider() { return nullptr; }
+    // The user closes the main window: the screen and the model agree, then the program ends.
+    virtual bool Exit();
+
     BaseController* GetController() const { return mController; }
     // The own control, else the nearest ancestor view's; null when none.
     PlatformControl* GetPlatformControl() const;
@@ -103,13 +141,25 @@ public:
 
 protected:
     PlatformControl* Control() const { return mControl; }
+    // The currency code buffer (three letters and a terminating zero).
+    char* ValutaBuffer() { return mValutaSoort; }
+    // The kept text (the last text handed to or read from the control, or the script text).
+    std::string& KeptText() { return mText; }
+    // Sets the visible flag without touching the control.
+    void SetVisibleFlag(bool visible) { mVisible = visible; }
+    // The parent controller's view, null when none.
+    BaseView* ParentView() const;
+    // Shows the queued messages newest first; a No or Cancel drops the rest unseen and gives
+    // false.
+    static bool ShowMessagesUntilRefused();
     // Takes the control the factory made (null: none).
     void SetControl(PlatformControl* control) { mControl = control; }
 
-private:
+public:
     // Shows every queued message.
     static void ShowQueuedMessages();
 
+private:
     BaseController* mController;
     PlatformControl* mControl = nullptr;
     bool mVisible = false;

@@ -1,37 +1,97 @@
 #include "MessageController.h"
 
-#include <cstdio>
-
-#include "AbstractPlatformFactory.h"
-
-namespace {
-
-// A message box shows at most this many characters.
-constexpr size_t kMaxShownText = 1023;
-
-}  // namespace
+#include "BaseView.h"
+#include "MessageStack.h"
+#include "MessageView.h"
 
 MessageController::MessageController(eMsgSeverity severity, bool footer)
-    : mFooter(footer), mSeverity(severity) {}
+    : mFooter(footer), mSeverity(severity) {
+    SetView(std::make_unique<MessageView>(this));
+}
 
-MessageController::~MessageController() = default;
+MessageController::~MessageController() {
+    // The stack must never point into a freed tree.
+    if (!mOwnedByStack) MessageStack::Forget(this);
+    for (GOMREF* condition : mConditions)
+        condition->Release(this);
+    mConditions.clear();
+}
 
-void MessageController::Show() {
-    mHasView = true;
-    mReply = eMsgReplyNone;
-    if (mText.empty()) return;
-    const std::string text = mText.substr(0, kMaxShownText);
+void MessageController::SetText(const char* text) {
+    if (View()) View()->SetText(text ? text : "");
+}
 
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
-    if (!factory) {
-        std::fprintf(stderr, "%s%s%s\n", mTitle.c_str(), mTitle.empty() ? "" : ": ", text.c_str());
-        mReply = eMsgReplyOk;
+const char* MessageController::GetText() const {
+    return View() ? View()->GetText() : "";
+}
+
+eMsgReply MessageController::GetReply() const {
+    const auto* view = static_cast<const MessageView*>(View());
+    return view ? view->GetReply() : eMsgReplyNone;
+}
+
+void MessageController::AddCondition(const char* path) {
+    if (!path || !*path) {
+        mOnlyWhenEmpty = true;
         return;
     }
-    PlatformControl* box =
-        factory->CreateMessage(nullptr, text.c_str(), mSeverity, mStyle, GetTitle(), mHelpTopic);
-    if (!box) return;
-    box->Show();
-    mReply = static_cast<eMsgReply>(factory->GetLastResult());
-    box->DestroyControl();
+    if (GOMREF* ref = GOMREF::GetGOMVisibilityRef(this, path)) mConditions.push_back(ref);
+}
+
+eMsgWarnings MessageController::ShowWarnings(eMsgWarnings mode) {
+    const eMsgWarnings previous = _showWarnings;
+    _showWarnings = mode;
+    return previous;
+}
+
+bool MessageController::CalcVisibility(bool*, BaseController**) {
+    BaseController* field = mFocus;
+    if (!field || !field->View() || !field->GetGomDataRef() || !field->View()->Visible())
+        return false;
+    bool applies = false;
+    if (!mConditions.empty()) {
+        bool considered = mSeverity == eMsgError || _showWarnings == eMsgWarningsAll ||
+                          (_showWarnings == eMsgWarningsChanged && field->GomModified());
+        if (considered && mOnlyWhenEmpty && field->GomHasValue()) considered = false;
+        applies = considered && mConditions.front()->GetValueBool();
+    } else {
+        applies = !field->GomHasValue();
+    }
+    if (applies) MessageStack::CreateMessage(this);
+    return applies;
+}
+
+void MessageController::Show() {
+    if (View()) View()->Show();
+    if (!mFocus) return;
+    if (BaseController::AcceptFocus(mFocus))
+        mFocus->View()->SetFocus();
+    else
+        mFocus->SetNextFocus(nullptr);
+}
+
+CheckController::~CheckController() = default;
+
+bool CheckController::CalcVisibility(bool*, BaseController**) {
+    if (!GomVisible()) {
+        Hide();
+        return false;
+    }
+    bool applies = false;
+    if (BaseControllerList* messages = GetSubControllers()) {
+        for (int i = 0; i < messages->Count(); ++i) {
+            BaseController* message = messages->GetItem(i);
+            if (!message->CalcVisibility(nullptr, nullptr)) continue;
+            applies = true;
+            auto* m = dynamic_cast<MessageController*>(message);
+            if (m && m->GetSeverity() == eMsgError) break;
+        }
+    }
+    if (View()) {
+        if (applies)
+            View()->Show();
+        else
+            View()->Hide();
+    }
+    return applies;
 }

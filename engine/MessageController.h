@@ -1,29 +1,33 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "BaseController.h"
 #include "PlatformTypes.h"
 
-class BaseController;
+// Which warnings the checks pass raises.
+enum eMsgWarnings : int32_t {
+    eMsgWarningsNone = 0,     // errors only
+    eMsgWarningsAll = 1,      // every warning and information message
+    eMsgWarningsChanged = 2,  // only those on fields changed in the screen transaction
+};
 
 // One message for the user: its text, severity, buttons, title, help topic and the field it is
-// about, and the reply it received. The message stack queues and shows these.
-//
-// This is the part of the message that the message stack needs. It shows itself through the
-// platform factory's message box directly; the screen engine's controller tree (checks on
-// fields, conditions, the message view with its footers and text references, the focus after
-// the box closes) builds on it.
-class MessageController {
+// about, and the reply it received. Every message the program shows is one of these: the check
+// messages of a screen's fields (with their conditions on the model) and those made in code
+// through the message stack. Its view (MessageView) shows it as a modal box.
+class MessageController : public BaseController {
 public:
     // A message of the severity; footer: the view appends the footer texts of messages with a
     // help topic.
     MessageController(eMsgSeverity severity, bool footer);
-    virtual ~MessageController();
-    MessageController(const MessageController&) = delete;
-    MessageController& operator=(const MessageController&) = delete;
+    // Releases the conditions; a message that is still queued leaves the message stack.
+    ~MessageController() override;
 
-    void SetText(const char* text) { mText = text ? text : ""; }
-    const char* GetText() const { return mText.c_str(); }
+    // The text of the message ("@@" references are replaced when it is shown).
+    void SetText(const char* text);
+    const char* GetText() const;
     void SetSeverity(eMsgSeverity severity) { mSeverity = severity; }
     eMsgSeverity GetSeverity() const { return mSeverity; }
     void SetStyle(eMsgStyle style) { mStyle = style; }
@@ -34,28 +38,52 @@ public:
     void SetTitle(const char* title) { mTitle = title ? title : ""; }
     // Null when there is no title of its own.
     const char* GetTitle() const { return mTitle.empty() ? nullptr : mTitle.c_str(); }
-    void SetHelpTopic(int topic) { mHelpTopic = topic; }
-    int GetHelpTopic() const { return mHelpTopic; }
     bool ShowFooter() const { return mFooter; }
+    // A condition (a visibility reference) that makes the message apply; an empty path makes it
+    // apply only while its field has no value.
+    void AddCondition(const char* path);
+    bool OnlyWhenEmpty() const { return mOnlyWhenEmpty; }
+    int ConditionCount() const { return static_cast<int>(mConditions.size()); }
 
-    // Makes the view that shows the message (the platform's message box is made when it shows).
-    void CreateView() { mHasView = true; }
-    bool HasView() const { return mHasView; }
+    bool HasView() const { return View() != nullptr; }
     // The reply the box received (0 before it was shown or without view).
-    eMsgReply GetReply() const { return mHasView ? mReply : eMsgReplyNone; }
+    eMsgReply GetReply() const;
 
-    // Shows the message modally. An empty text shows nothing and answers 0. Without a platform
-    // factory the title and text go to standard error and the answer is OK.
+    // Messages keep their text when the model changes.
+    void Update() override {}
+    // Decides whether the check message applies and queues it on the message stack.
+    bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
+    // Shows the message modally; then the field it is about gets the focus.
     virtual void Show();
+
+    // The stack owns this message (it was queued as the stack's own).
+    void MarkOwnedByStack() { mOwnedByStack = true; }
+
+    // The warnings mode of the checks pass; returns the previous mode.
+    static eMsgWarnings ShowWarnings(eMsgWarnings mode);
+    static eMsgWarnings GetShowWarnings() { return _showWarnings; }
 
 private:
     bool mFooter;
     eMsgSeverity mSeverity;
     eMsgStyle mStyle = eMsgStyleDefault;
     BaseController* mFocus = nullptr;
+    std::vector<GOMREF*> mConditions;
+    bool mOnlyWhenEmpty = false;
     std::string mTitle;
-    std::string mText;
-    int mHelpTopic = 0;
-    bool mHasView = false;
-    eMsgReply mReply = eMsgReplyNone;
+    bool mOwnedByStack = false;
+
+    static inline eMsgWarnings _showWarnings = eMsgWarningsAll;
+};
+
+// The holder of one field's messages, in script order.
+class CheckController : public BaseController {
+public:
+    CheckController() = default;
+    ~CheckController() override;
+
+    // Runs the messages' own decisions; an applying error ends the walk. Shown when some
+    // message applies; the result says whether one did.
+    bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
+    bool Print(PrintPanelController*, int&, int&) override { return false; }
 };

@@ -93,9 +93,20 @@ void MessageStack::Push(MessageController* controller, bool owned) {
         owner = std::move(_peek);
     } else if (owned) {
         owner.reset(controller);
+        controller->MarkOwnedByStack();
     }
     _maxseverity = std::max(_maxseverity, controller->GetSeverity());
     _stack.push_back({controller, std::move(owner)});
+}
+
+void MessageStack::Forget(MessageController* controller) {
+    for (auto it = _stack.begin(); it != _stack.end();) {
+        if (it->controller == controller && !it->owned)
+            it = _stack.erase(it);
+        else
+            ++it;
+    }
+    if (_stack.empty()) _maxseverity = eMsgSeverityNone;
 }
 
 MessageController* MessageStack::Pop() {

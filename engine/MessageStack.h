@@ -46,6 +46,9 @@ public:
 
     // Puts the message on top; owned: the stack deletes it after it has been taken off.
     static void Push(MessageController* controller, bool owned);
+    // Takes a message that is being destroyed off the stack (wherever it stands), so that the
+    // stack never points into a freed screen.
+    static void Forget(MessageController* controller);
     // Takes the newest message off, or null. An owned message stays alive until the next Pop or
     // Delete, so that the caller can still show it and read its reply.
     static MessageController* Pop();

@@ -1,0 +1,31 @@
+#include "BaseViewText.h"
+
+#include <cstring>
+#include <vector>
+
+#include "Appl.h"
+#include "BaseController.h"
+#include "PlatformControl.h"
+
+void BaseViewText::SetText(const char* text) {
+    if (!text || !*text) return;
+    KeptText().assign(text, std::min(std::strlen(text), kMaxText));
+}
+
+const char* BaseViewText::GetText() {
+    return KeptText().c_str();
+}
+
+std::string BaseViewText::ShownText() {
+    const std::string& text = KeptText();
+    if (!GetController() || !GetController()->GetGomDynTextRef()) return text;
+    std::vector<char> buffer(kDynamicBuffer, '\0');
+    std::memcpy(buffer.data(), text.data(), std::min(text.size(), buffer.size() - 1));
+    CAppl::ReplaceDynamicText(buffer.data(), kDynamicBuffer, true);
+    return std::string(buffer.data());
+}
+
+void BaseViewText::Update() {
+    if (!Control() || KeptText().empty()) return;
+    Control()->SetText(ShownText().c_str());
+}

@@ -1,0 +1,233 @@
+#include "InputViews.h"
+
+#include <algorithm>
+
+#include "AbstractPlatformFactory.h"
+#include "BaseController.h"
+#include "GomRef.h"
+#include "NumericFormat.h"
+
+namespace {
+
+AbstractPlatformFactory* Factory() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
+}  // namespace
+
+// --- Text fields ---
+
+void ITextView::Create() {
+    if (Control()) return;
+    BaseView::Create();
+    PrepareSizes();
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(MakeControl(*factory));
+}
+
+void ITextView::PrepareSizes() {
+    if (mMaxChars == 0 && GetController()) mMaxChars = GetController()->GetInputLength();
+    if (mDisplayWidth == 0) mDisplayWidth = std::max(mMaxChars, 1);
+}
+
+PlatformControl* ITextView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIText(this, mMaxChars, mDisplayWidth, mInputFilter);
+}
+
+void ITextView::Update() {
+    BaseController* controller = GetController();
+    GOMREF* ref = controller ? controller->GetGomDataRef() : nullptr;
+    if (!ref) return;
+    const std::string value = ref->GetValue(nullptr, ValutaBuffer());
+    SetText(value.c_str());
+}
+
+void ITextView::SetText(const char* text) {
+    if (!text) return;
+    // The field being edited keeps the raw text. The working copy is not cut: multi-line fields
+    // may hold more than a line's worth.
+    std::string work = text;
+    if (GetCurrentActiveView() != this) FormatDisplay(work);
+    BaseView::SetText(work.c_str());
+}
+
+void ITextView::UnformatDisplay(std::string& text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+}
+
+void IMultiView::PrepareSizes() {
+    if (mMaxChars == 0) mMaxChars = mDisplayWidth * mLines;
+}
+
+PlatformControl* IMultiView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIMulti(this, mMaxChars, mDisplayWidth, mLines);
+}
+
+void ISoFiView::FormatDisplay(std::string& text) {
+    text = FormatSofiDisplay(text);
+}
+
+void ISoFiView::UnformatDisplay(std::string& text) {
+    text = UnformatSofiDisplay(text);
+}
+
+PlatformControl* ISoFiView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateISoFi(this, mMaxChars, mDisplayWidth, 0);
+}
+
+PlatformControl* IPasswdView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIPasswd(this, mMaxChars, mDisplayWidth, 0);
+}
+
+void IPincodeView::PrepareSizes() {
+    if (mDisplayWidth == 0) mDisplayWidth = 10;
+}
+
+PlatformControl* IPincodeView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIPincode(this, mMaxChars, mDisplayWidth, 0);
+}
+
+void IDateView::FormatDisplay(std::string& text) {
+    text = FormatDateDisplay(text);
+}
+
+void IDateView::UnformatDisplay(std::string& text) {
+    text = UnformatDateDisplay(text);
+}
+
+PlatformControl* IDateView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIDate(this, mMaxChars, mDisplayWidth, 0);
+}
+
+void IDayMonthView::FormatDisplay(std::string& text) {
+    text = FormatDayMonthDisplay(text);
+}
+
+void IDayMonthView::UnformatDisplay(std::string& text) {
+    text = UnformatDayMonthDisplay(text);
+}
+
+PlatformControl* IDayMonthView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIDayMonth(this, mMaxChars, mDisplayWidth, 0);
+}
+
+void INumberView::PrepareSizes() {
+    if (mDisplayWidth == 0) mDisplayWidth = mMaxChars + 1;
+}
+
+PlatformControl* INumberView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateINumber(this, mMaxChars, mDisplayWidth);
+}
+
+// --- Numeric fields ---
+
+void INumericView::SetText(const char* text) {
+    if (!text) return;
+    std::string work = text;
+    if (GetCurrentActiveView() != this) {
+        UnformatDisplay(work);
+        FormatDisplay(work);
+    } else {
+        FormatEdit(work);
+    }
+    BaseView::SetText(work.c_str());
+}
+
+void INumericView::FormatDisplay(std::string& text) {
+    text = FormatValueDisplay(text, mNegative, static_cast<int>(mDecimals));
+}
+
+void INumericView::UnformatDisplay(std::string& text) {
+    text = UnformatValueDisplay(text, mNegative, static_cast<int>(mDecimals));
+}
+
+void INumericView::FormatEdit(std::string& text) {
+    text = FormatValueEdit(text, mNegative, static_cast<int>(mDigits), static_cast<int>(mDecimals));
+}
+
+void INumericView::Init() {
+    const int limit = mNegative ? 12 : 13;
+    mMaxChars = mMaxChars <= 0 ? 8 : std::min(mMaxChars, limit);
+    const int decimals = std::min(static_cast<int>(mDecimals), limit - 1);
+    mDecimals = static_cast<unsigned>(decimals);
+    const int digits = std::max(1, std::min(mMaxChars, limit - decimals));
+    mDigits = static_cast<unsigned>(digits);
+    mMaxChars = digits + (decimals > 0 ? decimals + 1 : 0) + (mNegative ? 1 : 0) + (digits - 1) / 3;
+    mDisplayWidth = std::max(mDisplayWidth, std::max(digits + decimals, 8) + 1);
+}
+
+int INumericView::GetPrintWidth() {
+    if (mDisplayWidth == 0) Init();
+    int width = (mDigits != 0 ? static_cast<int>(mDigits) : mMaxChars) + 5;
+    if (mNegative && width == 18) width = 17;
+    if (mDecimals > 0) width += static_cast<int>(mDecimals);
+    return width;
+}
+
+bool INumericView::MaxDigitsReachedAtPosition(const std::string& text, int position) const {
+    return ::MaxDigitsReachedAtPosition(text, position, static_cast<int>(mDigits),
+                                        static_cast<int>(mDecimals));
+}
+
+PlatformControl* IValueView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIValue(this, mMaxChars, mDisplayWidth, mNegative);
+}
+
+PlatformControl* IFactorView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIFactor(this, mMaxChars, mDisplayWidth, mNegative);
+}
+
+void IBalanceView::Init() {
+    mDecimals = 0;
+    const bool noMaximum = mMaxChars == 0;
+    IValueView::Init();
+    if (noMaximum) {
+        mMaxChars = 11;
+        mDigits = 9;
+    }
+}
+
+bool IBalanceView::Act() {
+    return GetController() ? GetController()->Act("Clicked") : true;
+}
+
+PlatformControl* IBalanceView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIBalance(this, mMaxChars, mDisplayWidth, mNegative);
+}
+
+void IPercView::Init() {
+    const int scriptWidth = mDisplayWidth;
+    INumericView::Init();
+    mDisplayWidth = scriptWidth == 0 ? mMaxChars + 1 : std::min(mDisplayWidth, scriptWidth + 1);
+}
+
+void IPercView::FormatEdit(std::string& text) {
+    text = FormatValueEdit(text, false, static_cast<int>(mDigits), static_cast<int>(mDecimals));
+}
+
+PlatformControl* IPercView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateIPerc(this, mMaxChars, mDisplayWidth);
+}
+
+void ValueView::Init() {
+    IValueView::Init();
+    mNegative = true;
+    mMaxChars += 2;
+}
+
+void ValueView::FormatEdit(std::string& text) {
+    const int digits = mDecimals == 0 ? mMaxChars : static_cast<int>(mDigits);
+    text = FormatValueEdit(text, mNegative, digits, static_cast<int>(mDecimals));
+}
+
+bool ValueView::AcceptFocus() {
+    return sAcceptFocus && Control() && Control()->AcceptFocus() && Visible();
+}
+
+bool ValueView::ViewOverFlow() {
+    return Control() && Control()->ControlOverflow();
+}
+
+PlatformControl* ValueView::MakeControl(AbstractPlatformFactory& factory) {
+    return factory.CreateValue(this, mMaxChars, mDisplayWidth);
+}

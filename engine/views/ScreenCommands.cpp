@@ -1,0 +1,16 @@
+#include "ScreenCommands.h"
+
+namespace {
+
+ScreenCommands* installed = nullptr;
+
+}  // namespace
+
+ScreenCommands& ScreenCommands::get() {
+    static ScreenCommands none;
+    return installed ? *installed : none;
+}
+
+void ScreenCommands::install(ScreenCommands* commands) {
+    installed = commands;
+}
