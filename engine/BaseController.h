@@ -68,6 +68,10 @@ public:
     virtual void Refresh() {}
     // The current screen starts its first screen again (ScreenController::Restart(true)).
     virtual void Restart() {}
+    // Whether there is a current screen and (popup) whether it has a screen below it.
+    virtual bool HasCurrentScreen(bool* popup) { return false; }
+    // The current screen shows title as its window title.
+    virtual void SetCurrentScreenTitle(const char* title) {}
     // The main controller asks whether to save the changes of the open screen
     // (MainController::SaveChanges); false keeps the user on the screen. Default: true.
     virtual bool SaveChanges() { return true; }
@@ -222,6 +226,8 @@ public:
     // The last result code of the platform (-1 without platform factory).
     static int GetLastResult();
     bool IsReadOnly() const { return mReadOnly; }
+    // Whether the layout cursor has been made.
+    bool HasCursor() const { return mCursor != nullptr; }
 
     // --- Model bindings ---
 
