@@ -77,6 +77,23 @@ function(velmora_test name)
   endif()
 endfunction()
 
+# velmora_compile_refusals(<name> SOURCE <file> DEPS <library> CASES <case>...)
+# What a header promises the compiler refuses: SOURCE must compile as it stands (test
+# <name>_compiles, which keeps the check honest) and must fail to compile with REFUSE_<case>
+# defined, for each case (test <name>_<case>, WILL_FAIL). The compiler runs syntax-only with the
+# library's include path, so the tests build nothing.
+function(velmora_compile_refusals name)
+  cmake_parse_arguments(ARG "" "SOURCE;DEPS" "CASES" ${ARGN})
+  set(includes "$<TARGET_PROPERTY:${ARG_DEPS},INCLUDE_DIRECTORIES>")
+  set(command ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror
+      "-I$<JOIN:${includes},$<SEMICOLON>-I>" "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SOURCE}")
+  add_test(NAME ${name}_compiles COMMAND ${command} COMMAND_EXPAND_LISTS)
+  foreach(case ${ARG_CASES})
+    add_test(NAME ${name}_${case} COMMAND ${command} -DREFUSE_${case} COMMAND_EXPAND_LISTS)
+    set_tests_properties(${name}_${case} PROPERTIES WILL_FAIL TRUE)
+  endforeach()
+endfunction()
+
 # velmora_benchmark(<name> DEPS <targets>...)
 function(velmora_benchmark name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})

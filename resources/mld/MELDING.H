@@ -56,6 +56,7 @@
 #define MSG_BESTAND_ANDERE_VERSIE 2010 //"Het bestand %s is gemaakt met een andere versie van het programma en kan niet worden gelezen."
 #define MSG_BESTAND_NIET_AANMAKEN 2016 //"Het bestand %s kan niet worden aangemaakt."
 #define MSG_BESTAND_BESCHADIGD 2030 //"Het bestand %s is beschadigd."
+#define MSG_BESTAND_TE_GROOT 2031 //"Het bestand %s is veel groter dan een aangifte kan zijn en wordt niet gelezen."
 #define MSG_BESTAND_ALLEEN_LEZEN 2040 //"Het bestand %s is alleen-lezen en kan niet worden opgeslagen."
 #define MSG_AANGIFTE_BESTAAT_AL 2100 //"Er bestaat al een aangifte van deze persoon voor dit belastingjaar."
 #define MSG_AANGIFTE_VERVANGEN_DOORGAAN 2102 //"\n\nWilt u doorgaan?"

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,11 +15,12 @@ using namespace gomrw;
 
 bool CGOMrw::ReadDataItem(const char* file, const char* header, int item, char* result, int size) {
     if (result && size > 0) result[0] = '\0';
-    std::ifstream in(file ? file : "", std::ios::binary);
-    if (!file || !in.is_open()) {
+    std::string bytes;
+    if (!file || LoadFile(file, kMaxFileSize, &bytes) != LoadResult::kLoaded) {
         m_error = kErrOpen;
         return false;
     }
+    std::istringstream in(bytes, std::ios::binary);
     m_error = kErrRecord;
     if (!ReadHeader(&in) || std::strcmp(m_field2, header ? header : "") != 0) return false;
 
@@ -80,8 +80,12 @@ bool CGOMrw::WriteDataItem(const char* file, const char* header, int item, const
     // The items of the present file, except the one being set.
     std::vector<std::pair<std::string, std::string>> kept;
     {
-        std::ifstream in(file, std::ios::binary);
-        if (in.is_open() && !AtEnd(&in)) {
+        std::string bytes;
+        const LoadResult loaded = LoadFile(file, kMaxFileSize, &bytes);
+        // There, but unreadable (or no file at all): its items would be lost.
+        if (loaded != LoadResult::kLoaded && loaded != LoadResult::kMissing) return false;
+        std::istringstream in(bytes, std::ios::binary);
+        if (!AtEnd(&in)) {
             if (!ReadHeader(&in) || std::strcmp(m_field2, header) != 0) return false;
             const int key = NextByte(&in);
             if (key > 0) {
@@ -104,8 +108,6 @@ bool CGOMrw::WriteDataItem(const char* file, const char* header, int item, const
                     kept.emplace_back(m_field1, m_field2);
                 }
             }
-        } else if (!in.is_open() && CheckFileExist(file)) {
-            return false;  // there, but unreadable: its items would be lost
         }
     }
 

@@ -1,5 +1,5 @@
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,8 +108,9 @@ void PutRawCrc(std::string& out, std::uint32_t crc) {
 bool ReadPaspoortItem(const char* file, const char* header, int item, char* result) {
     if (result) result[0] = '\0';
     if (!file) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return false;
+    std::string bytes;
+    if (LoadFile(file, kMaxFileSize, &bytes) != LoadResult::kLoaded) return false;
+    std::istringstream in(bytes, std::ios::binary);
     std::string text;
     if (!ReadHeaderText(&in, &text) || text != (header ? header : "")) return false;
     const int key = NextByte(&in);
@@ -144,8 +145,11 @@ bool WritePaspoortItem(const char* file, const char* header, int item, const cha
 
     std::vector<std::pair<int, std::string>> kept;
     {
-        std::ifstream in(file, std::ios::binary);
-        if (in.is_open() && !AtEnd(&in)) {
+        std::string bytes;
+        const LoadResult loaded = LoadFile(file, kMaxFileSize, &bytes);
+        if (loaded != LoadResult::kLoaded && loaded != LoadResult::kMissing) return false;
+        std::istringstream in(bytes, std::ios::binary);
+        if (!AtEnd(&in)) {
             std::string text;
             if (!ReadHeaderText(&in, &text) || text != header) return false;
             const int key = NextByte(&in);
@@ -162,8 +166,6 @@ bool WritePaspoortItem(const char* file, const char* header, int item, const cha
                 std::uint32_t stored = 0;
                 if (!ReadRawCrc(&in, &stored) || stored != old.crc) return false;
             }
-        } else if (!in.is_open() && CheckFileExist(file)) {
-            return false;
         }
     }
 

@@ -1,10 +1,15 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <istream>
 #include <ostream>
 #include <random>
@@ -112,7 +117,15 @@ unsigned char ScrambleByte(unsigned char b, unsigned char key) {
 // The next byte of the stream, -1 at its end.
 int NextByte(std::istream* in) {
     if (!in || !*in) return -1;
-    const int c = in->rdbuf() ? in->rdbuf()->sbumpc() : std::char_traits<char>::eof();
+    int c = std::char_traits<char>::eof();
+    try {
+        // A file stream's buffer throws when the system read fails (a directory, an I/O
+        // error): that is the end of what can be read, not of the program.
+        if (in->rdbuf()) c = in->rdbuf()->sbumpc();
+    } catch (...) {
+        in->setstate(std::ios::badbit);
+        return -1;
+    }
     if (c == std::char_traits<char>::eof()) {
         in->setstate(std::ios::eofbit | std::ios::failbit);
         return -1;
@@ -123,7 +136,55 @@ int NextByte(std::istream* in) {
 // Whether the stream is at its end (nothing more to read).
 bool AtEnd(std::istream* in) {
     if (!in || !*in || !in->rdbuf()) return true;
-    return in->rdbuf()->sgetc() == std::char_traits<char>::eof();
+    try {
+        return in->rdbuf()->sgetc() == std::char_traits<char>::eof();
+    } catch (...) {
+        in->setstate(std::ios::badbit);
+        return true;
+    }
+}
+
+LoadResult LoadFile(const std::string& path, std::size_t cap, std::string* out, bool prefix) {
+    out->clear();
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR || path.empty() ? LoadResult::kMissing
+                                                                   : LoadResult::kNotOpened;
+    }
+    // Not blocking: a name that turns out to be a pipe must not hang the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return LoadResult::kNotOpened;
+    LoadResult result = LoadResult::kLoaded;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result = LoadResult::kNotAFile;
+    } else if (!prefix && static_cast<std::uintmax_t>(info.st_size) > cap) {
+        result = LoadResult::kTooLarge;
+    } else {
+        out->reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), cap));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result = LoadResult::kReadFailed;
+                break;
+            }
+            if (n == 0) break;
+            // The file may grow while it is read.
+            if (out->size() + static_cast<std::size_t>(n) > cap) {
+                if (prefix) {
+                    out->append(buffer, cap - out->size());
+                } else {
+                    result = LoadResult::kTooLarge;
+                }
+                break;
+            }
+            out->append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (result != LoadResult::kLoaded) out->clear();
+    return result;
 }
 
 int ReplaceFile(const std::string& path, const std::string& tmpName, const std::string& data) {
@@ -131,8 +192,9 @@ int ReplaceFile(const std::string& path, const std::string& tmpName, const std::
     int fd = -1;
     if (tmpName.empty()) {
         std::vector<char> pattern(path.begin(), path.end());
-        static constexpr char kSuffix[] = ".XXXXXX";
-        pattern.insert(pattern.end(), kSuffix, kSuffix + sizeof kSuffix);
+        const std::string suffix = std::string(kCopyInfix) + std::string(kCopyRandom, 'X');
+        pattern.insert(pattern.end(), suffix.begin(), suffix.end());
+        pattern.push_back('\0');
         fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd >= 0) tmp = pattern.data();
     } else {
@@ -153,6 +215,32 @@ int ReplaceFile(const std::string& path, const std::string& tmpName, const std::
     }
     SyncDirectory(path);
     return CGOMrw::kOk;
+}
+
+int RemoveStaleCopies(const std::string& path, int minimumAgeSeconds) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    const std::string prefix =
+        (slash == std::string::npos ? path : path.substr(slash + 1)) + kCopyInfix;
+    DIR* d = ::opendir(dir.empty() ? "/" : dir.c_str());
+    if (!d) return 0;
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + kCopyRandom || name.compare(0, prefix.size(), prefix)) {
+            continue;
+        }
+        const std::string full = dir + '/' + name;
+        struct stat info {};
+        // Only plain files that no save is writing any more (a save in progress of another
+        // program on the same folder keeps its copy fresh).
+        if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (now - info.st_mtime < minimumAgeSeconds) continue;
+        if (::unlink(full.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
 }
 
 // The name of the keyed-item file's copy: its last extension replaced by ".tmp", or ".tmp"

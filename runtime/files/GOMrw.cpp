@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -12,11 +13,19 @@
 #include "GOM.h"
 #include "GOMrw.h"
 #include "GOMrwIO.h"
+#include "MessageKinds.h"
 #include "ModelHost.h"
 
 // The return data file: data header, body and trailer; writing, reading and checking.
 
 using namespace gomrw;
+
+namespace {
+
+// A temporary copy of a return unchanged for this long belongs to no save in progress.
+constexpr int kStaleCopySeconds = 60;
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The return data file
@@ -179,6 +188,7 @@ int CGOMrw::Write() {
     const int built = BuildFile(content, sofi);
     if (built != kOk) return m_error = built;
     if (IsOtherPersonsFile(name.c_str(), sofi)) return m_error = kErrOtherPerson;
+    RemoveStaleCopies(name, kStaleCopySeconds);
     m_error = ReplaceFile(name, std::string(), content);
     if (m_error == kOk) {
         m_boundFile = name;
@@ -187,25 +197,49 @@ int CGOMrw::Write() {
     return m_error;
 }
 
-bool CGOMrw::OpenReadFile(const char* name, bool checkOnly) {
-    if (m_inFile.is_open()) m_inFile.close();
-    m_inFile.clear();
-    if (!name || !CheckFileExist(name)) {
-        m_error = (name && *name) || checkOnly ? kErrNoFile : kOk;
-        return false;
-    }
-    m_inFile.open(name, std::ios::binary);
-    if (!m_inFile.is_open()) {
-        ModelHost& host = ModelHost::get();
-        if (host.NetwerkVersie()) {
-            const std::string text = std::string("Bestand is in gebruik: ") + name +
-                                     "\n\nU kunt deze aangifte op dit moment niet benaderen.";
-            host.ShowMessage(3, text.c_str(), 0, nullptr);
+bool CGOMrw::LoadReadFile(const char* name, bool checkOnly, std::string* bytes) {
+    switch (LoadFile(name ? name : "", kMaxFileSize, bytes)) {
+        case LoadResult::kLoaded:
+            return true;
+        case LoadResult::kMissing:
+            m_error = (name && *name) || checkOnly ? kErrNoFile : kOk;
+            return false;
+        case LoadResult::kNotOpened: {
+            ModelHost& host = ModelHost::get();
+            if (host.NetwerkVersie()) {
+                const std::string text = std::string("Bestand is in gebruik: ") + name +
+                                         "\n\nU kunt deze aangifte op dit moment niet benaderen.";
+                host.ShowMessage(msg::kFout, text.c_str(), msg::kStijlStandaard, nullptr);
+            }
+            m_error = kErrOpen;
+            return false;
         }
-        m_error = kErrOpen;
-        return false;
+        case LoadResult::kNotAFile:
+            m_error = kErrOpen;
+            return false;
+        case LoadResult::kReadFailed:
+            m_error = kErrRecord;
+            return false;
+        case LoadResult::kTooLarge:
+            m_error = kErrTooLarge;
+            return false;
     }
-    return true;
+    return false;
+}
+
+int CGOMrw::ReadPass(const std::string& bytes, bool checkOnly) {
+    std::istringstream in(bytes, std::ios::binary);
+    m_in = &in;
+    m_crc = 0;
+    m_key = 0;
+    int result = kOk;
+    if (!CanRead(checkOnly) || !ReadDataHeader(checkOnly)) {
+        result = m_error;
+    } else if (CanTranslate()) {
+        result = ReadBody(checkOnly);
+    }
+    m_in = nullptr;
+    return result;
 }
 
 int CGOMrw::Read(bool checkOnly) {
@@ -215,17 +249,12 @@ int CGOMrw::Read(bool checkOnly) {
     if (!m_root) return m_error = kErrOpen;
     const char* file = m_root->GetBestandNaam();
     const std::string name = file ? file : "";
-    if (!OpenReadFile(name.c_str(), checkOnly)) return m_error;
+    std::string bytes;
+    if (!LoadReadFile(name.c_str(), checkOnly, &bytes)) return m_error;
 
-    m_in = &m_inFile;
-    int result = kOk;
-    if (!CanRead(checkOnly) || !ReadDataHeader(checkOnly)) {
-        result = m_error;
-    } else if (CanTranslate()) {
-        result = ReadBody(checkOnly);
-    }
-    m_inFile.close();
-    m_in = nullptr;
+    // The whole file is verified (structure and trailer) before anything reaches the model.
+    int result = ReadPass(bytes, true);
+    if (result == kOk && !checkOnly) result = ReadPass(bytes, false);
 
     if (result == kOk && !checkOnly) {
         // Data written by a program with another supplier code or screen set.
@@ -389,31 +418,46 @@ int CGOMrw::ReadBody(bool checkOnly) {
         before = m_crc;
         if (!ReadCRCBuffer(m_in, true)) return kErrRecord;
     }
+    // The record without "=" must be the trailer.
+    long marker = 0;
+    if (!ParseInt(m_field1, &marker) || marker != kTrailerItem) return kErrRecord;
     if (!CrcMatches(m_field2, before)) return kErrCrc;
     if (!checkOnly && !sameBuild && tookOver) m_root->NeemOverVorigJaar();
     return kOk;
 }
 
-bool CGOMrw::IsOtherPersonsFile(const char* name, const std::string& sofi) {
-    if (sofi.empty() || !CheckFileExist(name)) return false;
-    std::ifstream in(name, std::ios::binary);
-    if (!in.is_open()) return false;
-    // Read the file's data header without disturbing what the last read left.
+bool CGOMrw::PeekDataHeader(const char* file, DataHeader* header) {
+    if (!file || !header) return false;
+    // The headers lie within the first few kilobytes: only those are read.
+    constexpr std::size_t kHeadersRoom = kMaxHeader + 1 + 8 * (kField1Size + kField2Size);
+    std::string bytes;
+    if (LoadFile(file, kHeadersRoom, &bytes, true) != LoadResult::kLoaded) return false;
+    std::istringstream in(bytes, std::ios::binary);
+    // Read the file's headers without disturbing what the last read left.
     std::istream* const keepIn = m_in;
     const unsigned char keepKey = m_key;
     const unsigned char keepSep = m_sep;
     const std::uint32_t keepCrc = m_crc;
     const int keepError = m_error;
+    const DataHeader keepHeader = m_header;
     m_in = &in;
-    DataHeader header;
-    const bool readable = CanRead(true) && ParseDataHeader(&header);
+    const bool readable = CanRead(false) && ReadDataHeader(false);
+    if (readable) *header = m_header;
     m_in = keepIn;
     m_key = keepKey;
     m_sep = keepSep;
     m_crc = keepCrc;
     m_error = keepError;
+    m_header = keepHeader;
+    return readable;
+}
+
+bool CGOMrw::IsOtherPersonsFile(const char* name, const std::string& sofi) {
+    if (sofi.empty()) return false;
+    DataHeader header;
     // A file that is no readable return, or holds no number, may be replaced.
-    if (!readable || header.sofiAangever.empty() || header.sofiAangever == sofi) return false;
+    if (!PeekDataHeader(name, &header)) return false;
+    if (header.sofiAangever.empty() || header.sofiAangever == sofi) return false;
     // The return this model came from (or was last saved as) may have had its number changed.
     return !(name == m_boundFile && header.sofiAangever == m_boundSofi);
 }

@@ -25,11 +25,13 @@
 // flushed to disk and then renamed over the old file, so a failure leaves the previous file as
 // it was. Nothing unreadable is ever written: a TAB in a value is stored as a blank, data header
 // texts are cut to their limits, and a record too long for its field refuses the whole write.
-// Values read from a file are applied only to saved data members (never to rules or transient
-// members), and object indexes from a file are checked against the model.
+// A file is read whole (at most kMaxFileSize bytes; a directory or a device is no file) and
+// verified to its trailer before any value is applied. Values read from a file are applied only
+// to saved data members (never to rules or transient members), and object indexes from a file
+// are checked against the model. A save first removes temporary copies that an interrupted
+// earlier save of the same file left behind.
 
 #include <cstdint>
-#include <fstream>
 #include <iosfwd>
 #include <string>
 
@@ -48,6 +50,7 @@ public:
     static constexpr int kErrReadOnly = 11;  // the existing file is not writable
     static constexpr int kErrWrite = 12;  // writing failed, or the model holds an unwritable value
     static constexpr int kErrOtherPerson = 13;  // the existing file is another person's return
+    static constexpr int kErrTooLarge = 14;     // far larger than any return: not read
 
     // Limits of the data header fields.
     static constexpr int kMaxNaam = 72;
@@ -140,6 +143,10 @@ public:
         int productType = 0;
     };
 
+    // Reads the header text and data header of file into header (its year and product type
+    // with them), leaving the reader as it was. False when the file is no readable return.
+    bool PeekDataHeader(const char* file, DataHeader* header);
+
     // --- Data header of the last read ---
     const DataHeader& LastDataHeader() const { return m_header; }
     const char* NaamAangever() const { return m_header.naamAangever.c_str(); }
@@ -169,7 +176,10 @@ public:
     static void SetFixedKey(unsigned char key);
 
 private:
-    bool OpenReadFile(const char* name, bool checkOnly);
+    // The content of the file to read; false with the error code set when there is none.
+    bool LoadReadFile(const char* name, bool checkOnly, std::string* bytes);
+    // One pass over the bytes: header, data header and body; returns the error code.
+    int ReadPass(const std::string& bytes, bool checkOnly);
     bool ParseDataHeader(DataHeader* header);
     int ReadBody(bool checkOnly);
     // Applies the body record in field 2 (which holds an "="); returns the error code.
@@ -189,7 +199,6 @@ private:
     DataHeader m_header;
     char m_field1[kField1Size] = {};
     char m_field2[kField2Size] = {};
-    std::ifstream m_inFile;
     std::istream* m_in = nullptr;
     int m_error = kOk;
 

@@ -28,11 +28,27 @@ unsigned char ScrambleByte(unsigned char b, unsigned char key);
 int NextByte(std::istream* in);
 // Whether the stream is at its end (nothing more to read).
 bool AtEnd(std::istream* in);
+// The whole content of a regular file of at most cap bytes (prefix: its first cap bytes
+// whatever its size), read without the stream exceptions of a file stream. A directory, a
+// device or a pipe is no file.
+enum class LoadResult { kLoaded, kMissing, kNotOpened, kNotAFile, kReadFailed, kTooLarge };
+LoadResult LoadFile(const std::string& path, std::size_t cap, std::string* out,
+                    bool prefix = false);
+// The most bytes a return data file or a keyed-item file may have: many times a fully filled
+// return, so only something that is no return is refused.
+constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
+
 // Puts data into path: writes it to a new temporary file in the same directory (created 0600;
-// tmpName, or a unique name when empty), flushes it to disk and renames it over path. On any
-// failure the temporary file is removed and path is left as it was. Returns 0, 10 (the temporary
-// file cannot be created) or 12 (a write, the flush, the close or the rename failed).
+// tmpName, or a unique name path + kCopyInfix + kCopyRandom characters when empty), flushes it to
+// disk and renames it over path. On any failure the temporary file is removed and path is left as
+// it was. Returns 0, 10 (the temporary file cannot be created) or 12 (a write, the flush, the close
+// or the rename failed).
 int ReplaceFile(const std::string& path, const std::string& tmpName, const std::string& data);
+inline constexpr char kCopyInfix[] = ".tmp-";
+constexpr std::size_t kCopyRandom = 6;
+// Removes the unique temporary copies of path (above) that an interrupted save left behind:
+// plain files not changed for minimumAgeSeconds. Returns how many were removed.
+int RemoveStaleCopies(const std::string& path, int minimumAgeSeconds);
 // The name of a keyed-item file's copy: its last extension replaced by ".tmp", or ".tmp"
 // appended when the file name has none (a dot in a directory name does not count).
 std::string CopyName(const std::string& file);

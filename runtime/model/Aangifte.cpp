@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GOM.h"
+#include "MessageKinds.h"
 #include "ModelHost.h"
 
 namespace {
@@ -13,8 +14,6 @@ constexpr int kMeldingVerzendtermijnZonderDatum = 15238;
 constexpr int kMeldingVerzendtermijnMetDatum = 15239;
 
 // Message severity and style of the model host.
-constexpr int kInformatie = 1;
-constexpr int kStijlOk = 1;
 
 bool HeeftFiscalePartner() {
     CGOM* gom = CGOM::getGOM();
@@ -109,7 +108,7 @@ EVariant CAangifte::ACTCheckVerzendtermijn(const EVariant&, bool, bool) {
             datum && *datum ? kMeldingVerzendtermijnMetDatum : kMeldingVerzendtermijnZonderDatum;
         const std::string titel = MeldingTekst(kMeldingVerzendtermijnTitel);
         const std::string body = MeldingTekst(tekst);
-        host.CreateMessageWithTitle(kInformatie, body.c_str(), kStijlOk, titel.c_str());
+        host.CreateMessageWithTitle(msg::kInformatie, body.c_str(), msg::kStijlOk, titel.c_str());
     }
     return EVariant(true);
 }

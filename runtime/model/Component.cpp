@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "MessageKinds.h"
 #include "ModelHost.h"
 #include "Transaction.h"
 
@@ -403,7 +404,7 @@ bool Component::QueryValidate(int member, const char* text, BaseController* cont
         // A rule's field cannot take a value too large for it.
         if (current.Type() == AD_WAARDE && current.TeVeelTeWeinig()) {
             const std::string message = JoinMeldingen(kMeldingTeGroot, std::size(kMeldingTeGroot));
-            host.CreateMessage(3, message.c_str(), nullptr, 0);
+            host.CreateMessage(msg::kFout, message.c_str(), nullptr, msg::kStijlStandaard);
             return false;
         }
         return Validate(entry->fn, current, controller);
@@ -415,7 +416,8 @@ bool Component::QueryValidate(int member, const char* text, BaseController* cont
     int number = 0;
     if (!typed.Validate(number)) {
         if (number < 1) number = kMeldingBereik;
-        host.CreateMessage(3, host.GetMelding(number, nullptr), controller, 0);
+        host.CreateMessage(msg::kFout, host.GetMelding(number, nullptr), controller,
+                           msg::kStijlStandaard);
         return false;
     }
     return Validate(entry->fn, typed, controller);

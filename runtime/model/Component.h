@@ -61,6 +61,8 @@ public:
 
     // The base class's own table: no entries, no base table.
     static const MemberTable& _classmembers();
+    // No name is taken by the base class (see NoRepeatedNames in MemberTable.h).
+    static consteval bool _gom_named(const char*, bool) { return false; }
 
     // --- Registration and the object index ---
 

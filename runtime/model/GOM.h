@@ -27,11 +27,11 @@
 #include <string>
 
 #include "Component.h"
+#include "GOMrw.h"
 
 class BaseController;
 class CAangifte;
 class CBeheer;
-class CGOMrw;
 class CGomPrinter;
 class COntvink;
 class COvernemen;
@@ -260,6 +260,9 @@ protected:
 private:
     // The first CreateNewGOM of a root's life registers the model.
     static bool sFirstCall;
+    // IsAangifte into a data header: the headers of a return file, or the data of a pre-filled-data
+    // file, when the file's extension is one of those kinds.
+    bool AangifteHeader(const char* file, CGOMrw::DataHeader* header);
     // The ids of "aangever" and "partner" under the root, looked up by the first path query.
     static bool sPersonIdsKnown;
     static int sAangeverId;

@@ -4,9 +4,10 @@
 // number, and the history file that keeps the last return, the take-over mark and the user's
 // data folder from one run to the next.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "Aangifte.h"
@@ -14,6 +15,7 @@
 #include "FileVersion.h"
 #include "GOM.h"
 #include "GOMrw.h"
+#include "MessageKinds.h"
 #include "ModelHost.h"
 #include "Numbers.h"
 #include "Transaction.h"
@@ -42,12 +44,11 @@ constexpr int kMeldingDataPadWeg = 2602;
 // Read-error kind of a return file name that cannot be made (shown as the generic read error).
 constexpr int kFoutBestandNaam = 2913;
 
-// Message severities and button styles of the message stack.
-constexpr int kWaarschuwing = 2;
-constexpr int kFout = 3;
-constexpr int kStijlOk = 1;
-constexpr int kStijlOkAnnuleren = 3;
-constexpr int kAntwoordOk = 1;
+using msg::kAntwoordOk;
+using msg::kFout;
+using msg::kStijlOk;
+using msg::kStijlOkAnnuleren;
+using msg::kWaarschuwing;
 
 // Room of a full file name with its end.
 constexpr unsigned kNaamRuimte = CGOM::kMaxBestandNaam + 1;
@@ -73,6 +74,12 @@ bool IsNegenCijfers(const std::string& number) {
         if (c < '0' || c > '9') return false;
     }
     return true;
+}
+
+// Whether name exists as something other than a plain file (a directory, a device, a pipe).
+bool IsSomethingElseThanAFile(const std::string& name) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 bool HasDirectoryPart(const char* name) {
@@ -109,32 +116,19 @@ HistoryFile History() {
     return history;
 }
 
-// Reads the text header and data header of a return file through reader and hands out the
-// values (each output may be null). False when the file cannot be opened or a header is not
-// accepted.
-bool ReadHeaderValues(CGOMrw* reader, const char* file, char* name, char* number, char* partnerName,
-                      char* partnerNumber, int& year, int& productType, char* sendTime,
-                      char* partnerSendTime, char* sendType) {
-    if (!reader || !file) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return false;
-    reader->SetReadStream(&in);
-    const bool accepted = reader->CanRead(false) && reader->ReadDataHeader(false);
-    reader->SetReadStream(nullptr);
-    if (!accepted) return false;
-    CopyText(name, reader->NaamAangever());
-    CopyText(number, reader->SofiAangever());
-    CopyText(sendTime, reader->TijdstipAangever());
-    CopyText(partnerName, reader->NaamPartner());
-    CopyText(partnerNumber, reader->SofiPartner());
-    CopyText(partnerSendTime, reader->TijdstipPartner());
-    if (sendType) {
-        sendType[0] = reader->VerzendType();
-        sendType[1] = '\0';
-    }
-    year = reader->FileYear();
-    productType = reader->FileProgramType();
-    return true;
+// Hands out the values of a data header (each output may be null).
+void CopyHeader(const CGOMrw::DataHeader& header, char* name, char* number, char* partnerName,
+                char* partnerNumber, int& year, int& productType, char* sendTime,
+                char* partnerSendTime, char* sendType) {
+    CopyText(name, header.naamAangever);
+    CopyText(number, header.sofiAangever);
+    CopyText(sendTime, header.tijdstipAangever);
+    CopyText(partnerName, header.naamPartner);
+    CopyText(partnerNumber, header.sofiPartner);
+    CopyText(partnerSendTime, header.tijdstipPartner);
+    CopyText(sendType, header.verzendType.substr(0, 1));
+    year = header.year;
+    productType = header.productType;
 }
 
 }  // namespace
@@ -164,7 +158,7 @@ void CGOM::WriteError(int code) {
     if (code == CGOMrw::kErrOtherPerson) {
         std::string text = MetBestand(kTekstAnderePersoon, mBestandNaam.c_str());
         if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
-        host.CreateMessage(kFout, text.c_str(), nullptr, 0);
+        host.CreateMessage(kFout, text.c_str(), nullptr, msg::kStijlStandaard);
         return;
     }
     host.WriteGOMIOError(code);
@@ -198,6 +192,14 @@ bool CGOM::CheckVorigeAangifte() {
 bool CGOM::IsAangifte(const char* file, char* name, char* number, char* partnerName,
                       char* partnerNumber, int& year, int& productType, char* sendTime,
                       char* partnerSendTime, char* sendType) {
+    CGOMrw::DataHeader header;
+    if (!AangifteHeader(file, &header)) return false;
+    CopyHeader(header, name, number, partnerName, partnerNumber, year, productType, sendTime,
+               partnerSendTime, sendType);
+    return true;
+}
+
+bool CGOM::AangifteHeader(const char* file, CGOMrw::DataHeader* header) {
     if (!file) return false;
     char ext[kMaxFullPath];
     unix_splitpath(file, nullptr, nullptr, nullptr, ext);
@@ -217,16 +219,29 @@ bool CGOM::IsAangifte(const char* file, char* name, char* number, char* partnerN
 
     if (voorinvul) {
         const int queued = host.QueuedMessageCount();
-        if (host.VoorinvulBestand_GetInfo(file, name, number, partnerName, partnerNumber, year,
-                                          productType, sendTime, partnerSendTime, sendType)) {
+        char name[kNaamRuimteHeader] = {};
+        char number[kSofiRuimte] = {};
+        char partnerName[kNaamRuimteHeader] = {};
+        char partnerNumber[kSofiRuimte] = {};
+        char sendTime[kTijdstipRuimte] = {};
+        char partnerSendTime[kTijdstipRuimte] = {};
+        char sendType[2] = {};
+        if (host.VoorinvulBestand_GetInfo(file, name, number, partnerName, partnerNumber,
+                                          header->year, header->productType, sendTime,
+                                          partnerSendTime, sendType)) {
+            header->naamAangever = name;
+            header->sofiAangever = number;
+            header->naamPartner = partnerName;
+            header->sofiPartner = partnerNumber;
+            header->tijdstipAangever = sendTime;
+            header->tijdstipPartner = partnerSendTime;
+            header->verzendType = sendType;
             return true;
         }
         host.DropQueuedMessages(queued);
     }
     if (!aangifte && !vorigJaar) return false;
-    if (!CheckFileExist(file)) return false;
-    return ReadHeaderValues(mGOMrw.get(), file, name, number, partnerName, partnerNumber, year,
-                            productType, sendTime, partnerSendTime, sendType);
+    return mGOMrw && mGOMrw->PeekDataHeader(file, header);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,7 +265,7 @@ void CGOM::SetBestandNaam() {
     BuildBestandBaseName(base, sizeof base);
     ModelHost& host = ModelHost::get();
     if (!*base) {
-        host.CreateMessage(kFout, kTekstGeenNummer, nullptr, 0);
+        host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
         return;
     }
     char full[kNaamRuimte];
@@ -326,21 +341,13 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
         return false;
     }
 
-    char name[kNaamRuimteHeader] = {};
-    char number[kSofiRuimte] = {};
-    char partnerName[kNaamRuimteHeader] = {};
-    char partnerNumber[kSofiRuimte] = {};
-    char sendTime[kTijdstipRuimte] = {};
-    char partnerSendTime[kTijdstipRuimte] = {};
-    char sendType[2] = {};
-    int year = 0;
-    int productType = 0;
-    if (!IsAangifte(file, name, number, partnerName, partnerNumber, year, productType, sendTime,
-                    partnerSendTime, sendType)) {
+    CGOMrw::DataHeader header;
+    if (!AangifteHeader(file, &header) && mGOMrw) {
         // A readable return under another extension: its headers still tell year and product.
-        ReadHeaderValues(mGOMrw.get(), file, name, number, partnerName, partnerNumber, year,
-                         productType, sendTime, partnerSendTime, sendType);
+        mGOMrw->PeekDataHeader(file, &header);
     }
+    const int year = header.year;
+    const int productType = header.productType;
 
     const bool otherYear = year != host.Jaar();
     const bool otherProduct = productType != host.ProgrammaType();
@@ -348,8 +355,11 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
 
     // The name the return gets when it is converted: data directory + number + extension.
     char base[kNaamRuimte];
-    BuildBestandBaseName(base, sizeof base, name, number, partnerName, partnerNumber, year,
-                         productType, sendTime, partnerSendTime, sendType);
+    BuildBestandBaseName(base, sizeof base, header.naamAangever.c_str(),
+                         header.sofiAangever.c_str(), header.naamPartner.c_str(),
+                         header.sofiPartner.c_str(), year, productType,
+                         header.tijdstipAangever.c_str(), header.tijdstipPartner.c_str(),
+                         header.verzendType.c_str());
     char full[kNaamRuimte] = {};
     const bool named = *base && BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
                                                      host.AangifteFile().Extension());
@@ -472,8 +482,11 @@ bool CGOM::ReadHistory() {
             const char* dir = host.GetDatDir();
             name = std::string(dir ? dir : "") + name;
         }
-        mBestandNaam = name.size() <= kMaxBestandNaam ? name : std::string();
-        result = true;
+        // Only a return file is followed: a name that has come to stand for a directory or a
+        // device is forgotten.
+        if (name.size() > kMaxBestandNaam || IsSomethingElseThanAFile(name)) name.clear();
+        mBestandNaam = name;
+        result = !name.empty() || !*value;
     }
 
     char letter[2];

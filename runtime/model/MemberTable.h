@@ -21,8 +21,12 @@
 // accessor (the generic protocol of Component::AccessValue) and its _CMP companion, and adds the
 // table entry under the field's name. A rule line declares the rule (to be defined in the .cpp)
 // and adds its entry. The table is assembled at compile time in line order; the compiler refuses
-// a table whose rules precede a value member, a class whose GOM_MEMBERS names another class, and
-// a member line outside the block. GOM_OVERRIDE(Name) declares the override of an inherited
+// a table whose rules precede a value member, a class whose GOM_MEMBERS names another class, a
+// member line outside the block (or two on one line), a missing GOM_END_MEMBERS(), a value line
+// without a kind, a base that is no Component, an empty list, and a name that repeats a data
+// member's name of the class or of a base class (or a data member under a name a base already
+// uses): member indexes of writes are found by name, so a repeat would log, compare and roll
+// back the wrong member. GOM_OVERRIDE(Name) declares the override of an inherited
 // member-signature function (rule or accessor) with the same default arguments. See the section
 // "Writing a model class" of docs/ARCHITECTURE.md.
 
@@ -73,6 +77,30 @@ namespace gom_detail {
 
 template <int Line>
 struct At {};
+
+constexpr bool SameName(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// Whether entries (one class's own) repeat a name of a value member of Base's chain, or hold a
+// value member under a name Base's chain already uses, or name two entries alike. A repeated
+// value-member name would make a write of the base's member be logged, compared and rolled back
+// under the derived class's entry. A rule may repeat a rule's name (the derived one hides it).
+template <class Base>
+consteval bool NoRepeatedNames(const MemberEntry* entries, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool value = entries[i].kind != GRT_RULE;
+        if (Base::_gom_named(entries[i].name, !value)) return false;
+        for (std::size_t k = 0; k < i; ++k) {
+            if (SameName(entries[k].name, entries[i].name)) return false;
+        }
+    }
+    return true;
+}
 
 constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
     bool rules = false;
@@ -160,41 +188,54 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
                   bool notify = false) override
 
 // Closes the member list: builds the class's table _classmembers() and ObjectMembers().
-#define GOM_END_MEMBERS()                                                                        \
-    using _gom_closed = _gom_self;                                                               \
-    static constexpr int _gom_end = __LINE__;                                                    \
-    template <int... I>                                                                          \
-    static consteval std::size_t _gom_count(std::integer_sequence<int, I...>) {                  \
-        return (std::size_t{0} + ... +                                                           \
-                (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); } ? 1u : 0u));         \
-    }                                                                                            \
-    template <std::size_t N, int... I>                                                           \
-    static consteval std::array<MemberEntry, N> _gom_collect(std::integer_sequence<int, I...>) { \
-        std::array<MemberEntry, N> out{};                                                        \
-        std::size_t n = 0;                                                                       \
-        (                                                                                        \
-            [&] {                                                                                \
-                if constexpr (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); }) {      \
-                    out[n++] = _gom_entry(gom_detail::At<_gom_begin + I>{});                     \
-                }                                                                                \
-            }(),                                                                                 \
-            ...);                                                                                \
-        return out;                                                                              \
-    }                                                                                            \
-    static const MemberTable& _classmembers() {                                                  \
-        using lines = std::make_integer_sequence<int, _gom_end - _gom_begin>;                    \
-        static constexpr std::size_t count = _gom_count(lines{});                                \
-        static_assert(count > 0, "a member list holds at least one member");                     \
-        static constexpr std::array<MemberEntry, count> entries = _gom_collect<count>(lines{});  \
-        static_assert(gom_detail::ValuesFirst(entries.data(), count),                            \
-                      "list the data members before the rules");                                 \
-        static const MemberTable table{entries.data(), static_cast<int>(count),                  \
-                                       &_gom_base::_classmembers()};                             \
-        return table;                                                                            \
-    }                                                                                            \
-    const MemberTable* ObjectMembers() const override {                                          \
-        static_assert(std::is_same_v<_gom_self, std::remove_cvref_t<decltype(*this)>>,           \
-                      "GOM_MEMBERS names another class");                                        \
-        return &_classmembers();                                                                 \
-    }                                                                                            \
+#define GOM_END_MEMBERS()                                                                          \
+    using _gom_closed = _gom_self;                                                                 \
+    static constexpr int _gom_end = __LINE__;                                                      \
+    template <int... I>                                                                            \
+    static consteval std::size_t _gom_count(std::integer_sequence<int, I...>) {                    \
+        return (std::size_t{0} + ... +                                                             \
+                (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); } ? 1u : 0u));           \
+    }                                                                                              \
+    template <std::size_t N, int... I>                                                             \
+    static consteval std::array<MemberEntry, N> _gom_collect(std::integer_sequence<int, I...>) {   \
+        std::array<MemberEntry, N> out{};                                                          \
+        std::size_t n = 0;                                                                         \
+        (                                                                                          \
+            [&] {                                                                                  \
+                if constexpr (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); }) {        \
+                    out[n++] = _gom_entry(gom_detail::At<_gom_begin + I>{});                       \
+                }                                                                                  \
+            }(),                                                                                   \
+            ...);                                                                                  \
+        return out;                                                                                \
+    }                                                                                              \
+    /* Whether this class's chain has an entry called name (valuesOnly: a value member). */        \
+    static consteval bool _gom_named(const char* name, bool valuesOnly) {                          \
+        using lines = std::make_integer_sequence<int, _gom_end - _gom_begin>;                      \
+        constexpr std::size_t count = _gom_count(lines{});                                         \
+        constexpr std::array<MemberEntry, count> entries = _gom_collect<count>(lines{});           \
+        for (const MemberEntry& entry : entries) {                                                 \
+            if ((!valuesOnly || entry.kind != GRT_RULE) && gom_detail::SameName(entry.name, name)) \
+                return true;                                                                       \
+        }                                                                                          \
+        return _gom_base::_gom_named(name, valuesOnly);                                            \
+    }                                                                                              \
+    static const MemberTable& _classmembers() {                                                    \
+        using lines = std::make_integer_sequence<int, _gom_end - _gom_begin>;                      \
+        static constexpr std::size_t count = _gom_count(lines{});                                  \
+        static_assert(count > 0, "a member list holds at least one member");                       \
+        static constexpr std::array<MemberEntry, count> entries = _gom_collect<count>(lines{});    \
+        static_assert(gom_detail::ValuesFirst(entries.data(), count),                              \
+                      "list the data members before the rules");                                   \
+        static_assert(gom_detail::NoRepeatedNames<_gom_base>(entries.data(), count),               \
+                      "a member name repeats a data member's name of this class or a base class"); \
+        static const MemberTable table{entries.data(), static_cast<int>(count),                    \
+                                       &_gom_base::_classmembers()};                               \
+        return table;                                                                              \
+    }                                                                                              \
+    const MemberTable* ObjectMembers() const override {                                            \
+        static_assert(std::is_same_v<_gom_self, std::remove_cvref_t<decltype(*this)>>,             \
+                      "GOM_MEMBERS names another class");                                          \
+        return &_classmembers();                                                                   \
+    }                                                                                              \
     static_assert(true)

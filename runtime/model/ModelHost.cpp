@@ -14,6 +14,7 @@
 #include "EVariant.h"
 #include "FileVersion.h"
 #include "GOM.h"
+#include "MessageKinds.h"
 #include "Messages.h"
 #include "TextReplacer.h"
 
@@ -127,6 +128,8 @@ int ReadErrorMelding(int kind) {
             return 2030;
         case 8:
             return 2010;
+        case 14:
+            return 2031;
         default:
             return 2004;
     }
@@ -171,13 +174,14 @@ char* ModelHost::GetGOMReadError(int kind, char* buffer, const char* file, unsig
 
 void ModelHost::MsgBoxGOMError(int kind, const char* file) {
     char buffer[kMaxMelding];
-    CreateMessage(3, GetGOMReadError(kind, buffer, file, sizeof buffer), nullptr, 0);
+    CreateMessage(msg::kFout, GetGOMReadError(kind, buffer, file, sizeof buffer), nullptr,
+                  msg::kStijlStandaard);
 }
 
 void ModelHost::WriteGOMIOError(int kind) {
     std::string text = FileMelding(*this, WriteErrorMelding(kind), nullptr);
     if (text.size() >= kMaxMelding) text.resize(kMaxMelding - 1);
-    CreateMessage(3, text.c_str(), nullptr, 0);
+    CreateMessage(msg::kFout, text.c_str(), nullptr, msg::kStijlStandaard);
 }
 
 bool ModelHost::MsgBoxGOMInfo(int count, ...) {
@@ -194,7 +198,8 @@ bool ModelHost::MsgBoxGOMInfo(int count, ...) {
     }
     va_end(numbers);
     if (text.size() > room) text.resize(room);
-    return ShowMessage(2, text.c_str(), 2, nullptr) == 2;
+    return ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlJaNee, nullptr) ==
+           msg::kAntwoordJa;
 }
 
 const char* ModelHost::Signature() const {

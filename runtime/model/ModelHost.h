@@ -100,7 +100,8 @@ public:
     // (the given one; when null or empty, the model root's current file name) takes the place of
     // the first "%s" of the text; nothing else in the text is interpreted.
     //
-    // The text for read error kind: 1 and 7 message 2000, 2 2003, 3 2030, 8 2010, any other 2004;
+    // The text for read error kind: 1 and 7 message 2000, 2 2003, 3 2030, 8 2010, 14 (a file far
+    // too large) 2031, any other 2004;
     // written into buffer (size bytes, cut to fit) and returned.
     static constexpr unsigned kMaxMelding = 1024;
     char* GetGOMReadError(int kind, char* buffer, const char* file, unsigned size = kMaxMelding);

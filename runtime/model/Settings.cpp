@@ -6,6 +6,7 @@
 
 #include "Aangifte.h"
 #include "GOM.h"
+#include "MessageKinds.h"
 #include "ModelHost.h"
 
 namespace {
@@ -19,8 +20,6 @@ constexpr int kMeldingTeLang = 2601;
 constexpr int kMeldingGeenRechten = 2604;
 
 // Message severity and style of the model host.
-constexpr int kWaarschuwing = 2;
-constexpr int kStijlOk = 1;
 
 // The text of a message (a copy: the host may hand out one buffer).
 std::string MeldingTekst(int number) {
@@ -98,7 +97,7 @@ EVariant CSettings::ACTDataDir(const EVariant&, bool, bool) {
 
     if (!changed) {
         const std::string text = MeldingTekst(melding);
-        host.ShowMessage(kWaarschuwing, text.c_str(), kStijlOk, nullptr);
+        host.ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlOk, nullptr);
     }
     return EVariant(true);
 }

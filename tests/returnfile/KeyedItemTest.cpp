@@ -203,6 +203,23 @@ TEST_F(KeyedItem, PassportItems) {
     EXPECT_EQ(ReadBytes(file), damaged);
 }
 
+// A directory or a device where a file is expected is a read error, never the end of the
+// program (a file stream throws when the system read fails).
+TEST_F(KeyedItem, ADirectoryOrDeviceIsNoFile) {
+    const std::string folder = dir / "map.dat";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const std::string& file : {folder, std::string("/dev/null")}) {
+        bool ok = true;
+        EXPECT_EQ(Read(file, 2, &ok), "") << file;
+        EXPECT_FALSE(ok) << file;
+        EXPECT_EQ(rw.Error(), CGOMrw::kErrOpen) << file;
+        char result[1025];
+        EXPECT_FALSE(ReadPaspoortItem(file.c_str(), kHeader.c_str(), 1, result)) << file;
+    }
+    EXPECT_FALSE(Write(folder, 2, "x"));
+    EXPECT_FALSE(WritePaspoortItem(folder.c_str(), kHeader.c_str(), 2, "x"));
+}
+
 // --- The history items of the model root ---
 
 class History : public ReturnFileTest {
@@ -251,6 +268,14 @@ TEST_F(History, WriteAndReadTheHistory) {
     ASSERT_TRUE(root->SetDataItem(HistoryFile().c_str(), kHeader.c_str(), 2, "kaal.ZQD"));
     EXPECT_TRUE(root->ReadHistory());
     EXPECT_STREQ(root->CurrentFileName(), (host.datDir + "kaal.ZQD").c_str());
+
+    // A name that has come to stand for a directory is not followed.
+    ASSERT_EQ(::mkdir((dir / "map.ZQD").c_str(), 0700), 0);
+    ASSERT_TRUE(
+        root->SetDataItem(HistoryFile().c_str(), kHeader.c_str(), 2, (dir / "map.ZQD").c_str()));
+    EXPECT_FALSE(root->ReadHistory());
+    EXPECT_FALSE(root->HasBestandNaam());
+    EXPECT_FALSE(root->CheckVorigeAangifte());
 
     // Without a history file there is no current file.
     std::filesystem::remove(HistoryFile());

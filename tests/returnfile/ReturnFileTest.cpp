@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -310,6 +311,84 @@ TEST_F(ReturnFile, DamagedFilesAreRefusedWithTheirCode) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+// Nothing reaches the model before the whole file has been verified, and the last record must
+// be the trailer.
+TEST_F(ReturnFile, AFileIsVerifiedToItsTrailerBeforeAnyValueIsApplied) {
+    const auto [object, member] = Ids("aangever.waarden(0).sTekst");
+    const std::string record = Index(object, member) + "aangever.waarden(0).sTekst=x";
+    const std::string good = ReferenceFile::ReturnFile(
+        kHeader, 0x44, DataHeader("", ""), root->GetGOMrw()->BuildSignature(), {record});
+    // The trailer is the last record: "32767" and the CRC.
+    std::vector<Record> records;
+    ASSERT_TRUE(ReferenceFile::Decode(good, kHeader.size(), &records));
+    ASSERT_EQ(records.back().first, "32767");
+    const std::vector<Record> body(records.begin(), records.end() - 1);
+    std::vector<Record> badCrc = records;
+    badCrc.back().second = std::to_string(std::stol(badCrc.back().second) + 1);
+    std::vector<Record> badMarker = records;
+    badMarker.back().first = "12345";
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"a wrong CRC", ReferenceFile::Encode(kHeader, 0x44, badCrc, false), 3},
+        {"a trailer without its marker", ReferenceFile::Encode(kHeader, 0x44, badMarker, false), 5},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir / "kapot.zqd", c.bytes);
+        EXPECT_EQ(ReadFrom(dir / "kapot.zqd"), c.code) << c.what;
+        EXPECT_TRUE(root->A()->waarden(0)->Tekst().IsNil()) << c.what;
+        int code = 0;
+        EXPECT_FALSE(root->CheckAangifte((dir / "kapot.zqd").c_str(), &code)) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;
+    }
+    WriteBytes(dir / "goed.zqd", good);
+    ASSERT_EQ(ReadFrom(dir / "goed.zqd"), 0);
+    EXPECT_EQ(root->A()->waarden(0)->Tekst().Format(nullptr), "x");
+}
+
+// A directory, a device or a file far larger than any return is refused with a read error code;
+// the program goes on.
+TEST_F(ReturnFile, WhatIsNoReturnFileIsAReadError) {
+    const std::string folder = dir / "map.ZQD";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string huge = dir / "groot.ZQD";
+    {
+        // Sparse: it takes no room on disk.
+        std::FILE* f = std::fopen(huge.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(::ftruncate(::fileno(f), off_t{65} << 20), 0);
+        std::fclose(f);
+    }
+    struct Case {
+        std::string file;
+        int code;
+        const char* message;
+    };
+    for (const Case& c : {Case{folder, 1, "M2000"}, Case{"/dev/null", 1, "M2000"},
+                          Case{huge, CGOMrw::kErrTooLarge, "M2031"}}) {
+        EXPECT_EQ(ReadFrom(c.file), c.code) << c.file;
+        int code = 0;
+        EXPECT_FALSE(root->CheckAangifte(c.file.c_str(), &code)) << c.file;
+        EXPECT_EQ(code, c.code) << c.file;
+        int year = 0;
+        int type = 0;
+        EXPECT_FALSE(root->IsAangifte(c.file.c_str(), nullptr, nullptr, nullptr, nullptr, year,
+                                      type, nullptr, nullptr, nullptr))
+            << c.file;
+        host.messages.clear();
+        bool startedNew = true;
+        EXPECT_FALSE(root->OpenBestaandeAangifte(c.file.c_str(), startedNew, true)) << c.file;
+        ASSERT_FALSE(host.messages.empty()) << c.file;
+        EXPECT_EQ(host.messages.back().text, c.message) << c.file;
+    }
+    root->NameFile(folder);
+    EXPECT_FALSE(root->CheckVorigeAangifte());
+}
+
 TEST_F(ReturnFile, AFileThatFailsWhileItIsReadLeavesANewReturn) {
     // Passes the check read (structure and CRC) but names a component that does not exist.
     WriteBytes(
@@ -358,6 +437,26 @@ TEST_F(ReturnFile, AFailedWriteLeavesThePreviousFile) {
     ::sigaction(SIGXFSZ, &old, nullptr);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "M2002");
+}
+
+// A save killed half-way leaves its temporary copy beside the return: the next save of that
+// return removes it (but not the copy of a save that may still be running, nor other files).
+TEST_F(ReturnFile, ASaveRemovesTheStaleCopiesOfItsReturn) {
+    const std::string name = ReturnName();
+    const std::string stale = name + ".tmp-a1B2c3";
+    const std::string fresh = name + ".tmp-d4E5f6";
+    const std::string other = ReturnName("987654321") + ".tmp-a1B2c3";
+    const std::string longer = name + ".tmp-a1B2c3d";
+    for (const std::string& file : {stale, fresh, other, longer})
+        WriteBytes(file, "half a return");
+    const timeval old[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const std::string& file : {stale, other, longer})
+        ASSERT_EQ(::utimes(file.c_str(), old), 0);
+
+    ASSERT_EQ(WriteTo(name), 0);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"123456789.ZQD", "123456789.ZQD.tmp-a1B2c3d",
+                                                       "123456789.ZQD.tmp-d4E5f6",
+                                                       "987654321.ZQD.tmp-a1B2c3", "app"}));
 }
 
 TEST_F(ReturnFile, UnwritableValuesAreMadeSafeOrRefusedBeforeTheFileIsTouched) {
