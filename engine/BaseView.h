@@ -116,6 +116,8 @@ public:
     virtual bool Exit();
 
     BaseController* GetController() const { return mController; }
+    // The view's own control (null when it has none).
+    PlatformControl* GetOwnControl() const { return mControl; }
     // The own control, else the nearest ancestor view's; null when none.
     PlatformControl* GetPlatformControl() const;
     void LayoutMe();

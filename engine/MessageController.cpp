@@ -3,6 +3,7 @@
 #include "BaseView.h"
 #include "MessageStack.h"
 #include "MessageView.h"
+#include "ModelHost.h"
 
 MessageController::MessageController(eMsgSeverity severity, bool footer)
     : mFooter(footer), mSeverity(severity) {
@@ -94,4 +95,9 @@ bool CheckController::CalcVisibility(bool*, BaseController**) {
             View()->Hide();
     }
     return applies;
+}
+
+void QueueMelding(eMsgSeverity severity, int number, BaseController* focus) {
+    const char* text = ModelHost::get().GetMelding(number, nullptr);
+    MessageStack::CreateMessage(severity, text ? text : "", focus);
 }

@@ -76,6 +76,10 @@ private:
     static inline eMsgWarnings _showWarnings = eMsgWarningsAll;
 };
 
+// Queues the text of message number (the messages archive) with the severity and the field it
+// is about.
+void QueueMelding(eMsgSeverity severity, int number, BaseController* focus);
+
 // The holder of one field's messages, in script order.
 class CheckController : public BaseController {
 public:

@@ -1,11 +1,241 @@
 #include "ButtonController.h"
 
 #include <memory>
+#include <string>
 
+#include "AbstractPlatformFactory.h"
 #include "BaseView.h"
+#include "EWaarde.h"
+#include "ElementViews.h"
+#include "GroupControllers.h"
+#include "ScreenCommands.h"
+
+namespace {
+
+// A field that has the focus and refuses its text stops the press (its messages are shown).
+bool FocusedFieldValid() {
+    BaseView* active = BaseView::GetCurrentActiveView();
+    return !active || active->ValidateModel(nullptr, true);
+}
+
+}  // namespace
+
+// --- Buttons ---
 
 ButtonController::ButtonController(eButtons type) : mType(type), mVisible(type != eButtonPrint) {
-    SetView(std::make_unique<BaseView>(this));  // stand-in view
+    SetView(std::make_unique<ButtonView>(this));
 }
 
 ButtonController::~ButtonController() = default;
+
+bool ButtonController::Act(const char*) {
+    switch (mType) {
+        case eButtonPopup: {
+            if (!FocusedFieldValid()) return false;
+            if (View()) View()->SetFocus();
+            const bool done = DoActions(eActionClick);
+            if (!done) BaseView::ShowQueuedMessages();
+            return done;
+        }
+        case eButtonPlus: {
+            if (!FocusedFieldValid()) return false;
+            if (View()) View()->SetFocus();
+            GOMREF* ref = GetGomDataRef();
+            if (!ref) return false;
+            const long long count =
+                static_cast<long long>(etconvert::atod(ref->GetValue().c_str(), true)) + 1;
+            const std::string text = std::to_string(count);
+            if (!ref->Validate(text.c_str(), this) || !ref->SetValue(text.c_str(), this))
+                return false;
+            return Act(this);
+        }
+        case eButtonToggle: {
+            GOMREF* ref = GetGomDataRef();
+            if (!ref) return false;
+            const bool old = ref->GetValueBool();
+            if (!ref->SetValueBool(!old, this)) return false;
+            if (View()) {
+                if (old)
+                    View()->Deselect();
+                else
+                    View()->Select();
+            }
+            return Act(this);
+        }
+        case eButtonPrint:
+        case eButtonFiles:
+        case eButtonSettings:
+            if (!BaseView::SaveCurrentActive()) {
+                BaseView::ShowQueuedMessages();
+                return false;
+            }
+            return GetParent() ? GetParent()->Act(static_cast<int>(mType)) : true;
+        default:
+            return GetParent() ? GetParent()->Act(static_cast<int>(mType)) : true;
+    }
+}
+
+bool ButtonController::CalcVisibility(bool* hasData, BaseController** labelOut) {
+    if (mType != eButtonPrint && mType != eButtonFiles)
+        return BaseController::CalcVisibility(hasData, labelOut);
+    if (hasData) *hasData = HasGomDataRef();
+    if (BaseControllerList* children = GetSubControllers())
+        for (int i = 0; i < children->Count(); ++i) {
+            bool childHasData = false;
+            children->GetItem(i)->CalcVisibility(&childHasData, labelOut);
+        }
+    if (View()) {
+        if (mVisible)
+            View()->Show();
+        else
+            View()->Hide();
+        if (GOMREF* enabled = GetGomEnabledRef()) {
+            if (enabled->GetValueBool())
+                View()->Enable();
+            else
+                View()->Disable();
+        }
+    }
+    return mVisible;
+}
+
+// --- Commit panel ---
+
+CommitController::CommitController(PanelController* panel) : mPanel(panel) {
+    SetView(std::make_unique<CommitView>(this));
+}
+
+CommitController::~CommitController() = default;
+
+void CommitController::SetButtons(unsigned int mask) {
+    mButtons = mask;
+    if (BaseControllerList* children = GetSubControllers()) {
+        while (BaseController* child = children->First()) {
+            children->Remove(child);
+            child->Flush();
+            delete child;
+        }
+    }
+    ScreenCommands& screens = ScreenCommands::get();
+    const bool main = screens.IsMainScreen();
+    auto add = [this](eButtons type) { AddSubController(new ButtonController(type), true); };
+    if (!main && (mask & eButtonCancel)) add(eButtonCancel);
+    if (screens.HasPreviousScreen()) add(eButtonPrevious);
+    if (screens.HasNextScreen()) add(eButtonNext);
+    if (mask & eButtonContinue)
+        add(main ? eButtonContinue : eButtonContinuePopup);
+    else if (mask & eButtonStop)
+        add(eButtonStop);
+    else if (mask & eButtonSign)
+        add(eButtonSign);
+    else if (mask & eButtonSend)
+        add(eButtonSend);
+    else
+        add(eButtonOk);
+    CreateView();
+}
+
+bool CommitController::Act(int code) {
+    ScreenCommands& screens = ScreenCommands::get();
+    switch (code) {
+        case eButtonContinue:
+        case eButtonContinuePopup:
+        case eButtonSend:
+        case eButtonSign:
+            screens.doContinue();
+            break;
+        case eButtonNext:
+            screens.doNext();
+            break;
+        case eButtonPrevious:
+            screens.doPrevious();
+            break;
+        case eButtonCancel:
+            screens.doCancel();
+            break;
+        case eButtonOk:
+            screens.doOk();
+            break;
+        case eButtonStop:
+            if (View()) View()->Exit();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// --- Toolbar ---
+
+ToolbarController::ToolbarController() {
+    SetView(std::make_unique<ToolbarView>(this));
+    Cursor* cursor = getCursor();
+    cursor->Reset();
+    auto add = [this, cursor](int step, eButtons type) {
+        *cursor + step;
+        auto* button = new ButtonController(type);
+        AddSubController(button, true);
+        return button;
+    };
+    add(3, eButtonQuit);
+    add(14, eButtonSettings);
+    add(14, eButtonCalculator);
+    add(22, eButtonHelp);
+    mPrint = add(12, eButtonPrint);
+    mFiles = add(14, eButtonFiles);
+}
+
+ToolbarController::~ToolbarController() = default;
+
+bool ToolbarController::Act(int code) {
+    ScreenCommands& screens = ScreenCommands::get();
+    switch (code) {
+        case eButtonQuit:
+            if (View()) View()->Exit();
+            break;
+        case eButtonCalculator:
+            if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
+                factory->StartProgram(ProgramCalculator, nullptr);
+            break;
+        case eButtonHelp:
+            if (View()) View()->Help();
+            break;
+        case eButtonFiles:
+            if (FocusedFieldValid()) screens.OpenFileManagerPopup();
+            break;
+        case eButtonSettings:
+            if (FocusedFieldValid()) screens.StartPopup("SETTINGS", nullptr);
+            break;
+        case eButtonPrint:
+            if (FocusedFieldValid()) screens.StartPopup("PRINT", nullptr);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void ToolbarController::ShowButtons(eButtons type, bool show) {
+    if (type == eButtonPrint && mPrint) mPrint->SetVisible(show);
+    if (type == eButtonFiles && mFiles) mFiles->SetVisible(show);
+}
+
+bool ToolbarController::IsButtonShown(eButtons type) const {
+    const ButtonController* button = type == eButtonPrint   ? mPrint
+                                     : type == eButtonFiles ? mFiles
+                                                            : nullptr;
+    return button && button->View() && button->View()->Visible();
+}
+
+BaseController* ToolbarController::GetNextController(BaseController* from, Predicate accept,
+                                                     Predicate skip) {
+    return GetNextInMe(from, accept, skip);
+}
+
+BaseController* ToolbarController::GetPrevController(BaseController* from, Predicate accept,
+                                                     Predicate skip) {
+    auto* view = dynamic_cast<ToolbarView*>(View());
+    if (view && view->IsTabbing() && view->GetLastFocus() && view->GetLastFocus()->GetController())
+        return view->GetLastFocus()->GetController();
+    return GetPrevInMe(from, accept, skip);
+}

@@ -1,15 +1,42 @@
 #include "ElementControllers.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "AbstractPlatformFactory.h"
 #include "BaseView.h"
+#include "ElementViews.h"
 #include "GroupControllers.h"
+#include "ScreenCommands.h"
 
-// Every element gets a plain view as a stand-in until its own view class exists.
+namespace {
+
+bool UseScreenReader() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    return factory && factory->UseScreenReader();
+}
+
+bool HasNonBlank(const char* text) {
+    for (const char* p = text; p && *p; ++p)
+        if (!std::isspace(static_cast<unsigned char>(*p))) return true;
+    return false;
+}
+
+// An instruction file name: the script name and the id ("%s.i%02d").
+std::string InstructionName(const char* script, int id) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".i%02d", id);
+    return std::string(script ? script : "") + suffix;
+}
+
+}  // namespace
+
+// --- Choice lists ---
 
 ListboxController::ListboxController(int width, int height) : BaseGroupController(width, height) {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<ListboxView>(this));
     SetBounds(width, height);
 }
 
@@ -20,70 +47,260 @@ void ListboxController::SetBounds(int width, int height) {
     BoundGroupCursor(this, width, height);
 }
 
+bool ListboxController::Act(BaseController* from) {
+    auto* item = dynamic_cast<ListboxItemController*>(from);
+    if (!item) return BaseGroupController::Act(from);
+    const bool stored = SetGomDataRefValue(item->GetChoice(), true);
+    if (stored) {
+        if (!BaseController::AcceptFocus(item) && View()) View()->SetFocus();
+    } else if (BaseControllerList* items = GetSubControllers()) {
+        for (int i = 0; i < items->Count(); ++i) {
+            BaseController* other = items->GetItem(i);
+            other->Update();
+            if (other->View()) other->View()->Update();
+        }
+    }
+    return stored;
+}
+
+bool ListboxController::DeleteChoices(BaseController* from) {
+    const bool stored = SetGomDataRefValue(" ", true);
+    if (stored) {
+        if (from && from->View()) from->View()->Deselect();
+        if (View()) View()->SetFocus();
+    }
+    return stored;
+}
+
+void ListboxController::FillDynamicGroup() {
+    FillDynamicChoices(*this, [](const char* choice, const char* label) -> BaseController* {
+        auto* item = new ListboxItemController;
+        item->SetChoice(choice);
+        item->SetText(label);
+        return item;
+    });
+}
+
 ListboxItemController::ListboxItemController() {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<ListboxItemView>(this));
 }
 
 ListboxItemController::~ListboxItemController() = default;
 
 RadioController::RadioController() {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<RadioView>(this));
 }
 
 RadioController::~RadioController() = default;
 
+// --- Check boxes ---
+
 CheckboxController::CheckboxController(int style) : mStyle(static_cast<eTextStyle>(style)) {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<CheckboxView>(this));
 }
 
 CheckboxController::~CheckboxController() = default;
 
+bool CheckboxController::Act(const char*) {
+    GOMREF* ref = GetGomDataRef();
+    if (!ref) return false;
+    const bool stored = SetGomDataRefValue(!ref->GetValueBool(), true);
+    if (stored) {
+        if (View()) View()->SetFocus();
+    } else {
+        Update();
+        if (View()) View()->Update();
+    }
+    return stored;
+}
+
+// --- Labels ---
+
 LabelController::LabelController(int style) : mStyle(static_cast<eTextStyle>(style)) {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<LabelView>(this));
 }
 
 LabelController::~LabelController() = default;
 
-HotspotController::HotspotController(const char* text, int number)
-    : mText(text ? text : ""), mNumber(number) {
-    SetView(std::make_unique<BaseView>(this));
+void LabelController::SetDisplayWidth(int width) {
+    if (auto* view = dynamic_cast<LabelView*>(View())) view->SetDisplayWidth(width);
+}
+
+int LabelController::GetDisplayWidth() const {
+    auto* view = dynamic_cast<LabelView*>(View());
+    return view ? view->GetDisplayWidth() : 0;
+}
+
+void LabelController::SetTextAlignment(int align) {
+    if (auto* view = dynamic_cast<LabelView*>(View()))
+        view->SetTextAlignment(static_cast<eTextAlign>(align));
+}
+
+eTextAlign LabelController::GetTextAlignment() const {
+    auto* view = dynamic_cast<LabelView*>(View());
+    return view ? view->GetTextAlignment() : eTextAlignLeft;
+}
+
+void LabelController::AddSubController(BaseController* child, bool append) {
+    BaseController::AddSubController(child, append);
+    const std::string text = GetText();
+    const size_t open = text.find('~');
+    const size_t close = open == std::string::npos ? open : text.find('~', open + 1);
+    if (close == std::string::npos || !child) return;
+    const std::string inner = text.substr(open + 1, close - open - 1);
+    child->SetText(inner.c_str());
+    const std::string plain = text.substr(0, open) + inner + text.substr(close + 1);
+    SetText(plain.c_str());
+}
+
+void LabelController::SetAccLabel(const char* text) {
+    BaseController::SetAccLabel(text);
+    if (text && *text && ScreenCommands::get().UseScreenReaderMods()) SetText(text);
+}
+
+namespace {
+
+// The element speaks a label: its own, or one of a label provider above it.
+bool IsLabelled(BaseController* c) {
+    const char* label = c->GetAccLabel();
+    return label && *label;
+}
+
+}  // namespace
+
+bool LabelController::CalcVisibility(bool* hasData, BaseController** labelOut) {
+    if (!BaseController::CalcVisibility(hasData, labelOut)) return false;
+    if (labelOut && !*labelOut && HasNonBlank(GetText())) *labelOut = this;
+    if (!UseScreenReader()) return true;
+
+    bool visible = true;
+    if (!mAccLabel.empty()) {
+        visible = true;
+    } else if (mStyle == eTextStylePlain && mMarker != 0) {
+        visible = false;
+    } else if (BaseControllerList* siblings =
+                   GetParent() ? GetParent()->GetSubControllers() : nullptr) {
+        int labelled = 0;
+        bool instruction = false;
+        for (int i = 0; i < siblings->Count(); ++i) {
+            BaseController* c = siblings->GetItem(i);
+            if (c != this && c->HasGomDataRef() && IsLabelled(c)) ++labelled;
+            if (c->GetCreatedInstructionController()) instruction = true;
+        }
+        const int others = siblings->Count() - labelled;
+        visible = labelled == 0 || (instruction && others < 2);
+    }
+    if (!visible) Hide();
+    return visible;
+}
+
+// --- Hotspots ---
+
+HotspotController::HotspotController(const char* text, int number) : mNumber(number) {
+    SetView(std::make_unique<HotspotView>(this, number, text));
 }
 
 HotspotController::~HotspotController() = default;
 
-InstructionController::InstructionController() {
-    SetView(std::make_unique<BaseView>(this));
+const char* HotspotController::GetHotspotText() const {
+    return View() ? View()->GetText() : "";
 }
 
-InstructionController::~InstructionController() = default;
+// --- Instruction texts ---
+
+InstructionController::InstructionController() {
+    SetView(std::make_unique<InstructionView>(this));
+}
+
+InstructionController::~InstructionController() {
+    ScreenCommands& screens = ScreenCommands::get();
+    if (screens.NoteInstruction() == this) screens.NoteHideInstruction(this);
+}
 
 void InstructionController::SetFile(const char* name) {
     if (name && *name) mFile = name;
 }
 
-void InstructionController::SetID(int id, bool appendToFile) {
-    mId = id;
-    if (appendToFile && !mFile.empty()) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".i%02d", id);
-        mFile += suffix;
+const char* InstructionController::GetFile() {
+    if (mFile.empty()) {
+        const char* script = ScreenCommands::get().ContentScriptName();
+        if (!script) return nullptr;
+        mFile = InstructionName(script, mId);
     }
+    return mFile.c_str();
 }
 
+void InstructionController::SetID(int id, bool appendToFile) {
+    mId = id;
+    if (appendToFile && !mFile.empty()) mFile = InstructionName(mFile.c_str(), id);
+}
+
+bool InstructionController::CalcVisibility(bool*, BaseController**) {
+    if (View()) View()->Show();
+    return false;
+}
+
+namespace {
+
+// The help topic marker "[tNNNN]" at the last "[" of text: its number, -1 when there is none.
+int TopicMarker(const std::string& text, size_t* at) {
+    const size_t open = text.rfind('[');
+    if (open == std::string::npos || open + 7 > text.size()) return -1;
+    if (text[open + 1] != 't' || text[open + 6] != ']') return -1;
+    int topic = 0;
+    for (size_t i = open + 2; i < open + 6; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return -1;
+        topic = topic * 10 + (text[i] - '0');
+    }
+    *at = open;
+    return topic;
+}
+
+}  // namespace
+
+bool InstructionController::Act(const char*) {
+    ScreenCommands& screens = ScreenCommands::get();
+    if (!screens.HasNote()) return false;
+    if (screens.NoteInstruction() != this && View()) {
+        std::string text = View()->GetText();
+        size_t at = 0;
+        const int topic = TopicMarker(text, &at);
+        if (topic >= 0) {
+            SetHelpTopic(topic);
+            text.erase(at, 7);
+            View()->SetText(text.c_str());
+        }
+        screens.NoteSetText(text.c_str());
+    }
+    screens.NoteShowInstruction(this);
+    BaseView* active = BaseView::GetCurrentActiveView();
+    if (active && active->GetController() && !screens.IsInMenu(active->GetController()))
+        return true;
+    if (mHelpControl) {
+        if (BaseController::AcceptFocus(mHelpControl))
+            mHelpControl->View()->SetFocus();
+        else
+            mHelpControl->SetNextFocus(nullptr);
+    }
+    return true;
+}
+
+// --- Lines, arrows and bitmaps ---
+
 LineController::LineController() {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<LineView>(this));
 }
 
 LineController::~LineController() = default;
 
 ArrowController::ArrowController() {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<ArrowView>(this));
 }
 
 ArrowController::~ArrowController() = default;
 
 BitmapController::BitmapController() {
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<BitmapView>(this));
 }
 
 BitmapController::~BitmapController() = default;

@@ -3,8 +3,8 @@
 // The simple elements of a screen script: choice lists and their items, radio buttons, check
 // boxes, labels, hotspots, instruction texts, lines, arrows and bitmaps.
 //
-// This file holds what building a tree from a script needs (classes, constructor arguments and
-// the attributes the script sets); their behaviour builds on it.
+// Most carry little logic: how a choice is stored, how a label speaks for its row and when it is
+// hidden for screen readers, how an instruction text is found and shown.
 
 #include <string>
 
@@ -18,6 +18,15 @@ public:
 
     // Keeps width and height and bounds the layout cursor to at least 64 columns and 50 rows.
     void SetBounds(int width, int height);
+    // An item was chosen: its choice is stored with action; a refusal brings every item back to
+    // the model's value.
+    bool Act(BaseController* from) override;
+    bool Act(const char*) override { return true; }
+    using BaseGroupController::Act;
+    // Stores a blank choice; when stored the item is deselected and the list takes the focus.
+    bool DeleteChoices(BaseController* from);
+    // Makes an item per choice of the dynamic set.
+    void FillDynamicGroup() override;
 };
 
 // The choice of a list item or radio button: set only while it has none yet.
@@ -63,6 +72,9 @@ public:
     void SetDisplayWidth(int width) override { mDisplayWidth = width; }
     virtual int GetDisplayWidth() const { return mDisplayWidth; }
     eTextStyle GetType() const { return mStyle; }
+    // A click inverts the bound yes/no value (with action); a refusal shows the model's value.
+    bool Act(const char* text) override;
+    using BaseController::Act;
 
 private:
     eTextStyle mStyle;
@@ -75,34 +87,38 @@ public:
     explicit LabelController(int style);
     ~LabelController() override;
 
-    void SetDisplayWidth(int width) override { mDisplayWidth = width; }
-    void SetTextAlignment(int align) { mAlign = static_cast<eTextAlign>(align); }
+    // A hotspot child takes the text between the label's two "~"; the label keeps its text
+    // without them.
+    void AddSubController(BaseController* child, bool append) override;
+    // The first visible label with text of a row speaks for it; in screen-reader mode a label is
+    // hidden when the field it belongs to speaks its own label.
+    bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
+    // With the screen-reader modifications the label shows its spoken label.
+    void SetAccLabel(const char* text) override;
+    void SetDisplayWidth(int width) override;
+    bool Validate(const char*) override { return true; }
+    void SetTextAlignment(int align);
     void SetMarker(int marker) { mMarker = marker; }
     int GetMarker() const { return mMarker; }
     eTextStyle GetType() const { return mStyle; }
-    int GetDisplayWidth() const { return mDisplayWidth; }
-    eTextAlign GetTextAlignment() const { return mAlign; }
+    int GetDisplayWidth() const;
+    eTextAlign GetTextAlignment() const;
 
 private:
     eTextStyle mStyle;
     int32_t mMarker = 0;
-    // Stand-in: the label view's, kept here until it exists.
-    int32_t mDisplayWidth = 0;
-    eTextAlign mAlign = eTextAlignLeft;
 };
 
-// A hotspot inside a label.
+// A hotspot inside a label; its view keeps the text and the number (the wrap width).
 class HotspotController : public BaseController {
 public:
     HotspotController(const char* text, int number);
     ~HotspotController() override;
 
-    const char* GetHotspotText() const { return mText.c_str(); }
+    const char* GetHotspotText() const;
     int GetNumber() const { return mNumber; }
 
 private:
-    // Stand-in: the hotspot view's, kept here until it exists.
-    std::string mText;
     int32_t mNumber;
 };
 
@@ -114,13 +130,20 @@ public:
 
     // Instructions are placed by the panel; the position of the cursor does not apply.
     void SetCol(int) override {}
+    // Shows the view; an instruction never counts as visible content.
+    bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
+    // Shows the text in the note panel (a "[tNNNN]" marker becomes the help topic) and moves the
+    // focus to the explained element unless a field outside the menu has it.
+    bool Act(const char* text) override;
+    using BaseController::Act;
 
     void SetHelpControl(BaseController* control) { mHelpControl = control; }
     BaseController* GetHelpControl() const { return mHelpControl; }
     // Keeps a copy of a non-empty name.
     void SetFile(const char* name);
-    // The kept name (null when none).
-    const char* GetFile() const { return mFile.empty() ? nullptr : mFile.c_str(); }
+    // The kept name; else "<content script>.i<id, 2 digits>" when there is a content screen
+    // (then kept); else null.
+    const char* GetFile();
     // Sets the id; with appendToFile and a kept name, the name becomes "<name>.i<id, 2 digits>".
     void SetID(int id, bool appendToFile);
     int GetID() const { return mId; }
@@ -136,6 +159,9 @@ class LineController : public BaseController {
 public:
     LineController();
     ~LineController() override;
+    bool Act(BaseController*) override { return true; }
+    bool Act(const char*) override { return true; }
+    using BaseController::Act;
 
     void SetIsHorizontal(bool horizontal) { mHorizontal = horizontal; }
     bool GetIsHorizontal() const { return mHorizontal; }
@@ -161,6 +187,9 @@ class ArrowController : public BaseController {
 public:
     ArrowController();
     ~ArrowController() override;
+    bool Act(BaseController*) override { return true; }
+    bool Act(const char*) override { return true; }
+    using BaseController::Act;
 
     void BreaksOnX(bool breaks) { mBreaksOnX = breaks; }
     bool BreaksOnX() const { return mBreaksOnX; }
@@ -180,4 +209,7 @@ class BitmapController : public BaseController {
 public:
     BitmapController();
     ~BitmapController() override;
+    bool Act(BaseController*) override { return true; }
+    bool Act(const char*) override { return true; }
+    using BaseController::Act;
 };

@@ -1,26 +1,120 @@
 #include "GroupControllers.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "BaseView.h"
+#include "ContainerViews.h"
+#include "EWaarde.h"
+#include "ElementControllers.h"
+#include "MessageController.h"
+
+namespace {
+
+// Two amounts add up when they differ by less than this.
+constexpr double kEpsilon = 2.220446049250313e-16;
+// The texts of a dynamic set are read into a buffer of this size.
+constexpr size_t kDynamicText = 256;
+
+// Period messages: the end before the start, seen from the start and from the end field.
+constexpr int kMeldingPeriodeStart = 1002;
+constexpr int kMeldingPeriodeEinde = 1003;
+
+double Amount(const char* text) {
+    return etconvert::atod(text ? text : "", true);
+}
+
+bool IsEmpty(const char* text) {
+    return !text || !*text;
+}
+
+std::string AmountText(double value) {
+    char out[etconvert::DTOA_BUFSIZE];
+    return etconvert::dtoa(value, out, nullptr);
+}
+
+// The children of a container, as a range-like loop helper.
+template <class F>
+void ForEachChild(BaseController& parent, F f) {
+    if (BaseControllerList* children = parent.GetSubControllers())
+        for (int i = 0; i < children->Count(); ++i)
+            f(children->GetItem(i));
+}
+
+}  // namespace
 
 void BoundGroupCursor(BaseController* group, int width, int height) {
     group->getCursor()->SetBounds(std::max(width, 64), std::max(height, 50));
 }
 
+void FillDynamicChoices(BaseGroupController& group,
+                        BaseController* (*make)(const char* choice, const char* label)) {
+    GOMREF* start = group.GetDynamicSetInitRef();
+    GOMREF* next = group.GetDynamicSetNextRef();
+    if (!start || !next || !start->GetValueBool()) return;
+    for (;;) {
+        std::string text = next->GetValue();
+        if (text.size() >= kDynamicText) text.resize(kDynamicText - 1);
+        if (text.size() < 2) break;
+        const size_t tab = text.find('\t');
+        if (tab == std::string::npos) continue;
+        const std::string choice = tab > 1 ? text.substr(1, tab - 1) : std::string();
+        const std::string label = text.substr(tab + 1);
+        group.AddSubController(make(choice.c_str(), label.c_str()), true);
+    }
+}
+
+// --- Rows ---
+
 RowController::RowController() = default;
 
 RowController::RowController(RowController* previous) : mPrevious(previous) {
-    // Stand-in view until the row view exists.
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<RowView>(this));
 }
 
 RowController::~RowController() = default;
 
+void RowController::Flush() {
+    mLabelProvider = nullptr;
+    BaseGroupController::Flush();
+}
+
+bool RowController::CalcVisibility(bool* hasData, BaseController**) {
+    mLabelProvider = nullptr;
+    return BaseGroupController::CalcVisibility(hasData, &mLabelProvider);
+}
+
+void RowController::ContextHelp() {
+    BaseController* shown = nullptr;
+    ForEachChild(*this, [&](BaseController* child) {
+        BaseController* instruction = child->GetCreatedInstructionController();
+        if (!shown && instruction && instruction->View() && instruction->View()->Visible())
+            shown = instruction;
+    });
+    if (shown) {
+        shown->Act("");
+    } else if (mPrevious) {
+        mPrevious->ContextHelp();
+    }
+}
+
+void RowController::SetMinHeight(int rows) {
+    if (auto* view = dynamic_cast<RowView*>(View())) view->SetMinHeight(rows);
+}
+
+int RowController::GetMinHeight() const {
+    const auto* view = dynamic_cast<const RowView*>(View());
+    return view ? view->GetMinHeight() : 0;
+}
+
+// --- Panels and groups ---
+
 PanelController::PanelController() {
-    // Stand-in view until the panel view exists.
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<PanelView>(this));
 }
 
 PanelController::~PanelController() = default;
@@ -40,17 +134,88 @@ GroupController::GroupController(int width, int height) : BaseGroupController(wi
 
 GroupController::~GroupController() = default;
 
+// --- Radio groups ---
+
 RadioGroupController::RadioGroupController(int width, int height)
     : BaseGroupController(width, height) {
-    SetView(std::make_unique<BaseView>(this));  // stand-in view
+    SetView(std::make_unique<RadioGroupView>(this, true));
     BoundGroupCursor(this, width, height);
 }
 
 RadioGroupController::~RadioGroupController() = default;
 
+bool RadioGroupController::Act(BaseController* from) {
+    auto* radio = dynamic_cast<RadioController*>(from);
+    if (!radio) return BaseGroupController::Act(from);
+    const bool stored = SetGomDataRefValue(radio->GetChoice(), true);
+    if (stored) {
+        if (!DoActions(eActionClick)) BaseView::ShowQueuedMessages();
+    } else {
+        ForEachChild(*this, [](BaseController* child) {
+            child->Update();
+            if (child->View()) child->View()->Update();
+        });
+    }
+    if (radio->View()) radio->View()->SetFocus();
+    return stored;
+}
+
+bool RadioGroupController::DeleteChecks(BaseController*) {
+    const bool stored = SetGomDataRefValue(" ", true);
+    if (stored)
+        ForEachChild(*this, [](BaseController* child) {
+            if (child->View()) child->View()->Deselect();
+        });
+    return stored;
+}
+
+namespace {
+
+// The text has "&" followed by ch (compared without case).
+bool HasShortcut(const char* text, int ch) {
+    if (!text) return false;
+    const int wanted = std::tolower(static_cast<unsigned char>(ch));
+    for (const char* p = std::strchr(text, '&'); p && p[1]; p = std::strchr(p + 1, '&'))
+        if (std::tolower(static_cast<unsigned char>(p[1])) == wanted) return true;
+    return false;
+}
+
+}  // namespace
+
+void RadioGroupController::JumpTo(BaseController* from, int ch) {
+    if (!from) return;
+    BaseController* target = nullptr;
+    BaseController* radio = from;
+    do {
+        if (HasShortcut(radio->GetText(), ch)) {
+            target = radio;
+            break;
+        }
+        radio = GetNextInMe(radio, BaseController::AcceptFocus, BaseController::IsHidden);
+    } while (radio && radio != from);
+    if (!target) return;
+    auto* chosen = dynamic_cast<RadioController*>(target);
+    GOMREF* ref = GetGomDataRef();
+    if (target == from && chosen && ref && ref->GetValue() == chosen->GetChoice()) return;
+    DeleteChecks(from);
+    Act(target);
+    if (target->View()) target->View()->Select();
+}
+
+void RadioGroupController::FillDynamicGroup() {
+    FillDynamicChoices(*this, [](const char* choice, const char* label) -> BaseController* {
+        auto* radio = new RadioController;
+        radio->SetChoice(choice);
+        radio->SetText(label);
+        return radio;
+    });
+}
+
+// --- Balance groups ---
+
 BalanceGroupController::BalanceGroupController(int width, int height)
     : BaseGroupController(width, height) {
-    SetView(std::make_unique<BaseView>(this));  // stand-in view
+    SetView(std::make_unique<BalanceGroupView>(this, true));
     BoundGroupCursor(this, width, height);
 }
 
@@ -64,9 +229,85 @@ void BalanceGroupController::RegisterBalance(BaseController* field, bool) {
     }
 }
 
+double BalanceGroupController::Total() const {
+    GOMREF* ref = GetGomDataRef();
+    return ref ? Amount(ref->GetValue().c_str()) : 0.0;
+}
+
+bool BalanceGroupController::Calculate(BaseController* changed, int step) {
+    if (!changed || !mFirst || !mSecond) return false;
+    BaseController* other = changed == mFirst ? mSecond : mFirst;
+    const std::string changedText = changed->GetText();
+    const std::string otherText = other->GetText();
+    double changedAmount = Amount(changedText.c_str());
+    double otherAmount = Amount(otherText.c_str());
+    if (changedText.empty() && step == 0) {
+        if (other->View()) other->View()->SetText("");
+    } else {
+        const double total = Total();
+        changedAmount += step;
+        if (changedAmount < 0 || changedAmount > total) changedAmount = total;
+        otherAmount = total - changedAmount;
+        if (changed->View()) changed->View()->SetText(AmountText(changedAmount).c_str());
+        if (other->View()) other->View()->SetText(AmountText(otherAmount).c_str());
+    }
+    if (!changed->Validate(nullptr)) {
+        // The other amount shows its own value again.
+        if (other->View()) other->View()->SetText(otherText.c_str());
+        return false;
+    }
+    const std::string first = changed->GetText();
+    const std::string second = other->GetText();
+    const bool storedFirst = changed->SetGomDataRefValue(first.c_str(), false);
+    const bool storedSecond = other->SetGomDataRefValue(second.c_str(), false);
+    if (storedFirst && storedSecond) {
+        Act(this);
+    } else {
+        for (BaseController* field : {changed, other}) {
+            field->Update();
+            if (field->View()) field->View()->Update();
+        }
+    }
+    return true;
+}
+
+bool BalanceGroupController::Validate(const char*) {
+    if (!mFirst || !mSecond) return true;
+    const char* first = mFirst->GetText();
+    const char* second = mSecond->GetText();
+    if (IsEmpty(first) && IsEmpty(second)) return true;
+    if (IsEmpty(first) || IsEmpty(second)) return false;
+    return std::fabs(Amount(first) + Amount(second) - Total()) < kEpsilon;
+}
+
+bool BalanceGroupController::SaveModification() {
+    if (!mFirst || !mSecond) return true;
+    return mFirst->SaveModification() && mSecond->SaveModification();
+}
+
+bool BalanceGroupController::CalcVisibility(bool* hasData, BaseController** labelOut) {
+    GOMREF* first = mFirst ? mFirst->GetGomDataRef() : nullptr;
+    GOMREF* second = mSecond ? mSecond->GetGomDataRef() : nullptr;
+    if (first && second && mFirst->HasGomDataRef() && mSecond->HasGomDataRef()) {
+        const bool firstFilled = first->HasValue();
+        const bool secondFilled = second->HasValue();
+        bool consistent = !firstFilled && !secondFilled;
+        if (firstFilled && secondFilled)
+            consistent = std::fabs(Amount(first->GetValue().c_str()) +
+                                   Amount(second->GetValue().c_str()) - Total()) < kEpsilon;
+        if (!consistent) {
+            if (firstFilled) mFirst->SetGomDataRefValue("", false);
+            if (secondFilled) mSecond->SetGomDataRefValue("", false);
+        }
+    }
+    return BaseGroupController::CalcVisibility(hasData, labelOut);
+}
+
+// --- Period groups ---
+
 PeriodGroupController::PeriodGroupController(int width, int height)
     : BaseGroupController(width, height) {
-    SetView(std::make_unique<BaseView>(this));  // stand-in view
+    SetView(std::make_unique<PeriodGroupView>(this, true));
     BoundGroupCursor(this, width, height);
 }
 
@@ -79,4 +320,25 @@ void PeriodGroupController::AddSubController(BaseController* child, bool append)
         mEnd = child;
     }
     BaseGroupController::AddSubController(child, append);
+}
+
+bool PeriodGroupController::GomHasValue() {
+    return mStart && mEnd && mStart->GomHasValue() && mEnd->GomHasValue();
+}
+
+bool PeriodGroupController::GomModified() {
+    return (mStart && mStart->GomModified()) || (mEnd && mEnd->GomModified());
+}
+
+bool PeriodGroupController::Validate(const char* text) {
+    if (text) return true;
+    if (!mStart || !mEnd) return false;
+    if (GOMREF::PeriodValid(mStart, mEnd)) return true;
+    BaseView* active = BaseView::GetCurrentActiveView();
+    BaseController* focus = active ? active->GetController() : nullptr;
+    if (focus == mEnd)
+        QueueMelding(eMsgError, kMeldingPeriodeEinde, mEnd);
+    else
+        QueueMelding(eMsgError, kMeldingPeriodeStart, focus == mStart ? mStart : nullptr);
+    return false;
 }

@@ -2,9 +2,6 @@
 
 // The containers of a screen script: rows, panels, plain groups, radio groups, balance groups and
 // period groups. All of them are BaseGroupControllers.
-//
-// This file holds what building a tree from a script needs (classes, constructors and the
-// attributes the script sets); the behaviour of the containers builds on it.
 
 #include "BaseController.h"
 
@@ -16,16 +13,21 @@ public:
     explicit RowController(RowController* previous);
     ~RowController() override;
 
+    void Flush() override;
+    // The container rule; the first visible label with text becomes the row's label provider.
+    bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
+    // The first element whose instruction text is visible shows it; else the previous row's.
+    void ContextHelp() override;
+    // The label that speaks for the row's elements.
+    BaseController* GetLabelProvider() override { return mLabelProvider; }
     virtual RowController* getPrevious() const { return mPrevious; }
-    // The minimum height in rows (kept for the view).
-    void SetMinHeight(int rows) { mMinHeight = rows; }
-    int GetMinHeight() const { return mMinHeight; }
+    // The minimum height in rows (kept by the view; 0 without view).
+    void SetMinHeight(int rows);
+    int GetMinHeight() const;
 
 protected:
     BaseController* mLabelProvider = nullptr;
     RowController* mPrevious = nullptr;
-    // Stand-in: held here until the row's view keeps it.
-    int32_t mMinHeight = 0;
 };
 
 // The body of a screen.
@@ -53,6 +55,17 @@ class RadioGroupController : public BaseGroupController {
 public:
     RadioGroupController(int width, int height);
     ~RadioGroupController() override;
+
+    // A radio was clicked: its choice is stored (with action) and the group's click actions run;
+    // a refused choice brings every radio back to the model's value. The radio gets the focus.
+    bool Act(BaseController* from) override;
+    using BaseGroupController::Act;
+    // Stores a blank choice; when stored every radio is deselected.
+    bool DeleteChecks(BaseController* from);
+    // The keyboard shortcut ch: the next radio (from from on, wrapping) whose text has "&ch".
+    void JumpTo(BaseController* from, int ch);
+    // Makes a radio per choice of the dynamic set.
+    void FillDynamicGroup() override;
 };
 
 // Two amounts that together make the group's total (keyword "verdeling").
@@ -66,9 +79,22 @@ public:
     BaseController* GetFirstAmount() const { return mFirst; }
     BaseController* GetSecondAmount() const { return mSecond; }
 
+    // One amount changed (step 0: typed; step 1: stepped up by one): the other becomes the total
+    // minus it, and both are stored. False when the changed amount is refused.
+    bool Calculate(BaseController* changed, int step);
+    // Both amounts empty, or both filled and adding up to the total.
+    bool Validate(const char* text) override;
+    bool SaveModification() override;
+    // Amounts that no longer add up to the total (one of them empty, or the total changed) are
+    // cleared in the model before the container rule runs.
+    bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
+
 protected:
     BaseController* mFirst = nullptr;
     BaseController* mSecond = nullptr;
+
+private:
+    double Total() const;
 };
 
 // A start and an end day-and-month (keyword "periode"): the first child is the start, every
@@ -79,6 +105,11 @@ public:
     ~PeriodGroupController() override;
 
     void AddSubController(BaseController* child, bool append) override;
+    bool GomHasValue() override;
+    bool GomModified() override;
+    // A field's own text passes; the checks pass (null) wants both days and the start not after
+    // the end (message 1002, or 1003 while the end field has the focus).
+    bool Validate(const char* text) override;
     BaseController* GetStart() const { return mStart; }
     BaseController* GetEnd() const { return mEnd; }
 
@@ -90,3 +121,9 @@ protected:
 // The layout bounds of the radio, balance and period groups and of lists: the larger of width
 // and 64 columns, the larger of height and 50 rows.
 void BoundGroupCursor(BaseController* group, int width, int height);
+
+// Fills group from its dynamic-set references: the start rule (true: there are choices) and the
+// next rule, whose texts are "<x><choice>\t<label>"; a text without TAB is passed over, one
+// shorter than two characters ends the set. make gives a new child for (choice, label).
+void FillDynamicChoices(BaseGroupController& group,
+                        BaseController* (*make)(const char* choice, const char* label));

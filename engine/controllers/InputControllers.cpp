@@ -1,14 +1,333 @@
 #include "InputControllers.h"
 
+#include <cctype>
 #include <memory>
 
-#include "BaseView.h"
+#include "AbstractPlatformFactory.h"
+#include "Appl.h"
+#include "EString.h"
+#include "GroupControllers.h"
+#include "InputViews.h"
+#include "MessageController.h"
+#include "MessageStack.h"
+
+namespace {
+
+// Messages of the input fields.
+constexpr int kMeldingSofi = 1000;
+constexpr int kMeldingGetal = 1013;
+constexpr int kMeldingTekens = 1017;
+constexpr int kMeldingTeLang = 1018;
+constexpr int kMeldingTekenset = 1020;
+constexpr int kMeldingOverloop1 = 2410;
+constexpr int kMeldingOverloop2 = 2411;
+constexpr int kMeldingOverloop3 = 2412;
+
+// A citizen number is tested on at most this many characters.
+constexpr size_t kSofiTestLength = 11;
+
+bool IsAmountText(const char* text) {
+    return GOMREF::IsStringNumeric(text) && GOMREF::IsInInputRange(text);
+}
+
+// Converts between the display and the model encodings; the text itself without a factory.
+std::string Convert(const std::string& text, eEncoding from, eEncoding to, bool* changed) {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    if (changed) *changed = false;
+    if (!factory) return text;
+    std::string out(text.size() * 4 + 1, '\0');
+    const bool differs = factory->AdjustTextEncoding(from, to, text.c_str(), out.data(),
+                                                     static_cast<int>(out.size() - 1), false);
+    out.resize(std::char_traits<char>::length(out.c_str()));
+    if (changed) *changed = differs;
+    return out;
+}
+
+}  // namespace
+
+// --- Text fields ---
 
 ITextController::ITextController() {
-    // Stand-in view until the input views exist.
-    SetView(std::make_unique<BaseView>(this));
+    SetView(std::make_unique<ITextView>(this));
 }
 
 ITextController::~ITextController() = default;
 
-IMultiController::IMultiController(int lines) : mLines(lines) {}
+ITextView* ITextController::TextView() const {
+    return dynamic_cast<ITextView*>(View());
+}
+
+void ITextController::SetInputLength(int length) {
+    if (ITextView* view = TextView()) view->setMaxInputChars(length);
+}
+
+void ITextController::SetInputFilter(eInputFilter filter) {
+    if (ITextView* view = TextView()) view->SetInputFilter(filter);
+}
+
+void ITextController::SetDisplayWidth(int width) {
+    if (ITextView* view = TextView()) view->SetDisplayWidth(width);
+}
+
+int ITextController::GetDisplayWidth() const {
+    ITextView* view = TextView();
+    return view ? view->GetDisplayWidth() : 0;
+}
+
+eInputFilter ITextController::GetInputFilter() const {
+    ITextView* view = TextView();
+    return view ? view->GetInputFilter() : eInputFilterNone;
+}
+
+int ITextController::GetMaxInputChars() const {
+    ITextView* view = TextView();
+    return view ? view->getMaxInputChars() : 0;
+}
+
+bool ITextController::UnobValidate(const char* text) {
+    CAppl* appl = CAppl::getAppl();
+    if (!appl || !appl->UNOBConversie() || !text || !*text) return true;
+    for (const char* p = text; *p; ++p) {
+        const unsigned char c =
+            static_cast<unsigned char>(etConvertToUNOB(static_cast<unsigned char>(*p)));
+        if (c >= 0x80 || !std::isspace(c)) return true;
+    }
+    return false;
+}
+
+bool ITextController::ValidateLength(const char* text, std::string* out) const {
+    const int length = GetMaxInputChars();
+    if (!text || !*text || length <= 0) return true;
+    const std::string value = text;
+    if (value.size() <= static_cast<size_t>(length)) return true;
+    if (out) *out = value.substr(0, static_cast<size_t>(length));
+    return false;
+}
+
+void ITextController::ShowCorrected(const std::string& text) {
+    PlatformControl* control = View() ? View()->GetOwnControl() : nullptr;
+    if (!control) return;
+    control->SetText(text.c_str());
+    if (!control->IsModified()) control->SetDirty(true);
+}
+
+bool ITextController::Validate(const char* text) {
+    const std::string value =
+        text ? std::string(text) : std::string(View() ? View()->GetText() : "");
+    std::string cut;
+    if (!ValidateLength(value.c_str(), &cut)) {
+        if (MessageStack::getMessageCount() == 0) QueueMelding(eMsgError, kMeldingTeLang, this);
+        ShowCorrected(cut);
+        return false;
+    }
+    if (!UnobValidate(value.c_str())) {
+        QueueMelding(eMsgError, kMeldingTekenset, this);
+        return false;
+    }
+    if (GOMREF* ref = GetGomDataRef(); ref && !ref->Validate(value.c_str(), this)) return false;
+    BaseController* parent = GetParent();
+    return parent ? parent->Validate(text) : true;
+}
+
+bool ITextController::ValidateKind(const char* text, bool (*test)(const char*), int number,
+                                   bool onlyFirst, bool afterFailure) {
+    const bool common = ITextController::Validate(text);
+    if (!common && !afterFailure) return false;
+    const std::string value =
+        text ? std::string(text) : std::string(View() ? View()->GetText() : "");
+    if (test(value.c_str())) return common;
+    if (!onlyFirst || MessageStack::getMessageCount() == 0) QueueMelding(eMsgError, number, this);
+    return false;
+}
+
+bool ITextController::SaveModification() {
+    if (!View()) return false;
+    bool converted = false;
+    // The member's own maximum length bounds the text, never a fixed buffer.
+    const std::string shown = View()->GetText();
+    const std::string text = Convert(shown, eEncodingDisplay, eEncodingInternal, &converted);
+    if (converted) {
+        const std::string back = Convert(text, eEncodingInternal, eEncodingDisplay, nullptr);
+        if (back != shown) {
+            QueueMelding(eMsgError, kMeldingTekens, this);
+            ShowCorrected(text);
+            return false;
+        }
+    }
+    std::string cut;
+    if (!ValidateLength(text.c_str(), &cut)) {
+        QueueMelding(eMsgError, kMeldingTeLang, this);
+        ShowCorrected(cut);
+        return false;
+    }
+    if (!Validate(text.c_str())) return false;
+    const std::string stored =
+        Convert(View()->GetText(), eEncodingDisplay, eEncodingInternal, nullptr);
+    if (SetGomDataRefValue(stored.c_str(), true)) return true;
+    Update();
+    if (View()) View()->Update();
+    return false;
+}
+
+// --- Numeric fields ---
+
+INumericView* INumericController::NumericView() const {
+    return dynamic_cast<INumericView*>(View());
+}
+
+void INumericController::SetDecimals(int decimals) {
+    if (decimals <= 0) return;
+    if (INumericView* view = NumericView()) view->SetDecimals(static_cast<unsigned>(decimals));
+}
+
+int INumericController::GetDecimals() const {
+    INumericView* view = NumericView();
+    return view ? static_cast<int>(view->GetDecimals()) : 0;
+}
+
+IMultiController::IMultiController(int lines) : ITextController(NoView{}) {
+    SetView(std::make_unique<IMultiView>(this));
+    SetLines(lines);
+}
+
+void IMultiController::SetLines(int lines) {
+    if (auto* view = dynamic_cast<IMultiView*>(View())) view->SetLines(lines);
+}
+
+int IMultiController::GetLines() const {
+    auto* view = dynamic_cast<IMultiView*>(View());
+    return view ? view->GetLines() : 0;
+}
+
+ISoFiController::ISoFiController() : ITextController(NoView{}) {
+    SetView(std::make_unique<ISoFiView>(this));
+}
+
+bool ISoFiController::Validate(const char* text) {
+    return ValidateKind(
+        text,
+        [](const char* value) {
+            const std::string head = std::string(value).substr(0, kSofiTestLength);
+            return GOMREF::IsStringNumeric(head.c_str());
+        },
+        kMeldingSofi, false, false);
+}
+
+IPasswdController::IPasswdController() : ITextController(NoView{}) {
+    SetView(std::make_unique<IPasswdView>(this));
+}
+
+IPincodeController::IPincodeController() : IPasswdController(NoView{}) {
+    SetView(std::make_unique<IPincodeView>(this));
+}
+
+bool IPincodeController::Validate(const char* text) {
+    return ValidateKind(text, GOMREF::StringContainsOnlyDigits, kMeldingGetal, false, false);
+}
+
+IValueController::IValueController(bool signAllowed) : INumericController(NoView{}) {
+    SetView(std::make_unique<IValueView>(this));
+    NumericView()->SetNegativeValue(signAllowed);
+}
+
+bool IValueController::IsSignAllowed() const {
+    INumericView* view = NumericView();
+    return view && view->IsNegativeValue();
+}
+
+bool IValueController::Validate(const char* text) {
+    return ValidateKind(text, IsAmountText, kMeldingGetal, true, true);
+}
+
+ValueController::ValueController() : IValueController(NoView{}) {
+    SetView(std::make_unique<ValueView>(this));
+}
+
+bool ValueController::Validate(const char* text) {
+    const bool common = ITextController::Validate(text);
+    const std::string value = text ? std::string(text) : std::string(View()->GetText());
+    if (GOMREF::IsStringNumeric(value.c_str()) && View()->ViewOverFlow()) {
+        MessageStack::CreateMessage(eMsgError, eMsgStyleDefault, nullptr, kMeldingOverloop1,
+                                    kMeldingOverloop2, kMeldingOverloop3);
+        return false;
+    }
+    if (IsAmountText(value.c_str())) return common;
+    if (MessageStack::getMessageCount() == 0) QueueMelding(eMsgError, kMeldingGetal, this);
+    return false;
+}
+
+IFactorController::IFactorController(bool signAllowed) : INumericController(NoView{}) {
+    SetView(std::make_unique<IFactorView>(this));
+    NumericView()->SetNegativeValue(signAllowed);
+}
+
+bool IFactorController::IsSignAllowed() const {
+    INumericView* view = NumericView();
+    return view && view->IsNegativeValue();
+}
+
+bool IFactorController::Validate(const char* text) {
+    return ValidateKind(text, IsAmountText, kMeldingGetal, true, true);
+}
+
+INumberController::INumberController() : ITextController(NoView{}) {
+    SetView(std::make_unique<INumberView>(this));
+}
+
+bool INumberController::Validate(const char* text) {
+    return ValidateKind(text, GOMREF::IsStringNumeric, kMeldingGetal, false, false);
+}
+
+IPercController::IPercController() : INumericController(NoView{}) {
+    SetView(std::make_unique<IPercView>(this));
+}
+
+bool IPercController::Validate(const char* text) {
+    return ValidateKind(text, GOMREF::IsStringNumeric, kMeldingGetal, false, false);
+}
+
+// --- Balance parts ---
+
+IBalanceController::IBalanceController(bool left) : IValueController(NoView{}), mLeft(left) {
+    auto view = std::make_unique<IBalanceView>(this);
+    view->SetBalance(true);
+    SetView(std::move(view));
+}
+
+BalanceGroupController* IBalanceController::Group() const {
+    for (BaseController* c = GetParent(); c; c = c->GetParent())
+        if (auto* group = dynamic_cast<BalanceGroupController*>(c)) return group;
+    return nullptr;
+}
+
+void IBalanceController::CreateView() {
+    IValueController::CreateView();
+    if (mRegistered) return;
+    auto* view = dynamic_cast<IBalanceView*>(View());
+    if (BalanceGroupController* group = Group(); group && view && view->IsBalance()) {
+        group->RegisterBalance(this, mLeft);
+        mRegistered = true;
+    }
+}
+
+bool IBalanceController::Validate(const char* text) {
+    return ValidateKind(text, GOMREF::IsStringNumeric, kMeldingGetal, true, true);
+}
+
+bool IBalanceController::Act(const char*) {
+    BalanceGroupController* group = Group();
+    return group ? group->Calculate(this, 1) : Act(this);
+}
+
+bool IBalanceController::SaveModification() {
+    BalanceGroupController* group = Group();
+    return group ? group->Calculate(this, 0) : IValueController::SaveModification();
+}
+
+IDateController::IDateController() : ITextController(NoView{}) {
+    SetView(std::make_unique<IDateView>(this));
+}
+
+IDayMonthController::IDayMonthController() : ITextController(NoView{}) {
+    SetView(std::make_unique<IDayMonthView>(this));
+}

@@ -27,9 +27,13 @@ public:
     void ResetLastFocus() { mLastFocus = nullptr; }
     BaseView* GetLastFocus() const { return mLastFocus; }
     void SetLastFocus(BaseView* view) { mLastFocus = view; }
+    // A Control+Tab move between the frames is in progress (set by the screen layer).
+    static void SetTabbing(bool tabbing) { _IsTabbing = tabbing; }
+    static bool IsTabbing() { return _IsTabbing; }
 
 private:
     BaseView* mLastFocus = nullptr;
+    static inline bool _IsTabbing = false;
 };
 
 class GroupView : public BaseView {

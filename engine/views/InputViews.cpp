@@ -134,6 +134,11 @@ void INumericView::SetText(const char* text) {
 }
 
 void INumericView::FormatDisplay(std::string& text) {
+    // An empty field stays empty (no value is not the value 0).
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        text.clear();
+        return;
+    }
     text = FormatValueDisplay(text, mNegative, static_cast<int>(mDecimals));
 }
 

@@ -30,7 +30,10 @@ public:
     bool IsVisible() override;
     bool IsValid() override { return valid; }
     bool SetDirty(bool dirty) override;
-    bool Select() override { return Focus(); }
+    bool Select() override {
+        selected = true;
+        return Focus();
+    }
     bool Focus() override;
     bool AcceptFocus() override { return acceptFocus; }
     void Deselect() override { selected = false; }
