@@ -15,6 +15,7 @@
 #include <wx/fs_arc.h>
 #include <wx/fs_filter.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -56,6 +57,17 @@ const char* const kFontFailure =
     "lettertype te kiezen.";
 const char* const kSecondInstance = "U hebt het programma al gestart.";
 const char* const kHelpFailure = "Het programma kan het helpsysteem niet initialiseren.";
+
+// Closes the help window through its close event, which detaches the window from the
+// controller, and then deletes the controller. Deleting the controller while the window lives
+// (or right after Quit, which only schedules the window's destruction) leaves the window to
+// write into the freed controller when it is finally destroyed.
+void closeHelp(wxHtmlHelpController*& controller) {
+    if (!controller) return;
+    if (wxHtmlHelpFrame* frame = controller->GetFrame()) frame->Close(true);
+    delete controller;
+    controller = nullptr;
+}
 
 bool keyHeld(eVirtualKeyCode key) {
     switch (key) {
@@ -123,8 +135,7 @@ WxFactory::~WxFactory() {
     _theFonts = nullptr;
     delete _theColors;
     _theColors = nullptr;
-    delete helpController_;
-    helpController_ = nullptr;
+    closeHelp(helpController_);
 }
 
 WxFactory* WxFactory::CreatePlatformFactory() {
@@ -199,7 +210,7 @@ bool WxFactory::InitHelp() {
     }
     PlatformHost& host = PlatformHost::get();
     const std::string book = host.ResourceDir() + host.ProgramName();
-    delete helpController_;
+    closeHelp(helpController_);
     helpController_ = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
     wxLogNull quiet;
     return helpController_->Initialize(FromModelText(book));
@@ -215,11 +226,7 @@ void WxFactory::Terminate() {
     wxWindow* window = main ? main->getWxHandle(false) : nullptr;
     if (!window) return;
     delete wxHelpProvider::Set(nullptr);
-    if (helpController_) {
-        helpController_->Quit();
-        delete helpController_;
-        helpController_ = nullptr;
-    }
+    closeHelp(helpController_);
     window->Close(true);
 }
 
