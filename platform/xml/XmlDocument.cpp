@@ -557,6 +557,7 @@ void WxXmlDocument::SetRoot(std::unique_ptr<WxXmlNode> root) {
 
 bool WxXmlDocument::ParseTemplate(std::string_view text) {
     mParseError.clear();
+    mRoot.reset();
     if (text.size() > kMaxDocumentSize) {
         mParseError = "XML parsing error: 'document too large' at line 0";
         return false;

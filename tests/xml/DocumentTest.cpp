@@ -179,8 +179,9 @@ TEST(XmlParsing, EntityExpansionAndDepthAreLimited) {
         deep += "<a>";
     for (int i = 0; i < WxXmlDocument::kMaxDepth + 1; ++i)
         deep += "</a>";
-    EXPECT_FALSE(doc.ParseTemplate(deep));
     EXPECT_TRUE(doc.ParseTemplate(deep.substr(3, deep.size() - 7)));
+    EXPECT_FALSE(doc.ParseTemplate(deep));
+    EXPECT_EQ(doc.GetRoot(), nullptr);  // a failed parse keeps no root
 
     EXPECT_FALSE(doc.ParseTemplate(std::string(WxXmlDocument::kMaxDocumentSize + 1, ' ')));
 }

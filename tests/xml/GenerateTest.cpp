@@ -266,6 +266,7 @@ TEST_F(XmlGenerateTest, ProgressStepsAndCancel) {
     // The first chance to process events comes after the interval; a cancel there ends the
     // generation with an empty text.
     progress.cancel = true;
+    progress.suspends = 0;
     WxXmlDocumentController* cancelled = Make(XMLTemplateEdiFrame, kBericht, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     EXPECT_STREQ(cancelled->GenerateXML(), "");
