@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev
   libssl-dev libexpat1-dev zlib1g-dev
-  gsoap libgsoap-dev
+  gsoap libgsoap-dev openssl
+  libxml2-dev libxmlsec1-dev libxmlsec1-openssl
   bison flex
   xvfb xauth
   locales

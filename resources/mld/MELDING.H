@@ -105,6 +105,33 @@
 #define MSG_SCHIJF_BEVEILIGD 2920 //"De schijf is beveiligd tegen schrijven."
 #define MSG_SCHIJF_ONBRUIKBAAR 3009 //"De schijf is niet geformatteerd of is beschadigd."
 
+// Elektronisch verzenden: de verbinding met de ontvangende dienst
+#define MSG_VERZENDEN_AFGEBROKEN 3517 //"U hebt het verzenden afgebroken. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_MISLUKT 3630 //"Het verzenden van de aangifte is niet gelukt."
+#define MSG_VERZENDEN_GEEN_BERICHT 3631 //"Het aangiftebericht ontbreekt. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_GEEN_METAGEGEVENS 3632 //"De gegevens voor het ondertekenen ontbreken. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_GEEN_ADRES 3634 //"Het adres van de ontvangende dienst ontbreekt of is geen beveiligd adres (https). De aangifte is niet verzonden."
+#define MSG_VERZENDEN_GEEN_CERTIFICATEN 3635 //"Het bestand met certificaten is niet opgegeven. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_GEEN_WACHTTIJD 3636 //"De wachttijd voor het verzenden is niet goed ingesteld. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_GEEN_RUIMTE 3637 //"Er is geen ruimte voor het antwoord van de ontvangende dienst. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_BERICHT_ONJUIST 3638 //"Het aangiftebericht of de gegevens voor het ondertekenen zijn niet volledig of niet juist. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_ONDERTEKENEN_MISLUKT 3639 //"Het bericht kan niet worden ondertekend. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_BEVEILIGING_MISLUKT 3640 //"De beveiligde verbinding kan niet worden voorbereid. Het bestand met certificaten is niet leesbaar of niet juist."
+#define MSG_VERZENDEN_ANTWOORD_ONVOLLEDIG 3641 //"Het antwoord van de ontvangende dienst is niet volledig. Het is niet zeker dat uw aangifte is ontvangen."
+#define MSG_VERZENDEN_GEEN_ONDERTEKENADRES 3642 //"Het antwoord van de ontvangende dienst bevat geen adres om de aangifte te ondertekenen."
+#define MSG_VERZENDEN_GEEN_TIJDSTIP 3643 //"Het antwoord van de ontvangende dienst bevat geen tijdstip."
+#define MSG_VERZENDEN_GEEN_CONTROLECODE 3644 //"De controlecode van het verzonden bericht ontbreekt."
+#define MSG_VERZENDEN_GEEN_KENMERK 3645 //"Het antwoord van de ontvangende dienst bevat geen kenmerk van het bericht."
+#define MSG_VERZENDEN_DIENST_WEIGERT 3646 //"De ontvangende dienst kan uw aangifte nu niet aannemen. Probeer het later opnieuw."
+#define MSG_VERZENDEN_TIJDSTIP_TE_LANG 3647 //"Het tijdstip in het antwoord van de ontvangende dienst kan niet worden opgeslagen."
+#define MSG_VERZENDEN_ADRESSERING_MISLUKT 3648 //"Het bericht kan niet worden geadresseerd. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_BEZET 3649 //"Het verzenden kan nu niet beginnen omdat het programma nog met een andere verzending bezig is. Probeer het opnieuw."
+#define MSG_VERZENDEN_INSTELLINGEN_ONLEESBAAR 5010 //"Het bestand met de verbindingsinstellingen kan niet worden gelezen. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_CERTIFICATEN_NIET_GEVONDEN 5011 //"Het bestand met certificaten is niet gevonden. De aangifte is niet verzonden."
+#define MSG_VERZENDEN_NIET_GESTART 5012 //"Het verzenden kan niet worden gestart."
+#define MSG_TITEL_VERZENDEN_MISLUKT 5013 //"Verzenden niet gelukt"
+#define MSG_TITEL_VERZENDEN 5014 //"Verzenden"
+
 // Ontbrekende melding
 #define MSG_MELDING_NIET_GEVONDEN 4100 //"Foutmelding niet gevonden."
 

@@ -1,0 +1,45 @@
+#include "SendThread.h"
+
+#include <exception>
+#include <mutex>
+#include <system_error>
+
+namespace {
+
+// Serialises the work of all send threads; made at program start, destroyed at exit.
+std::mutex gSendLock;
+
+}  // namespace
+
+bool SendThread::RunMe(WxSendThreadInterface* work, Outcome* outcome) {
+    SendThread thread(work);
+    Outcome result = Outcome::kDone;
+    try {
+        std::thread worker([&thread] { thread.Entry(); });
+        worker.join();
+        if (!thread.mLocked) result = Outcome::kLockNotTaken;
+        if (thread.mFailed) result = Outcome::kFailed;
+    } catch (const std::system_error&) {
+        result = Outcome::kNoThread;
+        thread.mResult = false;
+    }
+    if (outcome) *outcome = result;
+    return result == Outcome::kDone && thread.mResult;
+}
+
+void SendThread::Entry() {
+    mResult = false;
+    std::unique_lock<std::mutex> lock(gSendLock, std::defer_lock);
+    try {
+        lock.lock();
+    } catch (const std::system_error&) {
+        return;
+    }
+    mLocked = true;
+    try {
+        if (mWork) mResult = mWork->sendThreadCallback();
+    } catch (const std::exception&) {
+        mResult = false;
+        mFailed = true;
+    }
+}

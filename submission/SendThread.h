@@ -1,0 +1,39 @@
+#pragma once
+
+// The worker thread of a send. The GUI thread starts it and waits for it to end (the GUI is
+// blocked meanwhile and handles no events); the worker runs the exchange and touches no window
+// and no model data. One process-wide lock serialises the work of all send threads.
+
+#include <thread>
+
+#include "WebserviceClient.h"
+
+class SendThread {
+public:
+    // What a run came to.
+    enum class Outcome {
+        kDone,          // the callback ran; Result() is its answer
+        kNoThread,      // the system thread could not be created
+        kLockNotTaken,  // the process-wide lock could not be taken; the callback did not run
+        kFailed,        // the callback ended with an exception (out of memory)
+    };
+
+    // Runs the interface's sendThreadCallback on a new thread and waits for it. With outcome
+    // (not null) it reports what happened; the result is false unless the callback ran and
+    // answered true. Nothing is reported to the user here: the caller, on the GUI thread,
+    // decides what to tell.
+    static bool RunMe(WxSendThreadInterface* work, Outcome* outcome = nullptr);
+
+    SendThread(const SendThread&) = delete;
+    SendThread& operator=(const SendThread&) = delete;
+
+private:
+    explicit SendThread(WxSendThreadInterface* work) : mWork(work) {}
+    // The thread's body.
+    void Entry();
+
+    WxSendThreadInterface* mWork;
+    bool mResult = false;
+    bool mLocked = false;
+    bool mFailed = false;
+};

@@ -1,0 +1,2 @@
+// The namespace table of the submission service, generated with the bindings.
+#include "OndertekenServiceSOAP.nsmap"
