@@ -118,9 +118,12 @@ ZQCAppl::ZQCAppl() {
         factory->SetColor(static_cast<eColoredItems>(1), a.red, a.green, a.blue);
         factory->SetColor(static_cast<eColoredItems>(2), b.red, b.green, b.blue);
     }
+    ZQCModelHost::install(this);
 }
 
-ZQCAppl::~ZQCAppl() = default;
+ZQCAppl::~ZQCAppl() {
+    if (&ZQCModelHost::get() == this) ZQCModelHost::install(nullptr);
+}
 
 void ZQCAppl::SetGOMMaker(GOMMaker maker) {
     gGOMMaker = maker;
@@ -265,4 +268,30 @@ bool ZQCAppl::CreateGOM() {
     if (gGOMMaker && !CGOM::getGOM()) gGOMMaker();
     Cache::Create(kCacheSlots);
     return CGOM::getGOM() != nullptr;
+}
+
+// ---- What the income-tax model asks of the application ----
+
+void ZQCAppl::HostSelectPerson(bool partner) {
+    partner ? GOM::SelectPartner() : GOM::SelectAangever();
+}
+
+bool ZQCAppl::HostIsSelectedPartner() const {
+    return GOM::IsSelectedPartner();
+}
+
+bool ZQCAppl::HostIsOvixVersion() const {
+    return GOM::IsOvixVersion();
+}
+
+bool ZQCAppl::HostStartingGUI() const {
+    return startingGUI;
+}
+
+const char* ZQCAppl::HostEDILeverancierCode() {
+    return EDILeverancierCode();
+}
+
+bool ZQCAppl::HostDoPrint(const char* script, bool flag, const char* file, bool preview) {
+    return doPrint(script, flag, file, preview);
 }

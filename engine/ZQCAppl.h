@@ -9,8 +9,9 @@
 #include <string>
 
 #include "Appl.h"
+#include "ZQCModelHost.h"
 
-class ZQCAppl : public CAppl {
+class ZQCAppl : public CAppl, public ZQCModelHost {
 public:
     // Slots of the evaluation cache.
     static constexpr unsigned kCacheSlots = 10000;
@@ -23,8 +24,11 @@ public:
     ZQCAppl();
     ~ZQCAppl() override;
 
-    // The income-tax model root is made by the return model, which installs its maker here
-    // (new of the root class). Without one CreateGOM makes no root.
+    // The income-tax model root is made by the return model's maker, which the program installs
+    // at start-up (SetGOMMaker(&ZQCGOM::Make)); tests install the maker of their own root.
+    // Without one CreateGOM makes no root. (The engine does not name the return model itself:
+    // linking the model into every engine program would leave its class-wide sections
+    // uncreated under any other root, and such a root could not register its model.)
     using GOMMaker = CGOM* (*)();
     static void SetGOMMaker(GOMMaker maker);
 
@@ -53,6 +57,14 @@ public:
     // Creates the model root and the evaluation cache of kCacheSlots slots; whether a root
     // exists afterwards.
     bool CreateGOM() override;
+
+    // What the income-tax model asks of the application (ZQCModelHost).
+    void HostSelectPerson(bool partner) override;
+    bool HostIsSelectedPartner() const override;
+    bool HostIsOvixVersion() const override;
+    bool HostStartingGUI() const override;
+    const char* HostEDILeverancierCode() override;
+    bool HostDoPrint(const char* script, bool flag, const char* file, bool preview) override;
 
 private:
     // The code the PIN submission is given: the text of kMeldingPinVerzendCode ("" without it).

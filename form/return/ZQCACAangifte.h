@@ -1,0 +1,140 @@
+#pragma once
+
+// ZQCACAangifte: the income-tax layer of one person's return, between the shared CAangifte and
+// the concrete returns ZQCAangifte (declarant) and ZQCPartner (partner). It builds the person's
+// sections and, once for both persons, the sections fiscal partners share (class-wide arrays,
+// created and owned by the first return, the declarant's); it answers the partner and
+// joint-filing questions, gives the message the values about the other person, and carries the
+// operations on birth, death and day-months (ages, the 65th birthday, month counts) that the
+// rules of other sections call.
+
+#include "Aangifte.h"
+#include "DisplaySequence.h"
+#include "PartnerVragen.h"
+#include "Persoon.h"
+#include "StandIns.h"
+
+class ZQCACAangifte : public CAangifte {
+public:
+    ZQCACAangifte();
+    ~ZQCACAangifte() override;
+
+    GOM_MEMBERS(ZQCACAangifte, CAangifte);
+    GOM_SAVED(bAangeverWasDone, AangeverWasDone, AD_BOOLEAN);
+    GOM_SAVED(bPartnerWasDone, PartnerWasDone, AD_BOOLEAN);
+    GOM_VRULE(ERRTeJongVoorSamenwonen);
+    GOM_VRULE(ERRvoorGeboortedatum);
+    GOM_VRULE(MUTNiet);
+    GOM_VRULE(VISAltijdWaar);
+    GOM_VRULE(VISDebug);
+    GOM_VRULE(VISPartnerBinnenlandBelastPlicht);
+    GOM_VRULE(ACTSaveValues);
+    GOM_VRULE(ACTResetWasDoneFlag);
+    GOM_VRULE(GezamenlijkeAangifte);
+    GOM_VRULE(GeenGezamenlijkeAangifte);
+    GOM_VRULE(TXTEinddatum);
+    GOM_VRULE(VISBinnenlandPlicht);
+    GOM_VRULE(VISDranvikVersion);
+    GOM_VRULE(BERNaamAnder);
+    GOM_VRULE(EDISofiNrAnder);
+    GOM_VRULE(EDIGebDatumAnder);
+    GOM_VRULE(BERIdentificatieSubject);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(BERBelanghebbendeNaam);
+    bool PartnerMoetTekenen() override;
+
+    // ---- The person's own sections (one element each) ----
+    ComponentArrayOf<CPersoon> persoon;
+    ComponentArrayOf<CAangifteTekst> aangifteTekst;
+    ComponentArrayOf<CBox1> box1;
+    ComponentArrayOf<CKorting> korting;
+    ComponentArrayOf<COverzicht> overzicht;
+    ComponentArrayOf<CVrijstVerm> vrijstVerm;
+    ComponentArrayOf<CBijzondereSituaties> bijzondereSituaties;
+    ComponentArrayOf<CTeVerrekenenBedragen> teVerrekenenBedragen;
+    ComponentArrayOf<CVerdeling> verdeling;
+    ComponentArrayOf<CZvw> zvw;
+    ComponentArrayOf<CVaJaar1> vaJaar1;
+    ComponentArrayOf<COverzicht> overzichtTSZ;
+
+    // ---- The sections both persons share (created by the declarant's return) ----
+    static inline ComponentArrayOf<CPartnerAangifteVraag> _partnerAangifteVraag;
+    static inline ComponentArrayOf<CGezamenlijkeAangifteVraag> _gezamenlijkeAangifteVraag;
+    static inline ComponentArrayOf<CPartnerInkomenVraag> _partnerInkomenVraag;
+    static inline ComponentArrayOf<CBurgerlijkeStaat> _burgerlijkeStaat;
+    static inline ComponentArrayOf<CHulpInkomenPartner> _hulpInkomenPartner;
+    static inline ComponentArrayOf<CBox2> _box2;
+    static inline ComponentArrayOf<CBox3> _box3;
+    static inline ComponentArrayOf<CAftrek> _aftrek;
+    static inline ComponentArrayOf<CAfsluiting> _afsluiting;
+
+    CPartnerAangifteVraag* partnerAangifteVraag(unsigned short i) const {
+        return _partnerAangifteVraag(i);
+    }
+    CGezamenlijkeAangifteVraag* gezamenlijkeAangifteVraag(unsigned short i) const {
+        return _gezamenlijkeAangifteVraag(i);
+    }
+    CPartnerInkomenVraag* partnerInkomenVraag(unsigned short i) const {
+        return _partnerInkomenVraag(i);
+    }
+    CBurgerlijkeStaat* burgerlijkeStaat(unsigned short i) const { return _burgerlijkeStaat(i); }
+    CHulpInkomenPartner* hulpInkomenPartner(unsigned short i) const {
+        return _hulpInkomenPartner(i);
+    }
+    CBox2* box2(unsigned short i) const { return _box2(i); }
+    CBox3* box3(unsigned short i) const { return _box3(i); }
+    CAftrek* aftrek(unsigned short i) const { return _aftrek(i); }
+    CAfsluiting* afsluiting(unsigned short i) const { return _afsluiting(i); }
+    ZQCACVerzend* Verzend() const { return dynamic_cast<ZQCACVerzend*>(verzend(0)); }
+
+    // The order in which the return's questions are shown; filled by the concrete return.
+    CDisplaySequence toonVolgorde;
+
+    // ---- Virtual operations of this layer ----
+    virtual EVariant PartnerDoetAangifte();
+    EVariant PartnerDoetGeenAangifte();
+    virtual bool MUTSofi(const EVariant& = EVariant::NULLVariant, bool = false, bool = false);
+    virtual bool VISOvixRekeningen() { return false; }
+    virtual bool VISOvixEffectenRekeningen() { return false; }
+    // Resets the partner's return (whichever return runs it): done flag, name, citizen number,
+    // birth date and the three shared partner questions.
+    virtual void DataResetPartner();
+
+    bool WasAlDone() const { return bWasAlDone; }
+
+    // ---- Dates, ages and month counts (not rules; called by the rules of other sections) ----
+    // The age on that day of the tax year; the empty number when the return does not apply or
+    // no birth date is known.
+    EVariant LeeftijdOp(int dag, int maand);
+    EVariant LeeftijdGrens65(const EVariant& voor, const EVariant& vanaf);
+    EVariant Datum65eVerjaardag();
+    bool DatumVoorGeboortedatum(const EVariant& dm);
+    bool DatumOpOfNa65eVerjaardag(const EVariant& dm);
+    bool DatumNaOverlijdensdatum(const EVariant& dm);
+    bool DatumOpOfNaOverlijdensdatum(const EVariant& dm);
+    static bool IsPeriodeAansluitend(const EVariant& a, const EVariant& b);
+    static EVariant AantalMaandenOnafgerond(const EVariant& van, const EVariant& tot);
+    static EVariant Sommeer_AantalMaandenOnafgerond(const EVariant& x, const EVariant& y);
+
+    // The person's birth date (rule Geboorte of "geboorte"); empty without one.
+    EVariant GeboorteDatum();
+    // The person's date of death (DatumOverlijden of "persoon").
+    EVariant OverlijdensDatum();
+
+    void Create() override;
+    bool Valid() override { return false; }
+    void ResetDataHook() override { bWasAlDone = false; }
+
+private:
+    bool bWasAlDone = false;
+    bool bBewaardHeleJaarFiscalePartner = false;
+    bool bBewaardGezamenlijkeAangifte = false;
+    int iBewaardPartnerType = 0;
+};
+
+// The partner's return of the income-tax layer (used where no concrete class fills "partner").
+class ZQCACPartner : public ZQCACAangifte {
+public:
+    GOM_OVERRIDE(IsAangever);
+};

@@ -1,0 +1,183 @@
+#include "ZQCAangifte.h"
+
+#include "ModelHost.h"
+#include "ZQCGOM.h"
+#include "ZQCModelHost.h"
+
+void ZQCAangifte::Create() {
+    overzicht.Create<ZQCOverzicht>(this, "overzicht", 1);
+    box1.Create<ZQCBox1>(this, "box1", 1);
+    _box3.Create<ZQCBox3>(this, "box3", 1);
+    _aftrek.Create<ZQCAftrek>(this, "aftrek", 1);
+    korting.Create<ZQCKorting>(this, "korting", 1);
+    vrijstVerm.Create<ZQCVrijstVerm>(this, "vrijstVerm", 1);
+    teVerrekenenBedragen.Create<ZQCTeVerrekenenBedragen>(this, "teVerrekenenBedragen", 1);
+    verzend.Create<ZQCVerzend>(this, "verzend", 1);
+    _hulpInkomenPartner.Create<ZQCHulpInkomenPartner>(this, "hulpInkomenPartner", 1);
+    _burgerlijkeStaat.Create<ZQCBurgerlijkeStaat>(this, "burgerlijkeStaat", 1);
+    persoon.Create<ZQCPersoon>(this, "persoon", 1);
+    ovix.Create(this, "ovix", 1);
+    _gegevens.Create(this, "gegevens", 1);
+    _onrZakenWizard.Create(this, "onrZakenWizard", 1);
+    _schuldWizard.Create(this, "schuldWizard", 1);
+    overzichtTSZ.Create<CTSZOverzicht>(this, "overzichtTSZ", 1);
+    ZQCACAangifte::Create();
+    VulToonVolgorde();
+}
+
+void ZQCAangifte::VulToonVolgorde() {
+    auto* eigen = static_cast<ZQCPersoon*>(persoon(0));
+    if (Bool(IsAangever())) {
+        toonVolgorde.Add(this, 10);
+        toonVolgorde.Add(eigen, 10);
+        toonVolgorde.Add(soFi(0), 10);
+        toonVolgorde.Add(geboorte(0), 10);
+        toonVolgorde.Add(eigen->rekOvixVraag(0), 10);
+        toonVolgorde.Add(eigen->becon(0), 20);
+        toonVolgorde.Add(eigen->berichtKorvandelVraag(0), 20);
+        toonVolgorde.Add(eigen->rekVraag(0), 70);
+        toonVolgorde.Add(eigen->rekNieuwVraag(0), 75);
+        toonVolgorde.Add(burgerlijkeStaat(0), 90);
+    } else {
+        toonVolgorde.Add(this, 10);
+        toonVolgorde.Add(soFi(0), 10);
+        toonVolgorde.Add(geboorte(0), 10);
+        toonVolgorde.Add(eigen->rekOvixVraag(0), 10);
+        toonVolgorde.Add(eigen->berichtKorvandelVraag(0), 20);
+        toonVolgorde.Add(partnerAangifteVraag(0), 40);
+        toonVolgorde.Add(partnerInkomenVraag(0), 50);
+        toonVolgorde.Add(gezamenlijkeAangifteVraag(0), 60);
+        toonVolgorde.Add(eigen->rekVraag(0), 100);
+        toonVolgorde.Add(eigen->rekNieuwVraag(0), 100);
+        toonVolgorde.Add(aangifteTekst(0), 110);
+        toonVolgorde.Add(eigen, 130);
+    }
+}
+
+EVariant ZQCAangifte::IsAangever(const EVariant&, bool, bool) {
+    return EVariant(true);
+}
+
+EVariant ZQCAangifte::GezamenlijkeAangifte(const EVariant&, bool, bool) {
+    return Memo([&] { return EVariant(Valid() && gezamenlijkeAangifteVraag(0)->Ja()); });
+}
+
+EVariant ZQCAangifte::GeenGezamenlijkeAangifte(const EVariant&, bool, bool) {
+    return Memo([&] { return EVariant(Valid() && gezamenlijkeAangifteVraag(0)->Nee()); });
+}
+
+EVariant ZQCAangifte::PartnerDoetAangifte() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    if (!Valid() || !root) return EVariant(false);
+    return EVariant(partnerAangifteVraag(0)->Ja() ||
+                    root->Partner()->persoon(0)->berichtKorvandelVraag(0)->Ja());
+}
+
+EVariant ZQCAangifte::MUTNaam(const EVariant&, bool, bool) {
+    return EVariant(Valid() && ovix(0)->GetNaam().IsNil());
+}
+
+bool ZQCAangifte::MUTSofi(const EVariant&, bool, bool) {
+    return Valid() && ovix(0)->GetSoFiNr().IsNil() && !Bool(soFi(0)->VISIsOpgeslagen());
+}
+
+EVariant ZQCAangifte::MUTSofiRule(const EVariant& value, bool raw, bool notify) {
+    return EVariant(MUTSofi(value, raw, notify));
+}
+
+EVariant ZQCAangifte::VISOvixGeboorte(const EVariant&, bool, bool) {
+    return EVariant(Valid() && !ovix(0)->GetGeboorteDatum().IsNil());
+}
+
+EVariant ZQCAangifte::VISOvixRekNr(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(false);
+    if (Bool(IsAangever())) return EVariant(!ovix(0)->BankrekeningNummer().IsNil());
+    auto* eigen = static_cast<ZQCPersoon*>(persoon(0));
+    const EVariant nr = soFi(0)->Nr();
+    return EVariant(!nr.IsNil() && nr == ovix(0)->SoFiNummer() && !eigen->RekeningNummer().IsNil());
+}
+
+EVariant ZQCAangifte::VISDranvikVersion(const EVariant&, bool, bool) {
+    return EVariant(Valid() && ModelHost::get().IsDranvikVersion());
+}
+
+EVariant ZQCAangifte::VISAangeverPartnerEnBoxbepwoDone(const EVariant&, bool, bool) {
+    return Memo([&] {
+        ZQCGOM* root = ZQCGOM::Root();
+        if (!Valid() || !root || !Bool(root->VISAangeverEnPartnerDone())) return false;
+        ZQCOnroerendeZaken* wizard = onrZakenWizard(0);
+        if (!wizard->Valid() || !wizard->SchermWordtGebruikt()) return true;
+        return Bool(wizard->VISOnrZakenWizardZichtbaar()) && Bool(wizard->Done());
+    });
+}
+
+EVariant ZQCAangifte::TXTmenuVIWOZ(const EVariant&, bool, bool) {
+    return bOnrZakenWizard ? EVariant(" 'Onroerende zaken',") : EVariant(AD_STRING);
+}
+
+EVariant ZQCAangifte::TXTmenuVIWLENEN(const EVariant&, bool, bool) {
+    return bSchuldWizard ? EVariant(" '(Hypotheek)schulden',") : EVariant(AD_STRING);
+}
+
+EVariant ZQCAangifte::WRN_OvixPersoonlijkeSituatieGewijzigdInOngetrouwd(const EVariant&, bool,
+                                                                        bool) {
+    return EVariant(Valid() && ovix(0)->partner(0)->IsHuwelijksPartner() &&
+                    burgerlijkeStaat(0)->getrouwdVraag(0)->Nee());
+}
+
+EVariant ZQCAangifte::EDIOverlijdensDatumPartner(const EVariant&, bool, bool) {
+    EVariant dm(AD_DAGMND);
+    if (!Bool(IsAangever())) return dm;
+    const EVariant datum = burgerlijkeStaat(0)->OverlijdensDatumPartner();
+    if (!datum.IsNil()) dm.Init(datum);
+    return dm;
+}
+
+EVariant ZQCAangifte::BERNaamAnder(const EVariant&, bool, bool) {
+    ZQCGOM* root = ZQCGOM::Root();
+    if (!root) return EVariant(AD_STRING);
+    return Bool(IsAangever()) ? root->Partner()->Naam() : root->Aangever()->Naam();
+}
+
+EVariant ZQCAangifte::ACTResetPartner(const EVariant&, bool, bool) {
+    // The partner reset with its confirmation belongs to the person checks; until they exist
+    // the action lets the screen go on.
+    return EVariant(true);
+}
+
+bool ZQCAangifte::VISOvixRekeningen() {
+    ZQCGOM* root = ZQCGOM::Root();
+    if (!root) return false;
+    if (root->Aangever()->ovix(0)->VISBankRekeningen()) return true;
+    return root->Partner()->HLPPartnerIsOVIXDownloadpartner() &&
+           Bool(root->HeleJaarFiscalePartner()) && root->Partner()->ovix(0)->VISBankRekeningen();
+}
+
+bool ZQCAangifte::VISOvixEffectenRekeningen() {
+    ZQCGOM* root = ZQCGOM::Root();
+    if (!root) return false;
+    if (root->Aangever()->ovix(0)->VISEffectenRekeningen()) return true;
+    return root->Partner()->HLPPartnerIsOVIXDownloadpartner() &&
+           Bool(root->HeleJaarFiscalePartner()) &&
+           root->Partner()->ovix(0)->VISEffectenRekeningen();
+}
+
+// ---- ZQCPartner ----
+
+EVariant ZQCPartner::IsAangever(const EVariant&, bool, bool) {
+    return EVariant(false);
+}
+
+bool ZQCPartner::Valid() {
+    return Memo([&] {
+        CGOM* root = CGOM::getGOM();
+        return root && Bool(root->HeeftFiscalePartner());
+    });
+}
+
+bool ZQCPartner::HLPPartnerIsOVIXDownloadpartner() {
+    return Memo([&] {
+        const EVariant nummer = ovix(0)->SoFiNummer();
+        return Valid() && !nummer.IsNil() && nummer == soFi(0)->Nr();
+    });
+}

@@ -1,0 +1,420 @@
+#include "ZQCGOM.h"
+
+#include <ctime>
+#include <string>
+
+#include "EDatum.h"
+#include "GomPrinter.h"
+#include "ModelHost.h"
+#include "ZQCModelHost.h"
+
+namespace {
+
+int Jaar() {
+    return ModelHost::get().Jaar();
+}
+
+// The local time now, or null when the clock cannot be read.
+bool Nu(std::tm& out) {
+    const std::time_t now = std::time(nullptr);
+    return now != static_cast<std::time_t>(-1) && localtime_r(&now, &out) != nullptr;
+}
+
+// The message a print of pre-filled data gives for a person without them.
+constexpr const char* kGeenOvix = "Voor deze persoon zijn geen ovix gegevens beschikbaar";
+
+}  // namespace
+
+// ======================================================================================
+// ZQCAGOM
+// ======================================================================================
+
+ZQCAGOM::~ZQCAGOM() = default;
+
+void ZQCAGOM::Create() {
+    aangever.Create<ZQCACAangifte>(this, "aangever", 1);
+    partner.Create<ZQCACPartner>(this, "partner", 1);
+    txt.Create<ZQCATxtRepl>(this, "txt", 1);
+    ontvink.Create<ZQCACOntvink>(this, "ontvink", 1);
+    printOpties.Create(this, "printOpties", 1);
+    CGOM::Create();
+}
+
+bool ZQCAGOM::SelectSubject(const char* name) {
+    ZQCModelHost& host = ZQCModelHost::get();
+    const EVariant nummer(name);
+    if (nummer.IsNil()) {
+        host.HostSelectPerson(false);
+        return true;
+    }
+    const EVariant aangever = GetSofiAangever();
+    if (!aangever.IsNil() && nummer == aangever) {
+        host.HostSelectPerson(false);
+        return true;
+    }
+    const EVariant partnerNr = GetSofiPartner();
+    if (!partnerNr.IsNil() && nummer == partnerNr) {
+        host.HostSelectPerson(true);
+        return true;
+    }
+    return false;
+}
+
+EVariant ZQCAGOM::HeleJaarFiscalePartner(const EVariant&, bool, bool) {
+    return EVariant(Aangever()->burgerlijkeStaat(0)->HeleJaarFiscalePartner());
+}
+
+EVariant ZQCAGOM::NietHeleJaarFiscalePartner(const EVariant&, bool, bool) {
+    return Memo(
+        [&] { return EVariant(Bool(HeeftFiscalePartner()) && !Bool(HeleJaarFiscalePartner())); });
+}
+
+EVariant ZQCAGOM::GeenFiscalePartner(const EVariant&, bool, bool) {
+    return EVariant(!Bool(HeeftFiscalePartner()));
+}
+
+bool ZQCAGOM::Gezamenlijk() {
+    return Bool(Aangever()->GezamenlijkeAangifte());
+}
+
+EVariant ZQCAGOM::VISPartnerVerzenden() {
+    ZQCACVerzend* verzend = Partner()->Verzend();
+    return EVariant(Bool(Aangever()->GezamenlijkeAangifte()) && verzend &&
+                    Bool(verzend->Akkoord()));
+}
+
+bool ZQCAGOM::VerzendenPartner() {
+    return Bool(VISPartnerVerzenden());
+}
+
+bool ZQCAGOM::AangeverPartnerAanwezig() {
+    return Memo([&] {
+        if (Aangever()->soFi(0)->Nr().IsNil()) return false;
+        ZQCACAangifte* p = Partner();
+        if (!p->Valid()) return true;
+        if (p->soFi(0)->Valid()) return !p->soFi(0)->Nr().IsNil();
+        return !p->Naam().IsNil();
+    });
+}
+
+EVariant ZQCAGOM::IetsTeVerdelen(const EVariant&, bool, bool) {
+    return Memo([&] {
+        CVerdeling* verdeling = Aangever()->verdeling(0);
+        if (!verdeling->Valid() || !AangeverPartnerAanwezig()) return false;
+        static const char* const kItems[] = {"eigenwoning",      "box2",          "box3",
+                                             "specZorgKosten",   "giften",        "alimentatie",
+                                             "levensOnderhoud",  "weekendBezoek", "scholing",
+                                             "monumentenPanden", "durfKapitaal",  "restantPGA",
+                                             "dividendBelasting"};
+        for (const char* item : kItems) {
+            Component* c = KindVan<Component>(verdeling, item);
+            if (c && c->Valid()) return true;
+        }
+        return false;
+    });
+}
+
+EVariant ZQCAGOM::VPersoonDone(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Bool(Aangever()->Done())) return false;
+        ZQCACAangifte* p = Partner();
+        return !p->Valid() || Bool(p->Done());
+    });
+}
+
+EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Bool(VPersoonDone())) return false;
+        ZQCACAangifte* a = Aangever();
+        ZQCACAangifte* p = Partner();
+        CBox1* box1 = a->box1(0);
+        // Each step: the section applies, then its flag decides.
+        const auto stap = [](bool applies, auto flag) { return !applies || Bool(flag()); };
+        return stap(box1->werk(0)->Valid(), [&] { return box1->TaskDoneWerk(); }) &&
+               stap(box1->andereInkomsten(0)->Valid(), [&] { return box1->TaskDoneOverig(); }) &&
+               stap(box1->lijfrente(0)->Valid(), [&] { return box1->TaskDoneLijfrente(); }) &&
+               stap(a->box2(0)->Valid(), [&] { return a->box2(0)->Done(); }) &&
+               stap(a->box3(0)->Valid(), [&] { return a->box3(0)->TaskDone(); }) &&
+               stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->TaskDone(); }) &&
+               stap(a->bijzondereSituaties(0)->Valid(),
+                    [&] { return a->bijzondereSituaties(0)->TaskDone(); }) &&
+               stap(a->teVerrekenenBedragen(0)->Valid(),
+                    [&] { return a->teVerrekenenBedragen(0)->TaskDone(); }) &&
+               stap(a->zvw(0)->Valid(), [&] { return a->zvw(0)->Done(); }) &&
+               stap(p->zvw(0)->Valid(), [&] { return p->zvw(0)->Done(); }) &&
+               stap(a->korting(0)->Valid(), [&] { return a->korting(0)->Done(); }) &&
+               stap(p->korting(0)->Valid(), [&] { return p->korting(0)->Done(); }) &&
+               stap(a->overzicht(0)->Valid(), [&] { return a->overzicht(0)->Done(); }) &&
+               stap(p->overzicht(0)->Valid(), [&] { return p->overzicht(0)->Done(); }) &&
+               stap(Bool(IetsTeVerdelen()), [&] { return a->verdeling(0)->Done(); }) &&
+               stap(a->vaJaar1(0)->Valid(), [&] { return a->vaJaar1(0)->Done(); });
+    });
+}
+
+EVariant ZQCAGOM::GebruiktPinVerzending(const EVariant&, bool, bool) {
+    return EVariant(!ModelHost::get().NetwerkVersie());
+}
+
+EVariant ZQCAGOM::EdiTime(const EVariant&, bool, bool) {
+    std::tm t{};
+    if (!Nu(t)) t = std::tm{};
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    return EVariant(buffer);
+}
+
+EVariant ZQCAGOM::EdiDate(const EVariant&, bool, bool) {
+    std::tm t{};
+    int jaar = 0, maand = 0, dag = 0;
+    if (Nu(t)) {
+        jaar = t.tm_year + 1900;
+        maand = t.tm_mon + 1;
+        dag = t.tm_mday;
+    }
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", jaar, maand, dag);
+    return EVariant(buffer);
+}
+
+EVariant ZQCAGOM::BERVersieNummer(const EVariant&, bool, bool) {
+    return EVariant(ModelHost::get().SchermNummer());
+}
+
+EVariant ZQCAGOM::VISToonInCA(const EVariant&, bool, bool) {
+    return EVariant(false);
+}
+
+EVariant ZQCAGOM::ReturnFalse(const EVariant&, bool, bool) {
+    return EVariant(false);
+}
+
+EVariant ZQCAGOM::ACTDoAfdrukken(const EVariant&, bool, bool) {
+    ZQCModelHost& host = ZQCModelHost::get();
+    const bool partnerWasGekozen = host.HostIsSelectedPartner();
+    CGomPrinter* printer = printerInst(0);
+    const EVariant letter = printer->Aangifte();
+    const char keuze = letter.IsNil() ? 0 : static_cast<char>(letter.Byte());
+    const char* script = nullptr;
+    bool partnerAfdrukken = false;
+    switch (keuze) {
+        case 'B':
+            script = "ovix.PRT";
+            break;
+        case 'A':
+            script = "aangifte.PRT";
+            break;
+        case 'P':
+            script = "aangifte.PRT";
+            partnerAfdrukken = true;
+            break;
+        case 'Y':
+            script = "bereken.PRT";
+            break;
+        case 'Z':
+            script = "bereken.PRT";
+            partnerAfdrukken = true;
+            break;
+        default:
+            return EVariant(false);
+    }
+    std::string pad;
+    const bool naarBestand = Bool(printer->VISBestand());
+    if (naarBestand) {
+        const EVariant volledig = printer->GetFullPath();
+        pad = volledig.IsNil() ? "" : volledig.Get();
+    }
+    const bool preview = Bool(printer->Preview());
+    host.HostSelectPerson(partnerAfdrukken);
+    host.HostDoPrint(script, false, naarBestand ? pad.c_str() : nullptr, preview);
+    host.HostSelectPerson(partnerWasGekozen);
+    return EVariant(true);
+}
+
+// ---- Calendar helpers ----
+
+EVariant ZQCAGOM::Datum(const EVariant& v) {
+    EVariant datum(AD_DATUM);
+    if (!v.IsNil()) datum.Init(v);
+    return datum;
+}
+
+EVariant ZQCAGOM::AantalDagenPeriode(const EVariant& begin, const EVariant& end) {
+    const EVariant b = Datum(begin);
+    const EVariant e = Datum(end);
+    EVariant dagen(WS_GETAL);
+    dagen = EVariant(0);
+    if (b.IsNil() || e.IsNil() || e < b) return dagen;
+    const int aantal = 30 * (e.Month() - b.Month()) + (e.Day() - b.Day());
+    dagen = EVariant(aantal < 0 ? 0 : aantal);
+    return dagen;
+}
+
+EVariant ZQCAGOM::DatumMin1Dag(const EVariant& v) {
+    const EVariant d = Datum(v);
+    if (d.IsNil()) return d;
+    if (d.Day() > 1) return EVariant(d.Day() - 1, d.Month(), d.Year());
+    return d.Month() == 1 ? EindeMaand(12, d.Year() - 1) : EindeMaand(d.Month() - 1, d.Year());
+}
+
+EVariant ZQCAGOM::DatumPlus1Dag(const EVariant& v) {
+    const EVariant d = Datum(v);
+    if (d.IsNil()) return d;
+    if (d.Day() + 1 <= EindeMaand(d.Month(), d.Year()).Day()) {
+        return EVariant(d.Day() + 1, d.Month(), d.Year());
+    }
+    return d.Month() == 12 ? EVariant(1, 1, d.Year() + 1) : EVariant(1, d.Month() + 1, d.Year());
+}
+
+EVariant ZQCAGOM::HeleMaand(const EVariant& begin, const EVariant& end) {
+    const EVariant b = Datum(begin);
+    const EVariant e = Datum(end);
+    if (b.IsNil() || e.IsNil()) return EVariant(false);
+    return EVariant(b == BeginMaand(b) && e == EindeMaand(e));
+}
+
+EVariant ZQCAGOM::BeginMaand(const EVariant& v) {
+    const EVariant d = Datum(v);
+    return d.IsNil() ? d : EVariant(1, d.Month(), d.Year());
+}
+
+EVariant ZQCAGOM::EindeMaand(const EVariant& v) {
+    const EVariant d = Datum(v);
+    return d.IsNil() ? d : EindeMaand(d.Month(), d.Year());
+}
+
+EVariant ZQCAGOM::EindeMaand(int m, int y) {
+    return EVariant(EDatum::MaxDagenMaand(m, y), m, y);
+}
+
+EVariant ZQCAGOM::BeginJaar(const EVariant& v) {
+    const EVariant d = Datum(v);
+    return d.IsNil() ? d : EVariant(1, 1, d.Year());
+}
+
+EVariant ZQCAGOM::EindeJaar(const EVariant& v) {
+    const EVariant d = Datum(v);
+    return d.IsNil() ? d : EVariant(31, 12, d.Year());
+}
+
+EVariant ZQCAGOM::BeginBelastingjaar() {
+    return EVariant(1, 1, Jaar());
+}
+
+EVariant ZQCAGOM::EindeBelastingjaar() {
+    return EVariant(31, 12, Jaar());
+}
+
+// ======================================================================================
+// ZQCGOM
+// ======================================================================================
+
+ZQCGOM::~ZQCGOM() = default;
+
+void ZQCGOM::Create() {
+    aangever.Create<ZQCAangifte>(this, "aangever", 1);
+    partner.Create<ZQCPartner>(this, "partner", 1);
+    txt.Create<ZQCTxtRepl>(this, "txt", 1);
+    printOpties.Create<ZQCPrintOpties>(this, "printOpties", 1);
+    ontvink.Create<ZQCOntvink>(this, "ontvink", 1);
+    ZQCAGOM::Create();
+}
+
+EVariant ZQCGOM::HeeftFiscalePartner(const EVariant&, bool, bool) {
+    return Memo([&] { return EVariant(Aangever()->burgerlijkeStaat(0)->HulpPartnerAanwezig()); });
+}
+
+EVariant ZQCGOM::VDone(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Bool(ZQCAGOM::VDone())) return false;
+        if (!Bool(VWizardsDone())) return false;
+        CVrijstVerm* vrijstVerm = Aangever()->vrijstVerm(0);
+        return !vrijstVerm->Valid() || Bool(vrijstVerm->TaskDone());
+    });
+}
+
+EVariant ZQCGOM::VWizardsDone(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!ZQCModelHost::get().HostIsOvixVersion()) return true;
+        bool done = Bool(VPersoonDone());
+        ZQCOnroerendeZaken* onr = Aangever()->onrZakenWizard(0);
+        if (done && Bool(onr->VISOnrZakenWizardZichtbaar())) done = Bool(onr->Done());
+        ZQCSchulden* schuld = Aangever()->schuldWizard(0);
+        if (done && Bool(schuld->VISSchuldWizardZichtbaar())) done = Bool(schuld->Done());
+        return done;
+    });
+}
+
+EVariant ZQCGOM::EDILevCode(const EVariant&, bool, bool) {
+    return EVariant(ZQCModelHost::get().HostEDILeverancierCode());
+}
+
+EVariant ZQCGOM::GebruiktPinVerzending(const EVariant&, bool, bool) {
+    return EVariant(ModelHost::get().IsDranvikVersion());
+}
+
+EVariant ZQCGOM::VISGebruiktPIN(const EVariant&, bool, bool) {
+    return Memo([&] { return ModelHost::get().IsDranvikVersion(); });
+}
+
+EVariant ZQCGOM::VISGebruiktHTS(const EVariant&, bool, bool) {
+    return Memo([&] { return !ModelHost::get().IsDranvikVersion(); });
+}
+
+EVariant ZQCGOM::VISIsStarting(const EVariant&, bool, bool) {
+    return Memo([&] { return Valid() && ZQCModelHost::get().HostStartingGUI(); });
+}
+
+EVariant ZQCGOM::VISAangeverEnPartnerDone(const EVariant&, bool, bool) {
+    return Memo([&] {
+        return Valid() && Bool(Aangever()->Done()) &&
+               (!Bool(HeeftFiscalePartner()) || Bool(Partner()->Done()));
+    });
+}
+
+EVariant ZQCGOM::VISPersoonlijkeGegevensAangeverTonen(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return false;
+        ZQCGegevens* gegevens = Aangever()->gegevens(0);
+        const bool zonderOvix = Aangever()->ovix(0)->SoFiNummer().IsNil() && Bool(gegevens->Done());
+        return zonderOvix || (!Bool(gegevens->VISAangeverGebruiktOVIX()) &&
+                              !ZQCModelHost::get().HostStartingGUI());
+    });
+}
+
+EVariant ZQCGOM::VISPersoonlijkeGegevensPartnerTonen(const EVariant&, bool, bool) {
+    return Memo([&] { return Valid() && Partner()->Valid() && Bool(Aangever()->Done()); });
+}
+
+EVariant ZQCGOM::ACTInitGeenOvernemen(const EVariant&, bool, bool) {
+    SetOvernemenDone();
+    return EVariant(true);
+}
+
+void ZQCGOM::StopFileManager(bool) {
+    if (Aangever()->ovix(0)->HasOVIX().IsNil()) GeenVoorinvulGegevens();
+}
+
+bool ZQCGOM::IsApplicatieSpecifiekeSchermenDone() {
+    return Bool(Aangever()->onrZakenWizard(0)->Done(EVariant::NULLVariant, true)) ||
+           Bool(Aangever()->schuldWizard(0)->Done(EVariant::NULLVariant, true)) ||
+           Bool(CBox1::_eigenwoningen(0)->Done(EVariant::NULLVariant, true));
+}
+
+void ZQCGOM::ResetApplicatieSpecifiekeSchermen() {
+    ZQCOvix* ovix = Aangever()->ovix(0);
+    ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);
+    ovix->VoorinvullenWizardsDone(EVariant(false), true, false);
+}
+
+EVariant ZQCGOM::ACTDoAfdrukken(const EVariant& value, bool raw, bool notify) {
+    const EVariant letter = printerInst(0)->Aangifte();
+    const char keuze = letter.IsNil() ? 0 : static_cast<char>(letter.Byte());
+    ZQCGegevens* gegevens = Aangever()->gegevens(0);
+    const bool geenOvix = (keuze == 'B' && !Bool(gegevens->VISAangeverGebruiktOVIX())) ||
+                          (keuze == 'C' && !Bool(gegevens->VISPartnerGebruiktOVIX()));
+    if (geenOvix) {
+        ModelHost::get().CreateMessage(1, kGeenOvix, nullptr, 1);
+        return EVariant(false);
+    }
+    return ZQCAGOM::ACTDoAfdrukken(value, raw, notify);
+}

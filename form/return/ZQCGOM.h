@@ -1,0 +1,115 @@
+#pragma once
+
+// The model root of the income-tax return, in two layers over CGOM: ZQCAGOM, the income-tax
+// layer, and ZQCGOM, the concrete root that ZQCAppl::CreateGOM makes once at start-up. The root
+// builds the two returns, the text component, the print options and the untick list before
+// CGOM adds its own children; selects the person the screens, paths and printing work on;
+// answers the fiscal-partner and completeness questions (VDone); starts the printouts; gives the
+// message its time, date, version and supplier code; and carries the calendar helpers of the
+// model.
+
+#include "GOM.h"
+#include "ZQCAangifte.h"
+
+class ZQCAGOM : public CGOM {
+public:
+    ~ZQCAGOM() override;
+
+    GOM_MEMBERS(ZQCAGOM, CGOM);
+    GOM_RULE_ALIAS(HeeftFiscalePartner, HeeftFiscalePartner);
+    GOM_VRULE(HeleJaarFiscalePartner);
+    GOM_RULE(NietHeleJaarFiscalePartner);
+    GOM_RULE(GeenFiscalePartner);
+    GOM_VRULE(GebruiktPinVerzending);
+    GOM_VRULE(EdiTime);
+    GOM_VRULE(EdiDate);
+    GOM_RULE(BERVersieNummer);
+    GOM_RULE(IetsTeVerdelen);
+    GOM_VRULE(VISToonInCA);
+    GOM_RULE_ALIAS(VDone, VDone);
+    GOM_VRULE(ACTDoAfdrukken);
+    GOM_RULE(ReturnFalse);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(VDone);
+    GOM_OVERRIDE(VPersoonDone);
+    bool Gezamenlijk() override;
+    bool SelectSubject(const char* name) override;
+    bool LeesVorigJaar(const char* path, const char* value) override { return false; }
+    bool NeemOverVorigJaar() override { return false; }
+    bool VerzendenPartner() override;
+    virtual bool IsApplicatieSpecifiekeSchermenDone() { return false; }
+    virtual void ResetApplicatieSpecifiekeSchermen() {}
+
+    ComponentArrayOf<CPrintOpties> printOpties;
+
+    // The root, when the model root is the income-tax root; else null.
+    static ZQCAGOM* Root() { return dynamic_cast<ZQCAGOM*>(CGOM::mGOM); }
+    ZQCACAangifte* Aangever() const { return static_cast<ZQCACAangifte*>(aangever(0)); }
+    ZQCACAangifte* Partner() const { return static_cast<ZQCACAangifte*>(partner(0)); }
+
+    // The declarant's citizen number is known and, when the partner's return applies, the
+    // partner is identified too (memoised).
+    bool AangeverPartnerAanwezig();
+    // The declarant's return is joint and the partner's send section agrees.
+    EVariant VISPartnerVerzenden();
+
+    // ---- Calendar helpers (class-level; read nothing of the model but the tax year) ----
+    static EVariant Datum(const EVariant& v);
+    static EVariant Datum(int d, int m, int y) { return EVariant(d, m, y); }
+    static EVariant AantalDagenPeriode(const EVariant& begin, const EVariant& end);
+    static EVariant DatumMin1Dag(const EVariant& v);
+    static EVariant DatumPlus1Dag(const EVariant& v);
+    static EVariant HeleMaand(const EVariant& begin, const EVariant& end);
+    static EVariant BeginMaand(const EVariant& v);
+    static EVariant BeginMaand(int m, int y) { return EVariant(1, m, y); }
+    static EVariant EindeMaand(const EVariant& v);
+    static EVariant EindeMaand(int m, int y);
+    static EVariant BeginJaar(const EVariant& v);
+    static EVariant BeginJaar(int y) { return EVariant(1, 1, y); }
+    static EVariant EindeJaar(const EVariant& v);
+    static EVariant EindeJaar(int y) { return EVariant(31, 12, y); }
+    static EVariant BeginBelastingjaar();
+    static EVariant EindeBelastingjaar();
+
+    void Create() override;
+
+protected:
+    ZQCAGOM() = default;
+};
+
+class ZQCGOM : public ZQCAGOM {
+public:
+    ZQCGOM() = default;
+    ~ZQCGOM() override;
+
+    GOM_MEMBERS(ZQCGOM, ZQCAGOM);
+    GOM_RULE(VWizardsDone);
+    GOM_RULE(EDILevCode);
+    GOM_RULE(VISGebruiktPIN);
+    GOM_RULE(VISGebruiktHTS);
+    GOM_RULE(VISIsStarting);
+    GOM_RULE(VISAangeverEnPartnerDone);
+    GOM_RULE(VISPersoonlijkeGegevensAangeverTonen);
+    GOM_RULE(ACTInitGeenOvernemen);
+    GOM_RULE(VISPersoonlijkeGegevensPartnerTonen);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(HeeftFiscalePartner);
+    GOM_OVERRIDE(VDone);
+    GOM_OVERRIDE(GebruiktPinVerzending);
+    GOM_OVERRIDE(ACTDoAfdrukken);
+    void StopFileManager(bool stop) override;
+    bool IsApplicatieSpecifiekeSchermenDone() override;
+    void ResetApplicatieSpecifiekeSchermen() override;
+
+    ZQCAangifte* Aangever() const { return static_cast<ZQCAangifte*>(aangever(0)); }
+    ZQCPartner* Partner() const { return static_cast<ZQCPartner*>(partner(0)); }
+
+    // The root, when the model root is the concrete income-tax root; else null.
+    static ZQCGOM* Root() { return dynamic_cast<ZQCGOM*>(CGOM::mGOM); }
+    // A new root (the maker ZQCAppl::CreateGOM uses).
+    static CGOM* Make() { return new ZQCGOM; }
+
+    void Create() override;
+};

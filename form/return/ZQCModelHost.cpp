@@ -1,0 +1,14 @@
+#include "ZQCModelHost.h"
+
+namespace {
+ZQCModelHost gDefault;
+ZQCModelHost* gInstalled = nullptr;
+}  // namespace
+
+ZQCModelHost& ZQCModelHost::get() {
+    return gInstalled ? *gInstalled : gDefault;
+}
+
+void ZQCModelHost::install(ZQCModelHost* host) {
+    gInstalled = host;
+}

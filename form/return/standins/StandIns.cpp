@@ -1,0 +1,106 @@
+#include "StandIns.h"
+
+#include "ZQCGOM.h"
+#include "ZQCModelHost.h"
+
+namespace {
+
+bool PersonenAanwezig() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return root && root->AangeverPartnerAanwezig();
+}
+
+ZQCAangifte* AangeverVan() {
+    ZQCGOM* root = ZQCGOM::Root();
+    return root ? root->Aangever() : nullptr;
+}
+
+}  // namespace
+
+bool CAanwezigSectie::Valid() {
+    return Memo([&] { return Base()->Valid() && PersonenAanwezig(); });
+}
+
+void CBox1::Create() {
+    werk.Create(this, "werk", 1);
+    andereInkomsten.Create(this, "andereInkomsten", 1);
+    lijfrente.Create(this, "lijfrente", 1);
+    _eigenwoningen.Create(this, "eigenwoningen", 1);
+}
+
+bool ZQCACVerzend::Valid() {
+    return Memo([&] { return Base()->Valid() && PersonenAanwezig(); });
+}
+
+bool ZQCACVerzend::HulpGezamenlijkVerzenden() {
+    return Memo([&] {
+        ZQCAGOM* root = ZQCAGOM::Root();
+        return Valid() && root && Bool(root->Aangever()->GezamenlijkeAangifte());
+    });
+}
+
+EVariant ZQCVerzend::Akkoord() {
+    return EVariant(Valid());
+}
+
+EVariant ZQCOnroerendeZaken::VISOnrZakenWizardZichtbaar(const EVariant&, bool, bool) {
+    return EVariant(Valid());
+}
+
+EVariant ZQCSchulden::VISSchuldWizardZichtbaar(const EVariant&, bool, bool) {
+    return EVariant(Valid());
+}
+
+bool ZQCOvix::Valid() {
+    return Base()->Valid() && ZQCModelHost::get().HostIsOvixVersion();
+}
+
+EVariant ZQCGegevens::VISAangeverGebruiktOVIX(const EVariant&, bool, bool) {
+    ZQCAangifte* aangever = AangeverVan();
+    return EVariant(aangever && Bool(aangever->ovix(0)->HasOVIX()) &&
+                    !aangever->ovix(0)->SoFiNummer().IsNil() &&
+                    !ZQCModelHost::get().HostStartingGUI());
+}
+
+EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
+    ZQCGOM* root = ZQCGOM::Root();
+    ZQCAangifte* partner = root ? root->Partner() : nullptr;
+    return EVariant(partner && Bool(partner->ovix(0)->HasOVIX()) &&
+                    !partner->ovix(0)->SoFiNummer().IsNil() &&
+                    !ZQCModelHost::get().HostStartingGUI());
+}
+
+void CBurgerlijkeStaat::Create() {
+    getrouwdVraag.Create(this, "getrouwdVraag", 1);
+}
+
+bool CBurgerlijkeStaat::Valid() {
+    return Memo([&] {
+        ZQCAangifte* aangever = AangeverVan();
+        return Base()->Valid() && aangever && aangever->toonVolgorde.Display(this);
+    });
+}
+
+bool CBurgerlijkeStaat::Beantwoord() {
+    return getrouwdVraag(0)->Beantwoord();
+}
+
+bool CBurgerlijkeStaat::HulpPartnerAanwezig() {
+    return Memo([&] { return Valid() && getrouwdVraag(0)->Ja(); });
+}
+
+bool CBurgerlijkeStaat::HeleJaarFiscalePartner() {
+    return HulpPartnerAanwezig();
+}
+
+bool CAangifteTekst::Valid() {
+    return Memo([&] {
+        auto* aangifte = dynamic_cast<ZQCACAangifte*>(Base());
+        return aangifte && aangifte->Valid() && aangifte->toonVolgorde.Display(this);
+    });
+}
+
+const CKeuzeRegel* CPrintOpties::Lijst() {
+    static const CKeuzeRegel kGeen[] = {{nullptr, nullptr, nullptr}};
+    return kGeen;
+}

@@ -1,0 +1,335 @@
+#pragma once
+
+// The sections of the return whose own classes come with their own subsystems (box 1, the tax
+// computation, submission, own home, deductions, boxes 2 and 3, the wizards, exemptions, the
+// pre-filled data, civil status, division, wording, print options and unticking). Each class
+// here has the exact class name, and its creator gives it the child name and place the return
+// needs, so that object indexes and the return data file already have their final order; it
+// holds only what the return root and the persons' returns read of it. Every class is marked as
+// a stand-in: the section's own work replaces it in place.
+
+#include "Component.h"
+#include "Keuze.h"
+#include "Ontvink.h"
+#include "SimpleValues.h"
+#include "TxtRepl.h"
+#include "Verzend.h"
+#include "Vraag.h"
+
+// A section that applies while its owner applies and the model root reports the declarant (and
+// a partner where there is one) identified (ZQCAGOM::AangeverPartnerAanwezig).
+class CAanwezigSectie : public Component {
+public:
+    bool Valid() override;
+};
+
+// ---- Box 1 (subsystem 5) ----
+
+// Stand-in for the shared own-home list.
+class CEigenWoningen : public Component {
+public:
+    GOM_MEMBERS(CEigenWoningen, Component);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// Stand-in for the box 1 section of one person: its three task groups with their household
+// task flags and the shared own-home list.
+class CBox1 : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CBox1, CAanwezigSectie);
+    GOM_CLASS_TRANSIENT(bTaskDoneWerk, TaskDoneWerk, AD_BOOLEAN);
+    GOM_CLASS_TRANSIENT(bTaskDoneOverig, TaskDoneOverig, AD_BOOLEAN);
+    GOM_CLASS_TRANSIENT(bTaskDoneLijfrente, TaskDoneLijfrente, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+
+    ComponentArrayOf<CDone> werk;
+    ComponentArrayOf<CDone> andereInkomsten;
+    ComponentArrayOf<CDone> lijfrente;
+    static inline ComponentArrayOf<CEigenWoningen> _eigenwoningen;
+
+    void Create() override;
+};
+
+// Stand-in for the income-tax box 1 section.
+class ZQCBox1 : public CBox1 {};
+
+// ---- Tax computation (subsystem 6) ----
+
+// Stand-in for the tax credits of one person.
+class CKorting : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CKorting, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+// Stand-in for the income-tax credits.
+class ZQCKorting : public CKorting {};
+
+// Stand-in for the assessment overview of one person.
+class COverzicht : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(COverzicht, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+// Stand-in for the income-tax assessment overview.
+class ZQCOverzicht : public COverzicht {};
+// Stand-in for the overview computed without the deduction of specific healthcare costs.
+class CTSZOverzicht : public COverzicht {};
+
+// Stand-in for the income-related health-insurance contribution of one person.
+class CZvw : public Component {
+public:
+    GOM_MEMBERS(CZvw, Component);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// Stand-in for the provisional assessment of next year.
+class CVaJaar1 : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CVaJaar1, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// ---- Submission (subsystem 7) ----
+
+// Stand-in for the income-tax layer of the send section: it applies with its return while the
+// persons are identified; the partners send together when the return is joint.
+class ZQCACVerzend : public CVerzend {
+public:
+    bool Valid() override;
+    bool HulpGezamenlijkVerzenden();
+};
+// Stand-in for the concrete send section.
+class ZQCVerzend : public ZQCACVerzend {
+public:
+    EVariant Akkoord() override;
+};
+
+// ---- Deductions (subsystem 9) ----
+
+// Stand-in for the shared deductions section.
+class CAftrek : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CAftrek, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+// Stand-in for the income-tax deductions.
+class ZQCAftrek : public CAftrek {};
+
+// ---- Boxes 2 and 3 (subsystem 10) ----
+
+// Stand-in for the shared box 2 section.
+class CBox2 : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CBox2, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// Stand-in for the shared box 3 section.
+class CBox3 : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CBox3, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+// Stand-in for the income-tax box 3.
+class ZQCBox3 : public CBox3 {};
+
+// ---- Wizards (subsystem 11) ----
+
+// Stand-in for the shared real-estate wizard; its screen counts as in use and visible while it
+// applies.
+class ZQCOnroerendeZaken : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(ZQCOnroerendeZaken, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_VRULE(VISOnrZakenWizardZichtbaar);
+    GOM_END_MEMBERS();
+    bool SchermWordtGebruikt() { return Valid(); }
+    void Create() override {}
+};
+
+// Stand-in for the shared debts wizard; visible while it applies.
+class ZQCSchulden : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(ZQCSchulden, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_VRULE(VISSchuldWizardZichtbaar);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// ---- Exemptions and foreign income (subsystem 12) ----
+
+// Stand-in for the exemption section of one person.
+class CVrijstVerm : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CVrijstVerm, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+// Stand-in for the income-tax exemption section.
+class ZQCVrijstVerm : public CVrijstVerm {};
+
+// Stand-in for the special situations of one person.
+class CBijzondereSituaties : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CBijzondereSituaties, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// Stand-in for the amounts to be set off of one person.
+class CTeVerrekenenBedragen : public CAanwezigSectie {
+public:
+    GOM_MEMBERS(CTeVerrekenenBedragen, CAanwezigSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+// Stand-in for the income-tax amounts to be set off.
+class ZQCTeVerrekenenBedragen : public CTeVerrekenenBedragen {};
+
+// ---- Pre-filled data (subsystem 13) ----
+
+// Stand-in for the pre-filled partner record; it holds no record yet.
+class COVIXRelatieGegevens : public Component {
+public:
+    bool IsHuwelijksPartner() { return false; }
+    void Create() override {}
+};
+
+// Stand-in for one person's pre-filled data: the values the return reads. It applies only in an
+// edition that supports pre-filled data.
+class ZQCOvix : public Component {
+public:
+    GOM_MEMBERS(ZQCOvix, Component);
+    GOM_CLASS_SAVED(bHasOVIX, HasOVIX, AD_BOOLEAN);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_SAVED(sNaam, Naam, TextKind(72));
+    GOM_SAVED(sSoFiNummer, SoFiNummer, TextKind(9));
+    GOM_SAVED(dGeboorteDatum, GeboorteDatum, AD_DATUM);
+    GOM_SAVED(sBankrekeningNummer, BankrekeningNummer, TextKind(34));
+    GOM_SAVED(bVoorinvullenWizardsDone, VoorinvullenWizardsDone, AD_BOOLEAN);
+    GOM_SAVED(bVoorinvullenAlleFiscaleSchermenDone, VoorinvullenAlleFiscaleSchermenDone,
+              AD_BOOLEAN);
+    GOM_END_MEMBERS();
+
+    ComponentArrayOf<COVIXRelatieGegevens> partner;
+
+    EVariant GetNaam() { return Naam(); }
+    EVariant GetSoFiNr() { return SoFiNummer(); }
+    EVariant GetGeboorteDatum() { return GeboorteDatum(); }
+    // Pre-filled bank and securities accounts: none until the records exist.
+    bool VISBankRekeningen() { return false; }
+    bool VISEffectenRekeningen() { return false; }
+
+    void Create() override { partner.Create(this, "partner", 1); }
+    bool Valid() override;
+};
+
+// Stand-in for the shared overview of the pre-filled data.
+class ZQCGegevens : public Component {
+public:
+    GOM_MEMBERS(ZQCGegevens, Component);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_VRULE(VISAangeverGebruiktOVIX);
+    GOM_VRULE(VISPartnerGebruiktOVIX);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// ---- Return root and personal data: civil status, partner income, division, closing step ----
+
+// Stand-in for the shared civil-status section: while it is replaced, "married" (getrouwdVraag
+// answered yes) makes the spouse the fiscal partner for the whole year. It applies when its
+// owner applies and the declarant's display sequence shows it.
+class CBurgerlijkeStaat : public Component {
+public:
+    ComponentArrayOf<CVraag> getrouwdVraag;
+
+    bool HulpPartnerAanwezig();
+    bool HeleJaarFiscalePartner();
+    bool IsPartnerOverleden() { return false; }
+    // The fiscal partner's date of death: none while the relations are not built.
+    EVariant OverlijdensDatumPartner() { return EVariant(AD_DATUM); }
+    int GetPartnerType() { return HulpPartnerAanwezig() ? 1 : 0; }
+
+    void Create() override;
+    bool Valid() override;
+    bool Beantwoord() override;
+};
+// Stand-in for the income-tax civil-status section.
+class ZQCBurgerlijkeStaat : public CBurgerlijkeStaat {};
+
+// Stand-in for the shared help section for a non-filing partner's income.
+class CHulpInkomenPartner : public Component {
+public:
+    void Create() override {}
+};
+// Stand-in for its income-tax layer.
+class ZQCHulpInkomenPartner : public CHulpInkomenPartner {};
+
+// Stand-in for the division between fiscal partners of one person; its done flag is one value
+// for both persons.
+class CVerdeling : public Component {
+public:
+    GOM_MEMBERS(CVerdeling, Component);
+    GOM_CLASS_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+// Stand-in for the shared closing step.
+class CAfsluiting : public Component {
+public:
+    void Create() override {}
+};
+
+// Stand-in for the statement texts of one person; it applies where the return's display
+// sequence shows it.
+class CAangifteTekst : public Component {
+public:
+    void Create() override {}
+    bool Valid() override;
+};
+
+// ---- Wording, print options and unticking of the model root ----
+
+// Stand-in for the income-tax layer of the text component.
+class ZQCATxtRepl : public CTxtRepl {};
+// Stand-in for the concrete text component.
+class ZQCTxtRepl : public ZQCATxtRepl {};
+
+// Stand-in for the print-option list (no options yet).
+class CPrintOpties : public CKeuzelijst {
+public:
+    const CKeuzeRegel* Lijst() override;
+    void Create() override {}
+};
+// Stand-in for the income-tax print-option list.
+class ZQCPrintOpties : public CPrintOpties {};
+
+// Stand-in for the concrete untick list (the income-tax layer's rows).
+class ZQCOntvink : public ZQCACOntvink {};
