@@ -1,5 +1,6 @@
 #include "ElementViews.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -63,6 +64,12 @@ HotspotView::HotspotView(BaseController* controller, int wrapWidth, const char* 
     if (CAppl::TextContainsDynamicText(buffer.data()))
         CAppl::ReplaceDynamicText(buffer.data(), kHotspotBuffer, true);
     mHotspotText = buffer.data();
+}
+
+void HotspotView::SetText(const char* text) {
+    if (!text) return;
+    mHotspotText.assign(text, std::min(std::strlen(text), kMaxHotspotText));
+    LabelView::SetText(text);
 }
 
 void HotspotView::Create() {

@@ -35,6 +35,8 @@ public:
     HotspotView(BaseController* controller, int wrapWidth, const char* text);
     void Create() override;
     const char* GetText() override { return mHotspotText.c_str(); }
+    // The text taken from the label around the hotspot.
+    void SetText(const char* text) override;
     int GetTextWrap() override { return mWrapWidth; }
 
 private:

@@ -24,7 +24,9 @@
 #include "InputControllers.h"
 #include "MessageController.h"
 #include "MessageStack.h"
+#include "ParserController.h"
 #include "ScreenCommands.h"
+#include "ScriptParser.h"
 #include "StubRoot.h"
 #include "TestPlatformFactory.h"
 
@@ -174,6 +176,47 @@ public:
     int acts = 0;
 };
 
+// The root of a parsed script: its panel takes the script's sections; changes that climb up to
+// it are counted.
+class ScriptScreen : public ParserController {
+public:
+    ScriptScreen() {
+        panel = new PanelController;
+        AddSubController(panel, true);
+    }
+    void SetScope(const char*) override {}
+    void SetButtons(unsigned int bits) override { buttons = bits; }
+    unsigned int GetButtons() override { return buttons; }
+    BaseController* GetPanel() override { return panel; }
+    void EndScope() override {}
+    bool Act(BaseController*) override {
+        ++acts;
+        return true;
+    }
+    using ParserController::Act;
+
+    PanelController* panel = nullptr;
+    unsigned int buttons = 0;
+    int acts = 0;
+};
+
+// The controllers of class T below root, depth first in script order.
+template <class T>
+void FindAll(BaseController* root, std::vector<T*>& found) {
+    BaseControllerList* children = root ? root->GetSubControllers() : nullptr;
+    for (int i = 0; children && i < children->Count(); ++i) {
+        BaseController* child = children->GetItem(i);
+        if (auto* match = dynamic_cast<T*>(child)) found.push_back(match);
+        FindAll(child, found);
+    }
+}
+template <class T>
+std::vector<T*> FindAll(BaseController* root) {
+    std::vector<T*> found;
+    FindAll(root, found);
+    return found;
+}
+
 // The shown message texts, in order.
 inline std::vector<std::string> Texts(const TestPlatformFactory& factory) {
     std::vector<std::string> texts;
@@ -210,6 +253,7 @@ protected:
     }
     void TearDown() override {
         screen.reset();
+        script.reset();
         BaseView::SetCurrentActiveView(nullptr);
         GOMREF::SetActiveTree(nullptr);
         tree.reset();
@@ -228,6 +272,25 @@ protected:
     C* Add(C* child, BaseController* parent = nullptr) {
         (parent ? parent : screen.get())->AddSubController(child, true);
         return child;
+    }
+    // Parses a screen script into a new script root, makes the views and runs the visibility
+    // pass.
+    bool Parse(const std::string& text) {
+        script = std::make_unique<ScriptScreen>();
+        GOMREF::SetActiveTree(script->GetGomRefTree());
+        if (!ScriptParser::Parse(text.c_str(), script.get(), true)) return false;
+        ShowScript();
+        return true;
+    }
+    void ShowScript() {
+        script->CreateView();
+        script->SetDirty();
+        bool hasData = false;
+        script->CalcVisibility(&hasData, nullptr);
+    }
+    template <class T>
+    std::vector<T*> Find() {
+        return FindAll<T>(script.get());
     }
     // Makes the views and runs the visibility pass.
     void Show() {
@@ -253,4 +316,5 @@ protected:
     FakeCommands commands;
     std::unique_ptr<GOMREFTree> tree = std::make_unique<GOMREFTree>();
     std::unique_ptr<TestScreen> screen = std::make_unique<TestScreen>();
+    std::unique_ptr<ScriptScreen> script;
 };
