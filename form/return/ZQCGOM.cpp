@@ -158,7 +158,7 @@ EVariant ZQCAGOM::GebruiktPinVerzending(const EVariant&, bool, bool) {
 EVariant ZQCAGOM::EdiTime(const EVariant&, bool, bool) {
     std::tm t{};
     if (!Nu(t)) t = std::tm{};
-    char buffer[16];
+    char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
     return EVariant(buffer);
 }
@@ -171,7 +171,7 @@ EVariant ZQCAGOM::EdiDate(const EVariant&, bool, bool) {
         maand = t.tm_mon + 1;
         dag = t.tm_mday;
     }
-    char buffer[16];
+    char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", jaar, maand, dag);
     return EVariant(buffer);
 }

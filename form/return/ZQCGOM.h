@@ -24,7 +24,7 @@ public:
     GOM_VRULE(EdiTime);
     GOM_VRULE(EdiDate);
     GOM_RULE(BERVersieNummer);
-    GOM_RULE(IetsTeVerdelen);
+    GOM_VRULE(IetsTeVerdelen);
     GOM_VRULE(VISToonInCA);
     GOM_RULE_ALIAS(VDone, VDone);
     GOM_VRULE(ACTDoAfdrukken);

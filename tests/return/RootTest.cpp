@@ -1,0 +1,247 @@
+// The income-tax root's rules: person selection, the partner and presence rules, completeness
+// (VDone) flag by flag, the print action, the message values; and the joint-return rules of
+// the persons' returns.
+
+#include <cstring>
+#include <functional>
+
+#include "GomPrinter.h"
+#include "ReturnFixture.h"
+
+namespace {
+
+// A root whose division has something to divide (the division items are still to come).
+class VerdeelRoot : public ZQCGOM {
+public:
+    GOM_OVERRIDE(IetsTeVerdelen) { return EVariant(true); }
+};
+
+using Root = ReturnModelTest<>;
+
+TEST_F(Root, SelectSubjectPerKindOfSubject) {
+    Huishouden(true);
+    struct Case {
+        const char* name;
+        bool vooraf;  // partner selected before
+        bool result, partner;
+    } cases[] = {
+        {nullptr, true, true, false},     {"", true, true, false},
+        {"111222333", true, true, false}, {"444555666", false, true, true},
+        {"999999999", true, false, true}, {"999999999", false, false, false},
+    };
+    for (const Case& c : cases) {
+        host.HostSelectPerson(c.vooraf);
+        EXPECT_EQ(root->SelectSubject(c.name), c.result) << (c.name ? c.name : "none");
+        EXPECT_EQ(host.HostIsSelectedPartner(), c.partner) << (c.name ? c.name : "none");
+        EXPECT_EQ(root->aangifte(), c.partner ? static_cast<CAangifte*>(P()) : A());
+    }
+}
+
+TEST_F(Root, PartnerAndPresenceRules) {
+    EXPECT_FALSE(root->AangeverPartnerAanwezig());
+    EXPECT_FALSE(Bool(root->HeeftFiscalePartner()));
+    EXPECT_TRUE(Bool(root->GeenFiscalePartner()));
+    EXPECT_FALSE(P()->Valid());
+    Zet(A()->soFi(0), "sNr", EVariant("111222333"));
+    // Without a partner's return the declarant's number is enough.
+    EXPECT_TRUE(root->AangeverPartnerAanwezig());
+    Huishouden(true);
+    EXPECT_TRUE(Bool(root->HeeftFiscalePartner()));
+    EXPECT_TRUE(Bool(root->HeleJaarFiscalePartner()));
+    EXPECT_FALSE(Bool(root->NietHeleJaarFiscalePartner()));
+    EXPECT_TRUE(P()->Valid());
+    EXPECT_TRUE(root->AangeverPartnerAanwezig());
+    Zet(P()->soFi(0), "sNr", EVariant(AD_STRING));
+    EXPECT_FALSE(root->AangeverPartnerAanwezig());
+    // A declarant without a number: never present, whatever the partner holds.
+    Zet(P()->soFi(0), "sNr", EVariant("444555666"));
+    Zet(A()->soFi(0), "sNr", EVariant(AD_STRING));
+    EXPECT_FALSE(root->AangeverPartnerAanwezig());
+}
+
+TEST_F(Root, JointReturnAndPartnerFilingRules) {
+    Huishouden(true);
+    EXPECT_FALSE(Bool(A()->GezamenlijkeAangifte()));
+    EXPECT_FALSE(Bool(A()->GeenGezamenlijkeAangifte()));
+    EXPECT_FALSE(root->Gezamenlijk());
+    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    EXPECT_TRUE(Bool(A()->PartnerDoetAangifte()));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    EXPECT_TRUE(Bool(A()->GezamenlijkeAangifte()));
+    EXPECT_TRUE(root->Gezamenlijk());
+    EXPECT_TRUE(root->VerzendenPartner());
+    EXPECT_TRUE(A()->PartnerMoetTekenen());
+    Zet(P(), "sNaam", EVariant("Els"));
+    Zet(A(), "sNaam", EVariant("Piet"));
+    EXPECT_EQ(A()->BERBelanghebbendeNaam(EVariant(1)).Get(), "Els");
+    EXPECT_EQ(A()->BERBelanghebbendeNaam(EVariant(0)).Get(), "Piet");
+    EXPECT_TRUE(A()->BERBelanghebbendeNaam(EVariant(2)).IsNil());
+    EXPECT_TRUE(A()->BERBelanghebbendeNaam(EVariant(WS_GETAL)).IsNil());
+    EXPECT_EQ(A()->BERNaamAnder().Get(), "Els");
+    EXPECT_EQ(P()->BERNaamAnder().Get(), "Piet");
+    EXPECT_EQ(A()->EDISofiNrAnder().Get(), "444555666");
+    EXPECT_EQ(P()->BERIdentificatieSubject().Get(), "444555666");
+    // No joint sending: the partner's name is not an interested party.
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    EXPECT_TRUE(Bool(A()->GeenGezamenlijkeAangifte()));
+    EXPECT_TRUE(A()->BERBelanghebbendeNaam(EVariant(1)).IsNil());
+    // The partner's own letter question counts as filing even when the shared one says no.
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('N'));
+    EXPECT_FALSE(Bool(A()->PartnerDoetAangifte()));
+    EXPECT_EQ(A()->TXTEinddatum().Get(), "31-12-2012");
+}
+
+// Every flag that VDone reads, with the switch that makes its section apply.
+struct Vlag {
+    const char* naam;
+    std::function<void(ZQCAangifte*, ZQCPartner*, bool)> zet;
+};
+
+std::vector<Vlag> Vlaggen() {
+    const auto done = [](Component* c, bool v) {
+        c->Method(c->MethodID("bDone"), EVariant(v), true);
+    };
+    const auto taskDone = [](Component* c, bool v) {
+        c->Method(c->MethodID("bTaskDone"), EVariant(v), true);
+    };
+    return {
+        {"werk",
+         [](ZQCAangifte* a, ZQCPartner*, bool v) { a->box1(0)->TaskDoneWerk(EVariant(v), true); }},
+        {"overig", [](ZQCAangifte* a, ZQCPartner*,
+                      bool v) { a->box1(0)->TaskDoneOverig(EVariant(v), true); }},
+        {"lijfrente", [](ZQCAangifte* a, ZQCPartner*,
+                         bool v) { a->box1(0)->TaskDoneLijfrente(EVariant(v), true); }},
+        {"box2", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->box2(0), v); }},
+        {"box3", [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->box3(0), v); }},
+        {"aftrek", [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->aftrek(0), v); }},
+        {"bijzondereSituaties",
+         [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->bijzondereSituaties(0), v); }},
+        {"teVerrekenenBedragen",
+         [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->teVerrekenenBedragen(0), v); }},
+        {"zvw A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->zvw(0), v); }},
+        {"zvw P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p->zvw(0), v); }},
+        {"korting A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->korting(0), v); }},
+        {"korting P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p->korting(0), v); }},
+        {"overzicht A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->overzicht(0), v); }},
+        {"overzicht P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p->overzicht(0), v); }},
+        {"verdeling", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->verdeling(0), v); }},
+        {"vaJaar1", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->vaJaar1(0), v); }},
+        {"vrijstVerm", [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->vrijstVerm(0), v); }},
+        {"persoon A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a, v); }},
+        {"persoon P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p, v); }},
+    };
+}
+
+using Completeness = ReturnModelTest<VerdeelRoot>;
+
+TEST_F(Completeness, EachFlagBlocksOnItsOwn) {
+    Huishouden(true);
+    const std::vector<Vlag> vlaggen = Vlaggen();
+    for (const Vlag& v : vlaggen)
+        v.zet(A(), P(), true);
+    Cache::Reset();
+    ASSERT_TRUE(Bool(root->VDone()));
+    for (const Vlag& v : vlaggen) {
+        v.zet(A(), P(), false);
+        Cache::Reset();
+        EXPECT_FALSE(Bool(root->VDone())) << v.naam;
+        v.zet(A(), P(), true);
+    }
+    Cache::Reset();
+    EXPECT_TRUE(Bool(root->VDone()));
+}
+
+TEST_F(Completeness, SectionsThatDoNotApplyNeverBlock) {
+    // No fiscal partner: the partner's sections are skipped.
+    Huishouden(false);
+    for (const Vlag& v : Vlaggen())
+        v.zet(A(), P(), true);
+    for (const Vlag& v : Vlaggen()) {
+        if (std::strchr(v.naam, 'P') && std::string(v.naam).back() == 'P') v.zet(A(), P(), false);
+    }
+    Cache::Reset();
+    EXPECT_TRUE(Bool(root->VPersoonDone()));
+    EXPECT_TRUE(Bool(root->VDone()));
+    // Without the declarant's number hardly any section applies, but the persons still count.
+    Zet(A()->soFi(0), "sNr", EVariant(AD_STRING));
+    A()->box2(0)->Done(EVariant(false), true);
+    Cache::Reset();
+    EXPECT_TRUE(Bool(root->VDone()));
+    A()->Done(EVariant(false), true);
+    Cache::Reset();
+    EXPECT_FALSE(Bool(root->VDone()));
+}
+
+TEST_F(Completeness, WizardsCountOnlyInThePreFillEdition) {
+    Huishouden(false);
+    for (const Vlag& v : Vlaggen())
+        v.zet(A(), P(), true);
+    Cache::Reset();
+    EXPECT_TRUE(Bool(root->VWizardsDone()));
+    host.ovix = true;
+    Cache::Reset();
+    EXPECT_FALSE(Bool(root->VWizardsDone()));
+    EXPECT_FALSE(Bool(root->VDone()));
+    A()->onrZakenWizard(0)->Done(EVariant(true), true);
+    A()->schuldWizard(0)->Done(EVariant(true), true);
+    Cache::Reset();
+    EXPECT_TRUE(Bool(root->VDone()));
+    EXPECT_TRUE(root->IsApplicatieSpecifiekeSchermenDone());
+}
+
+TEST_F(Root, PrintActionChoosesTheScriptAndRestoresTheSelection) {
+    Huishouden(true);
+    CGomPrinter* printer = root->printerInst(0);
+    struct Case {
+        char letter;
+        bool partnerVooraf;
+        const char* script;
+        bool partnerTijdens;
+    } cases[] = {
+        {'A', true, "aangifte.PRT", false},
+        {'P', false, "aangifte.PRT", true},
+        {'Y', false, "bereken.PRT", false},
+        {'Z', true, "bereken.PRT", true},
+    };
+    for (const Case& c : cases) {
+        host.prints.clear();
+        host.HostSelectPerson(c.partnerVooraf);
+        printer->Aangifte(EVariant(c.letter), true);
+        EXPECT_TRUE(Bool(root->ACTDoAfdrukken()));
+        ASSERT_EQ(host.prints.size(), 1u);
+        EXPECT_EQ(host.prints[0].script, c.script);
+        EXPECT_EQ(host.prints[0].partnerSelected, c.partnerTijdens);
+        EXPECT_EQ(host.HostIsSelectedPartner(), c.partnerVooraf);
+    }
+    host.prints.clear();
+    printer->Aangifte(EVariant('Q'), true);
+    EXPECT_FALSE(Bool(root->ACTDoAfdrukken()));
+    // Pre-filled data of a declarant who has none.
+    printer->Aangifte(EVariant('B'), true);
+    EXPECT_FALSE(Bool(root->ACTDoAfdrukken()));
+    EXPECT_TRUE(host.prints.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "Voor deze persoon zijn geen ovix gegevens beschikbaar");
+}
+
+TEST_F(Root, MessageAndEditionValues) {
+    const std::string tijd = root->EdiTime().Get();
+    const std::string datum = root->EdiDate().Get();
+    EXPECT_EQ(tijd.size(), 8u);
+    EXPECT_EQ(tijd[2], ':');
+    EXPECT_EQ(datum.size(), 10u);
+    EXPECT_EQ(datum[4], '-');
+    EXPECT_EQ(root->BERVersieNummer().Get(), "11");
+    EXPECT_EQ(root->EDILevCode().Get(), "KVIB");
+    for (bool dranvik : {false, true}) {
+        host.dranvik = dranvik;
+        Cache::Reset();
+        EXPECT_EQ(Bool(root->VISGebruiktPIN()), dranvik);
+        EXPECT_EQ(Bool(root->VISGebruiktHTS()), !dranvik);
+        EXPECT_EQ(Bool(root->GebruiktPinVerzending()), dranvik);
+    }
+    EXPECT_FALSE(Bool(root->VISToonInCA()));
+}
+
+}  // namespace
