@@ -7,8 +7,10 @@
 #include <ctime>
 
 #include "ExchangeFixture.h"
+#include "ModelHost.h"
 #include "SignatureCheck.h"
 #include "SubmissionMessages.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -338,6 +340,44 @@ TEST_F(ExchangeTest, UnreadableSigningKeyIsReported) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(number, meld::kOndertekenenMislukt);
     EXPECT_TRUE(service.Requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A host whose resource directory is the install tree's.
+class InstalledHost : public ModelHost {
+public:
+    InstalledHost() { ModelHost::install(this); }
+    ~InstalledHost() override { ModelHost::install(nullptr); }
+    InstalledHost(const InstalledHost&) = delete;
+    InstalledHost& operator=(const InstalledHost&) = delete;
+    int Jaar() const override { return 2012; }
+    const char* GetResDir() const override { return dir.c_str(); }
+    std::string dir = InstalledResourceDir();
+};
+
+// Without files of its own the exchange signs with the key and certificate that the build put
+// into the resource directory.
+TEST(InstalledSigningTest, TheBuildsKeyAndCertificateSignTheRequest) {
+    InstalledHost host;
+    SetSigningFiles({});
+    ASSERT_EQ(CurrentSigningFiles().keyFile, host.dir + kSigningKeyName);
+    TestHttpsService service(TestPki::Get().server.certFile, TestPki::Get().server.keyFile);
+    service.Script({TremloReply()});
+    char url[256], digest[64], id[64], stamp[64], text[512];
+    long number = -1;
+    int kind = 0;
+    ASSERT_TRUE(VexaSoapSend(SampleMessage().c_str(), SampleMetadata().c_str(),
+                             service.Url().c_str(), TestPki::Get().trustedCaFile.c_str(), 5, url,
+                             sizeof url, digest, sizeof digest, id, sizeof id, stamp, sizeof stamp,
+                             number, text, sizeof text, &kind))
+        << number << " " << text;
+    const SignatureReport report = CheckSignedRequest(service.Requests().at(0).body);
+    EXPECT_TRUE(report.verified) << report.error;
+    EXPECT_NE(report.tokenCertDer, TestPki::Get().signingCertDer);
+    EXPECT_EQ(report.berichtDigest, digest);
 }
 
 }  // namespace

@@ -1,0 +1,272 @@
+// The web-service client: preferences, the CA file, the endpoint check, the send thread and the
+// messages the user gets.
+
+#include <signal.h>
+
+#include <thread>
+
+#include "Appl.h"
+#include "ConnectionPrefs.h"
+#include "ExchangeFixture.h"
+#include "MessageController.h"
+#include "MessageStack.h"
+#include "SendThread.h"
+#include "SubmissionMessages.h"
+#include "TestPlatformFactory.h"
+#include "VexaWebserviceClient.h"
+
+namespace {
+
+// An application object with message texts "M<n>" and its resource directory in a temporary
+// tree.
+class ClientAppl : public CAppl {
+public:
+    ClientAppl() {
+        SetProgrammaCode("ZQ");
+        SetJaar(2012);
+    }
+    bool CreateGOM() override { return true; }
+    bool CheckApplSpecificFiles(char*) override { return true; }
+    const char* GetMelding(int number, bool* found) override {
+        std::string& text = texts[number];
+        text = "M" + std::to_string(number);
+        if (found) *found = true;
+        return text.c_str();
+    }
+    using CAppl::SetHulpTopicNrVerzenden;
+    std::map<int, std::string> texts;
+};
+
+struct Queued {
+    std::string text;
+    std::string title;
+    eMsgSeverity severity;
+};
+
+class ClientTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "bin");
+        std::filesystem::create_directories(dir / "share/Korvandel/zq2012");
+        appl.SetBinDir((dir / "bin").c_str());
+        appl.SetResDir();
+        appl.SetHulpTopicNrVerzenden(77);
+        caFile = appl.PemFile().FullName();
+        std::filesystem::copy_file(TestPki::Get().trustedCaFile, caFile);
+        SetSigningFiles(TestSigning());
+        SetConnectionPrefsReader([this](const char* path, ConnectionSettings& out) {
+            prefsPath = path;
+            if (!prefsReadable) return false;
+            out.httpStartUrl = service.Url();
+            out.sendTimeout = timeout;
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetConnectionPrefsReader(nullptr);
+        SetSigningFiles({});
+        MessageStack::Delete();
+    }
+
+    // The queued messages, newest first, taken off the stack.
+    std::vector<Queued> TakeMessages() {
+        std::vector<Queued> out;
+        while (MessageController* m = MessageStack::Pop()) {
+            out.push_back({m->GetText() ? m->GetText() : "", m->GetTitle() ? m->GetTitle() : "",
+                           m->GetSeverity()});
+        }
+        return out;
+    }
+
+    TempDir dir;
+    ClientAppl appl;
+    TestPlatformFactory factory;
+    TestHttpsService service{TestPki::Get().server.certFile, TestPki::Get().server.keyFile};
+    std::string caFile;
+    std::string prefsPath;
+    bool prefsReadable = true;
+    std::string timeout = "10";
+    WxVexaWebserviceClient client;
+};
+
+TEST_F(ClientTest, AcceptedSendKeepsTheReplyAndQueuesNothing) {
+    service.Script({TremloReply()});
+    ASSERT_TRUE(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()));
+    EXPECT_EQ(prefsPath, appl.ComCfgFile().FullName());
+    EXPECT_STREQ(client.getUrl(), "https://ondertekenen.korvandel.example/teken");
+    EXPECT_STREQ(client.getMessageId(), "BER-0001");
+    EXPECT_EQ(std::string(client.getDigest()).size(), 28u);
+    EXPECT_EQ(std::string(client.getTimestamp()).size(), 19u);
+    EXPECT_TRUE(TakeMessages().empty());
+    // A new send forgets the last reply's values but the message id.
+    client.InitReset();
+    EXPECT_STREQ(client.getUrl(), "");
+    EXPECT_STREQ(client.getDigest(), "");
+    EXPECT_STREQ(client.getMessageId(), "BER-0001");
+}
+
+TEST_F(ClientTest, ReportsBecomeQueuedMessages) {
+    TremloReplyFields warning;
+    warning.classificatie = "waarschuwing";
+    warning.code = "12";
+    warning.tekst = "Let op.";
+    TremloReplyFields refused;
+    refused.classificatie = "fout";
+    refused.code = "7";
+    refused.tekst = "Geweigerd.";
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+        bool sent;
+        eMsgSeverity severity;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"warning", TremloReply(warning), true, eMsgWarning, "M5014", "Code: 12\nLet op."},
+        {"refusal", TremloReply(refused), false, eMsgError, "M5013", "Code: 7\nGeweigerd."},
+        {"fault", TremloFault("Afgekeurd", "Handtekening"), false, eMsgError, "M5013",
+         "M3630\n\nFoutdetails:\nAfgekeurd\nHandtekening"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.Script({c.reply});
+        EXPECT_EQ(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()), c.sent);
+        const std::vector<Queued> queued = TakeMessages();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].severity, c.severity);
+        EXPECT_EQ(queued[0].title, c.title);
+        EXPECT_EQ(queued[0].text, c.text);
+    }
+}
+
+TEST_F(ClientTest, FailedSendCarriesTheSendScreensHelpTopic) {
+    service.Script({TremloFault("Afgekeurd", "")});
+    EXPECT_FALSE(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()));
+    MessageStack::ShowAllMessagesInStack(false);
+    ASSERT_EQ(factory.messages().size(), 1u);
+    EXPECT_EQ(factory.messages()[0].helpTopic, 77);
+}
+
+TEST_F(ClientTest, StopsBeforeSendingWhenSomethingIsMissing) {
+    struct Case {
+        const char* name;
+        std::function<void(ClientTest&)> arrange;
+        std::string text;
+        std::string title;
+    };
+    const std::string prefs = appl.ComCfgFile().FullName();
+    const Case cases[] = {
+        {"preferences unreadable", [](ClientTest& t) { t.prefsReadable = false; }, "M5010", prefs},
+        {"no CA file", [](ClientTest& t) { std::filesystem::remove(t.caFile); }, "M5011", caFile},
+        {"time-out not a number", [](ClientTest& t) { t.timeout = "abc"; }, "M3636\n", "M5013"},
+        {"empty time-out", [](ClientTest& t) { t.timeout = ""; }, "M3636\n", "M5013"},
+        {"time-out followed by a letter", [](ClientTest& t) { t.timeout = "30s"; }, "M3636\n",
+         "M5013"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(*this);
+        EXPECT_FALSE(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()));
+        const std::vector<Queued> queued = TakeMessages();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].severity, eMsgError);
+        EXPECT_EQ(queued[0].text, c.text);
+        EXPECT_EQ(queued[0].title, c.title);
+        prefsReadable = true;
+        timeout = "10";
+        if (!std::filesystem::exists(caFile)) {
+            std::filesystem::copy_file(TestPki::Get().trustedCaFile, caFile);
+        }
+    }
+    EXPECT_TRUE(service.Requests().empty());
+}
+
+TEST_F(ClientTest, PowerUserConfirmsOrCancelsTheEndpoint) {
+    factory.SetHeldKeys(keyStateShift | keyStateControl | keyStateAlt);
+    factory.ScriptReplies({eMsgReplyCancel, eMsgReplyOk});
+    EXPECT_FALSE(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()));
+    ASSERT_EQ(factory.messages().size(), 1u);
+    EXPECT_EQ(factory.messages()[0].text, service.Url());
+    EXPECT_EQ(factory.messages()[0].title, "Verzenden naar ...");
+    const std::vector<Queued> cancelled = TakeMessages();
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelled[0].text, "M3517");
+    EXPECT_EQ(cancelled[0].title, "M5014");
+    EXPECT_TRUE(service.Requests().empty());
+
+    service.Script({TremloReply()});
+    EXPECT_TRUE(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()));
+    EXPECT_EQ(service.Requests().size(), 1u);
+}
+
+TEST_F(ClientTest, TimeOutsFromTheirText) {
+    EXPECT_EQ(ParseSendTimeout("30"), 30u);
+    EXPECT_EQ(ParseSendTimeout("  30"), 30u);
+    EXPECT_EQ(ParseSendTimeout("+30"), 30u);
+    EXPECT_EQ(ParseSendTimeout("30a"), 0u);
+    EXPECT_EQ(ParseSendTimeout(""), 0u);
+    EXPECT_EQ(ParseSendTimeout("-5"), 0u);
+    EXPECT_EQ(ParseSendTimeout("4294967295"), 4294967295u);
+    EXPECT_EQ(ParseSendTimeout("4294967296"), 0u);
+}
+
+TEST_F(ClientTest, DeleteRemovesTheCurrentClient) {
+    auto* other = static_cast<WxVexaWebserviceClient*>(CreateVexaWebserviceClient());
+    EXPECT_EQ(WxVexaWebserviceClient::Current(), other);
+    other->Delete();
+    EXPECT_EQ(WxVexaWebserviceClient::Current(), nullptr);
+}
+
+// The exchange runs on its own thread while the caller waits; the caller's thread is never used.
+TEST(SendThreadTest, RunsTheWorkOnAnotherThreadAndWaits) {
+    struct Work : WxSendThreadInterface {
+        bool sendThreadCallback() override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            worker = std::this_thread::get_id();
+            done = true;
+            return answer;
+        }
+        std::thread::id worker;
+        bool done = false;
+        bool answer = true;
+    } work;
+    SendThread::Outcome outcome = SendThread::Outcome::kFailed;
+    EXPECT_TRUE(SendThread::RunMe(&work, &outcome));
+    EXPECT_TRUE(work.done);
+    EXPECT_NE(work.worker, std::this_thread::get_id());
+    EXPECT_EQ(outcome, SendThread::Outcome::kDone);
+    work.answer = false;
+    EXPECT_FALSE(SendThread::RunMe(&work));
+}
+
+TEST(SendThreadTest, AnExceptionOfTheWorkIsAFailureNotACrash) {
+    struct Work : WxSendThreadInterface {
+        bool sendThreadCallback() override { throw std::bad_alloc(); }
+    } work;
+    SendThread::Outcome outcome = SendThread::Outcome::kDone;
+    EXPECT_FALSE(SendThread::RunMe(&work, &outcome));
+    EXPECT_EQ(outcome, SendThread::Outcome::kFailed);
+}
+
+// SIGPIPE is ignored once, when a client is made, and the exchange never changes it.
+TEST(SigPipeTest, IgnoredByTheClientAndLeftAloneByTheExchange) {
+    { WxVexaWebserviceClient client; }
+    struct sigaction now {};
+    sigaction(SIGPIPE, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &dfl, nullptr);
+    TestHttpsService service(TestPki::Get().server.certFile, TestPki::Get().server.keyFile);
+    service.Script({TremloReply()});
+    ExchangeCall call;
+    call.endpoint = service.Url();
+    EXPECT_TRUE(RunExchange(call).ok);
+    sigaction(SIGPIPE, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace
