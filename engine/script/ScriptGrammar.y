@@ -603,6 +603,10 @@ ScriptGrammar::symbol_type yylex(ScriptParser& P) {
     case token::TK_HEX_NUMBER:
     case token::TK_HELP_NUMBER:
         return ScriptGrammar::symbol_type(value.token, static_cast<int>(value.number));
+    case '<':
+    case '>':
+        // Tokens of their own that no production accepts: a syntax error.
+        return ScriptGrammar::symbol_type(token::YYUNDEF);
     default:
         return ScriptGrammar::symbol_type(value.token);
     }
