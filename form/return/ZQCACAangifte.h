@@ -30,9 +30,13 @@ public:
     GOM_VRULE(VISPartnerBinnenlandBelastPlicht);
     GOM_VRULE(ACTSaveValues);
     GOM_VRULE(ACTResetWasDoneFlag);
+    // The person check of the personal-data screens (comes with the person checks).
+    GOM_RULE(ACTPersoonCheck);
     GOM_VRULE(GezamenlijkeAangifte);
     GOM_VRULE(GeenGezamenlijkeAangifte);
     GOM_VRULE(TXTEinddatum);
+    // The compensation for specific healthcare costs (comes with its own rules).
+    GOM_RULE(HulpTSZBedrag);
     GOM_VRULE(VISBinnenlandPlicht);
     GOM_VRULE(VISDranvikVersion);
     GOM_VRULE(BERNaamAnder);

@@ -117,7 +117,7 @@ TEST_F(Structure, MemberTablesNameTheEntriesInOrder) {
                                                "TXTmenuVIWOZ", "TXTmenuVIWLENEN",
                                                "WRN_OvixPersoonlijkeSituatieGewijzigdInOngetrouwd",
                                                "EDIOverlijdensDatumPartner", "ACTResetPartner"}));
-    const std::vector<std::string> laag(aangifte.begin() + 10, aangifte.begin() + 31);
+    const std::vector<std::string> laag(aangifte.begin() + 10, aangifte.begin() + 33);
     EXPECT_EQ(laag, (std::vector<std::string>{"bAangeverWasDone",
                                               "bPartnerWasDone",
                                               "ERRTeJongVoorSamenwonen",
@@ -128,9 +128,11 @@ TEST_F(Structure, MemberTablesNameTheEntriesInOrder) {
                                               "VISPartnerBinnenlandBelastPlicht",
                                               "ACTSaveValues",
                                               "ACTResetWasDoneFlag",
+                                              "ACTPersoonCheck",
                                               "GezamenlijkeAangifte",
                                               "GeenGezamenlijkeAangifte",
                                               "TXTEinddatum",
+                                              "HulpTSZBedrag",
                                               "VISBinnenlandPlicht",
                                               "VISDranvikVersion",
                                               "BERNaamAnder",
