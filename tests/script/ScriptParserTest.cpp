@@ -53,6 +53,24 @@ TEST_F(ScriptParserTest, LoopsRepeatTheirBodyWithExpandedNames) {
     ExpectDump("LUS.SCR");
 }
 
+TEST_F(ScriptParserTest, ExpandedTextsStayWithinTheirSize) {
+    // 170 names of 3 characters expand to values of 10 digits: the text keeps 511 characters.
+    std::string names;
+    for (int i = 0; i < 170; ++i)
+        names += "#i#";
+    // A text longer than 511 characters is used as written.
+    const std::string longText(512, 'x');
+    ASSERT_TRUE(Parse("ok { #for i = 1000000000 #to 1000000000 \"" + names + "\" \"" + longText +
+                      "#i#\" #next }"));
+    const std::string dump = Dump(root.get());
+    const std::size_t at = dump.find("text=\"1000000000");
+    ASSERT_NE(at, std::string::npos) << dump;
+    const std::string text = dump.substr(at + 6, dump.find('"', at + 6) - at - 6);
+    EXPECT_EQ(text.size(), 511u);
+    EXPECT_EQ(text.substr(500), "10000000001");
+    EXPECT_NE(dump.find(longText + "#i#"), std::string::npos);
+}
+
 TEST_F(ScriptParserTest, IncludesReadTheirScriptWithScopeBeforeTheRest) {
     const char* main = appl.GetReposStream("HOOFD.SCR", "SCR", nullptr);
     ASSERT_NE(main, nullptr);
