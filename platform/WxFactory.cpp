@@ -31,6 +31,7 @@
 #include "UrlEncode.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
+#include "WxFileManager.h"
 #include "WxFonts.h"
 #include "WxMetrics.h"
 #include "WxPen.h"
@@ -256,8 +257,11 @@ PlatformControl* WxFactory::CreateMain(BaseView*, const char*) {
 PlatformControl* WxFactory::CreatePopup(BaseView*, const char*) {
     return NotAvailable();
 }
-PlatformControl* WxFactory::CreateFileManager(BaseView*, const char*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateFileManager(BaseView* view, const char* path) {
+    SetStatus(0);
+    auto* dialog = new WxFileManagerDialog(path);
+    dialog->Create(view);
+    return dialog;
 }
 PlatformControl* WxFactory::CreateProgressDialog(BaseView*, const char*) {
     return NotAvailable();

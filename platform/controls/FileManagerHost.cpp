@@ -1,0 +1,16 @@
+#include "FileManagerHost.h"
+
+namespace {
+
+FileManagerHost* installed = nullptr;
+
+}  // namespace
+
+FileManagerHost& FileManagerHost::get() {
+    static FileManagerHost none;
+    return installed ? *installed : none;
+}
+
+void FileManagerHost::install(FileManagerHost* host) {
+    installed = host;
+}

@@ -1,0 +1,554 @@
+#include "WxFileManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/imaglist.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/treectrl.h>
+
+#include "AbstractPlatformFactory.h"
+#include "FileManagerHost.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "WxColors.h"
+
+int WxFileManagerDialog::_indexSortedColumn = WxFileManagerDialog::ColNumber;
+int WxFileManagerDialog::_sortDirection = 0;
+WxFileManagerDialog* WxFileManagerDialog::_sorting = nullptr;
+
+namespace {
+
+// The columns: title and index.
+struct ListColumn {
+    int index;
+    const char* title;
+};
+constexpr ListColumn kListColumns[] = {
+    {0, "Soort"}, {1, "Sofinummer"}, {2, "Naam"}, {3, "Laatst bewaard"}, {4, "Status"}};
+
+// Messages of the dialog (texts of the messages archive).
+constexpr int kTitleNumber = 1401;
+constexpr int kTitleName = 1402;
+constexpr int kEmptyDirectory = 1405;
+constexpr int kAskDelete = 2103;
+constexpr int kOpenReturn = 2104;
+constexpr int kTitleFiles = 2201;
+constexpr int kTitleFilesPrefill = 2202;
+constexpr int kSentDirect = 2540;
+constexpr int kSentOther = 2541;
+constexpr int kSentUpload = 2542;
+
+constexpr const char* kCannotOpen = "Het bestand kan niet worden geopend.";
+constexpr const char* kWrongKind =
+    "Het bestand kan niet worden geopend, omdat het type en jaar niet overeenkomt.";
+constexpr const char* kCannotDelete = "Het bestand kan niet worden verwijderd.";
+constexpr const char* kInProgress = "In bewerking";
+
+// Palette items of the dialog.
+constexpr eColoredItems kBackground = static_cast<eColoredItems>(9);
+constexpr eColoredItems kBackgroundOdd = static_cast<eColoredItems>(10);
+constexpr eColoredItems kTreeBackground = static_cast<eColoredItems>(5);
+constexpr eColoredItems kText = static_cast<eColoredItems>(19);
+
+// The purpose bit of pre-filled-data files.
+constexpr unsigned kPurposePrefill = 4;
+
+// The busy state is lifted at most this many times while the dialog runs.
+constexpr int kMaxBusyLevels = 11;
+
+std::string Melding(int number) {
+    bool found = false;
+    const char* text = PlatformHost::get().GetMelding(number, &found);
+    return found && text ? text : "";
+}
+
+// The text of a message with its first "%s" replaced by value; a path never acts as a format.
+std::string MeldingWith(int number, const std::string& value) {
+    std::string text = Melding(number);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+int ShowBox(eMsgSeverity severity, const std::string& text, eMsgStyle style) {
+    return PlatformHost::get().ShowMessage(severity, text.c_str(), style, nullptr, 0);
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string WithoutDot(const std::string& extension) {
+    return !extension.empty() && extension[0] == '.' ? extension.substr(1) : extension;
+}
+
+// "123456789" as "1234.56.789"; shorter numbers keep the same cut points.
+std::string NumberShown(const std::string& number) {
+    const std::string a = number.substr(0, std::min<size_t>(4, number.size()));
+    const std::string b = number.size() > 4 ? number.substr(4, 2) : std::string();
+    const std::string c = number.size() > 6 ? number.substr(6) : std::string();
+    return a + "." + b + "." + c;
+}
+
+wxString ToWx(const std::string& text) {
+    return wxString(text.c_str(), wxConvISO8859_1);
+}
+
+std::string FromWx(const wxString& text) {
+    return std::string(text.mb_str(wxConvISO8859_1));
+}
+
+}  // namespace
+
+WxFileManagerDialog::WxFileManagerDialog(const char* path)
+    : wxDialog(), WxPlatformControl(this, false) {
+    savedWorkingDirectory_ = wxGetCwd();
+    SetText(path);
+}
+
+WxFileManagerDialog::~WxFileManagerDialog() {
+    if (_sorting == this) _sorting = nullptr;
+    if (wxGetCwd() != savedWorkingDirectory_) wxSetWorkingDirectory(savedWorkingDirectory_);
+}
+
+void WxFileManagerDialog::SetText(const char* path) {
+    path_ = path ? path : "";
+    if (path_.empty()) {
+        text_.clear();
+        return;
+    }
+    wxFileName name(ToWx(path_));
+    name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE |
+                   wxPATH_NORM_ABSOLUTE);
+    text_ = FromWx(name.GetFullPath());
+}
+
+void WxFileManagerDialog::DestroyControl() {
+    ReleaseView();
+    Destroy();
+}
+
+void WxFileManagerDialog::Create(BaseView* view) {
+    result_ = 0;
+    FileManagerHost& host = FileManagerHost::get();
+    const std::vector<FileManagerHost::Kind> kinds = host.FileKinds();
+    if (host.IsOvixVersion() && kinds.size() > 1) {
+        for (const FileManagerHost::Kind& kind : kinds)
+            if ((kind.purpose & kPurposePrefill) && kind.enabled) statusColumn_ = false;
+    }
+
+    // Size and place from the main window.
+    wxWindow* main = nullptr;
+    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
+        if (auto* screen = dynamic_cast<WxPlatformControl*>(factory->GetMainScreen()))
+            main = screen->getWxHandle();
+    wxSize size(720, 480);
+    wxPoint position = wxDefaultPosition;
+    if (main) {
+        const wxSize client = main->GetClientSize();
+        size = wxSize(static_cast<int>(client.GetWidth() * 0.9),
+                      static_cast<int>(client.GetHeight() * 0.8));
+        const wxRect rect = main->GetRect();
+        position = wxPoint(rect.x + (rect.width - 1 - size.GetWidth()) / 4,
+                           rect.y + (rect.height - 1 - size.GetHeight()) / 2);
+    }
+    wxDialog::Create(main, GetId(), wxEmptyString, position, size,
+                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    SetBackgroundColour(WxColors::GetColor(kBackground));
+    wxDialog::SetForegroundColour(WxColors::GetColor(kText));
+    Bind(wxEVT_CHAR_HOOK, &WxFileManagerDialog::OnChar, this);
+
+    splitter_ = new wxSplitterWindow(this, wxID_ANY);
+    left_ = new wxPanel(splitter_);
+    right_ = new wxPanel(splitter_);
+    tree_ = new wxGenericDirCtrl(left_, wxID_ANY, "/", wxDefaultPosition, wxDefaultSize,
+                                 wxDIRCTRL_DIR_ONLY, wxEmptyString, 0, "Kies een map");
+    tree_->ShowHidden(true);
+    tree_->SetBackgroundColour(WxColors::GetColor(kTreeBackground));
+    tree_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [this](wxTreeEvent&) {
+        const std::string directory = FromWx(tree_->GetPath());
+        if (directory != directory_) {
+            RefreshData(directory);
+            RefreshList();
+        }
+    });
+    auto* leftSizer = new wxBoxSizer(wxVERTICAL);
+    leftSizer->Add(tree_, 1, wxEXPAND);
+    left_->SetSizer(leftSizer);
+
+    list_ = new wxListCtrl(right_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VRULES, wxDefaultValidator,
+                           "Kies een bestand");
+    list_->SetBackgroundColour(WxColors::GetColor(kBackground));
+    list_->SetForegroundColour(WxColors::GetColor(kText));
+    // Stand-in: the year images and the application icon join when the role bitmaps exist.
+    for (const ListColumn& column : kListColumns) {
+        if (column.index == ColStatus && !statusColumn_) continue;
+        std::string title = column.title;
+        if (column.index == ColNumber && !Melding(kTitleNumber).empty())
+            title = Melding(kTitleNumber);
+        if (column.index == ColName && !Melding(kTitleName).empty()) title = Melding(kTitleName);
+        list_->InsertColumn(column.index, ToWx(title), wxLIST_FORMAT_LEFT,
+                            wxLIST_AUTOSIZE_USEHEADER);
+    }
+    list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { ok_->Enable(); });
+    list_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { ok_->Disable(); });
+    list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
+        if (IsModal()) EndModal(wxID_OK);
+    });
+    list_->Bind(wxEVT_LIST_COL_CLICK,
+                [this](wxListEvent& event) { ClickColumn(event.GetColumn()); });
+    list_->Bind(wxEVT_LIST_KEY_DOWN, &WxFileManagerDialog::OnListKey, this);
+    list_->Bind(wxEVT_LIST_DELETE_ITEM, [](wxListEvent&) {});
+    empty_ = new wxStaticText(right_, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                              "staticText");
+    empty_->Hide();
+    auto* rightSizer = new wxBoxSizer(wxVERTICAL);
+    rightSizer->Add(list_, 1, wxEXPAND);
+    rightSizer->Add(empty_, 0, wxEXPAND | wxALL, 4);
+    right_->SetSizer(rightSizer);
+
+    ok_ = new wxButton(this, wxID_OK);
+    ok_->SetDefault();
+    cancel_ = new wxButton(this, wxID_CANCEL, "Annuleren");
+    SetAffirmativeId(wxID_OK);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(ok_, 0, wxALL, 4);
+    buttons->Add(cancel_, 0, wxALL, 4);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(splitter_, 1, wxEXPAND);
+    sizer->Add(buttons, 0, wxEXPAND);
+    SetSizer(sizer);
+    SetMinSize(size);
+    SetClientSize(size);
+    splitter_->SetMinimumPaneSize(std::max(1, size.GetWidth() / 3));
+    splitter_->SplitVertically(left_, right_, size.GetWidth() / 3);
+
+    bool prefill = kinds.size() > 1 && kinds[1].enabled;
+    std::string title = Melding(prefill ? kTitleFilesPrefill : kTitleFiles);
+    if (!title.empty() && title[0] == '&') title.erase(0, 1);
+    SetTitle(ToWx(title));
+    SetView(view);
+}
+
+void WxFileManagerDialog::Show() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    int lifted = 0;
+    while (factory && factory->IsBusy() && lifted < kMaxBusyLevels) {
+        factory->ShowBusy(this, false);
+        ++lifted;
+    }
+    if (!text_.empty()) SelectDirectory(StartDirectory());
+    if (ok_->IsEnabled())
+        ok_->SetFocus();
+    else
+        cancel_->SetFocus();
+    int updateKind = 0;
+    for (;;) {
+        if (ShowModal() != wxID_OK) break;
+        if (SelectedItem() < 0) continue;
+        const OpenResult opened = OpenSelected();
+        if (opened == OpenAgain) continue;
+        if (opened == OpenLoaded) updateKind = result_;
+        break;
+    }
+    (void)updateKind;
+    for (int i = 0; factory && i < lifted; ++i)
+        factory->ShowBusy(this, true);
+}
+
+std::string WxFileManagerDialog::StartDirectory() const {
+    if (text_.empty()) return std::string();
+    std::error_code error;
+    const std::filesystem::path path(text_);
+    return std::filesystem::is_directory(path, error) ? text_ : path.parent_path().string();
+}
+
+void WxFileManagerDialog::SelectDirectory(const std::string& directory) {
+    if (tree_) tree_->SetPath(ToWx(directory));
+    if (directory != directory_) {
+        RefreshData(directory);
+        RefreshList();
+    }
+}
+
+void WxFileManagerDialog::RefreshData(const std::string& directory) {
+    directory_ = directory;
+    FileManagerHost& host = FileManagerHost::get();
+    const std::vector<FileManagerHost::Kind> kinds = host.FileKinds();
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const FileManagerHost::Kind& kind : kinds) {
+        if (!kind.enabled) continue;
+        const std::string wanted = LowerCase(WithoutDot(kind.extension));
+        for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+             it.increment(error)) {
+            const std::filesystem::path& file = it->path();
+            const std::string name = file.filename().string();
+            if (name.empty() || name[0] == '.' || !it->is_regular_file(error)) continue;
+            if (LowerCase(WithoutDot(file.extension().string())) != wanted) continue;
+            if (std::find(paths.begin(), paths.end(), file.string()) == paths.end())
+                paths.push_back(file.string());
+        }
+    }
+    rows_.clear();
+    const int images = list_ && list_->GetImageList(wxIMAGE_LIST_SMALL)
+                           ? list_->GetImageList(wxIMAGE_LIST_SMALL)->GetImageCount()
+                           : 0;
+    for (const std::string& path : paths) {
+        FileManagerHost::Header header;
+        if (!host.ReadHeader(path, header)) continue;
+        for (const FileManagerHost::Kind& kind : kinds) {
+            if (!kind.enabled || kind.year != header.year || kind.productType != header.productType)
+                continue;
+            WxListItemData row;
+            if (images > 0) {
+                row.image = std::min(host.ProgramYear() - header.year, images - 1);
+                if (kind.purpose & kPurposePrefill) row.image = images - 1;
+                if (row.image < 0) row.image = 0;
+            }
+            row.kind = {static_cast<char>((header.productType >> 8) & 0xFF),
+                        static_cast<char>(header.productType & 0xFF)};
+            row.number = header.number;
+            row.name = header.name;
+            if (!header.partnerName.empty()) row.name += " & " + header.partnerName;
+            wxFileName file(ToWx(path));
+            row.lastSaved = file.GetModificationTime();
+            if (statusColumn_) {
+                if (!header.sendTime.empty()) {
+                    const int number = header.sendType == "D"   ? kSentDirect
+                                       : header.sendType == "U" ? kSentUpload
+                                                                : kSentOther;
+                    row.status = Melding(number) + header.sendTime;
+                    if (!header.partnerSendTime.empty())
+                        row.status += " / " + header.partnerSendTime;
+                } else {
+                    row.status = kInProgress;
+                }
+            }
+            row.path = path;
+            rows_.push_back(row);
+        }
+    }
+}
+
+void WxFileManagerDialog::RefreshList() {
+    list_->Hide();
+    empty_->Hide();
+    list_->DeleteAllItems();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const WxListItemData& row = rows_[i];
+        const long item = list_->InsertItem(static_cast<long>(i), ToWx(row.kind), row.image);
+        list_->SetItemData(item, static_cast<long>(i));
+        list_->SetItem(item, ColNumber, ToWx(NumberShown(row.number)));
+        list_->SetItem(item, ColName, getAdjustedText(row.name.c_str()));
+        list_->SetItem(item, ColSaved,
+                       row.lastSaved.IsValid() ? row.lastSaved.Format("%d-%m-%Y %H:%M") : "");
+        if (statusColumn_) list_->SetItem(item, ColStatus, ToWx(row.status));
+    }
+    if (rows_.empty()) {
+        empty_->SetLabel(ToWx(MeldingWith(kEmptyDirectory, directory_)));
+        empty_->Show();
+    } else {
+        if (!columnsSized_) {
+            const int columns = list_->GetColumnCount();
+            for (int c = 0; c < columns; ++c)
+                list_->SetColumnWidth(c, wxLIST_AUTOSIZE);
+            const int numberWidth = list_->GetColumnWidth(ColNumber);
+            if (!statusColumn_ || list_->GetColumnWidth(ColName) > numberWidth)
+                list_->SetColumnWidth(ColName, numberWidth);
+            columnsSized_ = true;
+        }
+        SortList();
+        list_->Show();
+    }
+    if (SelectedItem() >= 0) {
+        ok_->Enable();
+    } else {
+        ok_->Disable();
+        if (tree_) tree_->SetFocus();
+    }
+    right_->Layout();
+}
+
+void WxFileManagerDialog::SortList() {
+    _sorting = this;
+    list_->SortItems(CompareFunction, _indexSortedColumn + (_sortDirection == 1 ? 5 : 0));
+    ColourRows();
+}
+
+void WxFileManagerDialog::ColourRows() {
+    for (long i = 0; i < list_->GetItemCount(); ++i)
+        list_->SetItemBackgroundColour(
+            i, WxColors::GetColor(i % 2 == 0 ? kBackground : kBackgroundOdd));
+}
+
+int wxCALLBACK WxFileManagerDialog::CompareFunction(wxIntPtr item1, wxIntPtr item2,
+                                                    wxIntPtr sortData) {
+    if (!_sorting) return 0;
+    const auto& rows = _sorting->rows_;
+    if (item1 < 0 || item2 < 0 || static_cast<size_t>(item1) >= rows.size() ||
+        static_cast<size_t>(item2) >= rows.size())
+        return 0;
+    const WxListItemData& a = rows[static_cast<size_t>(item1)];
+    const WxListItemData& b = rows[static_cast<size_t>(item2)];
+    const bool descending = sortData > 4;
+    const long column = descending ? sortData - 5 : sortData;
+    int result = 0;
+    auto compare = [](const std::string& x, const std::string& y) {
+        const int c = x.compare(y);
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    };
+    switch (column) {
+        case ColKind:
+            result = compare(a.kind, b.kind);
+            break;
+        case ColNumber:
+            result = compare(a.number, b.number);
+            break;
+        case ColName:
+            result = compare(a.name, b.name);
+            break;
+        case ColStatus:
+            result = compare(a.status, b.status);
+            break;
+        case ColSaved:
+            result = a.lastSaved.IsEarlierThan(b.lastSaved)   ? -1
+                     : b.lastSaved.IsEarlierThan(a.lastSaved) ? 1
+                                                              : 0;
+            break;
+        default:
+            break;
+    }
+    return descending ? -result : result;
+}
+
+void WxFileManagerDialog::ClickColumn(int column) {
+    if (column == _indexSortedColumn) _sortDirection = _sortDirection == 0 ? 1 : 0;
+    _indexSortedColumn = column;
+    SortList();
+}
+
+long WxFileManagerDialog::SelectedItem() const {
+    return list_ ? list_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) : -1;
+}
+
+void WxFileManagerDialog::SelectRow(long index) {
+    const long selected = SelectedItem();
+    if (selected >= 0) list_->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
+    if (index >= 0) list_->SetItemState(index, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    if (SelectedItem() >= 0)
+        ok_->Enable();
+    else
+        ok_->Disable();
+}
+
+const WxListItemData* WxFileManagerDialog::RowOfItem(long item) const {
+    if (item < 0) return nullptr;
+    const long index = static_cast<long>(list_->GetItemData(item));
+    return index >= 0 && static_cast<size_t>(index) < rows_.size()
+               ? &rows_[static_cast<size_t>(index)]
+               : nullptr;
+}
+
+void WxFileManagerDialog::DeleteSelected() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    if (factory && factory->IsBusy()) return;
+    const long item = SelectedItem();
+    const WxListItemData* row = RowOfItem(item);
+    if (!row) return;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(row->path, error)) {
+        ShowBox(eMsgError, kCannotDelete, eMsgStyleOk);
+        return;
+    }
+    if (LowerCase(row->path) == LowerCase(FileManagerHost::get().CurrentReturn())) {
+        ShowBox(eMsgInfo, Melding(kOpenReturn), eMsgStyleOk);
+        return;
+    }
+    if (ShowBox(eMsgWarning, Melding(kAskDelete), eMsgStyleYesNo) != eMsgReplyYes) return;
+    if (!std::filesystem::remove(row->path, error) || error) {
+        ShowBox(eMsgError, kCannotDelete, eMsgStyleOk);
+        return;
+    }
+    list_->DeleteItem(item);
+}
+
+WxFileManagerDialog::OpenResult WxFileManagerDialog::OpenSelected() {
+    const WxListItemData* row = RowOfItem(SelectedItem());
+    if (!row) return OpenAgain;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(row->path, error)) {
+        ShowBox(eMsgError, kCannotOpen, eMsgStyleOk);
+        return OpenFailed;
+    }
+    FileManagerHost& host = FileManagerHost::get();
+    FileManagerHost::Header header;
+    bool known = host.ReadHeader(row->path, header);
+    if (known) {
+        known = false;
+        for (const FileManagerHost::Kind& kind : host.FileKinds())
+            if (kind.enabled && kind.year == header.year && kind.productType == header.productType)
+                known = true;
+    }
+    if (!known) {
+        ShowBox(eMsgError, kWrongKind, eMsgStyleOk);
+        return OpenFailed;
+    }
+    int updateKind = 0;
+    if (!host.Load(row->path, updateKind)) {
+        host.ShowQueuedMessages();
+        return OpenAgain;
+    }
+    result_ = updateKind != 0 ? 2 : 0;
+    return OpenLoaded;
+}
+
+std::vector<std::string> WxFileManagerDialog::ColumnTexts(int column) const {
+    std::vector<std::string> texts;
+    for (long i = 0; i < list_->GetItemCount(); ++i)
+        texts.push_back(FromWx(list_->GetItemText(i, column)));
+    return texts;
+}
+
+long WxFileManagerDialog::RowCount() const {
+    return list_ ? list_->GetItemCount() : 0;
+}
+
+bool WxFileManagerDialog::EmptyTextShown() const {
+    return empty_ && empty_->IsShown();
+}
+
+std::string WxFileManagerDialog::EmptyText() const {
+    return empty_ ? FromWx(empty_->GetLabel()) : std::string();
+}
+
+void WxFileManagerDialog::StartHelp() {
+    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
+        factory->StartProgram(ProgramHelp,
+                              std::to_string(FileManagerHost::get().HelpTopic()).c_str());
+}
+
+void WxFileManagerDialog::OnListKey(wxListEvent& event) {
+    if (event.GetKeyCode() == WXK_DELETE)
+        DeleteSelected();
+    else
+        event.Skip();
+}
+
+void WxFileManagerDialog::OnChar(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_F1) {
+        event.Skip();
+        return;
+    }
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    if (!factory || !factory->IsBusy()) StartHelp();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+// The file manager for returns: a modal dialog with a directory tree on the left and, on the
+// right, the return and pre-filled-data files of this program and tax year in the chosen
+// directory, with their kind, citizen number, names, last-saved time and send status. The user
+// opens one (the application loads it) or deletes one with the Delete key; the return that is
+// open cannot be deleted. The sort column and direction last chosen hold for the whole run.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/dialog.h>
+#include <wx/dirctrl.h>
+#include <wx/dirdlg.h>
+#include <wx/listctrl.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+#include "WxPlatformControl.h"
+
+class wxButton;
+class wxPanel;
+
+// One row of the list.
+struct WxListItemData {
+    int image = -1;
+    std::string kind;
+    std::string number;
+    std::string name;
+    wxDateTime lastSaved;
+    std::string status;
+    std::string path;
+};
+
+class WxFileManagerDialog : public wxDialog, public WxPlatformControl {
+public:
+    // The columns of the list.
+    enum Column { ColKind = 0, ColNumber = 1, ColName = 2, ColSaved = 3, ColStatus = 4 };
+    // What an attempt to open the selected row ended in.
+    enum OpenResult { OpenAgain = 0, OpenLoaded = 1, OpenFailed = 2 };
+
+    // The path where the dialog starts (a directory or a file in it).
+    explicit WxFileManagerDialog(const char* path);
+    ~WxFileManagerDialog() override;
+
+    // Builds the windows under the main window and takes the view.
+    void Create(BaseView* view);
+    using WxPlatformControl::Create;
+    // Runs the dialog until the user cancels or a return was opened.
+    void Show() override;
+    void DestroyControl() override;
+    bool IsModified() const override { return result_ != 0; }
+    void SetText(const char* path) override;
+    const char* GetText() const override { return text_.c_str(); }
+    int ShowModal() override { return wxDialog::ShowModal(); }
+
+    // --- The steps of the dialog (the event handlers use them; tests drive them) ---
+
+    // The directory the dialog starts in: the path when it names a directory, else the
+    // directory of the (existing or vanished) file; "" without a path.
+    std::string StartDirectory() const;
+    // Shows the files of the directory: the tree selects it, the rows are read and listed.
+    void SelectDirectory(const std::string& directory);
+    // Reads the rows of the directory.
+    void RefreshData(const std::string& directory);
+    // Lists the rows, sorted.
+    void RefreshList();
+    void SortList();
+    // A click on a column header: the same column flips the direction.
+    void ClickColumn(int column);
+    // Selects the row shown at index (-1: none).
+    void SelectRow(long index);
+    // The Delete key on the list.
+    void DeleteSelected();
+    // OK on the selected row: open it.
+    OpenResult OpenSelected();
+
+    // What the list shows: the texts of a column in the shown order.
+    std::vector<std::string> ColumnTexts(int column) const;
+    long RowCount() const;
+    bool EmptyTextShown() const;
+    std::string EmptyText() const;
+    bool StatusColumnShown() const { return statusColumn_; }
+    const std::vector<WxListItemData>& Rows() const { return rows_; }
+
+    // The sort order of the run.
+    static int SortColumn() { return _indexSortedColumn; }
+    static int SortDirection() { return _sortDirection; }
+    static void ResetSortOrder() {
+        _indexSortedColumn = ColNumber;
+        _sortDirection = 0;
+    }
+
+private:
+    static int wxCALLBACK CompareFunction(wxIntPtr item1, wxIntPtr item2, wxIntPtr sortData);
+    const WxListItemData* RowOfItem(long item) const;
+    long SelectedItem() const;
+    void ColourRows();
+    void StartHelp();
+    void OnListKey(wxListEvent& event);
+    void OnChar(wxKeyEvent& event);
+
+    std::string path_;
+    std::string text_;
+    int result_ = 0;
+    wxSplitterWindow* splitter_ = nullptr;
+    wxPanel* left_ = nullptr;
+    wxPanel* right_ = nullptr;
+    wxButton* ok_ = nullptr;
+    wxButton* cancel_ = nullptr;
+    wxGenericDirCtrl* tree_ = nullptr;
+    wxListCtrl* list_ = nullptr;
+    wxStaticText* empty_ = nullptr;
+    bool columnsSized_ = false;
+    bool statusColumn_ = true;
+    std::string directory_;
+    wxString savedWorkingDirectory_;
+    std::vector<WxListItemData> rows_;
+
+    static int _indexSortedColumn;
+    static int _sortDirection;
+    // The dialog whose rows CompareFunction reads.
+    static WxFileManagerDialog* _sorting;
+};
