@@ -117,6 +117,9 @@ TEST_F(ScriptParserTest, OptionalPartsAreTakenGreedily) {
         {"\"a\" [aangifte.bVlag] { \"b\" }",
          "Label text=\"a\" visible=aangever.bVlag style=2|Group|Row prev=#|Label text=\"b\" "
          "style=2"},
+        // A new-row position: its minimum height and the colour of its parent's cursor; a
+        // number after "+" has no effect.
+        {"\"a\" (2 + 9 wit) \"b\"", "Row colour=2 prev=# min=2|Label text=\"b\" style=2"},
         // After a button the quoted text is the button's.
         {"links \"t\"", "Button text=\"t\" type=0x8002"},
         // Message text, title, then a new label.
