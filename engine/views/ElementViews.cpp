@@ -225,6 +225,28 @@ BaseView* CommitView::getPaneltoCommit() const {
     return panel ? panel->View() : nullptr;
 }
 
+void NoteView::Show() {
+    if (!Control())
+        if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateNote(this));
+    BaseView::Show();
+}
+
+bool NoteView::Act() {
+    Help();
+    return true;
+}
+
+bool NoteView::Clicked() {
+    ScreenCommands& screens = ScreenCommands::get();
+    screens.NoteHideInstruction(screens.NoteInstruction());
+    return true;
+}
+
+BaseView* NoteView::getInstruction() const {
+    BaseController* instruction = ScreenCommands::get().NoteInstruction();
+    return instruction ? instruction->View() : nullptr;
+}
+
 void BitmapView::Create() {
     if (Control()) return;
     BaseView::Create();

@@ -126,6 +126,22 @@ public:
     BaseView* getPaneltoCommit() const;
 };
 
+// The note panel that shows instruction texts.
+class NoteView : public BaseViewText {
+public:
+    using BaseViewText::BaseViewText;
+    // The control is made here on the first Show, directly (a pane of the main window).
+    void Create() override {}
+    void Show() override;
+    bool AcceptFocus() override { return false; }
+    // Help on the instruction shown.
+    bool Act() override;
+    // Hides the instruction.
+    bool Clicked() override;
+    // The view of the instruction the note shows, or null.
+    BaseView* getInstruction() const;
+};
+
 class BitmapView : public BaseView {
 public:
     using BaseView::BaseView;
