@@ -31,6 +31,20 @@
 #include "UrlEncode.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
+#include "WxCompactStyle.h"
+#include "WxControlCommit.h"
+#include "WxControlContent.h"
+#include "WxControlContext.h"
+#include "WxControlMain.h"
+#include "WxControlMenu.h"
+#include "WxControlMessage.h"
+#include "WxControlNote.h"
+#include "WxControlPanel.h"
+#include "WxControlPopup.h"
+#include "WxControlTask.h"
+#include "WxControlToolbar.h"
+#include "WxDirectoryDialog.h"
+#include "WxEventHandler.h"
 #include "WxFileManager.h"
 #include "WxFonts.h"
 #include "WxMetrics.h"
@@ -238,6 +252,12 @@ PlatformControl* WxFactory::NotAvailable() {
     return nullptr;
 }
 
+void WxFactory::PrepareControls() {
+    SetStatus(0);
+    WxEventHandler::Create();
+    InstallCompactStyle();
+}
+
 PlatformControl* WxFactory::CreateSplash() {
     SetStatus(0);
     return nullptr;
@@ -251,11 +271,12 @@ PlatformControl* WxFactory::GetSplashScreen() {
 // The operations below make the controls of the screens, panes, input fields, message boxes,
 // printing, the progress dialog and the file manager; they come with those controls. Until
 // then each leaves kNotAvailable and the view lives without a control.
-PlatformControl* WxFactory::CreateMain(BaseView*, const char*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateMain(BaseView* view, const char* title) {
+    mainScreen_ = Make<WxControlMain>(view, title);
+    return mainScreen_;
 }
-PlatformControl* WxFactory::CreatePopup(BaseView*, const char*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePopup(BaseView* view, const char* title) {
+    return Make<WxControlPopup>(view, title);
 }
 PlatformControl* WxFactory::CreateFileManager(BaseView* view, const char* path) {
     SetStatus(0);
@@ -266,29 +287,29 @@ PlatformControl* WxFactory::CreateFileManager(BaseView* view, const char* path) 
 PlatformControl* WxFactory::CreateProgressDialog(BaseView*, const char*) {
     return NotAvailable();
 }
-PlatformControl* WxFactory::CreateDirectoryDialog(BaseView*, const char*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateDirectoryDialog(BaseView* view, const char*) {
+    return Make<WxDirectoryDialog>(view);
 }
-PlatformControl* WxFactory::CreateMenu(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateMenu(BaseView* view) {
+    return Make<WxControlMenu>(view);
 }
-PlatformControl* WxFactory::CreateContext(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateContext(BaseView* view) {
+    return Make<WxControlContext>(view);
 }
-PlatformControl* WxFactory::CreateContent(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateContent(BaseView* view) {
+    return Make<WxControlContent>(view);
 }
-PlatformControl* WxFactory::CreateCommit(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateCommit(BaseView* view) {
+    return Make<WxControlCommit>(view);
 }
-PlatformControl* WxFactory::CreateToolbar(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateToolbar(BaseView* view) {
+    return Make<WxControlToolbar>(view);
 }
-PlatformControl* WxFactory::CreatePanel(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePanel(BaseView* view) {
+    return Make<WxControlPanel>(view);
 }
-PlatformControl* WxFactory::CreateNote(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateNote(BaseView* view) {
+    return Make<WxControlNote>(view);
 }
 PlatformControl* WxFactory::CreateRow(BaseView*, int) {
     return NotAvailable();
@@ -311,14 +332,15 @@ PlatformControl* WxFactory::CreateListbox(BaseView*, int, int) {
 PlatformControl* WxFactory::CreateLabel(BaseView*, int, eTextAlign, eTextStyle) {
     return NotAvailable();
 }
-PlatformControl* WxFactory::CreateTaskLabel(BaseView*, int, eTextAlign, eTextStyle) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateTaskLabel(BaseView* view, int width, eTextAlign align,
+                                           eTextStyle style) {
+    return Make<WxControlTaskLabel>(view, width, align, style);
 }
-PlatformControl* WxFactory::CreateTask(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateTask(BaseView* view) {
+    return Make<WxControlTask>(view, "");
 }
-PlatformControl* WxFactory::CreateSeparator(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateSeparator(BaseView* view) {
+    return Make<WxControlSeparator>(view);
 }
 PlatformControl* WxFactory::CreateButton(BaseView*, eButtons kind, const char*) {
     SetStatus(0);
@@ -381,9 +403,10 @@ PlatformControl* WxFactory::CreateLine(BaseView*, int, bool, eSigns) {
 PlatformControl* WxFactory::CreateArrow(BaseView*, int, int, bool) {
     return NotAvailable();
 }
-PlatformControl* WxFactory::CreateMessage(BaseView*, const char*, eMsgSeverity, eMsgStyle,
-                                          const char*, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateMessage(BaseView* view, const char* text,
+                                          eMsgSeverity severity, eMsgStyle style,
+                                          const char* title, int helpTopic) {
+    return Make<WxControlMessage>(view, text, severity, style, title, helpTopic);
 }
 PlatformControl* WxFactory::CreateValue(BaseView*, int, int) {
     return NotAvailable();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "AbstractPlatformFactory.h"
 
@@ -183,6 +185,25 @@ private:
     WxFactory();
     // Leaves kNotAvailable for a control this build does not make.
     PlatformControl* NotAvailable();
+
+    // Makes a control of class T for the view: the status cleared, the event routing and the
+    // compact toolkit style in place (once), then T constructed and created. A T constructed
+    // from the arguments (a screen from its title) is then created with the view alone;
+    // otherwise T is default-constructed and created with the view and the arguments.
+    template <class T, class... A>
+    PlatformControl* Make(BaseView* view, A&&... args) {
+        PrepareControls();
+        if constexpr (sizeof...(A) > 0 && std::is_constructible_v<T, A...>) {
+            T* control = new T(std::forward<A>(args)...);
+            control->Create(view);
+            return control;
+        } else {
+            T* control = new T;
+            control->Create(view, std::forward<A>(args)...);
+            return control;
+        }
+    }
+    void PrepareControls();
 
     PlatformControl* mainScreen_ = nullptr;
     wxHtmlHelpController* helpController_ = nullptr;

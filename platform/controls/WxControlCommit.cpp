@@ -1,0 +1,76 @@
+#include "WxControlCommit.h"
+
+#include <wx/sizer.h>
+
+#include "WxColors.h"
+#include "WxCommitButton.h"
+#include "WxControlContent.h"
+#include "WxFactory.h"
+#include "WxPen.h"
+
+WxControlCommit::WxControlCommit() : WxPlatformControl(this, true) {}
+
+void WxControlCommit::Create(BaseView* view) {
+    WxPen& pen = *WxFactory::pen;
+    auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
+    wxPanel::Create(parent ? parent->getWxHandle() : nullptr, GetId(),
+                    wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize, wxWANTS_CHARS | wxTAB_TRAVERSAL,
+                    "Commitbar");
+    SetupColors();
+    if (auto* content = dynamic_cast<WxControlContent*>(parent)) content->Commit(this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlCommit::WxOnSysColourChanged, this);
+    SetView(view);
+}
+
+void WxControlCommit::DestroyControl() {
+    if (auto* content = dynamic_cast<WxControlContent*>(getParent())) content->Delete(this);
+    WxPlatformControl::DestroyControl();
+}
+
+void WxControlCommit::SetupColors() {
+    SetBackgroundColour(WxColors::GetColor(static_cast<eColoredItems>(7)));
+    WxPlatformControl::SetForegroundColour(static_cast<eColoredItems>(6));
+}
+
+wxSizer* WxControlCommit::InitializeSizer() {
+    if (wxSizer* sizer = GetSizer()) return sizer;
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    left_ = new wxBoxSizer(wxHORIZONTAL);
+    right_ = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(15, -1);
+    sizer->Add(left_, 0, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(10, 10, 1);
+    sizer->Add(right_, 0, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(15, -1);
+    SetSizer(sizer);
+    PopulateSizer();
+    return sizer;
+}
+
+void WxControlCommit::AddToSizer(WxPlatformControl* child) {
+    auto* button = dynamic_cast<WxCommitButton*>(child);
+    if (!button || !child->getWxHandle() || !left_) return;
+    switch (button->GetButtonKind()) {
+        case eButtonCancel:
+        case eButtonNext:
+        case eButtonPrevious:
+            left_->Add(child->getWxHandle(), 0);
+            break;
+        case eButtonOk:
+        case eButtonStop:
+        case eButtonContinue:
+        case eButtonContinuePopup:
+        case eButtonSend:
+        case eButtonSign:
+            right_->Add(child->getWxHandle(), 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void WxControlCommit::WxOnSysColourChanged(wxSysColourChangedEvent& event) {
+    SetupColors();
+    Refresh(true);
+    event.Skip();
+}

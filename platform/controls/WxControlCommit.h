@@ -1,0 +1,30 @@
+#pragma once
+
+#include <wx/panel.h>
+
+#include "WxPlatformControl.h"
+
+class wxBoxSizer;
+
+// The row of navigation and confirmation buttons under a screen: cancel, next and previous at
+// the left, confirm, stop, continue, send and sign at the right.
+class WxControlCommit : public wxPanel, public WxPlatformControl {
+public:
+    WxControlCommit();
+
+    using WxPlatformControl::Create;
+    void Create(BaseView* view);
+    void DestroyControl() override;
+    void SetupColors() override;
+    wxSizer* InitializeSizer() override;
+    void AddToSizer(WxPlatformControl* child) override;
+
+    wxBoxSizer* LeftGroup() const { return left_; }
+    wxBoxSizer* RightGroup() const { return right_; }
+
+private:
+    void WxOnSysColourChanged(wxSysColourChangedEvent& event);
+
+    wxBoxSizer* left_ = nullptr;
+    wxBoxSizer* right_ = nullptr;
+};

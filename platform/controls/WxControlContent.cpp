@@ -1,0 +1,108 @@
+#include "WxControlContent.h"
+
+#include <wx/sizer.h>
+
+#include "PlatformHost.h"
+#include "WxColors.h"
+#include "WxControlCommit.h"
+#include "WxControlMain.h"
+#include "WxControlPanel.h"
+#include "WxControlScreen.h"
+#include "WxFactory.h"
+#include "WxMetrics.h"
+#include "WxPen.h"
+#include "WxSettings.h"
+
+void WxControlContent::Create(BaseView* view) {
+    WxPen& pen = *WxFactory::pen;
+    auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
+    const long border = WxSettings::UseSystemColours() ? wxSUNKEN_BORDER : wxBORDER_NONE;
+    wxScrolledWindow::Create(parent ? parent->getWxHandle() : nullptr, GetId(),
+                             wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
+                             wxVSCROLL | wxWANTS_CHARS | border, "Content");
+    if ((screen_ = WxControlScreen::GetScreen(false))) screen_->Content(this);
+    SetupColors();
+    if (screen_ && screen_->getWxHandle()) {
+        int height = screen_->getWxHandle()->GetClientSize().y;
+        if (dynamic_cast<WxControlMain*>(screen_))
+            height -= WxMetrics::wxAPP_TOOLBAR_Y() + WxMetrics::wxAPP_CONTEXT_Y();
+        SetMinSize(wxSize(-1, height));
+    }
+    SetLineSteps(0, WxMetrics::wxAPP_CONTROL_Y());
+    Bind(wxEVT_MY_CUSTOM_NAVIGATE, &WxControlContent::WxOnCustomNavigate, this);
+    for (const auto type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_PAGEUP,
+          wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &WxControlContent::WxOnScroll, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlContent::WxOnSysColourChanged, this);
+    SetView(view);
+}
+
+void WxControlContent::SetupColors() {
+    WxPlatformControl::SetForegroundColour(foregroundItem_);
+    SetBackgroundColour(WxColors::GetColor(background_));
+}
+
+void WxControlContent::SetColor(const colorRef& colour) {
+    wxColour background;
+    if (colour.kind == colorKindRGB) {
+        background = WxColors::GetColorFromRGB(colour.value);
+    } else {
+        const int item = colour.kind == colorKindPurple       ? 9
+                         : colour.kind == colorKindDarkPurple ? 11
+                                                              : 10;
+        background_ = static_cast<eColoredItems>(item);
+        background = WxColors::GetColor(background_);
+    }
+    SetBackgroundColour(background);
+}
+
+WxControlCommit* WxControlContent::Commit(WxControlCommit* commit) {
+    WxControlCommit* before = commit_;
+    if (commit) commit_ = commit;
+    return before;
+}
+
+wxSizer* WxControlContent::InitializeSizer() {
+    if (wxSizer* sizer = GetSizer()) return sizer;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (auto* panel = dynamic_cast<wxWindow*>(panel_)) sizer->Add(panel, 1, wxEXPAND);
+    if (auto* commit = dynamic_cast<wxWindow*>(commit_)) sizer->Add(commit, 0, wxEXPAND);
+    SetSizer(sizer);
+    return sizer;
+}
+
+void WxControlContent::Delete(WxPlatformControl* control) {
+    if (control && control == static_cast<WxPlatformControl*>(commit_)) commit_ = nullptr;
+    WxControlFrame::Delete(control);
+    if (!panel_ && !commit_ && GetSizer()) SetSizer(nullptr, true);
+}
+
+bool WxControlContent::Layout() {
+    // The arrows of the rows repaint themselves after a layout (they come with the rows).
+    return wxScrolledWindow::Layout();
+}
+
+void WxControlContent::WxOnScroll(wxScrollWinEvent& event) {
+    if (event.GetEventType() == wxEVT_SCROLLWIN_PAGEUP) {
+        ScrollPage(-1);
+    } else if (event.GetEventType() == wxEVT_SCROLLWIN_PAGEDOWN) {
+        ScrollPage(1);
+    } else {
+        event.Skip();
+    }
+}
+
+void WxControlContent::WxOnCustomNavigate(wxCommandEvent& event) {
+    if (!view_) return;
+    PlatformHost& host = PlatformHost::get();
+    const int shortcut = event.GetInt();
+    if ((shortcut == 1 || shortcut == 2) && host.ViewShortCutAvailable(view_, shortcut))
+        host.ViewShortCut(view_, shortcut);
+}
+
+void WxControlContent::WxOnSysColourChanged(wxSysColourChangedEvent& event) {
+    SetupColors();
+    Refresh(true);
+    event.Skip();
+}

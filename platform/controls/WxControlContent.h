@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WxControlFrame.h"
+
+class WxControlCommit;
+
+// The question screen of a screen: one panel with the commit bar under it, scrolled vertically.
+// Alt+Left and Alt+Right reach its view as shortcuts; Page Up and Page Down scroll a page.
+class WxControlContent : public WxControlScrolledFrame {
+public:
+    void Create(BaseView* view);
+    wxSizer* InitializeSizer() override;
+    void SetupColors() override;
+    void SetColor(const colorRef& colour) override;
+    // Returns the commit bar stored before; stores the argument when it is not null.
+    WxControlCommit* Commit(WxControlCommit* commit);
+    void Delete(WxPlatformControl* control) override;
+    bool Layout() override;
+    void DoSetupScroll() {}
+
+    eColoredItems BackgroundItem() const { return background_; }
+
+private:
+    void WxOnCustomNavigate(wxCommandEvent& event);
+    void WxOnScroll(wxScrollWinEvent& event);
+    void WxOnSysColourChanged(wxSysColourChangedEvent& event);
+
+    eColoredItems background_ = static_cast<eColoredItems>(9);
+    eColoredItems foregroundItem_ = static_cast<eColoredItems>(19);
+    WxControlCommit* commit_ = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "WxControlFrame.h"
+
+#include <algorithm>
+
+#include <wx/sizer.h>
+
+#include "WxControlPanel.h"
+#include "WxControlScreen.h"
+
+WxControlPanel* WxControlFrame::Panel(WxControlPanel* panel) {
+    WxControlPanel* before = panel_;
+    if (panel) panel_ = panel;
+    return before;
+}
+
+void WxControlFrame::Delete(WxPlatformControl* control) {
+    if (control && control == static_cast<WxPlatformControl*>(panel_)) panel_ = nullptr;
+}
+
+WxControlScrolledFrame::WxControlScrolledFrame() : WxControlFrame(this, true) {
+    Bind(wxEVT_SCROLLWIN_LINEUP, &WxControlScrolledFrame::OnLineScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEDOWN, &WxControlScrolledFrame::OnLineScroll, this);
+}
+
+WxControlScrolledFrame::~WxControlScrolledFrame() {
+    if (screen_) screen_->ForgetPane(this);
+}
+
+void WxControlScrolledFrame::ShrinkToNothing() {
+    SetSize(GetPosition().x, GetPosition().y, 0, 0);
+}
+
+WxControlPanel* WxControlScrolledFrame::Panel(WxControlPanel* panel) {
+    WxControlPanel* before = WxControlFrame::Panel(panel);
+    if (panel && GetHandle()) {
+        Scroll(0, 0);
+        Freeze();
+        ShrinkToNothing();
+        Thaw();
+    }
+    return before;
+}
+
+void WxControlScrolledFrame::UpdateSizeHints() {
+    if (!window_) return;
+    Freeze();
+    ShrinkToNothing();
+    if (wxSizer* sizer = GetSizer()) sizer->FitInside(this);
+    Thaw();
+}
+
+void WxControlScrolledFrame::SetLineSteps(int x, int y) {
+    lineX_ = x;
+    lineY_ = y;
+    SetScrollRate(x >= 1 ? 1 : 0, y >= 1 ? 1 : 0);
+}
+
+void WxControlScrolledFrame::DoSetVirtualSize(int x, int y) {
+    wxScrolledWindow::DoSetVirtualSize(std::min(x, GetSize().x), y);
+}
+
+namespace {
+
+// The vertical position after moving by delta pixels, kept within the scrollable range.
+int clampedY(const wxScrolledWindow& window, int delta) {
+    int x = 0;
+    int y = 0;
+    window.GetViewStart(&x, &y);
+    const int end = std::max(0, window.GetVirtualSize().y - window.GetClientSize().y);
+    return std::clamp(y + delta, 0, end);
+}
+
+}  // namespace
+
+void WxControlScrolledFrame::ScrollPage(int direction) {
+    Scroll(-1, clampedY(*this, direction * std::max(1, GetClientSize().y)));
+}
+
+void WxControlScrolledFrame::OnLineScroll(wxScrollWinEvent& event) {
+    const bool vertical = event.GetOrientation() == wxVERTICAL;
+    const int step = vertical ? lineY_ : lineX_;
+    if (step < 1) {
+        event.Skip();
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    const wxSize client = GetClientSize();
+    const wxSize virt = GetVirtualSize();
+    const int position = vertical ? y : x;
+    const int end = std::max(0, vertical ? virt.y - client.y : virt.x - client.x);
+    const bool up = event.GetEventType() == wxEVT_SCROLLWIN_LINEUP;
+    const int target = std::clamp(position + (up ? -step : step), 0, end);
+    if (vertical)
+        Scroll(-1, target);
+    else
+        Scroll(target, -1);
+}

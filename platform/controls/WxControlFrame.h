@@ -1,0 +1,56 @@
+#pragma once
+
+#include <wx/scrolwin.h>
+
+#include "WxPlatformControl.h"
+
+class WxControlPanel;
+class WxControlScreen;
+
+// A pane that shows one panel at a time (menu and content pane).
+class WxControlFrame : public WxPlatformControl {
+public:
+    using WxPlatformControl::WxPlatformControl;
+
+    // Returns the panel stored before; stores the argument when it is not null.
+    virtual WxControlPanel* Panel(WxControlPanel* panel);
+    // Forgets the panel when the control is the panel.
+    virtual void Delete(WxPlatformControl* control);
+    virtual bool IsPanelWindow() { return false; }
+    virtual bool Close() { return true; }
+
+protected:
+    WxControlPanel* panel_ = nullptr;
+};
+
+// A frame that scrolls its panel vertically, never sideways, by its line step per line.
+class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
+public:
+    WxControlScrolledFrame();
+    ~WxControlScrolledFrame() override;
+
+    // A new panel: back to the top and sized again by the next layout.
+    WxControlPanel* Panel(WxControlPanel* panel) override;
+    void UpdateSizeHints() override;
+    bool IsPanelWindow() override { return true; }
+    // Line steps in pixels; the toolkit's scroll unit becomes 1 pixel in each direction whose
+    // step is 1 or more, else that direction does not scroll.
+    void SetLineSteps(int x, int y);
+    int LineStepX() const { return lineX_; }
+    int LineStepY() const { return lineY_; }
+    // Scrolls one page (the client height) up (-1) or down (1), never past the ends.
+    void ScrollPage(int direction);
+
+protected:
+    void DoSetVirtualSize(int x, int y) override;
+    // A line scroll moves by the line step in pixels, never past the ends.
+    void OnLineScroll(wxScrollWinEvent& event);
+    // The screen the pane registered with; it is told when the pane ends.
+    WxControlScreen* screen_ = nullptr;
+
+private:
+    void ShrinkToNothing();
+
+    int lineX_ = 0;
+    int lineY_ = 0;
+};

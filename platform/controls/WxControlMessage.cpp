@@ -1,0 +1,291 @@
+#include "WxControlMessage.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "AbstractPlatformFactory.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "WxBitmaps.h"
+#include "WxColors.h"
+#include "WxControlScreen.h"
+#include "WxEventHandler.h"
+#include "WxFonts.h"
+#include "WxMetrics.h"
+
+namespace {
+
+WxMessageDialog::ModalHook& modalHook() {
+    static WxMessageDialog::ModalHook hook;
+    return hook;
+}
+
+// Nesting depth of Show: a box is open further up the call chain when it is above 0.
+int gShowDepth = 0;
+
+wxString buttonLabel(int id) {
+    switch (id) {
+        case wxID_OK:
+            return "OK";
+        case wxID_CANCEL:
+            return "Annuleren";
+        case wxID_YES:
+            return "Ja";
+        case wxID_NO:
+            return "Nee";
+    }
+    return wxString();
+}
+
+int replyOf(int id, int previous) {
+    switch (id) {
+        case wxID_OK:
+            return eMsgReplyOk;
+        case wxID_CANCEL:
+            return eMsgReplyCancel;
+        case wxID_YES:
+            return eMsgReplyYes;
+        case wxID_NO:
+            return eMsgReplyNo;
+    }
+    return previous;
+}
+
+}  // namespace
+
+// --- The box ---
+
+WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const wxString& title,
+                                 eMsgSeverity severity, const std::vector<int>& buttons,
+                                 int defaultId)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+      buttons_(buttons),
+      defaultId_(defaultId),
+      text_(text) {
+    SetEscapeId(wxID_NONE);
+    SetAffirmativeId(wxID_NONE);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    wxArtID art;
+    if (severity == eMsgInfo) art = wxART_INFORMATION;
+    if (severity == eMsgWarning) art = wxART_WARNING;
+    if (severity == eMsgError) art = wxART_ERROR;
+    if (!art.empty())
+        body->Add(
+            new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)), 0,
+            wxALL, 10);
+    auto* label = new wxStaticText(this, wxID_ANY, text);
+    if (WxFonts::TextFont().IsOk()) label->SetFont(WxFonts::TextFont());
+    label->Wrap(WxMetrics::wxAPP_POPUP_X());
+    body->Add(label, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+    top->Add(body, 1, wxEXPAND);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    for (int id : buttons_) {
+        auto* button = new wxButton(this, id, buttonLabel(id));
+        row->Add(button, 0, wxALL, 5);
+        if (id == defaultId_) {
+            button->SetDefault();
+            button->SetFocus();
+        }
+    }
+    top->Add(row, 0, wxEXPAND | wxALL, 5);
+    SetSizerAndFit(top);
+    CentreOnParent();
+    Bind(wxEVT_BUTTON, &WxMessageDialog::OnButton, this);
+    Bind(wxEVT_CLOSE_WINDOW, &WxMessageDialog::OnClose, this);
+}
+
+void WxMessageDialog::SetModalHook(ModalHook hook) {
+    modalHook() = std::move(hook);
+}
+
+wxButton* WxMessageDialog::ButtonById(int id) const {
+    return dynamic_cast<wxButton*>(FindWindow(id));
+}
+
+int WxMessageDialog::Run() {
+    if (modalHook()) return modalHook()(*this);
+    ShowModal();
+    return answer_;
+}
+
+void WxMessageDialog::Press(int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(ButtonById(id));
+    ProcessWindowEvent(event);
+}
+
+void WxMessageDialog::Finish(int id) {
+    answer_ = id;
+    if (IsModal()) EndModal(id);
+}
+
+void WxMessageDialog::OnButton(wxCommandEvent& event) {
+    if (std::find(buttons_.begin(), buttons_.end(), event.GetId()) != buttons_.end())
+        Finish(event.GetId());
+}
+
+void WxMessageDialog::OnClose(wxCloseEvent& event) {
+    // A box of exactly Yes and No must be answered with one of them.
+    const bool yesNo = buttons_ == std::vector<int>{wxID_YES, wxID_NO};
+    if (yesNo) {
+        if (event.CanVeto()) event.Veto();
+        return;
+    }
+    Finish(wxID_CANCEL);
+}
+
+// --- The message control ---
+
+WxControlMessage::WxControlMessage() : WxPlatformControl(nullptr, false) {}
+
+bool WxControlMessage::Create(BaseView* view, const char* text, eMsgSeverity severity,
+                              eMsgStyle style, const char* title, int helpTopic) {
+    if (text) text_ = text;
+    helpTopic_ = helpTopic;
+    severity_ = severity;
+    style_ = style;
+    if (title && *title) title_ = title;
+    return SetView(view);
+}
+
+std::unique_ptr<WxControlMessage> WxControlMessage::MyClone() const {
+    auto copy = std::make_unique<WxControlMessage>();
+    copy->Create(view_, text_.c_str(), severity_, style_, title_.c_str(), helpTopic_);
+    copy->view_ = nullptr;
+    return copy;
+}
+
+std::vector<int> WxControlMessage::ButtonsFor(eMsgSeverity severity, eMsgStyle style,
+                                              int* defaultId) {
+    bool noDefault = severity == eMsgWarning;
+    std::vector<int> buttons;
+    switch (style) {
+        case eMsgStyleDefault:
+            if (severity == eMsgWarning)
+                buttons = {wxID_YES, wxID_NO};
+            else if (severity == eMsgInfo || severity == eMsgError)
+                buttons = {wxID_OK};
+            break;
+        case eMsgStyleOk:
+            buttons = {wxID_OK};
+            break;
+        case eMsgStyleYesNo:
+            buttons = {wxID_YES, wxID_NO};
+            break;
+        case eMsgStyleOkCancel:
+            buttons = {wxID_OK, wxID_CANCEL};
+            noDefault = true;
+            break;
+        case eMsgStyleYesNoCancel:
+            buttons = {wxID_YES, wxID_NO, wxID_CANCEL};
+            break;
+    }
+    auto has = [&buttons](int id) {
+        return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
+    };
+    int chosen = wxID_NONE;
+    if (noDefault)
+        chosen = has(wxID_NO) ? wxID_NO : wxID_NONE;
+    else
+        chosen = has(wxID_OK) ? wxID_OK : has(wxID_YES) ? wxID_YES : wxID_NONE;
+    if (defaultId) *defaultId = chosen;
+    return buttons;
+}
+
+std::string WxControlMessage::TitleFor() const {
+    if (!title_.empty()) return title_;
+    switch (severity_) {
+        case eMsgInfo:
+            return "Info";
+        case eMsgWarning: {
+            bool found = false;
+            const char* text = PlatformHost::get().GetMelding(1810, &found);
+            return found && text ? text : "Let op!";
+        }
+        case eMsgError:
+            return "Fout!";
+        default:
+            return std::string();
+    }
+}
+
+void WxControlMessage::Show() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    if (gShowDepth > 0) {
+        // A box is already open further up: this message gets no answer, and its caller must
+        // not read the reply of another box as its own.
+        reply_ = eMsgReplyNone;
+        if (factory) {
+            factory->SetStatus(eMsgReplyNone);
+            factory->SetKeyState(0);
+        }
+        std::cerr << "Melding niet getoond (er staat al een melding open): " << text_ << "\n";
+        return;
+    }
+    ++gShowDepth;
+    struct Leave {
+        ~Leave() { --gShowDepth; }
+    } leave;
+
+    if (MessageHandler::SaveMessages()) {
+        MessageHandler::AddMessage(MyClone());
+        if (factory) {
+            factory->SetStatus(eMsgReplyOk);
+            factory->SetKeyState(0);
+        }
+        return;
+    }
+    const std::string title = TitleFor();
+    WxControlScreen* screen = WxControlScreen::GetScreen(true);
+    wxWindow* parent = screen ? screen->getWxHandle() : nullptr;
+    const wxString text = getAdjustedText(text_.c_str());
+    if (!parent) {
+        std::cerr << title << ": " << ToModelText(text) << std::endl;
+        if (factory) {
+            factory->SetStatus(eMsgReplyOk);
+            factory->SetKeyState(0);
+        }
+        return;
+    }
+    int defaultId = wxID_NONE;
+    const std::vector<int> buttons = ButtonsFor(severity_, style_, &defaultId);
+    int lifted = 0;
+    while (factory && factory->IsBusy() && lifted < 11) {
+        factory->ShowBusy(this, false);
+        ++lifted;
+    }
+    int answer = wxID_NONE;
+    {
+        WxMessageDialog box(parent, text, FromModelText(title), severity_, buttons, defaultId);
+        const wxIcon& icon = WxBitmaps::AppIcon();
+        if (icon.IsOk()) box.SetIcon(icon);
+        box.SetBackgroundColour(WxColors::GetColor(static_cast<eColoredItems>(10)));
+        box.SetForegroundColour(WxColors::GetColor(static_cast<eColoredItems>(19)));
+        PlatformHost& host = PlatformHost::get();
+        const int savedTopic = host.MessageHelpTopic();
+        if (helpTopic_ != 0) host.SetMessageHelpTopic(helpTopic_);
+        answer = box.Run();
+        if (helpTopic_ != 0) host.SetMessageHelpTopic(savedTopic);
+        for (int i = 0; i < lifted; ++i)
+            factory->ShowBusy(this, true);
+    }
+    keyState_ = 0;
+    if (AbstractPlatformFactory::getKeyState(eVirtualKeyControl)) keyState_ |= keyStateControl;
+    if (AbstractPlatformFactory::getKeyState(eVirtualKeyAlt)) keyState_ |= keyStateAlt;
+    if (AbstractPlatformFactory::getKeyState(eVirtualKeyShift)) keyState_ |= keyStateShift;
+    reply_ = replyOf(answer, reply_);
+    if (factory) {
+        factory->SetStatus(reply_);
+        factory->SetKeyState(keyState_);
+    }
+    if (wxTheApp) wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_ALL);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "WxPlatformControl.h"
+
+class wxButton;
+
+// The modal box of one message: an icon by severity, the wrapped text and the buttons of the
+// style. The toolkit's own message box cannot leave an OK/Cancel box without a default button
+// nor answer the close button with Cancel, so the box is our own: Escape never answers it, the
+// close button answers Cancel except in a box of exactly Yes and No, which ignores it.
+class WxMessageDialog : public wxDialog {
+public:
+    // buttons: the toolkit ids of the buttons in their order; defaultId: the default button,
+    // wxID_NONE for none.
+    WxMessageDialog(wxWindow* parent, const wxString& text, const wxString& title,
+                    eMsgSeverity severity, const std::vector<int>& buttons, int defaultId);
+
+    // Shows the box modally; the id of the button that closed it (wxID_CANCEL for the close
+    // button). Tests replace the modal loop with a hook that drives the open box.
+    int Run();
+    // Presses a button of the box (as the user does).
+    void Press(int id);
+    // The answer so far (wxID_NONE while open).
+    int Answer() const { return answer_; }
+    const std::vector<int>& Buttons() const { return buttons_; }
+    int DefaultId() const { return defaultId_; }
+    const wxString& Text() const { return text_; }
+    wxButton* ButtonById(int id) const;
+
+    using ModalHook = std::function<int(WxMessageDialog&)>;
+    static void SetModalHook(ModalHook hook);
+
+private:
+    void Finish(int id);
+    void OnButton(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    std::vector<int> buttons_;
+    int defaultId_;
+    wxString text_;
+    int answer_ = wxID_NONE;
+};
+
+// The platform control of one message of the screen engine's message stack. It has no window:
+// Show opens a modal box for the time it takes the user to answer and records the reply (also
+// as the factory's last result) and the modifier keys held when the box closed.
+class WxControlMessage : public WxPlatformControl {
+public:
+    WxControlMessage();
+
+    using WxPlatformControl::Create;
+    bool Create(BaseView* view, const char* text, eMsgSeverity severity, eMsgStyle style,
+                const char* title, int helpTopic);
+    void Show() override;
+    const char* GetText() const override { return text_.c_str(); }
+    virtual int GetReply() const { return reply_; }
+    virtual int GetKeyState() const { return keyState_; }
+    virtual eMsgSeverity GetSeverity() const { return severity_; }
+    // A copy that refers to no view; the caller owns it.
+    std::unique_ptr<WxControlMessage> MyClone() const;
+
+    // The box's parts for a severity and style: the buttons in their order and the default
+    // (wxID_NONE for none), and the title.
+    static std::vector<int> ButtonsFor(eMsgSeverity severity, eMsgStyle style, int* defaultId);
+    std::string TitleFor() const;
+    eMsgStyle GetStyle() const { return style_; }
+    int GetHelpTopic() const { return helpTopic_; }
+
+private:
+    std::string text_;
+    std::string title_;
+    eMsgSeverity severity_ = eMsgInfo;
+    eMsgStyle style_ = eMsgStyleOk;
+    int reply_ = eMsgReplyNone;
+    int keyState_ = 0;
+    int helpTopic_ = 0;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include <wx/bmpbuttn.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
+
+#include "WxPlatformControl.h"
+
+class wxHtmlWindow;
+
+// The caption bar of a note: its title and its close button.
+class NoteCaptionTitle : public wxStaticText {
+public:
+    using wxStaticText::wxStaticText;
+};
+
+class NoteCaptionButton : public wxBitmapButton {
+public:
+    using wxBitmapButton::wxBitmapButton;
+};
+
+// The explanation window beside an instruction of a screen: a small floating frame with a
+// caption bar ("Toelichting" and a close button), an HTML text and optionally controls below
+// it. The HTML window reads nothing but the text it is given: links and pictures that point
+// elsewhere are refused.
+class WxControlNote : public wxFrame, public WxPlatformControl {
+public:
+    WxControlNote();
+    ~WxControlNote() override;
+
+    using WxPlatformControl::Create;
+    void Create(BaseView* view);
+    void DestroyControl() override;
+    void Show() override;
+    void Hide() override;
+    void SetText(const char* text) override;
+    bool HandleClick() override { return false; }
+    void SetupFonts() override;
+    wxSizer* InitializeSizer() override;
+    void UpdateSizeHints() override;
+    void AddToSizer(WxPlatformControl* child) override;
+    wxSizer* getContainingSizer() override { return nullptr; }
+
+    // Places the note beside its instruction (at the menu pane's right edge on a screen with a
+    // menu).
+    void AlignToScreen();
+    static WxControlNote* getInstance() { return _instance; }
+
+    // The page a text becomes: plain text (without "<p>" and "<br />") is HTML-escaped and its
+    // line breaks become "<br />"; the body is wrapped in the note's text colour.
+    static std::string PageFor(const std::string& shownText, const std::string& colour);
+    // Escapes the characters that HTML gives a meaning (&, <, >, ").
+    static std::string EscapeHtml(const std::string& text);
+    const std::string& Page() const { return page_; }
+    wxHtmlWindow* Html() const { return html_; }
+    NoteCaptionTitle* CaptionTitle() const { return title_; }
+
+private:
+    void WxOnCloseButton(wxCommandEvent& event);
+    void WxOnClose(wxCloseEvent& event);
+    void WxOnSysColourChanged(wxSysColourChangedEvent& event);
+    void WxOnFontChanged(wxCommandEvent& event);
+    void WxOnEraseBackground(wxEraseEvent& event);
+
+    NoteCaptionTitle* title_ = nullptr;
+    NoteCaptionButton* button_ = nullptr;
+    WxPlatformControl* firstChild_ = nullptr;
+    wxHtmlWindow* html_ = nullptr;
+    std::string page_;
+
+    static WxControlNote* _instance;
+};

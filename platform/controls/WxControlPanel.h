@@ -1,0 +1,23 @@
+#pragma once
+
+#include <wx/panel.h>
+
+#include "WxPlatformControl.h"
+
+// A plain panel that stacks its children vertically inside a frame pane (menu or content).
+class WxControlPanel : public wxPanel, public WxPlatformControl {
+public:
+    WxControlPanel();
+
+    using WxPlatformControl::Create;
+    void Create(BaseView* view);
+    void DestroyControl() override;
+    void SetupColors() override;
+    wxSizer* InitializeSizer() override;
+    void AddToSizer(WxPlatformControl* child) override;
+    void Resize(WxPlatformControl*) override {}
+
+private:
+    void WxOnEraseBackground(wxEraseEvent& event);
+    void WxOnSysColourChanged(wxSysColourChangedEvent& event);
+};

@@ -1,0 +1,111 @@
+#include "WxControlPopup.h"
+
+#include <algorithm>
+
+#include <wx/sizer.h>
+
+#include "FocusHandler.h"
+#include "PlatformHost.h"
+#include "WxBitmaps.h"
+#include "WxControlContent.h"
+#include "WxControlNote.h"
+#include "WxMetrics.h"
+
+namespace {
+
+// Guards the activation handler against re-entry.
+bool gPopupActivating = false;
+
+}  // namespace
+
+WxControlPopup::WxControlPopup(const char* title) : WxControlScreen(title, this, true) {}
+
+WxControlPopup::~WxControlPopup() {
+    DestroyChildren();
+}
+
+void WxControlPopup::Create(BaseView* view) {
+    const int width = WxMetrics::wxAPP_POPUP_X();
+    const int height = WxMetrics::wxAPP_POPUP_Y();
+    wxWindow* parent = previous_ ? previous_->getWxHandle() : nullptr;
+    wxPoint at = wxDefaultPosition;
+    if (parent) {
+        const wxRect p = parent->GetRect();
+        at = wxPoint(p.x + 30 + (p.width - 1 - width) / 2, p.y + (p.height - 1 - height) / 4);
+    }
+    wxDialog::Create(parent, GetId(), getAdjustedText(title_.c_str()), at, wxSize(width, height),
+                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
+                         wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | wxCLIP_CHILDREN |
+                         wxWANTS_CHARS,
+                     wxString());
+    const wxIcon& icon = WxBitmaps::AppIcon();
+    if (icon.IsOk()) SetIcon(icon);
+    SetMinSize(wxSize(width, height));
+    SetMaxSize(wxSize(width, static_cast<int>(height * 1.3)));
+    SetupFonts();
+    Bind(wxEVT_ACTIVATE, &WxControlPopup::WxOnActivate, this);
+    Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::WxOnClose, this);
+    Bind(wxEVT_MOVE, &WxControlPopup::WxOnMove, this);
+    SetView(view);
+}
+
+void WxControlPopup::Show() {
+    wxDialog::Show(true);
+}
+
+wxSizer* WxControlPopup::InitializeSizer() {
+    if (wxSizer* sizer = GetSizer()) return sizer;
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    wxWindow* content = content_ ? content_->getWxHandle() : nullptr;
+    if (content) sizer->Add(content, 1, wxEXPAND);
+    SetSizer(sizer);
+    const int wanted = WxMetrics::wxAPP_TOOLBAR_Y() + (content ? content->GetBestSize().y : 0) + 9;
+    const wxSize min = GetMinSize();
+    const wxSize max = GetMaxSize();
+    const int height = std::clamp(wanted, min.y, std::max(min.y, max.y));
+    SetMaxSize(wxDefaultSize);
+    SetSize(min.x, height);
+    return sizer;
+}
+
+void WxControlPopup::Activate() {
+    active_ = true;
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, true, GetId());
+    event->SetEventObject(this);
+    QueueEvent(event);
+}
+
+void WxControlPopup::DeActivate() {
+    active_ = false;
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, false, GetId());
+    event->SetEventObject(this);
+    QueueEvent(event);
+}
+
+void WxControlPopup::WxOnActivate(wxActivateEvent& event) {
+    Refresh(true);
+    if (gPopupActivating) return;
+    gPopupActivating = true;
+    active_ = event.GetActive();
+    if (active_) {
+        if (focusRemembered_) {
+            if (FocusHandler::IsValid(focusRemembered_))
+                FocusHandler::SetFocus(focusRemembered_, false);
+            FocusHandler::Monitor(focusRemembered_, false);
+            focusRemembered_ = nullptr;
+        }
+    } else {
+        focusRemembered_ = FocusHandler::getFocusControl();
+        if (focusRemembered_) FocusHandler::Monitor(focusRemembered_, true);
+    }
+    gPopupActivating = false;
+}
+
+void WxControlPopup::WxOnClose(wxCloseEvent& event) {
+    if (view_ && !PlatformHost::get().ViewExit(view_) && event.CanVeto()) event.Veto();
+}
+
+void WxControlPopup::WxOnMove(wxMoveEvent& event) {
+    if (WxControlNote* note = WxControlNote::getInstance()) note->AlignToScreen();
+    event.Skip();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "WxPlatformControl.h"
+
+class WxControlContent;
+class WxControlContext;
+class WxControlMenu;
+class WxControlToolbar;
+
+// The common part of the program's top-level windows (main window, popups, file manager,
+// progress dialog). The screens form a stack: the newest is the active screen, with which new
+// panes register, which receives Escape and focus notices, and from which layout starts.
+class WxControlScreen : public WxPlatformControl {
+public:
+    // Pushes the screen on the stack; the title is stored when given.
+    WxControlScreen(const char* title, wxWindow* window, bool useGlobalHandler);
+    ~WxControlScreen() override;
+
+    using WxPlatformControl::Create;
+    virtual void Create(BaseView* view) = 0;
+    // Each returns the pane registered before and stores the argument when it is not null.
+    virtual WxControlContent* Content(WxControlContent* pane);
+    virtual WxControlContext* Context(WxControlContext* pane);
+    virtual WxControlMenu* Menu(WxControlMenu* pane);
+    virtual WxControlToolbar* Toolbar(WxControlToolbar* pane);
+    // Escape: clicks the last cancel button of the content pane's commit bar.
+    virtual void DoCancel();
+    virtual void Activate() = 0;
+    virtual void DeActivate() = 0;
+    virtual bool IsActive() { return active_; }
+    // Called on every focus change; no visible effect (there is no screen-reader mode).
+    virtual void UpdateContextHelp(WxPlatformControl* control) {}
+
+    void DestroyControl() override;
+    void SetText(const char* title) override;
+    bool Select() override { return WxPlatformControl::Select(); }
+    wxSizer* getContainingSizer() override { return nullptr; }
+    bool IsPanelWindow() const { return true; }
+
+    // The top of the stack; null when no screen exists. The flag is not used.
+    static WxControlScreen* GetScreen(bool unused = false);
+    WxControlScreen* PreviousScreen() const { return previous_; }
+    const std::string& Title() const { return title_; }
+    // A pane that ends forgets itself here (the screen's window ends its children first).
+    void ForgetPane(WxPlatformControl* pane);
+
+protected:
+    // Takes the screen off the stack (once): its predecessor becomes the top.
+    void Pop();
+
+    WxControlScreen* previous_ = nullptr;
+    WxControlContext* context_ = nullptr;
+    WxControlContent* content_ = nullptr;
+    WxControlMenu* menu_ = nullptr;
+    WxPlatformControl* focusRemembered_ = nullptr;
+    WxControlToolbar* toolbar_ = nullptr;
+    std::string title_;
+    bool active_ = false;
+
+private:
+    bool onStack_ = false;
+    static WxControlScreen* _theCurrentScreen;
+};

@@ -1,0 +1,252 @@
+#include "WxControlTask.h"
+
+#include <wx/dcclient.h>
+#include <wx/sizer.h>
+#include <wx/tooltip.h>
+
+#include "FocusHandler.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "WxBitmaps.h"
+#include "WxColors.h"
+#include "WxEventHandler.h"
+#include "WxFactory.h"
+#include "WxFonts.h"
+#include "WxMetrics.h"
+#include "WxPen.h"
+
+namespace {
+
+const eColoredItems kTaskText = static_cast<eColoredItems>(26);
+const eColoredItems kDisabledText = static_cast<eColoredItems>(25);
+const eColoredItems kSelectedText = static_cast<eColoredItems>(27);
+const eColoredItems kHighlight = static_cast<eColoredItems>(0);
+
+wxWindow* penParentWindow() {
+    auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
+    return parent ? parent->getWxHandle() : nullptr;
+}
+
+}  // namespace
+
+// --- Label ---
+
+WxControlTaskLabel::WxControlTaskLabel() : WxControlLabelBase(this, true) {}
+
+void WxControlTaskLabel::Create(BaseView* view, int, eTextAlign, eTextStyle style, unsigned long) {
+    WxPen& pen = *WxFactory::pen;
+    wxStaticText::Create(penParentWindow(), GetId(), wxString(), wxPoint(pen.GetX(), pen.GetY()),
+                         wxDefaultSize, 0);
+    const wxFont& font = style == eTextStyleTitle ? WxFonts::BoldTextFont() : WxFonts::TextFont();
+    if (font.IsOk()) SetFont(font);
+    SetView(view);
+}
+
+wxString WxControlTaskLabel::GetName() const {
+    if (task_) return FromModelText(task_->Description());
+    return GetLabel();
+}
+
+// --- Task ---
+
+WxControlTask::WxControlTask() : WxPlatformControl(this, true) {}
+
+void WxControlTask::Create(BaseView* view, const char* text) {
+    WxPen& pen = *WxFactory::pen;
+    wxPanel::Create(penParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
+                    wxWANTS_CHARS, wxString());
+    SetBackgroundStyle(wxBG_STYLE_ERASE);
+    const int x = pen.GetX();
+    const int y = pen.GetY();
+    PlatformControl* parent = pen.GetParentWindow();
+    pen.SetPos(0, 0);
+    pen.SetParentWindow(this);
+    const bool subTask = view && PlatformHost::get().TaskIsSubTask(view);
+    auto* factory = WxFactory::Get();
+    auto* label = factory
+                      ? dynamic_cast<WxControlTaskLabel*>(factory->CreateTaskLabel(
+                            view, 0, eTextAlignLeft, subTask ? eTextStylePlain : eTextStyleTitle))
+                      : nullptr;
+    if (label) {
+        SetExtraLabel(label);
+        label->SetTask(this);
+        label->SetLabel(getAdjustedText(text));
+        label->WxPlatformControl::SetForegroundColour(kTaskText);
+    }
+    pen.SetX(x);
+    pen.SetY(y);
+    pen.SetParentWindow(parent);
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    SetLineHeight(WxMetrics::wxAPP_MENUTASK_Y());
+    Bind(wxEVT_PAINT, &WxControlTask::WxOnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &WxControlTask::WxOnEraseBackground, this);
+    Bind(wxEVT_SIZE, [](wxSizeEvent& event) { event.Skip(); });
+    SetView(view);
+}
+
+WxControlTaskLabel* WxControlTask::Label() const {
+    return dynamic_cast<WxControlTaskLabel*>(GetExtraLabel());
+}
+
+void WxControlTask::Enable() {
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    if (WxControlTaskLabel* label = Label()) {
+        label->SetCursor(wxCursor(wxCURSOR_HAND));
+        label->WxPlatformControl::SetForegroundColour(kTaskText);
+    }
+}
+
+void WxControlTask::Disable() {
+    SetCursor(wxNullCursor);
+    if (WxControlTaskLabel* label = Label()) {
+        label->SetCursor(wxNullCursor);
+        label->WxPlatformControl::SetForegroundColour(kDisabledText);
+    }
+}
+
+bool WxControlTask::Select() {
+    if (WxControlTaskLabel* label = Label())
+        label->WxPlatformControl::SetForegroundColour(kSelectedText);
+    Refresh();
+    RefreshController::SetRefresh(this, nullptr);
+    return true;
+}
+
+void WxControlTask::Deselect() {
+    if (WxControlTaskLabel* label = Label())
+        label->WxPlatformControl::SetForegroundColour(IsEnabled() ? kTaskText : kDisabledText);
+    Refresh();
+    RefreshController::SetRefresh(this, nullptr);
+}
+
+bool WxControlTask::Focus() {
+    if (WxControlTaskLabel* label = Label()) return FocusHandler::SetFocus(label, false);
+    return FocusHandler::SetFocus(this, false);
+}
+
+bool WxControlTask::HandleClick() {
+    PlatformHost& host = PlatformHost::get();
+    if (!view_ || !host.ViewEnabled(view_) || !host.ViewVisible(view_)) return false;
+    auto* factory = WxFactory::Get();
+    if (factory) factory->ShowBusy(this, true);
+    if (MessageHandler::SaveMessages()) {
+        MessageHandler::SetSaveMessages(false);
+        MessageHandler::ShowAll();
+    }
+    const bool answer = host.ViewClicked(view_);
+    if (factory) factory->ShowBusy(this, false);
+    return answer;
+}
+
+wxSizer* WxControlTask::InitializeSizer() {
+    if (wxSizer* sizer = GetSizer()) return sizer;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (WxControlTaskLabel* label = Label()) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(10, 10);
+        row->Add(label, 1);
+        sizer->Add(row, 0, wxEXPAND);
+    }
+    SetSizer(sizer);
+    PopulateSizer();
+    return sizer;
+}
+
+void WxControlTask::AddToSizer(WxPlatformControl* child) {
+    if (!child || child == static_cast<WxPlatformControl*>(Label()) || !child->getWxHandle())
+        return;
+    if (wxSizer* sizer = GetSizer()) sizer->Add(child->getWxHandle(), 0, wxEXPAND);
+}
+
+const char* WxControlTask::getToolTipText() {
+    tip_ = GetToolTip() ? ToModelText(GetToolTipText()) : std::string();
+    return tip_.c_str();
+}
+
+std::string WxControlTask::Description() const {
+    PlatformHost& host = PlatformHost::get();
+    BaseView* view = view_;
+    const bool group = view && host.TaskHasVisibleMembers(view);
+    const bool sub = view && host.TaskIsSubTask(view);
+    std::string text = group ? "Hoofdrubriek" : sub ? "Subrubriek" : "Rubriek";
+    const wxString tip = GetToolTip() ? GetToolTipText() : wxString();
+    text += " '" + (tip.empty() ? std::string(GetText()) : ToModelText(tip)) + "'";
+    const bool bound = view && host.ViewBoundToModel(view);
+    if (bound) text += view && host.TaskIsDone(view) ? " is gevinkt" : " is niet gevinkt";
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    const bool labelFocused = focus && focus == static_cast<WxPlatformControl*>(Label());
+    if (view && host.TaskIsActive(view)) {
+        if (bound) text += " en";
+        text += " is geselecteerd";
+        if (labelFocused) text += ", druk op F6 of Control-TAB om gegevens te bewerken";
+    } else if (labelFocused) {
+        text += ", druk op de spatiebalk om te selecteren";
+    }
+    return text;
+}
+
+wxString WxControlTask::GetName() const {
+    return FromModelText(Description());
+}
+
+void WxControlTask::PaintStates(wxDC& dc) {
+    PlatformHost& host = PlatformHost::get();
+    const wxSize size = GetSize();
+    WxControlTaskLabel* label = Label();
+    const int labelHeight = label ? label->GetSize().y : lineHeight_;
+    const bool active = view_ && host.TaskIsActive(view_);
+    if (active) {
+        const wxColour highlight = WxColors::GetColor(kHighlight);
+        dc.SetBrush(wxBrush(highlight));
+        dc.SetPen(wxPen(highlight));
+        dc.DrawRectangle(10, 0, size.x - 10, labelHeight);
+    }
+    if (view_ && host.TaskHasVisibleMembers(view_)) {
+        const wxBitmap& group =
+            active ? WxBitmaps::MenuTaskGroupSelected() : WxBitmaps::MenuTaskGroup();
+        dc.DrawBitmap(group, size.x - group.GetWidth() - 4, 4, true);
+    }
+    if (view_ && host.TaskIsDone(view_)) dc.DrawBitmap(WxBitmaps::MenuTaskDone(), 0, 4, true);
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    if (focus && (focus == this || focus == static_cast<WxPlatformControl*>(label))) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(label ? label->GetForegroundColour() : *wxBLACK, 0, wxPENSTYLE_DOT));
+        dc.DrawRectangle(10, 0, size.x - 10, labelHeight);
+    }
+}
+
+void WxControlTask::WxOnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    PaintStates(dc);
+}
+
+void WxControlTask::WxOnEraseBackground(wxEraseEvent& event) {
+    if (wxDC* dc = event.GetDC()) DrawBackground(*dc);
+}
+
+// --- Separator ---
+
+void WxControlSeparator::Create(BaseView* view) {
+    WxPen& pen = *WxFactory::pen;
+    wxPanel::Create(penParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
+                    wxWANTS_CHARS, wxString());
+    SetBackgroundStyle(wxBG_STYLE_ERASE);
+    SetLineHeight(0);
+    const wxBitmap& line = WxBitmaps::MenuTaskLine();
+    SetMinSize(line.GetSize());
+    SetSize(line.GetSize());
+    Bind(wxEVT_PAINT, &WxControlSeparator::WxOnPaintLine, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &WxControlSeparator::WxOnEraseBackground, this);
+    SetView(view);
+}
+
+void WxControlSeparator::WxOnPaintLine(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetBackground(*wxTRANSPARENT_BRUSH);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const wxBitmap& line = WxBitmaps::MenuTaskLine();
+    const int step = line.GetWidth() + 1;
+    for (int x = 0; x < GetSize().x; x += step)
+        dc.DrawBitmap(line, x, 0, true);
+}

@@ -1,0 +1,340 @@
+#include "WxEventHandler.h"
+
+#include <wx/window.h>
+
+#include "AbstractPlatformFactory.h"
+#include "FocusHandler.h"
+#include "PlatformHost.h"
+#include "WxControlContent.h"
+#include "WxControlMenu.h"
+#include "WxControlMessage.h"
+#include "WxControlPanel.h"
+#include "WxControlScreen.h"
+#include "WxPlatformControl.h"
+
+WxEventHandler* WxEventHandler::instance_ = nullptr;
+MessageHandler* MessageHandler::instance_ = nullptr;
+
+namespace {
+
+AbstractPlatformFactory* factory() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
+bool busy() {
+    return factory() && factory()->IsBusy();
+}
+
+void busyOn(WxPlatformControl* control) {
+    if (factory()) factory()->ShowBusy(control, true);
+}
+
+void busyOff(WxPlatformControl* control) {
+    if (factory()) factory()->ShowBusy(control, false);
+}
+
+// The modifier keys of a key event as key-state bits.
+int modifiers(const wxKeyEvent& event) {
+    int bits = 0;
+    if (event.ShiftDown()) bits |= keyStateShift;
+    if (event.ControlDown()) bits |= keyStateControl;
+    if (event.AltDown()) bits |= keyStateAlt;
+    return bits;
+}
+
+}  // namespace
+
+// --- The global handler ---
+
+void WxEventHandler::Create() {
+    if (instance_) return;
+    instance_ = new WxEventHandler;
+    FocusHandler::Create();
+    MouseHandler::Create();
+    MessageHandler::Create();
+    WxPlatformControl::Hooks hooks;
+    hooks.registerEvents = [](wxWindow* window) {
+        if (instance_) instance_->RegisterEvents(window);
+    };
+    hooks.unregisterEvents = [](wxWindow* window) {
+        if (instance_) instance_->UnregisterEvents(window);
+    };
+    hooks.activeScreen = []() -> WxPlatformControl* { return WxControlScreen::GetScreen(false); };
+    hooks.refresh = [](WxPlatformControl* control) { RefreshController::DoRefresh(control); };
+    WxPlatformControl::SetHooks(std::move(hooks));
+}
+
+void WxEventHandler::Delete() {
+    if (!instance_) return;
+    MessageHandler::Delete();
+    MouseHandler::Delete();
+    FocusHandler::Delete();
+    WxPlatformControl::SetHooks({});
+    delete instance_;
+    instance_ = nullptr;
+}
+
+void WxEventHandler::RegisterEvents(wxWindow* window) {
+    if (!window) return;
+    window->Bind(wxEVT_NAVIGATION_KEY, &WxEventHandler::WxOnNavigationKey, this);
+    window->Bind(wxEVT_SET_FOCUS, &WxEventHandler::WxOnFocus, this);
+    window->Bind(wxEVT_KILL_FOCUS, &WxEventHandler::WxOnFocus, this);
+    window->Bind(wxEVT_KEY_DOWN, &WxEventHandler::WxOnKeyDown, this);
+    window->Bind(wxEVT_KEY_UP, &WxEventHandler::WxOnKeyUp, this);
+    window->Bind(wxEVT_CHAR, &WxEventHandler::WxOnChar, this);
+    window->Bind(wxEVT_LEFT_DOWN, &WxEventHandler::WxOnLeftDown, this);
+    window->Bind(wxEVT_LEFT_UP, &WxEventHandler::WxOnLeftUp, this);
+    window->Bind(wxEVT_RIGHT_DOWN, &WxEventHandler::WxOnRightDown, this);
+    window->Bind(wxEVT_HELP, &WxEventHandler::WxOnHelp, this);
+}
+
+void WxEventHandler::UnregisterEvents(wxWindow* window) {
+    if (!window) return;
+    window->Unbind(wxEVT_NAVIGATION_KEY, &WxEventHandler::WxOnNavigationKey, this);
+    window->Unbind(wxEVT_SET_FOCUS, &WxEventHandler::WxOnFocus, this);
+    window->Unbind(wxEVT_KILL_FOCUS, &WxEventHandler::WxOnFocus, this);
+    window->Unbind(wxEVT_KEY_DOWN, &WxEventHandler::WxOnKeyDown, this);
+    window->Unbind(wxEVT_KEY_UP, &WxEventHandler::WxOnKeyUp, this);
+    window->Unbind(wxEVT_CHAR, &WxEventHandler::WxOnChar, this);
+    window->Unbind(wxEVT_LEFT_DOWN, &WxEventHandler::WxOnLeftDown, this);
+    window->Unbind(wxEVT_LEFT_UP, &WxEventHandler::WxOnLeftUp, this);
+    window->Unbind(wxEVT_RIGHT_DOWN, &WxEventHandler::WxOnRightDown, this);
+    window->Unbind(wxEVT_HELP, &WxEventHandler::WxOnHelp, this);
+}
+
+WxPlatformControl* WxEventHandler::GetPlatformControl(wxObject* object) {
+    return WxPlatformControl::getHandle(wxDynamicCast(object, wxWindow));
+}
+
+WxPlatformControl* WxEventHandler::GetPlatformControl(wxEvent& event) {
+    return GetPlatformControl(event.GetEventObject());
+}
+
+BaseView* WxEventHandler::GetView(wxObject* object) {
+    WxPlatformControl* control = GetPlatformControl(object);
+    return control ? control->GetView() : nullptr;
+}
+
+BaseView* WxEventHandler::GetView(wxEvent& event) {
+    return GetView(event.GetEventObject());
+}
+
+void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
+    if (busy()) return;
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    if (!focus) return;
+    busyOn(focus);
+    event.Skip(false);
+    focus->WxOnKeyDown(event);
+    const bool passedOn = event.GetSkipped();
+    if (passedOn && event.GetKeyCode() == WXK_TAB && !event.AltDown() && !focus->CanNavigate() &&
+        focus->GetView()) {
+        PlatformHost::get().ViewTabbed(focus->GetView(), event.ShiftDown() ? 1 : 0);
+        busyOff(focus);
+        event.Skip(false);
+        return;
+    }
+    busyOff(focus);
+    event.Skip(passedOn);
+}
+
+void WxEventHandler::WxOnChar(wxKeyEvent& event) {
+    if (busy()) return;
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    if (!focus) return;
+    busyOn(focus);
+    event.Skip(false);
+    focus->WxOnChar(event);
+    if (!event.GetSkipped()) {
+        busyOff(focus);
+        return;
+    }
+    PlatformHost& host = PlatformHost::get();
+    BaseView* view = focus->GetView();
+    const bool shift = event.ShiftDown();
+    bool passOn = false;
+    switch (event.GetKeyCode()) {
+        case WXK_ESCAPE:
+            if (WxControlScreen* screen = WxControlScreen::GetScreen(false)) screen->DoCancel();
+            break;
+        case WXK_F1:
+            if (!view)
+                passOn = true;
+            else if (shift && !event.ControlDown())
+                FocusHandler::SetFocus(focus, false);
+            else
+                host.ViewHelp(view);
+            break;
+        case WXK_F2:
+        case WXK_F3:
+        case WXK_F5:
+        case WXK_F6:
+        case WXK_F7: {
+            const int number = event.GetKeyCode() - WXK_F1 + 1;
+            if (!view || !host.ViewFKeyAllowed(view, number, shift)) {
+                passOn = true;
+                break;
+            }
+            if (factory()) factory()->SetKeyState(modifiers(event));
+            host.ViewFKey(view, number, shift);
+            if (factory()) factory()->SetKeyState(0);
+            break;
+        }
+        case WXK_LEFT:
+        case WXK_RIGHT: {
+            const int shortcut = event.GetKeyCode() == WXK_LEFT ? 2 : 1;
+            if (!event.AltDown() || !view || !host.ViewShortCutAvailable(view, shortcut)) {
+                passOn = true;
+                break;
+            }
+            WxControlScreen* screen = WxControlScreen::GetScreen(false);
+            WxControlContent* content = screen ? screen->Content(nullptr) : nullptr;
+            if (content) {
+                auto* navigate = new wxCommandEvent(wxEVT_MY_CUSTOM_NAVIGATE, content->GetId());
+                navigate->SetInt(shortcut);
+                navigate->SetEventObject(content);
+                content->GetEventHandler()->QueueEvent(navigate);
+            }
+            break;
+        }
+        case WXK_PAGEUP:
+        case WXK_PAGEDOWN: {
+            WxControlScreen* screen = WxControlScreen::GetScreen(false);
+            WxControlContent* content = screen ? screen->Content(nullptr) : nullptr;
+            if (content && content->getWxHandle()) {
+                auto* scroll = new wxScrollWinEvent(event.GetKeyCode() == WXK_PAGEUP
+                                                        ? wxEVT_SCROLLWIN_PAGEUP
+                                                        : wxEVT_SCROLLWIN_PAGEDOWN,
+                                                    0, wxVERTICAL);
+                scroll->SetEventObject(content);
+                content->GetEventHandler()->QueueEvent(scroll);
+            }
+            break;
+        }
+        default:
+            passOn = true;
+            break;
+    }
+    busyOff(focus);
+    event.Skip(passOn);
+}
+
+void WxEventHandler::WxOnNavigationKey(wxNavigationKeyEvent& event) {
+    if (busy()) return;
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    if (!focus) {
+        event.Skip();
+        return;
+    }
+    busyOn(focus);
+    event.Skip(false);
+    focus->WxOnNavigationKey(event);
+    busyOff(focus);
+}
+
+void WxEventHandler::WxOnFocus(wxFocusEvent& event) {
+    WxPlatformControl* source = GetPlatformControl(event);
+    const bool gained = event.GetEventType() == wxEVT_SET_FOCUS;
+    FocusHandler::ReceivesFocus(source, gained);
+    if (gained)
+        if (WxControlScreen* screen = WxControlScreen::GetScreen(false))
+            screen->UpdateContextHelp(source);
+    event.Skip(FocusHandler::HasFocus());
+}
+
+void WxEventHandler::WxOnLeftDown(wxMouseEvent& event) {
+    if (busy()) return;
+    MessageHandler::SetSaveMessages(true);
+    MouseHandler::MouseDown(event.GetEventObject());
+    event.Skip();
+}
+
+void WxEventHandler::WxOnLeftUp(wxMouseEvent& event) {
+    MessageHandler::SetSaveMessages(false);
+    MessageHandler::ShowAll();
+    event.Skip();
+}
+
+void WxEventHandler::WxOnKeyUp(wxKeyEvent& event) {
+    MessageHandler::SetSaveMessages(false);
+    MessageHandler::ShowAll();
+    event.Skip();
+}
+
+void WxEventHandler::WxOnRightDown(wxMouseEvent& event) {
+    WxPlatformControl* source = GetPlatformControl(event);
+    event.Skip(source && source == FocusHandler::getFocusControl());
+}
+
+void WxEventHandler::WxOnHelp(wxHelpEvent&) {}
+
+// --- Held messages ---
+
+void MessageHandler::Create() {
+    if (!instance_) instance_ = new MessageHandler;
+}
+
+void MessageHandler::Delete() {
+    if (!instance_) return;
+    instance_->save_ = false;
+    ShowAll();
+    delete instance_;
+    instance_ = nullptr;
+}
+
+void MessageHandler::SetSaveMessages(bool save) {
+    if (instance_) instance_->save_ = save;
+}
+
+bool MessageHandler::SaveMessages() {
+    return instance_ && instance_->save_;
+}
+
+size_t MessageHandler::HeldCount() {
+    return instance_ ? instance_->held_.size() : 0;
+}
+
+void MessageHandler::AddMessage(std::unique_ptr<WxControlMessage> message) {
+    if (!instance_ || !instance_->save_ || !message) return;
+    if (message->GetSeverity() == eMsgError)
+        instance_->focusToRestore_ = FocusHandler::getFocusControl();
+    instance_->held_.push_back(std::move(message));
+}
+
+void MessageHandler::ShowAll() {
+    if (!instance_) return;
+    MessageHandler& self = *instance_;
+    while (!self.held_.empty()) {
+        std::unique_ptr<WxControlMessage> message = std::move(self.held_.back());
+        self.held_.pop_back();
+        message->Show();
+        if (factory()) factory()->GetLastResult();
+        message.release()->DestroyControl();
+    }
+    if (WxPlatformControl* focus = self.focusToRestore_) {
+        self.focusToRestore_ = nullptr;
+        // Only a control that still exists (one ended meanwhile left the registry).
+        for (const auto& entry : WxPlatformControl::_idMap) {
+            if (entry.second == focus) {
+                FocusHandler::SetFocus(focus, true);
+                break;
+            }
+        }
+    }
+}
+
+// --- Repaint ---
+
+void RefreshController::SetRefresh(WxPlatformControl*, const wxRect*) {}
+
+void RefreshController::DoRefresh(WxPlatformControl*) {
+    WxControlScreen* screen = WxControlScreen::GetScreen(false);
+    WxControlMenu* menu = screen ? screen->Menu(nullptr) : nullptr;
+    if (!menu || !menu->IsShown()) return;
+    WxControlPanel* panel = menu->Panel(nullptr);
+    if (!panel || !panel->IsShown()) return;
+    panel->Freeze();
+    panel->wxPanel::Hide();
+    panel->wxPanel::Show(true);
+    panel->Thaw();
+}
