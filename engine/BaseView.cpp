@@ -6,6 +6,7 @@
 #include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "BaseController.h"
+#include "ElementControllers.h"
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "ModelHost.h"
@@ -92,9 +93,15 @@ void BaseView::Show() {
 }
 
 void BaseView::Hide() {
-    if (!mVisible) return;
-    if (mControl) mControl->Hide();
-    mVisible = false;
+    if (mVisible) {
+        if (mControl) mControl->Hide();
+        mVisible = false;
+    }
+    // The note no longer explains an element that is gone from the screen.
+    if (!mController || !mController->GetCreatedInstructionController()) return;
+    ScreenCommands& screens = ScreenCommands::get();
+    auto* shown = dynamic_cast<InstructionController*>(screens.NoteInstruction());
+    if (shown && shown->GetHelpControl() == mController) screens.NoteHideInstruction(shown);
 }
 
 void BaseView::Enable() {

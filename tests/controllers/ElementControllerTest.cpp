@@ -74,11 +74,16 @@ TEST_F(ElementControllerTest, AFileNameIsNeverReadAsAFormat) {
     EXPECT_STREQ(instruction->View()->GetText(), "Toelichting (A%s%n) bestaat niet!");
 }
 
-TEST_F(ElementControllerTest, DeletingAShownInstructionHidesTheNote) {
+TEST_F(ElementControllerTest, AnInstructionLeavesTheNoteWithItsField) {
     appl.archive["TOP/SCHERM.i03"] = "Uitleg";
     ASSERT_TRUE(Parse(kElements));
-    Find<InstructionController>().at(0)->Act("");
-    ASSERT_NE(commands.shownInstruction, nullptr);
+    InstructionController* instruction = Find<InstructionController>().at(0);
+    instruction->Act("");
+    ASSERT_EQ(commands.shownInstruction, instruction);
+    // Hiding the explained field hides its instruction in the note.
+    Find<ITextController>().at(0)->View()->Hide();
+    EXPECT_EQ(commands.shownInstruction, nullptr);
+    instruction->Act("");
     script.reset();
     EXPECT_EQ(commands.shownInstruction, nullptr);
 }

@@ -14,14 +14,13 @@ class BalanceTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        group = Add(new BalanceGroupController(20, 2));
-        group->SetGomDataRef("aangifte.wTotaal");
-        left = Add(new IBalanceController(true), group);
-        left->SetGomDataRef("aangifte.wLinks");
-        right = Add(new IBalanceController(false), group);
-        right->SetGomDataRef("aangifte.wRechts");
         aangever->Totaal(EVariant(100));
-        Show();
+        ASSERT_TRUE(
+            Parse("ok { verdeling <aangifte.wTotaal> { iverdeell <aangifte.wLinks> "
+                  "iverdeelr <aangifte.wRechts> } }"));
+        group = Find<BalanceGroupController>().at(0);
+        left = Find<IBalanceController>().at(0);
+        right = Find<IBalanceController>().at(1);
     }
     // The user types an amount into a field and leaves it.
     bool Enter(IBalanceController* field, const char* text) {
@@ -37,7 +36,7 @@ protected:
 TEST_F(BalanceTest, TheFieldsRegisterWhenTheirViewsAreMade) {
     EXPECT_EQ(group->GetFirstAmount(), left);
     EXPECT_EQ(group->GetSecondAmount(), right);
-    screen->CreateView();  // made again: nothing changes
+    script->CreateView();  // made again: nothing changes
     EXPECT_EQ(group->GetFirstAmount(), left);
 }
 
@@ -46,7 +45,7 @@ TEST_F(BalanceTest, OneAmountMakesTheOtherTheRestOfTheTotal) {
     EXPECT_EQ(Amount(aangever->Links()), 30);
     EXPECT_EQ(Amount(aangever->Rechts()), 70);
     EXPECT_EQ(ControlOf(right)->text, "70");
-    EXPECT_EQ(screen->acts, 1);
+    EXPECT_EQ(script->acts, 1);
 
     // A click steps the amount up by one.
     EXPECT_TRUE(right->Act("Clicked"));
@@ -68,17 +67,17 @@ TEST_F(BalanceTest, OneAmountMakesTheOtherTheRestOfTheTotal) {
 
 TEST_F(BalanceTest, AmountsThatNoLongerAddUpAreCleared) {
     ASSERT_TRUE(Enter(left, "40"));
-    Show();  // still adding up: kept
+    ShowScript();  // still adding up: kept
     EXPECT_EQ(Amount(aangever->Links()), 40);
 
     aangever->Totaal(EVariant(200));
-    Show();
+    ShowScript();
     EXPECT_TRUE(aangever->Links().IsNil());
     EXPECT_TRUE(aangever->Rechts().IsNil());
 
     // Only one of the two filled: cleared as well.
     aangever->Rechts(EVariant(15));
-    Show();
+    ShowScript();
     EXPECT_TRUE(aangever->Rechts().IsNil());
 }
 
@@ -96,18 +95,13 @@ class RadioTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        group = Add(new RadioGroupController(30, 3));
-        group->SetGomDataRef("aangifte.sKeuze");
-        ja = AddRadio('J', "&Ja");
-        nee = AddRadio('N', "&Nee");
-        nooit = AddRadio('X', "N&ooit");
-        Show();
-    }
-    RadioController* AddRadio(char choice, const char* text) {
-        auto* radio = Add(new RadioController, group);
-        radio->SetChoice(choice);
-        radio->SetText(text);
-        return radio;
+        ASSERT_TRUE(Parse(R"(ok { keuzegroep <aangifte.sKeuze> {
+            'J' "&Ja" 'N' "&Nee" 'X' "N&ooit" } })"));
+        group = Find<RadioGroupController>().at(0);
+        const std::vector<RadioController*> radios = Find<RadioController>();
+        ja = radios.at(0);
+        nee = radios.at(1);
+        nooit = radios.at(2);
     }
     std::string Choice() { return aangever->Keuze().Get(); }
 
@@ -121,10 +115,10 @@ TEST_F(RadioTest, AClickStoresTheChoiceAndGivesTheRadioTheFocus) {
     EXPECT_TRUE(nee->View()->Clicked());
     EXPECT_EQ(Choice(), "N");
     EXPECT_EQ(factory.focused(), ControlOf(nee));
-    EXPECT_EQ(screen->acts, 1);
+    EXPECT_EQ(script->acts, 1);
     // The views follow the model.
-    screen->Update();
-    Show();
+    script->Update();
+    ShowScript();
     EXPECT_TRUE(ControlOf(nee)->selected);
     EXPECT_FALSE(ControlOf(ja)->selected);
 }
@@ -132,10 +126,10 @@ TEST_F(RadioTest, AClickStoresTheChoiceAndGivesTheRadioTheFocus) {
 TEST_F(RadioTest, JumpToFindsTheNextRadioWithTheLetterWrappingAround) {
     group->JumpTo(ja, 'n');  // from "Ja" on: "Nee"
     EXPECT_EQ(Choice(), "N");
-    const int acts = screen->acts;
+    const int acts = script->acts;
     group->JumpTo(nee, 'N');  // the selected radio's own letter: nothing changes
     EXPECT_EQ(Choice(), "N");
-    EXPECT_EQ(screen->acts, acts);
+    EXPECT_EQ(script->acts, acts);
     group->JumpTo(nooit, 'j');  // wraps to the first
     EXPECT_EQ(Choice(), "J");
     group->JumpTo(ja, 'o');  // the letter after "&" anywhere in the text
@@ -177,16 +171,14 @@ TEST_F(GroupControllerTest, DynamicChoicesAreMadeFromTheNextRule) {
 }
 
 TEST_F(GroupControllerTest, APeriodWithTheEndBeforeTheStartIsRefused) {
-    auto* period = Add(new PeriodGroupController(30, 1));
-    auto* start = Add(new IDayMonthController, period);
-    auto* end = Add(new IDayMonthController, period);
-    start->SetGomDataRef("aangifte.dStart");
-    end->SetGomDataRef("aangifte.dEinde");
-    EXPECT_EQ(period->GetStart(), start);
-    EXPECT_EQ(period->GetEnd(), end);
     aangever->Start(EVariant(1, 7));
     aangever->Einde(EVariant(1, 3));
-    Show();
+    ASSERT_TRUE(Parse("ok { periode { idagmnd <aangifte.dStart> idagmnd <aangifte.dEinde> } }"));
+    auto* period = Find<PeriodGroupController>().at(0);
+    auto* start = Find<IDayMonthController>().at(0);
+    auto* end = Find<IDayMonthController>().at(1);
+    EXPECT_EQ(period->GetStart(), start);
+    EXPECT_EQ(period->GetEnd(), end);
     EXPECT_TRUE(period->GomHasValue());
     EXPECT_TRUE(period->GomModified());
 
@@ -201,8 +193,8 @@ TEST_F(GroupControllerTest, APeriodWithTheEndBeforeTheStartIsRefused) {
     EXPECT_EQ(message->GetFocusController(), end);
 
     aangever->Einde(EVariant(31, 12));
-    screen->Update();
-    Show();
+    script->Update();
+    ShowScript();
     EXPECT_TRUE(period->Validate(nullptr));
 }
 
