@@ -15,6 +15,7 @@
 #include "FileManagerHost.h"
 #include "PlatformHost.h"
 #include "TextConv.h"
+#include "WxBitmaps.h"
 #include "WxColors.h"
 
 int WxFileManagerDialog::_indexSortedColumn = WxFileManagerDialog::ColNumber;
@@ -57,6 +58,9 @@ constexpr eColoredItems kText = static_cast<eColoredItems>(19);
 
 // The purpose bit of pre-filled-data files.
 constexpr unsigned kPurposePrefill = 4;
+
+// The size of the row images.
+constexpr int kImageSize = 16;
 
 // The busy state is lifted at most this many times while the dialog runs.
 constexpr int kMaxBusyLevels = 11;
@@ -108,7 +112,7 @@ std::string FromWx(const wxString& text) {
 }  // namespace
 
 WxFileManagerDialog::WxFileManagerDialog(const char* path)
-    : wxDialog(), WxPlatformControl(this, false) {
+    : wxDialog(), WxControlScreen(nullptr, this, false) {
     savedWorkingDirectory_ = wxGetCwd();
     SetText(path);
 }
@@ -130,9 +134,20 @@ void WxFileManagerDialog::SetText(const char* path) {
     text_ = FromWx(name.GetFullPath());
 }
 
-void WxFileManagerDialog::DestroyControl() {
-    ReleaseView();
-    Destroy();
+void WxFileManagerDialog::Activate() {
+    if (active_) return;
+    active_ = true;
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, true, GetId());
+    event->SetEventObject(this);
+    QueueEvent(event);
+}
+
+void WxFileManagerDialog::DeActivate() {
+    if (!active_) return;
+    active_ = false;
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, false, GetId());
+    event->SetEventObject(this);
+    QueueEvent(event);
 }
 
 void WxFileManagerDialog::Create(BaseView* view) {
@@ -164,6 +179,7 @@ void WxFileManagerDialog::Create(BaseView* view) {
     SetBackgroundColour(WxColors::GetColor(kBackground));
     wxDialog::SetForegroundColour(WxColors::GetColor(kText));
     Bind(wxEVT_CHAR_HOOK, &WxFileManagerDialog::OnChar, this);
+    if (WxBitmaps::AppIcon().IsOk()) SetIcon(WxBitmaps::AppIcon());
 
     splitter_ = new wxSplitterWindow(this, wxID_ANY);
     left_ = new wxPanel(splitter_);
@@ -188,7 +204,16 @@ void WxFileManagerDialog::Create(BaseView* view) {
                            "Kies een bestand");
     list_->SetBackgroundColour(WxColors::GetColor(kBackground));
     list_->SetForegroundColour(WxColors::GetColor(kText));
-    // Stand-in: the year images and the application icon join when the role bitmaps exist.
+    auto* images = new wxImageList(kImageSize, kImageSize, true);
+    std::vector<wxBitmap*> pictures = {&WxBitmaps::YearThis(), &WxBitmaps::YearPrev()};
+    if (host.IsOvixVersion()) pictures.push_back(&WxBitmaps::OvixThis());
+    for (wxBitmap* picture : pictures) {
+        if (!picture->IsOk()) continue;
+        wxImage image = picture->ConvertToImage();
+        image.Rescale(kImageSize, kImageSize);
+        images->Add(wxBitmap(image));
+    }
+    list_->AssignImageList(images, wxIMAGE_LIST_SMALL);
     for (const ListColumn& column : kListColumns) {
         if (column.index == ColStatus && !statusColumn_) continue;
         std::string title = column.title;

@@ -18,7 +18,7 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
-#include "WxPlatformControl.h"
+#include "WxControlScreen.h"
 
 class wxButton;
 class wxPanel;
@@ -34,7 +34,7 @@ struct WxListItemData {
     std::string path;
 };
 
-class WxFileManagerDialog : public wxDialog, public WxPlatformControl {
+class WxFileManagerDialog : public wxDialog, public WxControlScreen {
 public:
     // The columns of the list.
     enum Column { ColKind = 0, ColNumber = 1, ColName = 2, ColSaved = 3, ColStatus = 4 };
@@ -46,11 +46,13 @@ public:
     ~WxFileManagerDialog() override;
 
     // Builds the windows under the main window and takes the view.
-    void Create(BaseView* view);
-    using WxPlatformControl::Create;
+    void Create(BaseView* view) override;
+    using WxControlScreen::Create;
     // Runs the dialog until the user cancels or a return was opened.
     void Show() override;
-    void DestroyControl() override;
+    // Posts an activation event when the active flag changes.
+    void Activate() override;
+    void DeActivate() override;
     bool IsModified() const override { return result_ != 0; }
     void SetText(const char* path) override;
     const char* GetText() const override { return text_.c_str(); }
