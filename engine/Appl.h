@@ -403,11 +403,9 @@ public:
     virtual bool CreateGOM() = 0;
     // Prints the print script called script (archive "PRT") through a print controller of the
     // current screen: file is the target file or null for the printer, preview asks for a
-    // preview, flag goes to the print panel. Whether it succeeded. Until the print controllers
-    // exist nothing is printed (false).
-    virtual bool doPrint(const char* script, bool flag, const char* file, bool preview) {
-        return false;
-    }
+    // preview, flag asks for a confirmation after each page. Whether it succeeded (or the user
+    // cancelled it); on failure the queued messages are shown.
+    virtual bool doPrint(const char* script, bool flag, const char* file, bool preview);
 
 protected:
     // Sets every member to its empty value, the file records, an empty repository; makes this

@@ -1,0 +1,225 @@
+#pragma once
+
+// The page model of a printout: the elements one scope of a print script produced, laid out on
+// pages of a character grid (80 columns, the platform's page length) with a header and a footer
+// repeated on every page, blocks kept on one page and optional regions, and output through the
+// print panel to the printer, or rendered as text lines of at most 80 characters for the print
+// file.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlatformTypes.h"
+
+class PrintPanelController;
+
+// The lines of the text output; each at most kPrintColumns characters.
+using PrintTextLines = std::vector<std::string>;
+
+constexpr int kPrintColumns = 80;
+
+class CPrintElem {
+public:
+    CPrintElem(int row, int column, int width) : mRow(row), mColumn(column), mWidth(width) {}
+    virtual ~CPrintElem() = default;
+
+    // Whether the element's last row, placed at rowOffset, lies on or above lastRow.
+    virtual bool FitsOnPage(int lastRow, int rowOffset) const;
+    // Renders the element into the text lines (which hold its rows).
+    virtual bool Print(PrintTextLines& lines) const { return false; }
+    // Outputs the element through the panel, rowOffset added to its rows.
+    virtual bool Print(PrintPanelController* panel, int rowOffset) const { return false; }
+    virtual int Rows() const { return 1; }
+    virtual bool Printable() const { return true; }
+
+    int Row() const { return mRow; }
+    int Column() const { return mColumn; }
+    int Width() const { return mWidth; }
+    int Depth() const { return mDepth; }
+    void SetDepth(int depth) { mDepth = depth; }
+
+protected:
+    int32_t mRow;
+    int32_t mColumn;
+    int32_t mWidth;
+    int32_t mDepth = 0;
+};
+
+class CPrintText : public CPrintElem {
+public:
+    CPrintText(const char* text, int row, int column, int width)
+        : CPrintElem(row, column, width), mText(text ? text : "") {}
+    bool Print(PrintTextLines& lines) const override;
+    bool Print(PrintPanelController* panel, int rowOffset) const override;
+    const std::string& Text() const { return mText; }
+
+private:
+    std::string mText;
+};
+
+class CPrintChar : public CPrintElem {
+public:
+    CPrintChar(char character, int row, int column)
+        : CPrintElem(row, column, 1), mChar(character) {}
+    bool Print(PrintTextLines& lines) const override;
+
+private:
+    char mChar;
+};
+
+class CPrintLine : public CPrintElem {
+public:
+    CPrintLine(int row, int column, int width, eSigns sign, int pointSize, int length,
+               eLineStyles style, bool horizontal)
+        : CPrintElem(row, column, width),
+          mSign(sign),
+          mPointSize(pointSize),
+          mLength(length < 1 ? 13 : length),
+          mStyle(style),
+          mHorizontal(horizontal) {}
+    bool Print(PrintTextLines& lines) const override;
+    bool Print(PrintPanelController* panel, int rowOffset) const override;
+    // The text the line is drawn as in the text output.
+    std::string Drawn() const;
+
+private:
+    eSigns mSign;
+    int32_t mPointSize;
+    int32_t mLength;
+    eLineStyles mStyle;
+    bool mHorizontal;
+};
+
+class CPrintArrow : public CPrintElem {
+public:
+    CPrintArrow(int row, int column, int width, int endRow, int endColumn, int endFlag)
+        : CPrintElem(row, column, width),
+          mEndRow(endRow),
+          mEndColumn(endColumn),
+          mEndFlag(endFlag) {}
+    bool Print(PrintTextLines& lines) const override;
+    bool Print(PrintPanelController* panel, int rowOffset) const override;
+    int Rows() const override { return mEndRow - mRow; }
+
+private:
+    int32_t mEndRow;
+    int32_t mEndColumn;
+    int32_t mEndFlag;
+};
+
+class CPrintCurrencySymbol : public CPrintElem {
+public:
+    CPrintCurrencySymbol(const char* symbol, char fallback, int row, int column, int width)
+        : CPrintElem(row, column, width),
+          mHasSymbol(symbol != nullptr),
+          mSymbol(symbol ? symbol : ""),
+          mFallback(fallback) {}
+    bool Print(PrintTextLines& lines) const override;
+    bool Print(PrintPanelController* panel, int rowOffset) const override;
+
+private:
+    bool mHasSymbol;
+    std::string mSymbol;
+    char mFallback;
+};
+
+class CPrintPageNumber : public CPrintElem {
+public:
+    CPrintPageNumber(const int32_t* counter, int row, int column)
+        : CPrintElem(row, column, 0), mCounter(counter) {}
+    bool Print(PrintTextLines& lines) const override;
+    bool Print(PrintPanelController* panel, int rowOffset) const override;
+    // The page number as printed: right-aligned in two places.
+    std::string Text() const;
+
+private:
+    const int32_t* mCounter;
+};
+
+class CPrintPageBreak : public CPrintElem {
+public:
+    CPrintPageBreak(int row, int column) : CPrintElem(row, column, 0) {}
+    bool FitsOnPage(int, int) const override { return false; }
+    bool Print(PrintTextLines&) const override { return true; }
+    bool Print(PrintPanelController*, int) const override { return true; }
+};
+
+class CPrintDummy : public CPrintElem {
+public:
+    CPrintDummy(int row, int column) : CPrintElem(row, column, 0) {}
+    bool FitsOnPage(int, int) const override { return true; }
+    bool Print(PrintTextLines&) const override { return true; }
+    bool Print(PrintPanelController*, int) const override { return true; }
+    bool Printable() const override { return false; }
+};
+
+using CPrintElemList = std::vector<std::unique_ptr<CPrintElem>>;
+
+// Renders text into the line at column: the line is padded with spaces up to the column, the
+// text overwrites from there, and characters past the last column are dropped.
+void RenderText(std::string& line, int column, const std::string& text);
+
+class CPrintPage {
+public:
+    // Sets the page counter to 0.
+    CPrintPage();
+
+    void StartHeader();
+    void EndHeader();
+    void StartFooter();
+    void EndFooter();
+    // Takes the element into the header, the footer or the body (with the block depth).
+    bool Add(std::unique_ptr<CPrintElem> element);
+    bool Add(CPrintElem* element) { return Add(std::unique_ptr<CPrintElem>(element)); }
+    // With drop, every body element is deleted.
+    bool EndScope(bool drop);
+    bool StartBlock();
+    bool EndBlock();
+    // Returns the last body element as the marker of an optional region (null: empty body).
+    const CPrintElem* StartOptional();
+    bool EndOptional(bool suppress, const CPrintElem* marker);
+    void SuppressBlock(const CPrintElem* marker);
+
+    // Lays out and outputs the body (to the print file or to the printer).
+    bool Print(PrintPanelController* panel);
+    bool Start(PrintPanelController* panel);
+    // The last footer, then the printer stops.
+    bool Stop(PrintPanelController* panel);
+    bool StartNewPage(PrintPanelController* panel, bool withHeader);
+
+    // Lays out the body on the printer (pages of the panel's page length).
+    bool PrintToPrinter(PrintPanelController* panel);
+    // Renders the body into text lines and writes them through the panel.
+    bool PrintToFile(PrintPanelController* panel);
+    // Renders the printable elements of list into text lines (the file output's first step).
+    static bool RenderLines(const CPrintElemList& list, PrintTextLines& lines);
+
+    static int linesInBlock(const CPrintElemList& list);
+
+    int HeaderLines() const { return mHeaderLines; }
+    int FooterLines() const { return mFooterLines; }
+    int CurrentRow() const { return mCurrentRow; }
+    const CPrintElemList& Body() const { return mBody; }
+
+    // Pages finished in the current printout.
+    static int32_t m_curPage;
+
+private:
+    bool print(PrintPanelController* panel, const CPrintElemList& list, int base);
+    bool printHeader(PrintPanelController* panel);
+    bool printFooter(PrintPanelController* panel);
+    bool BlockFitsOnPage(std::size_t index, int rowOffset, int lastRow) const;
+
+    CPrintElemList mHeader;
+    CPrintElemList mFooter;
+    CPrintElemList mBody;
+    int32_t mHeaderLines = 0;
+    int32_t mFooterLines = 0;
+    int32_t mCurrentRow = 0;
+    bool mInHeader = false;
+    bool mInFooter = false;
+    int32_t mBlockDepth = 0;
+    int32_t mOptionalDepth = 0;
+};

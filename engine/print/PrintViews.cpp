@@ -1,0 +1,109 @@
+#include "PrintViews.h"
+
+#include "AbstractPlatformFactory.h"
+#include "PlatformControl.h"
+
+namespace {
+
+AbstractPlatformFactory* Factory() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
+}  // namespace
+
+void PrintView::Create() {
+    if (Control()) return;
+    BaseView::Create();
+    if (AbstractPlatformFactory* factory = Factory())
+        SetControl(factory->CreatePrint(this, KeptText().c_str(), mPreview));
+}
+
+void PrintView::Show() {
+    if (Control()) Control()->Show();
+}
+
+bool PrintViewBase::Print() {
+    return Control() ? Control()->Print() : false;
+}
+
+void PrintFileTextLineView::Create() {
+    if (Control()) return;
+    BaseView::Create();
+    if (AbstractPlatformFactory* factory = Factory())
+        SetControl(factory->CreatePrintFileTextLine(this));
+}
+
+void PrintFileTextLineView::SetText(const char* line) {
+    if (Control()) Control()->SetText(line);
+}
+
+void PrintLineView::SetProps(int row, int column, int width, eSigns sign, int pointSize, int length,
+                             eLineStyles style, bool horizontal) {
+    mRow = row;
+    mColumn = column;
+    mWidth = width;
+    mSign = sign;
+    mPointSize = pointSize;
+    mLength = length;
+    mStyle = style;
+    mHorizontal = horizontal;
+}
+
+void PrintLineView::Create() {
+    if (Control()) return;
+    BaseView::Create();
+    if (AbstractPlatformFactory* factory = Factory())
+        SetControl(factory->CreatePrintLine(this, mRow, mColumn, mWidth, mSign, mPointSize, mLength,
+                                            mStyle, mHorizontal));
+}
+
+void PrintArrowView::SetProps(int row, int column, int width, int endRow, int endColumn,
+                              int endFlag) {
+    mRow = row;
+    mColumn = column;
+    mWidth = width;
+    mEndRow = endRow;
+    mEndColumn = endColumn;
+    mEndFlag = endFlag;
+}
+
+void PrintArrowView::Create() {
+    if (Control()) return;
+    BaseView::Create();
+    if (AbstractPlatformFactory* factory = Factory())
+        SetControl(
+            factory->CreatePrintArrow(this, mRow, mColumn, mWidth, mEndRow, mEndColumn, mEndFlag));
+}
+
+void PrintStringView::SetProps(const char* text, int row, int column, int width) {
+    mHasText = text && *text;
+    mString = mHasText ? text : "";
+    mRow = row;
+    mColumn = column;
+    mWidth = width;
+}
+
+void PrintStringView::Create() {
+    if (Control()) return;
+    BaseView::Create();
+    if (AbstractPlatformFactory* factory = Factory())
+        SetControl(factory->CreatePrintString(this, mHasText ? mString.c_str() : nullptr, mRow,
+                                              mColumn, mWidth));
+}
+
+void PrintCurrencySymbolView::SetProps(int row, int column, const char* symbol) {
+    mRow = row;
+    mColumn = column;
+    if (symbol) {
+        mHasSymbol = true;
+        mSymbol = symbol;
+    }
+}
+
+void PrintCurrencySymbolView::Create() {
+    if (Control()) return;
+    BaseView::Create();
+    if (AbstractPlatformFactory* factory = Factory())
+        SetControl(factory->CreatePrintCurrencySymbol(this, mRow, mColumn,
+                                                      mHasSymbol ? mSymbol.c_str() : nullptr));
+}
