@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "FileMessages.h"
 #include "FileVersion.h"
 #include "GOM.h"
 #include "GegFile.h"
@@ -67,6 +70,21 @@ public:
     // The one instance; null when none exists.
     static CAppl* getAppl() { return mspAppl; }
     static bool hasAppl() { return mspAppl != nullptr; }
+
+    // --- Read and write errors of the return data file (worded in FileMessages.h) ---
+    char* GetGOMReadError(int kind, char* buffer, const char* file, unsigned size = kMaxMelding) {
+        return ::GetGOMReadError(*this, kind, buffer, file, size);
+    }
+    void MsgBoxGOMError(int kind, const char* file) { ::MsgBoxGOMError(*this, kind, file); }
+    void WriteGOMIOError(int kind) { ::WriteGOMIOError(*this, kind); }
+    // The texts of the first count message numbers, shown as a Yes/No warning; true on Yes.
+    template <class... Numbers>
+    bool MsgBoxGOMInfo(int count, Numbers... numbers) {
+        const int all[sizeof...(Numbers) + 1] = {static_cast<int>(numbers)..., 0};
+        const std::size_t used = std::min<std::size_t>(
+            count > 0 ? static_cast<std::size_t>(count) : 0, sizeof...(Numbers));
+        return ::MsgBoxGOMInfo(*this, std::span<const int>(all, used));
+    }
 
     // --- Identity ---
     const char* ProgrammaTitel() const override { return mTitle.c_str(); }
@@ -278,7 +296,7 @@ public:
     bool ReadHistoryGom();
     bool WriteHistoryGom() override;
     // Writes the current return file (false when there is no model root or it fails).
-    bool WriteGom();
+    virtual bool WriteGom();
     static bool SaveGOM();
     bool IsAangifte(const char* file, char* name, char* number, char* partnerName,
                     char* partnerNumber, int& year, int& productType, char* sendTime,
@@ -396,6 +414,18 @@ public:
     virtual bool DoVerzend();
     // Starts the first screen again with a fresh evaluation pass.
     virtual void RestartFirstScreen();
+    // The untick list of the model root's child "ontvink" arms its actions for the screen. True.
+    virtual bool InitOntvinkListGom(const char* screen);
+    // The menu's task-done state is checked against the done lists, then the untick actions of
+    // the screen are carried out. True.
+    virtual bool DoOntvinkGom(const char* screen);
+    // Every menu task is marked not done.
+    virtual void UncheckMenuTaskDone();
+    // The menu takes the snapshot of every task's done list.
+    static void InitMenuTaskDone();
+    // One-shot: the next task selected is not recorded in the task history.
+    void SetSkipRecordingActiveTask(bool skip) { mSkipRecordingActiveTask = skip; }
+    bool SkipRecordingActiveTask() const { return mSkipRecordingActiveTask; }
     // The start-up is building its screens. Base: not kept, false.
     virtual void SetStartingGUI(bool starting);
     virtual bool GetStartingGUI();
@@ -484,6 +514,7 @@ private:
     std::unique_ptr<ValutaClass> mValuta;
     CGegFile mGegFile;
     bool mInstelbaarPadIndicator = false;
+    bool mSkipRecordingActiveTask = false;
     std::string mInstelbaarPad;
 
     FileHeader mHeaders[kMaxHeaders + 1];

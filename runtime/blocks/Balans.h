@@ -12,9 +12,6 @@
 
 class CBalans : public Component {
 public:
-    CBalans() = default;
-    ~CBalans() override = default;
-
     GOM_MEMBERS(CBalans, Component);
     GOM_SAVED(wBegin, Begin, AD_WAARDE);
     GOM_SAVED(wEinde, Einde, AD_WAARDE);
@@ -34,8 +31,6 @@ public:
     virtual bool IsGevuld();
 
     void Create() override {}
-
-    CBalans* Ander() const { return static_cast<CBalans*>(Component::Ander()); }
 };
 
 class CRegelBalans : public CRegel {
@@ -43,7 +38,6 @@ public:
     CRegelBalans() = default;
     // A row whose description holds at most maxOmschrijving characters.
     explicit CRegelBalans(int maxOmschrijving);
-    ~CRegelBalans() override = default;
 
     GOM_MEMBERS(CRegelBalans, CRegel);
     GOM_SAVED(sOmschrijving, Omschrijving, TextKind(60));
@@ -59,15 +53,12 @@ public:
 
     void Create() override;
 
-    CRegelBalans* Ander() const { return static_cast<CRegelBalans*>(Component::Ander()); }
-
     ComponentArrayOf<CBalans> balans;
 };
 
 class CBlokBalans : public CBlok {
 public:
     CBlokBalans(int minimum, int maximum) : CBlok(minimum, maximum) {}
-    ~CBlokBalans() override = default;
 
     GOM_MEMBERS(CBlokBalans, CBlok);
     // Column totals over the visible rows (memoised); empty while every term is empty.
@@ -81,7 +72,6 @@ public:
     CRegelBalans* regels(unsigned short i) const {
         return static_cast<CRegelBalans*>(CBlok::regels(i));
     }
-    CBlokBalans* Ander() const { return static_cast<CBlokBalans*>(Component::Ander()); }
 
 private:
     // The sum of one column of the visible rows' balances.
@@ -90,9 +80,6 @@ private:
 
 class CRekenhulpInvoerBalans : public CRekenhulpInvoer {
 public:
-    CRekenhulpInvoerBalans() = default;
-    ~CRekenhulpInvoerBalans() override = default;
-
     void Create() override;
 
     ComponentArrayOf<CBalans> balans;
@@ -101,7 +88,6 @@ public:
 class CRekenhulpBalans : public CRekenhulp {
 public:
     CRekenhulpBalans(int minimum, int maximum) : CRekenhulp(minimum, maximum) {}
-    ~CRekenhulpBalans() override = default;
 
     GOM_MEMBERS(CRekenhulpBalans, CRekenhulp);
     // The block's column totals while the block is filled, else the direct balance; empty when
@@ -118,8 +104,6 @@ public:
 
     // Creates the block and the direct part, each unless a derived aid created it first.
     void Create() override;
-
-    CRekenhulpBalans* Ander() const { return static_cast<CRekenhulpBalans*>(Component::Ander()); }
 
     ComponentArrayOf<CBlokBalans> blok;
     ComponentArrayOf<CRekenhulpInvoerBalans> invoer;

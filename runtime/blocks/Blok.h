@@ -35,9 +35,6 @@ class CBlok;
 
 class CRegel : public Component {
 public:
-    CRegel() = default;
-    ~CRegel() override = default;
-
     GOM_MEMBERS(CRegel, Component);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     // The row number as text ("1" for the first row); empty when the row does not apply.
@@ -64,7 +61,6 @@ public:
     void SetIndex(int index) { m_regelIndex = index; }
     // The owning block.
     CBlok* Base() const;
-    CRegel* Ander() const { return static_cast<CRegel*>(Component::Ander()); }
 
 private:
     int m_regelIndex = 0;
@@ -73,7 +69,6 @@ private:
 class CBlok : public Component {
 public:
     CBlok(int minimum, int maximum);
-    ~CBlok() override = default;
 
     GOM_MEMBERS(CBlok, Component);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
@@ -106,8 +101,6 @@ public:
     // Removes row index: every later row moves up one place, the last allocated row ends empty;
     // the visible count is left as it is. Nothing for an index outside the rows.
     void RemoveAt(int index);
-
-    CBlok* Ander() const { return static_cast<CBlok*>(Component::Ander()); }
 
     // The allocated rows; regels(i) is row i.
     ComponentArrayOf<CRegel> regels;

@@ -16,9 +16,6 @@ class CRekenhulpSpec;
 
 class CRegelSpec : public CRegel {
 public:
-    CRegelSpec() = default;
-    ~CRegelSpec() override = default;
-
     GOM_MEMBERS(CRegelSpec, CRegel);
     GOM_SAVED(sOmschrijving, Omschrijving, TextKind(60));
     GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
@@ -33,13 +30,11 @@ public:
     void evtAfterSetValue(MemberFn member) override;
 
     CBlokSpec* Base() const;
-    CRegelSpec* Ander() const { return static_cast<CRegelSpec*>(Component::Ander()); }
 };
 
 class CBlokSpec : public CBlok {
 public:
     CBlokSpec(int minimum, int maximum) : CBlok(minimum, maximum) {}
-    ~CBlokSpec() override = default;
 
     GOM_MEMBERS(CBlokSpec, CBlok);
     // The total of the rows' amounts (memoised); empty while no row has an amount.
@@ -54,14 +49,10 @@ public:
     }
     // The owning aid (null when the block is not part of one).
     CRekenhulpSpec* Base() const;
-    CBlokSpec* Ander() const { return static_cast<CBlokSpec*>(Component::Ander()); }
 };
 
 class CRekenhulpInvoerSpec : public CRekenhulpInvoer {
 public:
-    CRekenhulpInvoerSpec() = default;
-    ~CRekenhulpInvoerSpec() override = default;
-
     GOM_MEMBERS(CRekenhulpInvoerSpec, CRekenhulpInvoer);
     GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
     GOM_END_MEMBERS();
@@ -70,15 +61,11 @@ public:
     void evtAfterSetValue(MemberFn member) override;
 
     CRekenhulpSpec* Base() const;
-    CRekenhulpInvoerSpec* Ander() const {
-        return static_cast<CRekenhulpInvoerSpec*>(Component::Ander());
-    }
 };
 
 class CRekenhulpSpec : public CRekenhulp {
 public:
     CRekenhulpSpec(int minimum, int maximum) : CRekenhulp(minimum, maximum) {}
-    ~CRekenhulpSpec() override = default;
 
     GOM_MEMBERS(CRekenhulpSpec, CRekenhulp);
     // The block total while a row is filled, else the direct amount; empty when not applying.
@@ -96,8 +83,6 @@ public:
 
     // Creates the block and the direct part, each unless a derived aid created it first.
     void Create() override;
-
-    CRekenhulpSpec* Ander() const { return static_cast<CRekenhulpSpec*>(Component::Ander()); }
 
     ComponentArrayOf<CBlokSpec> blok;
     ComponentArrayOf<CRekenhulpInvoerSpec> invoer;

@@ -23,9 +23,6 @@
 
 class CKeuze : public Component {
 public:
-    CKeuze() = default;
-    ~CKeuze() override = default;
-
     GOM_MEMBERS(CKeuze, Component);
     GOM_SAVED(sAntwoord, Antwoord, TextKind(256));
     // The choice applies and has an answer. (Component::Beantwoord() itself stays false.)
@@ -33,8 +30,6 @@ public:
     GOM_END_MEMBERS();
 
     void Create() override {}
-
-    CKeuze* Ander() const { return static_cast<CKeuze*>(Component::Ander()); }
 };
 
 // One row of a choice table. The table ends at the first row whose code is null.
@@ -48,9 +43,6 @@ class CKeuzelijst : public CKeuze {
 public:
     // The longest line Next returns.
     static constexpr std::size_t MAX_REGEL = 255;
-
-    CKeuzelijst() = default;
-    ~CKeuzelijst() override = default;
 
     GOM_MEMBERS(CKeuzelijst, CKeuze);
     // Starts the walk of Next over the table. True.
@@ -69,8 +61,6 @@ public:
     virtual const CKeuzeRegel* Lijst() = 0;
     // Whether the row at the list position (HuidigeRegel) is offered. True here.
     virtual bool NextIsInFilter();
-
-    CKeuzelijst* Ander() const { return static_cast<CKeuzelijst*>(Component::Ander()); }
 
 protected:
     // The row at the list position; null at the end of the table.

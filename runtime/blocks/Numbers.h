@@ -15,9 +15,6 @@ public:
     // Message pushed for a refused number.
     static constexpr int MELDING_ONJUIST = 1000;
 
-    CSoFiNp() = default;
-    ~CSoFiNp() override = default;
-
     GOM_MEMBERS(CSoFiNp, Component);
     GOM_SAVED(sNr, Nr, TextKind(9));
     // The number in its display form (nine characters as 1234.56.789); empty when not applying.
@@ -35,31 +32,22 @@ public:
     bool Validate(MemberFn member, const EVariant& value, BaseController* controller) override;
 
     void Create() override {}
-
-    CSoFiNp* Ander() const { return static_cast<CSoFiNp*>(Component::Ander()); }
 };
 
 // The number of a non-natural person.
 class CSoFiNnp : public CSoFiNp {
 public:
-    CSoFiNnp() = default;
-    ~CSoFiNnp() override = default;
     bool ValtInRange(long number, BaseController* controller) override;
 };
 
 // The number of a natural or a non-natural person.
 class CSoFiNpEnNnp : public CSoFiNnp {
 public:
-    CSoFiNpEnNnp() = default;
-    ~CSoFiNpEnNnp() override = default;
     bool ValtInRange(long number, BaseController* controller) override;
 };
 
 class CBecon : public Component {
 public:
-    CBecon() = default;
-    ~CBecon() override = default;
-
     GOM_MEMBERS(CBecon, Component);
     GOM_SAVED(sBeconNr, BeconNr, TextKind(6));
     // A filled number that is not six digits with the right check digit (stored value).
@@ -71,17 +59,12 @@ public:
     bool Valid() override { return Component::Valid(); }
 
     void Create() override {}
-
-    CBecon* Ander() const { return static_cast<CBecon*>(Component::Ander()); }
 };
 
 class CRekening : public Component {
 public:
     // The length of the number in the outgoing message.
     static constexpr int BER_LENGTE = 10;
-
-    CRekening() = default;
-    ~CRekening() override = default;
 
     GOM_MEMBERS(CRekening, Component);
     GOM_SAVED(sNr, Nr, TextKind(9));
@@ -96,6 +79,4 @@ public:
     bool Valid() override { return Component::Valid(); }
 
     void Create() override {}
-
-    CRekening* Ander() const { return static_cast<CRekening*>(Component::Ander()); }
 };

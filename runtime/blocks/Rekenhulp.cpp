@@ -10,6 +10,8 @@ bool CRekenhulpInvoer::Valid() {
     if (!Component::Valid()) return false;
     CRekenhulp* hulp = Base();
     if (!hulp || Bool(hulp->BlokIsLeeg())) return true;
-    Reset();
+    // Emptied once: while the block stays filled, further reads find nothing to empty (a reset
+    // on every read would rewrite and announce every value of the direct part each time).
+    if (!HoldsOnlyEmptyValues()) Reset();
     return false;
 }

@@ -12,7 +12,6 @@
 class CRekenhulp : public Component {
 public:
     CRekenhulp(int minimum, int maximum);
-    ~CRekenhulp() override = default;
 
     GOM_MEMBERS(CRekenhulp, Component);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
@@ -26,8 +25,6 @@ public:
     int MinAantalRegels() const { return m_minimum; }
     int MaxAantalRegels() const { return m_maximum; }
 
-    CRekenhulp* Ander() const { return static_cast<CRekenhulp*>(Component::Ander()); }
-
 private:
     int m_minimum;
     int m_maximum;
@@ -36,12 +33,10 @@ private:
 // The direct part of an aid. It has no members of its own; the concrete direct parts add them.
 class CRekenhulpInvoer : public Component {
 public:
-    CRekenhulpInvoer() = default;
-    ~CRekenhulpInvoer() override = default;
-
     void Create() override {}
     // Applies while the owner chain applies and the aid's block is empty. When the block is
-    // filled, the direct part is emptied (Component::Reset) before false is returned.
+    // filled, the direct part is emptied (Component::Reset) before false is returned, unless it
+    // holds nothing but empty values already.
     bool Valid() override;
 
     // The owning aid.

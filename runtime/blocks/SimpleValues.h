@@ -9,52 +9,34 @@
 
 class CDone : public Component {
 public:
-    CDone() = default;
-    ~CDone() override = default;
-
     GOM_MEMBERS(CDone, Component);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_END_MEMBERS();
 
     void Create() override {}
-
-    CDone* Ander() const { return static_cast<CDone*>(Component::Ander()); }
 };
 
 class CPeriod : public Component {
 public:
-    CPeriod() = default;
-    ~CPeriod() override = default;
-
     GOM_MEMBERS(CPeriod, Component);
     GOM_SAVED(dmVan, Van, AD_DAGMND);
     GOM_SAVED(dmTot, Tot, AD_DAGMND);
     GOM_END_MEMBERS();
 
     void Create() override {}
-
-    CPeriod* Ander() const { return static_cast<CPeriod*>(Component::Ander()); }
 };
 
 class CAantal : public Component {
 public:
-    CAantal() = default;
-    ~CAantal() override = default;
-
     GOM_MEMBERS(CAantal, Component);
     GOM_SAVED(iAantal, Aantal, WS_GETAL);
     GOM_END_MEMBERS();
 
     void Create() override {}
-
-    CAantal* Ander() const { return static_cast<CAantal*>(Component::Ander()); }
 };
 
 class CBedrag : public Component {
 public:
-    CBedrag() = default;
-    ~CBedrag() override = default;
-
     GOM_MEMBERS(CBedrag, Component);
     GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
     GOM_END_MEMBERS();
@@ -63,8 +45,6 @@ public:
     EVariant BedragNoCheck() const { return wBedrag; }
 
     void Create() override {}
-
-    CBedrag* Ander() const { return static_cast<CBedrag*>(Component::Ander()); }
 };
 
 // A percentage of 1 to 100 (its integer part). Only derived classes are made: each supplies its
@@ -73,26 +53,18 @@ class CPercentage : public Component {
 public:
     static constexpr const char* MELDING = "U kunt minimaal 1% en maximaal 100% invullen.";
 
-    CPercentage() = default;
-    ~CPercentage() override = default;
-
     GOM_MEMBERS(CPercentage, Component);
     GOM_SAVED(pcWaarde, Waarde, WS_GETAL);
     GOM_END_MEMBERS();
 
     // Refuses a typed percentage outside the range with an error message.
     bool Validate(MemberFn member, const EVariant& value, BaseController* controller) override;
-
-    CPercentage* Ander() const { return static_cast<CPercentage*>(Component::Ander()); }
 };
 
 // A percentage of 0 to 100 (its integer part).
 class CPercentage0_100 : public Component {
 public:
     static constexpr const char* MELDING = "U kunt minimaal 0% en maximaal 100% invullen.";
-
-    CPercentage0_100() = default;
-    ~CPercentage0_100() override = default;
 
     GOM_MEMBERS(CPercentage0_100, Component);
     GOM_SAVED(pcWaarde, Waarde, WS_GETAL);
@@ -101,16 +73,11 @@ public:
     bool Validate(MemberFn member, const EVariant& value, BaseController* controller) override;
 
     void Create() override {}
-
-    CPercentage0_100* Ander() const { return static_cast<CPercentage0_100*>(Component::Ander()); }
 };
 
 // The choice of the file-management screen; not saved with the return.
 class CBeheer : public Component {
 public:
-    CBeheer() = default;
-    ~CBeheer() override = default;
-
     GOM_MEMBERS(CBeheer, Component);
     GOM_TRANSIENT(keuze, Keuze, AD_CHAR);
     // Whether the program supports pre-filled data.
@@ -120,6 +87,4 @@ public:
     GOM_END_MEMBERS();
 
     void Create() override {}
-
-    CBeheer* Ander() const { return static_cast<CBeheer*>(Component::Ander()); }
 };

@@ -10,9 +10,6 @@
 
 class CVraag : public Component {
 public:
-    CVraag() = default;
-    ~CVraag() override = default;
-
     GOM_MEMBERS(CVraag, Component);
     GOM_SAVED(cAntwoord, Antwoord, AD_CHAR);
     // 'J' / 'N' when so answered, else the empty character.
@@ -43,15 +40,10 @@ public:
     virtual void Gewijzigd() {}
 
     void Create() override {}
-
-    CVraag* Ander() const { return static_cast<CVraag*>(Component::Ander()); }
 };
 
 class CBool : public Component {
 public:
-    CBool() = default;
-    ~CBool() override = default;
-
     GOM_MEMBERS(CBool, Component);
     GOM_SAVED(bGeselecteerd, Geselecteerd, AD_BOOLEAN);
     // 'J' when ticked (and applying), else the empty character.
@@ -62,6 +54,4 @@ public:
     bool Ja();
 
     void Create() override {}
-
-    CBool* Ander() const { return static_cast<CBool*>(Component::Ander()); }
 };

@@ -95,12 +95,25 @@ void ApplyValue(Component* object, int member, const char* value) {
     object->Method(member, EVariant(value), true, nullptr, false);
 }
 
+// The layout digest of the model as it stands, computed once per shape of the tree.
+std::uint32_t CurrentLayoutDigest() {
+    static bool known = false;
+    static unsigned version = 0;
+    static std::uint32_t digest = 0;
+    if (!known || version != Component::ShapeVersion()) {
+        digest = LayoutDigest();
+        version = Component::ShapeVersion();
+        known = true;
+    }
+    return digest;
+}
+
 }  // namespace
 
 std::string CGOMrw::BuildSignature() const {
     const char* signature = ModelHost::get().Signature();
     char digest[16];
-    std::snprintf(digest, sizeof digest, " #%08x", static_cast<unsigned>(LayoutDigest()));
+    std::snprintf(digest, sizeof digest, " #%08x", static_cast<unsigned>(CurrentLayoutDigest()));
     std::string text = signature ? signature : "";
     // The record may hold neither a TAB nor an "=" (which would make it a data record).
     std::replace(text.begin(), text.end(), '\t', ' ');

@@ -14,9 +14,6 @@
 // 1 July of that year.
 class CGeboorte : public Component {
 public:
-    CGeboorte() = default;
-    ~CGeboorte() override = default;
-
     GOM_MEMBERS(CGeboorte, Component);
     // The birth date as typed; day and month may be 00.
     GOM_SAVED(dGeboorte, _Geboorte, DateKind(false, true));
@@ -29,14 +26,10 @@ public:
     void Create() override {}
     // Applies and has a birth date.
     bool Beantwoord() override;
-    Component* Ander() const { return Component::Ander(); }
 };
 
 class CAangifte : public Component {
 public:
-    CAangifte() = default;
-    ~CAangifte() override = default;
-
     GOM_MEMBERS(CAangifte, Component);
     // The person's return is complete.
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
@@ -67,15 +60,11 @@ public:
 
     void Create() override;
     bool Valid() override { return true; }
-    Component* Ander() const { return Component::Ander(); }
 };
 
 // The partner's return: it applies only while the declarant has a fiscal partner.
 class CPartner : public CAangifte {
 public:
-    CPartner() = default;
-    ~CPartner() override = default;
-
     bool Valid() override;
     EVariant IsAangever(const EVariant& value = EVariant::NULLVariant, bool raw = false,
                         bool notify = false) override;

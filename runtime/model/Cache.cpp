@@ -4,6 +4,10 @@ std::unique_ptr<Cache::_CacheSlot[]> Cache::_slots;
 unsigned Cache::_MAXSLOTS = 0;
 unsigned Cache::_lastslot = 0;
 int Cache::_level = 0;
+// Slots start in pass 0, so nothing is valid before the first value is stored.
+unsigned Cache::_pass = 1;
+std::unordered_map<Cache::SlotKey, unsigned, Cache::SlotKeyHash> Cache::_bySlotKey;
+std::unordered_map<unsigned, unsigned> Cache::_chainEnd;
 
 void Cache::Create(unsigned n) {
     if (_slots || n == 0) return;
@@ -11,17 +15,24 @@ void Cache::Create(unsigned n) {
     for (unsigned i = 0; i < n; ++i)
         _slots[i].next = n;
     _MAXSLOTS = n;
+    _bySlotKey.clear();
+    _chainEnd.clear();
 }
 
 void Cache::Delete() {
     _slots.reset();
     _MAXSLOTS = 0;
+    _bySlotKey.clear();
+    _chainEnd.clear();
 }
 
 void Cache::Reset() {
+    if (++_pass != 0) return;
+    // The pass number went round: forget every pass, once in four billion resets.
     const unsigned n = _lastslot < _MAXSLOTS ? _lastslot : _MAXSLOTS;
     for (unsigned i = 0; i < n; ++i)
-        _slots[i].valid = false;
+        _slots[i].pass = 0;
+    _pass = 1;
 }
 
 void Cache::On() {
@@ -33,11 +44,11 @@ void Cache::Off() {
     --_level;
 }
 
-unsigned Cache::New(const Component* object) {
+unsigned Cache::NewSlot(const Component* object) {
     const unsigned n = _lastslot;
     if (n < _MAXSLOTS) {
         _CacheSlot& slot = _slots[n];
-        slot.valid = false;
+        slot.pass = 0;
         slot.object = object;
         slot.next = _MAXSLOTS;
     }
@@ -45,15 +56,39 @@ unsigned Cache::New(const Component* object) {
     return n;
 }
 
-unsigned Cache::GetSlot(unsigned handle, const Component* object) {
-    if (!IsSlotNr(handle) || !IsOn()) return _MAXSLOTS;
-    unsigned n = handle;
+unsigned Cache::New(const Component* object) {
+    const unsigned n = NewSlot(object);
+    if (n < _MAXSLOTS) {
+        // A new handle: the first slot of a chain.
+        _bySlotKey[SlotKey{n, object}] = n;
+        _chainEnd[n] = n;
+    }
+    return n;
+}
+
+unsigned Cache::WalkChain(unsigned start, const Component* object) {
+    unsigned n = start;
     while (_slots[n].object != object && IsSlotNr(_slots[n].next))
         n = _slots[n].next;
     if (_slots[n].object == object) return n;
     if (_lastslot >= _MAXSLOTS) return _MAXSLOTS;
-    const unsigned added = New(object);
+    const unsigned added = NewSlot(object);
     _slots[n].next = added;
+    return added;
+}
+
+unsigned Cache::GetSlot(unsigned handle, const Component* object) {
+    if (!IsSlotNr(handle) || !IsOn()) return _MAXSLOTS;
+    const auto end = _chainEnd.find(handle);
+    if (end == _chainEnd.end()) return WalkChain(handle, object);
+    const auto found = _bySlotKey.find(SlotKey{handle, object});
+    if (found != _bySlotKey.end()) return found->second;
+    if (_lastslot >= _MAXSLOTS) return _MAXSLOTS;
+    // Appended to the chain, as the walk would.
+    const unsigned added = NewSlot(object);
+    _slots[end->second].next = added;
+    end->second = added;
+    _bySlotKey.emplace(SlotKey{handle, object}, added);
     return added;
 }
 
@@ -65,6 +100,6 @@ const EVariant& Cache::GetValue(unsigned n) {
 bool Cache::SetValue(unsigned n, const EVariant& value) {
     if (!IsSlotNr(n) || !IsOn()) return false;
     _slots[n].value.AssignWithValuta(value);
-    _slots[n].valid = true;
+    _slots[n].pass = _pass;
     return true;
 }

@@ -4,10 +4,14 @@
 //
 // One process-wide table of slots. A rule keeps a handle (its first slot); each component that
 // evaluates the rule gets one slot chained from that handle, for the life of the process. A slot
-// holds the rule's last result and whether it belongs to the current pass. Cache::Reset drops
-// every remembered value at once (every write through the model root and every structural action
-// calls it); the cache is on from the first read or validation onwards. Once the table is full,
-// further (rule, component) pairs get no slot and their rules are computed on every call.
+// holds the rule's last result and the evaluation pass it belongs to. Cache::Reset drops every
+// remembered value at once (every write through the model root and every structural action
+// calls it) by starting a new pass, so it costs the same for any number of slots; the cache is on
+// from the first read or validation onwards. Once the table is full, further (rule, component)
+// pairs get no slot and their rules are computed on every call.
+//
+// A lookup costs the same however many components evaluated the rule: besides the chains, the
+// slots are indexed by (handle, component).
 //
 // A rule memoises itself with one line (Component::Memo, see Component.h):
 //
@@ -15,8 +19,11 @@
 //         return Memo([&] { ... compute ...; return total; });
 //     }
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include "EVariant.h"
@@ -27,7 +34,7 @@ class Cache {
 public:
     struct _CacheSlot {
         EVariant value;                     // the remembered rule result
-        bool valid = false;                 // the value belongs to the current pass
+        unsigned pass = 0;                  // the pass of the value; valid in the current pass
         const Component* object = nullptr;  // the component the slot belongs to
         unsigned next = 0;                  // next slot of the same rule; a non-slot ends it
     };
@@ -36,7 +43,7 @@ public:
     static void Create(unsigned n);
     // Frees the table; the count of handed-out slots is kept.
     static void Delete();
-    // Clears the valid flag of every handed-out slot.
+    // Makes every remembered value invalid (a new evaluation pass).
     static void Reset();
     // Switches the cache on (resetting it when it was off); Off undoes one On.
     static void On();
@@ -47,7 +54,7 @@ public:
     // returns it even when it lies beyond the table.
     static unsigned New(const Component* object);
     static bool IsSlotNr(unsigned n) { return n < _lastslot && n < _MAXSLOTS; }
-    static bool IsValid(unsigned n) { return IsSlotNr(n) && IsOn() && _slots[n].valid; }
+    static bool IsValid(unsigned n) { return IsSlotNr(n) && IsOn() && _slots[n].pass == _pass; }
     // The slot of object in the chain that starts at handle, appended when missing; the table
     // size (no slot) when handle is no slot, the cache is off or the table is full.
     static unsigned GetSlot(unsigned handle, const Component* object);
@@ -68,10 +75,30 @@ private:
     template <class R>
     static R As(const EVariant& value);
 
+    // The slot of (handle, object) in the chains.
+    struct SlotKey {
+        unsigned handle;
+        const Component* object;
+        bool operator==(const SlotKey&) const = default;
+    };
+    struct SlotKeyHash {
+        std::size_t operator()(const SlotKey& key) const noexcept {
+            return std::hash<const void*>()(key.object) * 31u + key.handle;
+        }
+    };
+
+    // Hands out slot number _lastslot (initialised when it lies inside the table).
+    static unsigned NewSlot(const Component* object);
+    // The chain walk from a slot that is no handle of New (no index for it).
+    static unsigned WalkChain(unsigned start, const Component* object);
+
     static std::unique_ptr<_CacheSlot[]> _slots;
     static unsigned _MAXSLOTS;
     static unsigned _lastslot;
     static int _level;
+    static unsigned _pass;
+    static std::unordered_map<SlotKey, unsigned, SlotKeyHash> _bySlotKey;
+    static std::unordered_map<unsigned, unsigned> _chainEnd;  // handle -> last slot of its chain
 };
 
 template <class R>

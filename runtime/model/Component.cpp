@@ -1,10 +1,12 @@
 #include "Component.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,7 @@ Component* Component::_first = nullptr;
 Component* Component::_last = nullptr;
 short Component::_total = 0;
 int Component::_serials = 0;
+unsigned Component::_shapeVersion = 0;
 
 bool ComponentArray::_createStatics = true;
 int ComponentArray::_total = 0;
@@ -66,6 +69,7 @@ Component::Component() {
     }
     m_index = _count++;
     m_serial = _serials++;
+    ++_shapeVersion;
     m_prev = _last;
     if (_last) _last->m_next = this;
     _last = this;
@@ -77,6 +81,7 @@ Component::~Component() {
     if (m_createdStatics) ComponentArray::ReleaseStaticsOf(this);
 
     if (m_owner == this) root = -1;
+    ++_shapeVersion;
     m_name.clear();
     if (m_index >= 0 && m_index < _total && m_index < _indexSize && _index[m_index] == this) {
         _index[m_index] = nullptr;
@@ -149,6 +154,7 @@ bool Component::Validate(MemberFn /*member*/, const EVariant& /*value*/,
 void Component::Register(const char* name, Component* owner) {
     if (m_name.empty() && name) m_name = name;
     if (owner) m_owner = owner;
+    ++_shapeVersion;
 }
 
 Component* Component::Index(int i) {
@@ -182,12 +188,14 @@ int Component::Init() {
         ++_total;
         ++numbered;
     }
+    ++_shapeVersion;
     return 0;
 }
 
 void Component::MakeStatic() {
     if (m_static) return;
     m_static = true;
+    ++_shapeVersion;
     AllocateIndex();
     if (_total < _indexSize) {
         _index[_total] = this;
@@ -200,7 +208,102 @@ void Component::MakeStatic() {
     }
 }
 
+// What the tree's shape gives the lookups, built once per shape in one pass over the index.
+struct Component::Shape {
+    struct ChildKey {
+        int owner;
+        std::string_view name;
+        bool operator==(const ChildKey&) const = default;
+    };
+    struct ChildKeyHash {
+        std::size_t operator()(const ChildKey& key) const noexcept {
+            return std::hash<std::string_view>()(key.name) * 31u + static_cast<unsigned>(key.owner);
+        }
+    };
+
+    unsigned version = ~0u;
+    int indexSize = -1;
+    // Components after the root by (owner index, name), in ascending index order.
+    std::unordered_map<ChildKey, std::vector<int>, ChildKeyHash> children;
+    // The result of ObjectID's scan through the shared sections, by name (it does not depend
+    // on the parent when the parent lies after the root).
+    std::unordered_map<std::string_view, int> shared;
+    // Per index, the lowest and highest index of the components it owns, directly or not, on
+    // its own side of the root (lo > hi: none).
+    std::vector<int> lo;
+    std::vector<int> hi;
+    // The components after the root that own the top of a shared section.
+    std::vector<int> hosts;
+};
+
+const Component::Shape& Component::CurrentShape() {
+    static Shape shape;
+    if (shape.version == _shapeVersion && shape.indexSize == _indexSize) return shape;
+    shape = Shape();
+    shape.version = _shapeVersion;
+    shape.indexSize = _indexSize;
+    if (IsOffLine()) return shape;
+    shape.lo.assign(static_cast<std::size_t>(_indexSize), _indexSize);
+    shape.hi.assign(static_cast<std::size_t>(_indexSize), -1);
+    for (int i = root + 1; i < _indexSize; ++i) {
+        const Component* c = _index[i];
+        if (c && c->m_owner) shape.children[{c->m_owner->m_index, c->m_name}].push_back(i);
+    }
+    // The scan through the shared sections, as ScanObjectID walks it.
+    int expected = root > 0 ? OwnerIndex(_index[0]) : -1;
+    for (int i = 0; i < root; ++i) {
+        const Component* c = _index[i];
+        if (!c) continue;
+        const Component* owner = c->m_owner;
+        if (owner && !owner->m_static && owner->m_index != root) {
+            expected = owner->m_index;
+            shape.hosts.push_back(expected);
+        }
+        if (owner && owner->m_index == expected) shape.shared.emplace(c->m_name, i);
+    }
+    std::sort(shape.hosts.begin(), shape.hosts.end());
+    shape.hosts.erase(std::unique(shape.hosts.begin(), shape.hosts.end()), shape.hosts.end());
+    for (int i = 0; i < _indexSize; ++i) {
+        const Component* c = _index[i];
+        if (!c || i == root) continue;
+        const bool isStatic = i < root;
+        int depth = 0;
+        for (const Component* a = c->m_owner; a && depth < MAX_COMPONENTS;
+             a = a->m_owner, ++depth) {
+            const int at = a->m_index;
+            if (at < 0 || at >= _indexSize || (at < root) != isStatic) break;
+            shape.lo[static_cast<std::size_t>(at)] =
+                std::min(shape.lo[static_cast<std::size_t>(at)], i);
+            shape.hi[static_cast<std::size_t>(at)] =
+                std::max(shape.hi[static_cast<std::size_t>(at)], i);
+            if (a->m_owner == a) break;  // the root
+        }
+    }
+    return shape;
+}
+
 int Component::ObjectID(const char* name, int parent) {
+    if (IsOffLine() || !name || parent < 0 || parent >= _indexSize) return -1;
+    // A parent among the shared sections scans them (few); any other looks up its children and
+    // then the shared sections by name, as the scan would find them.
+    if (parent < root) return ScanObjectID(name, parent);
+    const Shape& shape = CurrentShape();
+    const auto children = shape.children.find({parent, name});
+    if (children != shape.children.end()) {
+        for (int i : children->second) {
+            if (i > parent) return i;
+        }
+    }
+    if (root > 0) {
+        const auto shared = shape.shared.find(name);
+        if (shared != shape.shared.end()) return shared->second;
+    }
+    Component* p = _index[parent];
+    const int resolved = p ? p->ResolveObjectID(name) : -1;
+    return resolved >= 0 && resolved < _count ? resolved : -1;
+}
+
+int Component::ScanObjectID(const char* name, int parent) {
     if (IsOffLine() || !name || parent < 0 || parent >= _indexSize) return -1;
     int expected = parent;
     int i = parent + 1;
@@ -350,16 +453,7 @@ EVariant Component::AccessValue(EVariant& stored, const char* name, const EVaria
     if (!value.IsNone()) {
         const int member = MethodID(name);
         CTransaction::Add(m_index, member, stored, value);
-        if (stored.IsNone()) {
-            stored.SetType(value.Type());
-            if (value.Type() == AD_WAARDE) {
-                stored.SetSubtype(value.Subtype());
-                stored.SetDecimals(value.Decimals());
-            } else if (value.Type() == AD_DATUM) {
-                stored.SetFutureAllowed(value.FutureAllowed());
-                stored.SetPartialAllowed(value.PartialAllowed());
-            }
-        }
+        stored.TakeKindOf(value);
         stored.Init(value);
         if (notify) ModelHost::get().HostDoNotifyUsers(m_index, member);
     }
@@ -370,14 +464,8 @@ namespace {
 
 // A nil value of value's kind with its amount subtype and decimals, or its date flags.
 EVariant TemplateOf(const EVariant& value) {
-    EVariant result(value.Type());
-    if (value.Type() == AD_WAARDE) {
-        result.SetSubtype(value.Subtype());
-        result.SetDecimals(value.Decimals());
-    } else if (value.Type() == AD_DATUM) {
-        result.SetFutureAllowed(value.FutureAllowed());
-        result.SetPartialAllowed(value.PartialAllowed());
-    }
+    EVariant result;
+    result.TakeKindOf(value);
     return result;
 }
 
@@ -461,19 +549,53 @@ int Component::Reset() {
             ++reset;
         }
     };
-    if (IsOnLine() && self >= 0) {
+    if (IsOnLine() && self >= 0 && self < _indexSize) {
+        // Only what this component contains is visited: the shared sections when it holds the
+        // section that registered one (or its counterpart), then its own subtree, which lies
+        // between the lowest and highest index it owns.
+        const Shape& shape = CurrentShape();
+        const std::size_t at = static_cast<std::size_t>(self);
         if (!IsStaticObject(self)) {
-            for (int i = root - 1; i >= 0; --i)
-                visit(i);
-            for (int i = _count - 1; i > self; --i)
-                visit(i);
-        } else {
-            for (int i = root - 1; i > self; --i)
-                visit(i);
+            // The root holds the shared sections it owns itself.
+            bool holdsShared = self == root;
+            for (int host : shape.hosts) {
+                for (int x : {host, AnderIndex(host)}) {
+                    holdsShared = holdsShared || x == self || ContainsObject(self, x);
+                }
+            }
+            if (holdsShared) {
+                for (int i = root - 1; i >= 0; --i)
+                    visit(i);
+            }
         }
+        for (int i = shape.hi[at]; i >= shape.lo[at] && i > self; --i)
+            visit(i);
     }
     ResetData(true);
     return reset + 1;
+}
+
+bool Component::HoldsOnlyEmptyValues() const {
+    auto empty = [](const Component* c) {
+        for (const MemberTable* t = c->ObjectMembers(); t; t = t->base) {
+            for (int i = 0; i < t->count && t->entries[i].kind != GRT_RULE; ++i) {
+                Component* self = const_cast<Component*>(c);
+                if (!(self->*t->entries[i].fn)(EVariant::NULLVariant, true, false).IsNil()) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    if (!empty(this)) return false;
+    if (IsOffLine() || m_index < 0 || m_index >= _indexSize) return true;
+    const Shape& shape = CurrentShape();
+    const std::size_t at = static_cast<std::size_t>(m_index);
+    for (int i = shape.lo[at]; i <= shape.hi[at]; ++i) {
+        const Component* c = Index(i);
+        if (c && ContainsObject(m_index, i) && !empty(c)) return false;
+    }
+    return true;
 }
 
 int Component::CopyData(Component* from) {
@@ -496,10 +618,11 @@ int Component::Copy(Component* from) {
     const int self = m_index;
     const int source = from->m_index;
     auto firstInside = [](int outer) {
-        for (int i = outer + 1; i < _count; ++i) {
-            if (ContainsObject(outer, i)) return i;
-        }
-        return -1;
+        // The lowest index it owns on its own side of the root (the shared sections a person's
+        // section holds lie before it).
+        if (outer < 0 || outer >= _indexSize) return -1;
+        const int lo = CurrentShape().lo[static_cast<std::size_t>(outer)];
+        return lo > outer && lo < _count && ContainsObject(outer, lo) ? lo : -1;
     };
     const int first = IsOnLine() ? firstInside(self) : -1;
     const int firstFrom = IsOnLine() ? firstInside(source) : -1;

@@ -88,6 +88,9 @@ public:
     static bool IsStaticObject(int i) { return root >= 0 && i >= 0 && i < root; }
     static bool IsOnLine() { return root >= 0 && _index != nullptr; }
     static bool IsOffLine() { return !IsOnLine(); }
+    // Changes whenever the tree's shape changes (a component made, destroyed, registered or
+    // numbered): what is derived from the shape may be kept while it stays the same.
+    static unsigned ShapeVersion() { return _shapeVersion; }
 
     // Index of the child called name of the component at index parent (shared sections match
     // by name from either person), else the parent's ResolveObjectID; -1 when not found.
@@ -127,6 +130,9 @@ public:
     // ResetData(true) on everything this component contains, in descending index order, then
     // on itself. Returns the number of components reset.
     int Reset();
+    // Whether every value member of this component and of everything below it (on its side of
+    // the root) reads empty, raw: a Reset would then change no value.
+    bool HoldsOnlyEmptyValues() const;
     // Copies every value member from an object of the same class. Returns the number copied.
     int CopyData(Component* from);
     // Copies a whole subtree from another of the same shape (rows of a block). Returns the
@@ -159,6 +165,13 @@ protected:
 private:
     friend class ComponentArray;
 
+    struct Shape;
+    // The lookup structures of the tree as it stands (child names, subtree ranges), rebuilt
+    // after any change of the tree's shape.
+    static const Shape& CurrentShape();
+    // The unindexed name scan of ObjectID (static parents, and as the definition).
+    static int ScanObjectID(const char* name, int parent);
+
     const MemberEntry* EntryAt(int member) const;
     const MemberEntry* EntryNamed(const char* name) const;
     static void AllocateIndex();
@@ -185,6 +198,9 @@ private:
     static Component* _last;
     static short _total;
     static int _serials;
+    // Bumped by every change of the tree's shape (construction, destruction, registration,
+    // numbering); the lookup structures belong to one value of it.
+    static unsigned _shapeVersion;
 };
 
 // Kind and name of a member (member -1: kind GRT_OBJECT and the object's name). Returns whether

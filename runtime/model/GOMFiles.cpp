@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
 #include "Aangifte.h"
+#include "FileMessages.h"
 #include "FileSys.h"
 #include "FileVersion.h"
 #include "GOM.h"
@@ -161,11 +163,11 @@ void CGOM::WriteError(int code) {
         host.CreateMessage(kFout, text.c_str(), nullptr, msg::kStijlStandaard);
         return;
     }
-    host.WriteGOMIOError(code);
+    WriteGOMIOError(host, code);
 }
 
 char* CGOM::GetReadError(int code, char* text, const char* file) {
-    return ModelHost::get().GetGOMReadError(code, text, file);
+    return ::GetGOMReadError(ModelHost::get(), code, text, file);
 }
 
 bool CGOM::CheckAangifte(const char* file, int* error) {
@@ -271,7 +273,7 @@ void CGOM::SetBestandNaam() {
     char full[kNaamRuimte];
     if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
                               host.AangifteFile().Extension())) {
-        host.WriteGOMIOError(CGOMrw::kErrCreate);
+        WriteGOMIOError(host, CGOMrw::kErrCreate);
         return;
     }
     mBestandNaam = full;
@@ -331,13 +333,14 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
     int error = 0;
     if (!CheckAangifte(file, &error)) {
         if (error == CGOMrw::kErrNoFile) {
-            if (!host.MsgBoxGOMInfo(2, kMeldingBestandBestaatNiet, kMeldingNieuweAangifte)) {
+            if (!MsgBoxGOMInfo(host,
+                               std::array{kMeldingBestandBestaatNiet, kMeldingNieuweAangifte})) {
                 return false;
             }
             startedNew = true;
             return OpenNieuweAangifte();
         }
-        host.MsgBoxGOMError(error, file);
+        MsgBoxGOMError(host, error, file);
         return false;
     }
 
@@ -365,7 +368,7 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
                                                      host.AangifteFile().Extension());
     // A base name that does not fit, or a number that names no file, where the name is needed.
     if ((*base && !named) || (!*base && converted)) {
-        host.MsgBoxGOMError(kFoutBestandNaam, file);
+        MsgBoxGOMError(host, kFoutBestandNaam, file);
         return true;
     }
 
@@ -377,12 +380,13 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
             const int first = otherYear && otherProduct ? kMeldingAnderJaarEnProduct
                               : otherProduct            ? kMeldingAnderProduct
                                                         : kMeldingAnderJaar;
-            if (!host.MsgBoxGOMInfo(3, first, kMeldingOvernemen1, kMeldingOvernemen2)) {
+            if (!MsgBoxGOMInfo(host, std::array{first, kMeldingOvernemen1, kMeldingOvernemen2})) {
                 return true;
             }
         }
         if (CheckFileExist(full) &&
-            !host.MsgBoxGOMInfo(3, kMeldingBestaatAl1, kMeldingBestaatAl2, kMeldingBestaatAl3)) {
+            !MsgBoxGOMInfo(
+                host, std::array{kMeldingBestaatAl1, kMeldingBestaatAl2, kMeldingBestaatAl3})) {
             return true;
         }
         saveAsNew = true;
@@ -396,7 +400,7 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
     int readError = 0;
     bool result = host.ReadGom(&readError);
     if (!result) {
-        host.MsgBoxGOMError(readError, opened.c_str());
+        MsgBoxGOMError(host, readError, opened.c_str());
         CreateNewGOM(true);
     } else if (saveAsNew) {
         // The opened file stays as it was; the return lives on under its new name.

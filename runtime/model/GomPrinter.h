@@ -9,9 +9,6 @@
 
 class CGomPrinter : public Component {
 public:
-    CGomPrinter() = default;
-    ~CGomPrinter() override = default;
-
     GOM_MEMBERS(CGomPrinter, Component);
     // The letter of the document to print (the model's print action knows the letters).
     GOM_TRANSIENT(aangifte, Aangifte, AD_CHAR);
@@ -32,5 +29,4 @@ public:
     // extension stays inside the name), placed in the data directory unless it is absolute.
     // The nil text when there is no name or the path would be 4095 characters or longer.
     EVariant GetFullPath();
-    Component* Ander() const { return Component::Ander(); }
 };

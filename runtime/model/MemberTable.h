@@ -116,11 +116,15 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
 
 }  // namespace gom_detail
 
-// Opens the member list of Self, whose direct base is Base.
-#define GOM_MEMBERS(Self, Base)                 \
-    using _gom_self = Self;                     \
-    using _gom_base = Base;                     \
-    static constexpr int _gom_begin = __LINE__; \
+// Opens the member list of Self, whose direct base is Base. Also gives Self its typed Ander(): the
+// counterpart in the other person's return (Component::Ander), as a Self.
+#define GOM_MEMBERS(Self, Base)                        \
+    using _gom_self = Self;                            \
+    using _gom_base = Base;                            \
+    static constexpr int _gom_begin = __LINE__;        \
+    Self* Ander() const {                              \
+        return static_cast<Self*>(Component::Ander()); \
+    }                                                  \
     static_assert(std::is_base_of_v<Component, Base>, "GOM_MEMBERS: base is no Component")
 
 // Checks made by every member line once the class is complete.

@@ -3,20 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "Cache.h"
-#include "Component.h"
 #include "EVariant.h"
 #include "FileVersion.h"
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "Messages.h"
-#include "TextReplacer.h"
 
 namespace {
 
@@ -83,11 +75,6 @@ bool ModelHost::SupportsVoorinvullen() const {
     return false;
 }
 
-EVariant ModelHost::HostQuerySet(int object, int member, const EVariant& value, bool raw,
-                                 bool* changed) {
-    return CGOM::Query(object, member, value, raw, changed);
-}
-
 bool ModelHost::HostAcceptValue(bool set, bool arg) {
     return set ? true : arg;
 }
@@ -112,94 +99,6 @@ bool ModelHost::GetInstelbaarPadIndicator() const {
 
 const char* ModelHost::GetInstelbaarPad() const {
     return "";
-}
-
-namespace {
-
-// The message numbers of the read and write errors of the return data file.
-int ReadErrorMelding(int kind) {
-    switch (kind) {
-        case 1:
-        case 7:
-            return 2000;
-        case 2:
-            return 2003;
-        case 3:
-            return 2030;
-        case 8:
-            return 2010;
-        case 14:
-            return 2031;
-        default:
-            return 2004;
-    }
-}
-
-int WriteErrorMelding(int kind) {
-    switch (kind) {
-        case 10:
-            return 2016;
-        case 11:
-            return 2040;
-        default:
-            return 2002;
-    }
-}
-
-// The given file name, else the model root's current one.
-const char* FileOrCurrent(const char* file) {
-    if (file && *file) return file;
-    const CGOM* gom = CGOM::getGOM();
-    return gom ? gom->CurrentFileName() : "";
-}
-
-// The text of a message with the file name in place of its first "%s".
-std::string FileMelding(ModelHost& host, int number, const char* file) {
-    return FormatMeldingText(host.GetMelding(number, nullptr), FileOrCurrent(file));
-}
-
-// Per message of MsgBoxGOMInfo, the room its text may take.
-constexpr std::size_t kInfoRoomPerMelding = 400;
-
-}  // namespace
-
-char* ModelHost::GetGOMReadError(int kind, char* buffer, const char* file, unsigned size) {
-    if (!buffer || size == 0) return buffer;
-    const std::string text = FileMelding(*this, ReadErrorMelding(kind), file);
-    const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-    return buffer;
-}
-
-void ModelHost::MsgBoxGOMError(int kind, const char* file) {
-    char buffer[kMaxMelding];
-    CreateMessage(msg::kFout, GetGOMReadError(kind, buffer, file, sizeof buffer), nullptr,
-                  msg::kStijlStandaard);
-}
-
-void ModelHost::WriteGOMIOError(int kind) {
-    std::string text = FileMelding(*this, WriteErrorMelding(kind), nullptr);
-    if (text.size() >= kMaxMelding) text.resize(kMaxMelding - 1);
-    CreateMessage(msg::kFout, text.c_str(), nullptr, msg::kStijlStandaard);
-}
-
-bool ModelHost::MsgBoxGOMInfo(int count, ...) {
-    const std::size_t room =
-        (count > 0 ? static_cast<std::size_t>(count) + 1 : 1) * kInfoRoomPerMelding;
-    std::string text;
-    std::va_list numbers;
-    va_start(numbers, count);
-    for (int i = 0; i < count; ++i) {
-        const int number = va_arg(numbers, int);
-        if (number == 0) continue;
-        const char* part = GetMelding(number, nullptr);
-        if (part) text += part;
-    }
-    va_end(numbers);
-    if (text.size() > room) text.resize(room);
-    return ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlJaNee, nullptr) ==
-           msg::kAntwoordJa;
 }
 
 const char* ModelHost::Signature() const {
@@ -253,37 +152,6 @@ void ModelHost::HostInitMenuTaskDone() {}
 
 void ModelHost::UncheckMenuTaskDone() {}
 
-bool ModelHost::HostOpenNieuweAangifte() {
-    CGOM* gom = CGOM::getGOM();
-    return gom && gom->OpenNieuweAangifte();
-}
-
-bool ModelHost::HostOpenBestaandeAangifte(const char* file, bool ask) {
-    CGOM* gom = CGOM::getGOM();
-    bool startedNew = false;
-    return gom && gom->OpenBestaandeAangifte(file, startedNew, ask);
-}
-
-int ModelHost::HostImportVoorinvulGegevens(const char* file) {
-    CGOM* gom = CGOM::getGOM();
-    if (!gom || !SupportsVoorinvullen()) return 0;
-    return gom->ImportVoorinvulGegevens(file);
-}
-
-bool ModelHost::ReadGom(int* error) {
-    CGOM* gom = CGOM::getGOM();
-    return gom && gom->Read(error);
-}
-
-bool ModelHost::VoorinvulBestand_GetInfo(const char* file, char* name, char* number,
-                                         char* partnerName, char* partnerNumber, int& year,
-                                         int& productType, char* sendTime, char* partnerSendTime,
-                                         char* sendType) {
-    CGOM* gom = CGOM::getGOM();
-    return gom && gom->VIB_GetInfo(file, name, number, partnerName, partnerNumber, year,
-                                   productType, sendTime, partnerSendTime, sendType);
-}
-
 int ModelHost::QueuedMessageCount() const {
     return 0;
 }
@@ -315,15 +183,6 @@ void ModelHost::AdjustTextWidth(std::string& text, int width) {
     if (text.size() <= 3 || text.size() <= cells || cells <= 3) return;
     text.resize(cells - 3);
     text += "...";
-}
-
-std::string ModelHost::GetReferenceText(const char* path, char* letter, std::string* currency,
-                                        char* printChar) {
-    int object = -1;
-    int member = -1;
-    if (path && *path) CGOM::Query(path, &object, &member, -1, nullptr);
-    const EVariant value = CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
-    return CTextReplacer::ReferenceValueText(value, letter, currency, printChar);
 }
 
 int ModelHost::MajorVersie() const {
@@ -371,11 +230,6 @@ bool ModelHost::UseTooltipInfo() {
 
 bool ModelHost::SetTooltipInfo(bool on) {
     return on;
-}
-
-bool ModelHost::WriteHistoryGom() {
-    CGOM* gom = CGOM::getGOM();
-    return gom && gom->WriteHistory();
 }
 
 void ModelHost::HostOpenDirectoryDialog(const char* /*dir*/) {}

@@ -6,6 +6,9 @@
 // runtime reaches it only through this interface so that the runtime builds and is tested on
 // its own. CAppl derives from ModelHost and installs itself; tests install a fake.
 //
+// Only the interface lives here: the defaults that reach the model root are in
+// ModelHostDefaults.cpp, the others in ModelHost.cpp.
+//
 // Naming: an operation that CAppl offers class-wide (static) is reached here under its name with
 // the prefix Host (HostQuerySet for CAppl::QuerySet, HostAcceptValue for CAppl::AcceptValue,
 // ...): a static member of CAppl cannot share name and parameters with a virtual of its base.
@@ -95,25 +98,9 @@ public:
     virtual bool GetInstelbaarPadIndicator() const;
     virtual const char* GetInstelbaarPad() const;
 
-    // The read and write errors of the return data file, made from the message texts above
-    // (GetMelding, CreateMessage, ShowMessage) so that every host words them alike. The file name
-    // (the given one; when null or empty, the model root's current file name) takes the place of
-    // the first "%s" of the text; nothing else in the text is interpreted.
-    //
-    // The text for read error kind: 1 and 7 message 2000, 2 2003, 3 2030, 8 2010, 14 (a file far
-    // too large) 2031, any other 2004;
-    // written into buffer (size bytes, cut to fit) and returned.
+    // The longest message text the runtime composes. The read and write errors of the return
+    // data file are worded in FileMessages.h.
     static constexpr unsigned kMaxMelding = 1024;
-    char* GetGOMReadError(int kind, char* buffer, const char* file, unsigned size = kMaxMelding);
-    // Queues that text as an error.
-    void MsgBoxGOMError(int kind, const char* file);
-    // Queues the write error of kind with the current file name: 10 message 2016, 11 2040, any
-    // other 2002.
-    void WriteGOMIOError(int kind);
-    // Joins the texts of count message numbers (the arguments, ints; 0 is skipped) without
-    // separator, at most (count + 1) * 400 characters, and shows them at once as a warning with
-    // Yes and No. True on Yes.
-    bool MsgBoxGOMInfo(int count, ...);
 
     // Whether this program supports pre-filled data (the file-management choice shows it).
     // Default: false.

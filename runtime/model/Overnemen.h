@@ -7,8 +7,5 @@
 
 class COvernemen : public Component {
 public:
-    COvernemen() = default;
-    ~COvernemen() override = default;
-
     void Create() override {}
 };

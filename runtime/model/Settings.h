@@ -15,9 +15,6 @@
 // without raw are ignored.
 class CSchermVullendVergroten : public Component {
 public:
-    CSchermVullendVergroten() = default;
-    ~CSchermVullendVergroten() override = default;
-
     GOM_MEMBERS(CSchermVullendVergroten, Component);
     GOM_TRANSIENT(bSchalen, Schalen, AD_BOOLEAN);
     GOM_END_MEMBERS();
@@ -29,9 +26,6 @@ public:
 // The user's data directory, shown and chosen on the settings screen.
 class CInstelbaarDataPath : public Component {
 public:
-    CInstelbaarDataPath() = default;
-    ~CInstelbaarDataPath() override = default;
-
     GOM_MEMBERS(CInstelbaarDataPath, Component);
     GOM_TRANSIENT(sDataPath, DataPath, TextKind(4095));
     // The same value as a rule, for display.
@@ -53,9 +47,6 @@ private:
 // The data-path switch of the removable-disk edition; kept, never shown.
 class CDranvikPath : public CBool {
 public:
-    CDranvikPath() = default;
-    ~CDranvikPath() override = default;
-
     GOM_MEMBERS(CDranvikPath, CBool);
     GOM_RULE_ALIAS(DranvikPathDisp, Geselecteerd);
     GOM_END_MEMBERS();
@@ -64,9 +55,6 @@ public:
 // The data path of the removable-disk edition; kept, never shown.
 class CInstelbaarDranvikPath : public Component {
 public:
-    CInstelbaarDranvikPath() = default;
-    ~CInstelbaarDranvikPath() override = default;
-
     // The value takes the kind of its first write; changes are logged as "sDranvikPath".
     virtual EVariant DranvikPath(const EVariant& value = EVariant::NULLVariant, bool raw = false,
                                  bool notify = false) {
@@ -85,9 +73,6 @@ private:
 
 class CSettings : public Component {
 public:
-    CSettings() = default;
-    ~CSettings() override = default;
-
     GOM_MEMBERS(CSettings, Component);
     // Use the system colours.
     GOM_TRANSIENT(bKleuren, Kleuren, AD_BOOLEAN);
@@ -112,5 +97,4 @@ public:
     ComponentArrayOf<CInstelbaarDranvikPath> instelbaarDranvikPad;
 
     void Create() override;
-    Component* Ander() const { return Component::Ander(); }
 };

@@ -11,9 +11,6 @@
 // never applies; the income-tax signature decides when it does.
 class CHandtekening : public Component {
 public:
-    CHandtekening() = default;
-    ~CHandtekening() override = default;
-
     GOM_MEMBERS(CHandtekening, Component);
     GOM_TRANSIENT(sPin1, Pin1, TextKind(5));
     GOM_TRANSIENT(sPin2, Pin2, TextKind(5));
@@ -30,9 +27,6 @@ public:
 // The send section of one person's return.
 class CVerzend : public Component {
 public:
-    CVerzend() = default;
-    ~CVerzend() override = default;
-
     GOM_MEMBERS(CVerzend, Component);
     // The return was sent: one value for the whole program, shared by both persons' sections.
     GOM_CLASS_SAVED(bDone, Done, AD_BOOLEAN);
@@ -56,5 +50,4 @@ public:
 
     void Create() override;
     bool Valid() override;
-    Component* Ander() const { return Component::Ander(); }
 };

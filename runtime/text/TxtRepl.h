@@ -22,9 +22,6 @@ public:
     // Size of the buffer in which the formatting operations build their results.
     static constexpr std::size_t kBufferSize = 512;
 
-    CTxtRepl() = default;
-    ~CTxtRepl() override = default;
-
     GOM_MEMBERS(CTxtRepl, Component);
     // The tax year, and the years around it.
     GOM_RULE(BelJaar);
@@ -90,8 +87,6 @@ public:
     // formatting operation.
     const char* GetNaamAang();
     const char* GetNaamFiPa();
-
-    Component* Ander() const { return Component::Ander(); }
 
 protected:
     // A text value of the tax year plus offset.

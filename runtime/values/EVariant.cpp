@@ -149,18 +149,21 @@ void EVariant::AssignWithValuta(const EVariant& other) {
 
 EVariant& EVariant::operator=(const EVariant& other) {
     if (this == &other) return *this;
-    if (m_type == AD_NONE && other.m_type != AD_NONE) {
-        SetType(other.m_type);
-        if (m_type == AD_WAARDE) {
-            m_u.w.soort = other.m_u.w.soort;
-            m_u.w.decimals = other.m_u.w.decimals;
-        } else if (m_type == AD_DATUM) {
-            m_u.d.toekomst = other.m_u.d.toekomst;
-            m_u.d.deel = other.m_u.d.deel;
-        }
-    }
+    TakeKindOf(other);
     Init(other);
     return *this;
+}
+
+void EVariant::TakeKindOf(const EVariant& other) {
+    if (m_type != AD_NONE || other.m_type == AD_NONE) return;
+    SetType(other.m_type);
+    if (m_type == AD_WAARDE) {
+        m_u.w.soort = other.m_u.w.soort;
+        m_u.w.decimals = other.m_u.w.decimals;
+    } else if (m_type == AD_DATUM) {
+        m_u.d.toekomst = other.m_u.d.toekomst;
+        m_u.d.deel = other.m_u.d.deel;
+    }
 }
 
 void EVariant::Init(const EVariant& other) {

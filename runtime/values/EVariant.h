@@ -103,6 +103,9 @@ public:
     void Init(const EVariant& other);
     // Gives a none value kind t and that kind's nil; no effect on a value that has a kind.
     void SetType(ADType t);
+    // A none value takes the kind of other (its nil, with the amount subtype and decimals, or the
+    // date flags): "the kind of the first value". No effect on a value that has a kind.
+    void TakeKindOf(const EVariant& other);
     // Frees an owned text and makes the value none.
     void Clear();
 

@@ -11,19 +11,126 @@ ValutaClass* theValuta = nullptr;
 
 namespace {
 
-// The public-transport amounts by distance class (words 2-12).
-constexpr int32_t kPublicTransport[] = {0, 436, 582, 974, 1207, 1574, 1751, 1943, 2008, 2036, 2036};
+using valuta::Form;
+using valuta::Parameter;
+using namespace valuta;
+
+constexpr Form kInt = Form::kInteger;
+constexpr Form kDbl = Form::kDouble;
+
+// Where the values come from.
+constexpr const char* kSrcTravel = "Wet IB 2001: travel deduction, public transport table";
+constexpr const char* kSrcOwnHome = "Wet IB 2001: own home, notional rental value";
+constexpr const char* kSrcBox3 = "Wet IB 2001: box 3, savings and investments";
+constexpr const char* kSrcHealthcare = "Wet IB 2001: specific healthcare costs";
+constexpr const char* kSrcFamilyHelp = "Wet IB 2001: extra family help";
+constexpr const char* kSrcGifts = "Wet IB 2001: gifts";
+constexpr const char* kSrcChildren = "Wet IB 2001: maintenance of children";
+constexpr const char* kSrcStudy = "Wet IB 2001: study costs, standard amounts of student finance";
+constexpr const char* kSrcCredits = "Wet IB 2001: tax credits";
+constexpr const char* kSrcRates = "Wet IB 2001: rates and brackets of box 1, 2 and 3";
+constexpr const char* kSrcPremiums = "national-insurance premium rates";
+constexpr const char* kSrcHealthContribution = "Zorgverzekeringswet: income-related contribution";
+constexpr const char* kSrcAnnualMargin = "Wet IB 2001: annual margin of income provisions";
+constexpr const char* kSrcBox1 = "Wet IB 2001: box 1, wages, lump sums and results";
+
+// The single parameters, one line each: word, name, form, value, source.
+constexpr Parameter kParameters[] = {
+    {kPublicTransportRate, "PublicTransportRate", kDbl, 0.23, kSrcTravel},
+    {kAppurtenanceBound, "AppurtenanceBound", kInt, 100000, kSrcOwnHome},
+    {kSurplusValueMargin, "SurplusValueMargin", kInt, 6000, kSrcOwnHome},
+    {kRentalValueBounds + 0, "RentalValueBound0", kInt, 75000, kSrcOwnHome},
+    {kRentalValueBounds + 1, "RentalValueBound1", kInt, 50000, kSrcOwnHome},
+    {kRentalValueBounds + 2, "RentalValueBound2", kInt, 25000, kSrcOwnHome},
+    {kRentalValueBounds + 3, "RentalValueBound3", kInt, 12500, kSrcOwnHome},
+    {kRentalValueLimit, "RentalValueLimit", kInt, 1040000, kSrcOwnHome},
+    {kTemporaryTransferTopRate, "TemporaryTransferTopRate", kDbl, 0.0155, kSrcOwnHome},
+    {kTemporaryTransferRate, "TemporaryTransferRate", kDbl, 0.01, kSrcOwnHome},
+    {kRentalValueTopRate, "RentalValueTopRate", kDbl, 0.013, kSrcOwnHome},
+    {kRentalValueRates + 0, "RentalValueRate0", kDbl, 0.006, kSrcOwnHome},
+    {kRentalValueRates + 2, "RentalValueRate1", kDbl, 0.0045, kSrcOwnHome},
+    {kRentalValueRates + 4, "RentalValueRate2", kDbl, 0.0035, kSrcOwnHome},
+    {kRentalValueRates + 6, "RentalValueRate3", kDbl, 0.002, kSrcOwnHome},
+    {kExemptCapitalInsurance, "ExemptCapitalInsurance", kInt, 308000, kSrcOwnHome},
+    {kExemptCapitalInsurancePartner, "ExemptCapitalInsurancePartner", kInt, 154000, kSrcOwnHome},
+    {kTaxFreeCapital, "TaxFreeCapital", kInt, 21139, kSrcBox3},
+    {kHealthcareThresholdBound, "HealthcareThresholdBound", kInt, 39618, kSrcHealthcare},
+    {kHealthcareThresholdMinimum, "HealthcareThresholdMinimum", kInt, 125, kSrcHealthcare},
+    {kHealthcareRates + 0, "HealthcareRate0", kDbl, 0.0165, kSrcHealthcare},
+    {kHealthcareRates + 2, "HealthcareRate1", kDbl, 0.0575, kSrcHealthcare},
+    {kHealthcareRates + 4, "HealthcareRate2", kDbl, 0.4, kSrcHealthcare},
+    {kHealthcareRates + 6, "HealthcareIncrease", kDbl, 1.13, kSrcHealthcare},
+    {kFamilyHelpBounds + 0, "FamilyHelpBound0", kInt, 30593, kSrcFamilyHelp},
+    {kFamilyHelpBounds + 1, "FamilyHelpBound1", kInt, 45890, kSrcFamilyHelp},
+    {kFamilyHelpBounds + 2, "FamilyHelpBound2", kInt, 61181, kSrcFamilyHelp},
+    {kFamilyHelpRates + 0, "FamilyHelpRate0", kDbl, 0.0, kSrcFamilyHelp},
+    {kFamilyHelpRates + 2, "FamilyHelpRate1", kDbl, 0.01, kSrcFamilyHelp},
+    {kFamilyHelpRates + 4, "FamilyHelpRate2", kDbl, 0.02, kSrcFamilyHelp},
+    {kFamilyHelpRates + 6, "FamilyHelpRate3", kDbl, 0.03, kSrcFamilyHelp},
+    {kGiftsMinimum, "GiftsMinimum", kInt, 60, kSrcGifts},
+    {kGiftsThresholdRate, "GiftsThresholdRate", kDbl, 0.01, kSrcGifts},
+    {kGiftsMaximumRate, "GiftsMaximumRate", kDbl, 0.1, kSrcGifts},
+    {kCulturalGiftsMaximum, "CulturalGiftsMaximum", kInt, 1250, kSrcGifts},
+    {kCulturalGiftsRate, "CulturalGiftsRate", kDbl, 0.25, kSrcGifts},
+    {kChildMaintenance + 0, "ChildMaintenanceMinimum", kInt, 408, kSrcChildren},
+    {kChildMaintenance + 1, "ChildMaintenanceAge0", kInt, 295, kSrcChildren},
+    {kChildMaintenance + 2, "ChildMaintenanceAge1", kInt, 355, kSrcChildren},
+    {kChildMaintenance + 3, "ChildMaintenanceAge2", kInt, 415, kSrcChildren},
+    {kChildMaintenance + 4, "ChildMaintenanceLevel0", kInt, 355, kSrcChildren},
+    {kChildMaintenance + 5, "ChildMaintenanceLevel1", kInt, 710, kSrcChildren},
+    {kChildMaintenance + 6, "ChildMaintenanceLevel2", kInt, 1065, kSrcChildren},
+    {kWeekendVisitPerDay, "WeekendVisitPerDay", kInt, 10, kSrcChildren},
+    {kWeekendVisitPerKilometre, "WeekendVisitPerKilometre", kDbl, 0.19, kSrcChildren},
+    {kLeaveCreditPerYear, "LeaveCreditPerYear", kInt, 205, kSrcBox1},
+    {kWorkAssetsReportingThreshold, "WorkAssetsReportingThreshold", kInt, 2500, kSrcBox1},
+    {kAssetsMadeAvailableExemptionRate, "AssetsMadeAvailableExemptionRate", kDbl, 0.12, kSrcBox1},
+    {kAnnuityLumpSumWageTaxRate, "AnnuityLumpSumWageTaxRate", kDbl, 0.52, kSrcBox1},
+    {kStudyCostThreshold, "StudyCostThreshold", kInt, 500, kSrcStudy},
+    {kStudyCostWarning, "StudyCostWarning", kInt, 15000, kSrcStudy},
+    {kGeneralTaxCredit, "GeneralTaxCredit", kInt, 2033, kSrcCredits},
+    {kWorkBonusWageThreshold, "WorkBonusWageThreshold", kInt, 9295, kSrcCredits},
+    {kCombinationCreditWageThreshold, "CombinationCreditWageThreshold", kInt, 4814, kSrcCredits},
+    {kHealthContributionMaxIncome, "HealthContributionMaxIncome", kInt, 50064,
+     kSrcHealthContribution},
+    {kBox2Rate, "Box2Rate", kDbl, 0.25, kSrcRates},
+    {kBox3Rate, "Box3Rate", kDbl, 0.30, kSrcRates},
+    {kBracket2End, "Bracket2End", kInt, 33863, kSrcRates},
+    {kBracket3End, "Bracket3End", kInt, 56491, kSrcRates},
+    {kBracket1End, "Bracket1End", kInt, 18945, kSrcRates},
+    {kBracketRates + 0, "BracketRate1", kDbl, 0.0195, kSrcRates},
+    {kBracketRates + 2, "BracketRate2", kDbl, 0.108, kSrcRates},
+    {kBracketRates + 4, "BracketRate3", kDbl, 0.42, kSrcRates},
+    {kBracketRates + 6, "BracketRate4", kDbl, 0.52, kSrcRates},
+    {kBracket2EndBornBefore1946, "Bracket2EndBornBefore1946", kInt, 34055, kSrcRates},
+    {kAowRate, "AowRate", kDbl, 0.179, kSrcPremiums},
+    {kAnwRate, "AnwRate", kDbl, 0.011, kSrcPremiums},
+    {kAwbzRate, "AwbzRate", kDbl, 0.1215, kSrcPremiums},
+    {kHealthContributionRate, "HealthContributionRate", kDbl, 0.05, kSrcHealthContribution},
+    {kAnnualMargin2012 + 0, "AnnualMarginFactor2012", kDbl, 7.5, kSrcAnnualMargin},
+    {kAnnualMargin2012 + 2, "AnnualMarginPercentage2012", kDbl, 0.17, kSrcAnnualMargin},
+    {kAnnualMargin2012 + 4, "AnnualMarginMaxBasis2012", kInt, 162457, kSrcAnnualMargin},
+    {kAnnualMargin2012 + 5, "AnnualMarginMinBasis2012", kInt, 0, kSrcAnnualMargin},
+    {kAnnualMargin2012 + 6, "AnnualMarginFranchise2012", kInt, 11829, kSrcAnnualMargin},
+};
+
+// The runs, each expanded into one parameter per value below.
+
+// The public-transport amounts by distance class 0 to 10; the last is also the maximum.
+constexpr int32_t kPublicTransportValues[] = {0,    436,  582,  974,  1207, 1574,
+                                              1751, 1943, 2008, 2036, 2036};
 
 // Rent protection table of box 3: the factors of bands 1 to 9, then the bounds.
-constexpr double kRentProtectionFactors[] = {0.50, 0.54, 0.58, 0.63, 0.67, 0.72, 0.76, 0.81, 0.85};
-constexpr double kRentProtectionBounds[] = {0, 0.01, 0.015, 0.02, 0.025, 0.03, 0.035, 0.04, 0.05};
+constexpr double kRentProtectionFactorValues[] = {0.50, 0.54, 0.58, 0.63, 0.67,
+                                                  0.72, 0.76, 0.81, 0.85};
+constexpr double kRentProtectionBoundValues[] = {0,    0.01,  0.015, 0.02, 0.025,
+                                                 0.03, 0.035, 0.04,  0.05};
 
 // Monthly standard study-cost amounts by year: secondary vocational months 1-7 and 8-12, higher
 // education months 1-8 and 9-12. In 2007 the secondary vocational amount of August differs.
 struct StudyNormYear {
     double mboEarly, mboLate, hboEarly, hboLate;
 };
-constexpr StudyNormYear kStudyNorms[] = {
+constexpr StudyNormYear kStudyNormYears[] = {
     {108.95, 111.07, 154.46, 156.56},  // 2001
     {112.07, 114.80, 157.72, 163.24},  // 2002
     {116.68, 119.26, 165.39, 169.49},  // 2003
@@ -40,14 +147,13 @@ constexpr StudyNormYear kStudyNorms[] = {
 constexpr double kStudyNormAugust2007Mbo = 127.88;
 constexpr int kStudyFirstYear = 2001;
 constexpr int kStudyLastYear = 2012;
-constexpr int kStudyFirstWord = 147;
 
 // Annual-margin rows of 2005 to 2011: maximum basis, minimum basis, franchise, then factor 7.5,
 // percentage 0.17 and the maximum norm amount.
 struct AnnualMarginYear {
     int32_t maxBasis, minBasis, franchise, maximum;
 };
-constexpr AnnualMarginYear kAnnualMargins[] = {
+constexpr AnnualMarginYear kAnnualMarginYears[] = {
     {147253, 0, 10719, 25034},  // 2005
     {148579, 0, 10816, 25259},  // 2006
     {150957, 0, 10990, 25663},  // 2007
@@ -56,135 +162,78 @@ constexpr AnnualMarginYear kAnnualMargins[] = {
     {158788, 0, 11561, 26994},  // 2010
     {159741, 0, 11631, 27156},  // 2011
 };
-constexpr int kAnnualMarginFirstWord = 809;
 constexpr int kAnnualMarginFirstYear = 2005;
 constexpr double kAnnualMarginFactor = 7.5;
 constexpr double kAnnualMarginPercentage = 0.17;
-// The 2012 row: factor and percentage first, then the three integers; its maximum norm amount is
-// kept elsewhere in the table.
-constexpr int kAnnualMargin2012Word = 865;
+
+// The whole table: the single parameters, then the runs.
+struct Table {
+    Parameter items[512] = {};
+    std::size_t count = 0;
+    constexpr void Add(int word, const char* name, Form form, double value, const char* source) {
+        items[count++] = Parameter{word, name, form, value, source};
+    }
+};
+
+consteval Table BuildTable() {
+    Table t;
+    for (const Parameter& p : kParameters)
+        t.Add(p.word, p.name, p.form, p.value, p.source);
+    for (int i = 0; i < 11; ++i) {
+        t.Add(kPublicTransportAmounts + i,
+              i == 10 ? "PublicTransportMaximum" : "PublicTransportAmount", kInt,
+              kPublicTransportValues[i], kSrcTravel);
+    }
+    for (int i = 0; i < 9; ++i) {
+        t.Add(kRentProtectionFactors + 2 * i, "RentProtectionFactor", kDbl,
+              kRentProtectionFactorValues[i], kSrcBox3);
+        t.Add(kRentProtectionBounds + 2 * i, "RentProtectionBound", kDbl,
+              kRentProtectionBoundValues[i], kSrcBox3);
+    }
+    for (int year = kStudyFirstYear; year <= kStudyLastYear; ++year) {
+        const StudyNormYear& norms = kStudyNormYears[year - kStudyFirstYear];
+        const int first = kStudyNorms + 48 * (year - kStudyFirstYear);
+        for (int month = 1; month <= 12; ++month) {
+            double mbo = month <= 7 ? norms.mboEarly : norms.mboLate;
+            if (year == 2007 && month == 8) mbo = kStudyNormAugust2007Mbo;
+            t.Add(first + 2 * (month - 1), "StudyNormVocational", kDbl, mbo, kSrcStudy);
+            t.Add(first + 24 + 2 * (month - 1), "StudyNormHigher", kDbl,
+                  month <= 8 ? norms.hboEarly : norms.hboLate, kSrcStudy);
+        }
+    }
+    for (int row = 0; row < 7; ++row) {
+        const AnnualMarginYear& margin = kAnnualMarginYears[row];
+        const int first = kAnnualMargins + 8 * row;
+        t.Add(first, "AnnualMarginMaxBasis", kInt, margin.maxBasis, kSrcAnnualMargin);
+        t.Add(first + 1, "AnnualMarginMinBasis", kInt, margin.minBasis, kSrcAnnualMargin);
+        t.Add(first + 2, "AnnualMarginFranchise", kInt, margin.franchise, kSrcAnnualMargin);
+        t.Add(first + 3, "AnnualMarginFactor", kDbl, kAnnualMarginFactor, kSrcAnnualMargin);
+        t.Add(first + 5, "AnnualMarginPercentage", kDbl, kAnnualMarginPercentage, kSrcAnnualMargin);
+        t.Add(first + 7, "AnnualMarginMaximum", kInt, margin.maximum, kSrcAnnualMargin);
+    }
+    return t;
+}
+
+constexpr Table kTable = BuildTable();
 
 // The running CRC of CalcCrc.
 unsigned long gCrc = 0;
 
 }  // namespace
 
+std::span<const Parameter> ValutaClass::Parameters() {
+    return {kTable.items, kTable.count};
+}
+
 ValutaClass::ValutaClass() {
     std::memset(mWords, 0, sizeof mWords);
-
-    for (int i = 0; i < 11; ++i)
-        SetInt(2 + i, kPublicTransport[i]);
-    SetDouble(13, 0.23);
-
-    SetInt(19, 75000);
-    SetInt(20, 50000);
-    SetInt(21, 25000);
-    SetInt(22, 12500);
-    SetInt(23, 1040000);
-    SetDouble(24, 0.0155);
-    SetDouble(26, 0.01);
-    SetDouble(28, 0.013);
-    SetDouble(30, 0.006);
-    SetDouble(32, 0.0045);
-    SetDouble(34, 0.0035);
-    SetDouble(36, 0.002);
-
-    // Own home: appurtenance bound, surplus-value margin and the exempt capital insurance.
-    SetInt(16, 100000);
-    SetInt(17, 6000);
-    SetInt(38, 308000);
-    SetInt(39, 154000);
-
-    for (int i = 0; i < 9; ++i) {
-        SetDouble(40 + 2 * i, kRentProtectionFactors[i]);
-        SetDouble(58 + 2 * i, kRentProtectionBounds[i]);
-    }
-
-    SetInt(84, 21139);
-
-    // Specific healthcare costs: threshold brackets and rates, and the increase.
-    SetInt(94, 39618);
-    SetInt(95, 125);
-    SetDouble(96, 0.0165);
-    SetDouble(98, 0.0575);
-    SetDouble(100, 0.4);
-    SetDouble(102, 1.13);
-    // Extra family help: threshold-income brackets and their rates.
-    SetInt(104, 30593);
-    SetInt(105, 45890);
-    SetInt(106, 61181);
-    SetDouble(107, 0.0);
-    SetDouble(109, 0.01);
-    SetDouble(111, 0.02);
-    SetDouble(113, 0.03);
-    // Gifts: minimum threshold, threshold and maximum rates, cultural gifts.
-    SetInt(116, 60);
-    SetDouble(117, 0.01);
-    SetDouble(119, 0.1);
-    SetInt(121, 1250);
-    SetDouble(122, 0.25);
-    // Maintenance of children: minimum quarterly costs and the quarterly deductions by age.
-    SetInt(124, 408);
-    SetInt(125, 295);
-    SetInt(126, 355);
-    SetInt(127, 415);
-    SetInt(128, 355);
-    SetInt(129, 710);
-    SetInt(130, 1065);
-    // Weekend visits of a disabled child: per day and per kilometre.
-    SetInt(131, 10);
-    SetDouble(132, 0.19);
-    // Study costs: the threshold and the warning amount.
-    SetInt(145, 500);
-    SetInt(146, 15000);
-
-    for (int year = kStudyFirstYear; year <= kStudyLastYear; ++year) {
-        const StudyNormYear& norms = kStudyNorms[year - kStudyFirstYear];
-        const int first = kStudyFirstWord + 48 * (year - kStudyFirstYear);
-        for (int month = 1; month <= 12; ++month) {
-            double mbo = month <= 7 ? norms.mboEarly : norms.mboLate;
-            if (year == 2007 && month == 8) mbo = kStudyNormAugust2007Mbo;
-            SetDouble(first + 2 * (month - 1), mbo);
-            SetDouble(first + 24 + 2 * (month - 1), month <= 8 ? norms.hboEarly : norms.hboLate);
+    for (const Parameter& p : Parameters()) {
+        if (p.form == Form::kInteger) {
+            SetInt(p.word, static_cast<int32_t>(p.value));
+        } else {
+            SetDouble(p.word, p.value);
         }
     }
-
-    SetInt(723, 2033);
-    // Wage thresholds of the work bonus and of the combination credit.
-    SetInt(747, 9295);
-    SetInt(761, 4814);
-    SetInt(780, 50064);
-    SetDouble(781, 0.25);
-    SetDouble(785, 0.30);
-    SetInt(789, 33863);
-    SetInt(790, 56491);
-    SetInt(791, 18945);
-    SetDouble(792, 0.0195);
-    SetDouble(794, 0.108);
-    SetDouble(796, 0.42);
-    SetDouble(798, 0.52);
-    SetInt(800, 34055);
-    SetDouble(801, 0.179);
-    SetDouble(803, 0.011);
-    SetDouble(805, 0.1215);
-    SetDouble(807, 0.05);
-
-    for (int row = 0; row < 7; ++row) {
-        const AnnualMarginYear& margin = kAnnualMargins[row];
-        const int first = kAnnualMarginFirstWord + 8 * row;
-        SetInt(first, margin.maxBasis);
-        SetInt(first + 1, margin.minBasis);
-        SetInt(first + 2, margin.franchise);
-        SetDouble(first + 3, kAnnualMarginFactor);
-        SetDouble(first + 5, kAnnualMarginPercentage);
-        SetInt(first + 7, margin.maximum);
-    }
-    SetDouble(kAnnualMargin2012Word, kAnnualMarginFactor);
-    SetDouble(kAnnualMargin2012Word + 2, kAnnualMarginPercentage);
-    SetInt(kAnnualMargin2012Word + 4, 162457);
-    SetInt(kAnnualMargin2012Word + 5, 0);
-    SetInt(kAnnualMargin2012Word + 6, 11829);
-
     theValuta = this;
 }
 
@@ -247,72 +296,72 @@ void ValutaClass::SetDouble(int n, double value) {
 
 int32_t ValutaClass::PublicTransportAmount(int distanceClass) const {
     if (distanceClass < 0 || distanceClass > 10) return 0;
-    return GetInt(2 + distanceClass);
+    return GetInt(kPublicTransportAmounts + distanceClass);
 }
 
 int32_t ValutaClass::RentalValueBound(int bracket) const {
     if (bracket < 0 || bracket > 3) return 0;
-    return GetInt(19 + bracket);
+    return GetInt(kRentalValueBounds + bracket);
 }
 
 double ValutaClass::RentalValueRate(int bracket) const {
     if (bracket < 0 || bracket > 3) return 0.0;
-    return GetDouble(30 + 2 * bracket);
+    return GetDouble(kRentalValueRates + 2 * bracket);
 }
 
 double ValutaClass::RentProtectionFactor(int band) const {
     if (band < 1 || band > 9) return 0.0;
-    return GetDouble(40 + 2 * (band - 1));
+    return GetDouble(kRentProtectionFactors + 2 * (band - 1));
 }
 
 double ValutaClass::RentProtectionBound(int index) const {
     if (index < 0 || index > 8) return 0.0;
-    return GetDouble(58 + 2 * index);
+    return GetDouble(kRentProtectionBounds + 2 * index);
 }
 
 double ValutaClass::StudyNormAmount(int year, int kind, int month) const {
     if (year < kStudyFirstYear || year > kStudyLastYear) return 0.0;
     if (kind < 1 || kind > 2 || month < 1 || month > 12) return 0.0;
-    return GetDouble(kStudyFirstWord + 48 * (year - kStudyFirstYear) + 24 * (kind - 1) +
+    return GetDouble(kStudyNorms + 48 * (year - kStudyFirstYear) + 24 * (kind - 1) +
                      2 * (month - 1));
 }
 
 double ValutaClass::BracketRate(int bracket) const {
     if (bracket < 1 || bracket > 4) return 0.0;
-    return GetDouble(792 + 2 * (bracket - 1));
+    return GetDouble(kBracketRates + 2 * (bracket - 1));
 }
 
 int ValutaClass::AnnualMarginRow(int year) {
     if (year < kAnnualMarginFirstYear || year >= kAnnualMarginFirstYear + 7) return -1;
-    return kAnnualMarginFirstWord + 8 * (year - kAnnualMarginFirstYear);
+    return kAnnualMargins + 8 * (year - kAnnualMarginFirstYear);
 }
 
 int32_t ValutaClass::AnnualMarginMaxBasis(int year) const {
-    if (year == 2012) return GetInt(kAnnualMargin2012Word + 4);
+    if (year == 2012) return GetInt(kAnnualMargin2012 + 4);
     const int row = AnnualMarginRow(year);
     return row < 0 ? 0 : GetInt(row);
 }
 
 int32_t ValutaClass::AnnualMarginMinBasis(int year) const {
-    if (year == 2012) return GetInt(kAnnualMargin2012Word + 5);
+    if (year == 2012) return GetInt(kAnnualMargin2012 + 5);
     const int row = AnnualMarginRow(year);
     return row < 0 ? 0 : GetInt(row + 1);
 }
 
 int32_t ValutaClass::AnnualMarginFranchise(int year) const {
-    if (year == 2012) return GetInt(kAnnualMargin2012Word + 6);
+    if (year == 2012) return GetInt(kAnnualMargin2012 + 6);
     const int row = AnnualMarginRow(year);
     return row < 0 ? 0 : GetInt(row + 2);
 }
 
 double ValutaClass::AnnualMarginFactor(int year) const {
-    if (year == 2012) return GetDouble(kAnnualMargin2012Word);
+    if (year == 2012) return GetDouble(kAnnualMargin2012);
     const int row = AnnualMarginRow(year);
     return row < 0 ? 0.0 : GetDouble(row + 3);
 }
 
 double ValutaClass::AnnualMarginPercentage(int year) const {
-    if (year == 2012) return GetDouble(kAnnualMargin2012Word + 2);
+    if (year == 2012) return GetDouble(kAnnualMargin2012 + 2);
     const int row = AnnualMarginRow(year);
     return row < 0 ? 0.0 : GetDouble(row + 5);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <span>
 
 // The tax-year parameter table: every amount, bound and rate that the law fixes for the tax year.
 //
@@ -11,8 +12,82 @@
 // values are built in: the constructor stores them all. The installed parameter file is only
 // checked for its presence and its header.
 //
-// Rules read the parameters through the named accessors below; GetInt and GetDouble read a word
-// by number for the few tables that are walked by index.
+// Every parameter is one line of the declarative table kParameters (Valuta.cpp): its first
+// word, name, form (integer or double), value and where the value comes from; the constructor
+// stores the table in a loop. Rules read the parameters through the named accessors below, which
+// name their words by the constants of namespace valuta; GetInt and GetDouble read a word by
+// number for the few tables that are walked by index.
+
+namespace valuta {
+
+enum class Form : unsigned char { kInteger, kDouble };
+
+// One parameter: the integer in word, or the double in word and word + 1.
+struct Parameter {
+    int word;
+    const char* name;
+    Form form;
+    double value;  // an integer parameter holds a whole number
+    const char* source;
+};
+
+// The words the accessors read (the first of a run where a run follows).
+inline constexpr int kPublicTransportAmounts = 2;  // 11 integers, distance classes 0-10
+inline constexpr int kPublicTransportMaximum = 12;
+inline constexpr int kPublicTransportRate = 13;
+inline constexpr int kAppurtenanceBound = 16;
+inline constexpr int kSurplusValueMargin = 17;
+inline constexpr int kRentalValueBounds = 19;  // 4 integers, from the top bracket down
+inline constexpr int kRentalValueLimit = 23;
+inline constexpr int kTemporaryTransferTopRate = 24;
+inline constexpr int kTemporaryTransferRate = 26;
+inline constexpr int kRentalValueTopRate = 28;
+inline constexpr int kRentalValueRates = 30;  // 4 doubles, from the top bracket down
+inline constexpr int kExemptCapitalInsurance = 38;
+inline constexpr int kExemptCapitalInsurancePartner = 39;
+inline constexpr int kRentProtectionFactors = 40;  // 9 doubles, bands 1-9
+inline constexpr int kRentProtectionBounds = 58;   // 9 doubles
+inline constexpr int kTaxFreeCapital = 84;
+inline constexpr int kHealthcareThresholdBound = 94;
+inline constexpr int kHealthcareThresholdMinimum = 95;
+inline constexpr int kHealthcareRates = 96;    // 4 doubles
+inline constexpr int kFamilyHelpBounds = 104;  // 3 integers
+inline constexpr int kFamilyHelpRates = 107;   // 4 doubles
+inline constexpr int kGiftsMinimum = 116;
+inline constexpr int kGiftsThresholdRate = 117;
+inline constexpr int kGiftsMaximumRate = 119;
+inline constexpr int kCulturalGiftsMaximum = 121;
+inline constexpr int kCulturalGiftsRate = 122;
+inline constexpr int kChildMaintenance = 124;  // 7 integers
+inline constexpr int kWeekendVisitPerDay = 131;
+inline constexpr int kWeekendVisitPerKilometre = 132;
+inline constexpr int kLeaveCreditPerYear = 134;
+inline constexpr int kWorkAssetsReportingThreshold = 135;
+inline constexpr int kAssetsMadeAvailableExemptionRate = 136;
+inline constexpr int kAnnuityLumpSumWageTaxRate = 138;
+inline constexpr int kStudyCostThreshold = 145;
+inline constexpr int kStudyCostWarning = 146;
+inline constexpr int kStudyNorms = 147;  // 288 doubles: 12 years of 2 kinds of 12 months
+inline constexpr int kGeneralTaxCredit = 723;
+inline constexpr int kWorkBonusWageThreshold = 747;
+inline constexpr int kCombinationCreditWageThreshold = 761;
+inline constexpr int kHealthContributionMaxIncome = 780;
+inline constexpr int kBox2Rate = 781;
+inline constexpr int kBox3Rate = 785;
+inline constexpr int kBracket2End = 789;
+inline constexpr int kBracket3End = 790;
+inline constexpr int kBracket1End = 791;
+inline constexpr int kBracketRates = 792;  // 4 doubles, brackets 1-4
+inline constexpr int kBracket2EndBornBefore1946 = 800;
+inline constexpr int kAowRate = 801;
+inline constexpr int kAnwRate = 803;
+inline constexpr int kAwbzRate = 805;
+inline constexpr int kHealthContributionRate = 807;
+inline constexpr int kAnnualMargins = 809;  // 7 rows of 8 words, years 2005-2011
+inline constexpr int kAnnualMargin2012 = 865;
+
+}  // namespace valuta
+
 class ValutaClass {
 public:
     static constexpr int kWords = 1009;
@@ -32,6 +107,9 @@ public:
     // Adds length bytes to a running CRC-32 kept for the process and returns it.
     unsigned long CalcCrc(const char* data, int length);
 
+    // The declarative table the constructor stores.
+    static std::span<const valuta::Parameter> Parameters();
+
     // The integer in word n; 0 outside the table.
     int32_t GetInt(int n) const;
     // The double that begins at word n; 0.0 when it would reach outside the table.
@@ -41,23 +119,23 @@ public:
     // The yearly amount of distance class 0 to 10 (words 2-12); 0 outside that range.
     int32_t PublicTransportAmount(int distanceClass) const;
     // The maximum deduction (word 12).
-    int32_t PublicTransportMaximum() const { return GetInt(12); }
+    int32_t PublicTransportMaximum() const { return GetInt(valuta::kPublicTransportMaximum); }
     // The rate of the deduction (word 13).
-    double PublicTransportRate() const { return GetDouble(13); }
+    double PublicTransportRate() const { return GetDouble(valuta::kPublicTransportRate); }
 
     // Notional rental value of the own home.
     // Value bounds of the brackets, from the top: 0 gives 75000 (word 19), 1 50000, 2 25000,
     // 3 12500 (word 22); 0 outside that range.
     int32_t RentalValueBound(int bracket) const;
     // The value limit above which the excess is charged separately (word 23).
-    int32_t RentalValueLimit() const { return GetInt(23); }
+    int32_t RentalValueLimit() const { return GetInt(valuta::kRentalValueLimit); }
     // Rate on the value above the limit (word 28).
-    double RentalValueTopRate() const { return GetDouble(28); }
+    double RentalValueTopRate() const { return GetDouble(valuta::kRentalValueTopRate); }
     // Rate of bracket 0 (above 75000, word 30) to 3 (above 12500, word 36); 0.0 outside.
     double RentalValueRate(int bracket) const;
     // Rates while the home is temporarily let: above the limit (word 24) and up to it (word 26).
-    double TemporaryTransferTopRate() const { return GetDouble(24); }
-    double TemporaryTransferRate() const { return GetDouble(26); }
+    double TemporaryTransferTopRate() const { return GetDouble(valuta::kTemporaryTransferTopRate); }
+    double TemporaryTransferRate() const { return GetDouble(valuta::kTemporaryTransferRate); }
 
     // Rent protection table of box 3: the factor of band 1 to 9 (words 40-56) and the bound 0 to
     // 8 (words 58-74); 0.0 outside those ranges.
@@ -65,37 +143,54 @@ public:
     double RentProtectionBound(int index) const;
 
     // Tax-free capital of box 3 (word 84).
-    int32_t TaxFreeCapital() const { return GetInt(84); }
+    int32_t TaxFreeCapital() const { return GetInt(valuta::kTaxFreeCapital); }
 
     // Monthly standard study-cost amount of year 2001 to 2012, kind 1 (secondary vocational) or
     // 2 (higher professional and university), month 1 to 12 (words 147-722); 0.0 outside.
     double StudyNormAmount(int year, int kind, int month) const;
 
+    // Box 1 income. The life-course leave credit per year of participation (word 134); the
+    // threshold below which the assets and debts of other work and of assets made available are
+    // reported as 0 (word 135); the exemption rate of the result from assets made available
+    // (word 136); the wage-tax rate on high annuity lump sums (word 138).
+    int32_t LeaveCreditPerYear() const { return GetInt(valuta::kLeaveCreditPerYear); }
+    int32_t WorkAssetsReportingThreshold() const {
+        return GetInt(valuta::kWorkAssetsReportingThreshold);
+    }
+    double AssetsMadeAvailableExemptionRate() const {
+        return GetDouble(valuta::kAssetsMadeAvailableExemptionRate);
+    }
+    double AnnuityLumpSumWageTaxRate() const {
+        return GetDouble(valuta::kAnnuityLumpSumWageTaxRate);
+    }
+
     // General tax credit (word 723).
-    int32_t GeneralTaxCredit() const { return GetInt(723); }
+    int32_t GeneralTaxCredit() const { return GetInt(valuta::kGeneralTaxCredit); }
 
     // Income-related health-insurance contribution: maximum income (word 780) and rate (807).
-    int32_t HealthContributionMaxIncome() const { return GetInt(780); }
-    double HealthContributionRate() const { return GetDouble(807); }
+    int32_t HealthContributionMaxIncome() const {
+        return GetInt(valuta::kHealthContributionMaxIncome);
+    }
+    double HealthContributionRate() const { return GetDouble(valuta::kHealthContributionRate); }
 
     // Box 2 rate (word 781) and box 3 rate (word 785).
-    double Box2Rate() const { return GetDouble(781); }
-    double Box3Rate() const { return GetDouble(785); }
+    double Box2Rate() const { return GetDouble(valuta::kBox2Rate); }
+    double Box3Rate() const { return GetDouble(valuta::kBox3Rate); }
 
     // Bracket bounds: end of bracket 1 (word 791), of bracket 2 (789), of bracket 2 for persons
     // born before 1946 (800), of bracket 3 (790).
-    int32_t Bracket1End() const { return GetInt(791); }
-    int32_t Bracket2End() const { return GetInt(789); }
-    int32_t Bracket2EndBornBefore1946() const { return GetInt(800); }
-    int32_t Bracket3End() const { return GetInt(790); }
+    int32_t Bracket1End() const { return GetInt(valuta::kBracket1End); }
+    int32_t Bracket2End() const { return GetInt(valuta::kBracket2End); }
+    int32_t Bracket2EndBornBefore1946() const { return GetInt(valuta::kBracket2EndBornBefore1946); }
+    int32_t Bracket3End() const { return GetInt(valuta::kBracket3End); }
     // Tax rate of bracket 1 to 4 (words 792, 794, 796, 798); 0.0 outside.
     double BracketRate(int bracket) const;
 
     // National-insurance premium rates: old-age pension (word 801), surviving dependants (803),
     // exceptional medical expenses (805).
-    double AowRate() const { return GetDouble(801); }
-    double AnwRate() const { return GetDouble(803); }
-    double AwbzRate() const { return GetDouble(805); }
+    double AowRate() const { return GetDouble(valuta::kAowRate); }
+    double AnwRate() const { return GetDouble(valuta::kAnwRate); }
+    double AwbzRate() const { return GetDouble(valuta::kAwbzRate); }
 
     // Annual-margin table of income provisions, by year 2005 to 2012 (words 809-871); 0 for
     // another year. The maximum norm amount is in the table for 2005 to 2011 only.

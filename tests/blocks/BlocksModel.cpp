@@ -49,21 +49,6 @@ void TRoot::Create() {
     reeks.Create(this, "reeks", 1);
 }
 
-const char* BlocksHost::GetMelding(int number, bool* found) {
-    if (found) *found = true;
-    m_tekst = "M" + std::to_string(number);
-    return m_tekst.c_str();
-}
-
-void BlocksHost::CreateMessage(int severity, const char* text, BaseController* focus, int style) {
-    messages.push_back({severity, text ? text : "", focus, style});
-}
-
-bool BlocksHost::HostDoNotifyUsers(int object, int member) {
-    notified.emplace_back(object, member);
-    return true;
-}
-
 void BlocksTest::SetUp() {
     ASSERT_EQ(Component::Count(), 0) << "a model of an earlier test is still alive";
     Cache::Create(10000);

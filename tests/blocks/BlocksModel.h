@@ -17,6 +17,7 @@
 #include "Itemisation.h"
 #include "Keuze.h"
 #include "Numbers.h"
+#include "RecordingHost.h"
 #include "SimpleValues.h"
 #include "TestHost.h"
 #include "Transaction.h"
@@ -120,25 +121,10 @@ public:
 };
 
 // Records queued messages and notifications; message n has the text "M<n>".
-class BlocksHost : public ScopedTestHost {
+class BlocksHost : public RecordingHost {
 public:
-    const char* GetMelding(int number, bool* found) override;
-    void CreateMessage(int severity, const char* text, BaseController* focus, int style) override;
-    bool HostDoNotifyUsers(int object, int member) override;
     bool SupportsVoorinvullen() const override { return voorinvullen; }
-
-    struct Message {
-        int severity;
-        std::string text;
-        BaseController* focus;
-        int style;
-    };
-    std::vector<Message> messages;
-    std::vector<std::pair<int, int>> notified;
     bool voorinvullen = false;
-
-private:
-    std::string m_tekst;
 };
 
 // Builds the model, reset to an empty return, with the evaluation cache on.

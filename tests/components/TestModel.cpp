@@ -62,23 +62,6 @@ void TGOM::Create() {
     if (!skipTxt) txt.Create(this, "txt", 1);
 }
 
-const char* RecordingHost::GetMelding(int number, bool* found) {
-    auto it = texts.find(number);
-    if (it == texts.end()) it = texts.emplace(number, "M" + std::to_string(number)).first;
-    if (found) *found = true;
-    return it->second.c_str();
-}
-
-void RecordingHost::CreateMessage(int severity, const char* text, BaseController* focus,
-                                  int style) {
-    messages.push_back({severity, text ? text : "", focus, style});
-}
-
-bool RecordingHost::HostDoNotifyUsers(int object, int member) {
-    notified.emplace_back(object, member);
-    return true;
-}
-
 void ModelTest::SetUp() {
     gLog = ModelLog();
     ASSERT_EQ(Component::Count(), 0) << "a model of an earlier test is still alive";

@@ -21,6 +21,7 @@
 
 #include "Cache.h"
 #include "Component.h"
+#include "RecordingHost.h"
 #include "TestHost.h"
 #include "Transaction.h"
 
@@ -145,24 +146,6 @@ public:
     static inline bool skipTxt = false;  // leaves txt uncreated (Init must report it)
 
     void Create() override;
-};
-
-// Records notifications and queued messages; message n has the text "M<n>".
-class RecordingHost : public ScopedTestHost {
-public:
-    const char* GetMelding(int number, bool* found) override;
-    void CreateMessage(int severity, const char* text, BaseController* focus, int style) override;
-    bool HostDoNotifyUsers(int object, int member) override;
-
-    struct Message {
-        int severity;
-        std::string text;
-        BaseController* focus;
-        int style;
-    };
-    std::vector<Message> messages;
-    std::vector<std::pair<int, int>> notified;
-    std::map<int, std::string> texts;
 };
 
 // Builds the model for one test and takes it down after.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "ResourceFixtures.h"
 #include "Valuta.h"
@@ -85,6 +86,37 @@ TEST(Valuta, EveryListedWordReadsBackItsValue) {
     EXPECT_EQ(table.GetInt(1009), 0);
     EXPECT_EQ(table.GetDouble(1008), 0.0);
     EXPECT_EQ(table.GetInt(-1), 0);
+}
+
+// The declarative table: every parameter lies inside the table, a double takes two words, no
+// word belongs to two parameters, and every line says what it is and where it comes from.
+TEST(Valuta, TheParameterTableIsWellFormed) {
+    std::vector<const valuta::Parameter*> owner(ValutaClass::kWords, nullptr);
+    for (const valuta::Parameter& p : ValutaClass::Parameters()) {
+        const bool isDouble = p.form == valuta::Form::kDouble;
+        const int last = p.word + (isDouble ? 1 : 0);
+        ASSERT_GE(p.word, 0) << p.name;
+        ASSERT_LT(last, ValutaClass::kWords) << p.name << " at word " << p.word;
+        for (int w = p.word; w <= last; ++w) {
+            EXPECT_EQ(owner[static_cast<std::size_t>(w)], nullptr)
+                << p.name << " at word " << p.word << " overlaps "
+                << owner[static_cast<std::size_t>(w)]->name;
+            owner[static_cast<std::size_t>(w)] = &p;
+        }
+        if (!isDouble) {
+            EXPECT_EQ(p.value, static_cast<double>(static_cast<int32_t>(p.value)))
+                << p.name << " at word " << p.word << " is no 32-bit integer";
+        }
+        EXPECT_TRUE(p.name && *p.name) << "word " << p.word;
+        EXPECT_TRUE(p.source && *p.source) << p.name;
+    }
+    // The table stores what the lines say.
+    ValutaClass table;
+    for (const valuta::Parameter& p : ValutaClass::Parameters()) {
+        const double stored =
+            p.form == valuta::Form::kDouble ? table.GetDouble(p.word) : table.GetInt(p.word);
+        EXPECT_EQ(stored, p.value) << p.name << " at word " << p.word;
+    }
 }
 
 TEST(Valuta, NamedAccessorsReadTheirWords) {

@@ -60,24 +60,13 @@ void RRoot::Create() {
 // ---------------------------------------------------------------------------------------------
 // Host
 
-ReturnHost::ReturnHost(int year) : ScopedTestHost(year) {}
+ReturnHost::ReturnHost(int year) : RecordingHost(year) {
+    defaultReply = 2;  // Yes
+}
 
 const char* ReturnHost::GetMelding(int number, bool* found) {
-    if (found) *found = true;
-    melding_ = number == 1500 ? leveranciersCode : "M" + std::to_string(number);
-    return melding_.c_str();
-}
-
-void ReturnHost::CreateMessage(int severity, const char* text, BaseController*, int style) {
-    messages.push_back({severity, text ? text : "", style});
-}
-
-int ReturnHost::ShowMessage(int, const char* text, int, const char*) {
-    shown.emplace_back(text ? text : "");
-    if (replies.empty()) return 2;
-    const int reply = replies.front();
-    replies.erase(replies.begin());
-    return reply;
+    if (number == 1500) texts[number] = leveranciersCode;
+    return RecordingHost::GetMelding(number, found);
 }
 
 bool ReturnHost::FileKind(int index, ModelFileKind* kind) {

@@ -23,6 +23,7 @@
 #include "FileVersion.h"
 #include "GOM.h"
 #include "GOMrw.h"
+#include "RecordingHost.h"
 #include "TestHost.h"
 
 // A row with one saved member of every kind, a transient member and an action rule.
@@ -95,19 +96,12 @@ public:
 };
 
 // The application as the return files see it.
-class ReturnHost : public ScopedTestHost {
+class ReturnHost : public RecordingHost {
 public:
     explicit ReturnHost(int year = 2012);
 
-    struct Message {
-        int severity;
-        std::string text;
-        int style;
-    };
-
+    // Message 1500 is the supplier code; the others "M<n>".
     const char* GetMelding(int number, bool* found) override;
-    void CreateMessage(int severity, const char* text, BaseController* focus, int style) override;
-    int ShowMessage(int severity, const char* text, int style, const char* title) override;
     const char* SchermNummer() const override { return schermNummer.c_str(); }
     const char* GetDatDir() const override { return datDir.c_str(); }
     const char* GetAppDatDir() override { return appDatDir.c_str(); }
@@ -135,11 +129,6 @@ public:
     // A file kind besides the return files of this program.
     void AddKind(const std::string& header, const std::string& extension, int productType, int year,
                  bool enabled, unsigned purpose);
-
-    // Replies to ShowMessage, oldest first (then 2, Yes); the texts shown.
-    std::vector<int> replies;
-    std::vector<std::string> shown;
-    std::vector<Message> messages;
 
     std::string schermNummer = "11";
     std::string leveranciersCode = "KVIB";
@@ -171,7 +160,6 @@ private:
         unsigned purpose;
     };
     std::vector<Kind> kinds_;
-    std::string melding_;
 };
 
 // The product type ZQ.

@@ -1,0 +1,95 @@
+// The read and write errors of the return data file and the questions about opening one, worded
+// from the message texts.
+
+#include "FileMessages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "GOM.h"
+#include "MessageKinds.h"
+#include "Messages.h"
+
+namespace {
+
+// The message numbers of the read and write errors of the return data file.
+int ReadErrorMelding(int kind) {
+    switch (kind) {
+        case 1:
+        case 7:
+            return 2000;
+        case 2:
+            return 2003;
+        case 3:
+            return 2030;
+        case 8:
+            return 2010;
+        case 14:
+            return 2031;
+        default:
+            return 2004;
+    }
+}
+
+int WriteErrorMelding(int kind) {
+    switch (kind) {
+        case 10:
+            return 2016;
+        case 11:
+            return 2040;
+        default:
+            return 2002;
+    }
+}
+
+// The given file name, else the model root's current one.
+const char* FileOrCurrent(const char* file) {
+    if (file && *file) return file;
+    const CGOM* gom = CGOM::getGOM();
+    return gom ? gom->CurrentFileName() : "";
+}
+
+// The text of a message with the file name in place of its first "%s".
+std::string FileMelding(ModelHost& host, int number, const char* file) {
+    return FormatMeldingText(host.GetMelding(number, nullptr), FileOrCurrent(file));
+}
+
+// Per message of MsgBoxGOMInfo, the room its text may take.
+constexpr std::size_t kInfoRoomPerMelding = 400;
+
+}  // namespace
+
+char* GetGOMReadError(ModelHost& host, int kind, char* buffer, const char* file, unsigned size) {
+    if (!buffer || size == 0) return buffer;
+    const std::string text = FileMelding(host, ReadErrorMelding(kind), file);
+    const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return buffer;
+}
+
+void MsgBoxGOMError(ModelHost& host, int kind, const char* file) {
+    char buffer[ModelHost::kMaxMelding];
+    host.CreateMessage(msg::kFout, GetGOMReadError(host, kind, buffer, file, sizeof buffer),
+                       nullptr, msg::kStijlStandaard);
+}
+
+void WriteGOMIOError(ModelHost& host, int kind) {
+    std::string text = FileMelding(host, WriteErrorMelding(kind), nullptr);
+    if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
+    host.CreateMessage(msg::kFout, text.c_str(), nullptr, msg::kStijlStandaard);
+}
+
+bool MsgBoxGOMInfo(ModelHost& host, std::span<const int> numbers) {
+    const std::size_t room = (numbers.size() + 1) * kInfoRoomPerMelding;
+    std::string text;
+    for (int number : numbers) {
+        if (number == 0) continue;
+        const char* part = host.GetMelding(number, nullptr);
+        if (part) text += part;
+    }
+    if (text.size() > room) text.resize(room);
+    return host.ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlJaNee, nullptr) ==
+           msg::kAntwoordJa;
+}
