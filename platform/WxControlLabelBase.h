@@ -1,10 +1,47 @@
 #pragma once
 
+#include <string>
+
 #include "WxPlatformControl.h"
 
-// The common part of every label (labels, task labels). A label can belong to another control
-// as its extra label: that control shows, hides, enables and names itself through it.
+// The common part of every label (labels, task labels): position, width in screen columns,
+// alignment, text style and the text. The toolkit window comes from the class that derives from
+// it. A label can belong to another control as its extra label: that control shows, hides,
+// enables and names itself through it.
 class WxControlLabelBase : public WxPlatformControl {
 public:
     using WxPlatformControl::WxPlatformControl;
+
+    using WxPlatformControl::Create;
+    // Takes position and parent from the pen; the last argument is not used.
+    virtual void Create(BaseView* view, int width, eTextAlign align, eTextStyle style,
+                        unsigned long unused);
+    // Makes the toolkit window; the base makes none.
+    virtual bool doWxCreate(wxWindow* parent, int id, const wxPoint& position, const wxSize& size,
+                            long style, const wxString& name) {
+        return false;
+    }
+
+    // Nothing for a null or empty text or the text already shown; else the text is shown and
+    // wrapped to the label's width.
+    void SetText(const char* text) override;
+    // A click on a label is a click on the control that holds it.
+    bool HandleClick() override;
+    long GetAlignment() override { return mAlign; }
+    void SetupFonts() override;
+    void SetupColors() override;
+    bool AdjustMinSize() override { return true; }
+
+    eTextStyle GetStyle() const { return mStyle; }
+    int GetWidth() const { return mWidth; }
+
+protected:
+    int mWidth = 0;
+    int mX = 0;
+    int mY = 0;
+    long mAlign = 0;
+    eTextStyle mStyle = eTextStyleScreenTitle;
+    std::string mText;
+    // The background palette item; none keeps the parent's background.
+    eColoredItems background_ = eColoredItemNone;
 };

@@ -47,9 +47,12 @@
 #include "WxEventHandler.h"
 #include "WxFileManager.h"
 #include "WxFonts.h"
+#include "WxInputControls.h"
 #include "WxMetrics.h"
 #include "WxPen.h"
 #include "WxPlatformControl.h"
+#include "WxPrint.h"
+#include "WxProgressDialog.h"
 #include "WxSettings.h"
 
 WxPen* WxFactory::pen = nullptr;
@@ -284,8 +287,8 @@ PlatformControl* WxFactory::CreateFileManager(BaseView* view, const char* path) 
     dialog->Create(view);
     return dialog;
 }
-PlatformControl* WxFactory::CreateProgressDialog(BaseView*, const char*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateProgressDialog(BaseView* view, const char* title) {
+    return Make<WxProgressDialog>(view, title);
 }
 PlatformControl* WxFactory::CreateDirectoryDialog(BaseView* view, const char*) {
     return Make<WxDirectoryDialog>(view);
@@ -311,29 +314,30 @@ PlatformControl* WxFactory::CreatePanel(BaseView* view) {
 PlatformControl* WxFactory::CreateNote(BaseView* view) {
     return Make<WxControlNote>(view);
 }
-PlatformControl* WxFactory::CreateRow(BaseView*, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateRow(BaseView* view, int rows) {
+    return Make<WxControlRow>(view, rows);
 }
-PlatformControl* WxFactory::CreateGroup(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateGroup(BaseView* view) {
+    return Make<WxControlGroup>(view);
 }
-PlatformControl* WxFactory::CreatePeriodGroup(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePeriodGroup(BaseView* view) {
+    return Make<WxControlGroup>(view);
 }
-PlatformControl* WxFactory::CreateBalanceGroup(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateBalanceGroup(BaseView* view) {
+    return Make<WxControlGroup>(view);
 }
-PlatformControl* WxFactory::CreateRadioGroup(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) {
+    return Make<WxControlRadioGroup>(view);
 }
-PlatformControl* WxFactory::CreateListbox(BaseView*, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateListbox(BaseView* view, int width, int rows) {
+    return Make<WxControlListbox>(view, width, rows);
 }
-PlatformControl* WxFactory::CreateLabel(BaseView*, int, eTextAlign, eTextStyle) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateLabel(BaseView* view, int width, eTextAlign align,
+                                        eTextStyle style) {
+    return Make<WxControlLabel>(view, width, align, style, 0UL);
 }
 PlatformControl* WxFactory::CreateTaskLabel(BaseView* view, int width, eTextAlign align,
-                                           eTextStyle style) {
+                                            eTextStyle style) {
     return Make<WxControlTaskLabel>(view, width, align, style);
 }
 PlatformControl* WxFactory::CreateTask(BaseView* view) {
@@ -342,102 +346,141 @@ PlatformControl* WxFactory::CreateTask(BaseView* view) {
 PlatformControl* WxFactory::CreateSeparator(BaseView* view) {
     return Make<WxControlSeparator>(view);
 }
-PlatformControl* WxFactory::CreateButton(BaseView*, eButtons kind, const char*) {
+PlatformControl* WxFactory::CreateButton(BaseView* view, eButtons kind, const char* label) {
     SetStatus(0);
-    // These kinds have no control on this platform.
+    // These kinds have no control on this platform (calculator, 256, toggle).
     if (kind == 1 || kind == 256 || kind == 32773) return nullptr;
-    return NotAvailable();
+    return Make<WxControlButton>(view, kind, label);
 }
 PlatformControl* WxFactory::CreateHotspot(BaseView*) {
     SetStatus(0);
     return nullptr;
 }
-PlatformControl* WxFactory::CreateCheckbox(BaseView*, int, eTextStyle) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateCheckbox(BaseView* view, int width, eTextStyle) {
+    return Make<WxControlCheckbox>(view, width);
 }
-PlatformControl* WxFactory::CreateRadio(BaseView*, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateRadio(BaseView* view, int width) {
+    return Make<WxControlRadio>(view, width);
 }
-PlatformControl* WxFactory::CreateListboxItem(BaseView*, const char*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateListboxItem(BaseView* view, const char* text) {
+    return Make<WxControlListboxItem>(view, text);
 }
-PlatformControl* WxFactory::CreateIText(BaseView*, int, int, eInputFilter) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIText(BaseView* view, int maxChars, int columns,
+                                        eInputFilter filter) {
+    return Make<WxControlIText>(view, maxChars, columns, 1, filter, 0L);
 }
-PlatformControl* WxFactory::CreateISoFi(BaseView*, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateISoFi(BaseView* view, int maxChars, int columns, int) {
+    return Make<WxControlISoFi>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIValue(BaseView*, int, int, bool) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIValue(BaseView* view, int maxChars, int columns,
+                                         bool negativeAllowed) {
+    PrepareControls();
+    auto* field = new WxControlIValue(negativeAllowed);
+    field->Create(view, maxChars, columns, 0L);
+    return field;
 }
-PlatformControl* WxFactory::CreateIFactor(BaseView*, int, int, bool) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIFactor(BaseView* view, int maxChars, int columns,
+                                          bool negativeAllowed) {
+    PrepareControls();
+    auto* field = new WxControlIFactor(negativeAllowed);
+    field->Create(view, maxChars, columns, 0L);
+    return field;
 }
-PlatformControl* WxFactory::CreateIMulti(BaseView*, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIMulti(BaseView* view, int maxChars, int columns, int lines) {
+    return Make<WxControlIMulti>(view, maxChars, columns, lines);
 }
-PlatformControl* WxFactory::CreateIPasswd(BaseView*, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIPasswd(BaseView* view, int maxChars, int columns, int) {
+    return Make<WxControlIPasswd>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIPincode(BaseView*, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIPincode(BaseView* view, int maxChars, int columns, int) {
+    return Make<WxControlIPincode>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateINumber(BaseView*, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateINumber(BaseView* view, int maxChars, int columns) {
+    return Make<WxControlINumber>(view, maxChars, columns, false);
 }
-PlatformControl* WxFactory::CreateIDate(BaseView*, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIDate(BaseView* view, int maxChars, int columns, int) {
+    return Make<WxControlIDate>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIDayMonth(BaseView*, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIDayMonth(BaseView* view, int maxChars, int columns, int) {
+    return Make<WxControlIDayMonth>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIPerc(BaseView*, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIPerc(BaseView* view, int maxChars, int columns) {
+    return Make<WxControlIPerc>(view, maxChars, columns, true);
 }
-PlatformControl* WxFactory::CreateIBalance(BaseView*, int, int, bool) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateIBalance(BaseView* view, int maxChars, int columns, bool) {
+    return Make<WxControlIBalance>(view, maxChars, columns, 0L);
 }
-PlatformControl* WxFactory::CreateLine(BaseView*, int, bool, eSigns) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateLine(BaseView* view, int length, bool horizontal, eSigns sign) {
+    return Make<WxControlLine>(view, length, horizontal, sign);
 }
-PlatformControl* WxFactory::CreateArrow(BaseView*, int, int, bool) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateArrow(BaseView* view, int column, int row, bool flag) {
+    return Make<WxControlArrow>(view, column, row, flag);
 }
-PlatformControl* WxFactory::CreateMessage(BaseView* view, const char* text,
-                                          eMsgSeverity severity, eMsgStyle style,
-                                          const char* title, int helpTopic) {
+PlatformControl* WxFactory::CreateMessage(BaseView* view, const char* text, eMsgSeverity severity,
+                                          eMsgStyle style, const char* title, int helpTopic) {
     return Make<WxControlMessage>(view, text, severity, style, title, helpTopic);
 }
-PlatformControl* WxFactory::CreateValue(BaseView*, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateValue(BaseView* view, int maxChars, int columns) {
+    return Make<WxControlValue>(view, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateInstruction(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateInstruction(BaseView* view) {
+    return Make<WxControlInstruction>(view);
 }
-PlatformControl* WxFactory::CreateBitmap(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreateBitmap(BaseView* view) {
+    PrepareControls();
+    auto* bitmap = new WxControlBitmap;
+    bitmap->SetText(PlatformHost::get().ViewText(view));
+    return CreatedOrNull(bitmap, bitmap->Create(view));
 }
-PlatformControl* WxFactory::CreatePrint(BaseView*, const char*, bool) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePrint(BaseView* view, const char* fileName, bool preview) {
+    SetStatus(0);
+    auto* job = new WxControlPrint;
+    if (job->Create(view, fileName, preview)) return job;
+    delete job;
+    return SetStatus(1), nullptr;
 }
-PlatformControl* WxFactory::CreatePrintLine(BaseView*, int, int, int, eSigns, int, int, eLineStyles,
-                                            bool) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePrintLine(BaseView* view, int row, int column, int width,
+                                            eSigns sign, int pointSize, int length,
+                                            eLineStyles style, bool horizontal) {
+    SetStatus(0);
+    auto* line = new WxControlPrintLine;
+    line->Create(view, row, column, width, sign, pointSize, length,
+                                            style, horizontal);
+    return line;
 }
-PlatformControl* WxFactory::CreatePrintArrow(BaseView*, int, int, int, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePrintArrow(BaseView* view, int row, int column, int width,
+                                             int endRow, int endColumn, int endFlag) {
+    SetStatus(0);
+    auto* arrow = new WxControlPrintArrow;
+    arrow->Create(view, row, column, width, endRow, endColumn, endFlag);
+    return arrow;
 }
-PlatformControl* WxFactory::CreatePrintBitmap(BaseView*, int, int, ePrintBitmap) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePrintBitmap(BaseView* view, int row, int column,
+                                              ePrintBitmap kind) {
+    SetStatus(0);
+    auto* bitmap = new WxControlPrintBitmap;
+    bitmap->Create(view, row, column, kind);
+    return bitmap;
 }
-PlatformControl* WxFactory::CreatePrintCurrencySymbol(BaseView*, int, int, const char*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePrintCurrencySymbol(BaseView* view, int row, int column,
+                                                      const char* symbol) {
+    SetStatus(0);
+    auto* currency = new WxControlPrintCurrencySymbol;
+    currency->Create(view, row, column, symbol);
+    return currency;
 }
-PlatformControl* WxFactory::CreatePrintString(BaseView*, const char*, int, int, int) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePrintString(BaseView* view, const char* text, int row,
+                                              int column, int width) {
+    SetStatus(0);
+    auto* string = new WxControlPrintString;
+    string->Create(view, text, row, column, width);
+    return string;
 }
-PlatformControl* WxFactory::CreatePrintFileTextLine(BaseView*) {
-    return NotAvailable();
+PlatformControl* WxFactory::CreatePrintFileTextLine(BaseView* view) {
+    SetStatus(0);
+    auto* line = new WxControlPrintFileTextLine;
+    line->Create(view);
+    return line;
 }
 
 void WxFactory::DeleteControl(PlatformControl* control) {
@@ -520,8 +563,10 @@ int WxFactory::PrinterEndPage() {
     return SetStatus(0);
 }
 
-// Advances the print job to its next page; the print job comes with printing.
+// Advances the print job to its next page.
 int WxFactory::PrinterNewPage() {
+    if (WxControlPrint* job = WxControlPrint::GetPrintControl(); job && !job->ToFile())
+        job->nextPrepPage();
     return SetStatus(0);
 }
 

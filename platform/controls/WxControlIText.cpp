@@ -1,0 +1,391 @@
+#include "WxControlIText.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <wx/dcclient.h>
+
+#include "AbstractPlatformFactory.h"
+#include "FocusHandler.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "WxColors.h"
+#include "WxFactory.h"
+#include "WxFonts.h"
+#include "WxMetrics.h"
+#include "WxPen.h"
+#include "WxSettings.h"
+
+namespace {
+
+constexpr eColoredItems kTextItem = static_cast<eColoredItems>(19);
+constexpr eColoredItems kHintItem = static_cast<eColoredItems>(25);
+constexpr eColoredItems kEditableBackground = static_cast<eColoredItems>(22);
+constexpr eColoredItems kReadOnlyBackground = static_cast<eColoredItems>(23);
+
+// Texts are cut to this many characters for formatting and unformatting.
+constexpr size_t kFormatLimit = 255;
+
+// The six characters that the digits-only filter excludes besides the numeric filter.
+const wxString kDigitExcludes = ".,-+eE";
+
+wxWindow* penParentWindow() {
+    auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
+    return parent ? parent->getWxHandle() : nullptr;
+}
+
+bool isBusy() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    return factory && factory->IsBusy();
+}
+
+}  // namespace
+
+// --- Validator ---
+
+bool WxITextValidator::TextFits(const wxString& text) const {
+    const long style = GetStyle();
+    auto all = [&text](auto test) {
+        for (wxUniChar c : text)
+            if (!test(c)) return false;
+        return true;
+    };
+    if ((style & wxFILTER_ASCII) && !all([](wxUniChar c) { return c.IsAscii(); })) return false;
+    if ((style & wxFILTER_ALPHA) && !all([](wxUniChar c) { return wxIsalpha(c) != 0; }))
+        return false;
+    if ((style & wxFILTER_ALPHANUMERIC) && !all([](wxUniChar c) { return wxIsalnum(c) != 0; }))
+        return false;
+    if ((style & wxFILTER_NUMERIC) &&
+        !all([](wxUniChar c) { return wxIsdigit(c) || wxString(".,eE+-").Find(c) != wxNOT_FOUND; }))
+        return false;
+    if ((style & wxFILTER_INCLUDE_CHAR_LIST) &&
+        !all([this](wxUniChar c) { return GetCharIncludes().Find(c) != wxNOT_FOUND; }))
+        return false;
+    if ((style & wxFILTER_EXCLUDE_CHAR_LIST) &&
+        !all([this](wxUniChar c) { return GetCharExcludes().Find(c) == wxNOT_FOUND; }))
+        return false;
+    return true;
+}
+
+bool WxITextValidator::Validate(wxWindow*) {
+    auto* field = dynamic_cast<WxControlIText*>(GetWindow());
+    if (!field) return false;
+    if (!field->IsEnabled()) return true;
+    std::string text;
+    if (field->HasHint() && FocusHandler::getFocusControl() != field)
+        text = field->GetText();
+    else
+        text = ToModelText(field->GetValue());
+    if (!text.empty()) {
+        if (text.size() > kFormatLimit) text.resize(kFormatLimit);
+        PlatformHost::get().ViewUnformatDisplay(field->GetView(), text);
+    }
+    if (TextFits(FromModelText(text))) return true;
+    FocusHandler::SetFocus(field, false);
+    return false;
+}
+
+// --- Field ---
+
+WxControlIText::WxControlIText() : WxPlatformControl(this, true) {}
+
+WxControlIText::~WxControlIText() {
+    StopTimer();
+}
+
+bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, eInputFilter filter,
+                            long style) {
+    wxValidator* validator = CreateValidator(filter);
+    mFilter = filter;
+    const long finalStyle = CreateStyle(style);
+    wxPoint position;
+    wxSize size;
+    CreateSize(&position, &size, columns, rows);
+    const bool made =
+        wxTextCtrl::Create(penParentWindow(), GetId(), wxString(), position, size, finalStyle,
+                           validator ? *validator : wxDefaultValidator, wxString());
+    delete validator;
+    if (!made) return false;
+    Bind(wxEVT_MY_CUSTOM_DECORATE, &WxControlIText::WxOnCustomDecorate, this);
+    Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent& event) { event.Skip(); });
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { EvtText(event); });
+    Bind(wxEVT_TIMER, &WxControlIText::WxOnTimer, this, kTimerId);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        SetupColors();
+        Refresh();
+        event.Skip();
+    });
+    Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent&) {
+        SetupFonts();
+        Refresh();
+    });
+    SetupFonts();
+    SetupColors();
+    SetView(view);
+    mMaxChar = maxChar;
+    SetLimit(0);
+    return true;
+}
+
+void WxControlIText::CreateSize(wxPoint* position, wxSize* size, int columns, int rows) {
+    *position = wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY());
+    *size = wxSize(WxMetrics::wxAPP_CEL_X(columns + 1) - 1, WxMetrics::wxAPP_CEL_Y(rows) + 5);
+}
+
+wxValidator* WxControlIText::CreateValidator(eInputFilter filter) {
+    long style = wxFILTER_NONE;
+    switch (filter) {
+        case eInputFilterAscii:
+            style = wxFILTER_ASCII;
+            break;
+        case eInputFilterAlpha:
+            style = wxFILTER_ALPHA;
+            break;
+        case eInputFilterAlnum:
+            style = wxFILTER_ALPHANUMERIC;
+            break;
+        case eInputFilterDigit:
+            style = wxFILTER_NUMERIC | wxFILTER_EXCLUDE_CHAR_LIST;
+            break;
+        default:
+            break;
+    }
+    auto* validator = new WxITextValidator(style);
+    if (filter == eInputFilterDigit) validator->SetCharExcludes(kDigitExcludes);
+    return validator;
+}
+
+wxRect WxControlIText::GetWindowRect() {
+    return wxRect(GetPosition(), GetSize());
+}
+
+std::string WxControlIText::ControlText() const {
+    return ToModelText(GetValue());
+}
+
+// --- Text exchange ---
+
+void WxControlIText::SetText(const char* text) {
+    if (!mHint.empty() && mHint != (text ? text : "")) SetForegroundColour(kTextItem);
+    const std::string shown = ToModelText(getAdjustedText(text));
+    if (shown != mText) {
+        mText = shown;
+        ChangeValue(FromModelText(shown));
+    } else if (IsModified()) {
+        DiscardEdits();
+    }
+}
+
+const char* WxControlIText::GetText() const {
+    if (IsModified()) {
+        const std::string current = ControlText();
+        if (current != mText) {
+            mText = current;
+            if (!mHint.empty() && mText == mHint) mText.clear();
+        }
+    }
+    return mText.c_str();
+}
+
+bool WxControlIText::IsModified() const {
+    return wxTextCtrl::IsModified();
+}
+
+bool WxControlIText::SetDirty(bool dirty) {
+    const bool previous = IsModified();
+    if (dirty != previous) {
+        if (dirty)
+            MarkDirty();
+        else
+            DiscardEdits();
+    }
+    return previous;
+}
+
+wxString WxControlIText::GetName() const {
+    const char* label = view_ ? PlatformHost::get().ViewAccLabel(view_) : nullptr;
+    if (!label || !*label) return wxString();
+    return FromModelText(GetLabelFromText(label));
+}
+
+bool WxControlIText::HandleClick() {
+    PlatformHost& host = PlatformHost::get();
+    if (view_ && host.ViewEnabled(view_) && host.ViewVisible(view_)) host.ViewClicked(view_);
+    return true;
+}
+
+// --- State ---
+
+void WxControlIText::Enable() {
+    SetEditable(true);
+    SetWindowStyleFlag(GetWindowStyleFlag() & ~wxTE_READONLY);
+    SetupColors();
+}
+
+void WxControlIText::Disable() {
+    SetEditable(false);
+    SetWindowStyleFlag(GetWindowStyleFlag() | wxTE_READONLY);
+    SetupColors();
+}
+
+void WxControlIText::Hide() {
+    WxPlatformControl::Hide();
+}
+
+void WxControlIText::DestroyControl() {
+    StopTimer();
+    WxPlatformControl::DestroyControl();
+}
+
+void WxControlIText::SetupFonts() {
+    if (WxFonts::EditCtrlFont().IsOk()) SetFont(WxFonts::EditCtrlFont());
+}
+
+void WxControlIText::SetupColors() {
+    SetForegroundColour(mHintShown && GetValue() == FromModelText(mHint) ? kHintItem : kTextItem);
+    const bool editable = IsEditable() && !HasFlag(wxTE_READONLY);
+    SetBackgroundColour(WxColors::GetColor(editable ? kEditableBackground : kReadOnlyBackground));
+}
+
+void WxControlIText::SetFieldToolTip(const std::string& text) {
+    if (WxSettings::UseTooltipInfo() && !text.empty()) SetToolTip(FromModelText(text));
+}
+
+// --- Hint and focus ---
+
+bool WxControlIText::SetHint(const wxString& hint) {
+    mHint = ToModelText(hint);
+    if (IsEditable() && !HasFlag(wxTE_READONLY) && GetValue().empty()) {
+        SetForegroundColour(kHintItem);
+        ChangeValue(hint);
+        mHintShown = true;
+    }
+    return true;
+}
+
+void WxControlIText::WxOnFocus(bool gained) {
+    if (!gained) StopTimer();
+    FormatOnFocusChange(gained);
+    if (gained && !HasFlag(wxTE_MULTILINE) && HasFlag(wxTE_RIGHT)) SetInsertionPointEnd();
+}
+
+void WxControlIText::FormatOnFocusChange(bool gained) {
+    if (!view_ || HasFlag(wxTE_MULTILINE)) return;
+    std::string text = ControlText();
+    if (!mHint.empty()) {
+        if (gained && mHintShown && text == mHint) {
+            SetForegroundColour(kTextItem);
+            ChangeValue(wxString());
+            return;
+        }
+        if (!gained && text.empty()) {
+            SetForegroundColour(kHintItem);
+            ChangeValue(FromModelText(mHint));
+            mHintShown = true;
+            return;
+        }
+        if (!gained && mHintShown) mHintShown = false;
+    }
+    if (text.empty()) {
+        SetLimit(gained ? mMaxChar : 0);
+        return;
+    }
+    if (text.size() > kFormatLimit) text.resize(kFormatLimit);
+    PlatformHost& host = PlatformHost::get();
+    if (gained)
+        host.ViewUnformatDisplay(view_, text);
+    else
+        host.ViewFormatDisplay(view_, text);
+    SetLimit(gained ? mMaxChar : 0);
+    // Keeps the modified state: a re-format is no edit of the user's.
+    const bool modified = IsModified();
+    ChangeValue(FromModelText(text));
+    if (modified) MarkDirty();
+}
+
+void WxControlIText::SetLimit(int characters) {
+    // Multi-line fields have no toolkit limit: they limit at key down.
+    if (!HasFlag(wxTE_MULTILINE)) SetMaxLength(static_cast<unsigned long>(std::max(characters, 0)));
+}
+
+// --- Keys ---
+
+void WxControlIText::WxOnKeyDown(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    if (HasFlag(wxTE_MULTILINE) && code < 301 && code != WXK_DELETE && code != WXK_BACK &&
+        code != WXK_TAB && code != WXK_ESCAPE &&
+        static_cast<int>(GetValue().length()) >= mMaxChar) {
+        return;  // consumed: the field is full
+    }
+    event.Skip();
+}
+
+void WxControlIText::WxOnChar(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    const bool printable =
+        code >= 32 && code <= 299 && code != WXK_DELETE &&
+        (code > 255 || std::isprint(static_cast<unsigned char>(code)) || code >= 160);
+    if (code == WXK_DELETE || code == WXK_BACK || printable || code == WXK_INSERT ||
+        (code >= WXK_MULTIPLY && code <= WXK_DIVIDE))
+        StartTimer();
+    else
+        StopTimer();
+    event.Skip();
+}
+
+// --- Save timer ---
+
+void WxControlIText::StartTimer() {
+    StopTimer();
+    if (!doCalcTimer()) return;
+    mTimer = new wxTimer(this, kTimerId);
+    mTimer->Start(kSaveDelayMs);
+}
+
+void WxControlIText::StopTimer() {
+    if (!mTimer) return;
+    mTimer->Stop();
+    delete mTimer;
+    mTimer = nullptr;
+}
+
+void WxControlIText::WxOnTimer(wxTimerEvent&) {
+    StopTimer();
+    if (IsBeingDeleted()) return;
+    PlatformHost& host = PlatformHost::get();
+    const bool save = host.ApplicationActive() && !isBusy() &&
+                      FocusHandler::getFocusControl() == this && FocusHandler::HasFocus() &&
+                      wxWindow::FindFocus() == this && doCalcTimer();
+    if (!save || !view_) return;
+    if (host.ViewSaveModification(view_) && host.MessageCount() > 0) MarkDirty();
+    // Messages of a save while typing are never shown; the check runs again when the field
+    // is left.
+    if (WxFactory* factory = WxFactory::Get())
+        factory->ClearMessageStack();
+    else
+        host.ClearMessages();
+}
+
+// --- Text changes ---
+
+void WxControlIText::EvtText(wxCommandEvent& event) {
+    if (IsModified() && !IsValid()) {
+        const wxString typed = GetValue();
+        ChangeValue(FromModelText(mText));
+        if (!IsValid()) {
+            ChangeValue(typed);
+            MarkDirty();
+        }
+        StartTimer();
+    }
+    event.Skip();
+}
+
+// --- Decoration ---
+
+void WxControlIText::WxOnCustomDecorate(wxCommandEvent&) {
+    wxWindow* parent = GetParent();
+    if (!parent) return;
+    wxClientDC dc(parent);
+    if (dc.IsOk()) doCustomPaint(dc);
+}

@@ -1,0 +1,173 @@
+#include "WxControlLabel.h"
+
+#include <wx/dcmemory.h>
+
+#include "ControlBitmaps.h"
+#include "FocusHandler.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "WxColors.h"
+#include "WxFactory.h"
+#include "WxFonts.h"
+#include "WxMetrics.h"
+#include "WxPen.h"
+#include "WxTextWrapper.h"
+
+namespace {
+
+constexpr eColoredItems kTextItem = static_cast<eColoredItems>(19);
+constexpr eColoredItems kSectionText = static_cast<eColoredItems>(21);
+constexpr eColoredItems kSectionBackground = static_cast<eColoredItems>(2);
+
+// Tooltips of the instruction button: hidden and shown state.
+constexpr int kShowInstruction = 2510;
+constexpr int kHideInstruction = 2511;
+
+}  // namespace
+
+// --- Label base ---
+
+void WxControlLabelBase::Create(BaseView* view, int width, eTextAlign align, eTextStyle style,
+                                unsigned long) {
+    mStyle = style;
+    mWidth = width;
+    mX = WxFactory::pen->GetX();
+    mY = WxFactory::pen->GetY();
+    auto* parentControl = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
+    wxWindow* parent = parentControl ? parentControl->getWxHandle() : nullptr;
+    mAlign = align == eTextAlignRight ? wxALIGN_RIGHT : 0;
+    doWxCreate(parent, window_ ? window_->GetId() : wxID_ANY, wxPoint(mX, mY), wxDefaultSize, 0,
+               wxString());
+    if (mStyle == eTextStyleSection) {
+        foreground_ = kSectionText;
+        background_ = kSectionBackground;
+        if (parent) parent->SetBackgroundColour(WxColors::GetColor(kSectionBackground));
+    }
+    SetupFonts();
+    SetupColors();
+    SetView(view);
+}
+
+void WxControlLabelBase::SetText(const char* text) {
+    if (!text || !*text || mText == text) return;
+    mText = text;
+    if (!window_) return;
+    window_->SetLabel(getAdjustedText(text));
+    WxTextWrapper::WrapLabel(window_, WxMetrics::wxAPP_CEL_X(mWidth));
+}
+
+bool WxControlLabelBase::HandleClick() {
+    WxPlatformControl* parent = getParent();
+    return parent ? parent->HandleClick() : true;
+}
+
+void WxControlLabelBase::SetupFonts() {
+    if (!window_) return;
+    wxFont& font = mStyle == eTextStyleScreenTitle ? WxFonts::TitleFont()
+                   : mStyle == eTextStyleSection || mStyle == eTextStyleTitle
+                       ? WxFonts::BoldTextFont()
+                       : WxFonts::TextFont();
+    if (font.IsOk()) window_->SetFont(font);
+}
+
+void WxControlLabelBase::SetupColors() {
+    if (!window_) return;
+    SetForegroundColour(foreground_ != eColoredItemNone ? foreground_ : kTextItem);
+    if (background_ != eColoredItemNone)
+        window_->SetBackgroundColour(WxColors::GetColor(background_));
+    else if (wxWindow* parent = window_->GetParent())
+        window_->SetBackgroundColour(parent->GetBackgroundColour());
+}
+
+// --- Label ---
+
+WxControlLabel::WxControlLabel() : WxControlLabelBase(this, true) {
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        SetupColors();
+        Refresh();
+        event.Skip();
+    });
+    Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent&) { SetupFonts(); });
+}
+
+bool WxControlLabel::doWxCreate(wxWindow* parent, int id, const wxPoint& position,
+                                const wxSize& size, long style, const wxString& name) {
+    return wxStaticText::Create(parent, id, wxString(), position, size, style, name);
+}
+
+// --- Instruction ---
+
+WxControlInstruction::WxControlInstruction() : WxPlatformControl(this, true) {}
+
+bool WxControlInstruction::Create(BaseView* view) {
+    auto* parentControl = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
+    const wxBitmap bitmap = InstructionBitmap(false);
+    const wxSize size = bitmap.IsOk() ? bitmap.GetSize() : wxSize(1, 1);
+    if (!wxBitmapButton::Create(parentControl ? parentControl->getWxHandle() : nullptr, GetId(),
+                                bitmap.IsOk() ? bitmap : wxBitmap(1, 1),
+                                wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY()), size,
+                                wxBORDER_NONE, wxDefaultValidator, "Invulinstructie"))
+        return false;
+    Bind(wxEVT_BUTTON, &WxControlInstruction::WxButtonClicked, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        SetState(mSelected);
+        event.Skip();
+    });
+    MakeFocusBitmap(this);
+    SetView(view);
+    if (const char* tip = getToolTipText(); tip && *tip) SetToolTip(FromModelText(tip));
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    return true;
+}
+
+const char* WxControlInstruction::getToolTipText() {
+    bool found = false;
+    const char* text =
+        PlatformHost::get().GetMelding(mSelected ? kHideInstruction : kShowInstruction, &found);
+    tip_ = found && text ? text : mSelected ? "Toelichting verbergen" : "Toelichting weergeven";
+    return tip_.c_str();
+}
+
+void WxControlInstruction::SetState(bool selected) {
+    mSelected = selected;
+    const char* tip = getToolTipText();
+    SetToolTip(FromModelText(tip ? tip : ""));
+    const wxBitmap bitmap = InstructionBitmap(selected);
+    if (bitmap.IsOk()) SetBitmapLabel(bitmap);
+    MakeFocusBitmap(this);
+}
+
+bool WxControlInstruction::Select() {
+    SetState(true);
+    return true;
+}
+
+void WxControlInstruction::Deselect() {
+    SetState(false);
+}
+
+void WxControlInstruction::WxButtonClicked(wxCommandEvent&) {
+    if (wxIsBusy() || IsBeingDeleted()) return;
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    if (view_ && !PlatformHost::get().ViewClicked(view_)) return;
+    FocusHandler::SetFocus(focus, false);
+}
+
+void MakeFocusBitmap(wxBitmapButton* button) {
+    if (!button) return;
+    const wxBitmap normal = button->GetBitmapLabel();
+    if (!normal.IsOk()) return;
+    const int w = normal.GetWidth();
+    const int h = normal.GetHeight();
+    wxBitmap focus(w, h);
+    {
+        wxMemoryDC dc(focus);
+        dc.DrawBitmap(normal, 0, 0, true);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(*wxWHITE_PEN);
+        dc.DrawRectangle(1, 1, w - 2, h - 2);
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        dc.DrawRectangle(1, 1, w - 2, h - 2);
+    }
+    button->SetBitmapFocus(focus);
+}

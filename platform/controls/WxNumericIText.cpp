@@ -1,0 +1,186 @@
+#include "WxNumericIText.h"
+
+#include "FocusHandler.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+
+const WxNumericValidator* WxNumericValidator::_ownerHasSelection = nullptr;
+bool WxNumericValidator::_stateHasSelection = false;
+
+namespace {
+
+// Message 1019: the field takes no decimals.
+constexpr int kNoDecimalsMessage = 1019;
+
+}  // namespace
+
+// The numeric view's rules, asked through the host.
+class WxNumericIText::ViewRules : public NumericRules {
+public:
+    explicit ViewRules(WxNumericIText& field) : field_(field) {}
+    std::string FormatEdit(const std::string& text) override {
+        std::string edited = text;
+        PlatformHost::get().NumericFormatEdit(field_.GetView(), edited);
+        return edited;
+    }
+    bool DigitFits(const std::string& text, int position) override {
+        return PlatformHost::get().NumericDigitFits(field_.GetView(), text, position);
+    }
+    int Decimals() override { return PlatformHost::get().NumericDecimals(field_.GetView()); }
+
+private:
+    WxNumericIText& field_;
+};
+
+// --- Validator ---
+
+WxNumericValidator::WxNumericValidator() : wxTextValidator(wxFILTER_NONE) {
+    Bind(wxEVT_KEY_DOWN, &WxNumericValidator::EvtKeyDown, this);
+    Bind(wxEVT_CHAR, &WxNumericValidator::EvtChar, this);
+    Bind(wxEVT_TEXT, &WxNumericValidator::EvtText, this);
+    Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent& event) { event.Skip(); });
+    Bind(wxEVT_MOUSE_CAPTURE_CHANGED, &WxNumericValidator::EvtMouseCaptureChanged, this);
+}
+
+WxNumericValidator::WxNumericValidator(const WxNumericValidator& other) : WxNumericValidator() {
+    Copy(other);
+}
+
+WxNumericIText* WxNumericValidator::Field() const {
+    return dynamic_cast<WxNumericIText*>(GetWindow());
+}
+
+bool WxNumericValidator::Validate(wxWindow* parent) {
+    const long style = GetStyle();
+    SetStyle(style | wxFILTER_NUMERIC);
+    const bool valid = wxTextValidator::Validate(parent);
+    SetStyle(style);
+    return valid;
+}
+
+bool WxNumericValidator::LinuxSetSelection() {
+    WxNumericIText* field = Field();
+    if (!field) return false;
+    _ownerHasSelection = this;
+    _stateHasSelection = field->HasSelection();
+    return true;
+}
+
+bool WxNumericValidator::HasSelection() const {
+    return _ownerHasSelection == this && _stateHasSelection;
+}
+
+void WxNumericValidator::Apply(WxNumericIText& field, const NumericEditResult& result) {
+    if (result.warnNoDecimals) {
+        PlatformHost& host = PlatformHost::get();
+        bool found = false;
+        const char* text = host.GetMelding(kNoDecimalsMessage, &found);
+        host.ShowMessage(eMsgWarning, found && text ? text : "", eMsgStyleOk, nullptr, 0);
+    }
+    if (result.beep && !IsSilent()) wxBell();
+    if (result.setText) {
+        // ChangeValue: the new text is already the view's form and needs no second round.
+        field.ChangeValue(FromModelText(result.text));
+        field.MarkDirty();
+        field.StartTimer();
+    }
+    if (result.caret >= 0) field.SetInsertionPoint(result.caret);
+}
+
+void WxNumericValidator::EvtKeyDown(wxKeyEvent& event) {
+    LinuxSetSelection();
+    WxNumericIText* field = Field();
+    if (!field) {
+        event.Skip();
+        return;
+    }
+    const NumericEditResult r =
+        field->Editing().KeyDown(event.GetKeyCode(), ToModelText(field->GetValue()),
+                                 static_cast<int>(field->GetInsertionPoint()), HasSelection());
+    Apply(*field, r);
+    event.Skip(!r.consumed);
+}
+
+void WxNumericValidator::EvtChar(wxKeyEvent& event) {
+    WxNumericIText* field = Field();
+    if (!field) {
+        event.Skip();
+        return;
+    }
+    int code = event.GetKeyCode();
+    if (event.GetUnicodeKey() != WXK_NONE && code < 300) code = event.GetUnicodeKey();
+    const NumericEditResult r =
+        field->Editing().Char(code, event.ControlDown(), ToModelText(field->GetValue()),
+                              static_cast<int>(field->GetInsertionPoint()), HasSelection());
+    Apply(*field, r);
+    event.Skip(!r.consumed);
+}
+
+void WxNumericValidator::EvtText(wxCommandEvent& event) {
+    WxNumericIText* field = Field();
+    if (!field) {
+        event.Skip();
+        return;
+    }
+    const int caret = static_cast<int>(field->GetInsertionPoint());
+    const NumericEditResult r =
+        field->Editing().TextChanged(ToModelText(field->GetValue()), caret, HasSelection());
+    if (!r.setText) {
+        event.Skip();
+        return;
+    }
+    Apply(*field, r);
+    if (r.deferCaret) {
+        // The toolkit moves the caret itself after this handler; the command puts it back.
+        auto* command = new wxCommandEvent(wxEVT_MY_CUSTOM_COMMAND, field->GetId());
+        command->SetInt(r.caret);
+        command->SetEventObject(field);
+        field->GetEventHandler()->QueueEvent(command);
+    }
+}
+
+void WxNumericValidator::EvtMouseCaptureChanged(wxMouseCaptureChangedEvent& event) {
+    LinuxSetSelection();
+    event.Skip();
+}
+
+// --- Field ---
+
+WxNumericIText::WxNumericIText(bool negValue)
+    : mNegValue(negValue),
+      rules_(std::make_unique<ViewRules>(*this)),
+      editing_(std::make_unique<NumericEdit>(*rules_, negValue)) {
+    Bind(wxEVT_MY_CUSTOM_COMMAND, &WxNumericIText::EvtMyCustomCommand, this);
+}
+
+WxNumericIText::~WxNumericIText() {
+    if (WxNumericValidator::_ownerHasSelection == GetValidator())
+        WxNumericValidator::_ownerHasSelection = nullptr;
+}
+
+bool WxNumericIText::HasSelection() const {
+    long from = 0;
+    long to = 0;
+    GetSelection(&from, &to);
+    return to - from >= 1;
+}
+
+wxValidator* WxNumericIText::CreateValidator(eInputFilter) {
+    return new WxNumericValidator;
+}
+
+void WxNumericIText::EvtMyCustomCommand(wxCommandEvent& event) {
+    if (event.GetInt() > 0) SetInsertionPoint(event.GetInt());
+}
+
+void WxNumericIText::SetText(const char* text) {
+    const long caret = GetInsertionPoint();
+    const bool keepCaret = FocusHandler::getFocusControl() == this && FocusHandler::HasFocus() &&
+                           caret != 0 && std::string(text ? text : "") == GetText();
+    WxControlIText::SetText(text);
+    if (keepCaret && GetInsertionPoint() == 0) SetInsertionPoint(caret);
+}
+
+void WxNumericIText::FormatOnFocusChange(bool gained) {
+    if (!gained) WxControlIText::FormatOnFocusChange(false);
+}

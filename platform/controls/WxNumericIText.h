@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "NumericEdit.h"
+#include "WxControlIText.h"
+
+class WxNumericIText;
+
+// The key filter of the numeric fields: digits only while the view has room for them, one
+// decimal comma (typed as "," or "."), the minus key as a sign toggle, the caret stepping over
+// separators, and the whole text re-formatted by the view after each change (NumericEdit).
+class WxNumericValidator : public wxTextValidator {
+public:
+    WxNumericValidator();
+    WxNumericValidator(const WxNumericValidator& other);
+    wxObject* Clone() const override { return new WxNumericValidator(*this); }
+    bool Validate(wxWindow* parent) override;
+    bool TransferToWindow() override { return true; }
+    bool TransferFromWindow() override { return true; }
+
+    // Records this validator and whether its field has a selection (at every key down).
+    bool LinuxSetSelection();
+    // The recorded selection, when the record is this validator's.
+    bool HasSelection() const;
+
+    void EvtKeyDown(wxKeyEvent& event);
+    void EvtChar(wxKeyEvent& event);
+    void EvtText(wxCommandEvent& event);
+    void EvtMouseCaptureChanged(wxMouseCaptureChangedEvent& event);
+
+    static const WxNumericValidator* _ownerHasSelection;
+    static bool _stateHasSelection;
+
+private:
+    WxNumericIText* Field() const;
+    // Carries out the editing's answer on the field.
+    void Apply(WxNumericIText& field, const NumericEditResult& result);
+};
+
+// The base of the amount, factor, balance and percentage fields.
+class WxNumericIText : public WxControlIText {
+public:
+    explicit WxNumericIText(bool negValue);
+    ~WxNumericIText() override;
+
+    bool NegValue() const { return mNegValue; }
+    int GetMaxLength() { return getMaxChar(); }
+    bool HasSelection() const;
+    // The editing rules of this field's view.
+    NumericEdit& Editing() { return *editing_; }
+
+    void SetText(const char* text) override;
+    wxValidator* CreateValidator(eInputFilter filter) override;
+    void FormatOnFocusChange(bool gained) override;
+    void EvtText(wxCommandEvent& event) override { event.Skip(); }
+    void EvtMyCustomCommand(wxCommandEvent& event);
+
+protected:
+    bool mNegValue;
+
+private:
+    class ViewRules;
+    std::unique_ptr<ViewRules> rules_;
+    std::unique_ptr<NumericEdit> editing_;
+};
