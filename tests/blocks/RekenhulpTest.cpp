@@ -187,4 +187,39 @@ TEST_F(BlocksTest, TheBalanceAidTotalsItsRowsOrTakesTheDirectBalance) {
     EXPECT_TRUE(Lees(hulp, "Einde").IsNil());
 }
 
+// While its block is filled, the direct part is emptied once (logged and announced), not again
+// on every later read.
+TEST_F(BlocksTest, TheDirectPartIsEmptiedOnceWhileTheBlockIsFilled) {
+    TRekenhulpSpec* hulp = root->hulp(0);
+    hulp->Reset();
+    ZetRaw(hulp->blok(0), "iAantalZichtbareRegels", EVariant(5));
+    Zet(hulp->invoer(0), "wBedrag", EVariant(250));
+    Zet(hulp->blok(0)->regels(0), "sOmschrijving", EVariant("giften"));
+    Zet(hulp->blok(0)->regels(0), "wBedrag", EVariant(100));
+    const int invoer = hulp->invoer(0)->Item();
+    auto announced = [&] {
+        int n = 0;
+        for (const auto& [object, member] : host.notified)
+            n += object == invoer ? 1 : 0;
+        return n;
+    };
+
+    host.notified.clear();
+    EXPECT_FALSE(hulp->invoer(0)->Valid());
+    EXPECT_TRUE(hulp->invoer(0)->Bedrag(EVariant::NULLVariant, true).IsNil());
+    const int once = announced();
+    EXPECT_GT(once, 0);
+    for (int i = 0; i < 5; ++i) {
+        Cache::Reset();
+        EXPECT_FALSE(hulp->invoer(0)->Valid());
+        EXPECT_EQ(Int(Lees(hulp, "Bedrag")), 100);
+    }
+    EXPECT_EQ(announced(), once);
+
+    // A value written raw while the block is filled is emptied again at the next read.
+    hulp->invoer(0)->Bedrag(EVariant(7), true);
+    EXPECT_FALSE(hulp->invoer(0)->Valid());
+    EXPECT_TRUE(hulp->invoer(0)->Bedrag(EVariant::NULLVariant, true).IsNil());
+}
+
 }  // namespace
