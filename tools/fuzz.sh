@@ -16,7 +16,7 @@ seconds="${FUZZ_SECONDS:-60}"
 jobs="${FUZZ_JOBS:-4}"
 build="build/fuzz"
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem fuzz_xmldata)
+[ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem fuzz_xmldata fuzz_httpprefs)
 
 for tool in clang clang++; do
     command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool not found" >&2; exit 1; }

@@ -131,6 +131,7 @@
 #define MSG_VERZENDEN_NIET_GESTART 5012 //"Het verzenden kan niet worden gestart."
 #define MSG_TITEL_VERZENDEN_MISLUKT 5013 //"Verzenden niet gelukt"
 #define MSG_TITEL_VERZENDEN 5014 //"Verzenden"
+#define MSG_VERZENDEN_PINCODE_GEKOZEN 5510 //"U ondertekent uw aangifte met uw pincode. Houd de pincode bij de hand die u van Korvandel hebt gekregen."
 
 // Ontbrekende melding
 #define MSG_MELDING_NIET_GEVONDEN 4100 //"Foutmelding niet gevonden."

@@ -1,16 +1,78 @@
 #include "Verzend.h"
 
+#include <cstdio>
+#include <string>
+
 #include "Aangifte.h"
 #include "GOM.h"
+#include "MessageKinds.h"
 #include "ModelHost.h"
+
+namespace {
+
+// The length of a text member's value (0 when empty).
+std::size_t Lengte(const EVariant& text) {
+    return text.IsNil() ? 0 : text.Format(nullptr).size();
+}
+
+// The first limit characters of text, printf-formatted into a buffer of 128.
+template <class... Args>
+std::string Afgekapt(std::size_t limit, const char* format, Args... args) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    buffer[limit < sizeof buffer ? limit : sizeof buffer - 1] = '\0';
+    return buffer;
+}
+
+// The declarant's or the partner's send section, null when there is none.
+CVerzend* VerzendVan(bool partner) {
+    CGOM* gom = CGOM::getGOM();
+    CAangifte* aangifte = !gom ? nullptr : partner ? gom->partner(0) : gom->aangever(0);
+    return aangifte ? aangifte->verzend(0) : nullptr;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // CHandtekening
+
+EVariant CHandtekening::PinWaarde(EVariant& stored, const char* name, const EVariant& value,
+                                  bool raw, bool notify) {
+    if (!raw && !Valid()) return EVariant(stored.Type(), stored.GetValuta());
+    if (!value.IsNone()) {
+        stored.Init(value);  // a PIN field always has its text kind
+        if (notify) ModelHost::get().HostDoNotifyUsers(Item(), MethodID(name));
+    }
+    return stored;
+}
 
 EVariant CHandtekening::ResetPin(const EVariant&, bool, bool) {
     Pin1(EVariant(AD_STRING), true);
     Pin2(EVariant(AD_STRING), true);
     return EVariant(true);
+}
+
+EVariant CHandtekening::ERRPinTeKort(const EVariant&, bool, bool) {
+    return EVariant(Valid() && Lengte(Pin1()) != kPinLengte);
+}
+
+EVariant CHandtekening::ERRPinTeKortPin2(const EVariant&, bool, bool) {
+    return EVariant(Valid() && Lengte(Pin2()) != kPinLengte);
+}
+
+EVariant CHandtekening::ERRPinOngelijk(const EVariant&, bool, bool) {
+    // A second PIN of the wrong length is reported by its own check only.
+    if (!Valid() || Lengte(Pin2()) != kPinLengte) return EVariant(false);
+    return EVariant(Pin1().Format(nullptr) != Pin2().Format(nullptr));
+}
+
+void CHandtekening::evtAfterSetValue(MemberFn member) {
+    if (!HandtekeningType_CMP(member) || !Valid()) return;
+    const EVariant type = HandtekeningType();
+    if (type.IsNil() || type.Format(nullptr) != "P") return;
+    ModelHost& host = ModelHost::get();
+    host.ShowMessage(msg::kInformatie, host.GetMelding(kMeldingPinGekozen, nullptr), msg::kStijlOk,
+                     nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -35,6 +97,66 @@ EVariant CVerzend::ACTInitVerzenden(const EVariant&, bool, bool) {
 EVariant CVerzend::ACTAangifteVerzonden(const EVariant&, bool, bool) {
     if (Valid()) ModelHost::get().HostAcceptValue(true, Bool(Done()));
     return EVariant(true);
+}
+
+CVerzend::Editie CVerzend::ApplicatieEditie() {
+    const ModelHost& host = ModelHost::get();
+    Editie editie;
+    editie.programmaCode = host.ProgrammaCode() ? host.ProgrammaCode() : "";
+    editie.jaar = host.Jaar();
+    editie.major = host.MajorVersie();
+    editie.minor = host.MinorVersie();
+    return editie;
+}
+
+EVariant CVerzend::ACTVerzend(const EVariant&, bool, bool) {
+    return EVariant(Valid() && ApplicatieVerzend());
+}
+
+EVariant CVerzend::VISViaInternet(const EVariant&, bool, bool) {
+    return EVariant(Valid() && Bool(VerzendOk()));
+}
+
+EVariant CVerzend::VISVerzendenIsOK(const EVariant&, bool, bool) {
+    return VISViaInternet();
+}
+
+EVariant CVerzend::VISIsVerzonden(const EVariant&, bool, bool) {
+    return EVariant(Valid() && Bool(VISVerzendenDone()) && !VerzendTijdstip().IsNil());
+}
+
+EVariant CVerzend::VISVerzendenDone(const EVariant&, bool, bool) {
+    CGOM* gom = CGOM::getGOM();
+    if (!Valid() || !gom || !Bool(gom->VDone()) || !Bool(Done())) return EVariant(false);
+    CVerzend* aangever = VerzendVan(false);
+    CVerzend* partner = VerzendVan(true);
+    return EVariant((aangever && Bool(aangever->VerzendOk())) ||
+                    (partner && Bool(partner->VerzendOk())));
+}
+
+EVariant CVerzend::BERSoftwareLeverancier(const EVariant&, bool, bool) {
+    return EVariant(("TAMQO" + ApplicatieEditie().ediLeverancierCode).c_str());
+}
+
+std::string CVerzend::SoftwareVersie(const Editie& e) {
+    return Afgekapt(10, "%.2s%04i%01.1d%02.2d", e.programmaCode.c_str(), e.jaar, e.major, e.minor);
+}
+
+std::string CVerzend::ProductVersie(const Editie& e) {
+    return Afgekapt(32, "%.2s%04i-%d.%d.%d.%d-%.4s", e.programmaCode.c_str(), e.jaar, e.major,
+                    e.minor, e.build, e.revision, e.leverancierCode.c_str());
+}
+
+EVariant CVerzend::BERSoftwareVersie(const EVariant&, bool, bool) {
+    return EVariant(SoftwareVersie(ApplicatieEditie()).c_str());
+}
+
+EVariant CVerzend::BEROperatingSystem(const EVariant&, bool, bool) {
+    return EVariant(ApplicatieEditie().operatingSystem);
+}
+
+EVariant CVerzend::BERProductVersie(const EVariant&, bool, bool) {
+    return EVariant(ProductVersie(ApplicatieEditie()).c_str());
 }
 
 EVariant CVerzend::ACTResetVerzendScherm(const EVariant&, bool, bool) {

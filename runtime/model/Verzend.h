@@ -4,29 +4,70 @@
 // (child "handtekening"): the send status kept with the return and the PIN entry of the send
 // screen.
 
+#include <string>
+
 #include "Component.h"
 #include "EVariant.h"
+
+// A transient PIN field of the signature: like GOM_TRANSIENT(field, Accessor, TextKind(5)), but
+// its writes are never recorded in the undo log, so no copy of a PIN is kept there.
+#define VERZEND_PIN_FIELD_(field, Accessor)                                                    \
+    EVariant field{TextKind(5)};                                                               \
+    virtual EVariant Accessor(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
+                              bool notify = false) {                                           \
+        return PinWaarde(field, #field, value, raw, notify);                                   \
+    }                                                                                          \
+    bool Accessor##_CMP(MemberFn fn) const {                                                   \
+        return MethodCMP(#field, fn);                                                          \
+    }                                                                                          \
+    static constexpr MemberEntry _gom_entry(gom_detail::At<__LINE__>) {                        \
+        GOM_CHECK_LINE_();                                                                     \
+        return {#field, static_cast<MemberFn>(&_gom_self::Accessor), GRT_TRANSIENT};           \
+    }                                                                                          \
+    static_assert(true)
 
 // The signature of a send: the PIN as typed twice and the type of signature. The shared class
 // never applies; the income-tax signature decides when it does.
 class CHandtekening : public Component {
 public:
+    CHandtekening() = default;
+    ~CHandtekening() override = default;
+
     GOM_MEMBERS(CHandtekening, Component);
-    GOM_TRANSIENT(sPin1, Pin1, TextKind(5));
-    GOM_TRANSIENT(sPin2, Pin2, TextKind(5));
+    VERZEND_PIN_FIELD_(sPin1, Pin1);
+    VERZEND_PIN_FIELD_(sPin2, Pin2);
     // One signature type for both persons: "P" is a PIN signature.
     GOM_CLASS_TRANSIENT(cHandtekeningType, HandtekeningType, AD_CHAR);
     // Clears both PIN fields.
     GOM_RULE(ResetPin);
+    // The checks of the PIN entry: the PINs differ, the first or the second is not 5 long.
+    GOM_RULE(ERRPinOngelijk);
+    GOM_RULE(ERRPinTeKort);
+    GOM_RULE(ERRPinTeKortPin2);
     GOM_END_MEMBERS();
+
+    // The PIN length the checks require.
+    static constexpr std::size_t kPinLengte = 5;
+    // The information shown when a PIN signature is chosen.
+    static constexpr int kMeldingPinGekozen = 5510;
 
     void Create() override {}
     bool Valid() override { return false; }
+    // Shows message 5510 once a PIN signature is chosen on a signature that applies.
+    void evtAfterSetValue(MemberFn member) override;
+
+private:
+    // The accessor protocol of Component::AccessValue without the undo log.
+    EVariant PinWaarde(EVariant& stored, const char* name, const EVariant& value, bool raw,
+                       bool notify);
 };
 
 // The send section of one person's return.
 class CVerzend : public Component {
 public:
+    CVerzend() = default;
+    ~CVerzend() override = default;
+
     GOM_MEMBERS(CVerzend, Component);
     // The return was sent: one value for the whole program, shared by both persons' sections.
     GOM_CLASS_SAVED(bDone, Done, AD_BOOLEAN);
@@ -41,7 +82,42 @@ public:
     GOM_VRULE(ACTAangifteVerzonden);
     // Clears the PIN fields of both persons' signatures.
     GOM_VRULE(ACTResetVerzendScherm);
+    // Sends the return through the application, when the section applies.
+    GOM_RULE(ACTVerzend);
+    // Visibility of the send screen: this person's send succeeded, the return was sent and
+    // answered with a time stamp, the return counts as sent.
+    GOM_VRULE(VISViaInternet);
+    GOM_VRULE(VISIsVerzonden);
+    GOM_VRULE(VISVerzendenIsOK);
+    GOM_VRULE(VISVerzendenDone);
+    // Values of the outgoing message about the software.
+    GOM_VRULE(BERSoftwareLeverancier);
+    GOM_VRULE(BERSoftwareVersie);
+    GOM_VRULE(BEROperatingSystem);
+    GOM_VRULE(BERProductVersie);
     GOM_END_MEMBERS();
+
+    // The edition data of the outgoing message.
+    struct Editie {
+        std::string programmaCode;  // "ZQ"
+        int jaar = 0;               // the tax year
+        int major = 0;              // version numbers
+        int minor = 0;
+        int build = 0;
+        int revision = 0;
+        std::string ediLeverancierCode;  // four characters
+        std::string leverancierCode;     // the product's supplier code
+        char operatingSystem = 'L';
+    };
+    // What the rules need of the application: the edition data and the send itself. The shared
+    // section takes the code, year and version from the model host and sends nothing; the
+    // income-tax section asks the application object.
+    virtual Editie ApplicatieEditie();
+    virtual bool ApplicatieVerzend() { return false; }
+    // The software version ("ZQ2012110" for 1.10, cut after 10 characters) and the product
+    // version ("ZQ2012-1.10.1406.843-" and the supplier code, cut after 32) of the message.
+    static std::string SoftwareVersie(const Editie& e);
+    static std::string ProductVersie(const Editie& e);
 
     // Whether the person agreed to send; the shared section answers the number 0.
     virtual EVariant Akkoord();
@@ -50,4 +126,5 @@ public:
 
     void Create() override;
     bool Valid() override;
+    Component* Ander() const { return Component::Ander(); }
 };

@@ -28,21 +28,6 @@ void CBox1::Create() {
     _eigenwoningen.Create(this, "eigenwoningen", 1);
 }
 
-bool ZQCACVerzend::Valid() {
-    return Memo([&] { return Base()->Valid() && PersonenAanwezig(); });
-}
-
-bool ZQCACVerzend::HulpGezamenlijkVerzenden() {
-    return Memo([&] {
-        ZQCAGOM* root = ZQCAGOM::Root();
-        return Valid() && root && Bool(root->Aangever()->GezamenlijkeAangifte());
-    });
-}
-
-EVariant ZQCVerzend::Akkoord() {
-    return EVariant(Valid());
-}
-
 EVariant ZQCOnroerendeZaken::VISOnrZakenWizardZichtbaar(const EVariant&, bool, bool) {
     return EVariant(Valid());
 }

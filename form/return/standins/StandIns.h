@@ -13,8 +13,8 @@
 #include "Ontvink.h"
 #include "SimpleValues.h"
 #include "TxtRepl.h"
-#include "Verzend.h"
 #include "Vraag.h"
+#include "ZQCVerzend.h"
 
 // A section that applies while its owner applies and the model root reports the declarant (and
 // a partner where there is one) identified (ZQCAGOM::AangeverPartnerAanwezig).
@@ -99,20 +99,7 @@ public:
     void Create() override {}
 };
 
-// ---- Submission (subsystem 7) ----
-
-// Stand-in for the income-tax layer of the send section: it applies with its return while the
-// persons are identified; the partners send together when the return is joint.
-class ZQCACVerzend : public CVerzend {
-public:
-    bool Valid() override;
-    bool HulpGezamenlijkVerzenden();
-};
-// Stand-in for the concrete send section.
-class ZQCVerzend : public ZQCACVerzend {
-public:
-    EVariant Akkoord() override;
-};
+// ---- Submission: the send section (ZQCACVerzend, ZQCVerzend) comes from ZQCVerzend.h ----
 
 // ---- Deductions (subsystem 9) ----
 
