@@ -82,6 +82,61 @@ TEST_F(ModelTest, ObjectIdFindsChildrenAndSharedSectionsFromEitherPerson) {
     EXPECT_EQ(Id("aangever", -1), -1);
 }
 
+// The name scan ObjectID is defined by, written out plainly: from the parent onwards to the end
+// of the index, then through the shared sections, where the top of one matches by name alone.
+int ScanObjectID(const char* name, int parent) {
+    const int count = Component::Count();
+    const int root = Component::RootIndex();
+    auto owner = [](int i) {
+        const Component* c = Component::Index(i);
+        return c && c->Base() ? c->Base()->Item() : -1;
+    };
+    int expected = parent;
+    int i = parent + 1;
+    for (int steps = 0; steps < count; ++steps) {
+        if (i >= count) {
+            if (root == 0) break;
+            i = 0;
+            expected = owner(0);
+        }
+        if (i == root) break;
+        const Component* c = Component::Index(i);
+        if (c) {
+            const Component* o = c->Base();
+            if (i < root && o && !o->IsStatic() && o->Item() != root) expected = o->Item();
+            if (o && o->Item() == expected && std::string(c->Name() ? c->Name() : "") == name) {
+                return i;
+            }
+        }
+        ++i;
+    }
+    return -1;
+}
+
+// The indexed lookup answers exactly as the scan for every name under every parent, and a reset
+// reaches exactly what the component contains.
+TEST_F(ModelTest, IndexedLookupsAnswerAsTheScan) {
+    std::vector<std::string> names = {"bestaatNiet"};
+    for (int i = 0; i < Component::Count(); ++i) {
+        if (const Component* c = Component::Index(i))
+            names.emplace_back(c->Name() ? c->Name() : "");
+    }
+    for (int parent = 0; parent < Component::Count(); ++parent) {
+        for (const std::string& name : names) {
+            ASSERT_EQ(Id(name.c_str(), parent), ScanObjectID(name.c_str(), parent))
+                << name << " under " << Component::FullName(parent, -1);
+        }
+    }
+
+    for (int outer = 0; outer < Component::Count(); ++outer) {
+        int contained = 0;
+        for (int i = 0; i < Component::Count(); ++i)
+            contained += Component::ContainsObject(outer, i) ? 1 : 0;
+        EXPECT_EQ(Component::Index(outer)->Reset(), contained + 1)
+            << Component::FullName(outer, -1);
+    }
+}
+
 TEST_F(ModelTest, MethodIdCountsOwnTableFirstAndFiltersByKind) {
     TRegel* row = A()->regels(0);
     // Own table: wBedrag 0, sOmschrijving 1, sPin 2, Dubbel 3; then bDone 4, IsLeeg 5.
