@@ -18,6 +18,7 @@
 #include "GOM.h"
 #include "GomRef.h"
 #include "MessageStack.h"
+#include "Ontvink.h"
 #include "SimpleValues.h"
 #include "Submission.h"
 #include "Verzend.h"
@@ -531,6 +532,27 @@ bool CAppl::DoVerzend() {
 void CAppl::RestartFirstScreen() {
     Cache::Reset();
     ScreenHost::get().Restart();
+}
+
+bool CAppl::InitOntvinkListGom(const char* screen) {
+    CGOM* gom = CGOM::getGOM();
+    if (gom && gom->ontvink.Count() > 0) gom->ontvink(0)->InitOntvinkLijst(screen);
+    return true;
+}
+
+bool CAppl::DoOntvinkGom(const char* screen) {
+    ScreenHost::get().UpdateMenuTaskDone(true);
+    CGOM* gom = CGOM::getGOM();
+    if (gom && gom->ontvink.Count() > 0) gom->ontvink(0)->DoOntvink(screen);
+    return true;
+}
+
+void CAppl::UncheckMenuTaskDone() {
+    ScreenHost::get().UncheckMenuTaskDone();
+}
+
+void CAppl::InitMenuTaskDone() {
+    ScreenHost::get().UpdateMenuTaskDone(false);
 }
 
 void CAppl::SetStartingGUI(bool /*starting*/) {}

@@ -75,6 +75,10 @@ public:
     // The main controller asks whether to save the changes of the open screen
     // (MainController::SaveChanges); false keeps the user on the screen. Default: true.
     virtual bool SaveChanges() { return true; }
+    // The main controller's menu: every task compares (check) or takes (not check) the snapshot
+    // of its done list; every task is marked not done.
+    virtual void UpdateMenuTaskDone(bool check) {}
+    virtual void UncheckMenuTaskDone() {}
 
     // The host in force: the installed one, else the default. Never null.
     static ScreenHost& get();

@@ -1,9 +1,233 @@
+// Script actions and the file-management operations they start.
+
 #include "ActionControllers.h"
+
+#include <string>
+
+#include "AbstractPlatformFactory.h"
+#include "Appl.h"
+#include "GOM.h"
+#include "MainController.h"
+#include "MessageStack.h"
+#include "ScreenController.h"
+
+namespace {
+
+constexpr int kGeenAangiftesVorigJaar = 2109;
+constexpr std::size_t kMaxPath = 4095;
+constexpr int kVersionBuffer = 1024;
+
+// The popup that the file-management choice was made on is cancelled first (not the main
+// screen); false when it refuses.
+bool CancelCurrentPopup(bool always) {
+    ScreenController* current = ScreenController::getScreenController();
+    if (!current) return true;
+    if (!always && current == ScreenController::getMainController()) return true;
+    return current->doCancel();
+}
+
+bool OpenFileManagerOn(const char* directory) {
+    if (ScreenController* current = ScreenController::getScreenController())
+        current->openFilemanager(directory);
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The list
 
 ActionListController::ActionListController() = default;
 
 ActionListController::~ActionListController() = default;
 
+void ActionListController::AddSubController(BaseController* action, bool append) {
+    auto* added = dynamic_cast<ActionController*>(action);
+    if (added && added->GetActionType() == eActionClick && HasSubControllers()) {
+        for (BaseController* child : *mChildren) {
+            auto* existing = dynamic_cast<ActionController*>(child);
+            if (existing && existing->GetActionType() == eActionClick &&
+                existing->GetActionToPerform() == ActionController::kStartPopup &&
+                existing->GetScript()) {
+                mChildren->InsertBefore(action, existing);
+                action->SetParent(this);
+                if (HasCursor()) {
+                    action->SetCol(getCursor()->getColumn());
+                    action->SetRow(getCursor()->getRow());
+                    action->SetColor(getCursor()->GetColor());
+                }
+                return;
+            }
+        }
+    }
+    BaseController::AddSubController(action, append);
+}
+
+bool ActionListController::DoActions(eActionType type) {
+    ScreenHost& host = ScreenHost::get();
+    bool result = true;
+    BaseController* remembered = host.SetACTiveMember(this);
+    for (int i = 0; mChildren && i < mChildren->Count(); ++i) {
+        auto* action = dynamic_cast<ActionController*>(mChildren->GetItem(i));
+        if (!action || action->GetActionType() != type) continue;
+        ScreenHost::get().SetACTiveMember(action);
+        if (result) result = action->DoIt(type);
+        // The action replaced the screen: this list may be gone.
+        if (ScreenHost::get().GetACTiveMember() != action) return result;
+        if (!HasSubControllers()) return result;
+        ScreenHost::get().SetACTiveMember(this);
+    }
+    ScreenHost::get().SetACTiveMember(remembered);
+    return result;
+}
+
+bool ActionListController::DoFirstAction(eActionType type) {
+    for (int i = 0; mChildren && i < mChildren->Count(); ++i) {
+        auto* action = dynamic_cast<ActionController*>(mChildren->GetItem(i));
+        if (action && action->GetActionType() == type) return action->DoIt(type);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One action
+
 ActionController::ActionController() = default;
 
 ActionController::~ActionController() = default;
+
+void ActionController::SetGomSubScopeRef(const char* path) {
+    if (!path || !*path) return;
+    if (path[0] == '/') {
+        mSubScope = path;
+        return;
+    }
+    const std::string scope = GOMREF::GetRootFullName();
+    // Without a scope component the path already starts at the model root.
+    mSubScope = scope.empty() ? std::string(path) : scope + "." + path;
+}
+
+bool ActionController::DoIt(eActionType type) {
+    if (type != mType || mType == eActionNone) return false;
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    CAppl* appl = CAppl::getAppl();
+    switch (mCode) {
+        case kEvaluateRule:
+            return !mDataRef || mDataRef->GetValueBool();
+        case kVersionInfo: {
+            char text[kVersionBuffer] = {};
+            if (appl) appl->GetVersionInfoString(text, kVersionBuffer);
+            MessageStack::ShowMessage(eMsgInfo, text, nullptr, eMsgStyleDefault, "Informatie");
+            return true;
+        }
+        case kSelectAangever:
+            return CAppl::GOM::SelectAangever();
+        case kSelectPartner:
+            return CAppl::GOM::SelectPartner();
+        case kStartPopup:
+            ScreenController::StartPopup(GetScript(), GetGomSubScopeRef());
+            return true;
+        case kTerminate:
+            if (factory) factory->Terminate();
+            return true;
+        case kContinue:
+            if (ScreenController* screen = ScreenController::getScreenController())
+                screen->doContinue();
+            return true;
+        case kStartHelp: {
+            const std::string topic = std::to_string(GetHelpTopic(true));
+            if (factory) factory->StartProgram(ProgramHelp, topic.c_str());
+            return true;
+        }
+        case kBestandsBeheer:
+            return StartBestandsBeheer();
+        case kSokayBestandsBeheer:
+            return sokayBestandsBeheer();
+        default:
+            return !appl || appl->DomainAct(mCode);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// File management
+
+bool sokayBestandsBeheer() {
+    ScreenController* current = ScreenController::getScreenController();
+    ContentController* content = current ? current->getContent() : nullptr;
+    BaseController* panel = content ? content->GetPanel() : nullptr;
+    BaseController* list = panel ? panel->GetActionListController() : nullptr;
+    if (!list) return true;
+    auto* action = new ActionController;
+    action->SetActionType(eActionBeheer);
+    list->AddSubController(action, true);
+    action->SetGomDataRef("/beheer.ACTBestandsBeheer()");
+    return true;
+}
+
+bool StartBestandsBeheer() {
+    switch (Char(CAppl::GOM::GetBeheerKeuze())) {
+        case 'Z':
+            return OpenNieuwZonderOvernemen();
+        case 'M':
+            return OpenNieuwMetOvernemen();
+        case 'V':
+            return OpenNieuwMetVoorinvullen(true, nullptr);
+        default:
+            return OpenBestaande();
+    }
+}
+
+bool OpenBestaande() {
+    if (!CancelCurrentPopup(true)) return false;
+    if (CAppl* appl = CAppl::getAppl()) appl->SetHeader(1);
+    return OpenFileManagerOn(nullptr);
+}
+
+bool OpenNieuwZonderOvernemen() {
+    if (!CancelCurrentPopup(false)) return false;
+    auto* main = dynamic_cast<MainController*>(ScreenController::getMainController());
+    if (main && !main->SaveChanges(nullptr)) return true;
+    CAppl* appl = CAppl::getAppl();
+    if (!appl) return true;
+    appl->OpenNieuweAangifte();
+    if (CGOM* gom = CAppl::GetGOM()) gom->SetOvernemenDone();
+    appl->GeenVoorinvulGegevens();
+    appl->RestartFirstScreen();
+    return true;
+}
+
+bool OpenNieuwMetOvernemen() {
+    if (!CancelCurrentPopup(true)) return false;
+    CAppl* appl = CAppl::getAppl();
+    if (!appl) return true;
+    appl->SetHeader(2);
+    if (appl->AangiftesVorigJaarAanwezig()) {
+        FileHeader* headers = appl->TheHeaders();
+        for (int i = 1; i < CAppl::kMaxHeaders && headers[i].extension; ++i) {
+            if (!headers[i].enabled || headers[i].productType == 0) continue;
+            char directory[kMaxPath + 1] = {};
+            if (appl->GetDirectoryAangifteVorigJaar(directory, sizeof directory, i) && directory[0])
+                return OpenFileManagerOn(directory);
+        }
+    }
+    const eMsgReply reply =
+        MessageStack::ShowMessage(eMsgInfo, eMsgStyleOkCancel, nullptr, kGeenAangiftesVorigJaar);
+    if (reply == eMsgReplyOk) OpenFileManagerOn(nullptr);
+    return true;
+}
+
+bool OpenNieuwMetVoorinvullen(bool fromScreen, const char* directory) {
+    CAppl* appl = CAppl::getAppl();
+    if (fromScreen) {
+        if (!CancelCurrentPopup(true)) return false;
+        if (appl) appl->SetHeader(4);
+        return OpenFileManagerOn(directory);
+    }
+    ScreenController* current = ScreenController::getScreenController();
+    if (current) current->StartTransaction("", false);
+    if (appl) appl->SetHeader(4);
+    OpenFileManagerOn(directory);
+    if (current && ScreenController::getScreenController() == current)
+        current->RollbackTransaction(false);
+    return true;
+}

@@ -76,6 +76,8 @@
 #define MSG_SCHERM_VERLATEN 2402 //"De wijzigingen in dit scherm gaan verloren.\n\nWilt u het scherm toch verlaten?"
 #define MSG_WIJZIGINGEN_BEWAREN 2403 //"Wilt u de wijzigingen in dit scherm bewaren?"
 #define MSG_DOORGAAN 2404 //"\n\nWilt u doorgaan?"
+#define MSG_AANGIFTE_NIET_OPGESLAGEN 2405 //"De aangifte is nog niet opgeslagen, omdat het opslaan is mislukt.\n\nWilt u de aangifte nu opnieuw opslaan?"
+#define MSG_OPSLAAN_MISLUKT 2406 //"De aangifte kon niet worden opgeslagen."
 #define MSG_F1_MEER_INFORMATIE 2408 //"\n\nDruk op F1 voor meer informatie."
 #define MSG_BEDRAG_TE_GROOT 2410 //"Het bedrag is te groot"
 #define MSG_BEDRAG_TE_GROOT_VELD 2411 //" voor dit veld."

@@ -1,0 +1,231 @@
+// The main window's screen: leaving a content screen with or without its changes, opening a
+// task, OK and the move to the next task, the task history's buttons and the exit.
+
+#include "MainController.h"
+
+#include <string>
+
+#include "AbstractPlatformFactory.h"
+#include "Appl.h"
+#include "BaseView.h"
+#include "ButtonController.h"
+#include "ElementViews.h"
+#include "GroupControllers.h"
+#include "MessageController.h"
+#include "MessageStack.h"
+#include "Messages.h"
+#include "TaskControllers.h"
+
+namespace {
+
+constexpr int kSchermVerlaten = 2402;
+constexpr int kWijzigingenBewaren = 2403;
+constexpr int kTaakNietBeschikbaar = 1602;
+constexpr unsigned int kKeepByOk = 0x1000;
+
+const char* MeldingText(int number) {
+    CAppl* appl = CAppl::getAppl();
+    const char* text = appl ? appl->GetMelding(number, nullptr) : nullptr;
+    return text ? text : "";
+}
+
+void ShowNotAvailable(TaskController* task) {
+    const std::string text = FormatMeldingText(MeldingText(kTaakNietBeschikbaar), task->GetText());
+    MessageStack::ShowMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleOk);
+}
+
+void Busy(bool on) {
+    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
+        factory->ShowBusy(nullptr, on);
+}
+
+bool ScreenReader() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    return factory && factory->UseScreenReader();
+}
+
+}  // namespace
+
+MainController::MainController() {
+    mContext = new ContextController;
+    AddSubController(mContext, true);
+    mToolbar = new ToolbarController;
+    AddSubController(mToolbar, true);
+    mNote = new NoteController;
+    AddSubController(mNote, true);
+    SetView(std::make_unique<MainView>(this));
+    _theMainController = this;
+}
+
+MainController::~MainController() {
+    if (_theCurrentScreen) _theCurrentScreen->Flush();
+    mNote = nullptr;
+    _theMainController = nullptr;
+}
+
+void MainController::Flush() {
+    mNote = nullptr;
+    ScreenController::Flush();
+}
+
+TaskController* MainController::getPreviousScreen() {
+    return TaskHistory::Previous();
+}
+
+TaskController* MainController::getNextScreen() {
+    return TaskHistory::Next();
+}
+
+bool MainController::doPrevious() {
+    return TaskHistory::goPrevious(this);
+}
+
+bool MainController::doNext() {
+    return TaskHistory::goNext(this);
+}
+
+bool MainController::SaveChanges(TaskController* task, bool) {
+    ContentController* content = mContent;
+    const bool keepByOk =
+        content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;
+    bool saveFailed = !BaseView::SaveCurrentActive();
+    BaseView* active = BaseView::GetCurrentActiveView();
+    const bool changed = CAppl::TxHasChangedGom(-1, -1, true) || (active && active->IsModified());
+
+    if (task && !task->IsAvailable()) {
+        ShowNotAvailable(task);
+        return false;
+    }
+    if (saveFailed && !changed) return false;
+
+    eMsgSeverity severity = MessageStack::getSeverity();
+    if (changed && !keepByOk && !saveFailed && content) {
+        saveFailed = content->CalcChecks();
+        severity = MessageStack::getSeverity();
+        if (severity == eMsgError)
+            if (MessageController* first = MessageStack::Pop())
+                MessageStack::ShowMessage(first, eMsgStyleDefault);
+    }
+    if (!saveFailed && !changed) {
+        RollbackTransaction(false);
+        return true;
+    }
+
+    MessageStack::ClearStack();
+    const bool discardOnly = severity == eMsgError || keepByOk;
+    const eMsgReply reply = MessageStack::ShowMessage(
+        eMsgWarning, MeldingText(discardOnly ? kSchermVerlaten : kWijzigingenBewaren), nullptr,
+        discardOnly ? eMsgStyleOkCancel : eMsgStyleYesNoCancel);
+    if (reply == eMsgReplyOk || reply == eMsgReplyNo) {
+        RollbackTransaction(false);
+        if (ScreenController* current = getScreenController()) current->Recalc(true, true);
+        if (task && !task->IsAvailable()) ShowNotAvailable(task);
+        return true;
+    }
+    if (reply != eMsgReplyYes) return false;
+
+    TaskController* activeTask = TaskController::ActiveTask();
+    if (activeTask && activeTask->GomDone()) activeTask->SetGomDataRefValue(false, false);
+    if (CAppl* appl = CAppl::getAppl())
+        appl->DoOntvinkGom(activeTask ? activeTask->GetScriptName() : "");
+    if (task && !task->IsAvailable()) {
+        ShowNotAvailable(task);
+        return false;
+    }
+    if (content && !content->DoActions(eActionSave)) {
+        MessageStack::ShowError();
+        return false;
+    }
+    // Written before the commit: a write that fails keeps the changes pending and the user on
+    // the screen (the write messages were shown).
+    if (!WriteReturn()) return false;
+    CommitTransaction(false);
+    return true;
+}
+
+void MainController::OpenTask(TaskController* task) {
+    task->Select();
+    if (task->View()) task->View()->SetFocus();
+    if (!OpenContent(task->GetScriptName(), task->IsAangeverTask(), task->GetGomSubScopeRef()))
+        MessageStack::ShowAllMessagesInStack(false);
+    StartTransaction(task->GetScriptName(), false);
+    if (mMenu) mMenu->SetDirty();
+    bool hasData = false;
+    CalcVisibility(&hasData, nullptr);
+    LayoutMe();
+}
+
+bool MainController::doTask(TaskController* task) {
+    if (task && !task->DoActions(eActionClick)) {
+        MessageStack::ShowAllMessagesInStack(false);
+        return false;
+    }
+    if (!SaveChanges(task)) return false;
+    if (mNote) mNote->HideInstruction();
+    if (!task || !task->IsAvailable()) task = TaskController::ActiveTask();
+    if (!task) return false;
+    OpenTask(task);
+    if (!ScreenReader() && mContent) mContent->SetNextFocus(nullptr);
+    DoActions(eActionInfo);
+    return true;
+}
+
+bool MainController::doOk() {
+    BaseController* panel = mContent ? mContent->GetPanel() : nullptr;
+    if (panel && panel->DoFirstAction(eActionBeheer)) return true;
+    if (!BaseView::SaveCurrentActive()) {
+        MessageStack::ShowAllMessagesInStack(false);
+        return false;
+    }
+    while (MessageController* message = MessageStack::Pop()) {
+        const eMsgStyle style =
+            message->GetStyle() == eMsgStyleOk ? eMsgStyleOkCancel : message->GetStyle();
+        const eMsgReply reply = MessageStack::ShowMessage(message, style);
+        if (reply == eMsgReplyNo || reply == eMsgReplyCancel) {
+            MessageStack::ClearStack();
+            return false;
+        }
+    }
+    if (mNote) mNote->HideInstruction();
+    if (!CommitContent()) return false;
+
+    if (mMenu) {
+        mMenu->SetDirty();
+        mMenu->Recalc();
+        bool hasData = false;
+        mMenu->CalcVisibility(&hasData, nullptr);
+    }
+    TaskController* next = MenuController::GetNextTask(true);
+    if (!next) next = TaskController::ActiveTask();
+    Busy(true);
+    if (next) {
+        OpenTask(next);
+        if (!next->IsDone()) {
+            if (mContent) mContent->SetNextFocus(nullptr);
+        } else if (mContent) {
+            BaseController* last = mContent->GetLastLeafController(BaseController::IsHidden);
+            if (last && last->View()) last->View()->SetFocus();
+        }
+    } else {
+        StartTransaction("", false);
+    }
+    Busy(false);
+    DoActions(eActionInfo);
+    return true;
+}
+
+void MainController::ReloadContent() {
+    TaskController* task = TaskController::ActiveTask();
+    if (!task) return;
+    if (mNote) mNote->HideInstruction();
+    OpenContent(task->GetScriptName(), task->IsAangeverTask(), task->GetGomSubScopeRef());
+    if (task->View()) {
+        task->View()->Select();
+        task->View()->SetFocus();
+    }
+}
+
+void MainController::Cleanup() {
+    if (mContent) RollbackTransaction(false);
+    Flush();
+}

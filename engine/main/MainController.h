@@ -1,0 +1,49 @@
+#pragma once
+
+// The screen of the program's main window: the task menu, the content screen of the active
+// task, the context bar, the toolbar and the note panel. It decides what happens to the changes
+// of the content screen when the user leaves it, opens the chosen task's content screen inside
+// a new screen transaction and moves on to the next task when a screen is confirmed with OK.
+//
+// GUI thread only.
+
+#include "ScreenController.h"
+
+class NoteController;
+
+class MainController : public ScreenController {
+public:
+    // Becomes the current screen and the main controller, with its context bar, toolbar and
+    // note panel.
+    MainController();
+    ~MainController() override;
+
+    void Flush() override;
+    bool doOk() override;
+    bool doContinue() override { return doOk(); }
+    // The main screen cannot be cancelled: true.
+    bool doCancel() override { return true; }
+    bool doTask(TaskController* task) override;
+    bool doPrevious() override;
+    bool doNext() override;
+    bool StartMe(const char*, const char*) override { return true; }
+    void StopMe() override {}
+    TaskController* getPreviousScreen() override;
+    TaskController* getNextScreen() override;
+
+    // Opens the active task's content script again (the screen scaling changed).
+    void ReloadContent();
+    // Whether the user may leave the content screen (for task, or for another reason when
+    // null); handles its changes: nothing changed, discard, or save (checks, actions, commit and
+    // the return written). False keeps the user on the screen.
+    bool SaveChanges(TaskController* task, bool flag = false);
+    NoteController* getNote() const { return mNote; }
+    // At exit: the open screen transaction is rolled back, then the tree is flushed.
+    void Cleanup();
+
+private:
+    // Opens task's content screen in a new screen transaction and lays the screen out.
+    void OpenTask(TaskController* task);
+
+    NoteController* mNote = nullptr;
+};

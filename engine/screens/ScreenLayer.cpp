@@ -1,0 +1,168 @@
+// What the controller tree and the views ask of the current screen, answered by the screen
+// stack.
+
+#include "ScreenLayer.h"
+
+#include "AbstractPlatformFactory.h"
+#include "BaseView.h"
+#include "ButtonController.h"
+#include "MainController.h"
+#include "ScreenCommands.h"
+#include "ScreenController.h"
+#include "TaskControllers.h"
+
+namespace {
+
+ScreenController* Current() {
+    return ScreenController::getScreenController();
+}
+
+MainController* Main() {
+    return dynamic_cast<MainController*>(ScreenController::getMainController());
+}
+
+class LayerHost : public ScreenHost {
+public:
+    BaseController* SetACTiveMember(BaseController* member) override {
+        ScreenController* screen = Current();
+        return screen ? screen->SetACTiveMember(member) : ScreenHost::SetACTiveMember(member);
+    }
+    BaseController* GetACTiveMember() const override {
+        ScreenController* screen = Current();
+        return screen ? screen->GetACTiveMember() : ScreenHost::GetACTiveMember();
+    }
+    void Recalc(bool menu, bool content) override {
+        if (ScreenController* screen = Current()) screen->Recalc(menu, content);
+    }
+    GOMREFTree* ContentTree() override {
+        ScreenController* screen = Current();
+        ContentController* content = screen ? screen->getContent() : nullptr;
+        return content ? content->GetGomRefTree() : nullptr;
+    }
+    void UncheckActiveTask(BaseController* changed) override {
+        TaskController* active = TaskController::ActiveTask();
+        // The done marks of the menu's own tasks are no change of the user on a screen.
+        if (!active || active == changed || dynamic_cast<TaskController*>(changed)) return;
+        active->SetGomTaskDoneRefValue(false);
+        active->SetGomDataRefValue(false, false);
+    }
+    void ReleaseBackupActiveView(BaseView* view) override {
+        for (ScreenController* screen = Current(); screen;
+             screen = screen->GetPreviousScreenController())
+            screen->ReleaseBackupActiveView(view);
+    }
+    void Refresh() override {
+        if (ScreenController* screen = Current()) screen->Refresh(true, true);
+    }
+    void Restart() override {
+        if (ScreenController* screen = Current()) screen->Restart(true);
+    }
+    bool HasCurrentScreen(bool* popup) override {
+        ScreenController* screen = Current();
+        if (popup) *popup = screen && screen->IsPopupActive();
+        return screen != nullptr;
+    }
+    void SetCurrentScreenTitle(const char* title) override {
+        ScreenController* screen = Current();
+        if (screen && screen->View()) screen->View()->SetText(title);
+        if (screen && screen->View() && screen->View()->GetOwnControl())
+            screen->View()->GetOwnControl()->SetText(title);
+    }
+    bool SaveChanges() override {
+        MainController* main = Main();
+        return !main || main->SaveChanges(nullptr, false);
+    }
+    void UpdateMenuTaskDone(bool check) override {
+        if (MainController* main = Main()) main->UpdateMenuTaskDone(check);
+    }
+    void UncheckMenuTaskDone() override {
+        if (MainController* main = Main()) main->UncheckMenuTaskDone();
+    }
+};
+
+class LayerCommands : public ScreenCommands {
+public:
+    bool doOk() override { return Current() && Current()->doOk(); }
+    bool doContinue() override { return Current() && Current()->doContinue(); }
+    bool doCancel() override { return Current() && Current()->doCancel(); }
+    bool doNext() override { return Current() && Current()->doNext(); }
+    bool doPrevious() override { return Current() && Current()->doPrevious(); }
+    bool HasNextScreen() override { return Current() && Current()->getNextScreen(); }
+    bool HasPreviousScreen() override { return Current() && Current()->getPreviousScreen(); }
+    bool IsMainScreen() override {
+        return !Current() || Current() == ScreenController::getMainController();
+    }
+    // Leaving the program: a return whose last write failed is offered for writing first;
+    // then the usual question when the screen has changes.
+    bool OkToContinue(int task, bool ask) override {
+        if (ScreenController::ReturnUnsaved()) return ScreenController::OfferPendingWrite();
+        return !Current() || Current()->OkToContinue(task, ask);
+    }
+    bool CtlTabbed(int direction) override { return Current() && Current()->CtlTabbed(direction); }
+    bool StartPopup(const char* script, const char* scope) override {
+        ScreenController::StartPopup(script, scope);
+        return true;
+    }
+    bool OpenFileManagerPopup() override { return StartPopup("BESTAND", nullptr); }
+    const char* ContentScriptName() override {
+        ContentController* content = Current() ? Current()->getContent() : nullptr;
+        return content ? content->GetScriptName() : nullptr;
+    }
+    bool UseScreenReaderMods() override {
+        AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+        return factory && factory->UseScreenReader();
+    }
+    bool IsInMenu(BaseController* controller) override {
+        MainController* main = Main();
+        return main && main->getMenu() && main->getMenu()->IsMember(controller);
+    }
+    bool ToolbarShowsButton(eButtons type) override {
+        MainController* main = Main();
+        return main && main->getToolbar() && main->getToolbar()->IsButtonShown(type);
+    }
+    bool HasNote() override { return ScreenLayer::Note() != nullptr; }
+    BaseController* NoteInstruction() override {
+        NoteController* note = ScreenLayer::Note();
+        return note ? note->getInstruction() : nullptr;
+    }
+    bool NoteVisible() override {
+        NoteController* note = ScreenLayer::Note();
+        return note && note->IsVisibleFlag();
+    }
+    bool InstructionOfCurrentScreen(BaseController* instruction) override {
+        ScreenController* screen = Current();
+        if (!screen || screen == ScreenController::getMainController()) return true;
+        return screen->getContent() && screen->getContent()->IsMember(instruction);
+    }
+    void NoteSetText(const char* text) override {
+        NoteController* note = ScreenLayer::Note();
+        if (note && note->View()) note->View()->SetText(text);
+    }
+    void NoteShowInstruction(BaseController* instruction) override {
+        if (NoteController* note = ScreenLayer::Note()) note->ShowInstruction(instruction);
+    }
+    void NoteHideInstruction(BaseController* instruction) override {
+        NoteController* note = ScreenLayer::Note();
+        if (note && note->getInstruction() == instruction) note->HideInstruction();
+    }
+};
+
+LayerHost gHost;
+LayerCommands gCommands;
+
+}  // namespace
+
+void ScreenLayer::Install() {
+    ScreenHost::install(&gHost);
+    ScreenCommands::install(&gCommands);
+}
+
+void ScreenLayer::Uninstall() {
+    if (&ScreenHost::get() == &gHost) ScreenHost::install(nullptr);
+    if (&ScreenCommands::get() == &gCommands) ScreenCommands::install(nullptr);
+}
+
+NoteController* ScreenLayer::Note() {
+    MainController* main = Main();
+    return main ? main->getNote() : nullptr;
+}
