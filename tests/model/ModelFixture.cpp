@@ -41,13 +41,8 @@ void TRoot::Create() {
 }
 
 const char* ModelTestHost::GetMelding(int number, bool* found) {
-    if (found) *found = true;
-    melding_ = number == 1500 ? leveranciersCode : "M" + std::to_string(number);
-    return melding_.c_str();
-}
-
-void ModelTestHost::CreateMessage(int, const char* text, BaseController*, int) {
-    errors.push_back(text ? text : "");
+    if (number == 1500) texts[number] = leveranciersCode;
+    return RecordingHost::GetMelding(number, found);
 }
 
 void ModelTest::SetUp() {

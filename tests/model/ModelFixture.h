@@ -15,6 +15,7 @@
 #include "Aangifte.h"
 #include "Cache.h"
 #include "GOM.h"
+#include "RecordingHost.h"
 #include "TestHost.h"
 
 // Components that log their InitData and ResetDataHook by object index.
@@ -88,14 +89,13 @@ public:
     static inline bool fiscalePartner = true;
 };
 
-// The application as the model sees it: the selected person, the message texts ("M<n>" unless
-// set), the screen-set number and the user's data folder; queued messages are recorded.
-class ModelTestHost : public ScopedTestHost {
+// The application as the model sees it: the selected person, the message texts ("M<n>"; 1500
+// the supplier code), the screen-set number and the user's data folder; messages are recorded.
+class ModelTestHost : public RecordingHost {
 public:
-    using ScopedTestHost::ScopedTestHost;
+    using RecordingHost::RecordingHost;
 
     const char* GetMelding(int number, bool* found) override;
-    void CreateMessage(int severity, const char* text, BaseController* focus, int style) override;
     const char* SchermNummer() const override { return schermNummer.c_str(); }
     bool IsSelectedPartner() const override { return partnerSelected; }
     bool GetInstelbaarPadIndicator() const override { return padIndicator; }
@@ -106,10 +106,6 @@ public:
     std::string pad;
     std::string schermNummer = "11";
     std::string leveranciersCode = "KVIB";
-    std::vector<std::string> errors;
-
-private:
-    std::string melding_;
 };
 
 // Makes a root for each test, registers the model with a first CreateNewGOM and deletes the
