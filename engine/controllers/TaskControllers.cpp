@@ -374,6 +374,12 @@ SeperatorController::~SeperatorController() = default;
 // The menu
 
 MenuController::MenuController() {
+    // The application asks for the active task's script (the send screens never ask before a
+    // sent return is changed).
+    CAppl::SetActiveTaskScriptSource([]() -> const char* {
+        TaskController* active = TaskController::ActiveTask();
+        return active ? active->GetScriptName() : "";
+    });
     SetView(std::make_unique<MenuView>(this));
     mPanel = new PanelController;
     mPanel->getCursor()->SetBounds(32, 50);
