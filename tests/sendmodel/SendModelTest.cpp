@@ -346,6 +346,24 @@ TEST_F(SendModelTest, JointWording) {
     EXPECT_FALSE(Bool(VA()->verzoek(0)->VerzoekFiscPartnerHeelJaar()));
 }
 
+TEST_F(SendModelTest, InitAgreementAndSend) {
+    Huishouden(true, true);
+    // Outside the removable-disk edition the screen's start leaves the signature type alone.
+    EXPECT_TRUE(Bool(VA()->ACTInitVerzenden()));
+    EXPECT_EQ(Tekst(VA()->Handtekening()->HandtekeningType()), "");
+    host.dranvik = true;
+    EXPECT_TRUE(Bool(VA()->ACTInitVerzenden()));
+    EXPECT_EQ(Tekst(VA()->Handtekening()->HandtekeningType()), "P");
+    EXPECT_TRUE(host.shown.empty());
+
+    // Both persons agree to send while their sections apply; the partner sends with a joint
+    // return.
+    EXPECT_TRUE(Bool(VA()->Akkoord()));
+    EXPECT_TRUE(root->VerzendenPartner());
+    // Without an application object nothing is sent.
+    EXPECT_FALSE(Bool(VA()->ACTVerzend()));
+}
+
 TEST_F(SendModelTest, ANewModelBuildsTheSharedRequestAfresh) {
     Component* eerste = VA()->verzoek(0);
     ASSERT_NE(eerste, nullptr);
