@@ -21,13 +21,6 @@ bool CAanwezigSectie::Valid() {
     return Memo([&] { return Base()->Valid() && PersonenAanwezig(); });
 }
 
-void CBox1::Create() {
-    werk.Create(this, "werk", 1);
-    andereInkomsten.Create(this, "andereInkomsten", 1);
-    lijfrente.Create(this, "lijfrente", 1);
-    _eigenwoningen.Create(this, "eigenwoningen", 1);
-}
-
 EVariant ZQCOnroerendeZaken::VISOnrZakenWizardZichtbaar(const EVariant&, bool, bool) {
     return EVariant(Valid());
 }

@@ -8,6 +8,7 @@
 // holds only what the return root and the persons' returns read of it. Every class is marked as
 // a stand-in: the section's own work replaces it in place.
 
+#include "Box1.h"
 #include "Component.h"
 #include "Keuze.h"
 #include "Ontvink.h"
@@ -23,37 +24,7 @@ public:
     bool Valid() override;
 };
 
-// ---- Box 1 (subsystem 5) ----
-
-// Stand-in for the shared own-home list.
-class CEigenWoningen : public Component {
-public:
-    GOM_MEMBERS(CEigenWoningen, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-
-// Stand-in for the box 1 section of one person: its three task groups with their household
-// task flags and the shared own-home list.
-class CBox1 : public CAanwezigSectie {
-public:
-    GOM_MEMBERS(CBox1, CAanwezigSectie);
-    GOM_CLASS_TRANSIENT(bTaskDoneWerk, TaskDoneWerk, AD_BOOLEAN);
-    GOM_CLASS_TRANSIENT(bTaskDoneOverig, TaskDoneOverig, AD_BOOLEAN);
-    GOM_CLASS_TRANSIENT(bTaskDoneLijfrente, TaskDoneLijfrente, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-
-    ComponentArrayOf<CDone> werk;
-    ComponentArrayOf<CDone> andereInkomsten;
-    ComponentArrayOf<CDone> lijfrente;
-    static inline ComponentArrayOf<CEigenWoningen> _eigenwoningen;
-
-    void Create() override;
-};
-
-// Stand-in for the income-tax box 1 section.
-class ZQCBox1 : public CBox1 {};
+// ---- Box 1: CBox1 and ZQCBox1 come from Box1.h ----
 
 // ---- Tax computation (subsystem 6) ----
 
