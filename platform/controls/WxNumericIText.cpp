@@ -94,9 +94,10 @@ void WxNumericValidator::EvtKeyDown(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    const NumericEditResult r =
-        field->Editing().KeyDown(event.GetKeyCode(), ToModelText(field->GetValue()),
-                                 static_cast<int>(field->GetInsertionPoint()), HasSelection());
+    keyCaret_ = static_cast<int>(field->GetInsertionPoint());
+    keyLength_ = static_cast<int>(field->GetValue().length());
+    const NumericEditResult r = field->Editing().KeyDown(
+        event.GetKeyCode(), ToModelText(field->GetValue()), keyCaret_, HasSelection());
     Apply(*field, r);
     event.Skip(!r.consumed);
 }
@@ -122,9 +123,13 @@ void WxNumericValidator::EvtText(wxCommandEvent& event) {
         event.Skip();
         return;
     }
-    const int caret = static_cast<int>(field->GetInsertionPoint());
-    const NumericEditResult r =
-        field->Editing().TextChanged(ToModelText(field->GetValue()), caret, HasSelection());
+    const std::string typed = ToModelText(field->GetValue());
+    int caret = static_cast<int>(field->GetInsertionPoint());
+    // The editing counts from the caret before an insertion, as the toolkit moves the caret
+    // over the inserted characters itself afterwards; GTK 3 already reports it moved.
+    const int grown = static_cast<int>(typed.size()) - keyLength_;
+    if (grown > 0 && caret == keyCaret_ + grown) caret = keyCaret_;
+    const NumericEditResult r = field->Editing().TextChanged(typed, caret, HasSelection());
     if (!r.setText) {
         event.Skip();
         return;

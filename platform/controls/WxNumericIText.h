@@ -34,6 +34,10 @@ public:
 
 private:
     WxNumericIText* Field() const;
+    // Caret and text length at the last key down: they tell whether the toolkit reports the
+    // caret before or after the characters it has just inserted.
+    int keyCaret_ = 0;
+    int keyLength_ = 0;
     // Carries out the editing's answer on the field.
     void Apply(WxNumericIText& field, const NumericEditResult& result);
 };

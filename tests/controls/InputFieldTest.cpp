@@ -292,3 +292,30 @@ TEST_F(InputFieldTest, FactorIsAsWideAndIndentedAsAmount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputFieldTest, InstructionClickLeavesTheFocusInTheField) {
+    FakeView fieldView;
+    WxControlIValue* field = Amount(fieldView, 9, 0, false);
+    Focus(field);
+    FakeView view;
+    auto* instruction = dynamic_cast<WxControlInstruction*>(
+        Make(view, 300, 10, [&] { return WxFactory::Get()->CreateInstruction(view.view()); }));
+    ASSERT_NE(instruction, nullptr);
+    EXPECT_FALSE(instruction->AcceptsFocus());
+    EXPECT_EQ(instruction->GetToolTipText(), "Toelichting weergeven");
+    wxCommandEvent click(wxEVT_BUTTON, instruction->GetId());
+    click.SetEventObject(instruction);
+    instruction->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(view.clicks, 1);
+    EXPECT_EQ(FocusHandler::getFocusControl(), field);
+    // The view opens the instruction text and tells the button.
+    instruction->Select();
+    EXPECT_EQ(instruction->GetToolTipText(), "Toelichting verbergen");
+    host.texts[2510] = "Toon de toelichting";
+    instruction->Deselect();
+    EXPECT_EQ(instruction->GetToolTipText(), "Toon de toelichting");
+}
+
+}  // namespace

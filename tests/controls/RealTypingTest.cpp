@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "ControlsTestSupport.h"
+#include "FocusHandler.h"
+#include "TextConv.h"
+#include "WxFactory.h"
+#include "WxInputControls.h"
+
+namespace {
+
+// Keys through the X server (XTest), so that the toolkit itself inserts the characters and
+// moves the caret: the caret correction after a re-format must survive the toolkit's own move.
+class RealTypingTest : public ControlsTest {};
+
+TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
+    FakeView view;
+    view.numeric = FakeNumericView(9, 0, false);
+    auto* field = dynamic_cast<WxControlIValue*>(Make(
+        view, 100, 10, [&] { return WxFactory::Get()->CreateIValue(view.view(), 12, 10, false); }));
+    ASSERT_NE(field, nullptr);
+    frame->Raise();
+    FocusHandler::SetFocus(field, false);
+    Pump(200);
+    if (wxWindow::FindFocus() != field) GTEST_SKIP() << "the X server gives the frame no focus";
+    wxUIActionSimulator keys;
+    keys.Text("1234");
+    Pump(300);
+    if (field->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    EXPECT_EQ(ToModelText(field->GetValue()), "1.234");
+    EXPECT_EQ(field->GetInsertionPoint(), 5);
+    field->SetInsertionPoint(1);
+    keys.Char('5');
+    Pump(300);
+    EXPECT_EQ(ToModelText(field->GetValue()), "15.234");
+    EXPECT_EQ(field->GetInsertionPoint(), 2);
+    keys.Char('6');
+    keys.Char('7');
+    Pump(300);
+    EXPECT_EQ(ToModelText(field->GetValue()), "1.567.234");
+    EXPECT_EQ(field->GetInsertionPoint(), 5);
+    EXPECT_TRUE(field->IsModified());
+}
+
+}  // namespace
