@@ -44,15 +44,14 @@ private:
     bool mWasPartner;
 };
 
-// Message 1602 with the task's text, shown at once as a warning with OK.
-void ShowNotAvailable(TaskController* task) {
+}  // namespace
+
+void TaskController::ShowNotAvailable(TaskController* task) {
     CAppl* appl = CAppl::getAppl();
     const char* format = appl ? appl->GetMelding(kTaakNietBeschikbaar, nullptr) : "%s";
     const std::string text = FormatMeldingText(format ? format : "%s", task->GetText());
     MessageStack::ShowMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleOk);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Views
@@ -411,11 +410,7 @@ BaseController* MenuController::GetNextController(BaseController* from, Predicat
 
 BaseController* MenuController::GetPrevController(BaseController* from, Predicate accept,
                                                   Predicate skip) {
-    auto* view = dynamic_cast<FrameView*>(View());
-    if (view && FrameView::IsTabbing() && view->GetLastFocus() &&
-        view->GetLastFocus()->GetController())
-        return view->GetLastFocus()->GetController();
-    return GetPrevInMe(from, accept, skip);
+    return PreviousInFrame(this, from, accept, skip);
 }
 
 void MenuController::RegisterTask(TaskController* task) {
@@ -561,7 +556,7 @@ bool TaskHistory::Go(ScreenController* screen, bool back) {
             if (!screen->doTask(task)) _current = remembered;
             break;
         }
-        ShowNotAvailable(task);
+        TaskController::ShowNotAvailable(task);
         _current = step(_current);
     }
     bool result = true;

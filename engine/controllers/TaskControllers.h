@@ -133,6 +133,10 @@ public:
     static bool IsFirstTask(const TaskController* task) { return task && task == _firstTask; }
     static bool IsLastTask(const TaskController* task) { return task && task == _lastTask; }
 
+    // Message 1602 with the task's text, shown at once as a warning with OK: the task cannot be
+    // opened now.
+    static void ShowNotAvailable(TaskController* task);
+
     // The id of a task: sub-scope, ":0:" (declarant) or ":1:" (partner), script name.
     static std::string MakeTaskID(const TaskController* task);
     // Splits an id "<prefix>:<c>:<rest>"; prefix and rest are set when not empty, isDeclarant

@@ -13,25 +13,18 @@
 #include "GroupControllers.h"
 #include "MessageController.h"
 #include "MessageStack.h"
-#include "Messages.h"
 #include "TaskControllers.h"
 
 namespace {
 
 constexpr int kSchermVerlaten = 2402;
 constexpr int kWijzigingenBewaren = 2403;
-constexpr int kTaakNietBeschikbaar = 1602;
 constexpr unsigned int kKeepByOk = 0x1000;
 
 const char* MeldingText(int number) {
     CAppl* appl = CAppl::getAppl();
     const char* text = appl ? appl->GetMelding(number, nullptr) : nullptr;
     return text ? text : "";
-}
-
-void ShowNotAvailable(TaskController* task) {
-    const std::string text = FormatMeldingText(MeldingText(kTaakNietBeschikbaar), task->GetText());
-    MessageStack::ShowMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleOk);
 }
 
 void Busy(bool on) {
@@ -93,7 +86,7 @@ bool MainController::SaveChanges(TaskController* task, bool) {
     const bool changed = CAppl::TxHasChangedGom(-1, -1, true) || (active && active->IsModified());
 
     if (task && !task->IsAvailable()) {
-        ShowNotAvailable(task);
+        TaskController::ShowNotAvailable(task);
         return false;
     }
     if (saveFailed && !changed) return false;
@@ -119,7 +112,7 @@ bool MainController::SaveChanges(TaskController* task, bool) {
     if (reply == eMsgReplyOk || reply == eMsgReplyNo) {
         RollbackTransaction(false);
         if (ScreenController* current = getScreenController()) current->Recalc(true, true);
-        if (task && !task->IsAvailable()) ShowNotAvailable(task);
+        if (task && !task->IsAvailable()) TaskController::ShowNotAvailable(task);
         return true;
     }
     if (reply != eMsgReplyYes) return false;
@@ -129,7 +122,7 @@ bool MainController::SaveChanges(TaskController* task, bool) {
     if (CAppl* appl = CAppl::getAppl())
         appl->DoOntvinkGom(activeTask ? activeTask->GetScriptName() : "");
     if (task && !task->IsAvailable()) {
-        ShowNotAvailable(task);
+        TaskController::ShowNotAvailable(task);
         return false;
     }
     if (content && !content->DoActions(eActionSave)) {

@@ -565,11 +565,16 @@ BaseController* ContentController::GetNextController(BaseController* from, Predi
 
 BaseController* ContentController::GetPrevController(BaseController* from, Predicate accept,
                                                      Predicate skip) {
-    auto* view = dynamic_cast<FrameView*>(View());
+    return PreviousInFrame(this, from, accept, skip);
+}
+
+BaseController* PreviousInFrame(BaseController* frame, BaseController* from,
+                                BaseController::Predicate accept, BaseController::Predicate skip) {
+    auto* view = dynamic_cast<FrameView*>(frame->View());
     if (view && FrameView::IsTabbing() && view->GetLastFocus() &&
         view->GetLastFocus()->GetController())
         return view->GetLastFocus()->GetController();
-    return GetPrevInMe(from, accept, skip);
+    return frame->GetPrevInMe(from, accept, skip);
 }
 
 void ContentController::SetScope(const char* text) {

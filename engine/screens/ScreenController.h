@@ -148,6 +148,12 @@ private:
     bool IsAvailablePanel(BaseController* panel) const;
 };
 
+// The backward focus search of a pane of the main window (menu, content): while a Control+Tab
+// move is in progress and the pane remembers its last focus, that element; else the search
+// cycles inside the pane.
+BaseController* PreviousInFrame(BaseController* frame, BaseController* from,
+                                BaseController::Predicate accept, BaseController::Predicate skip);
+
 // The root of a content screen script.
 class ContentController : public ParserController {
 public:
