@@ -128,8 +128,14 @@ void WxNumericValidator::EvtText(wxCommandEvent& event) {
     // The editing counts from the caret before an insertion, as the toolkit moves the caret
     // over the inserted characters itself afterwards; GTK 3 already reports it moved.
     const int grown = static_cast<int>(typed.size()) - keyLength_;
-    if (grown > 0 && caret == keyCaret_ + grown) caret = keyCaret_;
-    const NumericEditResult r = field->Editing().TextChanged(typed, caret, HasSelection());
+    const bool moved = grown > 0 && caret == keyCaret_ + grown;
+    NumericEditResult r =
+        field->Editing().TextChanged(typed, moved ? keyCaret_ : caret, HasSelection());
+    if (r.setText && moved) {
+        // Such a toolkit moves the caret no more: it goes behind the same digit at once.
+        r.caret = field->Editing().Reformat(typed, caret).caret;
+        r.deferCaret = true;
+    }
     if (!r.setText) {
         event.Skip();
         return;

@@ -43,4 +43,39 @@ TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
     EXPECT_TRUE(field->IsModified());
 }
 
+TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
+    FakeView view;
+    view.numeric = FakeNumericView(9, 2, true);
+    auto* field = dynamic_cast<WxControlIValue*>(Make(
+        view, 100, 10, [&] { return WxFactory::Get()->CreateIValue(view.view(), 14, 12, true); }));
+    ASSERT_NE(field, nullptr);
+    frame->Raise();
+    FocusHandler::SetFocus(field, false);
+    Pump(200);
+    if (wxWindow::FindFocus() != field) GTEST_SKIP() << "the X server gives the frame no focus";
+    wxUIActionSimulator keys;
+    keys.Text("1234567");
+    Pump(300);
+    if (field->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    ASSERT_EQ(ToModelText(field->GetValue()), "1.234.567");
+    // Backspace just after a separator removes the digit before it.
+    field->SetInsertionPoint(2);
+    keys.Char(WXK_BACK);
+    Pump(300);
+    EXPECT_EQ(ToModelText(field->GetValue()), "234.567");
+    // Delete just before a separator removes the digit after it.
+    field->SetInsertionPoint(3);
+    keys.Char(WXK_DELETE);
+    Pump(300);
+    EXPECT_EQ(ToModelText(field->GetValue()), "23.467");
+    // "." inserts the decimal comma at the end; minus toggles the sign.
+    field->SetInsertionPointEnd();
+    keys.Char('.');
+    keys.Char('5');
+    keys.Char('-');
+    Pump(300);
+    EXPECT_EQ(ToModelText(field->GetValue()), "-23.467,5");
+    EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition());
+}
+
 }  // namespace
