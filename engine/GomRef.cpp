@@ -576,16 +576,7 @@ bool CachedGOMREF::IsChanged() {
     }
     const EVariant value = CAppl::QueryGet(mObject, mMember, true);
     if (!mValue.IsNone() && mValue == value) return false;
-    if (mValue.IsNone()) {
-        mValue.SetType(value.Type());
-        if (value.Type() == AD_WAARDE) {
-            mValue.SetSubtype(value.Subtype());
-            mValue.SetDecimals(value.Decimals());
-        } else if (value.Type() == AD_DATUM) {
-            mValue.SetFutureAllowed(value.FutureAllowed());
-            mValue.SetPartialAllowed(value.PartialAllowed());
-        }
-    }
+    // A none value takes the kind of the first value assigned to it.
     mValue = value;
     if (value.IsValuta()) mValue.SetValuta(value.GetValuta());
     return true;
