@@ -19,7 +19,12 @@ void PrintView::Create() {
 }
 
 void PrintView::Show() {
-    if (Control()) Control()->Show();
+    PlatformControl* control = Control();
+    if (!control) return;
+    control->Show();
+    // An open preview keeps the print job: the preview window ends it when it closes.
+    AbstractPlatformFactory* factory = Factory();
+    if (mPreview && factory && factory->GetLastResult() == 0) ReleasePlatform();
 }
 
 bool PrintViewBase::Print() {

@@ -35,6 +35,8 @@ public:
         if (found) *found = false;
         return nullptr;
     }
+    // The data directory (CAppl::GetDatDir); print files without a directory are put there.
+    virtual std::string DataDir() const { return std::string(); }
     // Rebuilds the open screens after the full-screen setting changed
     // (wxAppController::ReloadContent).
     virtual void ReloadContent() {}

@@ -1,0 +1,502 @@
+#include "WxPrint.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+
+#include <wx/dc.h>
+#include <wx/fontdlg.h>
+#include <wx/printdlg.h>
+
+#include "AbstractPlatformFactory.h"
+#include "PlatformHost.h"
+#include "TextConv.h"
+#include "WxBitmaps.h"
+#include "WxColors.h"
+#include "WxFonts.h"
+#include "WxPreviewFrame.h"
+
+namespace {
+
+WxControlPrint* gPrintControl = nullptr;
+
+// Messages of the messages archive.
+constexpr int kMeldingBestandBestaat = 2918;
+constexpr int kMeldingBestandOpenen = 2006;
+constexpr int kMeldingBestandSchrijven = 2002;
+
+constexpr const char* kTitle = "Korvandel document";
+constexpr const char* kPrintProblem = "Er is een probleem opgetreden bij het printen.";
+constexpr const char* kPrintCancelled = "U hebt de print afgebroken.";
+
+constexpr int kColumns = 80;
+constexpr int kLines = 72;
+
+void SetStatus(int code) {
+    if (AbstractPlatformFactory::thePlatFact) AbstractPlatformFactory::thePlatFact->SetStatus(code);
+}
+
+std::string Melding(int number) {
+    bool found = false;
+    const char* text = PlatformHost::get().GetMelding(number, &found);
+    return text && found ? text : "Melding " + std::to_string(number);
+}
+
+// The first "%s" of text replaced by value (message texts are never used as formats).
+std::string Substitute(std::string text, const std::string& value) {
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+void QueueError(const std::string& text) {
+    PlatformHost::get().QueueMessage(eMsgError, text.c_str(), eMsgStyleDefault, nullptr, 0);
+}
+
+wxWindow* MainWindow() {
+    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    auto* main = factory ? dynamic_cast<WxPlatformControl*>(factory->GetMainScreen()) : nullptr;
+    return main ? main->getWxHandle() : nullptr;
+}
+
+bool Usable(wxDC* dc) {
+    return dc && dc->IsOk();
+}
+
+}  // namespace
+
+// --- Elements ---
+
+bool WxControlPrintBase::Print() {
+    WxControlPrint* job = WxControlPrint::GetPrintControl();
+    if (!job || job->ToFile()) return true;
+    job->getPrepPage().push_back(Clone());
+    return true;
+}
+
+bool WxControlPrintString::Create(BaseView* view, const char* text, int line, int column,
+                                  int width) {
+    text_ = getAdjustedText(text ? text : "");
+    line_ = line;
+    column_ = column;
+    width_ = width;
+    return SetView(view), true;
+}
+
+bool WxControlPrintString::Print(WxPrintout* printout) {
+    wxDC* dc = printout->GetDC();
+    if (!Usable(dc)) return false;
+    if (const wxFont* font = printout->PrinterFont()) dc->SetFont(*font);
+    dc->DrawText(text_, printout->getPosition(line_, column_));
+    return true;
+}
+
+bool WxControlPrintLine::Create(BaseView* view, int line, int column, int width, eSigns sign,
+                                int pointSize, int length, eLineStyles style, bool horizontal) {
+    line_ = line;
+    column_ = column;
+    width_ = width;
+    sign_ = sign;
+    pointSize_ = pointSize;
+    length_ = length;
+    style_ = style;
+    horizontal_ = horizontal;
+    return SetView(view), true;
+}
+
+bool WxControlPrintLine::Print(WxPrintout* printout) {
+    wxDC* dc = printout->GetDC();
+    if (!Usable(dc)) return false;
+    const double cw = printout->getCellWidth();
+    const double ch = printout->getCellHeight();
+    dc->SetPen(*wxBLACK_PEN);
+    const int x = static_cast<int>(cw * column_);
+    const int y = static_cast<int>(ch * line_);
+    const int len = static_cast<int>(cw * length_);
+    if (horizontal_) {
+        static constexpr const char* kSigns[] = {"", "-", "+", "/", "x"};
+        if (sign_ >= 1 && sign_ <= 4)
+            dc->DrawText(kSigns[sign_], static_cast<int>(x + len + 0.5 * cw),
+                         static_cast<int>(y - 0.5 * ch));
+        dc->DrawLine(x, y, x + len, y);
+    } else {
+        dc->DrawLine(x, y, x, y + len);
+    }
+    return true;
+}
+
+bool WxControlPrintArrow::Create(BaseView* view, int line, int column, int width, int endLine,
+                                 int endColumn, int endFlag) {
+    line_ = line;
+    column_ = column;
+    width_ = width;
+    endLine_ = endLine;
+    endColumn_ = endColumn;
+    endFlag_ = endFlag;
+    return SetView(view), true;
+}
+
+bool WxControlPrintArrow::Print(WxPrintout* printout) {
+    wxDC* dc = printout->GetDC();
+    if (!Usable(dc)) return false;
+    const int cw = static_cast<int>(printout->getCellWidth());
+    const int ch = static_cast<int>(printout->getCellHeight());
+    const int x1 = cw * column_;
+    const int y1 = ch * line_ + cw;
+    const int y2 = ch * endLine_ + ch / 2;
+    const int xe = cw * endColumn_;
+    const bool right = xe > x1;
+    const int xh = right ? xe - cw : xe + cw;
+    dc->DrawLine(x1, y1, x1, y2);
+    dc->DrawLine(x1, y2, xh, y2);
+    const wxPoint head[3] = {wxPoint(xh, y2 + ch / 2), wxPoint(right ? xh + cw : xh - cw, y2),
+                             wxPoint(xh, y2 - ch / 2)};
+    const wxBrush previous = dc->GetBrush();
+    dc->SetBrush(*wxBLACK_BRUSH);
+    dc->DrawPolygon(3, head);
+    dc->SetBrush(previous);
+    return true;
+}
+
+bool WxControlPrintCurrencySymbol::Create(BaseView* view, int line, int column,
+                                          const char* symbol) {
+    line_ = line;
+    column_ = column;
+    symbol_ = FromModelText(symbol ? symbol : "");
+    return SetView(view), true;
+}
+
+bool WxControlPrintCurrencySymbol::Print(WxPrintout* printout) {
+    wxDC* dc = printout->GetDC();
+    if (!Usable(dc)) return false;
+    const wxFont* font = printout->PrinterFont();
+    const int size = font ? font->GetPointSize() : -1;
+    std::unique_ptr<wxBitmap> bitmap(WxBitmaps::GetValutaBitmap(
+        symbol_, WxColors::GetColor(static_cast<eColoredItems>(3)), dc->GetTextForeground(),
+        dc->GetTextBackground(), wxSize(-1, size), wxBITMAP_TYPE_ANY));
+    if (bitmap && bitmap->IsOk()) {
+        const double ch = printout->getCellHeight();
+        const int x = static_cast<int>(printout->getCellWidth() * column_);
+        const int y =
+            static_cast<int>(0.5 * ch + static_cast<int>(ch * line_) - bitmap->GetHeight() / 2 - 1);
+        dc->DrawBitmap(*bitmap, x, y, false);
+    }
+    return true;
+}
+
+bool WxControlPrintBitmap::Create(BaseView* view, int line, int column, ePrintBitmap kind) {
+    line_ = line;
+    column_ = column;
+    kind_ = kind;
+    return SetView(view), true;
+}
+
+bool WxControlPrintBitmap::Print(WxPrintout* printout) {
+    return Usable(printout->GetDC());
+}
+
+bool WxControlPrintFileTextLine::Create(BaseView* view) {
+    return SetView(view), true;
+}
+
+void WxControlPrintFileTextLine::SetText(const char* text) {
+    SetStatus(0);
+    WxControlPrint* job = WxControlPrint::GetPrintControl();
+    std::FILE* file = job ? job->getFile() : nullptr;
+    if (!file || !text) return;
+    // The line is written as the model holds it (code page 1252), without a line end.
+    const std::size_t length = std::strlen(text);
+    if (std::fwrite(text, 1, length, file) != length || std::ferror(file)) SetStatus(1);
+}
+
+// --- Print job ---
+
+WxControlPrint* WxControlPrint::GetPrintControl() {
+    return gPrintControl;
+}
+
+WxControlPrint::WxControlPrint() : WxPlatformControl(nullptr, false) {
+    gPrintControl = this;
+    dialogData_.SetFromPage(1);
+    dialogData_.SetToPage(0);
+    dialogData_.SetMinPage(1);
+    dialogData_.SetMaxPage(9999);
+    dialogData_.SetAllPages(true);
+    dialogData_.SetSelection(false);
+    dialogData_.EnableSelection(true);
+    dialogData_.EnablePageNumbers(true);
+    dialogData_.EnablePrintToFile(true);
+}
+
+WxControlPrint::~WxControlPrint() {
+    if (file_) {
+        const bool failed = std::ferror(file_) != 0;
+        const bool closeFailed = std::fclose(file_) != 0;
+        file_ = nullptr;
+        if (failed || closeFailed) {
+            QueueError(Substitute(Melding(kMeldingBestandSchrijven), fileName_));
+            SetStatus(1);
+        }
+    }
+    pages_.clear();
+    if (gPrintControl == this) gPrintControl = nullptr;
+}
+
+void WxControlPrint::SetText(const char* fileName) {
+    fileName_.clear();
+    if (!fileName || !*fileName) return;
+    std::string name = fileName;
+    const std::size_t slash = name.rfind('/');
+    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string dir = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+    if (base.empty()) base = "aangifte";
+    if (base.find('.') == std::string::npos) base += ".txt";
+    if (dir.empty() || dir[0] != '/') {
+        std::string data = PlatformHost::get().DataDir();
+        if (!data.empty() && data.back() != '/') data += '/';
+        dir = data + dir;
+    }
+    fileName_ = dir + base;
+}
+
+bool WxControlPrint::OpenFile() {
+    struct stat info {};
+    if (::stat(fileName_.c_str(), &info) == 0) {
+        const int reply = PlatformHost::get().ShowMessage(
+            eMsgWarning, Melding(kMeldingBestandBestaat).c_str(), eMsgStyleOkCancel, nullptr, 0);
+        if (reply != eMsgReplyOk) return false;
+    }
+    // A print file holds tax data: only its owner may read it.
+    const int fd = ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::fchmod(fd, 0600) == 0) file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        if (fd >= 0) ::close(fd);
+        QueueError(Substitute(Melding(kMeldingBestandOpenen), fileName_));
+        return false;
+    }
+    return true;
+}
+
+bool WxControlPrint::Create(BaseView* view, const char* fileName, bool preview) {
+    SetView(view);
+    SetText(fileName);
+    preview_ = preview;
+    const bool ok = ToFile() ? OpenFile() : true;
+    SetStatus(ok ? 0 : 1);
+    return ok;
+}
+
+void WxControlPrint::DestroyControl() {
+    SetStatus(0);
+    WxPlatformControl::DestroyControl();
+}
+
+WxPrintPage& WxControlPrint::getPrepPage() {
+    if (pages_.empty()) pages_.push_back(std::make_unique<WxPrintPage>());
+    return *pages_.back();
+}
+
+void WxControlPrint::nextPrepPage() {
+    pages_.push_back(std::make_unique<WxPrintPage>());
+}
+
+WxPrintPage* WxControlPrint::getPreppedPage(int index) {
+    if (index < 0 || index >= PageCount()) return nullptr;
+    return pages_[static_cast<std::size_t>(index)].get();
+}
+
+void WxControlPrint::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) {
+    *minPage = 1;
+    *fromPage = 1;
+    *maxPage = PageCount();
+    *toPage = PageCount();
+    dialogData_.SetMinPage(1);
+    dialogData_.SetFromPage(1);
+    dialogData_.SetMaxPage(PageCount());
+    dialogData_.SetToPage(PageCount());
+    dialogData_.SetSelection(false);
+    dialogData_.EnableSelection(true);
+    dialogData_.EnablePageNumbers(true);
+    dialogData_.EnablePrintToFile(true);
+}
+
+void WxControlPrint::UnregisterPrintOut() {
+    if (--printouts_ < 1) Cleanup();
+}
+
+bool WxControlPrint::PrinterSelection() {
+    const bool pending = selectionPending_;
+    selectionPending_ = false;
+    return pending;
+}
+
+void WxControlPrint::Show() {
+    if (!preview_) {
+        Print();
+        return;
+    }
+    SetStatus(0);
+    wxWindow* parent = MainWindow();
+    auto* preview =
+        new wxPrintPreview(new WxPrintout(kTitle), new WxPrintout(kTitle), &dialogData_);
+    if (!preview->IsOk()) {
+        delete preview;
+        QueueError(kPrintProblem);
+        SetStatus(1);
+        return;
+    }
+    wxPoint at(100, 100);
+    wxSize size(600, 650);
+    if (parent) {
+        size = wxSize(static_cast<int>(0.75 * parent->GetSize().x), parent->GetSize().y);
+        at = wxDefaultPosition;
+    }
+    auto* frame = new WxPreviewFrame(preview, parent, kTitle, at, size);
+    frame->Start();
+    // The job lives on with the preview window, which ends it when it closes.
+    if (BaseView* view = GetView()) {
+        PlatformHost::get().ViewReleasePlatform(view);
+        ReleaseView();
+    }
+}
+
+void WxControlPrint::PreviewClosed() {
+    DestroyControl();
+}
+
+bool WxControlPrint::Print() {
+    SetStatus(0);
+    wxPrinter printer(&dialogData_);
+    WxPrintout printout(kTitle);
+    const bool ok = printer.Print(MainWindow(), &printout, PrinterSelection());
+    if (ok) {
+        dialogData_ = printer.GetPrintDialogData();
+        return true;
+    }
+    QueueError(wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? kPrintCancelled : kPrintProblem);
+    SetStatus(1);
+    return false;
+}
+
+// --- Printout ---
+
+PrintGrid ComputePrintGrid(int width, int height, int resolution) {
+    const int margin = static_cast<int>(resolution * 15 / 25.4 + 0.5);
+    return {margin, (width - 2 * margin) / kColumns, (height - 2 * margin) / kLines};
+}
+
+WxPrintout::WxPrintout(const wxString& title) : wxPrintout(title) {
+    if (WxControlPrint* job = WxControlPrint::GetPrintControl()) job->RegisterPrintOut();
+}
+
+WxPrintout::~WxPrintout() {
+    if (WxControlPrint* job = WxControlPrint::GetPrintControl()) job->UnregisterPrintOut();
+}
+
+bool WxPrintout::OnBeginDocument(int startPage, int endPage) {
+    return wxPrintout::OnBeginDocument(startPage, endPage);
+}
+
+void WxPrintout::OnEndPrinting() {
+    wxPrintout::OnEndPrinting();
+}
+
+void WxPrintout::OnPreparePrinting() {
+    if (!IsPreview()) SelectPrinterFont(GetDC());
+}
+
+bool WxPrintout::HasPage(int page) {
+    WxControlPrint* job = WxControlPrint::GetPrintControl();
+    return job && job->HasPage(page);
+}
+
+void WxPrintout::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) {
+    if (WxControlPrint* job = WxControlPrint::GetPrintControl()) {
+        job->GetPageInfo(minPage, maxPage, fromPage, toPage);
+    } else {
+        *minPage = *maxPage = *fromPage = *toPage = 0;
+    }
+}
+
+bool WxPrintout::SelectPrinterFont(wxDC* dc) {
+    if (!dc) return true;
+    const bool preview = IsPreview();
+    if (!preview && font_) return true;
+    const bool shift = AbstractPlatformFactory::getKeyState(eVirtualKeyShift);
+    dc->SetMapMode(wxMM_TEXT);
+    int width = 0;
+    int height = 0;
+    int resolution = 0;
+    if (preview) {
+        dc->GetSize(&width, &height);
+        int x = 0;
+        GetPPIScreen(&x, &resolution);
+    } else {
+        GetPageSizePixels(&width, &height);
+        int x = 0;
+        GetPPIPrinter(&x, &resolution);
+    }
+    const PrintGrid grid = ComputePrintGrid(width, height, resolution);
+    margin_ = grid.margin;
+    const bool changed = grid.cellWidth != static_cast<int>(cellWidth_) ||
+                         grid.cellHeight != static_cast<int>(cellHeight_);
+    cellWidth_ = grid.cellWidth;
+    cellHeight_ = grid.cellHeight;
+    if (font_ && !changed) return true;
+    const bool replaced = font_ != nullptr;
+    const wxSize pixels(static_cast<int>(0.9 * cellWidth_ + 0.5),
+                        static_cast<int>(0.9 * cellHeight_ + 0.5));
+    font_ = std::make_unique<wxFont>(pixels, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
+                                     wxFONTWEIGHT_NORMAL, false, wxString(),
+                                     WxFonts::SelectedEncoding());
+    if (!font_->IsOk())
+        font_ = std::make_unique<wxFont>(pixels, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
+                                         wxFONTWEIGHT_NORMAL);
+    if (!replaced && shift) {
+        wxFontData data;
+        data.SetInitialFont(*font_);
+        wxFontDialog dialog(MainWindow(), data);
+        if (dialog.ShowModal() != wxID_OK) return false;
+        font_ = std::make_unique<wxFont>(dialog.GetFontData().GetChosenFont());
+    }
+    return true;
+}
+
+void WxPrintout::InitDC(wxDC* dc) {
+    if (!dc) return;
+    if (IsPreview()) SelectPrinterFont(dc);
+    dc->SetMapMode(wxMM_TEXT);
+    dc->SetDeviceOrigin(margin_, margin_);
+    if (font_) dc->SetFont(*font_);
+    if (PlatformHost::get().TestVersie()) {
+        int width = 0;
+        int height = 0;
+        dc->GetSize(&width, &height);
+        const wxColour colour = dc->GetTextForeground();
+        const wxFont font = dc->GetFont();
+        dc->SetTextForeground(*wxLIGHT_GREY);
+        dc->SetFont(wxFont(wxFontInfo(std::max(1, height / 5)).Family(wxFONTFAMILY_SWISS)));
+        dc->DrawRotatedText("TEST", 0, static_cast<int>(0.75 * height), 45);
+        dc->SetTextForeground(colour);
+        dc->SetFont(font);
+    }
+}
+
+wxPoint WxPrintout::getPosition(int line, int column) const {
+    return wxPoint(static_cast<int>(cellWidth_ * column), static_cast<int>(cellHeight_ * line));
+}
+
+bool WxPrintout::OnPrintPage(int page) {
+    wxDC* dc = GetDC();
+    if (!dc) return false;
+    InitDC(dc);
+    WxControlPrint* job = WxControlPrint::GetPrintControl();
+    WxPrintPage* elements = job ? job->getPreppedPage(page - 1) : nullptr;
+    if (!elements) return false;
+    for (const auto& element : *elements)
+        if (!element->Print(this)) break;
+    return true;
+}

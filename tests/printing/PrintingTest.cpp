@@ -1,0 +1,317 @@
+// Printing on the toolkit under a virtual X server: the grid of a page, a printout rendered to a
+// memory device context, the preview window opening and closing, print files (names, contents,
+// permissions) and the progress window.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+#include "PlatformHost.h"
+#include "TestPlatformFactory.h"
+#include "WxPreviewFrame.h"
+#include "WxPrint.h"
+#include "WxProgressDialog.h"
+
+namespace {
+
+// A host with a data directory; message boxes answer with the reply set.
+class PrintHost : public PlatformHost {
+public:
+    std::string DataDir() const override { return dataDir; }
+    void QueueMessage(eMsgSeverity, const char* text, eMsgStyle, const char*, int) override {
+        queued.push_back(text ? text : "");
+    }
+    int ShowMessage(eMsgSeverity, const char* text, eMsgStyle, const char*, int) override {
+        shown.push_back(text ? text : "");
+        return reply;
+    }
+    bool TestVersie() override { return test; }
+
+    std::string dataDir;
+    std::vector<std::string> queued;
+    std::vector<std::string> shown;
+    int reply = eMsgReplyOk;
+    bool test = false;
+};
+
+class PrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velmora-print-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        host.dataDir = pattern;
+        PlatformHost::install(&host);
+    }
+    void TearDown() override {
+        PlatformHost::install(nullptr);
+        std::system(("rm -rf '" + host.dataDir + "'").c_str());
+    }
+    static void Pump() {
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->ProcessIdle();
+        }
+    }
+
+    TestPlatformFactory factory;
+    PrintHost host;
+};
+
+TEST_F(PrintingTest, GridOfAPage) {
+    struct Case {
+        int width, height, resolution;
+        PrintGrid grid;
+    };
+    const Case cases[] = {
+        {2100, 2970, 254, {150, 22, 37}},
+        {800, 1100, 96, {57, 8, 13}},
+        {595, 842, 72, {43, 6, 10}},
+    };
+    for (const Case& c : cases) {
+        const PrintGrid grid = ComputePrintGrid(c.width, c.height, c.resolution);
+        EXPECT_EQ(grid.margin, c.grid.margin);
+        EXPECT_EQ(grid.cellWidth, c.grid.cellWidth);
+        EXPECT_EQ(grid.cellHeight, c.grid.cellHeight);
+    }
+}
+
+// Whether any pixel of the rectangle is darker than light grey.
+bool Inked(const wxImage& image, const wxRect& area) {
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (image.GetRed(x, y) < 128) return true;
+    return false;
+}
+
+TEST_F(PrintingTest, PrintoutRendersPagesToAMemoryDC) {
+    auto* job = new WxControlPrint;
+    ASSERT_TRUE(job->Create(nullptr, nullptr, false));
+    ASSERT_EQ(WxControlPrint::GetPrintControl(), job);
+    {
+        WxControlPrintString text;
+        text.Create(nullptr, "Aangifte 2012", 2, 3, 0);
+        EXPECT_TRUE(text.Print());
+        WxControlPrintLine line;
+        line.Create(nullptr, 10, 5, 0, eSignPlus, 1, 20, eLineStyleNone, true);
+        EXPECT_TRUE(line.Print());
+    }
+    job->nextPrepPage();
+    {
+        WxControlPrintArrow arrow;
+        arrow.Create(nullptr, 1, 10, 0, 5, 2, 0);
+        EXPECT_TRUE(arrow.Print());
+    }
+    EXPECT_EQ(job->PageCount(), 2);
+
+    wxBitmap bitmap(800, 1100);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    {
+        WxPrintout printout("Korvandel document");
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(800, 1100);
+        printout.SetPPIPrinter(96, 96);
+        printout.OnPreparePrinting();
+        EXPECT_EQ(printout.getMargin(), 57);
+        EXPECT_EQ(printout.getCellWidth(), 8);
+        EXPECT_EQ(printout.getCellHeight(), 13);
+        EXPECT_EQ(printout.getPosition(2, 3), wxPoint(24, 26));
+        EXPECT_TRUE(printout.HasPage(1));
+        EXPECT_TRUE(printout.HasPage(2));
+        EXPECT_FALSE(printout.HasPage(3));
+        int minPage, maxPage, fromPage, toPage;
+        printout.GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+        EXPECT_EQ(maxPage, 2);
+        EXPECT_TRUE(printout.OnPrintPage(1));
+        EXPECT_FALSE(printout.OnPrintPage(3));
+    }
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    // The text in its cells (origin at the margin), the line on row 10 from column 5 on.
+    EXPECT_TRUE(Inked(image, wxRect(57 + 24, 57 + 26, 13 * 8, 13)));
+    EXPECT_TRUE(Inked(image, wxRect(57 + 40, 57 + 130, 160, 1)));
+    EXPECT_FALSE(Inked(image, wxRect(57 + 400, 57 + 500, 200, 200)));
+    job->DestroyControl();
+    EXPECT_EQ(WxControlPrint::GetPrintControl(), nullptr);
+}
+
+TEST_F(PrintingTest, TestEditionPrintsAWatermark) {
+    host.test = true;
+    auto* job = new WxControlPrint;
+    ASSERT_TRUE(job->Create(nullptr, nullptr, false));
+    job->getPrepPage();
+    wxBitmap bitmap(400, 500);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    {
+        WxPrintout printout("Korvandel document");
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(400, 500);
+        printout.SetPPIPrinter(72, 72);
+        printout.OnPreparePrinting();
+        EXPECT_TRUE(printout.OnPrintPage(1));
+    }
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    bool grey = false;
+    for (int y = 0; y < image.GetHeight() && !grey; ++y)
+        for (int x = 0; x < image.GetWidth() && !grey; ++x)
+            grey = image.GetRed(x, y) < 250;
+    EXPECT_TRUE(grey);
+    job->DestroyControl();
+}
+
+TEST_F(PrintingTest, PreviewOpensAndCloses) {
+    auto* job = new WxControlPrint;
+    ASSERT_TRUE(job->Create(nullptr, nullptr, true));
+    {
+        WxControlPrintString text;
+        text.Create(nullptr, "Voorbeeld", 0, 0, 0);
+        text.Print();
+    }
+    job->Show();
+    EXPECT_EQ(factory.GetLastResult(), 0);
+    WxPreviewFrame* frame = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<WxPreviewFrame*>(window)) frame = preview;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), "Korvandel document");
+    Pump();
+    frame->Close(true);
+    Pump();
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_EQ(dynamic_cast<WxPreviewFrame*>(window), nullptr);
+    // The print job ended with the window.
+    EXPECT_EQ(WxControlPrint::GetPrintControl(), nullptr);
+}
+
+TEST_F(PrintingTest, PrintFileNames) {
+    struct Case {
+        const char* given;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"uitvoer", host.dataDir + "/uitvoer.txt"},
+        {"uitvoer.lst", host.dataDir + "/uitvoer.lst"},
+        {"sub/", host.dataDir + "/sub/aangifte.txt"},
+        {"/tmp/x/print", "/tmp/x/print.txt"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        WxControlPrint job;
+        job.SetText(c.given);
+        EXPECT_EQ(job.GetText(), c.expected) << c.given;
+        EXPECT_EQ(job.ToFile(), !c.expected.empty());
+    }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+mode_t Mode(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0;
+}
+
+TEST_F(PrintingTest, PrintFileIsWrittenOwnerOnly) {
+    const std::string path = host.dataDir + "/aangifte.txt";
+    {
+        std::ofstream old(path);
+        old << "oud";
+    }
+    ::chmod(path.c_str(), 0644);
+    auto* job = new WxControlPrint;
+    ASSERT_TRUE(job->Create(nullptr, "aangifte", false));
+    EXPECT_EQ(host.shown.size(), 1u);  // the file exists: confirmed with OK
+    WxControlPrintFileTextLine line;
+    line.Create(nullptr);
+    line.SetText("Regel \xe9\xe9n");
+    line.SetText("\n");
+    EXPECT_EQ(factory.GetLastResult(), 0);
+    // Elements other than text lines are not collected for a file.
+    WxControlPrintString text;
+    text.Create(nullptr, "niet", 0, 0, 0);
+    EXPECT_TRUE(text.Print());
+    EXPECT_EQ(job->PageCount(), 0);
+    job->DestroyControl();
+    EXPECT_EQ(ReadFile(path), "Regel \xe9\xe9n\n");
+    EXPECT_EQ(Mode(path), 0600u);
+    EXPECT_TRUE(host.queued.empty());
+}
+
+TEST_F(PrintingTest, ExistingFileNotConfirmedIsKept) {
+    const std::string path = host.dataDir + "/aangifte.txt";
+    {
+        std::ofstream old(path);
+        old << "oud";
+    }
+    host.reply = eMsgReplyCancel;
+    auto* job = new WxControlPrint;
+    EXPECT_FALSE(job->Create(nullptr, "aangifte.txt", false));
+    EXPECT_EQ(factory.GetLastResult(), 1);
+    delete job;
+    EXPECT_EQ(ReadFile(path), "oud");
+    EXPECT_TRUE(host.queued.empty());
+}
+
+TEST_F(PrintingTest, UnwritableFileIsAnError) {
+    auto* job = new WxControlPrint;
+    EXPECT_FALSE(job->Create(nullptr, "/nonexistent-dir/x.txt", false));
+    EXPECT_EQ(host.queued.size(), 1u);
+    delete job;
+}
+
+TEST_F(PrintingTest, ProgressDialogPlacement) {
+    EXPECT_EQ(WxProgressDialog::Placement(wxRect(0, 0, 500, 400)), wxPoint(249, 199));
+    EXPECT_EQ(WxProgressDialog::Placement(wxRect(10, 20, 800, 600)), wxPoint(146, 194));
+}
+
+TEST_F(PrintingTest, ProgressDialogShowsAndFreezesAfterCancel) {
+    EXPECT_EQ(GetProgressDialogImp(), nullptr);
+    auto* dialog = new WxProgressDialog("titel");
+    dialog->Create(static_cast<BaseView*>(nullptr));
+    EXPECT_EQ(NewProgressDialogImp(nullptr, 12), dialog);
+    dialog->AcceptYield(false);
+    dialog->DrawPercentage(42);
+    EXPECT_EQ(dialog->PercentageLabel(), "42%    ");
+    EXPECT_EQ(dialog->GaugeValue(), 42);
+    dialog->DrawPercentage(100);
+    EXPECT_EQ(dialog->PercentageLabel(), "   ");
+    EXPECT_EQ(dialog->GaugeValue(), 100);
+    dialog->SetXProgItemText("Eerste");
+    dialog->SetXProgItemText("!Fout");
+    EXPECT_EQ(dialog->StatusText(), "Eerste\n\nFout");
+    EXPECT_FALSE(dialog->Suspend());
+    dialog->Cancel(true);
+    dialog->DrawPercentage(10);
+    dialog->SetXProgItemText("later");
+    EXPECT_EQ(dialog->PercentageLabel(), "   ");
+    EXPECT_EQ(dialog->StatusText(), "Eerste\n\nFout");
+    EXPECT_TRUE(dialog->Suspend());
+    dialog->Show();
+    EXPECT_TRUE(dialog->IsShown());
+    dialog->Hide();
+    dialog->DestroyControl();
+    Pump();
+    EXPECT_EQ(GetProgressDialogImp(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+// One toolkit application for the whole test process, started before the first test and ended
+// after the last. The tests need a display (they run in a virtual X server); no event loop runs
+// unless a test pumps pending events itself.
+
+namespace {
+
+class WxAppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static char name[] = "printing_tests";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        wxApp::SetInstance(new wxApp);
+        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the tests under xvfb-run";
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+    }
+    void TearDown() override {
+        if (wxTheApp) wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new WxAppEnvironment);
+
+}  // namespace
+
+// The desktop libraries under the toolkit keep caches for the life of the process; they are
+// not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgtk-3.so\n"
+           "leak:libgdk-3.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libpango-1.0.so\n"
+           "leak:libpangoft2-1.0.so\n"
+           "leak:libcairo.so\n"
+           "leak:libgio-2.0.so\n"
+           "leak:libX11.so\n"
+           "leak:libatk-bridge-2.0.so\n"
+           "leak:libdbus-1.so\n";
+}
