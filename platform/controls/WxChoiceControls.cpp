@@ -4,6 +4,7 @@
 #include <wx/menuitem.h>
 #include <wx/sizer.h>
 
+#include "ControlEvents.h"
 #include "FocusHandler.h"
 #include "PlatformHost.h"
 #include "TextConv.h"
@@ -58,11 +59,7 @@ bool WxControlCheckbox::Create(BaseView* view, int width) {
         return false;
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_CHECKBOX, &WxControlCheckbox::WxOnCheck, this);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        SetupColors();
-        Refresh();
-        event.Skip();
-    });
+    FollowSystemColours(*this, *this);
     Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent&) { SetupFonts(); });
     SetupFonts();
     SetupColors();
@@ -118,11 +115,7 @@ bool WxControlRadio::Create(BaseView* view, int width) {
     SetValue(false);
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_CHECKBOX, &WxControlRadio::WxOnCheck, this);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        SetupColors();
-        Refresh();
-        event.Skip();
-    });
+    FollowSystemColours(*this, *this);
     Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent&) {
         SetupFonts();
         Refresh();
@@ -218,11 +211,7 @@ WxControlGroup::WxControlGroup() : WxPlatformControl(this, true) {}
 bool WxControlGroup::Create(BaseView* view) {
     if (!wxPanel::Create(penParentWindow(), GetId(), penPosition(), wxDefaultSize, 0)) return false;
     Bind(wxEVT_PAINT, &WxControlGroup::WxOnPaint, this);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        SetupColors();
-        Refresh();
-        event.Skip();
-    });
+    FollowSystemColours(*this, *this);
     SetupColors();
     SetView(view);
     return true;
@@ -320,11 +309,7 @@ bool WxControlListbox::Create(BaseView* view, int width, int) {
         MessageHandler::ShowAll();
         event.Skip();
     });
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        SetupColors();
-        Refresh();
-        event.Skip();
-    });
+    FollowSystemColours(*this, *this);
     Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent&) {
         SetupFonts();
         Refresh();

@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 
 #include "AbstractPlatformFactory.h"
+#include "ControlEvents.h"
 #include "FocusHandler.h"
 #include "PlatformHost.h"
 #include "TextConv.h"
@@ -110,11 +111,7 @@ bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, 
     Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent& event) { event.Skip(); });
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { EvtText(event); });
     Bind(wxEVT_TIMER, &WxControlIText::WxOnTimer, this, kTimerId);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        SetupColors();
-        Refresh();
-        event.Skip();
-    });
+    FollowSystemColours(*this, *this);
     Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent&) {
         SetupFonts();
         Refresh();

@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 
 #include "ControlBitmaps.h"
+#include "ControlEvents.h"
 #include "FocusHandler.h"
 #include "PlatformHost.h"
 #include "TextConv.h"
@@ -82,11 +83,7 @@ void WxControlLabelBase::SetupColors() {
 // --- Label ---
 
 WxControlLabel::WxControlLabel() : WxControlLabelBase(this, true) {
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        SetupColors();
-        Refresh();
-        event.Skip();
-    });
+    FollowSystemColours(*this, *this);
     Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent&) { SetupFonts(); });
 }
 
