@@ -8,6 +8,7 @@
 #include "EWaarde.h"
 #include "ElementViews.h"
 #include "GroupControllers.h"
+#include "PrintController.h"
 #include "ScreenCommands.h"
 
 namespace {
@@ -97,6 +98,13 @@ bool ButtonController::CalcVisibility(bool* hasData, BaseController** labelOut) 
         }
     }
     return mVisible;
+}
+
+bool ButtonController::Print(PrintPanelController* panel, int&, int&) {
+    if (!panel || mType != eButtonPopup || !GomVisible()) return false;
+    const char* text = GetText();
+    if (!text || !*text) return false;
+    return panel->PrintText(text, GetRow(), GetColumn(), 0, eTextAlignLeft, 0, false);
 }
 
 // --- Commit panel ---

@@ -9,6 +9,7 @@
 #include "BaseView.h"
 #include "ElementViews.h"
 #include "GroupControllers.h"
+#include "PrintController.h"
 #include "ScreenCommands.h"
 
 namespace {
@@ -81,17 +82,49 @@ void ListboxController::FillDynamicGroup() {
     });
 }
 
+bool ListboxController::Print(PrintPanelController* panel, int& count, int& filled) {
+    return PrintGroup(*this, panel, count, filled);
+}
+
 ListboxItemController::ListboxItemController() {
     SetView(std::make_unique<ListboxItemView>(this));
 }
 
 ListboxItemController::~ListboxItemController() = default;
 
+namespace {
+
+// The element's choice is the value its list or group holds.
+bool IsChosen(BaseController* element, const char* choice) {
+    BaseController* parent = element->GetParent();
+    GOMREF* ref = parent ? parent->GetGomDataRef() : nullptr;
+    return ref && choice && *choice && ref->GetValue() == choice;
+}
+
+// Printing asks the model whether an element shows (print scripts make no windows).
+bool IsShown(BaseController* element) {
+    return element->GomVisible();
+}
+
+}  // namespace
+
+bool ListboxItemController::Print(PrintPanelController* panel, int&, int&) {
+    if (!panel || !IsChosen(this, GetChoice()) || !IsShown(this)) return false;
+    auto* list = dynamic_cast<ListboxController*>(GetParent());
+    const int width = list ? list->GetWidth() : 0;
+    return panel->PrintText(GetText(), GetRow(), GetColumn(), width, eTextAlignLeft, width, false);
+}
+
 RadioController::RadioController() {
     SetView(std::make_unique<RadioView>(this));
 }
 
 RadioController::~RadioController() = default;
+
+bool RadioController::Print(PrintPanelController* panel, int&, int&) {
+    if (!panel || !IsChosen(this, GetChoice()) || !IsShown(this)) return false;
+    return panel->PrintText(GetText(), GetRow(), 0, 0, eTextAlignLeft, 0, false);
+}
 
 // --- Check boxes ---
 
@@ -112,6 +145,20 @@ bool CheckboxController::Act(const char*) {
         if (View()) View()->Update();
     }
     return stored;
+}
+
+bool CheckboxController::Print(PrintPanelController* panel, int& count, int& filled) {
+    GOMREF* ref = GetGomDataRef();
+    if (!panel || !ref) return false;
+    ++count;
+    if (ref->HasValue()) ++filled;
+    if (!GomVisible()) {
+        Hide();
+        return false;
+    }
+    if (!ref->GetValueBool()) return false;
+    return panel->PrintText(GetText(), GetRow(), GetColumn(), mDisplayWidth, eTextAlignLeft,
+                            mDisplayWidth, false);
 }
 
 // --- Labels ---
@@ -192,6 +239,27 @@ bool LabelController::CalcVisibility(bool* hasData, BaseController** labelOut) {
     }
     if (!visible) Hide();
     return visible;
+}
+
+bool LabelController::Print(PrintPanelController* panel, int&, int&) {
+    const char* text = GetText();
+    if (!panel || !IsShown(this) || !text || !*text) return false;
+    // The title's lines: one on the title's row, one on the row after it.
+    constexpr int kTitleLine = 78;
+    if (mStyle == eTextStyleScreenTitle) {
+        panel->PrintLine(GetRow(), GetColumn(), kTitleLine, eSignNone, 1, eLineStyleNone,
+                         kTitleLine, true);
+        panel->PrintLine(GetRow() + 1, GetColumn(), kTitleLine, eSignNone, 1, eLineStyleNone,
+                         kTitleLine, true);
+    }
+    Cursor* cursor = panel->getCursor();
+    const int before = cursor->getRow();
+    const int width = GetDisplayWidth();
+    const bool printed =
+        panel->PrintText(text, GetRow(), GetColumn(), width, GetTextAlignment(), width, true);
+    // The group the label stands in brings the cursor back for the elements beside it.
+    if (width > 0 && cursor->getRow() > before) SetWrappedFlag(true);
+    return printed;
 }
 
 // --- Hotspots ---
@@ -293,11 +361,27 @@ LineController::LineController() {
 
 LineController::~LineController() = default;
 
+bool LineController::Print(PrintPanelController* panel, int&, int&) {
+    if (!panel || !IsShown(this)) return false;
+    return panel->PrintLine(GetRow(), GetColumn(), mLength, mSign, mPointSize == 0 ? 1 : mPointSize,
+                            mStyle, mLength, mHorizontal);
+}
+
 ArrowController::ArrowController() {
     SetView(std::make_unique<ArrowView>(this));
 }
 
 ArrowController::~ArrowController() = default;
+
+bool ArrowController::Print(PrintPanelController* panel, int&, int&) {
+    if (!panel || !IsShown(this)) return false;
+    Cursor* cursor = panel->getCursor();
+    const int row = cursor->getRow();
+    const bool printed =
+        panel->PrintArrow(GetRow(), GetColumn(), 0, mEndRow - 1, mEndCol, mBreaksOnX ? 1 : 0);
+    cursor->SetRow(row);
+    return printed;
+}
 
 BitmapController::BitmapController() {
     SetView(std::make_unique<BitmapView>(this));

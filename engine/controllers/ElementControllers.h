@@ -27,6 +27,7 @@ public:
     bool DeleteChoices(BaseController* from);
     // Makes an item per choice of the dynamic set.
     void FillDynamicGroup() override;
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 };
 
 // The choice of a list item or radio button: set only while it has none yet.
@@ -49,12 +50,16 @@ class ListboxItemController : public BaseController, public ChoiceHolder {
 public:
     ListboxItemController();
     ~ListboxItemController() override;
+    // Only the chosen item prints, in the list's width.
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 };
 
 class RadioController : public BaseController, public ChoiceHolder {
 public:
     RadioController();
     ~RadioController() override;
+    // Only the chosen radio prints its text.
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 
     void SetWidth(int width) { mWidth = width; }
     int GetWidth() const { return mWidth; }
@@ -75,6 +80,8 @@ public:
     // A click inverts the bound yes/no value (with action); a refusal shows the model's value.
     bool Act(const char* text) override;
     using BaseController::Act;
+    // A ticked box prints its text.
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 
 private:
     eTextStyle mStyle;
@@ -97,6 +104,8 @@ public:
     void SetAccLabel(const char* text) override;
     void SetDisplayWidth(int width) override;
     bool Validate(const char*) override { return true; }
+    // A screen title prints between two lines; a wrapped text sets the wrapped flag.
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
     void SetTextAlignment(int align);
     void SetMarker(int marker) { mMarker = marker; }
     int GetMarker() const { return mMarker; }
@@ -136,6 +145,7 @@ public:
     // focus to the explained element unless a field outside the menu has it.
     bool Act(const char* text) override;
     using BaseController::Act;
+    bool Print(PrintPanelController*, int&, int&) override { return false; }
 
     void SetHelpControl(BaseController* control) { mHelpControl = control; }
     BaseController* GetHelpControl() const { return mHelpControl; }
@@ -162,6 +172,7 @@ public:
     bool Act(BaseController*) override { return true; }
     bool Act(const char*) override { return true; }
     using BaseController::Act;
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 
     void SetIsHorizontal(bool horizontal) { mHorizontal = horizontal; }
     bool GetIsHorizontal() const { return mHorizontal; }
@@ -190,6 +201,7 @@ public:
     bool Act(BaseController*) override { return true; }
     bool Act(const char*) override { return true; }
     using BaseController::Act;
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 
     void BreaksOnX(bool breaks) { mBreaksOnX = breaks; }
     bool BreaksOnX() const { return mBreaksOnX; }

@@ -12,6 +12,7 @@
 #include "EWaarde.h"
 #include "ElementControllers.h"
 #include "MessageController.h"
+#include "PrintController.h"
 
 namespace {
 
@@ -68,6 +69,51 @@ void FillDynamicChoices(BaseGroupController& group,
     }
 }
 
+bool PrintGroup(BaseGroupController& group, PrintPanelController* panel, int& count, int& filled) {
+    if (!panel) return false;
+    if (GOMREF* ref = group.HasGomDataRef() ? group.GetGomDataRef() : nullptr) {
+        ++count;
+        if (ref->HasValue()) ++filled;
+    }
+    if (!group.GomVisible()) {
+        group.Hide();
+        return false;
+    }
+    Cursor* cursor = panel->getCursor();
+    const int startRow = cursor->getRow();
+    const int startColumn = cursor->getColumn() - cursor->GetOffset();
+    cursor->SetCol(startColumn + group.GetColumn());
+    cursor->SetRow(startRow + group.GetRow());
+    const int childrenRow = cursor->getRow();
+    const CPrintElem* marker = panel->StartOptional();
+
+    int ownCount = 0;
+    int ownFilled = 0;
+    bool printed = false;
+    int lowest = cursor->getRow();
+    ForEachChild(group, [&](BaseController* child) {
+        if (child->Print(panel, ownCount, ownFilled)) printed = true;
+        lowest = std::max(lowest, cursor->getRow());
+        // An element beside a wrapped text prints next to it.
+        if (child->GetWrappedFlag()) cursor->SetRow(childrenRow);
+    });
+    if (cursor->getRow() < lowest) {
+        if (!panel->PrintingToFile()) panel->SetPrintRow(lowest + 1);
+        cursor->SetRow(lowest + 1);
+    }
+    count += ownCount;
+    filled += ownFilled;
+    if (!printed || (ownCount > 0 && ownFilled == 0)) {
+        panel->EndOptional(true, marker);
+        cursor->SetRow(startRow);
+        cursor->SetCol(startColumn);
+        return false;
+    }
+    panel->EndOptional(false, marker);
+    cursor->SetCol(startColumn);
+    return printed;
+}
+
 // --- Rows ---
 
 RowController::RowController() = default;
@@ -106,6 +152,23 @@ void RowController::SetMinHeight(int rows) {
     if (auto* view = dynamic_cast<RowView*>(View())) view->SetMinHeight(rows);
 }
 
+bool RowController::Print(PrintPanelController* panel, int& count, int& filled) {
+    if (!panel) return false;
+    Cursor* cursor = panel->getCursor();
+    const int startRow = cursor->getRow();
+    const int minHeight = GetMinHeight();
+    const bool printed = PrintGroup(*this, panel, count, filled);
+    if (printed) {
+        if (cursor->getRow() - startRow < minHeight)
+            cursor->SetRow(startRow + minHeight);
+        else
+            cursor->SetRow(cursor->getRow() + 1);
+    } else if (!HasSubControllers() && minHeight > 0) {
+        cursor->SetRow(startRow + minHeight);
+    }
+    return printed || minHeight > 0;
+}
+
 int RowController::GetMinHeight() const {
     const auto* view = dynamic_cast<const RowView*>(View());
     return view ? view->GetMinHeight() : 0;
@@ -133,6 +196,26 @@ void PanelController::AddInstructionController(BaseController* from, BaseControl
 GroupController::GroupController(int width, int height) : BaseGroupController(width, height) {}
 
 GroupController::~GroupController() = default;
+
+bool GroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+    if (!panel) return false;
+    panel->StartBlock();
+    const bool printed = PrintGroup(*this, panel, count, filled);
+    panel->EndBlock();
+    return printed;
+}
+
+bool RadioGroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+    return PrintGroup(*this, panel, count, filled);
+}
+
+bool BalanceGroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+    return PrintGroup(*this, panel, count, filled);
+}
+
+bool PeriodGroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+    return PrintGroup(*this, panel, count, filled);
+}
 
 // --- Radio groups ---
 

@@ -24,6 +24,9 @@ public:
     // The minimum height in rows (kept by the view; 0 without view).
     void SetMinHeight(int rows);
     int GetMinHeight() const;
+    // Prints the row's elements and moves the print cursor to the next line (or past the
+    // minimum height); true when something printed or the row has a minimum height.
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 
 protected:
     BaseController* mLabelProvider = nullptr;
@@ -41,6 +44,8 @@ public:
     void AddInstructionController(BaseController* from, BaseController* instruction) override;
     virtual bool StartBlock() { return true; }
     virtual bool EndBlock() { return true; }
+    // The panel prints nothing itself.
+    bool Print(PrintPanelController*, int&, int&) override { return true; }
 };
 
 // A plain group of elements (no view of its own).
@@ -48,6 +53,8 @@ class GroupController : public BaseGroupController {
 public:
     GroupController(int width, int height);
     ~GroupController() override;
+    // The group's elements as one block of the printout.
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 };
 
 // One choice among several radio buttons (keyword "keuzegroep").
@@ -66,6 +73,7 @@ public:
     void JumpTo(BaseController* from, int ch);
     // Makes a radio per choice of the dynamic set.
     void FillDynamicGroup() override;
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 };
 
 // Two amounts that together make the group's total (keyword "verdeling").
@@ -88,6 +96,7 @@ public:
     // Amounts that no longer add up to the total (one of them empty, or the total changed) are
     // cleared in the model before the container rule runs.
     bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
 
 protected:
     BaseController* mFirst = nullptr;
@@ -110,6 +119,7 @@ public:
     // A field's own text passes; the checks pass (null) wants both days and the start not after
     // the end (message 1002, or 1003 while the end field has the focus).
     bool Validate(const char* text) override;
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
     BaseController* GetStart() const { return mStart; }
     BaseController* GetEnd() const { return mEnd; }
 
@@ -121,6 +131,11 @@ protected:
 // The layout bounds of the radio, balance and period groups and of lists: the larger of width
 // and 64 columns, the larger of height and 50 rows.
 void BoundGroupCursor(BaseController* group, int width, int height);
+
+// The print of a container: its elements in order as an optional region of the printout,
+// dropped when nothing printed or none of its value fields holds a value; elements beside a
+// wrapped text print next to it. The counters grow by the group's own.
+bool PrintGroup(BaseGroupController& group, PrintPanelController* panel, int& count, int& filled);
 
 // Fills group from its dynamic-set references: the start rule (true: there are choices) and the
 // next rule, whose texts are "<x><choice>\t<label>"; a text without TAB is passed over, one

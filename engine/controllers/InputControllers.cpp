@@ -10,6 +10,7 @@
 #include "InputViews.h"
 #include "MessageController.h"
 #include "MessageStack.h"
+#include "PrintController.h"
 
 namespace {
 
@@ -167,6 +168,43 @@ bool ITextController::SaveModification() {
     Update();
     if (View()) View()->Update();
     return false;
+}
+
+bool ITextController::Print(PrintPanelController* panel, int& count, int& filled) {
+    GOMREF* ref = GetGomDataRef();
+    if (!panel || !ref || !View()) return false;
+    ++count;
+    if (ref->HasValue()) ++filled;
+    const PrintForm form = GetPrintForm();
+    if (!GomVisible() || form == PrintForm::Never) return false;
+    char currency[4] = "";
+    char printChar = '\0';
+    std::string text = ref->GetValue(nullptr, currency, &printChar);
+    View()->FormatDisplay(text);
+    const int width = GetDisplayWidth();
+    auto* numeric = dynamic_cast<INumericView*>(View());
+    auto padded = [&text](int size) {
+        if (static_cast<int>(text.size()) < size)
+            text.insert(0, static_cast<size_t>(size) - text.size(), ' ');
+    };
+    switch (form) {
+        case PrintForm::Amount: {
+            padded(std::max(numeric ? numeric->GetPrintWidth() - 1 : 0, 12));
+            if (!panel->PrintCurrencySymbol(currency, printChar, GetRow(), GetColumn(), 1))
+                return false;
+            return panel->PrintText(text.c_str(), GetRow(), GetColumn() + 1, width, eTextAlignLeft,
+                                    0, false);
+        }
+        case PrintForm::Factor:
+            padded(std::max(numeric ? numeric->GetPrintWidth() : 0, 11));
+            break;
+        case PrintForm::Percentage:
+            text += "%";
+            break;
+        default:
+            break;
+    }
+    return panel->PrintText(text.c_str(), GetRow(), GetColumn(), width, eTextAlignLeft, 0, false);
 }
 
 // --- Numeric fields ---

@@ -30,6 +30,9 @@ public:
     // the stored value.
     bool SaveModification() override;
 
+    // Prints the value in the field's display form (see the .cpp for the kinds).
+    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+
     // The text fits the view's input length; when not, out (when given) receives it cut.
     bool ValidateLength(const char* text, std::string* out) const;
 
@@ -49,6 +52,10 @@ protected:
                       bool afterFailure);
     // Puts the corrected text into the field's control and marks it modified.
     void ShowCorrected(const std::string& text);
+
+    // How a kind prints its value.
+    enum class PrintForm { Text, Amount, Factor, Percentage, Never };
+    virtual PrintForm GetPrintForm() const { return PrintForm::Text; }
 };
 
 // A field of numbers with decimals.
@@ -83,6 +90,7 @@ public:
 
 protected:
     using ITextController::ITextController;
+    PrintForm GetPrintForm() const override { return PrintForm::Never; }
 };
 
 class IPincodeController : public IPasswdController {
@@ -100,6 +108,7 @@ public:
 
 protected:
     IValueController(NoView tag) : INumericController(tag) {}
+    PrintForm GetPrintForm() const override { return PrintForm::Amount; }
 };
 
 // The read-only value field (keyword "bedrag").
@@ -114,6 +123,9 @@ public:
     explicit IFactorController(bool signAllowed);
     bool IsSignAllowed() const;
     bool Validate(const char* text) override;
+
+protected:
+    PrintForm GetPrintForm() const override { return PrintForm::Factor; }
 };
 
 class INumberController : public ITextController {
@@ -126,6 +138,9 @@ class IPercController : public INumericController {
 public:
     IPercController();
     bool Validate(const char* text) override;
+
+protected:
+    PrintForm GetPrintForm() const override { return PrintForm::Percentage; }
 };
 
 // One part of a balance: left for "iverdeell", right for "iverdeelr". It registers with its
