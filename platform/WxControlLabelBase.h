@@ -25,6 +25,8 @@ public:
     // Nothing for a null or empty text or the text already shown; else the text is shown and
     // wrapped to the label's width.
     void SetText(const char* text) override;
+    // The label as shown (wrapped); this label's own copy.
+    const char* GetText() const override;
     // A click on a label is a click on the control that holds it.
     bool HandleClick() override;
     long GetAlignment() override { return mAlign; }
@@ -42,6 +44,7 @@ protected:
     long mAlign = 0;
     eTextStyle mStyle = eTextStyleScreenTitle;
     std::string mText;
+    mutable std::string shown_;
     // The background palette item; none keeps the parent's background.
     eColoredItems background_ = eColoredItemNone;
 };

@@ -57,6 +57,11 @@ void WxControlLabelBase::SetText(const char* text) {
     WxTextWrapper::WrapLabel(window_, WxMetrics::wxAPP_CEL_X(mWidth));
 }
 
+const char* WxControlLabelBase::GetText() const {
+    shown_ = window_ ? ToModelText(window_->GetLabel()) : std::string();
+    return shown_.c_str();
+}
+
 bool WxControlLabelBase::HandleClick() {
     WxPlatformControl* parent = getParent();
     return parent ? parent->HandleClick() : true;

@@ -289,6 +289,7 @@ TEST_F(RowTest, LabelKeepsTextOnEmptyAndSectionStyleColoursParent) {
     section->SetText("Inkomen");
     section->SetText("");
     EXPECT_EQ(section->GetLabel(), "Inkomen");
+    EXPECT_STREQ(section->GetText(), "Inkomen");
 }
 
 }  // namespace
