@@ -165,3 +165,54 @@ TEST_F(ScreensTest, AnUnavailableTaskIsRefusedWith1602) {
     EXPECT_EQ(factory.messages().back().text, "niet beschikbaar: Tweede");
     EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
 }
+
+TEST_F(ScreensTest, AScreenKeptOnlyByItsOwnOkOffersOnlyToDiscard) {
+    appl.archive["SCR/EIGEN.SCR"] = R"(ok save "Eigen"
+{
+    "Plaats"
+    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
+}
+)";
+    Start();
+    main->RollbackTransaction(false);
+    ASSERT_TRUE(main->OpenContent("EIGEN", true, nullptr));
+    main->StartTransaction("EIGEN", false);
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Utrecht", true));
+    factory.ScriptReplies({eMsgReplyOk});
+    ASSERT_TRUE(main->doTask(Task("Tweede")));
+    // No checks ran (the empty-field error was not shown), only the discard question.
+    ASSERT_EQ(factory.messages().size(), 1u);
+    EXPECT_EQ(factory.messages().back().text, "melding 2402");
+    EXPECT_EQ(factory.messages().back().style, eMsgStyleOkCancel);
+    EXPECT_EQ(Text(aangever->Plaats()), "");
+    EXPECT_EQ(appl.writes, 0);
+}
+
+TEST_F(ScreensTest, OkToContinueAsksOnlyWhenThereIsSomethingToLose) {
+    Start();
+    EXPECT_TRUE(main->OkToContinue(-1, true));
+    EXPECT_TRUE(factory.messages().empty());
+    factory.ScriptReplies({eMsgReplyCancel});
+    EXPECT_FALSE(main->OkToContinue(-1, false));
+    EXPECT_EQ(factory.messages().back().text, "melding 2402");
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    factory.ScriptReplies({eMsgReplyOk});
+    EXPECT_TRUE(main->OkToContinue(-1, true));
+    EXPECT_EQ(factory.messages().size(), 2u);
+}
+
+TEST_F(ScreensTest, ShowingTheInstructionTheNoteShowsHidesTheNote) {
+    Start();
+    NoteController* note = main->getNote();
+    ASSERT_TRUE(note != nullptr);
+    BaseController first;
+    BaseController second;
+    note->ShowInstruction(&first);
+    EXPECT_TRUE(note->IsVisibleFlag());
+    note->ShowInstruction(&second);
+    EXPECT_TRUE(note->IsVisibleFlag());
+    EXPECT_EQ(note->getInstruction(), &second);
+    note->ShowInstruction(&second);
+    EXPECT_FALSE(note->IsVisibleFlag());
+    EXPECT_EQ(note->getInstruction(), nullptr);
+}
