@@ -178,4 +178,26 @@ TEST_F(Box1Test, BalanceValuesAroundTheReportingThreshold) {
     EXPECT_EQ(Char(BA()->EDIdoorschuivenStakenWerkJ()), 'J');
 }
 
+TEST_F(Box1Test, TaskFlagsAreSharedAndTheTravelTickFollowsTheWages) {
+    Gezamenlijk();
+    BP()->TaskDoneWerk(EVariant(true));
+    EXPECT_TRUE(Bool(BA()->TaskDoneWerk()));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    ASSERT_FALSE(BP()->Valid());
+    BP()->TaskDoneWerk(EVariant(false));  // not applying, not raw: nothing is stored
+    EXPECT_TRUE(Bool(BA()->TaskDoneWerk()));
+    EXPECT_TRUE(Bool(BA()->ACTWRNWoningInconsistent()));  // nothing inconsistent: no question
+
+    // The travel tick box applies with domestic or foreign wages or exempt officials' income.
+    auto* zqc = static_cast<ZQCBox1*>(BA());
+    EXPECT_FALSE(BA()->reisaftrekVraag(0)->Valid());
+    Vink(zqc->vrijfuncVraag(0));
+    EXPECT_TRUE(BA()->reisaftrekVraag(0)->Valid());
+    Vink(BA()->reisaftrekVraag(0));
+    Vink(zqc->vrijfuncVraag(0), false);
+    EXPECT_FALSE(BA()->reisAftrek(0)->Valid());  // ticked before, but no wages now
+    Vink(BA()->binnenlandVraag(0));
+    EXPECT_TRUE(BA()->reisAftrek(0)->Valid());
+}
+
 }  // namespace
