@@ -77,8 +77,3 @@ bool CAangifteTekst::Valid() {
         return aangifte && aangifte->Valid() && aangifte->toonVolgorde.Display(this);
     });
 }
-
-const CKeuzeRegel* CPrintOpties::Lijst() {
-    static const CKeuzeRegel kGeen[] = {{nullptr, nullptr, nullptr}};
-    return kGeen;
-}

@@ -12,6 +12,7 @@
 #include "Component.h"
 #include "Keuze.h"
 #include "Ontvink.h"
+#include "PrintOpties.h"
 #include "SimpleValues.h"
 #include "TxtRepl.h"
 #include "Vraag.h"
@@ -280,14 +281,6 @@ class ZQCATxtRepl : public CTxtRepl {};
 // Stand-in for the concrete text component.
 class ZQCTxtRepl : public ZQCATxtRepl {};
 
-// Stand-in for the print-option list (no options yet).
-class CPrintOpties : public CKeuzelijst {
-public:
-    const CKeuzeRegel* Lijst() override;
-    void Create() override {}
-};
-// Stand-in for the income-tax print-option list.
-class ZQCPrintOpties : public CPrintOpties {};
 
 // Stand-in for the concrete untick list (the income-tax layer's rows).
 class ZQCOntvink : public ZQCACOntvink {};
