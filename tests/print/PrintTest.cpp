@@ -376,3 +376,19 @@ TEST_F(PrintTest, MissingElementControlIsAFailureWithAMessage) {
 
 }  // namespace
 }  // namespace printtest
+
+namespace printtest {
+namespace {
+
+// A parsed print script to a file: the screens' labels and titles, no header or footer.
+TEST_F(PrintTest, ParsedScriptToFile) {
+    PrintAppl appl;
+    PrintController printer;
+    ASSERT_TRUE(printer.Print("LABELS", false, "labels.txt", false));
+    EXPECT_FALSE(printer.CancelledByUser());
+    EXPECT_EQ(MessageStack::getMessageCount(), 0);
+    ExpectMatchesFile(FileText(), "expected/labels-file.txt");
+}
+
+}  // namespace
+}  // namespace printtest
