@@ -13,6 +13,7 @@
 #include "Keuze.h"
 #include "Ontvink.h"
 #include "PrintOpties.h"
+#include "ZQCOntvink.h"
 #include "SimpleValues.h"
 #include "TxtRepl.h"
 #include "Vraag.h"
@@ -280,7 +281,3 @@ public:
 class ZQCATxtRepl : public CTxtRepl {};
 // Stand-in for the concrete text component.
 class ZQCTxtRepl : public ZQCATxtRepl {};
-
-
-// Stand-in for the concrete untick list (the income-tax layer's rows).
-class ZQCOntvink : public ZQCACOntvink {};
