@@ -1,8 +1,13 @@
 #include "WxColors.h"
 
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+#include "WxBitmaps.h"
 #include "WxSettings.h"
 
 WxColors::RGBColors WxColors::_rgbColors[30];
+wxPalette WxColors::_palette;
 
 namespace {
 
@@ -108,4 +113,59 @@ wxColour WxColors::GetColorFromRGB(unsigned long rgb) {
 
 const WxColors::RGBColors& WxColors::Entry(eColoredItems item) {
     return _rgbColors[item < 0 || item > eColoredItemLast ? 4 : item];
+}
+
+wxPalette& WxColors::GetPalette() {
+    if (wxDisplayDepth() == 8 && !WxSettings::UseSystemColours()) {
+        if (!_palette.IsOk()) LoadPalette();
+        return _palette;
+    }
+    _palette = wxNullPalette;
+    return _palette;
+}
+
+bool WxColors::LoadPalette() {
+    wxImage image;
+    if (!WxBitmaps::Load(image, "bckgrnd.bmp", wxBITMAP_TYPE_BMP)) return false;
+    if (!image.HasPalette() || !image.GetPalette().IsOk()) return false;
+    return OptimizePalette(image.GetPalette());
+}
+
+bool WxColors::OptimizePalette(const wxPalette& palette) {
+    if (!palette.IsOk()) return false;
+    constexpr int kSlots = 256;
+    unsigned char red[kSlots], green[kSlots], blue[kSlots];
+    bool used[kSlots];
+    bool missing[30];
+    for (int i = 0; i < kSlots; ++i) {
+        used[i] = true;
+        red[i] = green[i] = blue[i] = 0;
+        if (i < palette.GetColoursCount()) palette.GetRGB(i, &red[i], &green[i], &blue[i]);
+    }
+    for (bool& m : missing)
+        m = true;
+    auto same = [&](int i, const wxColour& c) {
+        return c.IsOk() && c.Red() == red[i] && c.Green() == green[i] && c.Blue() == blue[i];
+    };
+    for (int i = 0; i < kSlots; ++i) {
+        for (int j = i + 1; j < kSlots; ++j)
+            if (used[j] && red[j] == red[i] && green[j] == green[i] && blue[j] == blue[i])
+                used[j] = false;
+        for (int item = 0; item < 30; ++item)
+            if (missing[item] && same(i, _rgbColors[item].colour)) missing[item] = false;
+    }
+    int slot = 0;
+    for (int item = 0; item < 30; ++item) {
+        // Items without a colour of their own (12 and 24) need no slot.
+        if (!missing[item] || !_rgbColors[item].colour.IsOk()) continue;
+        while (slot < kSlots && used[slot])
+            ++slot;
+        if (slot == kSlots) break;
+        const wxColour& c = _rgbColors[item].colour;
+        red[slot] = c.Red();
+        green[slot] = c.Green();
+        blue[slot] = c.Blue();
+        used[slot] = true;
+    }
+    return _palette.Create(kSlots, red, green, blue);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/palette.h>
 #include <wx/settings.h>
 
 #include "PlatformTypes.h"
@@ -38,6 +39,18 @@ public:
     static wxColour GetColorFromRGB(unsigned long rgb);
     // The table entry of an item (0-29).
     static const RGBColors& Entry(eColoredItems item);
+
+    // The palette images get before they are recoloured: on an 8-bit display in the program's
+    // own colours, the background picture's palette with the program's colours made room for;
+    // otherwise the null palette.
+    static wxPalette& GetPalette();
+    static bool LoadPalette();
+    // A 256-entry palette from an image's palette in which every program colour that is
+    // missing takes a slot that repeats an earlier colour, lowest item into lowest free slot.
+    static bool OptimizePalette(const wxPalette& palette);
+
+    // The palette made for an 8-bit display; empty until one needs it.
+    static wxPalette _palette;
 
 private:
     static RGBColors _rgbColors[30];

@@ -33,12 +33,12 @@ struct HostMessage {
 };
 
 // Records what the platform asks of the engine; installed for the life of the object.
-class RecordingHost : public PlatformHost {
+class PlatformRecordingHost : public PlatformHost {
 public:
-    RecordingHost() { PlatformHost::install(this); }
-    ~RecordingHost() override { PlatformHost::install(nullptr); }
-    RecordingHost(const RecordingHost&) = delete;
-    RecordingHost& operator=(const RecordingHost&) = delete;
+    PlatformRecordingHost() { PlatformHost::install(this); }
+    ~PlatformRecordingHost() override { PlatformHost::install(nullptr); }
+    PlatformRecordingHost(const PlatformRecordingHost&) = delete;
+    PlatformRecordingHost& operator=(const PlatformRecordingHost&) = delete;
 
     const char* FontFaceName() const override { return face ? face->c_str() : nullptr; }
     std::string ProgramName() const override { return program; }

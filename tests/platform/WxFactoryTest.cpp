@@ -19,6 +19,7 @@
 #include "PlatformTestSupport.h"
 #include "TextConv.h"
 #include "WxColors.h"
+#include "WxEventHandler.h"
 #include "WxFactory.h"
 #include "WxFonts.h"
 #include "WxMetrics.h"
@@ -61,6 +62,8 @@ protected:
     void TearDown() override {
         if (AbstractPlatformFactory::thePlatFact)
             AbstractPlatformFactory::thePlatFact->DeletePlatformFactory();
+        // Made with the first control (a message box); ended with the program.
+        WxEventHandler::Delete();
         if (oldHome_)
             setenv("HOME", oldHome_->c_str(), 1);
         else
@@ -84,7 +87,7 @@ protected:
 
     fs::path LockFile() const { return dir_ / "home" / WxFactory::InstanceLockName(); }
 
-    RecordingHost host;
+    PlatformRecordingHost host;
     WxFactory* factory = nullptr;
     fs::path dir_;
     std::optional<std::string> oldHome_;
@@ -197,18 +200,15 @@ TEST_F(WxFactoryTest, LastResultCodes) {
         {"button 32773", false, 0,
          [&] { return factory->CreateButton(nullptr, static_cast<eButtons>(32773), "x"); }},
         {"note", false, 0, [&] { return factory->GetNote(); }},
-        // Not in this build yet: refused with kNotAvailable.
-        {"label", false, WxFactory::kNotAvailable,
-         [&] { return factory->CreateLabel(nullptr, 10, eTextAlignLeft, eTextStylePlain); }},
-        {"message", false, WxFactory::kNotAvailable,
+        {"message", true, 0,
          [&] { return factory->CreateMessage(nullptr, "x", eMsgError, eMsgStyleOk, nullptr, 0); }},
-        {"print", false, WxFactory::kNotAvailable,
-         [&] { return factory->CreatePrint(nullptr, "", true); }},
     };
     for (const Case& c : cases) {
         factory->SetStatus(99);
-        EXPECT_EQ(c.call() != nullptr, c.made) << c.what;
+        PlatformControl* made = c.call();
+        EXPECT_EQ(made != nullptr, c.made) << c.what;
         EXPECT_EQ(factory->GetLastResult(), c.code) << c.what;
+        if (made) made->DestroyControl();
     }
     EXPECT_EQ(factory->SetStatus(7), 7);
     EXPECT_EQ(factory->GetLastResult(), 7);

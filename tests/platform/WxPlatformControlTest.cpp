@@ -103,7 +103,7 @@ protected:
     // Views live as long as the fixture: the frame ends the remaining controls after the test.
     FakeView& NewView() { return views.emplace_back(); }
 
-    RecordingHost host;
+    PlatformRecordingHost host;
     std::deque<FakeView> views;
     WxFactory* factory = nullptr;
     wxFrame* frame = nullptr;
