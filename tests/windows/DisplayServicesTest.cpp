@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 
+#include <wx/html/htmlwin.h>
 #include <wx/image.h>
 
 #include "WxBitmaps.h"
@@ -156,6 +157,25 @@ TEST_F(DisplayServicesTest, NoteTextIsEscapedAndColoured) {
     note->DestroyControl();
     Flush();
     EXPECT_EQ(WxControlNote::getInstance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DisplayServicesTest, ShiftF1InTheNoteTextClosesItThroughTheView) {
+    BuildMain();
+    FakeView& view = View();
+    auto* note = As<WxControlNote>(factory->CreateNote(view.view()));
+    note->SetText("Uitleg");
+    Key(note->Html(), wxEVT_CHAR, WXK_ESCAPE);
+    Flush();
+    EXPECT_TRUE(host.calls.empty());
+    Key(note->Html(), wxEVT_CHAR, WXK_F1, keyStateShift);
+    Flush();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Clicked"}));
+    note->DestroyControl();
+    Flush();
 }
 
 }  // namespace

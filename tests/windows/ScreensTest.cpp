@@ -179,3 +179,19 @@ TEST_F(ScreensTest, ALineScrollMovesOneControlHeightAndStopsAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, PopupSitsRightOfCentreAtAQuarterOfTheFreeHeight) {
+    PlatformControl* main = factory->CreateMain(View().view(), "Velmora 2012");
+    Window(main)->SetSize(100, 50, 800, 600);
+    PlatformControl* popup = factory->CreatePopup(View().view(), "Rekenhulp");
+    const wxRect p = Window(main)->GetRect();
+    const int px = WxMetrics::wxAPP_POPUP_X();
+    const int py = WxMetrics::wxAPP_POPUP_Y();
+    EXPECT_EQ(Window(popup)->GetPosition(),
+              wxPoint(p.x + 30 + (p.width - 1 - px) / 2, p.y + (p.height - 1 - py) / 4));
+    EXPECT_EQ(Window(popup)->GetParent(), Window(main));
+}
+
+}  // namespace
