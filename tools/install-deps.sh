@@ -14,6 +14,7 @@ packages=(
   bison flex
   xvfb xauth
   locales
+  python3
 )
 
 missing=()
