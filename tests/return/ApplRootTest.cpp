@@ -41,6 +41,7 @@ TEST(ApplRoot, TheMakerBuildsTheIncomeTaxRootAndTheModelReachesTheApplication) {
     a->persoon(0)->berichtKorvandelVraag(0)->Antwoord(EVariant('N'), true);
     a->persoon(0)->rekNieuwVraag(0)->Antwoord(EVariant('N'), true);
     a->burgerlijkeStaat(0)->getrouwdVraag(0)->Antwoord(EVariant('J'), true);
+    a->burgerlijkeStaat(0)->getrouwd(0)->heleJaarVraag(0)->Antwoord(EVariant('J'), true);
     root->Partner()->soFi(0)->Nr(EVariant("444555666"), true);
     Cache::Reset();
     EXPECT_TRUE(CAppl::GOM::SelectSubject("444555666"));

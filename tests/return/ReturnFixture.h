@@ -90,6 +90,7 @@ protected:
             return;
         }
         Zet(A()->burgerlijkeStaat(0)->getrouwdVraag(0), "cAntwoord", EVariant('J'));
+        Zet(A()->burgerlijkeStaat(0)->getrouwd(0)->heleJaarVraag(0), "cAntwoord", EVariant('J'));
         Zet(P()->soFi(0), "sNr", EVariant("444555666"));
         Zet(P()->geboorte(0), "dGeboorte", EVariant(20, 5, 1962));
     }

@@ -68,6 +68,8 @@ protected:
         Zet(root->Aangever()->burgerlijkeStaat(0)->getrouwdVraag(0), "cAntwoord",
             EVariant(metPartner ? 'J' : 'N'));
         if (!metPartner) return;
+        Zet(root->Aangever()->burgerlijkeStaat(0)->getrouwd(0)->heleJaarVraag(0), "cAntwoord",
+            EVariant('J'));
         Zet(root->Partner()->soFi(0), "sNr", EVariant("444555666"));
         Zet(root->Partner()->geboorte(0), "dGeboorte", EVariant(20, 5, 1962));
         Zet(root->Partner()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));

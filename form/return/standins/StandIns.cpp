@@ -48,29 +48,6 @@ EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
                     !ZQCModelHost::get().HostStartingGUI());
 }
 
-void CBurgerlijkeStaat::Create() {
-    getrouwdVraag.Create(this, "getrouwdVraag", 1);
-}
-
-bool CBurgerlijkeStaat::Valid() {
-    return Memo([&] {
-        ZQCAangifte* aangever = AangeverVan();
-        return Base()->Valid() && aangever && aangever->toonVolgorde.Display(this);
-    });
-}
-
-bool CBurgerlijkeStaat::Beantwoord() {
-    return getrouwdVraag(0)->Beantwoord();
-}
-
-bool CBurgerlijkeStaat::HulpPartnerAanwezig() {
-    return Memo([&] { return Valid() && getrouwdVraag(0)->Ja(); });
-}
-
-bool CBurgerlijkeStaat::HeleJaarFiscalePartner() {
-    return HulpPartnerAanwezig();
-}
-
 bool CAangifteTekst::Valid() {
     return Memo([&] {
         auto* aangifte = dynamic_cast<ZQCACAangifte*>(Base());

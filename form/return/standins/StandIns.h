@@ -9,6 +9,7 @@
 // a stand-in: the section's own work replaces it in place.
 
 #include "Box1.h"
+#include "BurgerlijkeStaat.h"
 #include "Component.h"
 #include "Keuze.h"
 #include "Ontvink.h"
@@ -177,6 +178,8 @@ class ZQCTeVerrekenenBedragen : public CTeVerrekenenBedragen {};
 class COVIXRelatieGegevens : public Component {
 public:
     bool IsHuwelijksPartner() { return false; }
+    // The pre-filled partner's date of death: none until the records exist.
+    EVariant OverlijdensDatum() { return EVariant(AD_DATUM); }
     void Create() override {}
 };
 
@@ -220,28 +223,8 @@ public:
     void Create() override {}
 };
 
-// ---- Return root and personal data: civil status, partner income, division, closing step ----
-
-// Stand-in for the shared civil-status section: while it is replaced, "married" (getrouwdVraag
-// answered yes) makes the spouse the fiscal partner for the whole year. It applies when its
-// owner applies and the declarant's display sequence shows it.
-class CBurgerlijkeStaat : public Component {
-public:
-    ComponentArrayOf<CVraag> getrouwdVraag;
-
-    bool HulpPartnerAanwezig();
-    bool HeleJaarFiscalePartner();
-    bool IsPartnerOverleden() { return false; }
-    // The fiscal partner's date of death: none while the relations are not built.
-    EVariant OverlijdensDatumPartner() { return EVariant(AD_DATUM); }
-    int GetPartnerType() { return HulpPartnerAanwezig() ? 1 : 0; }
-
-    void Create() override;
-    bool Valid() override;
-    bool Beantwoord() override;
-};
-// Stand-in for the income-tax civil-status section.
-class ZQCBurgerlijkeStaat : public CBurgerlijkeStaat {};
+// ---- Return root and personal data: partner income, division, closing step (civil status
+// comes from BurgerlijkeStaat.h) ----
 
 // Stand-in for the shared help section for a non-filing partner's income.
 class CHulpInkomenPartner : public Component {
