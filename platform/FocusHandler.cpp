@@ -147,6 +147,7 @@ bool MouseHandler::MouseDown(wxObject* source) {
 
 bool MouseHandler::HandleMouse(WxPlatformControl* control, bool up) {
     if (!control || !usable(control->getWxHandle(false))) return false;
+    if (instance_) instance_->control_ = up ? nullptr : control;
     if (up) return true;
     if (DoDown(control)) return DoUp(control);
     FocusHandler::SetFocus(FocusHandler::getFocusControl(), false);
@@ -172,4 +173,8 @@ void MouseHandler::NoMouse(WxPlatformControl* control) {
 
 void MouseHandler::ResetMouse(WxPlatformControl* control) {
     if (instance_) instance_->control_ = nullptr;
+}
+
+WxPlatformControl* MouseHandler::GetMouseControl() {
+    return instance_ ? instance_->control_ : nullptr;
 }

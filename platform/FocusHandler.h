@@ -55,6 +55,8 @@ public:
     // Forgets the control (it is being ended).
     static void NoMouse(WxPlatformControl* control);
     static void ResetMouse(WxPlatformControl* control);
+    // The control the left button was last pressed on, until it is released; null when none.
+    static WxPlatformControl* GetMouseControl();
 
 private:
     WxPlatformControl* control_ = nullptr;

@@ -15,6 +15,7 @@
 #include "TextConv.h"
 #include "WxColors.h"
 #include "WxControlLabelBase.h"
+#include "WxEventHandler.h"
 #include "WxFonts.h"
 
 // Allocated in this order at start-up.
@@ -66,6 +67,11 @@ WxPlatformControl::WxPlatformControl(wxWindow* window, bool useGlobalHandler)
 }
 
 WxPlatformControl::~WxPlatformControl() {
+    // A control also ends with its parent window, without DestroyControl: no handler may keep
+    // a pointer to it.
+    MouseHandler::NoMouse(this);
+    FocusHandler::NoFocus(this);
+    MessageHandler::NoControl(this);
     if (labelOwner_) labelOwner_->extraLabel_ = nullptr;
     if (WxPlatformControl* extra = label()) {
         extraLabel_ = nullptr;
@@ -86,6 +92,7 @@ void WxPlatformControl::DestroyControl() {
     if (window_ && window_->GetSizer()) window_->SetSizer(nullptr, true);
     MouseHandler::NoMouse(this);
     FocusHandler::NoFocus(this);
+    MessageHandler::NoControl(this);
     ReleaseWx();
     ReleaseView();
     if (wxWindow* window = window_) {

@@ -313,7 +313,7 @@ void MessageHandler::ShowAll() {
     }
     if (WxPlatformControl* focus = self.focusToRestore_) {
         self.focusToRestore_ = nullptr;
-        // Only a control that still exists (one ended meanwhile left the registry).
+        // Only a control that is still registered (one being ended has left the registry).
         for (const auto& entry : WxPlatformControl::_idMap) {
             if (entry.second == focus) {
                 FocusHandler::SetFocus(focus, true);
@@ -321,6 +321,15 @@ void MessageHandler::ShowAll() {
             }
         }
     }
+}
+
+void MessageHandler::NoControl(WxPlatformControl* control) {
+    if (instance_ && control && instance_->focusToRestore_ == control)
+        instance_->focusToRestore_ = nullptr;
+}
+
+WxPlatformControl* MessageHandler::FocusToRestore() {
+    return instance_ ? instance_->focusToRestore_ : nullptr;
 }
 
 // --- Repaint ---

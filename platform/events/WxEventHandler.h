@@ -61,6 +61,10 @@ public:
     // Takes ownership of a copy of a message to show later; only while saving.
     static void AddMessage(std::unique_ptr<WxControlMessage> message);
     static void ShowAll();
+    // Forgets the control (it is being ended): the focus no longer returns to it.
+    static void NoControl(WxPlatformControl* control);
+    // The control the focus returns to after the held messages; null when none.
+    static WxPlatformControl* FocusToRestore();
     // The number of messages held.
     static size_t HeldCount();
 

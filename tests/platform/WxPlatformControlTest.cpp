@@ -333,6 +333,34 @@ TEST_F(WxPlatformControlTest, FocusFollowsTheFocusHandler) {
     FocusHandler::Delete();
 }
 
+// A control that ends with its parent window (no DestroyControl) leaves no handler pointing at
+// it: a later event or query finds no control rather than a freed one.
+TEST_F(WxPlatformControlTest, HandlersForgetAControlEndedWithItsParentWindow) {
+    FocusHandler::Create();
+    MouseHandler::Create();
+    FakeView& view = NewView();
+    auto* parent = new wxPanel(frame);
+    WxFactory::pen->SetParentWindow(nullptr);
+    auto* control = new PanelControl;
+    control->Create(view.view(), parent);
+    FocusHandler::setFocusControl(control);
+    FocusHandler::Monitor(control, true);
+    MouseHandler::HandleMouse(control, false);
+    ASSERT_EQ(FocusHandler::getFocusControl(), control);
+    ASSERT_EQ(MouseHandler::GetMouseControl(), control);
+
+    delete parent;
+    EXPECT_EQ(FocusHandler::getFocusControl(), nullptr);
+    EXPECT_EQ(MouseHandler::GetMouseControl(), nullptr);
+    EXPECT_FALSE(FocusHandler::IsValid(control));
+    // A new focus control: the old one would be told it lost the focus.
+    FocusHandler::setFocusControl(root);
+    FocusHandler::ReceivesFocus(root, false);
+    EXPECT_EQ(FocusHandler::getFocusControl(), root);
+    MouseHandler::Delete();
+    FocusHandler::Delete();
+}
+
 TEST(PlatformEvents, CustomEventTypesAreDistinctAndInOrder) {
     const wxEventType types[] = {wxEVT_MY_CUSTOM_DECORATE, wxEVT_MY_CUSTOM_COMMAND,
                                  wxEVT_MY_CUSTOM_NAVIGATE, wxEVT_MY_FONT_CHANGED,
