@@ -85,6 +85,7 @@ constexpr Parameter kParameters[] = {
     {kWorkAssetsReportingThreshold, "WorkAssetsReportingThreshold", kInt, 2500, kSrcBox1},
     {kAssetsMadeAvailableExemptionRate, "AssetsMadeAvailableExemptionRate", kDbl, 0.12, kSrcBox1},
     {kAnnuityLumpSumWageTaxRate, "AnnuityLumpSumWageTaxRate", kDbl, 0.52, kSrcBox1},
+    {kAnnuityBuyOutMaximum, "AnnuityBuyOutMaximum", kInt, 4171, kSrcBox1},
     {kStudyCostThreshold, "StudyCostThreshold", kInt, 500, kSrcStudy},
     {kStudyCostWarning, "StudyCostWarning", kInt, 15000, kSrcStudy},
     {kGeneralTaxCredit, "GeneralTaxCredit", kInt, 2033, kSrcCredits},

@@ -65,6 +65,7 @@ inline constexpr int kLeaveCreditPerYear = 134;
 inline constexpr int kWorkAssetsReportingThreshold = 135;
 inline constexpr int kAssetsMadeAvailableExemptionRate = 136;
 inline constexpr int kAnnuityLumpSumWageTaxRate = 138;
+inline constexpr int kAnnuityBuyOutMaximum = 140;
 inline constexpr int kStudyCostThreshold = 145;
 inline constexpr int kStudyCostWarning = 146;
 inline constexpr int kStudyNorms = 147;  // 288 doubles: 12 years of 2 kinds of 12 months
@@ -163,6 +164,8 @@ public:
     double AnnuityLumpSumWageTaxRate() const {
         return GetDouble(valuta::kAnnuityLumpSumWageTaxRate);
     }
+    // The highest buy-out sum of a small annuity (word 140).
+    int32_t AnnuityBuyOutMaximum() const { return GetInt(valuta::kAnnuityBuyOutMaximum); }
 
     // General tax credit (word 723).
     int32_t GeneralTaxCredit() const { return GetInt(valuta::kGeneralTaxCredit); }

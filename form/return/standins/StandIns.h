@@ -14,10 +14,11 @@
 #include "Keuze.h"
 #include "Ontvink.h"
 #include "PrintOpties.h"
-#include "ZQCOntvink.h"
 #include "SimpleValues.h"
 #include "TxtRepl.h"
 #include "Vraag.h"
+#include "ZQCOntvink.h"
+#include "ZQCTxtRepl.h"
 #include "ZQCVerzend.h"
 
 // A section that applies while its owner applies and the model root reports the declarant (and
@@ -257,10 +258,3 @@ public:
     void Create() override {}
     bool Valid() override;
 };
-
-// ---- Wording, print options and unticking of the model root ----
-
-// Stand-in for the income-tax layer of the text component.
-class ZQCATxtRepl : public CTxtRepl {};
-// Stand-in for the concrete text component.
-class ZQCTxtRepl : public ZQCATxtRepl {};

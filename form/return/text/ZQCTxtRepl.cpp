@@ -1,0 +1,557 @@
+#include "ZQCTxtRepl.h"
+
+#include <string>
+
+#include "BurgerlijkeStaat.h"
+#include "ModelHost.h"
+#include "Relaties.h"
+#include "Valuta.h"
+#include "ZQCGOM.h"
+
+namespace {
+
+// The wording rules' results: text values ("" gives the empty text).
+EVariant Tekst(const std::string& s) {
+    return EVariant(s.c_str());
+}
+
+std::string TekstVan(const EVariant& v) {
+    return v.IsNone() || v.IsNil() ? std::string() : std::string(v.Get());
+}
+
+// A whole number of the amount kind without decimals.
+EVariant Getal(int n) {
+    return EVariant(n);
+}
+
+// Reads a member, rule or applicability of the model by path from the root (false, empty when
+// the path does not resolve).
+EVariant Lees(const char* pad) {
+    int object = -1;
+    int member = -1;
+    if (CGOM::Query(pad, &object, &member, -1, nullptr) < 0) return EVariant();
+    return CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
+}
+
+bool Waar(const char* pad) {
+    const EVariant v = Lees(pad);
+    return !v.IsNone() && Bool(v);
+}
+
+ZQCACAangifte* Aangever() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return root ? root->Aangever() : nullptr;
+}
+
+// The year of a birth date as a whole number; 0 without one.
+EVariant JaarVan(const EVariant& datum) {
+    if (datum.IsNone() || datum.IsNil()) return Getal(0);
+    return Getal(datum.Year());
+}
+
+}  // namespace
+
+// ---- Tests ----
+
+bool ZQCATxtRepl::IsLeeg(const EVariant& tekst) {
+    if (tekst.IsNone() || tekst.IsNil()) return true;
+    for (const unsigned char c : std::string(tekst.Get())) {
+        if (c > 127) return false;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r') return false;
+    }
+    return true;
+}
+
+bool ZQCATxtRepl::PartnerGekozen() {
+    return ModelHost::get().IsSelectedPartner();
+}
+
+bool ZQCATxtRepl::FiscalePartner() {
+    CGOM* root = CGOM::getGOM();
+    return root && Bool(root->HeeftFiscalePartner());
+}
+
+bool ZQCATxtRepl::HeleJaar() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return root && Bool(root->HeleJaarFiscalePartner());
+}
+
+bool ZQCATxtRepl::Gezamenlijk() {
+    ZQCACAangifte* aangever = Aangever();
+    return aangever && Bool(aangever->GezamenlijkeAangifte());
+}
+
+bool ZQCATxtRepl::GeenGezamenlijk() {
+    ZQCACAangifte* aangever = Aangever();
+    return aangever && Bool(aangever->GeenGezamenlijkeAangifte());
+}
+
+bool ZQCATxtRepl::PartnerDoetGeenAangifte() {
+    ZQCACAangifte* aangever = Aangever();
+    return aangever && aangever->partnerAangifteVraag(0)->Nee();
+}
+
+EVariant ZQCATxtRepl::PartnerNaam() {
+    CGOM* root = CGOM::getGOM();
+    return root ? root->NaamPartner() : EVariant();
+}
+
+static CBurgerlijkeStaat* BurgerlijkeStaat() {
+    ZQCACAangifte* aangever = Aangever();
+    return aangever ? aangever->burgerlijkeStaat(0) : nullptr;
+}
+
+bool ZQCATxtRepl::FipaIsHuisgenoot() {
+    CBurgerlijkeStaat* staat = BurgerlijkeStaat();
+    return staat && staat->HulpFipaIsHuisgenoot();
+}
+
+bool ZQCATxtRepl::FipaIsEchtgenoot() {
+    CBurgerlijkeStaat* staat = BurgerlijkeStaat();
+    return staat && staat->HulpFipaIsEchtgenoot();
+}
+
+bool ZQCATxtRepl::KeuzeFiscalePartnerNee(bool getrouwd) {
+    CBurgerlijkeStaat* staat = BurgerlijkeStaat();
+    if (!staat) return false;
+    CRelatie* relatie = getrouwd ? static_cast<CRelatie*>(staat->getrouwd(0))
+                                 : static_cast<CRelatie*>(staat->samenwonend(0));
+    return relatie->keuzeFiscalePartnerVraag(0)->Nee();
+}
+
+bool ZQCATxtRepl::ScholingDeelGeldt(bool partner) {
+    return Waar(partner ? "aangever.aftrek.scholing.scholingPartner"
+                        : "aangever.aftrek.scholing.scholingAangever");
+}
+
+bool ZQCATxtRepl::Box2IsNegatief() {
+    return Waar("aangever.box2.TotaalNegatief()");
+}
+
+// ---- Overrides of the base component ----
+
+EVariant ZQCATxtRepl::NaamFiPa(const EVariant&, bool, bool) {
+    const EVariant naam = PartnerNaam();
+    return IsLeeg(naam) ? Tekst("uw huisgenoot") : Tekst(TekstVan(naam));
+}
+
+EVariant ZQCATxtRepl::NaamFiPaIndienFiPa(const EVariant&, bool, bool) {
+    if (FiscalePartner() && !IsLeeg(PartnerNaam())) return Tekst(": " + TekstVan(NaamFiPa()));
+    return Tekst("");
+}
+
+EVariant ZQCATxtRepl::NaamAangGezamenlijk(const EVariant&, bool, bool) {
+    return Gezamenlijk() ? Tekst(": " + TekstVan(NaamAang())) : Tekst("");
+}
+
+EVariant ZQCATxtRepl::NaamFiPaGezamenlijk(const EVariant&, bool, bool) {
+    return Gezamenlijk() ? Tekst(": " + TekstVan(NaamFiPa())) : Tekst("");
+}
+
+EVariant ZQCATxtRepl::GebJaarAangever(const EVariant&, bool, bool) {
+    ZQCACAangifte* aangever = Aangever();
+    return aangever ? JaarVan(aangever->geboorte(0)->Geboorte()) : Getal(0);
+}
+
+EVariant ZQCATxtRepl::GebJaarPartner(const EVariant&, bool raw, bool) {
+    if (raw) return Tekst("");
+    ZQCAGOM* root = ZQCAGOM::Root();
+    ZQCACAangifte* partner = root ? root->Partner() : nullptr;
+    if (!partner || !partner->Valid()) return Getal(0);
+    return JaarVan(partner->geboorte(0)->Geboorte());
+}
+
+// ---- The kind of partner ----
+
+EVariant ZQCATxtRepl::HuisgenootOfEchtgenoot(const EVariant&, bool, bool) {
+    if (FipaIsHuisgenoot()) return Tekst("huisgenoot");
+    if (FipaIsEchtgenoot()) return Tekst("echtgenoot");
+    return Tekst("");
+}
+
+EVariant ZQCATxtRepl::HuisOfEchtgenootEnHuisgenoot(const EVariant&, bool, bool) {
+    const bool getrouwdNee = KeuzeFiscalePartnerNee(true);
+    const bool samenwonendNee = KeuzeFiscalePartnerNee(false);
+    if (getrouwdNee && samenwonendNee) return Tekst("echtgenoot en huisgenoot");
+    if (getrouwdNee) return Tekst("echtgenoot");
+    if (samenwonendNee) return Tekst("huisgenoot");
+    return Tekst("");
+}
+
+EVariant ZQCATxtRepl::uwHuisgenootEchtgenootNaamFiPa(const EVariant&, bool, bool) {
+    const EVariant naam = PartnerNaam();
+    if (!IsLeeg(naam)) return Tekst(TekstVan(naam));
+    return Tekst("uw " + TekstVan(HuisgenootOfEchtgenoot()));
+}
+
+EVariant ZQCATxtRepl::UwHuisgenootEchtgenootNaamFiPa(const EVariant&, bool, bool) {
+    const EVariant naam = PartnerNaam();
+    if (!IsLeeg(naam)) return Tekst(TekstVan(naam));
+    return Tekst("Uw " + TekstVan(HuisgenootOfEchtgenoot()));
+}
+
+// ---- A fiscal partner for the whole year ----
+
+EVariant ZQCATxtRepl::OfNaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst(" of " + TekstVan(NaamFiPa())) : Tekst("");
+}
+
+EVariant ZQCATxtRepl::EnNaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst(" en " + TekstVan(NaamFiPa())) : Tekst("");
+}
+
+EVariant ZQCATxtRepl::NaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
+    return EnNaamFiPaHeleJaarFiPa();
+}
+
+EVariant ZQCATxtRepl::HadOfHaddenUpperHeleJaarFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("Hadden u en/of " + TekstVan(NaamFiPa())) : Tekst("Had u");
+}
+
+EVariant ZQCATxtRepl::HeeftOfHebbenHeleJaarFiPa(const EVariant&, bool, bool) {
+    return Tekst(HeleJaar() ? "hebben" : "hebt");
+}
+
+EVariant ZQCATxtRepl::VanNaamAangHeleJaarFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst(" van " + TekstVan(NaamAang())) : Tekst("");
+}
+
+EVariant ZQCATxtRepl::VanNaamAangEnNaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
+    if (!HeleJaar()) return Tekst("");
+    return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+}
+
+EVariant ZQCATxtRepl::VanNaamAangVanNaamFiPaVanBeide(const EVariant&, bool, bool) {
+    if (!HeleJaar()) return Tekst("");
+    const bool aangever = ScholingDeelGeldt(false);
+    const bool partner = ScholingDeelGeldt(true);
+    if (aangever && partner)
+        return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+    if (aangever) return Tekst("van " + TekstVan(NaamAang()));
+    if (partner) return Tekst("van " + TekstVan(NaamFiPa()));
+    return Tekst("");
+}
+
+EVariant ZQCATxtRepl::SamenHeleJaarFiPa(const EVariant&, bool, bool) {
+    return Tekst(HeleJaar() ? " samen" : "");
+}
+
+EVariant ZQCATxtRepl::UOfNaamFiPaIndienVanToepassing(const EVariant&, bool, bool) {
+    return Tekst("u" + TekstVan(OfNaamFiPaHeleJaarFiPa()));
+}
+
+EVariant ZQCATxtRepl::MinderjarigeKinderenVanUOfNaamFiPa(const EVariant&, bool, bool) {
+    if (HeleJaar()) return Tekst("de minderjarige kinderen van u of " + TekstVan(NaamFiPa()));
+    return Tekst("uw minderjarige kinderen");
+}
+
+EVariant ZQCATxtRepl::EventueelSamenMetNaamFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst(", eventueel samen met " + TekstVan(NaamFiPa()) + ",") : Tekst("");
+}
+
+// ---- A joint return ----
+
+EVariant ZQCATxtRepl::VanNaamAangeverGezamenlijk(const EVariant&, bool, bool) {
+    if (!Gezamenlijk()) return Tekst("");
+    return Tekst(std::string(" van ") + GetNaamAang());
+}
+
+EVariant ZQCATxtRepl::VanNaamAangEnNaamFiPaGezamGeenAangifte(const EVariant&, bool, bool) {
+    if (!Gezamenlijk() && !PartnerDoetGeenAangifte()) return Tekst("");
+    std::string tekst = std::string(" van ") + GetNaamAang();
+    tekst += " en ";
+    tekst += GetNaamFiPa();
+    return Tekst(tekst);
+}
+
+EVariant ZQCATxtRepl::VanNaamAangVanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
+    if (Gezamenlijk() || PartnerDoetGeenAangifte())
+        return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+    if (GeenGezamenlijk()) return Tekst("van " + TekstVan(NaamAang()));
+    return Tekst("");
+}
+
+EVariant ZQCATxtRepl::VanNaamAangVanNaamFiPa(const EVariant&, bool, bool) {
+    if (!Gezamenlijk()) return Tekst("");
+    return Tekst("van " + TekstVan(PartnerGekozen() ? NaamFiPa() : NaamAang()));
+}
+
+EVariant ZQCATxtRepl::DoorNaamAangNaamFiPa(const EVariant&, bool, bool) {
+    if (!Gezamenlijk()) return Tekst("");
+    return Tekst(" door " + TekstVan(PartnerGekozen() ? NaamFiPa() : NaamAang()));
+}
+
+// ---- The selected person ----
+
+EVariant ZQCATxtRepl::NaamAangNaamFiPa(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? NaamFiPa() : NaamAang();
+}
+
+EVariant ZQCATxtRepl::NaamAangNaamFiPaInvers(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? NaamAang() : NaamFiPa();
+}
+
+// ---- Forms of address ----
+
+EVariant ZQCATxtRepl::UNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
+    if (!Gezamenlijk()) return Tekst("u");
+    return Tekst(TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+}
+
+EVariant ZQCATxtRepl::UNaamAang(const EVariant&, bool, bool) {
+    return Gezamenlijk() ? NaamAang() : Tekst("U");
+}
+
+EVariant ZQCATxtRepl::UNaamFiPa(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? NaamFiPa() : Tekst("u");
+}
+
+EVariant ZQCATxtRepl::UzelfNaamFiPa(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? NaamFiPa() : Tekst("uzelf");
+}
+
+EVariant ZQCATxtRepl::UNaamFiPaHoofdletter(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? NaamFiPa() : Tekst("U");
+}
+
+EVariant ZQCATxtRepl::UNaamFiPaGezamenlijk(const EVariant&, bool, bool) {
+    return Gezamenlijk() && PartnerGekozen() ? NaamFiPa() : Tekst("u");
+}
+
+EVariant ZQCATxtRepl::UNaamFiPaInvers(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? Tekst("u") : NaamFiPa();
+}
+
+EVariant ZQCATxtRepl::UNaamAangNaamFiPaHfdLetter(const EVariant&, bool, bool) {
+    if (!Gezamenlijk()) return Tekst("U");
+    return PartnerGekozen() ? NaamFiPa() : NaamAang();
+}
+
+EVariant ZQCATxtRepl::UNaamAangNaamFiPa(const EVariant&, bool, bool) {
+    return Gezamenlijk() ? NaamAangNaamFiPa() : Tekst("u");
+}
+
+// ---- Tax-year parameters and the sign of box 2 ----
+
+EVariant ZQCATxtRepl::LeeftijdWeekendbezoek(const EVariant&, bool, bool) {
+    return Getal(21);
+}
+
+EVariant ZQCATxtRepl::LeeftijdLevensonderhoud(const EVariant&, bool, bool) {
+    return Getal(21);
+}
+
+EVariant ZQCATxtRepl::Box2Negatief(const EVariant&, bool, bool) {
+    return Tekst(Box2IsNegatief() ? "(negatief)" : "");
+}
+
+EVariant ZQCATxtRepl::MaxZvwLoon(const EVariant&, bool, bool) {
+    // The wage field of the contribution refuses the maximum itself, so the highest value it
+    // accepts is one less.
+    return theValuta ? Getal(theValuta->HealthContributionMaxIncome() - 1) : EVariant(AD_WAARDE);
+}
+
+EVariant ZQCATxtRepl::MaxAfkoopsomLijfrente(const EVariant&, bool, bool) {
+    return theValuta ? Getal(theValuta->AnnuityBuyOutMaximum()) : EVariant(AD_WAARDE);
+}
+
+// ---- Verb forms and phrases ----
+
+EVariant ZQCATxtRepl::AdOfAddenGezamenlijk(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() ? "adden" : "ad");
+}
+
+EVariant ZQCATxtRepl::HadHaddenUEnOfFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("Hadden u en/of " + TekstVan(NaamFiPa())) : Tekst("Had u");
+}
+
+EVariant ZQCATxtRepl::HadHaddenUEnFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("Hadden u en " + TekstVan(NaamFiPa())) : Tekst("Had u");
+}
+
+EVariant ZQCATxtRepl::GezamenlijkGeenPremieVolksVerzek(const EVariant&, bool, bool) {
+    // The declarant's overview decides first; in a joint return the partner's as well.
+    const bool aangeverGeen =
+        Waar("aangever.overzicht.overzichtAanslag.GeenPremieVolksVerzekeringen()");
+    bool premie = !aangeverGeen;
+    if (!premie && Gezamenlijk())
+        premie = !Waar("partner.overzicht.overzichtAanslag.GeenPremieVolksVerzekeringen()");
+    return Tekst(premie ? " en premie volksverzekeringen" : "");
+}
+
+EVariant ZQCATxtRepl::BelastbaarAftrekbaar(const EVariant&, bool, bool) {
+    const EVariant totaal = Lees("aangever.box1.eigenwoningen.eigenwoning.Totaal()");
+    const bool negatief = !totaal.IsNone() && !totaal.IsNil() && totaal < EVariant(0);
+    return Tekst(negatief ? "aftrekbaar" : "belastbaar");
+}
+
+EVariant ZQCATxtRepl::HeeftUHebbenUEnOfNaamFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("Hebben u en/of " + TekstVan(NaamFiPa())) : Tekst("Hebt u");
+}
+
+EVariant ZQCATxtRepl::HebtHeeft(const EVariant&, bool, bool) {
+    return Tekst(PartnerGekozen() ? "heeft" : "hebt");
+}
+
+EVariant ZQCATxtRepl::HebtHeeftGezamenlijkeAangifte(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() ? "heeft" : "hebt");
+}
+
+EVariant ZQCATxtRepl::HebtHeeftHoofdletter(const EVariant&, bool, bool) {
+    return Tekst(PartnerGekozen() ? "Heeft" : "Hebt");
+}
+
+EVariant ZQCATxtRepl::Bentu_isNaamFiPa(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? Tekst("is " + TekstVan(NaamFiPa())) : Tekst("bent u");
+}
+
+EVariant ZQCATxtRepl::EnVerdeling(const EVariant&, bool, bool) {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return Tekst(root && Bool(root->IetsTeVerdelen()) ? "(en verdeling) " : "");
+}
+
+EVariant ZQCATxtRepl::UwHet(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() ? "Het" : "Uw");
+}
+
+EVariant ZQCATxtRepl::PersoonlijkeSituatie(const EVariant&, bool, bool) {
+    CBurgerlijkeStaat* staat = BurgerlijkeStaat();
+    if (!staat) return Tekst("");
+    if (FipaIsEchtgenoot()) return Tekst("Getrouwd");
+    if (FipaIsHuisgenoot()) return Tekst("Samenwonend");
+    if (staat->samenwonendVraag(0)->Ja()) return Tekst("Samenwonend");
+    if (staat->samenwonendVraag(0)->Nee()) return Tekst("Alleenstaand");
+    return Tekst("");
+}
+
+EVariant ZQCATxtRepl::UBentNaamFiPaIs(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? Tekst(TekstVan(NaamFiPa()) + " is") : Tekst("U bent");
+}
+
+EVariant ZQCATxtRepl::VanEenKind(const EVariant&, bool, bool) {
+    if (!HeleJaar()) return Tekst("van een kind");
+    ZQCAGOM* root = ZQCAGOM::Root();
+    const bool beideOuder = root && Bool(root->Aangever()->persoon(0)->Ouder65()) &&
+                            Bool(root->Partner()->persoon(0)->Ouder65());
+    return Tekst(beideOuder ? "van een kind" : "");
+}
+
+EVariant ZQCATxtRepl::HeeftHebbenUenFiPaGezamenlijk(const EVariant&, bool, bool) {
+    if (Waar("partner.verzend.handtekening")) return Tekst("Hebben u en " + TekstVan(NaamFiPa()));
+    return Tekst("Hebt u");
+}
+
+EVariant ZQCATxtRepl::UhebtNaamFiPaheeft(const EVariant&, bool, bool) {
+    if (Gezamenlijk() && PartnerGekozen()) return Tekst(TekstVan(NaamFiPa()) + " heeft");
+    return Tekst("U hebt");
+}
+
+EVariant ZQCATxtRepl::HebtuHeeftNaamFiPa(const EVariant&, bool, bool) {
+    if (Gezamenlijk() && PartnerGekozen()) return Tekst("Heeft " + TekstVan(NaamFiPa()));
+    return Tekst("Hebt u");
+}
+
+EVariant ZQCATxtRepl::UHeeftUEnOfNaamFiPaHebben(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("U en/of " + TekstVan(NaamFiPa()) + " hebben") : Tekst("U hebt");
+}
+
+EVariant ZQCATxtRepl::UUEnOfNaamFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("u en/of " + TekstVan(NaamFiPa())) : Tekst("u");
+}
+
+EVariant ZQCATxtRepl::UwAandeelHetAandeelVanUEnNaamFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("Het aandeel van u en " + TekstVan(NaamFiPa())) : Tekst("Uw aandeel");
+}
+
+EVariant ZQCATxtRepl::AangifteAangiftenVanUzelfEnUwPartner(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() ? "aangiften van uzelf en uw partner" : "aangifte");
+}
+
+EVariant ZQCATxtRepl::NulBedrag(const EVariant&, bool, bool) {
+    return Getal(0);
+}
+
+EVariant ZQCATxtRepl::TXTNulEuro(const EVariant&, bool, bool) {
+    return Getal(0);
+}
+
+EVariant ZQCATxtRepl::UwAangifteOfDeAangiftenVanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
+    if (!Gezamenlijk()) return Tekst("uw aangifte");
+    return Tekst("de aangiften van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+}
+
+EVariant ZQCATxtRepl::CurrencySymbol(const EVariant&, bool, bool) {
+    const char* teken = ModelHost::get().GetCurrencySymbolString();
+    return Tekst(teken ? teken : "");
+}
+
+EVariant ZQCATxtRepl::VanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
+    if (!HeleJaar()) return Tekst("van " + TekstVan(NaamAang()));
+    return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+}
+
+EVariant ZQCATxtRepl::UwDe(const EVariant&, bool, bool) {
+    return Tekst(PartnerGekozen() ? "de" : "uw");
+}
+
+EVariant ZQCATxtRepl::UOfLeeg(const EVariant&, bool, bool) {
+    return Tekst(PartnerGekozen() ? "" : " u");
+}
+
+EVariant ZQCATxtRepl::WiltuWilNaamFiPa(const EVariant&, bool, bool) {
+    if (Gezamenlijk() && PartnerGekozen()) return Tekst("Wil " + TekstVan(NaamFiPa()));
+    return Tekst("Wilt u");
+}
+
+EVariant ZQCATxtRepl::TXTaanvullendeInfo(const EVariant&, bool, bool) {
+    const char* tekst = ModelHost::get().GetMelding(2408, nullptr);
+    return Tekst(tekst ? tekst : "");
+}
+
+EVariant ZQCATxtRepl::KuntUKanNaamFiPa(const EVariant&, bool, bool) {
+    if (Gezamenlijk() && PartnerGekozen()) return Tekst("kan " + TekstVan(NaamFiPa()));
+    return Tekst("kunt u");
+}
+
+EVariant ZQCATxtRepl::TXTVoorNaamFiPa(const EVariant&, bool, bool) {
+    return PartnerGekozen() ? Tekst(" voor " + TekstVan(NaamFiPa())) : Tekst("");
+}
+
+// ---- Text helpers ----
+
+EVariant ZQCATxtRepl::TekstMinimale(const EVariant& value) {
+    if (value.IsNone() || value.IsNil() || !(value < EVariant(0))) return Tekst("");
+    return Tekst(" (" + TekstVan(FormatBedrag(NulBedrag())) + " bij een negatieve uitkomst)");
+}
+
+EVariant ZQCATxtRepl::MinimaalNulEuro(const EVariant& value) {
+    if (value.IsNone() || value.IsNil() || !(value < EVariant(0))) return Tekst("");
+    return Tekst("(minimaal " + TekstVan(FormatBedrag(NulBedrag())) + ")");
+}
+
+EVariant ZQCATxtRepl::TekstSamenvoegenMetSpatie(const EVariant& first, const EVariant& second) {
+    if (IsLeeg(first) || IsLeeg(second)) {
+        return Tekst((IsLeeg(first) ? std::string() : TekstVan(first)) +
+                     (IsLeeg(second) ? std::string() : TekstVan(second)));
+    }
+    // The joined text is kept within 1023 characters.
+    return Tekst((TekstVan(first) + " " + TekstVan(second)).substr(0, 1023));
+}
+
+EVariant ZQCATxtRepl::LeftTrim(const EVariant& value) {
+    if (IsLeeg(value)) return value.IsNone() ? Tekst("") : value;
+    const std::string tekst = TekstVan(value).substr(0, kBufferSize - 1);
+    const std::size_t begin = tekst.find_first_not_of(' ');
+    return Tekst(begin == std::string::npos ? std::string() : tekst.substr(begin));
+}
+
+EVariant ZQCATxtRepl::RightTrim(const EVariant& value) {
+    if (IsLeeg(value)) return value.IsNone() ? Tekst("") : value;
+    const std::string tekst = TekstVan(value).substr(0, kBufferSize - 1);
+    const std::size_t einde = tekst.find_last_not_of(' ');
+    return Tekst(einde == std::string::npos ? std::string() : tekst.substr(0, einde + 1));
+}
+
+EVariant ZQCATxtRepl::Trim(const EVariant& value) {
+    return LeftTrim(RightTrim(value));
+}
