@@ -3,46 +3,12 @@
 #include "ControlsTestSupport.h"
 
 #include <wx/app.h>
-#include <wx/init.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "FocusHandler.h"
 #include "WxFactory.h"
 #include "WxPen.h"
-
-namespace {
-
-// One toolkit application for the whole test process; it needs a display (a virtual X
-// server).
-class WxAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static char name[] = "controls_tests";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the tests under xvfb-run";
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-    }
-    void TearDown() override {
-        if (wxTheApp) wxTheApp->OnExit();
-        wxEntryCleanup();
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const gEnvironment =
-    ::testing::AddGlobalTestEnvironment(new WxAppEnvironment);
-
-}  // namespace
-
-// The desktop libraries under the toolkit keep caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-           "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\n"
-           "leak:libcairo.so\nleak:libgio-2.0.so\nleak:libX11.so\nleak:libatk-bridge-2.0.so\n"
-           "leak:libdbus-1.so\n";
-}
 
 void ControlsTest::SetUp() {
     WxFactory::CreatePlatformFactory();
