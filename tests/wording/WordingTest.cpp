@@ -54,6 +54,9 @@ protected:
     bool Box2IsNegatief() override { return gHuidig->box2Negatief; }
     bool Gezamenlijk() override { return gHuidig->partner && gHuidig->gezamenlijk == 'J'; }
     bool GeenGezamenlijk() override { return gHuidig->partner && gHuidig->gezamenlijk == 'N'; }
+    bool PartnerDoetGeenEigenAangifte() override {
+        return gHuidig->partner && gHuidig->partnerAangifte == 'N';
+    }
     bool PartnerDoetGeenAangifte() override {
         return gHuidig->partner && gHuidig->partnerAangifte == 'N';
     }
@@ -209,6 +212,32 @@ const Verwacht kVerwacht[] = {
     {"WiltuWilNaamFiPa", {"Wilt u", "Wilt u", "Wil Els", "Wilt u", "Wilt u", "Wilt u"}},
     {"KuntUKanNaamFiPa", {"kunt u", "kunt u", "kan Els", "kunt u", "kunt u", "kunt u"}},
     {"TXTVoorNaamFiPa", {"", "", " voor Els", "", " voor uw huisgenoot", ""}},
+    {"NaamAangIndienFiPa", {"", ": Jan", ": Jan", ": Jan", ": Jan", ": Jan"}},
+    {"BentUIsNaamFiPa", {"Bent u", "Bent u", "Is Els", "Bent u", "Bent u", "Bent u"}},
+    {"HetGezamenlijkUw",
+     {"uw", "het gezamenlijk", "het gezamenlijk", "het gezamenlijk", "het gezamenlijk", "uw"}},
+    {"OntvingenUenNaamFiPa",
+     {"Ontving u", "Ontvingen u en Els", "Ontvingen u en Els", "Ontvingen u en uw huisgenoot",
+      "Ontvingen u en uw huisgenoot", "Ontving u"}},
+    {"HebtEnOfNaamFiPaHeeft",
+     {"hebt", "en/of Els heeft", "en/of Els heeft", "hebt", "hebt", "hebt"}},
+    {"OfNaamFiPa", {"", " of Els", " of Els", "", " of uw huisgenoot", ""}},
+    {"UwGegevensGegevensVanUEnNaamFipa",
+     {"uw gegevens", "de gegevens van u en uw partner", "de gegevens van u en uw partner",
+      "uw gegevens", "uw gegevens", "uw gegevens"}},
+    {"UwOVIXGegevensOVIXGegevensVanUEnNaamFipa",
+     {"uw gegevens", "uw gegevens", "uw gegevens", "uw gegevens", "uw gegevens", "uw gegevens"}},
+    {"VanNaamOvixAangever", {"", "", "", "", "", ""}},
+    {"OVIXNaam", {"", "", "", "", "", ""}},
+    {"OVIXNaamFiPa", {"", "", "", "", "", ""}},
+    {"kanKunt", {"kunt", "kunt", "kan", "kunt", "kunt", "kunt"}},
+    {"UhebtNaamFiPaheeftLower", {"u hebt", "u hebt", "Els heeft", "u hebt", "u hebt", "u hebt"}},
+    {"WilWilt", {"wilt", "wilt", "wil", "wilt", "wilt", "wilt"}},
+    {"HebtHeeftGezamelijk", {"hebt", "hebt", "heeft", "hebt", "hebt", "hebt"}},
+    // One space, which reads as the empty text.
+    {"VanUenNaamFiPaOfSpatie",
+     {"", " van u en Els", " van u en Els", " van u en uw huisgenoot", " van u en uw huisgenoot",
+      ""}},
 };
 
 TEST_F(Wording, EveryRuleInEveryHousehold) {
@@ -237,6 +266,23 @@ TEST_F(Wording, NamesAsTypedAndWithoutName) {
     auto* txt = static_cast<ZQCATxtRepl*>(root->txt(0));
     EXPECT_TRUE(txt->GebJaarPartner(EVariant::NULLVariant, true).IsNil());
     EXPECT_EQ(Int(txt->GebJaarPartner()), 1962);
+}
+
+TEST_F(Wording, PreFilledData) {
+    static const Gezin h = {2, 'N', false, "Els", 'E', false, false, false, false, false, 'J'};
+    host.ovix = true;
+    Maak(h);
+    Zet(A()->ovix(0), "sNaam", EVariant("J. Jansen"));
+    EXPECT_EQ(Tekst("OVIXNaam"), "");
+    EXPECT_EQ(Tekst("UwOVIXGegevensOVIXGegevensVanUEnNaamFipa"), "uw gegevens");
+    // Only the partner's own pre-filled number makes the partner data count.
+    Zet(P()->ovix(0), "sSoFiNummer", EVariant("444555666"));
+    Zet(P()->ovix(0), "sNaam", EVariant("E. Jansen"));
+    ASSERT_TRUE(P()->ovix(0)->Valid());
+    EXPECT_EQ(Tekst("OVIXNaam"), ": J. Jansen");
+    EXPECT_EQ(Tekst("VanNaamOvixAangever"), " van J. Jansen");
+    EXPECT_EQ(Tekst("OVIXNaamFiPa"), "E. Jansen");
+    EXPECT_EQ(Tekst("UwOVIXGegevensOVIXGegevensVanUEnNaamFipa"), "de gegevens van u en uw partner");
 }
 
 TEST_F(Wording, TextHelpers) {

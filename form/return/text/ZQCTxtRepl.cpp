@@ -1,10 +1,12 @@
 #include "ZQCTxtRepl.h"
 
+#include <cstring>
 #include <string>
 
 #include "BurgerlijkeStaat.h"
 #include "ModelHost.h"
 #include "Relaties.h"
+#include "TextReplacer.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 
@@ -554,4 +556,98 @@ EVariant ZQCATxtRepl::RightTrim(const EVariant& value) {
 
 EVariant ZQCATxtRepl::Trim(const EVariant& value) {
     return LeftTrim(RightTrim(value));
+}
+
+// ---- The concrete text component ----
+
+bool ZQCTxtRepl::OvixPartnerGegevens() {
+    if (!IsLeeg(Lees("aangever.ovix.partner.sBSN"))) return true;
+    return !IsLeeg(Lees("partner.ovix.sSoFiNummer"));
+}
+
+bool ZQCTxtRepl::PartnerDoetGeenEigenAangifte() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    ZQCACAangifte* partner = root ? root->Partner() : nullptr;
+    return partner && Bool(partner->PartnerDoetGeenAangifte());
+}
+
+EVariant ZQCTxtRepl::NaamAangIndienFiPa(const EVariant&, bool, bool) {
+    if (FiscalePartner() || Waar("partner.ovix.bDone")) return Tekst(": " + TekstVan(NaamAang()));
+    return Tekst("");
+}
+
+EVariant ZQCTxtRepl::BentUIsNaamFiPa(const EVariant&, bool, bool) {
+    if (Gezamenlijk() && PartnerGekozen()) return Tekst("Is " + TekstVan(NaamFiPa()));
+    return Tekst("Bent u");
+}
+
+EVariant ZQCTxtRepl::HetGezamenlijkUw(const EVariant&, bool, bool) {
+    return Tekst(HeleJaar() ? "het gezamenlijk" : "uw");
+}
+
+EVariant ZQCTxtRepl::OntvingenUenNaamFiPa(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst("Ontvingen u en " + TekstVan(NaamFiPa())) : Tekst("Ontving u");
+}
+
+EVariant ZQCTxtRepl::HebtEnOfNaamFiPaHeeft(const EVariant&, bool, bool) {
+    return Gezamenlijk() ? Tekst("en/of " + TekstVan(NaamFiPa()) + " heeft") : Tekst("hebt");
+}
+
+EVariant ZQCTxtRepl::OfNaamFiPa(const EVariant&, bool, bool) {
+    if (Gezamenlijk() || PartnerDoetGeenEigenAangifte())
+        return Tekst(" of " + TekstVan(NaamFiPa()));
+    return Tekst("");
+}
+
+EVariant ZQCTxtRepl::UwGegevensGegevensVanUEnNaamFipa(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() ? "de gegevens van u en uw partner" : "uw gegevens");
+}
+
+EVariant ZQCTxtRepl::UwOVIXGegevensOVIXGegevensVanUEnNaamFipa(const EVariant&, bool, bool) {
+    return Tekst(OvixPartnerGegevens() ? "de gegevens van u en uw partner" : "uw gegevens");
+}
+
+EVariant ZQCTxtRepl::VanNaamOvixAangever(const EVariant&, bool, bool) {
+    if (!OvixPartnerGegevens()) return Tekst("");
+    return Tekst(" van " + TekstVan(Lees("aangever.ovix.sNaam")));
+}
+
+EVariant ZQCTxtRepl::OVIXNaam(const EVariant&, bool, bool) {
+    if (!OvixPartnerGegevens()) return Tekst("");
+    return Tekst(": " + TekstVan(Lees("aangever.ovix.sNaam")));
+}
+
+EVariant ZQCTxtRepl::OVIXNaamFiPa(const EVariant&, bool, bool) {
+    const EVariant naam = Lees("partner.ovix.sNaam");
+    return IsLeeg(naam) ? Tekst("") : Tekst(TekstVan(naam));
+}
+
+EVariant ZQCTxtRepl::kanKunt(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() && PartnerGekozen() ? "kan" : "kunt");
+}
+
+EVariant ZQCTxtRepl::UhebtNaamFiPaheeftLower(const EVariant&, bool, bool) {
+    if (Gezamenlijk() && PartnerGekozen()) return Tekst(TekstVan(NaamFiPa()) + " heeft");
+    return Tekst("u hebt");
+}
+
+EVariant ZQCTxtRepl::WilWilt(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() && PartnerGekozen() ? "wil" : "wilt");
+}
+
+EVariant ZQCTxtRepl::HebtHeeftGezamelijk(const EVariant&, bool, bool) {
+    return Tekst(Gezamenlijk() && PartnerGekozen() ? "heeft" : "hebt");
+}
+
+EVariant ZQCTxtRepl::VanUenNaamFiPaOfSpatie(const EVariant&, bool, bool) {
+    return HeleJaar() ? Tekst(" van u en " + TekstVan(NaamFiPa())) : EVariant(" ", AD_STRING);
+}
+
+EVariant ZQCTxtRepl::ReplaceDynamicText(int number) {
+    constexpr int kLengte = 1024;
+    char buffer[kLengte] = {};
+    const char* tekst = ModelHost::get().GetMelding(number, nullptr);
+    if (tekst) std::strncpy(buffer, tekst, kLengte - 1);
+    CTextReplacer::ReplaceDynamicText(buffer, kLengte);
+    return Tekst(buffer);
 }

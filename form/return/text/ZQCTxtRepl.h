@@ -134,6 +134,38 @@ protected:
     virtual bool Box2IsNegatief();
 };
 
-// Stand-in for the concrete text component (its own overrides come with the rest of the
-// wording rules).
-class ZQCTxtRepl : public ZQCATxtRepl {};
+// The concrete text component: phrases that depend on the pre-filled data and a few more verb
+// forms, the declarant's name also once the partner's pre-filled data are done, and the text of
+// a message with its references filled in.
+class ZQCTxtRepl : public ZQCATxtRepl {
+public:
+    GOM_MEMBERS(ZQCTxtRepl, ZQCATxtRepl);
+    GOM_RULE(BentUIsNaamFiPa);
+    GOM_RULE(HetGezamenlijkUw);
+    GOM_RULE(OntvingenUenNaamFiPa);
+    GOM_RULE(HebtEnOfNaamFiPaHeeft);
+    GOM_RULE(OfNaamFiPa);
+    GOM_RULE(UwGegevensGegevensVanUEnNaamFipa);
+    GOM_RULE(UwOVIXGegevensOVIXGegevensVanUEnNaamFipa);
+    GOM_RULE(VanNaamOvixAangever);
+    GOM_RULE(OVIXNaam);
+    GOM_RULE(OVIXNaamFiPa);
+    GOM_RULE(kanKunt);
+    GOM_RULE(UhebtNaamFiPaheeftLower);
+    GOM_RULE(WilWilt);
+    GOM_RULE(HebtHeeftGezamelijk);
+    GOM_RULE(VanUenNaamFiPaOfSpatie);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(NaamAangIndienFiPa);
+
+    // The text of message number with its "@@" references filled in (at most 1023 characters).
+    EVariant ReplaceDynamicText(int number);
+
+protected:
+    // The declarant's pre-filled data name a partner, or else the partner has pre-filled data
+    // with a citizen number.
+    virtual bool OvixPartnerGegevens();
+    // The partner's return applies and the partner files no return of his own.
+    virtual bool PartnerDoetGeenEigenAangifte();
+};
