@@ -185,11 +185,6 @@ EVariant ZQCACAangifte::ACTSaveValues(const EVariant&, bool, bool) {
     return EVariant(true);
 }
 
-EVariant ZQCACAangifte::ACTPersoonCheck(const EVariant&, bool, bool) {
-    // Until the person checks exist the screen goes on without a check.
-    return EVariant(true);
-}
-
 EVariant ZQCACAangifte::HulpTSZBedrag(const EVariant&, bool, bool) {
     // No compensation until its rules exist.
     return EVariant(WS_BEDRAG);

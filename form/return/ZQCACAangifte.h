@@ -106,6 +106,10 @@ public:
     virtual void DataResetPartner();
 
     bool WasAlDone() const { return bWasAlDone; }
+    // The person checks of ACTPersoonCheck (civil/PersoonCheck.cpp): false when the user
+    // refused the reset that a changed partner situation needs.
+    bool PersoonCheckAangever();
+    bool PersoonCheckPartner();
 
     // ---- Dates, ages and month counts (not rules; called by the rules of other sections) ----
     // The age on that day of the tax year; the empty number when the return does not apply or
