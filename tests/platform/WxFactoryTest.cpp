@@ -11,7 +11,9 @@
 #include <fstream>
 #include <functional>
 
+#include <wx/app.h>
 #include <wx/clipbrd.h>
+#include <wx/html/helpctrl.h>
 #include <wx/settings.h>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
@@ -181,6 +183,22 @@ TEST_F(WxFactoryTest, StartProgramActsOnlyForHelp) {
     EXPECT_FALSE(factory->StartProgram(ProgramCalculator, nullptr));
     EXPECT_TRUE(factory->StartProgram(ProgramHelp, "0"));  // the contents
     EXPECT_TRUE(factory->StartProgram(ProgramHelp, "x"));
+}
+
+// Deleting the factory while the help is shown ends the help window too; the window, destroyed
+// when the toolkit next deletes its pending windows, touches no freed help controller (checked
+// under AddressSanitizer).
+TEST_F(WxFactoryTest, DeletingTheFactoryWhileTheHelpIsShownEndsTheHelpWindow) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());
+    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "0"));
+    const wxWindow* helpFrame = factory->GetHelpController()->GetFrame();
+    ASSERT_NE(helpFrame, nullptr);
+    factory->DeletePlatformFactory();
+    factory = nullptr;
+    wxTheApp->ProcessIdle();
+    wxYield();
+    EXPECT_FALSE(wxTopLevelWindows.Member(helpFrame));
 }
 
 TEST_F(WxFactoryTest, LastResultCodes) {
