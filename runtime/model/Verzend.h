@@ -30,9 +30,6 @@
 // never applies; the income-tax signature decides when it does.
 class CHandtekening : public Component {
 public:
-    CHandtekening() = default;
-    ~CHandtekening() override = default;
-
     GOM_MEMBERS(CHandtekening, Component);
     VERZEND_PIN_FIELD_(sPin1, Pin1);
     VERZEND_PIN_FIELD_(sPin2, Pin2);
@@ -65,9 +62,6 @@ private:
 // The send section of one person's return.
 class CVerzend : public Component {
 public:
-    CVerzend() = default;
-    ~CVerzend() override = default;
-
     GOM_MEMBERS(CVerzend, Component);
     // The return was sent: one value for the whole program, shared by both persons' sections.
     GOM_CLASS_SAVED(bDone, Done, AD_BOOLEAN);
@@ -126,5 +120,4 @@ public:
 
     void Create() override;
     bool Valid() override;
-    Component* Ander() const { return Component::Ander(); }
 };
