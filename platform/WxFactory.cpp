@@ -444,8 +444,7 @@ PlatformControl* WxFactory::CreatePrintLine(BaseView* view, int row, int column,
                                             eLineStyles style, bool horizontal) {
     SetStatus(0);
     auto* line = new WxControlPrintLine;
-    line->Create(view, row, column, width, sign, pointSize, length,
-                                            style, horizontal);
+    line->Create(view, row, column, width, sign, pointSize, length, style, horizontal);
     return line;
 }
 PlatformControl* WxFactory::CreatePrintArrow(BaseView* view, int row, int column, int width,
@@ -469,8 +468,8 @@ PlatformControl* WxFactory::CreatePrintCurrencySymbol(BaseView* view, int row, i
     currency->Create(view, row, column, symbol);
     return currency;
 }
-PlatformControl* WxFactory::CreatePrintString(BaseView* view, const char* text, int row,
-                                              int column, int width) {
+PlatformControl* WxFactory::CreatePrintString(BaseView* view, const char* text, int row, int column,
+                                              int width) {
     SetStatus(0);
     auto* string = new WxControlPrintString;
     string->Create(view, text, row, column, width);
