@@ -64,6 +64,10 @@ bool MessageController::CalcVisibility(bool*, BaseController**) {
 
 void MessageController::Show() {
     if (View()) View()->Show();
+    // The model may remember that this warning was given (a once-only warning's saved flag).
+    if (!mConditions.empty())
+        ModelHost::RuleMessageShown(mConditions.front()->GetObjectID(),
+                                    mConditions.front()->GetMemberID());
     if (!mFocus) return;
     if (BaseController::AcceptFocus(mFocus))
         mFocus->View()->SetFocus();

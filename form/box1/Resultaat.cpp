@@ -1,8 +1,11 @@
 // Results from other work and from assets made available, alimony and periodic benefits
 // received.
 
+#include <string_view>
+
 #include "Box1.h"
 #include "Box1Rekenen.h"
+#include "ModelHost.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 
@@ -22,15 +25,36 @@ EVariant Netto(CRekenhulpSpec* opbrengsten, CRekenhulpSpec* kosten) {
 }
 
 // The once-only warning on costs without income. It holds while the section applies, the warning
-// was not given before, the income is empty and the costs are filled; when it holds, the saved
-// flag is set directly (no undo record, no notification), so the warning is given once per
-// return. Never memoised: a second evaluation must see the flag.
-EVariant EenmaligeWaarschuwing(bool geldt, EVariant& getoond, const EVariant& inkomsten,
+// was not given before, the income is empty and the costs are filled. The rule only reads: the
+// saved flag is set when the screens actually show the warning (WarningGegeven below), so a path
+// query or a check pass that evaluates it changes nothing. Never memoised: it must see the flag.
+EVariant EenmaligeWaarschuwing(bool geldt, const EVariant& getoond, const EVariant& inkomsten,
                                const EVariant& kosten) {
-    if (!geldt || Bool(getoond) || !inkomsten.IsNil() || kosten.IsNil()) return EVariant(false);
-    getoond = EVariant(true);
-    return EVariant(true);
+    return EVariant(geldt && !Bool(getoond) && inkomsten.IsNil() && !kosten.IsNil());
 }
+
+// The screens showed a warning: when it is the once-only warning of one of the four sections,
+// its flag is set directly in the member (no undo record, no notification), so the warning is
+// given once per return; the flag is saved with the return and cleared by a model reset.
+template <class Sectie>
+bool ZetGetoond(Component* object) {
+    auto* sectie = dynamic_cast<Sectie*>(object);
+    if (sectie) sectie->bWrnAlleenAftrekGetoond = EVariant(true);
+    return sectie != nullptr;
+}
+
+void WaarschuwingGegeven(Component* object, int member) {
+    GomRefType soort = GRT_NONE;
+    const char* naam = nullptr;
+    if (!Component::MemberInfo(object, member, &soort, &naam) || !naam ||
+        std::string_view(naam) != "WRNGeenInkomstenMaarWelAftrekVanKosten")
+        return;
+    ZetGetoond<CResultaatArbeid>(object) || ZetGetoond<CResultaatVermogen>(object) ||
+        ZetGetoond<CPerAliment>(object) || ZetGetoond<CPerUitkering>(object);
+}
+
+const bool kWaarschuwingGegevenAangemeld =
+    (ModelHost::AddRuleMessageShownListener(&WaarschuwingGegeven), true);
 
 }  // namespace
 

@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <vector>
+
+#include "Component.h"
 #include "EVariant.h"
 #include "FileVersion.h"
 
@@ -19,6 +23,11 @@ public:
 
 DefaultHost gDefaultHost;
 ModelHost* gHost = nullptr;
+
+std::vector<ModelHost::RuleMessageShownListener>& RuleMessageShownListeners() {
+    static std::vector<ModelHost::RuleMessageShownListener> listeners;
+    return listeners;
+}
 
 }  // namespace
 
@@ -242,6 +251,19 @@ void ModelHost::HostStopDirectoryDialog() {}
 
 ModelHost& ModelHost::get() {
     return gHost ? *gHost : gDefaultHost;
+}
+
+void ModelHost::AddRuleMessageShownListener(RuleMessageShownListener listener) {
+    auto& listeners = RuleMessageShownListeners();
+    if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
+}
+
+void ModelHost::RuleMessageShown(int object, int member) {
+    Component* component = Component::Index(object);
+    if (!component || member < 0) return;
+    for (RuleMessageShownListener listener : RuleMessageShownListeners())
+        listener(component, member);
 }
 
 void ModelHost::install(ModelHost* host) {

@@ -18,6 +18,7 @@
 
 class BaseController;
 class CFileVersion;
+class Component;
 class EVariant;
 
 // One entry of the application's table of file kinds, as the return-file reader sees it.
@@ -212,6 +213,17 @@ public:
     virtual void HostOpenDirectoryDialog(const char* dir);
     virtual const char* HostGetDirectoryDialogKeuze();
     virtual void HostStopDirectoryDialog();
+
+    // --- Messages shown ---
+    // A part of the model that remembers that one of its warnings was given (a saved "shown"
+    // flag) learns it here rather than in the rule that decides the warning, so that the rule
+    // stays a plain read: reading it through a path query or a check pass changes nothing.
+    // The listener gets the object and the rule whose message the user was shown.
+    using RuleMessageShownListener = void (*)(Component* object, int member);
+    static void AddRuleMessageShownListener(RuleMessageShownListener listener);
+    // The screens showed the message decided by rule member of the object at that index; every
+    // listener is told. An index outside the model is ignored.
+    static void RuleMessageShown(int object, int member);
 
     // The host in force: the installed one, else a default with tax year 2012. Never null.
     static ModelHost& get();

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "BaseView.h"
 #include "Box1Fixture.h"
 #include "GOMrw.h"
+#include "MessageController.h"
 #include "TestFiles.h"
 
 namespace {
@@ -93,6 +95,34 @@ TEST_F(Box1Test, LumpSumWageTaxPercentage) {
     EXPECT_TRUE(Bool(BA()->RevisieRenteVerplicht()));
     EXPECT_FALSE(Bool(BA()->RevisieRenteUitvragen()));
     EXPECT_EQ(BA()->loon(0)->binnenland(0)->TXTPercAfkoopsom().Get(), "52%");
+}
+
+// Low annuity lump sums ask the revision-interest question: a person born before 1 January 1948
+// needs two full former-employment rows, anyone born later one.
+TEST_F(Box1Test, LowLumpSumsByBirthDate) {
+    Alleen();
+    Vink(BA()->binnenlandVraag(0));
+    Vink(BA()->pensioenVraag(0));
+    CBlokBinnenlandLoonVroeger* vroeger = BA()->loon(0)->binnenland(0)->loonVroeger(0);
+    struct Geval {
+        int d, m, y, rijen;
+        bool uitvragen;
+    };
+    const Geval gevallen[] = {
+        {1, 1, 1948, 1, true},
+        {31, 12, 1947, 1, false},
+        {31, 12, 1947, 2, true},
+        {1, 1, 1948, 0, false},
+    };
+    for (const Geval& g : gevallen) {
+        Geboren(A(), g.d, g.m, g.y);
+        for (int i = 0; i < 2; ++i)
+            Bedrag(vroeger->regels(static_cast<unsigned short>(i)), "wLoon",
+                   i < g.rijen ? B(1000) : E());
+        EXPECT_EQ(BA()->loon(0)->binnenland(0)->HLPLageAfkoopsommenLijfrente(), g.uitvragen)
+            << g.d << "-" << g.y << " " << g.rijen;
+        EXPECT_EQ(Bool(BA()->RevisieRenteUitvragen()), g.uitvragen) << g.d << "-" << g.y;
+    }
 }
 
 TEST_F(Box1Test, LeaveCreditByBirthDate) {
@@ -314,16 +344,62 @@ TEST_F(Box1Test, PeriodicBenefitsAndTheHomeText) {
               0u);
 }
 
-TEST_F(Box1Test, OnceOnlyWarningSurvivesSaveAndReopenAndIsClearedByAReset) {
+// The once-only warning's flag is set when the warning is shown (through the message of the
+// field's check), never by evaluating its rule.
+// A warning message without its box: the test has no display.
+class StilleWaarschuwing : public MessageController {
+public:
+    StilleWaarschuwing() : MessageController(eMsgWarning, false) { SetView(nullptr); }
+};
+
+class EenmaligTest : public Box1Test {
+protected:
+    static constexpr const char* kRegel =
+        "aangever.box1.perAliment.WRNGeenInkomstenMaarWelAftrekVanKosten()";
+    void KostenZonderInkomsten() {
+        Alleen();
+        Vink(BA()->perAlimentVraag(0));
+        Bedrag(BA()->perAliment(0), "wKosten", B(500));
+    }
+    bool Getoond() { return Bool(BA()->perAliment(0)->WrnAlleenAftrekGetoond()); }
+    // Shows the warning the way a screen does: the check message with the rule as its condition.
+    static void Toon() {
+        StilleWaarschuwing melding;
+        melding.AddCondition(kRegel);
+        ASSERT_EQ(melding.ConditionCount(), 1);
+        melding.Show();
+    }
+};
+
+TEST_F(EenmaligTest, ReadingTheRuleSetsNothingShowingItSetsTheFlag) {
+    KostenZonderInkomsten();
+    EXPECT_TRUE(Gelijk(BA()->perAliment(0)->Totaal(), B(-500)));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Bool(Pad(kRegel))) << i;
+    EXPECT_FALSE(Getoond());
+
+    // Another warning shown on the same section leaves the flag alone.
+    {
+        StilleWaarschuwing ander;
+        ander.AddCondition("aangever.box1.perAliment.Valid()");
+        ander.Show();
+    }
+    EXPECT_FALSE(Getoond());
+
+    Toon();
+    EXPECT_TRUE(Getoond());
+    EXPECT_FALSE(Bool(Pad(kRegel)));
+    // The partner's section and the other sections keep their own flags.
+    EXPECT_FALSE(Bool(BA()->perUitkering(0)->WrnAlleenAftrekGetoond()));
+    EXPECT_FALSE(Bool(BA()->resultaatArbeid(0)->WrnAlleenAftrekGetoond()));
+}
+
+TEST_F(EenmaligTest, ShownFlagSurvivesSaveAndReopenAndIsClearedByAReset) {
     TempDir dir;
     host.datDir = dir.path() + "/";
     const std::string naam = dir.path() + "/aangifte.ZQD";
-    Alleen();
-    Vink(BA()->perAlimentVraag(0));
-    Bedrag(BA()->perAliment(0), "wKosten", B(500));
-    EXPECT_TRUE(Gelijk(BA()->perAliment(0)->Totaal(), B(-500)));
-    EXPECT_TRUE(Bool(Pad("aangever.box1.perAliment.WRNGeenInkomstenMaarWelAftrekVanKosten()")));
-    EXPECT_FALSE(Bool(Pad("aangever.box1.perAliment.WRNGeenInkomstenMaarWelAftrekVanKosten()")));
+    KostenZonderInkomsten();
+    Toon();
 
     root->SetBestandNaam(naam.c_str());
     ASSERT_EQ(root->GetGOMrw()->Write(), 0);
@@ -331,16 +407,16 @@ TEST_F(Box1Test, OnceOnlyWarningSurvivesSaveAndReopenAndIsClearedByAReset) {
     EXPECT_FALSE(Bool(BA()->perAliment(0)->WrnAlleenAftrekGetoond(EVariant::NULLVariant, true)));
     root->SetBestandNaam(naam.c_str());
     ASSERT_EQ(root->GetGOMrw()->Read(false), 0);
-    EXPECT_TRUE(Bool(BA()->perAliment(0)->WrnAlleenAftrekGetoond()));
+    EXPECT_TRUE(Getoond());
     EXPECT_FALSE(Bool(BA()->perAliment(0)->WRNGeenInkomstenMaarWelAftrekVanKosten()));
 
-    // A reset of the model clears the flag; the warning holds again once.
+    // A reset of the model clears the flag; the warning holds again until it is shown.
     CGOM::CreateNewGOM(false);
-    Alleen();
-    Vink(BA()->perAlimentVraag(0));
-    Bedrag(BA()->perAliment(0), "wKosten", B(500));
-    EXPECT_TRUE(Bool(BA()->perAliment(0)->WRNGeenInkomstenMaarWelAftrekVanKosten()));
-    EXPECT_FALSE(Bool(BA()->perAliment(0)->WRNGeenInkomstenMaarWelAftrekVanKosten()));
+    KostenZonderInkomsten();
+    EXPECT_FALSE(Getoond());
+    EXPECT_TRUE(Bool(Pad(kRegel)));
+    Toon();
+    EXPECT_FALSE(Bool(Pad(kRegel)));
 }
 
 }  // namespace
