@@ -6,6 +6,7 @@
 
 #include "BaseView.h"
 #include "Box1Fixture.h"
+#include "BurgerlijkeStaat.h"
 #include "GOMrw.h"
 #include "MessageController.h"
 #include "TestFiles.h"
@@ -287,6 +288,52 @@ TEST_F(ReisTest, RefusedValuesAndRowChecks) {
     // Born in March 2012: a period from January starts before the birth date.
     Geboren(A(), 1, 3, 2012);
     EXPECT_TRUE(Bool(r->ERRVanDatumVoorGeboortedatum()));
+}
+
+// A travel period of the partner who died in the year may end the day before the death, not on
+// or after it.
+TEST_F(Box1Test, TravelPeriodEndsBeforeThePartnersDeath) {
+    Gezamenlijk();
+    // Married until the partner died on 15 May; the partner stays fiscal partner the whole year.
+    ZQCBurgerlijkeStaat* staat = static_cast<ZQCBurgerlijkeStaat*>(A()->burgerlijkeStaat(0));
+    CGetrouwd* huwelijk = staat->getrouwd(0);
+    Zet(staat->getrouwdVraag(0), "cAntwoord", EVariant('J'));
+    Zet(huwelijk->heleJaarVraag(0), "cAntwoord", EVariant('N'));
+    Zet(huwelijk->getrouwdPeriode(0), "dmVan", EVariant(1, 1));
+    Zet(huwelijk->getrouwdPeriode(0), "dmTot", EVariant(15, 5));
+    Zet(huwelijk->heleJaarAdresVraag(0), "cAntwoord", EVariant('N'));
+    Zet(huwelijk->deelJaarAdresVraag(0), "cAntwoord", EVariant('N'));
+    Zet(huwelijk->scheidingsVerzoek(0), "cAntwoord", EVariant('N'));
+    Zet(huwelijk->overlijdensVraag(0), "cAntwoord", EVariant('J'));
+    Zet(huwelijk->overlijdensDatum(0), "dDatum", EVariant(15, 5, 2012));
+    Zet(huwelijk->keuzeFiscalePartnerVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    ASSERT_EQ(P()->OverlijdensDatum(), EVariant(15, 5, 2012));
+
+    Vink(BP()->binnenlandVraag(0));
+    Vink(BP()->reisaftrekVraag(0));
+    Vink(BP()->reisAftrekCheck(0));
+    Zet(BP()->reisAftrek(0)->meerderePlaatsenVraag(0), "cAntwoord", EVariant('J'));
+    CRegelAftrekOV* rij = BP()->reisAftrek(0)->aftrekOV(0)->regels(0);
+    Zet(rij, "dmVan", EVariant(1, 1));
+    ASSERT_TRUE(rij->Valid());
+    struct Geval {
+        int d, m;
+        bool fout;
+    };
+    for (const Geval& g : {Geval{14, 5, false}, Geval{15, 5, true}, Geval{16, 5, true}}) {
+        Zet(rij, "dmTot", EVariant(g.d, g.m));
+        EXPECT_EQ(Bool(rij->ERRTotDatumOpOfNaOverlijdensdatum()), g.fout) << g.d;
+    }
+    // The declarant has no date of death.
+    Vink(BA()->reisAftrekCheck(0));
+    Zet(BA()->reisAftrek(0)->meerderePlaatsenVraag(0), "cAntwoord", EVariant('J'));
+    CRegelAftrekOV* eigen = BA()->reisAftrek(0)->aftrekOV(0)->regels(0);
+    Zet(eigen, "dmVan", EVariant(1, 1));
+    Zet(eigen, "dmTot", EVariant(31, 12));
+    ASSERT_TRUE(eigen->Valid());
+    EXPECT_FALSE(Bool(eigen->ERRTotDatumOpOfNaOverlijdensdatum()));
 }
 
 TEST_F(Box1Test, ResultsAndTheExemption) {
