@@ -17,6 +17,7 @@
 #include "GOM.h"
 #include "MessageStack.h"
 #include "Messages.h"
+#include "TextReplacer.h"
 #include "Valuta.h"
 
 const char* const defKORVANDELDIR = "Korvandel";
@@ -133,6 +134,29 @@ CAppl::~CAppl() {
     if (&ModelHost::get() == this) ModelHost::install(nullptr);
     mMeldingen.reset();
     mValuta.reset();
+}
+
+CAppl* CreateAppl();
+
+bool CAppl::Create(const char* binDir) {
+    CAppl* appl = CreateAppl();
+    if (!appl) return false;
+    appl->CreateGOM();
+    appl->SetBinDir(binDir);
+    appl->SetResDir();
+    if (!appl->CheckMeldingFile()) return false;
+    appl->SetHulpFile();
+    appl->ReadHistoryGom();
+    if (!appl->SetDatDir(nullptr)) return false;
+    CTextReplacer::Create();
+    return true;
+}
+
+void CAppl::Delete() {
+    CTextReplacer::Delete();
+    MessageStack::Delete();
+    delete mspAppl;
+    mspAppl = nullptr;
 }
 
 void CAppl::SetVersie(int major, int minor, int build, int revision) {

@@ -67,6 +67,13 @@ public:
     CAppl(const CAppl&) = delete;
     CAppl& operator=(const CAppl&) = delete;
 
+    // Makes the one instance (CreateAppl), its model root and cache, its directories, opens the
+    // messages archive, reads the history and sets up the data directory and the text replacer.
+    // False when a step fails (the step has queued its reason where it has one).
+    static bool Create(const char* binDir);
+    // Deletes the text replacer, every queued message and the instance.
+    static void Delete();
+
     // The one instance; null when none exists.
     static CAppl* getAppl() { return mspAppl; }
     static bool hasAppl() { return mspAppl != nullptr; }
@@ -426,6 +433,21 @@ public:
     // One-shot: the next task selected is not recorded in the task history.
     void SetSkipRecordingActiveTask(bool skip) { mSkipRecordingActiveTask = skip; }
     bool SkipRecordingActiveTask() const { return mSkipRecordingActiveTask; }
+    // Shows or hides a hideable set of toolbar buttons of the main screen: kind 1 the buttons
+    // that need an open return file (set 8), kind 2 set 512; other kinds nothing.
+    static void ShowToolbarButtons(int kind, bool show);
+    void HostShowToolbarButtons(int kind, bool show) override { ShowToolbarButtons(kind, show); }
+    // The file manager and the directory chooser of the current screen.
+    static bool OpenFileManager(const char* dir);
+    static void OpenFileManagerPopup();
+    static void OpenDirectoryDialog(const char* dir);
+    static const char* GetDirectoryDialogKeuze();
+    static void StopDirectoryDialog();
+    // Whole days, hours and seconds between 1 January of the year before the tax year and the
+    // build moment ("%ld.%ld.%ld"); empty when the signature cannot be read.
+    const char* BuildNummer();
+    void SetAangelogd(bool aangelogd) { mAangelogd = aangelogd; }
+    bool IsAangelogd() const { return mAangelogd; }
     // The start-up is building its screens. Base: not kept, false.
     virtual void SetStartingGUI(bool starting);
     virtual bool GetStartingGUI();
@@ -515,6 +537,8 @@ private:
     CGegFile mGegFile;
     bool mInstelbaarPadIndicator = false;
     bool mSkipRecordingActiveTask = false;
+    bool mAangelogd = false;
+    std::string mBuildNummer;
     std::string mInstelbaarPad;
 
     FileHeader mHeaders[kMaxHeaders + 1];

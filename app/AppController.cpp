@@ -1,0 +1,416 @@
+#include "AppController.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include <wx/display.h>
+#include <wx/evtloop.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/platinfo.h>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
+
+#include "ActionControllers.h"
+#include "Appl.h"
+#include "BaseController.h"
+#include "BaseView.h"
+#include "EngineHost.h"
+#include "ExePath.h"
+#include "GOM.h"
+#include "HttpPrefs.h"
+#include "MainController.h"
+#include "MessageStack.h"
+#include "ParserController.h"
+#include "TextConv.h"
+#include "WxBitmaps.h"
+#include "WxFactory.h"
+#include "ZQCAppl.h"
+#include "ZQCGOM.h"
+
+wxIMPLEMENT_APP_NO_MAIN(wxAppController);
+
+namespace {
+
+const char* const msgTxtCantStart =
+    "Kan programma niet starten.\nDe applicatie is mogelijk niet goed ge\xefnstalleerd!";
+
+// While true, a failed start shows the can't-start text and ends with status 1.
+bool exitWithError = true;
+
+// The results of importing pre-filled data.
+enum VoorinvulResultaat {
+    VoorinvulNietOndersteund = 0,
+    VoorinvulOnleesbaar = 1,
+    VoorinvulVerkeerdJaar = 2,
+    VoorinvulBestaandeAangifte = 3,
+    VoorinvulGeenBestand = 4,
+    VoorinvulGeimporteerd = 5,
+};
+
+EngineHost theEngineHost;
+
+// Texts of the application object are code page 1252; the toolkit wants its own strings.
+wxString Wx(const char* text) {
+    return FromModelText(text ? text : "");
+}
+
+void ShowQueued() {
+    while (MessageStack::getMessageCount() > 0)
+        MessageStack::ShowAllMessagesInStack(false);
+}
+
+}  // namespace
+
+const char* const wxAppController::accessibilitySwitch = "A";
+const char* const wxAppController::fileArgOption = "o";
+const char* const wxAppController::fontFaceNameOption = "L";
+wxAppController* wxAppController::_instance = nullptr;
+MainController* wxAppController::myMain = nullptr;
+int wxAppController::startupStatus = -1;
+
+wxBEGIN_EVENT_TABLE(wxAppController, wxApp)
+    EVT_QUERY_END_SESSION(wxAppController::WxOnQueryEndSession)
+        EVT_MENU(wxID_ABOUT, wxAppController::WxOnAbout)
+            EVT_MENU(wxID_HELP_CONTENTS, wxAppController::WxOnHelpContents) wxEND_EVENT_TABLE()
+
+                wxAppController::wxAppController() = default;
+
+wxAppController::~wxAppController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void wxAppController::ReloadContent() {
+    if (myMain) myMain->ReloadContent();
+}
+
+bool wxAppController::IsProgramActive() const {
+    return IsActive();
+}
+
+// --- Command line ---
+
+void wxAppController::stopMessageOutput() {
+    savedMessageOutput = wxMessageOutput::Set(new wxMessageOutputStderr);
+}
+
+void wxAppController::restartMessageOutput() {
+    delete wxMessageOutput::Set(savedMessageOutput);
+    savedMessageOutput = nullptr;
+}
+
+void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
+    static const wxCmdLineEntryDesc table[] = {
+        {wxCMD_LINE_SWITCH, "A", "screenreader", "omkeren screenreaderdetectie",
+         wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_OPTION, "o", "bestand", "open [voorinvul]bestand", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "L", "font", "gebruik font facename", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "bestand", wxCMD_LINE_VAL_STRING,
+         wxCMD_LINE_PARAM_OPTIONAL},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    };
+    parser.SetDesc(table);
+    parser.SetLogo("De opdrachtregel kan niet worden herkend en wordt genegeerd.\n");
+    stopMessageOutput();
+    wxApp::OnInitCmdLine(parser);
+}
+
+bool wxAppController::OnCmdLineError(wxCmdLineParser& parser) {
+    restartMessageOutput();
+    // The usage goes to standard error: the program then starts as if no arguments were given.
+    std::fputs(parser.GetUsageString().utf8_str(), stderr);
+    std::fflush(stderr);
+    return true;
+}
+
+bool wxAppController::OnCmdLineHelp(wxCmdLineParser& parser) {
+    restartMessageOutput();
+    parser.SetLogo("De opdrachtregel ondersteunt de volgende opties.\n");
+    std::fputs(parser.GetUsageString().utf8_str(), stdout);
+    std::fflush(stdout);
+    startupStatus = 0;
+    return false;
+}
+
+bool wxAppController::OnCmdLineParsed(wxCmdLineParser& parser) {
+    restartMessageOutput();
+    wxString value;
+    if (parser.Found(fileArgOption, &value) && !value.empty())
+        commandLineFile.Assign(value);
+    else if (parser.GetParamCount() > 0)
+        commandLineFile.Assign(parser.GetParam(0));
+    if (parser.Found(fontFaceNameOption, &value))
+        fontFaceName = std::make_unique<std::string>(ToModelText(value));
+    if (parser.Found(accessibilitySwitch)) toggleAccessibility = true;
+    return wxApp::OnCmdLineParsed(parser);
+}
+
+// --- Start-up ---
+
+bool wxAppController::initAppController() {
+    if (_instance) {
+        _instance = nullptr;
+        return false;
+    }
+    _instance = this;
+    return true;
+}
+
+bool wxAppController::initDebug() {
+    wxLog::EnableLogging(false);
+    return true;
+}
+
+bool wxAppController::initAppl() {
+    const char* program = argc > 0 ? static_cast<const char*>(argv[0].c_str()) : "";
+    std::string programName = argc > 0 ? std::string(argv[0].utf8_str()) : std::string();
+    std::string path;
+    int error = 0;
+    if (xLJk62403994232878_br_init(&error) || error == BR_INIT_ERROR_DISABLED) {
+        if (char* found = xLJk62403994232878_br_find_exe(programName.c_str())) {
+            path = found;
+            std::free(found);
+        }
+    }
+    (void)program;
+    if (path.empty()) path = programName;
+    if (path.empty() || ::access(path.c_str(), F_OK) != 0) {
+        MessageStack::CreateMessage(eMsgError, msgTxtCantStart);
+        return false;
+    }
+    std::string dir;
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos) dir = path.substr(0, slash);
+    while (!dir.empty() && dir.back() == ' ')
+        dir.pop_back();
+    if (dir.empty()) dir = ".";
+    dir += '/';
+    return CAppl::Create(dir.c_str());
+}
+
+bool wxAppController::systemCheck() {
+    const int major = wxPlatformInfo::Get().GetToolkitMajorVersion();
+    const int minor = wxPlatformInfo::Get().GetToolkitMinorVersion();
+    if (major < 1 || (major == 1 && minor < 2)) {
+        MessageStack::CreateMessage(eMsgError, "Dit programma vereist GTK versie 1.2 of hoger.");
+        return false;
+    }
+    if (wxSystemSettings::GetMetric(wxSYS_MOUSE_BUTTONS) == 0) {
+        MessageStack::CreateMessage(eMsgError, "Zonder muis kunt u de applicatie niet gebruiken!");
+        return false;
+    }
+    if (wxSystemSettings::GetMetric(wxSYS_NETWORK_PRESENT) == 0)
+        MessageStack::ShowMessage(
+            eMsgInfo,
+            "Voor dit besturingssysteem kunt u de aangifte alleen via Internet verzenden!");
+    const wxSize screen = wxGetDisplaySize();
+    if (!(screen.GetWidth() > 799 && screen.GetHeight() > 599)) {
+        MessageStack::CreateMessage(
+            eMsgError,
+            "Om dit programma te kunnen gebruiken moet\nde computer zo zijn ingesteld dat minimaal "
+            "de beeldscherm-resolutie 800x600x256 (Super-VGA) ondersteund wordt.",
+            nullptr, eMsgStyleOk);
+        return false;
+    }
+    return true;
+}
+
+bool wxAppController::resourceCheck() {
+    return CAppl::getAppl()->ResourceCheck();
+}
+
+bool wxAppController::initGui() {
+    if (!AbstractPlatformFactory::thePlatFact->Init()) return false;
+    myMain = new MainController();
+    myMain->CreateView();
+    return myMain->GetView() != nullptr && BaseController::GetLastResult() == 0;
+}
+
+bool wxAppController::initGom() {
+    CAppl* appl = CAppl::getAppl();
+    const bool result = appl->SetupGOM();
+    appl->ReadHistoryGom();
+    return result;
+}
+
+bool wxAppController::startGui() {
+    if (!myMain->OpenMenu("menu")) return false;
+    if (ParserController* menu = reinterpret_cast<ParserController*>(myMain->getMenu()))
+        menu->SetDirty();
+    myMain->CalcVisibility(nullptr, nullptr);
+    myMain->LayoutMe();
+    if (myMain->hasContent()) myMain->SetNextFocus(nullptr);
+    return true;
+}
+
+bool wxAppController::startGom(const std::string& file) {
+    CAppl* appl = CAppl::getAppl();
+    CGOM* gom = CAppl::GetGOM();
+    if (!gom) return false;
+    const char* name = file.c_str();
+    bool done = false;
+    if (gom->CheckVorigeAangifte()) {
+        const int result = appl->ImportVoorinvulGegevens(name);
+        if (result == VoorinvulVerkeerdJaar) return false;
+        if (result != VoorinvulGeimporteerd) {
+            MessageStack::ShowAllMessagesInStack(true);
+            if (result == VoorinvulOnleesbaar) {
+                appl->OpenNieuweAangifte();
+                appl->GeenVoorinvulGegevens();
+            } else {
+                const char* current = gom->GetBestandNaam();
+                const std::string last = current ? current : "";
+                if (!appl->OpenBestaandeAangifte(last.c_str(), true)) appl->OpenNieuweAangifte();
+            }
+        }
+        done = true;
+    } else {
+        gom->SetBestandNaam("");
+        if (!appl->SupportsVoorinvullen()) {
+            done = true;
+        } else {
+            const int result = appl->ImportVoorinvulGegevens(name);
+            if (result == VoorinvulVerkeerdJaar) return false;
+            if (result == VoorinvulGeimporteerd) {
+                done = true;
+            } else {
+                MessageStack::ShowAllMessagesInStack(true);
+                if (result == VoorinvulOnleesbaar) {
+                    appl->GeenVoorinvulGegevens();
+                    done = true;
+                } else if (result != VoorinvulGeenBestand) {
+                    done = true;
+                }
+            }
+        }
+    }
+    if (!done) {
+        int count = 0;
+        char found[4096] = {};
+        gom->AnalyseOvixDataFiles(count, found);
+        if (count == 1) {
+            appl->ImportVoorinvulGegevens(found);
+            done = true;
+        } else if (count > 1) {
+            if (MessageStack::ShowMessage(eMsgInfo, eMsgStyleOkCancel, nullptr, 2112) ==
+                eMsgReplyOk)
+                OpenNieuwMetVoorinvullen(false, found);
+            else
+                appl->GeenVoorinvulGegevens();
+            done = true;
+        }
+    }
+    if (!done) {
+        // Before the pre-fill deadline the user may leave to fetch the data first.
+        const char* deadline = appl->GetOVIXUitersteDatum();
+        bool before = false;
+        if (deadline && std::strlen(deadline) == 8) {
+            const int day = std::atoi(std::string(deadline, 2).c_str());
+            const int month = std::atoi(std::string(deadline + 2, 2).c_str());
+            const int year = std::atoi(deadline + 4);
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            const long today =
+                (local.tm_year + 1900) * 10000L + (local.tm_mon + 1) * 100L + local.tm_mday;
+            before = today < year * 10000L + month * 100L + day;
+        }
+        if (before &&
+            MessageStack::ShowMessage(eMsgInfo, eMsgStyleYesNo, nullptr, 2116) == eMsgReplyYes &&
+            MessageStack::ShowMessage(eMsgInfo, eMsgStyleOkCancel, nullptr, 2117) == eMsgReplyOk) {
+            AbstractPlatformFactory::thePlatFact->startBrowser(appl->GetOVIXStartURL(), true);
+            AbstractPlatformFactory::thePlatFact->Terminate();
+            exitWithError = false;
+            return false;
+        }
+        appl->GeenVoorinvulGegevens();
+    }
+    appl->RestartFirstScreen();
+    return true;
+}
+
+bool wxAppController::failStartup() {
+    const bool shown = MessageStack::getMessageCount() > 0;
+    ShowQueued();
+    if (!shown && exitWithError) {
+        if (splash) {
+            splash->DestroyControl();
+            splash = nullptr;
+        }
+        wxSafeShowMessage("Fout!", Wx(msgTxtCantStart));
+    }
+    startupStatus = exitWithError ? 1 : 0;
+    teardown();
+    return false;
+}
+
+bool wxAppController::OnInit() {
+    if (!initAppController() || !initDebug()) return failStartup();
+    if (!wxAppConsole::OnInit()) return false;
+    InstallHttpPrefsReader();
+    ZQCAppl::SetGOMMaker(&ZQCGOM::Make);
+    PlatformHost::install(&theEngineHost);
+    WxFactory::CreatePlatformFactory();
+    if (!AbstractPlatformFactory::thePlatFact) return failStartup();
+    if (!initAppl() || !systemCheck()) return failStartup();
+    splash = AbstractPlatformFactory::thePlatFact->CreateSplash();
+    if (!resourceCheck() || !initGui()) return failStartup();
+    const bool gom = initGom();
+    CAppl::getAppl()->SetStartingGUI(true);
+    const bool gui = gom && startGui();
+    CAppl::getAppl()->SetStartingGUI(false);
+    if (!gui) return failStartup();
+    std::string file;
+    if (commandLineFile.IsOk() && !commandLineFile.GetFullPath().empty())
+        file = ToModelText(commandLineFile.GetFullPath());
+    if (!startGom(file)) return failStartup();
+    ShowQueued();
+    return true;
+}
+
+// --- Shutdown ---
+
+void wxAppController::teardown() {
+    if (tornDown) return;
+    tornDown = true;
+    fontFaceName.reset();
+    if (myMain) {
+        myMain->Cleanup();
+        delete myMain;
+        myMain = nullptr;
+    }
+    if (CAppl::hasAppl()) CAppl::DeleteGom();
+    if (AbstractPlatformFactory::thePlatFact)
+        AbstractPlatformFactory::thePlatFact->DeletePlatformFactory();
+    if (CAppl::hasAppl()) CAppl::Delete();
+    WxBitmaps::Refresh();
+    PlatformHost::install(nullptr);
+    _instance = nullptr;
+}
+
+int wxAppController::OnExit() {
+    teardown();
+    return 0;
+}
+
+// --- Events ---
+
+void wxAppController::WxOnQueryEndSession(wxCloseEvent&) {}
+
+void wxAppController::WxOnAbout(wxCommandEvent&) {
+    char buffer[1024] = {};
+    if (CAppl::hasAppl()) CAppl::getAppl()->GetVersionInfoString(buffer, sizeof buffer);
+    MessageStack::ShowMessage(eMsgInfo, buffer, nullptr, eMsgStyleOk, "Informatie");
+}
+
+void wxAppController::WxOnHelpContents(wxCommandEvent&) {
+    if (myMain && myMain->GetView()) myMain->GetView()->Help();
+}
+
+void wxAppController::OnUnhandledException() {
+    wxSafeShowMessage("Fout!", "Er is een fout opgetreden");
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The program's toolkit application: the command line, the start-up sequence (application
+// object, platform factory, system and installation checks, main screen, model, the file named
+// on the command line), the failure path and the ordered shutdown.
+
+#include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+
+#include <memory>
+#include <string>
+
+class MainController;
+class PlatformControl;
+
+class wxAppController : public wxApp {
+public:
+    wxAppController();
+    ~wxAppController() override;
+
+    static wxAppController* getInstance() { return _instance; }
+    // The face name given with the font option; null when the option was not given.
+    const char* getLArg() const { return fontFaceName ? fontFaceName->c_str() : nullptr; }
+    bool getToggleAccessibility() const { return toggleAccessibility; }
+    // Rebuilds the content screen of the active task (the screen scaling changed).
+    void ReloadContent();
+    // Whether one of the program's windows is the active one.
+    bool IsProgramActive() const;
+
+    bool OnInit() override;
+    int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    bool OnCmdLineHelp(wxCmdLineParser& parser) override;
+    bool OnCmdLineError(wxCmdLineParser& parser) override;
+    void OnUnhandledException() override;
+
+    // The process exit status the start-up decided: -1 when the event loop ran normally (the
+    // toolkit's own status stands), 1 after a failed start, 0 when the user left to fetch
+    // pre-filled data or asked for the help text.
+    static int StartupStatus() { return startupStatus; }
+
+    static const char* const accessibilitySwitch;
+    static const char* const fileArgOption;
+    static const char* const fontFaceNameOption;
+
+private:
+    void WxOnQueryEndSession(wxCloseEvent& event);
+    void WxOnAbout(wxCommandEvent& event);
+    void WxOnHelpContents(wxCommandEvent& event);
+
+    bool initAppController();
+    bool initDebug();
+    bool initAppl();
+    bool systemCheck();
+    bool resourceCheck();
+    bool initGui();
+    bool initGom();
+    bool startGui();
+    bool startGom(const std::string& file);
+    // Shows what went wrong, tears down what was built and records the exit status; OnInit then
+    // answers false so that the toolkit ends without running its event loop.
+    bool failStartup();
+    void stopMessageOutput();
+    void restartMessageOutput();
+    void teardown();
+
+    wxMessageOutput* savedMessageOutput = nullptr;
+    wxFileName commandLineFile;
+    std::unique_ptr<std::string> fontFaceName;
+    bool toggleAccessibility = false;
+    PlatformControl* splash = nullptr;
+    bool tornDown = false;
+
+    static wxAppController* _instance;
+    static MainController* myMain;
+    static int startupStatus;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(wxAppController);

@@ -1,0 +1,74 @@
+// The application object's calls into the screens (toolbar, file manager, directory chooser)
+// and its build identity.
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "Appl.h"
+#include "ButtonController.h"
+#include "ScreenController.h"
+
+void CAppl::ShowToolbarButtons(int kind, bool show) {
+    ScreenController* main = ScreenController::getMainController();
+    ToolbarController* toolbar = main ? main->getToolbar() : nullptr;
+    if (!toolbar) return;
+    if (kind == 1) toolbar->ShowButtons(static_cast<eButtons>(8), show);
+    if (kind == 2) toolbar->ShowButtons(static_cast<eButtons>(512), show);
+}
+
+bool CAppl::OpenFileManager(const char* dir) {
+    ScreenController* screen = ScreenController::getScreenController();
+    return screen && screen->openFilemanager(dir);
+}
+
+void CAppl::OpenFileManagerPopup() {
+    ScreenController::StartPopup("BESTAND", nullptr);
+}
+
+void CAppl::OpenDirectoryDialog(const char* dir) {
+    ScreenController::StartDirectoryDialog(dir);
+}
+
+const char* CAppl::GetDirectoryDialogKeuze() {
+    return ScreenController::GetDirectoryDialogKeuze();
+}
+
+void CAppl::StopDirectoryDialog() {
+    ScreenController::StopDirectoryDialog(false);
+}
+
+const char* CAppl::BuildNummer() {
+    if (!mBuildNummer.empty()) return mBuildNummer.c_str();
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* signature = Signature();
+    if (std::strlen(signature) > 256) return mBuildNummer.c_str();
+    char month[4] = {};
+    int day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(signature, "%3s %d %d %d:%d:%d", month, &day, &year, &hour, &minute, &second) !=
+        6)
+        return mBuildNummer.c_str();
+    int index = -1;
+    for (int i = 0; i < 12; ++i)
+        if (std::strcmp(month, months[i]) == 0) index = i;
+    if (index < 0) return mBuildNummer.c_str();
+    std::tm start{};
+    start.tm_year = Jaar() - 1 - 1900;
+    start.tm_mday = 1;
+    start.tm_isdst = -1;
+    std::tm built{};
+    built.tm_year = year - 1900;
+    built.tm_mon = index;
+    built.tm_mday = day;
+    built.tm_hour = hour;
+    built.tm_min = minute;
+    built.tm_sec = second;
+    built.tm_isdst = -1;
+    const long seconds = static_cast<long>(std::difftime(std::mktime(&built), std::mktime(&start)));
+    char text[64];
+    std::snprintf(text, sizeof text, "%ld.%ld.%ld", seconds / 86400, (seconds % 86400) / 3600,
+                  seconds % 3600);
+    mBuildNummer = text;
+    return mBuildNummer.c_str();
+}
