@@ -151,9 +151,18 @@ TEST(Appl, ResourceCheckOfTheInstalledTree) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(size, static_cast<long>(std::strlen(text)) + 2);
     appl.FreeReposBuffer("MLD");
-    for (const char* code : {"SCR", "EFR", "PRT", "TOP", "GUI"}) {
-        EXPECT_TRUE(appl.ExistsInRepos("placeholder.txt", code)) << code;
-        EXPECT_TRUE(appl.Repository().Valid(code)) << code;
+    // One entry that each installed archive holds.
+    const struct {
+        const char* code;
+        const char* entry;
+    } archives[] = {{"SCR", "menu.scr"},
+                    {"EFR", "placeholder.txt"},
+                    {"PRT", "placeholder.txt"},
+                    {"TOP", "persoon"},
+                    {"GUI", "done.bmp"}};
+    for (const auto& archive : archives) {
+        EXPECT_TRUE(appl.ExistsInRepos(archive.entry, archive.code)) << archive.code;
+        EXPECT_TRUE(appl.Repository().Valid(archive.code)) << archive.code;
     }
     EXPECT_EQ(appl.GetReposStream("placeholder.txt", "scr", nullptr), nullptr);  // codes exact
     EXPECT_EQ(appl.GetReposStream("placeholder.txt", "XYZ", nullptr), nullptr);
