@@ -17,7 +17,7 @@ CBox1* Box1Van(Component* deel) {
     return static_cast<CBox1*>(deel->Base());
 }
 
-// Revenue minus costs of two specification aids; empty when neither holds an amount.
+// Revenue minus costs of two itemisation aids; empty when neither holds an amount.
 EVariant Netto(CRekenhulpSpec* opbrengsten, CRekenhulpSpec* kosten) {
     EVariant netto = opbrengsten->Bedrag();
     netto -= kosten->Bedrag();
