@@ -4,8 +4,15 @@
 # every rounding step of an amount stores a real double.
 function(velmora_target_options target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Werror
-    -ffp-contract=off)
+    -Wall -Wextra -Wpedantic -Wno-unused-parameter -ffp-contract=off)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
+  # The fuzz build (clang, tools/fuzz.sh) looks for crashes and leaks; it does not stop on
+  # warnings that only that compiler reports.
+  if(NOT VELMORA_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC 12 reports false -Wrestrict overlaps inside libstdc++'s inlined std::string copies at -O3
   # (a known compiler fault); the check says nothing about our code there.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
