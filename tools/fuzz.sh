@@ -33,24 +33,37 @@ cmake --build "$build" --target "${targets[@]}" -j "$jobs"
 scratch="${TMPDIR:-/tmp}"
 [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
 
-status=0
-for target in "${targets[@]}"; do
-    name="${target#fuzz_}"
-    seeds="tests/fuzz/corpus/$name"
-    corpus="$build/corpus/$name"
-    findings="$build/findings/$name"
+# Each target runs in the background, as many at a time as there are build jobs, so that CI's
+# fuzzing time is the per-target time times the number of rounds, not times the number of targets.
+run_target() {
+    local target="$1" name="${1#fuzz_}"
+    local seeds="tests/fuzz/corpus/$name" corpus="$build/corpus/$name"
+    local findings="$build/findings/$name"
     mkdir -p "$corpus" "$findings"
-    echo "fuzz.sh: $target for ${seconds}s"
-    if ! TMPDIR="$scratch" ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+    TMPDIR="$scratch" ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         "$build/tests/fuzz/$target" "$corpus" "$seeds" \
             -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
             -artifact_prefix="$findings/" -print_final_stats=1 \
-            >"$build/$target.log" 2>&1; then
-        echo "fuzz.sh: $target FAILED; see $build/$target.log and $findings/" >&2
+            >"$build/$target.log" 2>&1
+}
+
+declare -A pids=()
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    echo "fuzz.sh: $target for ${seconds}s"
+    run_target "$target" &
+    pids[$target]=$!
+done
+
+status=0
+for target in "${targets[@]}"; do
+    if ! wait "${pids[$target]}"; then
+        echo "fuzz.sh: $target FAILED; see $build/$target.log and $build/findings/${target#fuzz_}/" >&2
         tail -n 40 "$build/$target.log" >&2
         status=1
     else
+        echo "fuzz.sh: $target"
         grep -E "^stat::number_of_executed_runs|^Done" "$build/$target.log" || true
     fi
 done
