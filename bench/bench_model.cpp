@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Aangifte.h"
+#include "BenchRoot.h"
 #include "Cache.h"
 #include "GOM.h"
 #include "GOMrw.h"
@@ -108,45 +109,14 @@ EVariant BPersoon::Totaal(const EVariant&, bool, bool) {
     });
 }
 
-class BRoot : public CGOM {
+// The whole computation: both persons' totals.
+class BRoot : public BenchRoot<BPersoon> {
 public:
-    GOM_OVERRIDE(HeeftFiscalePartner);
-    GOM_OVERRIDE(VDone);
-    bool Gezamenlijk() override { return false; }
-    bool SelectSubject(const char*) override { return false; }
-    bool LeesVorigJaar(const char*, const char*) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
-
-    void Create() override {
-        aangever.Create<BPersoon>(this, "aangever", 1);
-        partner.Create<BPersoon>(this, "partner", 1);
-        CGOM::Create();
-    }
-    void NameFile(const std::string& name) { mBestandNaam = name; }
-    BPersoon* Persoon(int i) const {
-        return static_cast<BPersoon*>(i == 0 ? aangever(0) : partner(0));
-    }
-    // The whole computation: both persons' totals.
     EVariant Totaal() const {
         EVariant total = Persoon(0)->Totaal();
         total += Persoon(1)->Totaal();
         return total;
     }
-};
-
-EVariant BRoot::HeeftFiscalePartner(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
-
-EVariant BRoot::VDone(const EVariant&, bool, bool) {
-    return EVariant(false);
-}
-
-class BHost : public ModelHost {
-public:
-    int Jaar() const override { return 2012; }
-    const char* Signature() const override { return signature.c_str(); }
-    std::string signature = "Feb  6 2013 09:14:23";
 };
 
 const char* const kSignature = "Feb  6 2013 09:14:23";
@@ -217,7 +187,7 @@ struct Fixture {
         std::filesystem::remove_all(dir, ignored);
     }
 
-    BHost host;
+    BenchHost host;
     std::string dir;
     std::string file;
     BRoot* root = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Aangifte.h"
+#include "BenchRoot.h"
 #include "Cache.h"
 #include "GOM.h"
 #include "GOMrw.h"
@@ -50,37 +51,7 @@ public:
     }
 };
 
-class BRoot : public CGOM {
-public:
-    GOM_OVERRIDE(HeeftFiscalePartner);
-    GOM_OVERRIDE(VDone);
-    bool Gezamenlijk() override { return false; }
-    bool SelectSubject(const char*) override { return false; }
-    bool LeesVorigJaar(const char*, const char*) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
-
-    void Create() override {
-        aangever.Create<BPersoon>(this, "aangever", 1);
-        partner.Create<BPersoon>(this, "partner", 1);
-        CGOM::Create();
-    }
-    void NameFile(const std::string& name) { mBestandNaam = name; }
-};
-
-EVariant BRoot::HeeftFiscalePartner(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
-
-EVariant BRoot::VDone(const EVariant&, bool, bool) {
-    return EVariant(false);
-}
-
-class BHost : public ModelHost {
-public:
-    int Jaar() const override { return 2012; }
-    const char* Signature() const override { return signature.c_str(); }
-    std::string signature = "Feb  6 2013 09:14:23";
-};
+using BRoot = BenchRoot<BPersoon>;
 
 // The model with 5,000 values, written once to a file in a scratch directory.
 struct Fixture {
@@ -119,7 +90,7 @@ struct Fixture {
         std::filesystem::remove_all(dir, ignored);
     }
 
-    BHost host;
+    BenchHost host;
     std::string dir;
     std::string file;
     BRoot* root = nullptr;
