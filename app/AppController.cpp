@@ -27,7 +27,9 @@
 #include "MessageStack.h"
 #include "ParserController.h"
 #include "TextConv.h"
+#include "VexaWebserviceClient.h"
 #include "WxBitmaps.h"
+#include "WxEventHandler.h"
 #include "WxFactory.h"
 #include "ZQCAppl.h"
 #include "ZQCGOM.h"
@@ -53,6 +55,7 @@ enum VoorinvulResultaat {
 };
 
 EngineHost theEngineHost;
+AppFileManagerHost theFileManagerHost;
 
 // Texts of the application object are code page 1252; the toolkit wants its own strings.
 wxString Wx(const char* text) {
@@ -354,6 +357,8 @@ bool wxAppController::OnInit() {
     InstallHttpPrefsReader();
     ZQCAppl::SetGOMMaker(&ZQCGOM::Make);
     PlatformHost::install(&theEngineHost);
+    FileManagerHost::install(&theFileManagerHost);
+    WxFactory::SetVexaClientMaker(&CreateVexaWebserviceClient);
     WxFactory::CreatePlatformFactory();
     if (!AbstractPlatformFactory::thePlatFact) return failStartup();
     if (!initAppl() || !systemCheck()) return failStartup();
@@ -384,10 +389,14 @@ void wxAppController::teardown() {
         myMain = nullptr;
     }
     if (CAppl::hasAppl()) CAppl::DeleteGom();
+    // The event routing of the controls goes before the factory that made it.
+    WxEventHandler::Delete();
     if (AbstractPlatformFactory::thePlatFact)
         AbstractPlatformFactory::thePlatFact->DeletePlatformFactory();
     if (CAppl::hasAppl()) CAppl::Delete();
     WxBitmaps::Refresh();
+    WxFactory::SetVexaClientMaker(nullptr);
+    FileManagerHost::install(nullptr);
     PlatformHost::install(nullptr);
     _instance = nullptr;
 }

@@ -5,6 +5,8 @@
 #include "BaseController.h"
 #include "BaseView.h"
 #include "ElementViews.h"
+#include "GOM.h"
+#include "GOMrw.h"
 #include "InputViews.h"
 #include "MessageStack.h"
 #include "TaskControllers.h"
@@ -31,6 +33,10 @@ std::string EngineHost::ProgramName() const {
 std::string EngineHost::ResourceDir() const {
     CAppl* appl = CAppl::getAppl();
     return appl ? appl->GetResDir() : std::string();
+}
+
+void EngineHost::SetValueFieldsAcceptFocus(bool accept) {
+    ValueView::SetAcceptFocus(accept);
 }
 
 const char* EngineHost::GetMelding(int number, bool* found) {
@@ -222,4 +228,71 @@ std::string EngineHost::DocumentCode() {
     CAppl* appl = CAppl::getAppl();
     const char* code = appl ? appl->GetDocumentCode() : nullptr;
     return code ? code : "";
+}
+
+// --- The file manager's host ---
+
+std::vector<FileManagerHost::Kind> AppFileManagerHost::FileKinds() {
+    std::vector<Kind> kinds;
+    CAppl* appl = CAppl::hasAppl() ? CAppl::getAppl() : nullptr;
+    if (!appl) return kinds;
+    const FileHeader* headers = appl->TheHeaders();
+    for (int i = 0; i < CAppl::kMaxHeaders && headers[i].extension; ++i)
+        kinds.push_back({headers[i].extension, headers[i].productType, headers[i].year,
+                         headers[i].enabled, headers[i].purpose});
+    return kinds;
+}
+
+bool AppFileManagerHost::ReadHeader(const std::string& path, Header& header) {
+    if (!CAppl::hasAppl()) return false;
+    // The header fields of a return file, each with room for its terminating zero.
+    char name[CGOMrw::kMaxNaam + 1] = "", number[CGOMrw::kMaxSofi + 1] = "",
+                                 partnerName[CGOMrw::kMaxNaam + 1] = "",
+                                 partnerNumber[CGOMrw::kMaxSofi + 1] = "",
+                                 sendTime[CGOMrw::kMaxTijdstip + 1] = "",
+                                 partnerSendTime[CGOMrw::kMaxTijdstip + 1] = "", sendType[2] = "";
+    if (!CAppl::getAppl()->IsAangifte(path.c_str(), name, number, partnerName, partnerNumber,
+                                      header.year, header.productType, sendTime, partnerSendTime,
+                                      sendType))
+        return false;
+    header.name = name;
+    header.number = number;
+    header.partnerName = partnerName;
+    header.partnerNumber = partnerNumber;
+    header.sendTime = sendTime;
+    header.partnerSendTime = partnerSendTime;
+    header.sendType = sendType;
+    return true;
+}
+
+bool AppFileManagerHost::Load(const std::string& path, int& updateKind) {
+    updateKind = eUpdGeen;
+    if (!CAppl::hasAppl()) return false;
+    UpdTypes upd = eUpdGeen;
+    const bool loaded = CAppl::getAppl()->LaadBestand(path.empty() ? nullptr : path.c_str(), upd);
+    updateKind = upd;
+    return loaded;
+}
+
+std::string AppFileManagerHost::CurrentReturn() {
+    CGOM* root = CAppl::GetGOM();
+    const char* name = root ? root->GetBestandNaam() : nullptr;
+    return name ? name : "";
+}
+
+int AppFileManagerHost::ProgramYear() {
+    return CAppl::hasAppl() ? CAppl::getAppl()->Jaar() : FileManagerHost::ProgramYear();
+}
+
+bool AppFileManagerHost::IsOvixVersion() {
+    return CAppl::GOM::IsOvixVersion();
+}
+
+int AppFileManagerHost::HelpTopic() {
+    return CAppl::hasAppl() ? CAppl::getAppl()->HulpTopicNrBestandsBeheer() : 0;
+}
+
+void AppFileManagerHost::ShowQueuedMessages() {
+    while (MessageStack::getMessageCount() > 0)
+        MessageStack::ShowAllMessagesInStack(false);
 }

@@ -3,6 +3,7 @@
 // What the platform layer asks of the screen engine, answered by the real views, the message
 // stack and the application object. The program installs one for its whole run.
 
+#include "FileManagerHost.h"
 #include "PlatformHost.h"
 
 class EngineHost : public PlatformHost {
@@ -15,6 +16,7 @@ public:
     void ReloadContent() override;
     bool TextContainsDynamicText(const char* text) override;
     void ReplaceDynamicText(char* buffer, int size, bool flag) override;
+    void SetValueFieldsAcceptFocus(bool accept) override;
 
     void QueueMessage(eMsgSeverity severity, const char* text, eMsgStyle style, const char* title,
                       int helpTopic) override;
@@ -71,4 +73,18 @@ public:
 
 private:
     std::string mText;
+};
+
+// What the file manager dialog asks, answered by the application object: its table of file
+// kinds, the header test of a return file, loading a return and the return that is open.
+class AppFileManagerHost : public FileManagerHost {
+public:
+    std::vector<Kind> FileKinds() override;
+    bool ReadHeader(const std::string& path, Header& header) override;
+    bool Load(const std::string& path, int& updateKind) override;
+    std::string CurrentReturn() override;
+    int ProgramYear() override;
+    bool IsOvixVersion() override;
+    int HelpTopic() override;
+    void ShowQueuedMessages() override;
 };

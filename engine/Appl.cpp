@@ -35,6 +35,8 @@ constexpr char kSeparator = '/';
 constexpr const char* kNetwerkEditie = "NETW";
 constexpr const char* kTestEditie = "TEST";
 constexpr const char* kOntwikkelEditie = "ONTW";
+// The product types of the personal-domain products (two letters, the first in the high byte).
+constexpr int kPersoonlijkDomeinTypes[] = {('P' << 8) | 'D', ('P' << 8) | 'A', ('P' << 8) | 'Z'};
 
 constexpr const char* kDocumentMapFout = "Document map kon niet aangemaakt worden";
 constexpr const char* kPadTeLang =
@@ -124,7 +126,7 @@ bool HoldsFileOf(const char* folder, const char* extension) {
 
 }  // namespace
 
-CAppl::CAppl() {
+CAppl::CAppl() : mSignature(__DATE__ " " __TIME__) {
     mspAppl = this;
     ModelHost::install(this);
 }
@@ -176,6 +178,12 @@ bool CAppl::TestVersie() const {
 
 bool CAppl::OntwikkelVersie() const {
     return !mLeverancierCode.empty() && mLeverancierCode == kOntwikkelEditie;
+}
+
+bool CAppl::PersoonlijkDomeinVersie() const {
+    for (int type : kPersoonlijkDomeinTypes)
+        if (mProgramType == type) return true;
+    return false;
 }
 
 // ---- Directories ----

@@ -99,7 +99,7 @@ public:
     int ProgrammaType() const override { return mProgramType; }
     int Jaar() const override { return mYear; }
     int MajorVersie() const override { return mMajor; }
-    int MinorVersie() const { return mMinor; }
+    int MinorVersie() const override { return mMinor; }
     int BuildVersie() const { return mBuild; }
     int RevisionVersie() const { return mRevision; }
     const char* SchermNummer() const override { return mSchermNummer.c_str(); }
@@ -122,6 +122,11 @@ public:
     bool NetwerkVersie() const override;
     bool TestVersie() const;
     bool OntwikkelVersie() const;
+    // The program is one of the personal-domain products (compared by product type); never
+    // this product.
+    bool PersoonlijkDomeinVersie() const;
+    // The build date and time in the compiler's form ("Feb  6 2013 09:14:23").
+    const char* Signature() const override { return mSignature.c_str(); }
 
     // --- Directories (each ends with the path separator) ---
     // The program directory: dir with a separator appended when it lacks one.
@@ -427,9 +432,10 @@ public:
     // the screen are carried out. True.
     virtual bool DoOntvinkGom(const char* screen);
     // Every menu task is marked not done.
-    virtual void UncheckMenuTaskDone();
+    void UncheckMenuTaskDone() override;
     // The menu takes the snapshot of every task's done list.
     static void InitMenuTaskDone();
+    void HostInitMenuTaskDone() override { InitMenuTaskDone(); }
     // One-shot: the next task selected is not recorded in the task history.
     void SetSkipRecordingActiveTask(bool skip) { mSkipRecordingActiveTask = skip; }
     bool SkipRecordingActiveTask() const { return mSkipRecordingActiveTask; }
@@ -443,6 +449,11 @@ public:
     static void OpenDirectoryDialog(const char* dir);
     static const char* GetDirectoryDialogKeuze();
     static void StopDirectoryDialog();
+    // The progress screen above the current screen: started (its window made, hidden), shown,
+    // and stopped.
+    static void CreateProgressDialog();
+    static void ShowProgressDialog();
+    static void ExitProgressDialog();
     // Whole days, hours and seconds between 1 January of the year before the tax year and the
     // build moment ("%ld.%ld.%ld"); empty when the signature cannot be read.
     const char* BuildNummer();
@@ -497,6 +508,7 @@ private:
     // The selected person: 0 the declarant, 1 the partner.
     static inline int selectedSubject = 0;
 
+    std::string mSignature;
     std::string mBinDir;
     std::string mResDir;
     std::string mDatDir;

@@ -1,5 +1,5 @@
-// The application object's calls into the screens (toolbar, file manager, directory chooser)
-// and its build identity.
+// The application object's calls into the screens (toolbar, file manager, directory chooser,
+// progress screen) and its build identity.
 
 #include <cstdio>
 #include <cstring>
@@ -7,6 +7,7 @@
 
 #include "Appl.h"
 #include "ButtonController.h"
+#include "ProgressDialog.h"
 #include "ScreenController.h"
 
 void CAppl::ShowToolbarButtons(int kind, bool show) {
@@ -36,6 +37,18 @@ const char* CAppl::GetDirectoryDialogKeuze() {
 
 void CAppl::StopDirectoryDialog() {
     ScreenController::StopDirectoryDialog(false);
+}
+
+void CAppl::CreateProgressDialog() {
+    ProgressDialog::StartProgressScreen();
+}
+
+void CAppl::ShowProgressDialog() {
+    ProgressDialog::ShowProgressScreen();
+}
+
+void CAppl::ExitProgressDialog() {
+    ProgressDialog::ExitProgressScreen();
 }
 
 const char* CAppl::BuildNummer() {

@@ -508,10 +508,14 @@ WebserviceClient* WxFactory::CreateSpareClientA() {
     return nullptr;
 }
 
-// The submission client comes with the electronic submission; until then none is made.
+// A new submission client from the installed maker; none (kNotAvailable) without a maker.
 WebserviceClient* WxFactory::CreateVexaClient() {
-    SetStatus(kNotAvailable);
-    return nullptr;
+    SetStatus(0);
+    if (!vexaClientMaker_) {
+        SetStatus(kNotAvailable);
+        return nullptr;
+    }
+    return vexaClientMaker_();
 }
 
 WebserviceClient* WxFactory::CreatePINClient() {

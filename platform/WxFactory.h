@@ -36,6 +36,10 @@ public:
     static WxFactory* CreatePlatformFactory();
     // The factory in force when it is a WxFactory, else null.
     static WxFactory* Get();
+    // The maker of the submission client that CreateVexaClient hands out. The program installs
+    // the submission's maker, so that this layer does not depend on the submission library.
+    using ClientMaker = WebserviceClient* (*)();
+    static void SetVexaClientMaker(ClientMaker maker) { vexaClientMaker_ = maker; }
 
     ~WxFactory() override;
     WxFactory(const WxFactory&) = delete;
@@ -182,6 +186,8 @@ public:
     static WxSettings* _theSettings;
 
 private:
+    static inline ClientMaker vexaClientMaker_ = nullptr;
+
     WxFactory();
     // Leaves kNotAvailable for a control this build does not make.
     PlatformControl* NotAvailable();

@@ -12,7 +12,7 @@ packages=(
   gsoap libgsoap-dev openssl
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl
   bison flex
-  xvfb xauth
+  xvfb xauth libxtst-dev
   locales
   python3
 )

@@ -166,6 +166,10 @@ void ProgressDialog::StartProgressScreen() {
     gProgressScreen->StartMe(0, 0);
 }
 
+void ProgressDialog::ShowProgressScreen() {
+    if (gProgressScreen) gProgressScreen->ShowMe(0, 0);
+}
+
 void ProgressDialog::ExitProgressScreen() {
     gProgressScreen.reset();
 }

@@ -67,8 +67,9 @@ public:
     bool HasWindow() const { return Imp() != nullptr; }
     int StepIndex() const { return mIndex; }
 
-    // Starts and stops the progress screen, which makes the platform's progress window.
+    // Starts, shows and stops the progress screen, which makes the platform's progress window.
     static void StartProgressScreen();
+    static void ShowProgressScreen();
     static void ExitProgressScreen();
 
     static ProgressDialog* gProgressDialog;

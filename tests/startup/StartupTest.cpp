@@ -1,5 +1,6 @@
 // The installed program started as a separate process: the main window, the refused second
-// copy, the can't-start box after a missing resource and the command-line texts.
+// copy, quitting with the closing question, the can't-start box after a missing resource and the
+// command-line texts.
 
 // gtest before Xlib, whose macros (None, Bool) clash with gtest's names.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -96,6 +98,17 @@ void Close(Display* d, Window w) {
     XFlush(d);
 }
 
+// Types a key, with a modifier held when one is given, into the window that has the focus.
+void PressKey(Display* d, KeySym key, KeySym modifier = NoSymbol) {
+    const KeyCode held = modifier == NoSymbol ? 0 : XKeysymToKeycode(d, modifier);
+    const KeyCode code = XKeysymToKeycode(d, key);
+    if (held) XTestFakeKeyEvent(d, held, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    if (held) XTestFakeKeyEvent(d, held, False, CurrentTime);
+    XFlush(d);
+}
+
 // The whole screen as a binary PPM picture.
 bool SaveScreen(Display* d, const std::string& path) {
     const Window root = DefaultRootWindow(d);
@@ -177,12 +190,13 @@ public:
         }
         return !exited_;
     }
-    // The first window of the process, waited for.
-    std::pair<Window, std::string> AwaitWindow(Display* d, std::chrono::milliseconds limit = 60s) {
+    // The first window of the process other than except, waited for.
+    std::pair<Window, std::string> AwaitWindow(Display* d, std::chrono::milliseconds limit = 60s,
+                                               Window except = 0) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end && Running()) {
-            auto windows = WindowsOf(d, pid_);
-            if (!windows.empty()) return windows.front();
+            for (const auto& window : WindowsOf(d, pid_))
+                if (window.first != except) return window;
             std::this_thread::sleep_for(100ms);
         }
         return {0, ""};
@@ -240,6 +254,49 @@ TEST_F(StartupTest, StartsToTheMenuAndRefusesASecondCopy) {
             << second.Err();
     }
     EXPECT_TRUE(first.Running());
+}
+
+TEST_F(StartupTest, SettingsConfirmedThenQuittingEndsWithStatusZeroAndLeavesTheHistory) {
+    Program program(Exe(), home.path(), Log("quit"));
+    const auto window = program.AwaitWindow(display.get());
+    ASSERT_NE(window.first, 0u) << program.Err();
+    std::this_thread::sleep_for(1s);  // let the menu settle
+    const std::string history = home.path() + "/.Korvandel/zq2012.dat";
+    EXPECT_FALSE(fs::exists(history));  // nothing was opened, started or set yet
+
+    // F2 opens the settings popup, F3 confirms it: the settings are applied and the history
+    // written.
+    XSetInputFocus(display.get(), window.first, RevertToParent, CurrentTime);
+    std::this_thread::sleep_for(200ms);
+    PressKey(display.get(), XK_F2);
+    const auto popup = program.AwaitWindow(display.get(), 30s, window.first);
+    ASSERT_NE(popup.first, 0u) << "no settings popup";
+    EXPECT_EQ(popup.second, "Instellingen");
+    std::this_thread::sleep_for(500ms);
+    SaveScreen(display.get(), std::string(VELMORA_ARTEFACTS) + "/startup-settings.ppm");
+    XSetInputFocus(display.get(), popup.first, RevertToParent, CurrentTime);
+    std::this_thread::sleep_for(200ms);
+    PressKey(display.get(), XK_F3);
+    for (int i = 0; i < 100 && !fs::exists(history); ++i)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(fs::exists(history));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(program.AwaitWindow(display.get(), 1s, window.first).first, 0u)
+        << "the settings popup is still open";
+
+    // Closing the main window asks the closing question (Yes/No, No has the focus).
+    Close(display.get(), window.first);
+    const auto question = program.AwaitWindow(display.get(), 30s, window.first);
+    ASSERT_NE(question.first, 0u) << "no closing question; status " << program.Wait(1s);
+    std::this_thread::sleep_for(500ms);
+    XSetInputFocus(display.get(), question.first, RevertToParent, CurrentTime);
+    std::this_thread::sleep_for(200ms);
+    PressKey(display.get(), XK_Tab, XK_Shift_L);  // to Yes
+    std::this_thread::sleep_for(200ms);
+    PressKey(display.get(), XK_space);
+
+    EXPECT_EQ(program.Wait(), 0) << program.Err();
+    EXPECT_TRUE(fs::exists(history));
 }
 
 TEST_F(StartupTest, AMissingResourceFileGivesTheCantStartBoxAndStatusOne) {
