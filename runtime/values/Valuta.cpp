@@ -89,6 +89,14 @@ constexpr Parameter kParameters[] = {
     {kStudyCostThreshold, "StudyCostThreshold", kInt, 500, kSrcStudy},
     {kStudyCostWarning, "StudyCostWarning", kInt, 15000, kSrcStudy},
     {kGeneralTaxCredit, "GeneralTaxCredit", kInt, 2033, kSrcCredits},
+    {kPayoutIncomeLimit, "PayoutIncomeLimit", kInt, 14835, kSrcCredits},
+    {kPayoutIncomeLimit65, "PayoutIncomeLimit65", kInt, 22480, kSrcCredits},
+    {kPhaseOutFactorTo1962, "PhaseOutFactorTo1962", kDbl, 1.0, kSrcCredits},
+    {kPhaseOutFactor1963To1971, "PhaseOutFactor1963To1971", kDbl, 0.866666667, kSrcCredits},
+    {kPhaseOutFactorFrom1972SixMonths, "PhaseOutFactorFrom1972SixMonths", kDbl, 0.866666667,
+     kSrcCredits},
+    {kPhaseOutFactorFrom1972, "PhaseOutFactorFrom1972", kDbl, 0.7333, kSrcCredits},
+    {kPayoutLowerIncomeLimit, "PayoutLowerIncomeLimit", kInt, 6485, kSrcCredits},
     {kWorkBonusWageThreshold, "WorkBonusWageThreshold", kInt, 9295, kSrcCredits},
     {kCombinationCreditWageThreshold, "CombinationCreditWageThreshold", kInt, 4814, kSrcCredits},
     {kHealthContributionMaxIncome, "HealthContributionMaxIncome", kInt, 50064,
@@ -112,6 +120,34 @@ constexpr Parameter kParameters[] = {
     {kAnnualMargin2012 + 4, "AnnualMarginMaxBasis2012", kInt, 162457, kSrcAnnualMargin},
     {kAnnualMargin2012 + 5, "AnnualMarginMinBasis2012", kInt, 0, kSrcAnnualMargin},
     {kAnnualMargin2012 + 6, "AnnualMarginFranchise2012", kInt, 11829, kSrcAnnualMargin},
+    {kLabourCreditBracketEnd, "LabourCreditBracketEnd", kInt, 9295, kSrcCredits},
+    {kLabourCreditFirstMaximum, "LabourCreditFirstMaximum", kInt, 161, kSrcCredits},
+    {kLabourCreditMaximum, "LabourCreditMaximum", kInt, 1611, kSrcCredits},
+    {kLabourCreditReductionIncome, "LabourCreditReductionIncome", kInt, 45178, kSrcCredits},
+    {kLabourCreditReductionMaximum, "LabourCreditReductionMaximum", kInt, 78, kSrcCredits},
+    {kWorkBonusBaseMaximum, "WorkBonusBaseMaximum", kInt, 47871, kSrcCredits},
+    {kCombinationCreditBase, "CombinationCreditBase", kInt, 1024, kSrcCredits},
+    {kCombinationCreditMaximum, "CombinationCreditMaximum", kInt, 2133, kSrcCredits},
+    {kSingleParentCredit, "SingleParentCredit", kInt, 947, kSrcCredits},
+    {kSingleParentIncreaseMaximum, "SingleParentIncreaseMaximum", kInt, 1319, kSrcCredits},
+    {kYoungDisabledCredit, "YoungDisabledCredit", kInt, 708, kSrcCredits},
+    {kElderlyCredit, "ElderlyCredit", kInt, 762, kSrcCredits},
+    {kElderlyCreditIncomeLimit, "ElderlyCreditIncomeLimit", kInt, 35450, kSrcCredits},
+    {kSingleElderlyCredit, "SingleElderlyCredit", kInt, 429, kSrcCredits},
+    {kParentalLeaveMaximumHours, "ParentalLeaveMaximumHours", kInt, 2080, kSrcCredits},
+    {kSingleOldAgePension, "SingleOldAgePension", kInt, 13695, kSrcCredits},
+    {kLabourCreditFirstRate, "LabourCreditFirstRate", kDbl, 0.01733, kSrcCredits},
+    {kLabourCreditRate, "LabourCreditRate", kDbl, 0.1232, kSrcCredits},
+    {kLabourCreditReductionRate, "LabourCreditReductionRate", kDbl, 0.0125, kSrcCredits},
+    {kWorkBonusRates + 0, "WorkBonusRate62", kDbl, 0.015, kSrcCredits},
+    {kWorkBonusRates + 2, "WorkBonusRate63", kDbl, 0.06, kSrcCredits},
+    {kWorkBonusRates + 4, "WorkBonusRate64", kDbl, 0.085, kSrcCredits},
+    {kWorkBonusRates + 6, "WorkBonusRate65And66", kDbl, 0.02, kSrcCredits},
+    {kWorkBonusRates + 8, "WorkBonusRateOlder", kDbl, 0.01, kSrcCredits},
+    {kCombinationCreditRate, "CombinationCreditRate", kDbl, 0.04, kSrcCredits},
+    {kSingleParentIncreaseRate, "SingleParentIncreaseRate", kDbl, 0.043, kSrcCredits},
+    {kParentalLeavePerHour, "ParentalLeavePerHour", kDbl, 4.18, kSrcCredits},
+    {kInvestmentCreditRate, "InvestmentCreditRate", kDbl, 0.007, kSrcCredits},
 };
 
 // The runs, each expanded into one parameter per value below.
@@ -330,6 +366,11 @@ double ValutaClass::StudyNormAmount(int year, int kind, int month) const {
 double ValutaClass::BracketRate(int bracket) const {
     if (bracket < 1 || bracket > 4) return 0.0;
     return GetDouble(kBracketRates + 2 * (bracket - 1));
+}
+
+double ValutaClass::WorkBonusRate(int group) const {
+    if (group < 0 || group > 4) return 0.0;
+    return GetDouble(kWorkBonusRates + 2 * group);
 }
 
 int ValutaClass::AnnualMarginRow(int year) {

@@ -70,6 +70,13 @@ inline constexpr int kStudyCostThreshold = 145;
 inline constexpr int kStudyCostWarning = 146;
 inline constexpr int kStudyNorms = 147;  // 288 doubles: 12 years of 2 kinds of 12 months
 inline constexpr int kGeneralTaxCredit = 723;
+inline constexpr int kPayoutIncomeLimit = 725;
+inline constexpr int kPayoutIncomeLimit65 = 726;
+inline constexpr int kPhaseOutFactorTo1962 = 727;
+inline constexpr int kPhaseOutFactor1963To1971 = 729;
+inline constexpr int kPhaseOutFactorFrom1972SixMonths = 731;
+inline constexpr int kPhaseOutFactorFrom1972 = 733;
+inline constexpr int kPayoutLowerIncomeLimit = 735;
 inline constexpr int kWorkBonusWageThreshold = 747;
 inline constexpr int kCombinationCreditWageThreshold = 761;
 inline constexpr int kHealthContributionMaxIncome = 780;
@@ -86,6 +93,31 @@ inline constexpr int kAwbzRate = 805;
 inline constexpr int kHealthContributionRate = 807;
 inline constexpr int kAnnualMargins = 809;  // 7 rows of 8 words, years 2005-2011
 inline constexpr int kAnnualMargin2012 = 865;
+inline constexpr int kLabourCreditBracketEnd = 893;
+inline constexpr int kLabourCreditFirstMaximum = 894;
+inline constexpr int kLabourCreditMaximum = 895;
+inline constexpr int kLabourCreditReductionIncome = 896;
+inline constexpr int kLabourCreditReductionMaximum = 897;
+inline constexpr int kWorkBonusBaseMaximum = 898;
+inline constexpr int kCombinationCreditBase = 899;
+inline constexpr int kCombinationCreditMaximum = 900;
+inline constexpr int kSingleParentCredit = 901;
+inline constexpr int kSingleParentIncreaseMaximum = 902;
+inline constexpr int kYoungDisabledCredit = 903;
+inline constexpr int kElderlyCredit = 904;
+inline constexpr int kElderlyCreditIncomeLimit = 905;
+inline constexpr int kSingleElderlyCredit = 906;
+inline constexpr int kParentalLeaveMaximumHours = 907;
+inline constexpr int kSingleOldAgePension = 908;
+inline constexpr int kLabourCreditFirstRate = 909;
+inline constexpr int kLabourCreditRate = 911;
+inline constexpr int kLabourCreditReductionRate = 913;
+inline constexpr int kWorkBonusRates =
+    915;  // 5 doubles: born tax year - 62, -63, -64, -65/-66, older
+inline constexpr int kCombinationCreditRate = 925;
+inline constexpr int kSingleParentIncreaseRate = 927;
+inline constexpr int kParentalLeavePerHour = 929;
+inline constexpr int kInvestmentCreditRate = 931;
 
 }  // namespace valuta
 
@@ -169,6 +201,68 @@ public:
 
     // General tax credit (word 723).
     int32_t GeneralTaxCredit() const { return GetInt(valuta::kGeneralTaxCredit); }
+
+    // Tax credits. The general credit's payout: the upper income limit of the other person
+    // (younger than 65: word 725, 65 or older: 726) and the lower limit (735); the phase-out
+    // factor of the payout by birth year (up to 1962: 727, 1963-1971: 729, from 1972 with a
+    // child for more than six months: 731, otherwise: 733).
+    int32_t PayoutIncomeLimit() const { return GetInt(valuta::kPayoutIncomeLimit); }
+    int32_t PayoutIncomeLimit65() const { return GetInt(valuta::kPayoutIncomeLimit65); }
+    int32_t PayoutLowerIncomeLimit() const { return GetInt(valuta::kPayoutLowerIncomeLimit); }
+    double PhaseOutFactorTo1962() const { return GetDouble(valuta::kPhaseOutFactorTo1962); }
+    double PhaseOutFactor1963To1971() const { return GetDouble(valuta::kPhaseOutFactor1963To1971); }
+    double PhaseOutFactorFrom1972SixMonths() const {
+        return GetDouble(valuta::kPhaseOutFactorFrom1972SixMonths);
+    }
+    double PhaseOutFactorFrom1972() const { return GetDouble(valuta::kPhaseOutFactorFrom1972); }
+    // Labour credit: end of the first bracket (893), its rate (909) and maximum (894), the rate
+    // above it (911), the maximum credit (895), the income above which the maximum shrinks
+    // (896), the rate (913) and maximum (897) of the shrinking.
+    int32_t LabourCreditBracketEnd() const { return GetInt(valuta::kLabourCreditBracketEnd); }
+    double LabourCreditFirstRate() const { return GetDouble(valuta::kLabourCreditFirstRate); }
+    int32_t LabourCreditFirstMaximum() const { return GetInt(valuta::kLabourCreditFirstMaximum); }
+    double LabourCreditRate() const { return GetDouble(valuta::kLabourCreditRate); }
+    int32_t LabourCreditMaximum() const { return GetInt(valuta::kLabourCreditMaximum); }
+    int32_t LabourCreditReductionIncome() const {
+        return GetInt(valuta::kLabourCreditReductionIncome);
+    }
+    double LabourCreditReductionRate() const {
+        return GetDouble(valuta::kLabourCreditReductionRate);
+    }
+    int32_t LabourCreditReductionMaximum() const {
+        return GetInt(valuta::kLabourCreditReductionMaximum);
+    }
+    // Work bonus: the wage threshold (747), the maximum base (898) and the rate by birth year:
+    // group 0 born in the tax year - 62, 1 - 63, 2 - 64, 3 - 65 or - 66, 4 earlier (915-924);
+    // 0.0 outside.
+    int32_t WorkBonusWageThreshold() const { return GetInt(valuta::kWorkBonusWageThreshold); }
+    int32_t WorkBonusBaseMaximum() const { return GetInt(valuta::kWorkBonusBaseMaximum); }
+    double WorkBonusRate(int group) const;
+    // Combination credit: the wage threshold (761), base amount (899), rate (925), maximum (900).
+    int32_t CombinationCreditWageThreshold() const {
+        return GetInt(valuta::kCombinationCreditWageThreshold);
+    }
+    int32_t CombinationCreditBase() const { return GetInt(valuta::kCombinationCreditBase); }
+    double CombinationCreditRate() const { return GetDouble(valuta::kCombinationCreditRate); }
+    int32_t CombinationCreditMaximum() const { return GetInt(valuta::kCombinationCreditMaximum); }
+    // Single-parent credit (901), the rate (927) and maximum (902) of its increase.
+    int32_t SingleParentCredit() const { return GetInt(valuta::kSingleParentCredit); }
+    double SingleParentIncreaseRate() const { return GetDouble(valuta::kSingleParentIncreaseRate); }
+    int32_t SingleParentIncreaseMaximum() const {
+        return GetInt(valuta::kSingleParentIncreaseMaximum);
+    }
+    // Parental-leave credit per hour (929) and the most hours of leave (907).
+    double ParentalLeavePerHour() const { return GetDouble(valuta::kParentalLeavePerHour); }
+    int32_t ParentalLeaveMaximumHours() const { return GetInt(valuta::kParentalLeaveMaximumHours); }
+    // Young-disabled credit (903), elderly credit (904) with its income limit (905), single
+    // elderly credit (906), the single person's old-age pension (908).
+    int32_t YoungDisabledCredit() const { return GetInt(valuta::kYoungDisabledCredit); }
+    int32_t ElderlyCredit() const { return GetInt(valuta::kElderlyCredit); }
+    int32_t ElderlyCreditIncomeLimit() const { return GetInt(valuta::kElderlyCreditIncomeLimit); }
+    int32_t SingleElderlyCredit() const { return GetInt(valuta::kSingleElderlyCredit); }
+    int32_t SingleOldAgePension() const { return GetInt(valuta::kSingleOldAgePension); }
+    // Rate of the social and venture-capital investment credits (931).
+    double InvestmentCreditRate() const { return GetDouble(valuta::kInvestmentCreditRate); }
 
     // Income-related health-insurance contribution: maximum income (word 780) and rate (807).
     int32_t HealthContributionMaxIncome() const {

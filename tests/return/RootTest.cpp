@@ -122,7 +122,14 @@ std::vector<Vlag> Vlaggen() {
         {"zvw A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->zvw(0), v); }},
         {"zvw P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p->zvw(0), v); }},
         {"korting A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->korting(0), v); }},
-        {"korting P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p->korting(0), v); }},
+        // The partner's credits exist only in a joint return.
+        {"korting P",
+         [=](ZQCAangifte* a, ZQCPartner* p, bool v) {
+             p->persoon(0)->berichtKorvandelVraag(0)->Antwoord(EVariant('N'), true);
+             a->partnerAangifteVraag(0)->Antwoord(EVariant('J'), true);
+             a->gezamenlijkeAangifteVraag(0)->Antwoord(EVariant('J'), true);
+             done(p->korting(0), v);
+         }},
         {"overzicht A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->overzicht(0), v); }},
         {"overzicht P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p->overzicht(0), v); }},
         {"verdeling", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->verdeling(0), v); }},

@@ -12,6 +12,7 @@
 #include "BurgerlijkeStaat.h"
 #include "Component.h"
 #include "Keuze.h"
+#include "Korting.h"
 #include "Ontvink.h"
 #include "PrintOpties.h"
 #include "SimpleValues.h"
@@ -32,16 +33,7 @@ public:
 
 // ---- Tax computation (subsystem 6) ----
 
-// Stand-in for the tax credits of one person.
-class CKorting : public CAanwezigSectie {
-public:
-    GOM_MEMBERS(CKorting, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax credits.
-class ZQCKorting : public CKorting {};
+// The tax credits CKorting and ZQCKorting come from Korting.h.
 
 // Stand-in for the assessment overview of one person.
 class COverzicht : public CAanwezigSectie {

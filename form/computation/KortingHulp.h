@@ -1,0 +1,85 @@
+#pragma once
+
+// Shared helpers of the credit section's rules and questions: empty values, the tax year, the
+// person's return and the civil status, and reads of other sections by model path.
+
+#include "EVariant.h"
+#include "EWaarde.h"
+#include "ModelHost.h"
+#include "ZQCGOM.h"
+
+class CKorting;
+
+namespace korting {
+
+inline EVariant LeegBedrag() {
+    return EVariant(WS_BEDRAG);
+}
+inline EVariant LegeDatum() {
+    return EVariant(AD_DATUM);
+}
+inline EVariant LegeTekst() {
+    return EVariant(AD_STRING);
+}
+inline EVariant LeegTeken() {
+    return EVariant(AD_CHAR);
+}
+inline EVariant Bedrag(double euro) {
+    return EVariant(euro);
+}
+
+inline int Jaar() {
+    return ModelHost::get().Jaar();
+}
+
+// Rounded up to whole euros (a fraction below a cent is dropped).
+inline EVariant NaarBoven(EVariant bedrag) {
+    EWaarde::Round(bedrag, AFR_BOVEN, 0);
+    return bedrag;
+}
+// Rounded down to whole euros.
+inline EVariant NaarBeneden(EVariant bedrag) {
+    EWaarde::Round(bedrag, AFR_BENEDEN, 0);
+    return bedrag;
+}
+// 0 when below 0 (an empty amount stays empty).
+inline EVariant NietNegatief(EVariant bedrag) {
+    return bedrag < Bedrag(0) ? Bedrag(0) : bedrag;
+}
+// 0 for an empty amount.
+inline EVariant LeegIsNul(EVariant bedrag) {
+    return bedrag.IsNil() ? Bedrag(0) : bedrag;
+}
+
+// The model root; null when the model is not the income-tax model.
+inline ZQCAGOM* Wortel() {
+    return ZQCAGOM::Root();
+}
+
+// The return of the section (its owner).
+ZQCACAangifte* AangifteVan(const CKorting* k);
+// The shared civil-status section.
+CBurgerlijkeStaat* StaatVan(const CKorting* k);
+
+// The component at path (child names joined by ".") below start; null when it is not there.
+Component* KindOp(Component* start, const char* path);
+// The member or rule called member of the component at path below start, read plainly; the
+// empty value when either is not there (the section is not built yet).
+EVariant LeesOp(Component* start, const char* path, const char* member);
+// Whether the component at path below start applies; false when it is not there.
+bool GeldigOp(Component* start, const char* path);
+
+// A reader that answers for sections of other subsystems (the assessment overview with its
+// premiums, box 3, the division between partners) before LeesOp and GeldigOp look in the model:
+// member null asks for applicability (yes/no); the none value means "not known here". The
+// credits' tests use it to stand in for those sections. Null (the default): the model only.
+using PadLezer = EVariant (*)(Component* start, const char* path, const char* member);
+void ZetPadLezer(PadLezer lezer);
+
+// The return has a fiscal partner for more than six months for the general credit.
+bool FiscalePartnerSituatieGeldigVoorAHK(ZQCACAangifte* aangifte);
+// The return cannot know the partner's income from its own data: no joint return, or the
+// partner-income question answered yes.
+bool PartnerInkomenOnbekend(ZQCACAangifte* aangifte);
+
+}  // namespace korting

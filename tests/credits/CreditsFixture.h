@@ -1,0 +1,96 @@
+#pragma once
+
+// The whole income-tax model with a household for the credit tests. The sections of other
+// subsystems that the credits read (the premium components and the collective income of the
+// assessment overview, the tax before credits, box 3 and its division) are answered by a small
+// table per person that the test fills in; everything else is written into the model the way
+// the screens write it.
+
+#include <map>
+#include <string>
+
+#include "Box1Fixture.h"
+#include "Korting.h"
+#include "KortingHulp.h"
+
+class CreditsTest : public Box1Test {
+protected:
+    // What the other sections of one person answer.
+    struct Anders {
+        bool aow = true, anw = true, awbz = true;  // premium-liable days in the year
+        double aowPercentage = 0.179;
+        std::map<std::string, EVariant> waarden;  // "path|member" (member "" for applies)
+    };
+
+    void SetUp() override {
+        Box1Test::SetUp();
+        sHuidig = this;
+        korting::ZetPadLezer(&CreditsTest::Lees);
+    }
+    void TearDown() override {
+        korting::ZetPadLezer(nullptr);
+        sHuidig = nullptr;
+        Box1Test::TearDown();
+    }
+
+    // The answers of the declarant's (0) or the partner's (1) other sections; call Vernieuw
+    // after a change so that the next read computes again.
+    Anders& Overig(int persoon) { return anders[persoon]; }
+    static void Vernieuw() { Cache::Reset(); }
+    void Premies(int persoon, bool aow, bool anw, bool awbz) {
+        anders[persoon].aow = aow;
+        anders[persoon].anw = anw;
+        anders[persoon].awbz = awbz;
+        Vernieuw();
+    }
+    void Waarde(int persoon, const std::string& pad, const std::string& lid, const EVariant& v) {
+        anders[persoon].waarden[pad + "|" + lid] = v;
+        Vernieuw();
+    }
+    void VerzamelInkomen(int persoon, long euro) {
+        Waarde(persoon, "overzicht.overzichtVerzamelInkomen", "VerzamelInkomen", B(euro));
+    }
+
+    CKorting* KA() const { return A()->korting(0); }
+    CKorting* KP() const { return P()->korting(0); }
+
+    // A declarant born 15-03-1960 alone, or married all year to a partner born 20-05-1962
+    // (Box1Test::Alleen, Box1Test::Gezamenlijk, which makes the return joint).
+    void GeenGeboortedatum(ZQCAangifte* a) { Zet(a->geboorte(0), "dGeboorte", EVariant(AD_DATUM)); }
+    static void Vraag(CVraag* v, char c) { Zet(v, "cAntwoord", EVariant(c)); }
+
+    // Current domestic wages of a person (first row), with the labour credit the payer applied.
+    void Loon(ZQCAangifte* a, const EVariant& loon, const EVariant& arbeidskorting = E()) {
+        CBox1* box1 = a->box1(0);
+        Vink(box1->binnenlandVraag(0));
+        Vink(box1->loonCheck(0));
+        CRegel* rij = box1->loon(0)->binnenland(0)->loonTegenwoordig(0)->regels(0);
+        Zet(rij, "wLoon", loon);
+        Zet(rij, "wArbeidskorting", arbeidskorting);
+    }
+
+    Anders anders[2];
+
+private:
+    static EVariant Lees(Component* start, const char* path, const char* member) {
+        CreditsTest* t = sHuidig;
+        if (!t) return EVariant();
+        const int persoon = start == t->P() ? 1 : start == t->A() ? 0 : -1;
+        if (persoon < 0) return EVariant();
+        const Anders& a = t->anders[persoon];
+        const std::string pad(path);
+        const std::string lid(member ? member : "");
+        const auto it = a.waarden.find(pad + "|" + lid);
+        if (it != a.waarden.end()) return it->second;
+        const auto premie = [&](bool plicht, double percentage) {
+            if (lid == "PremiePlichtDagen") return plicht ? EVariant(360) : EVariant(0);
+            if (lid == "Percentage") return EVariant(percentage);
+            return EVariant();
+        };
+        if (pad == "overzicht.overzichtAanslag.premieAOW") return premie(a.aow, a.aowPercentage);
+        if (pad == "overzicht.overzichtAanslag.premieANW") return premie(a.anw, 0.011);
+        if (pad == "overzicht.overzichtAanslag.premieAWBZ") return premie(a.awbz, 0.1215);
+        return EVariant();
+    }
+    static inline CreditsTest* sHuidig = nullptr;
+};
