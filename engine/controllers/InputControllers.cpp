@@ -369,3 +369,20 @@ IDateController::IDateController() : ITextController(NoView{}) {
 IDayMonthController::IDayMonthController() : ITextController(NoView{}) {
     SetView(std::make_unique<IDayMonthView>(this));
 }
+
+namespace {
+
+// The two dates of a period group are its direct children.
+bool InPeriodGroup(const BaseController* field) {
+    return dynamic_cast<const PeriodGroupController*>(field->GetParent()) != nullptr;
+}
+
+}  // namespace
+
+bool IDateController::Act(BaseController* from) {
+    return InPeriodGroup(this) || ITextController::Act(from);
+}
+
+bool IDayMonthController::Act(BaseController* from) {
+    return InPeriodGroup(this) || ITextController::Act(from);
+}

@@ -162,16 +162,19 @@ private:
     bool mRegistered = false;
 };
 
+// A date inside a period group does not pass a stored value on (the group checks the pair);
+// a date on its own passes it on like every field, so that the screen shows at once what
+// depends on it (the next question of a chain, a check).
 class IDateController : public ITextController {
 public:
     IDateController();
-    bool Act(BaseController*) override { return true; }
+    bool Act(BaseController* from) override;
     using ITextController::Act;
 };
 
 class IDayMonthController : public ITextController {
 public:
     IDayMonthController();
-    bool Act(BaseController*) override { return true; }
+    bool Act(BaseController* from) override;
     using ITextController::Act;
 };

@@ -57,10 +57,21 @@ void WxControlContent::SetColor(const colorRef& colour) {
     SetBackgroundColour(background);
 }
 
+WxControlPanel* WxControlContent::Panel(WxControlPanel* panel) {
+    WxControlPanel* before = WxControlScrolledFrame::Panel(panel);
+    if (panel && panel != before) ForgetSizer();
+    return before;
+}
+
 WxControlCommit* WxControlContent::Commit(WxControlCommit* commit) {
     WxControlCommit* before = commit_;
     if (commit) commit_ = commit;
+    if (commit && commit != before) ForgetSizer();
     return before;
+}
+
+void WxControlContent::ForgetSizer() {
+    if (GetSizer()) SetSizer(nullptr, true);
 }
 
 wxSizer* WxControlContent::InitializeSizer() {
@@ -73,9 +84,11 @@ wxSizer* WxControlContent::InitializeSizer() {
 }
 
 void WxControlContent::Delete(WxPlatformControl* control) {
+    const bool part = control && (control == static_cast<WxPlatformControl*>(commit_) ||
+                                  control == static_cast<WxPlatformControl*>(panel_));
     if (control && control == static_cast<WxPlatformControl*>(commit_)) commit_ = nullptr;
     WxControlFrame::Delete(control);
-    if (!panel_ && !commit_ && GetSizer()) SetSizer(nullptr, true);
+    if (part) ForgetSizer();
 }
 
 bool WxControlContent::Layout() {

@@ -12,6 +12,9 @@ public:
     wxSizer* InitializeSizer() override;
     void SetupColors() override;
     void SetColor(const colorRef& colour) override;
+    // A new panel (each content script makes one) or commit bar: the sizer is made again by the
+    // next layout, so that it holds the pane's current panel and commit bar.
+    WxControlPanel* Panel(WxControlPanel* panel) override;
     // Returns the commit bar stored before; stores the argument when it is not null.
     WxControlCommit* Commit(WxControlCommit* commit);
     void Delete(WxPlatformControl* control) override;
@@ -21,6 +24,8 @@ public:
     eColoredItems BackgroundItem() const { return background_; }
 
 private:
+    // Drops the sizer (not the windows in it); InitializeSizer makes a new one.
+    void ForgetSizer();
     void WxOnCustomNavigate(wxCommandEvent& event);
     void WxOnScroll(wxScrollWinEvent& event);
     void WxOnSysColourChanged(wxSysColourChangedEvent& event);
