@@ -115,6 +115,8 @@ constexpr Parameter kParameters[] = {
     {kAnwRate, "AnwRate", kDbl, 0.011, kSrcPremiums},
     {kAwbzRate, "AwbzRate", kDbl, 0.1215, kSrcPremiums},
     {kHealthContributionRate, "HealthContributionRate", kDbl, 0.05, kSrcHealthContribution},
+    {kHealthContributionNoAssessmentBound, "HealthContributionNoAssessmentBound", kInt, 45,
+     kSrcHealthContribution},
     {kAnnualMargin2012 + 0, "AnnualMarginFactor2012", kDbl, 7.5, kSrcAnnualMargin},
     {kAnnualMargin2012 + 2, "AnnualMarginPercentage2012", kDbl, 0.17, kSrcAnnualMargin},
     {kAnnualMargin2012 + 4, "AnnualMarginMaxBasis2012", kInt, 162457, kSrcAnnualMargin},

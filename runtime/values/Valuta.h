@@ -91,6 +91,7 @@ inline constexpr int kAowRate = 801;
 inline constexpr int kAnwRate = 803;
 inline constexpr int kAwbzRate = 805;
 inline constexpr int kHealthContributionRate = 807;
+inline constexpr int kHealthContributionNoAssessmentBound = 963;
 inline constexpr int kAnnualMargins = 809;  // 7 rows of 8 words, years 2005-2011
 inline constexpr int kAnnualMargin2012 = 865;
 inline constexpr int kLabourCreditBracketEnd = 893;
@@ -269,6 +270,10 @@ public:
         return GetInt(valuta::kHealthContributionMaxIncome);
     }
     double HealthContributionRate() const { return GetDouble(valuta::kHealthContributionRate); }
+    // The highest contribution due for which no definitive assessment is imposed (word 963).
+    int32_t HealthContributionNoAssessmentBound() const {
+        return GetInt(valuta::kHealthContributionNoAssessmentBound);
+    }
 
     // Box 2 rate (word 781) and box 3 rate (word 785).
     double Box2Rate() const { return GetDouble(valuta::kBox2Rate); }

@@ -17,10 +17,12 @@
 #include "PrintOpties.h"
 #include "SimpleValues.h"
 #include "TxtRepl.h"
+#include "VaJaar.h"
 #include "Vraag.h"
 #include "ZQCOntvink.h"
 #include "ZQCTxtRepl.h"
 #include "ZQCVerzend.h"
+#include "Zvw.h"
 
 // A section that applies while its owner applies and the model root reports the declarant (and
 // a partner where there is one) identified (ZQCAGOM::AangeverPartnerAanwezig).
@@ -48,23 +50,8 @@ class ZQCOverzicht : public COverzicht {};
 // Stand-in for the overview computed without the deduction of specific healthcare costs.
 class CTSZOverzicht : public COverzicht {};
 
-// Stand-in for the income-related health-insurance contribution of one person.
-class CZvw : public Component {
-public:
-    GOM_MEMBERS(CZvw, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-
-// Stand-in for the provisional assessment of next year.
-class CVaJaar1 : public CAanwezigSectie {
-public:
-    GOM_MEMBERS(CVaJaar1, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
+// The health-insurance section CZvw comes from Zvw.h, the provisional assessment of next year
+// CVaJaar1 from VaJaar.h.
 
 // ---- Submission: the send section (ZQCACVerzend, ZQCVerzend) comes from ZQCVerzend.h ----
 
