@@ -53,8 +53,16 @@ Window WindowOf(Display* d, pid_t pid) {
     return found;
 }
 
+// One connection for the whole run, kept open: the X server of a test run resets when its last
+// client leaves (the program is ended after every repetition), and a connection opened during
+// that reset is refused.
+Display* TheDisplay() {
+    static Display* const display = XOpenDisplay(nullptr);
+    return display;
+}
+
 void BM_StartupToMenu(benchmark::State& state) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = TheDisplay();
     if (!display) {
         state.SkipWithError("no X display");
         return;
@@ -96,7 +104,6 @@ void BM_StartupToMenu(benchmark::State& state) {
         state.ResumeTiming();
     }
     fs::remove_all(tree);
-    XCloseDisplay(display);
 }
 BENCHMARK(BM_StartupToMenu)
     ->Unit(benchmark::kMillisecond)

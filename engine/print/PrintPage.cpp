@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "PrintController.h"
 
@@ -62,7 +63,7 @@ bool CPrintChar::Print(PrintTextLines& lines) const {
 }
 
 std::string CPrintLine::Drawn() const {
-    std::string pattern = "-";
+    std::string_view pattern = "-";
     if (!mHorizontal)
         pattern = "|";
     else if (mStyle == eLineStyleDotted)

@@ -234,6 +234,22 @@ TEST_F(WxFactoryTest, LastResultCodes) {
     EXPECT_EQ(factory->CreatePINClient(), nullptr);
 }
 
+// The submission client comes from the maker the program installs; without one there is none.
+TEST_F(WxFactoryTest, SubmissionClientComesFromTheInstalledMaker) {
+    factory->SetStatus(0);
+    EXPECT_EQ(factory->CreateVexaClient(), nullptr);
+    EXPECT_EQ(factory->GetLastResult(), WxFactory::kNotAvailable);
+
+    // An address that stands for a client: the factory only hands on what the maker made.
+    static char client;
+    WxFactory::SetVexaClientMaker([]() { return reinterpret_cast<WebserviceClient*>(&client); });
+    factory->SetStatus(99);
+    EXPECT_EQ(factory->CreateVexaClient(), reinterpret_cast<WebserviceClient*>(&client));
+    EXPECT_EQ(factory->GetLastResult(), 0);
+    WxFactory::SetVexaClientMaker(nullptr);
+    EXPECT_EQ(factory->CreateVexaClient(), nullptr);
+}
+
 TEST_F(WxFactoryTest, PrinterPageLengthIs72AlsoAsLastResult) {
     EXPECT_EQ(factory->PrinterPageLength(), 72);
     EXPECT_EQ(factory->GetLastResult(), 72);

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -190,13 +191,14 @@ public:
         }
         return !exited_;
     }
-    // The first window of the process other than except, waited for.
+    // The first window of the process that is none of the known ones, waited for.
     std::pair<Window, std::string> AwaitWindow(Display* d, std::chrono::milliseconds limit = 60s,
-                                               Window except = 0) {
+                                               const std::vector<Window>& known = {}) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end && Running()) {
             for (const auto& window : WindowsOf(d, pid_))
-                if (window.first != except) return window;
+                if (std::find(known.begin(), known.end(), window.first) == known.end())
+                    return window;
             std::this_thread::sleep_for(100ms);
         }
         return {0, ""};
@@ -256,7 +258,7 @@ TEST_F(StartupTest, StartsToTheMenuAndRefusesASecondCopy) {
     EXPECT_TRUE(first.Running());
 }
 
-TEST_F(StartupTest, SettingsConfirmedThenQuittingEndsWithStatusZeroAndLeavesTheHistory) {
+TEST_F(StartupTest, SettingsConfirmedHelpOpenThenQuittingEndsWithStatusZeroAndLeavesTheHistory) {
     Program program(Exe(), home.path(), Log("quit"));
     const auto window = program.AwaitWindow(display.get());
     ASSERT_NE(window.first, 0u) << program.Err();
@@ -269,7 +271,7 @@ TEST_F(StartupTest, SettingsConfirmedThenQuittingEndsWithStatusZeroAndLeavesTheH
     XSetInputFocus(display.get(), window.first, RevertToParent, CurrentTime);
     std::this_thread::sleep_for(200ms);
     PressKey(display.get(), XK_F2);
-    const auto popup = program.AwaitWindow(display.get(), 30s, window.first);
+    const auto popup = program.AwaitWindow(display.get(), 30s, {window.first});
     ASSERT_NE(popup.first, 0u) << "no settings popup";
     EXPECT_EQ(popup.second, "Instellingen");
     std::this_thread::sleep_for(500ms);
@@ -281,12 +283,22 @@ TEST_F(StartupTest, SettingsConfirmedThenQuittingEndsWithStatusZeroAndLeavesTheH
         std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(fs::exists(history));
     std::this_thread::sleep_for(500ms);
-    ASSERT_EQ(program.AwaitWindow(display.get(), 1s, window.first).first, 0u)
+    ASSERT_EQ(program.AwaitWindow(display.get(), 1s, {window.first}).first, 0u)
         << "the settings popup is still open";
 
-    // Closing the main window asks the closing question (Yes/No, No has the focus).
+    // F1 opens the help book at its contents.
+    XSetInputFocus(display.get(), window.first, RevertToParent, CurrentTime);
+    std::this_thread::sleep_for(200ms);
+    PressKey(display.get(), XK_F1);
+    const auto help = program.AwaitWindow(display.get(), 30s, {window.first});
+    ASSERT_NE(help.first, 0u) << "no help window";
+    EXPECT_NE(help.second.find("Velmora 2012"), std::string::npos) << help.second;
+
+    // Closing the main window asks the closing question (Yes/No, No has the focus); the help
+    // window goes with the program.
+    std::this_thread::sleep_for(500ms);
     Close(display.get(), window.first);
-    const auto question = program.AwaitWindow(display.get(), 30s, window.first);
+    const auto question = program.AwaitWindow(display.get(), 30s, {window.first, help.first});
     ASSERT_NE(question.first, 0u) << "no closing question; status " << program.Wait(1s);
     std::this_thread::sleep_for(500ms);
     XSetInputFocus(display.get(), question.first, RevertToParent, CurrentTime);
