@@ -1,5 +1,7 @@
 #include "OverzichtRekenen.h"
 
+#include "Vraag.h"
+
 namespace overzicht {
 
 EVariant RondAfNaarBeneden(EVariant bedrag) {
@@ -10,6 +12,62 @@ EVariant RondAfNaarBeneden(EVariant bedrag) {
 EVariant NietNegatief(EVariant bedrag) {
     if (bedrag < EVariant(0)) return EVariant(0);
     return bedrag;
+}
+
+EVariant Kleinste(const EVariant& a, const EVariant& b) {
+    return a <= b ? a : b;
+}
+
+Verrekening VerrekenPersoonsgebondenAftrek(const EVariant& totaal, const EVariant& inkomenBox1,
+                                           const EVariant& voordeelBox3, bool welAanmerkelijkBelang,
+                                           const EVariant& aandeelBox2) {
+    const EVariant nul(0);
+    Verrekening v{LeegBedrag(), LeegBedrag(), LeegBedrag(), LeegBedrag()};
+    if (!totaal.IsNil()) {
+        v.box1 = inkomenBox1.IsNil() || inkomenBox1 < nul ? nul : Kleinste(totaal, inkomenBox1);
+    }
+    if (!voordeelBox3.IsNil()) {
+        const EVariant rest = totaal - v.box1;
+        if (!rest.IsNil()) v.box3 = voordeelBox3 < nul ? nul : Kleinste(rest, voordeelBox3);
+    }
+    if (welAanmerkelijkBelang) {
+        const EVariant rest = totaal - v.box1 - v.box3;
+        if (!rest.IsNil()) {
+            v.box2 = aandeelBox2.IsNil() || aandeelBox2 < nul ? nul : Kleinste(rest, aandeelBox2);
+        }
+    }
+    v.restant = totaal - v.box1 - v.box3 - v.box2;
+    return v;
+}
+
+Component* Kind(Component* owner, std::initializer_list<const char*> namen) {
+    Component* c = owner;
+    for (const char* naam : namen) {
+        if (!c) return nullptr;
+        c = Component::Index(Component::ObjectID(naam, c->Item()));
+    }
+    return c;
+}
+
+EVariant Lees(Component* c, const char* lid) {
+    if (!c) return EVariant();
+    const int m = c->MethodID(lid);
+    return m < 0 ? EVariant() : c->Method(m, EVariant::NULLVariant, false);
+}
+
+EVariant LeesBedrag(Component* c, const char* lid) {
+    EVariant waarde = Lees(c, lid);
+    return waarde.IsNone() ? LeegBedrag() : waarde;
+}
+
+bool VraagJa(Component* c) {
+    auto* vraag = dynamic_cast<CVraag*>(c);
+    return vraag && vraag->Ja();
+}
+
+bool VraagNee(Component* c) {
+    auto* vraag = dynamic_cast<CVraag*>(c);
+    return vraag && vraag->Nee();
 }
 
 }  // namespace overzicht

@@ -1,8 +1,12 @@
 #pragma once
 
 // Small helpers of the assessment overview's rules: empty amounts, whole-euro rounding of a tax or
-// premium, and floors.
+// premium, floors, and reading sections of the return by child and member name (a section whose
+// own classes are not built yet reads as empty).
 
+#include <initializer_list>
+
+#include "Component.h"
 #include "EVariant.h"
 #include "EWaarde.h"
 
@@ -18,5 +22,35 @@ EVariant RondAfNaarBeneden(EVariant bedrag);
 
 // The amount, or 0 when it is below 0 (an empty amount stays empty).
 EVariant NietNegatief(EVariant bedrag);
+
+// The smaller of two filled amounts; a when they are equal.
+EVariant Kleinste(const EVariant& a, const EVariant& b);
+
+// The set-off of a person's personal deductions: first against the income from work and home of
+// box 1, then against the deemed yield of box 3, last against the share of the box 2 income (only
+// with substantial-interest income); each part is capped by its income, and what is left remains.
+struct Verrekening {
+    EVariant box1;
+    EVariant box3;
+    EVariant box2;
+    EVariant restant;
+};
+Verrekening VerrekenPersoonsgebondenAftrek(const EVariant& totaal, const EVariant& inkomenBox1,
+                                           const EVariant& voordeelBox3, bool welAanmerkelijkBelang,
+                                           const EVariant& aandeelBox2);
+
+// The child reached from owner through the names in order; null where a name leads nowhere.
+Component* Kind(Component* owner, std::initializer_list<const char*> namen);
+// The member or rule lid of c, read plainly; the none value when c or lid does not exist.
+EVariant Lees(Component* c, const char* lid);
+// The same as an amount: the empty amount where nothing is read.
+EVariant LeesBedrag(Component* c, const char* lid);
+// A yes/no question (CVraag) is answered yes / no; false when c is no question or does not apply.
+bool VraagJa(Component* c);
+bool VraagNee(Component* c);
+// The component exists and applies.
+inline bool Geldt(Component* c) {
+    return c && c->Valid();
+}
 
 }  // namespace overzicht

@@ -33,6 +33,7 @@ constexpr const char* kSrcPremiums = "national-insurance premium rates";
 constexpr const char* kSrcHealthContribution = "Zorgverzekeringswet: income-related contribution";
 constexpr const char* kSrcAnnualMargin = "Wet IB 2001: annual margin of income provisions";
 constexpr const char* kSrcBox1 = "Wet IB 2001: box 1, wages, lump sums and results";
+constexpr const char* kSrcAssessment = "Awr: no assessment below the amount limit";
 
 // The single parameters, one line each: word, name, form, value, source.
 constexpr Parameter kParameters[] = {
@@ -150,6 +151,8 @@ constexpr Parameter kParameters[] = {
     {kSingleParentIncreaseRate, "SingleParentIncreaseRate", kDbl, 0.043, kSrcCredits},
     {kParentalLeavePerHour, "ParentalLeavePerHour", kDbl, 4.18, kSrcCredits},
     {kInvestmentCreditRate, "InvestmentCreditRate", kDbl, 0.007, kSrcCredits},
+    {kNoAssessmentUpperBound, "NoAssessmentUpperBound", kInt, 45, kSrcAssessment},
+    {kNoAssessmentLowerBound, "NoAssessmentLowerBound", kInt, 14, kSrcAssessment},
 };
 
 // The runs, each expanded into one parameter per value below.

@@ -94,6 +94,7 @@ inline constexpr int kHealthContributionRate = 807;
 inline constexpr int kHealthContributionNoAssessmentBound = 963;
 inline constexpr int kAnnualMargins = 809;  // 7 rows of 8 words, years 2005-2011
 inline constexpr int kAnnualMargin2012 = 865;
+inline constexpr int kNoAssessmentUpperBound = 1003;
 inline constexpr int kLabourCreditBracketEnd = 893;
 inline constexpr int kLabourCreditFirstMaximum = 894;
 inline constexpr int kLabourCreditMaximum = 895;
@@ -119,6 +120,7 @@ inline constexpr int kCombinationCreditRate = 925;
 inline constexpr int kSingleParentIncreaseRate = 927;
 inline constexpr int kParentalLeavePerHour = 929;
 inline constexpr int kInvestmentCreditRate = 931;
+inline constexpr int kNoAssessmentLowerBound = 933;  // held positive, negated when used
 
 }  // namespace valuta
 
@@ -278,6 +280,11 @@ public:
     // Box 2 rate (word 781) and box 3 rate (word 785).
     double Box2Rate() const { return GetDouble(valuta::kBox2Rate); }
     double Box3Rate() const { return GetDouble(valuta::kBox3Rate); }
+
+    // The upper bound of the band within which no assessment is imposed (word 1003).
+    int32_t NoAssessmentUpperBound() const { return GetInt(valuta::kNoAssessmentUpperBound); }
+    // The lower bound of that band as a positive amount (word 933; the band starts at minus it).
+    int32_t NoAssessmentLowerBound() const { return GetInt(valuta::kNoAssessmentLowerBound); }
 
     // Bracket bounds: end of bracket 1 (word 791), of bracket 2 (789), of bracket 2 for persons
     // born before 1946 (800), of bracket 3 (790).

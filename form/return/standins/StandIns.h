@@ -14,6 +14,7 @@
 #include "Keuze.h"
 #include "Korting.h"
 #include "Ontvink.h"
+#include "Overzicht.h"
 #include "PrintOpties.h"
 #include "SimpleValues.h"
 #include "TxtRepl.h"
@@ -37,18 +38,8 @@ public:
 
 // The tax credits CKorting and ZQCKorting come from Korting.h.
 
-// Stand-in for the assessment overview of one person.
-class COverzicht : public CAanwezigSectie {
-public:
-    GOM_MEMBERS(COverzicht, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax assessment overview.
-class ZQCOverzicht : public COverzicht {};
-// Stand-in for the overview computed without the deduction of specific healthcare costs.
-class CTSZOverzicht : public COverzicht {};
+// The assessment overview of each person (COverzicht, ZQCOverzicht, CTSZOverzicht) comes from
+// Overzicht.h.
 
 // The health-insurance section CZvw comes from Zvw.h, the provisional assessment of next year
 // CVaJaar1 from VaJaar.h.

@@ -1,0 +1,143 @@
+// The assessment overview of a joint return with wages, benefits and public-transport travel in
+// box 1 for both partners: a cold evaluation (cache reset first) of every rule in the member
+// tables of both persons' overview trees ("overzicht" and "overzichtTSZ", with the box overviews,
+// the set-off, the brackets, the premiums and the amount due). Actions and the what-if totals that
+// reset the cache themselves are left out. Reported as the median of repeated runs.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Cache.h"
+#include "ModelHost.h"
+#include "Overzicht.h"
+#include "Valuta.h"
+#include "ZQCGOM.h"
+#include "ZQCModelHost.h"
+
+namespace {
+
+class BenchHost : public ModelHost, public ZQCModelHost {
+public:
+    BenchHost() {
+        ModelHost::install(this);
+        ZQCModelHost::install(this);
+    }
+    ~BenchHost() override {
+        ModelHost::install(nullptr);
+        ZQCModelHost::install(nullptr);
+    }
+    int Jaar() const override { return 2012; }
+    bool IsSelectedPartner() const override { return HostIsSelectedPartner(); }
+    bool HostIsOvixVersion() const override { return false; }
+};
+
+void Zet(Component* c, const char* member, const EVariant& v) {
+    c->Method(c->MethodID(member), v, true);
+}
+
+// Wages, a benefit and a public-transport journey in one person's box 1.
+void Box1(ZQCACAangifte* r, long loon, long uitkering) {
+    CBox1* box1 = r->box1(0);
+    Zet(box1->binnenlandVraag(0), "bGeselecteerd", EVariant(true));
+    Zet(box1->pensioenVraag(0), "bGeselecteerd", EVariant(true));
+    Zet(box1->reisaftrekVraag(0), "bGeselecteerd", EVariant(true));
+    Zet(box1->loonCheck(0), "bGeselecteerd", EVariant(true));
+    Zet(box1->pensioenCheck(0), "bGeselecteerd", EVariant(true));
+    Zet(box1->reisAftrekCheck(0), "bGeselecteerd", EVariant(true));
+    CBinnenland* binnenland = box1->loon(0)->binnenland(0);
+    Zet(binnenland->loonTegenwoordig(0)->regels(0), "wLoon", EVariant(loon));
+    Zet(binnenland->loonTegenwoordig(0)->regels(0), "wLoonheffing", EVariant(loon / 4));
+    Zet(binnenland->loonVroeger(0)->regels(0), "wLoon", EVariant(uitkering));
+    Zet(binnenland->loonVroeger(0)->regels(0), "wLoonheffing", EVariant(uitkering / 5));
+    CReisAftrek* reis = box1->reisAftrek(0);
+    Zet(reis->meerderePlaatsenVraag(0), "cAntwoord", EVariant('N'));
+    Zet(reis->aftrekOV(0)->regels(0), "aKm", EVariant(35));
+    Zet(reis->aftrekOV(0)->regels(0), "aWeekdagen", EVariant(4));
+}
+
+// A joint return of whole-year fiscal partners.
+void Gezamenlijk(ZQCGOM* root) {
+    ZQCAangifte* a = root->Aangever();
+    ZQCPartner* p = root->Partner();
+    Zet(a->soFi(0), "sNr", EVariant("111222333"));
+    Zet(a->geboorte(0), "dGeboorte", EVariant(15, 3, 1960));
+    Zet(a->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(a->persoon(0)->rekNieuwVraag(0), "cAntwoord", EVariant('N'));
+    Zet(a->burgerlijkeStaat(0)->getrouwdVraag(0), "cAntwoord", EVariant('J'));
+    Zet(a->burgerlijkeStaat(0)->getrouwd(0)->heleJaarVraag(0), "cAntwoord", EVariant('J'));
+    Zet(p->soFi(0), "sNr", EVariant("444555666"));
+    Zet(p->geboorte(0), "dGeboorte", EVariant(20, 5, 1962));
+    Zet(p->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(a->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(a->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Box1(a, 42000, 3000);
+    Box1(p, 21000, 6500);
+}
+
+// Every rule of the member tables of the objects under both persons' overviews.
+std::vector<std::pair<Component*, int>> Regels(ZQCGOM* root) {
+    std::vector<std::pair<Component*, int>> rules;
+    const auto voeg = [&](Component* c) {
+        int m = 0;
+        for (const MemberTable* t = c->ObjectMembers(); t; t = t->base) {
+            for (int e = 0; e < t->count; ++e, ++m) {
+                const std::string name = t->entries[e].name;
+                if (t->entries[e].kind != GRT_RULE || name.rfind("ACT", 0) == 0) continue;
+                // These read what-if totals that reset the whole cache themselves.
+                if (name == "HulpTotaalZQPVVrijgesteldeInkomsten" ||
+                    name == "VIStextEffectBelastingPartner") {
+                    continue;
+                }
+                rules.emplace_back(c, m);
+            }
+        }
+    };
+    for (ZQCACAangifte* r : {root->Aangever(), static_cast<ZQCACAangifte*>(root->Partner())}) {
+        for (COverzicht* ov : {r->overzicht(0), r->overzichtTSZ(0)}) {
+            const int eerste = ov->Item();
+            for (int i = eerste; i < Component::Count(); ++i) {
+                Component* c = Component::Index(i);
+                for (Component* o = c; o; o = o->Base() == o ? nullptr : o->Base()) {
+                    if (o == ov) {
+                        voeg(c);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return rules;
+}
+
+void BM_ColdAssessment(benchmark::State& state) {
+    BenchHost host;
+    ValutaClass valuta;
+    Cache::Create(10000);
+    new ZQCGOM;
+    CGOM::CreateNewGOM(true);
+    ZQCGOM* root = ZQCGOM::Root();
+    Gezamenlijk(root);
+    const auto rules = Regels(root);
+    auto* aanslag =
+        static_cast<COverzichtAanslag*>(root->Aangever()->overzicht(0)->overzichtAanslag(0));
+    Cache::On();
+    for (auto _ : state) {
+        Cache::Reset();
+        for (const auto& [c, m] : rules) {
+            benchmark::DoNotOptimize(c->Method(m, EVariant::NULLVariant, false));
+        }
+    }
+    state.counters["rules"] = static_cast<double>(rules.size());
+    state.counters["amount_due"] = Double(aanslag->AanslagVerschZQNaVoorlAanslag());
+    Cache::Off();
+    CGOM::DeleteGOM();
+}
+BENCHMARK(BM_ColdAssessment)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
