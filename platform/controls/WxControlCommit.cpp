@@ -33,7 +33,12 @@ void WxControlCommit::SetupColors() {
 }
 
 wxSizer* WxControlCommit::InitializeSizer() {
-    if (wxSizer* sizer = GetSizer()) return sizer;
+    const std::vector<wxWindow*> children(GetChildren().begin(), GetChildren().end());
+    if (wxSizer* existing = GetSizer()) {
+        if (children == laidOut_) return existing;
+        SetSizer(nullptr, true);
+    }
+    laidOut_ = children;
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     left_ = new wxBoxSizer(wxHORIZONTAL);
     right_ = new wxBoxSizer(wxHORIZONTAL);

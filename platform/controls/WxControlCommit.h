@@ -2,6 +2,8 @@
 
 #include <wx/panel.h>
 
+#include <vector>
+
 #include "WxPlatformControl.h"
 
 class wxBoxSizer;
@@ -27,4 +29,7 @@ private:
 
     wxBoxSizer* left_ = nullptr;
     wxBoxSizer* right_ = nullptr;
+    // The child windows the sizer was made for: the buttons change with each screen's header,
+    // and the sizer is made again when they did.
+    std::vector<wxWindow*> laidOut_;
 };

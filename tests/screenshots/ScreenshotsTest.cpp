@@ -1,0 +1,189 @@
+// The program itself (its toolkit application with the whole start-up, over the installed
+// resources) opens every screen of its task menu, one after another, and a picture of the main
+// window is saved for each in <build>/artefacts/screens/ for a reviewer (nothing is compared).
+// A return with a married couple filing jointly and every kind of box 1 income ticked makes every
+// task of the menu available.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppController.h"
+#include "Appl.h"
+#include "BaseView.h"
+#include "MainController.h"
+
+#include "ScreenController.h"
+#include "TaskControllers.h"
+#include "TestFiles.h"
+#include "WxControlMessage.h"
+#include "XCapture.h"
+
+namespace {
+
+struct Shot {
+    std::string name;
+    bool opened = false;
+    bool saved = false;
+};
+
+std::vector<Shot> gShots;
+std::vector<std::string> gBoxes;
+bool gStarted = false;
+
+bool Set(const char* path, const EVariant& value) {
+    int object = -1;
+    int member = -1;
+    CAppl::QueryIds(path, &object, &member, -1, nullptr);
+    if (object < 0 || member < 0) return false;
+    CAppl::QuerySet(object, member, value, false, nullptr);
+    return true;
+}
+
+// The answers that make every task of the menu available.
+void FillReturn() {
+    const std::pair<const char*, EVariant> values[] = {
+        {"aangever.sNaam", EVariant("J. de Vries")},
+        {"aangever.soFi.sNr", EVariant("111222333")},
+        {"aangever.geboorte.dGeboorte", EVariant(12, 3, 1975)},
+        {"aangever.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
+        {"aangever.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
+        {"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", EVariant('J')},
+        {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", EVariant('J')},
+        {"partner.sNaam", EVariant("A. de Vries-Bakker")},
+        {"partner.soFi.sNr", EVariant("123456782")},
+        {"partner.geboorte.dGeboorte", EVariant(28, 2, 1977)},
+        {"partner.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
+        {"aangever.partnerAangifteVraag.cAntwoord", EVariant('J')},
+        {"aangever.gezamenlijkeAangifteVraag.cAntwoord", EVariant('J')},
+        {"partner.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
+    };
+    for (const auto& [path, value] : values)
+        EXPECT_TRUE(Set(path, value)) << path;
+    for (const char* tick : {"binnenlandVraag", "pensioenVraag", "afkoopsomLijfrenteVraag",
+                             "buitenlandVraag", "reisaftrekVraag", "resultaatArbeidVraag",
+                             "perAlimentVraag", "perUitkeringVraag", "resultaatVermogenVraag"})
+        EXPECT_TRUE(
+            Set((std::string("aangever.box1.") + tick + ".bGeselecteerd").c_str(), EVariant(true)))
+            << tick;
+    for (const char* person : {"aangever", "partner"})
+        for (const char* check : {"loonCheck", "pensioenCheck", "loonBuitenlandCheck",
+                                  "reisAftrekCheck", "resultaatArbeidCheck"})
+            EXPECT_TRUE(Set((std::string(person) + ".box1." + check + ".bGeselecteerd").c_str(),
+                            EVariant(true)))
+                << person << " " << check;
+}
+
+// The main window as the X display shows it.
+bool SaveMainWindow(const std::string& path) {
+    wxWindow* top = wxTheApp->GetTopWindow();
+    if (!top || !top->IsShown()) return false;
+    const wxRect rect = top->GetScreenRect();
+    return SaveDisplayArea(rect.x, rect.y, rect.width, rect.height, path);
+}
+
+// Opens the tasks one by one; between opening a screen and taking its picture the event loop
+// runs, so that the toolkit lays out and paints the screen.
+class ShotsDriver : public wxTimer {
+public:
+    void Notify() override {
+        auto* main = dynamic_cast<MainController*>(ScreenController::getScreenController());
+        if (!main) return Finish();
+        if (step_ == 0) {
+            FillReturn();
+            std::filesystem::create_directories(VELMORA_ARTEFACTS);
+            tasks_.assign(MenuController::getTaskControllers().begin(),
+                          MenuController::getTaskControllers().end());
+        }
+        if (step_ % 2 == 1) {
+            // The picture of the screen opened in the step before.
+            Shot& shot = gShots.back();
+            const std::string file = std::string(VELMORA_ARTEFACTS) + "/" + shot.name + ".png";
+            shot.saved = shot.opened && SaveMainWindow(file);
+            if (shot.saved) std::printf("screenshot: %s\n", file.c_str());
+        } else {
+            const size_t index = static_cast<size_t>(step_ / 2);
+            if (index >= tasks_.size()) return Finish();
+            TaskController* task = tasks_[index];
+            Shot shot;
+            shot.name =
+                std::string(task->GetScriptName()) + (task->IsAangeverTask() ? "" : "-partner");
+            // What the open screen changed (the answers above, what a screen records when it
+            // opens) is kept without its checks: the screens are opened to be looked at.
+            const TaskController* open = TaskController::ActiveTask();
+            main->CommitTransaction(false);
+            main->StartTransaction(open ? open->GetScriptName() : "", false);
+            BaseView::SetCurrentActiveView(nullptr);
+            shot.opened = TaskController::ActiveTask() == task || main->doTask(task);
+            shot.opened = shot.opened && TaskController::ActiveTask() == task;
+            gShots.push_back(shot);
+        }
+        ++step_;
+        StartOnce(kPause);
+    }
+
+private:
+    static constexpr int kPause = 400;  // milliseconds for layout and painting
+
+    void Finish() {
+        // Leave without saving: the return of this run is not needed.
+        WxMessageDialog::SetModalHook(
+            [](WxMessageDialog& box) { return box.ButtonById(wxID_NO) ? wxID_NO : wxID_OK; });
+        wxTheApp->ExitMainLoop();
+    }
+
+    int step_ = 0;
+    std::vector<TaskController*> tasks_;
+};
+
+class ShotsApp : public wxAppController {
+public:
+    bool OnInit() override {
+        gStarted = wxAppController::OnInit();
+        if (!gStarted) return false;
+        // Every box is answered with Yes where it has one, else OK; its text is kept for the
+        // report when a screen does not open.
+        WxMessageDialog::SetModalHook([](WxMessageDialog& box) {
+            gBoxes.push_back(std::string(box.Text().utf8_str()));
+            return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK;
+        });
+        driver_.StartOnce(1000);
+        return true;
+    }
+    int OnExit() override {
+        driver_.Stop();
+        return wxAppController::OnExit();
+    }
+
+private:
+    ShotsDriver driver_;
+};
+
+TEST(Screenshots, EveryTaskOfTheMenuOpensItsScreenInTheProgram) {
+    TempDir home;
+    ScopedHome scopedHome(home.path());
+    wxApp::SetInstance(new ShotsApp);
+    char program[] = "velmora";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    wxEntry(argc, argv);
+    WxMessageDialog::SetModalHook(nullptr);
+    ASSERT_TRUE(gStarted);
+    ASSERT_FALSE(gShots.empty());
+    for (const Shot& shot : gShots) {
+        EXPECT_TRUE(shot.opened) << shot.name << " did not open; boxes shown: "
+                                 << ::testing::PrintToString(gBoxes);
+        EXPECT_TRUE(shot.saved) << shot.name << " was not saved";
+    }
+}
+
+}  // namespace
