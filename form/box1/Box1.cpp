@@ -78,19 +78,6 @@ void CBox1::Create() {
     lijfrente.Create(this, "lijfrente", 1);
 }
 
-void ZQCBox1::Create() {
-    _vrijfuncVraag.Create(this, "vrijfuncVraag", 1);
-    vrijfuncCheck.Create(this, "vrijfuncCheck", 1);
-    vrijfunc.Create(this, "vrijfunc", 1);
-    _reisaftrekVraag.Create<ZQCReisaftrekVraag>(this, "reisaftrekVraag", 1);
-    loon.Create<ZQCLoon>(this, "loon", 1);
-    resultaatArbeid.Create<ZQCResultaatArbeid>(this, "resultaatArbeid", 1);
-    resultaatVermogen.Create<ZQCResultaatVermogen>(this, "resultaatVermogen", 1);
-    inkVoorziening.Create<ZQCInkVoorziening>(this, "inkVoorziening", 1);
-    _eigenwoningen.Create<ZQCEigenWoningen>(this, "eigenwoningen", 1);
-    CBox1::Create();
-}
-
 // ---- Persons and applicability ----
 
 CBox1* CBox1::VanAangever() {
@@ -453,52 +440,12 @@ bool ZQCReisaftrekVraag::Valid() {
     });
 }
 
-// ---- Stand-ins of the later parts ----
-
-bool COverig::Valid() {
-    auto* box = static_cast<CBox1*>(Base());
-    return box->DeelGeldt(box->overigCheck(0), box->overigVraag(0));
-}
-
-EVariant COverig::HulpOverigeInkomsten(const EVariant&, bool, bool) {
-    return LeegBedrag();
-}
-
-bool CInkVoorziening::Valid() {
-    auto* box = static_cast<CBox1*>(Base());
-    return box->DeelGeldt(box->inkVoorzieningCheck(0), box->inkVoorzieningVraag(0));
-}
-
-EVariant CInkVoorziening::Totaal(const EVariant&, bool, bool) {
-    return LeegBedrag();
-}
-
-bool CTerugInk::Valid() {
-    auto* box = static_cast<CBox1*>(Base());
-    return box->DeelGeldt(box->terugInkCheck(0), box->terugInkVraag(0));
-}
-
-EVariant CTerugInk::Totaal(const EVariant&, bool, bool) {
-    return Valid() ? AfkoopLijfrenten() : LeegBedrag();
-}
-
-bool CTerugPGA::Valid() {
-    auto* box = static_cast<CBox1*>(Base());
-    return box->DeelGeldt(box->terugPGACheck(0), box->terugPGAVraag(0));
-}
-
-EVariant CTerugPGA::Totaal(const EVariant&, bool, bool) {
-    return LeegBedrag();
-}
+// ---- Stand-ins of the own-home parts ----
 
 EVariant CAftrekGeringeEWS::Totaal(const EVariant&, bool, bool) {
     return LeegBedrag();
 }
 
 EVariant CEigenWoningen::Totaal(const EVariant&, bool, bool) {
-    return LeegBedrag();
-}
-
-EVariant ZQCVrijfunc::Totaal(const EVariant&, bool, bool) {
     return LeegBedrag();
 }

@@ -154,14 +154,60 @@ private:
     EVariant SaldoOmschrijving(int kind, const EVariant& line);
 };
 
-// Stand-in for the income-tax box 1: it builds its own children before the shared box 1 (its
-// rules, the removal of pre-filled ticks and the exempt income of officials come later).
+class ZQCACAangifte;
+
+// The income-tax box 1: it builds its income-tax children before the shared box 1, adds the
+// exempt income of officials (with its household tick box and per-person check) to the income
+// total, warns about foreign wages claimed for exemption beyond those entered, and asks before a
+// tick of the box 1 menu with pre-filled data behind it is cleared (one confirmation per menu
+// group, kept until the next reset).
 class ZQCBox1 : public CBox1 {
 public:
+    // The question asked before a pre-filled tick is cleared: these texts joined.
+    static constexpr int kMeldingVinkjeUit = 5750;
+    static constexpr int kMeldingDoorgaan = 2404;
+
+    GOM_MEMBERS(ZQCBox1, CBox1);
+    GOM_RULE(WRNVrijstellingInkomstenbelasting);
+    GOM_RULE(ERRVrijfunc);
+    GOM_RULE(ACTVooringevuldeVinkjesVBOX11Uitgevinkt);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(TotaalNV);
+    GOM_OVERRIDE(InkomstenAanwezig);
+    GOM_OVERRIDE(ACTVooringevuldeVinkjesVBOX12Uitgevinkt);
+    GOM_OVERRIDE(ACTVooringevuldeVinkjesVBOX13Uitgevinkt);
+
     ComponentArrayOf<ZQCVrijfuncCheck> vrijfuncCheck;
     ComponentArrayOf<ZQCVrijfunc> vrijfunc;
     static inline ComponentArrayOf<CBool> _vrijfuncVraag;
 
     CBool* vrijfuncVraag(unsigned short i) const { return _vrijfuncVraag(i); }
+
+    // Whether pre-filled data (or the wizards' take-over) lie behind a group of box 1 items.
+    static bool LoonViaOVIXGevuld(ZQCACAangifte* aangifte);
+    static bool LoonVroegerViaOVIXGevuld(ZQCACAangifte* aangifte);
+    static bool AfkoopsommenViaOVIXGevuld(ZQCACAangifte* aangifte);
+    static bool LoonBuitenlandViaOVIXGevuld(ZQCACAangifte* aangifte);
+    static bool ResultaatArbeidViaOVIXGevuld(ZQCACAangifte* aangifte);
+    static bool ResultaatVermogenViaOVIXGevuld(ZQCACAangifte* aangifte);
+    static bool InkVoorzieningViaOVIXGevuld(ZQCACAangifte* aangifte);
+    static bool EigenWoningViaOVIXGevuld();
+    // The tick box's value before the innermost open screen transaction changed it; the none
+    // value when that transaction left it alone.
+    static EVariant GetGeselecteerdOld(CBool* vinkje);
+
+    // The confirmations of the three menu groups: plain fields, not saved and not undone.
+    bool bVBOX11Bevestigd = false;
+    bool bVBOX12Bevestigd = false;
+    bool bVBOX13Bevestigd = false;
+
+    void InitData() override;
     void Create() override;
+
+private:
+    struct Item;
+    // Asks when a tick of the items with pre-filled data behind it was cleared on this screen;
+    // bevestigd is the group's confirmation.
+    EVariant VraagBijUitvinken(const Item* items, int aantal, bool& bevestigd);
 };

@@ -3,15 +3,20 @@
 // The income parts of one person's box 1 below the section root CBox1 (Box1.h): the per-person
 // tick boxes, wages and benefits with their blocks of rows, the high annuity lump sums, the
 // life-course leave credit, the public-transport travel deduction, the results from other work
-// and from assets made available, alimony and periodic benefits, and the stand-ins of the parts
-// whose own classes come later (other income, income provisions, negative income provisions and
-// personal deductions, the own-home list, exempt income of officials).
+// and from assets made available, alimony and periodic benefits, and the stand-ins of the
+// own-home parts. Other income, the negative items, the income provisions and the exempt income
+// of officials have their own headers in ib/.
 
 #include "Balans.h"
 #include "Blok.h"
 #include "Itemisation.h"
 #include "SimpleValues.h"
 #include "Vraag.h"
+
+// Other income, negative items, income provisions and exempt income of officials.
+#include "InkVoorziening.h"
+#include "Overig.h"
+#include "Vrijfunc.h"
 
 class CBox1;
 
@@ -37,7 +42,7 @@ BOX1_PERSOONSVINKJE(COverigCheck);
 BOX1_PERSOONSVINKJE(CInkVoorzieningCheck);
 BOX1_PERSOONSVINKJE(CTerugInkCheck);
 BOX1_PERSOONSVINKJE(CTerugPGACheck);
-// Stand-in for the check of exempt income of officials (its own rules come with that income).
+// The check of exempt income of officials.
 BOX1_PERSOONSVINKJE(ZQCVrijfuncCheck);
 
 #undef BOX1_PERSOONSVINKJE
@@ -146,7 +151,21 @@ public:
 
 class ZQCBlokBinnenlandLoonVroeger : public CBlokBinnenlandLoonVroeger {
 public:
-    using CBlokBinnenlandLoonVroeger::CBlokBinnenlandLoonVroeger;
+    ZQCBlokBinnenlandLoonVroeger(int minimum, int maximum)
+        : CBlokBinnenlandLoonVroeger(minimum, maximum) {
+        bVroegerVooringevuld = EVariant(false);
+    }
+
+    GOM_MEMBERS(ZQCBlokBinnenlandLoonVroeger, CBlokBinnenlandLoonVroeger);
+    GOM_SAVED(bVroegerVooringevuld, VroegerVooringevuld, AD_BOOLEAN);
+    // Once per block: the first payer of a person of 65 without pre-filled data becomes the
+    // old-age pension fund. True.
+    GOM_RULE(ACTVoorinvullenVroegereDienstbetrekking);
+    GOM_END_MEMBERS();
+
+    ZQCRegelBinnenlandLoonVroeger* regels(unsigned short i) const {
+        return static_cast<ZQCRegelBinnenlandLoonVroeger*>(CBlok::regels(i));
+    }
     void Create() override;
 };
 
@@ -489,10 +508,27 @@ private:
     EVariant Netto();
 };
 
-// Income-tax layer of the results (their pre-filled flags and rules come with the pre-filled
-// data): stand-ins.
-class ZQCResultaatArbeid : public CResultaatArbeid {};
-class ZQCResultaatVermogen : public CResultaatVermogen {};
+// Income-tax layer of the result from other work: revenue taken over from the pre-filled data
+// is specified or changed through its own screens, and movable assets entered beside pre-filled
+// bank or securities accounts are warned about.
+class ZQCResultaatArbeid : public CResultaatArbeid {
+public:
+    GOM_MEMBERS(ZQCResultaatArbeid, CResultaatArbeid);
+    GOM_SAVED(bVooringevuld, Vooringevuld, AD_NONE);
+    GOM_RULE(WRNBezitVooringevuld);
+    GOM_RULE(VISSpecificeer);
+    GOM_RULE(VISWijzig);
+    GOM_RULE(VISRekenhulp);
+    GOM_RULE(ACTOkay);
+    GOM_END_MEMBERS();
+};
+
+class ZQCResultaatVermogen : public CResultaatVermogen {
+public:
+    GOM_MEMBERS(ZQCResultaatVermogen, CResultaatVermogen);
+    GOM_RULE(WRNBezitVooringevuld);
+    GOM_END_MEMBERS();
+};
 
 // ---- Alimony and periodic benefits received ----
 
@@ -531,54 +567,7 @@ public:
     bool Valid() override;
 };
 
-// ---- Stand-ins for the parts whose own classes come with their own work ----
-
-// Stand-in for other income: applies like the other parts; no amount yet.
-class COverig : public Component {
-public:
-    GOM_MEMBERS(COverig, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_RULE(HulpOverigeInkomsten);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    bool Valid() override;
-};
-
-// Stand-in for the premiums for income provisions: no deductible premiums yet.
-class CInkVoorziening : public Component {
-public:
-    GOM_MEMBERS(CInkVoorziening, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_RULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    bool Valid() override;
-};
-// Stand-in for the income-tax income provisions.
-class ZQCInkVoorziening : public CInkVoorziening {};
-
-// Stand-in for the negative income provisions: the annuity buy-outs are the whole total.
-class CTerugInk : public Component {
-public:
-    GOM_MEMBERS(CTerugInk, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_SAVED(wAfkoopLijfrenten, AfkoopLijfrenten, AD_WAARDE);
-    GOM_RULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    bool Valid() override;
-};
-
-// Stand-in for the negative personal deductions: no amount yet.
-class CTerugPGA : public Component {
-public:
-    GOM_MEMBERS(CTerugPGA, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_RULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    bool Valid() override;
-};
+// ---- Stand-ins for the own-home parts, whose own classes come with their own work ----
 
 // Stand-in for the deduction for little or no own-home debt: none yet.
 class CAftrekGeringeEWS : public Component {
@@ -602,13 +591,3 @@ public:
 };
 // Stand-in for the income-tax own-home list.
 class ZQCEigenWoningen : public CEigenWoningen {};
-
-// Stand-in for the exempt income of officials: no amount yet.
-class ZQCVrijfunc : public Component {
-public:
-    GOM_MEMBERS(ZQCVrijfunc, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_RULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};

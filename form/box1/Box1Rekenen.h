@@ -31,6 +31,13 @@ inline void RondAfNaarBoven(EVariant& bedrag) {
     EWaarde::Round(bedrag, AFR_BOVEN, 0);
 }
 
+// The smaller of two amounts; an empty side gives the other side (empty only when both are).
+inline EVariant Kleinste(const EVariant& a, const EVariant& b) {
+    if (a.IsNil()) return b;
+    if (b.IsNil()) return a;
+    return b < a ? b : a;
+}
+
 // A yes/no value that holds (true) or the empty yes/no value (read as no).
 inline EVariant JaOfLeeg(bool ja) {
     return ja ? EVariant(true) : EVariant(AD_BOOLEAN);

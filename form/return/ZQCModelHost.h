@@ -28,6 +28,10 @@ public:
         return false;
     }
 
+    // Recalculates and redraws the open screen after model code changed what it shows
+    // (CAppl::RefreshCurrentScreen). Default: nothing (there are no screens).
+    virtual void HostRefreshCurrentScreen() {}
+
     // The installed host, else the default one. Never null.
     static ZQCModelHost& get();
     // Installs a host (null restores the default). The caller keeps ownership.

@@ -10,6 +10,13 @@
 // Vraag bij het verlaten van het scherm
 #define MSG_WONING_INCONSISTENT 5755 //"U hebt bij uw burgerlijke staat aangegeven dat u samen met uw huisgenoot een eigen woning hebt, maar u hebt geen eigen woning aangevinkt."
 
+// Vragen en meldingen bij inkomensvoorzieningen en vooraf ingevulde gegevens
+#define MSG_JAARRUIMTE_DUBBEL_JAAR 5514 //"U hebt dit jaar al gekozen bij een andere jaarruimte. Kies een ander jaar."
+#define MSG_JAARRUIMTE_GEEN_HULP 5516 //"Voor dit jaar kunt u geen jaarruimte berekenen, omdat u in dat jaar 66 jaar of ouder was. Kies een ander jaar."
+#define MSG_JAARRUIMTE_GEGEVENS_WEG 5517 //"Als u een ander jaar kiest, worden de gegevens die u bij dit jaar hebt ingevuld verwijderd. Wilt u een ander jaar kiezen?"
+#define MSG_BETALING_VERWIJDEREN 5525 //"Deze betaling is vooraf ingevuld met gegevens van Korvandel. Wilt u deze betaling verwijderen?"
+#define MSG_VOORINGEVULD_UITGEVINKT 5750 //"U hebt een onderdeel uitgevinkt waarvoor vooraf ingevulde gegevens zijn overgenomen. Deze gegevens tellen dan niet meer mee in uw aangifte."
+
 // Fouten en waarschuwingen die de schermen bij de regels van box 1 tonen
 #define MSG_BOX1_GEEN_PERSOON 5760 //"U hebt aangegeven dat u of uw partner deze inkomsten had. Vink aan wie deze inkomsten had."
 #define MSG_BOX1_MONUMENT_GEEN_WONING 5761 //"U woont in een monumentenpand, maar u hebt geen eigen woning aangevinkt. Controleer uw antwoorden."

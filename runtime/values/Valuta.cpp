@@ -123,6 +123,9 @@ constexpr Parameter kParameters[] = {
     {kAnnualMargin2012 + 4, "AnnualMarginMaxBasis2012", kInt, 162457, kSrcAnnualMargin},
     {kAnnualMargin2012 + 5, "AnnualMarginMinBasis2012", kInt, 0, kSrcAnnualMargin},
     {kAnnualMargin2012 + 6, "AnnualMarginFranchise2012", kInt, 11829, kSrcAnnualMargin},
+    {kAnnualMarginMaximum2012, "AnnualMarginMaximum2012", kInt, 27618, kSrcAnnualMargin},
+    {kReserveMarginMaximumYounger, "ReserveMarginMaximumYounger", kInt, 6989, kSrcAnnualMargin},
+    {kReserveMarginMaximumOlder, "ReserveMarginMaximumOlder", kInt, 13802, kSrcAnnualMargin},
     {kLabourCreditBracketEnd, "LabourCreditBracketEnd", kInt, 9295, kSrcCredits},
     {kLabourCreditFirstMaximum, "LabourCreditFirstMaximum", kInt, 161, kSrcCredits},
     {kLabourCreditMaximum, "LabourCreditMaximum", kInt, 1611, kSrcCredits},
@@ -414,6 +417,7 @@ double ValutaClass::AnnualMarginPercentage(int year) const {
 }
 
 int32_t ValutaClass::AnnualMarginMaximum(int year) const {
+    if (year == 2012) return GetInt(kAnnualMarginMaximum2012);
     const int row = AnnualMarginRow(year);
     return row < 0 ? 0 : GetInt(row + 7);
 }

@@ -94,6 +94,9 @@ inline constexpr int kHealthContributionRate = 807;
 inline constexpr int kHealthContributionNoAssessmentBound = 963;
 inline constexpr int kAnnualMargins = 809;  // 7 rows of 8 words, years 2005-2011
 inline constexpr int kAnnualMargin2012 = 865;
+inline constexpr int kAnnualMarginMaximum2012 = 873;
+inline constexpr int kReserveMarginMaximumYounger = 874;  // younger than 56 on 31 December
+inline constexpr int kReserveMarginMaximumOlder = 875;    // 56 or older on 31 December
 inline constexpr int kNoAssessmentUpperBound = 1003;
 inline constexpr int kLabourCreditBracketEnd = 893;
 inline constexpr int kLabourCreditFirstMaximum = 894;
@@ -301,14 +304,20 @@ public:
     double AnwRate() const { return GetDouble(valuta::kAnwRate); }
     double AwbzRate() const { return GetDouble(valuta::kAwbzRate); }
 
-    // Annual-margin table of income provisions, by year 2005 to 2012 (words 809-871); 0 for
-    // another year. The maximum norm amount is in the table for 2005 to 2011 only.
+    // Annual-margin table of income provisions, by year 2005 to 2012 (words 809-871, the
+    // maximum norm amount of 2012 in word 873); 0 for another year.
     int32_t AnnualMarginMaxBasis(int year) const;
     int32_t AnnualMarginMinBasis(int year) const;
     int32_t AnnualMarginFranchise(int year) const;
     double AnnualMarginFactor(int year) const;
     double AnnualMarginPercentage(int year) const;
     int32_t AnnualMarginMaximum(int year) const;
+    // The most that the unused annual margin of one earlier year can deduct: below the age of
+    // 56 on 31 December (word 874), from that age (word 875).
+    int32_t ReserveMarginMaximumYounger() const {
+        return GetInt(valuta::kReserveMarginMaximumYounger);
+    }
+    int32_t ReserveMarginMaximumOlder() const { return GetInt(valuta::kReserveMarginMaximumOlder); }
 
 private:
     void SetInt(int n, int32_t value);
