@@ -168,6 +168,26 @@ TEST_F(AssessmentTest, DaysOfLiabilityForAPartialYear) {
     EXPECT_TRUE(Gelijk(aow->PVBelasting(), B(4815)));  // 26,902 x 0.179 = 4,815.458
 }
 
+TEST_F(AssessmentTest, DaysOfLiabilityEndAtThePartnersDeath) {
+    Huishouden(true);
+    CBurgerlijkeStaat* staat = A()->burgerlijkeStaat(0);
+    CGetrouwd* getrouwd = staat->getrouwd(0);
+    Zet(getrouwd->heleJaarVraag(0), "cAntwoord", EVariant('N'));
+    Zet(getrouwd->getrouwdPeriode(0), "dmVan", EVariant("0101", AD_DAGMND));
+    Zet(getrouwd->getrouwdPeriode(0), "dmTot", EVariant("1006", AD_DAGMND));
+    Zet(getrouwd->heleJaarAdresVraag(0), "cAntwoord", EVariant('N'));
+    Zet(getrouwd->deelJaarAdresVraag(0), "cAntwoord", EVariant('N'));
+    Zet(getrouwd->scheidingsVerzoek(0), "cAntwoord", EVariant('N'));
+    Zet(getrouwd->overlijdensVraag(0), "cAntwoord", EVariant('J'));
+    Zet(getrouwd->overlijdensDatum(0), "dDatum", EVariant(10, 6, 2012));
+    Zet(getrouwd->keuzeFiscalePartnerVraag(0), "cAntwoord", EVariant('N'));
+    ASSERT_TRUE(staat->IsPartnerOverleden());
+    // 1 January to 10 June: 30 x 5 + 9 = 159 days; the declarant is liable all year.
+    EXPECT_TRUE(Gelijk(Aanslag(P())->ZQPlichtDagen(), B(159)));
+    EXPECT_TRUE(Gelijk(Aanslag(A())->ZQPlichtDagen(), B(360)));
+    EXPECT_TRUE(Gelijk(Aanslag(P())->EindeZQPlicht(), EVariant(10, 6, 2012)));
+}
+
 struct Aow65 {
     int d, m, y;
     double percentage;
