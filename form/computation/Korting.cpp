@@ -30,10 +30,10 @@ Component* KindOp(Component* start, const char* path) {
         const std::string name = text.substr(from, to - from);
         const int id = Component::ObjectID(name.c_str(), c->Item());
         Component* kind = id >= 0 ? Component::Index(id) : nullptr;
-        // Only a child of this component, or a section both persons share when read from the
-        // return itself: a shared section of the same name must not stand in for a child that
-        // is missing further down.
-        if (kind && kind->Base() != c && !(c == start && kind->IsStatic())) kind = nullptr;
+        // Only a child of this component or, for a section both persons share, of its
+        // counterpart that owns it: a shared section of the same name elsewhere must not stand
+        // in for a child that is missing.
+        if (kind && kind->Base() != c && kind->Base() != c->Ander()) kind = nullptr;
         c = kind;
         from = to + 1;
     }

@@ -131,7 +131,3 @@ public:
     void Create() override;
     bool Valid() override;
 };
-
-// The income-tax credits. Stand-in: the income-tax layer's own children and operations are
-// still to come.
-class ZQCKorting : public CKorting {};

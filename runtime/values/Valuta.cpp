@@ -104,6 +104,7 @@ constexpr Parameter kParameters[] = {
      kSrcHealthContribution},
     {kBox2Rate, "Box2Rate", kDbl, 0.25, kSrcRates},
     {kBox3Rate, "Box3Rate", kDbl, 0.30, kSrcRates},
+    {kBox3YieldRate, "Box3YieldRate", kDbl, 0.04, kSrcBox3},
     {kBracket2End, "Bracket2End", kInt, 33863, kSrcRates},
     {kBracket3End, "Bracket3End", kInt, 56491, kSrcRates},
     {kBracket1End, "Bracket1End", kInt, 18945, kSrcRates},

@@ -94,6 +94,7 @@ inline constexpr int kHealthContributionRate = 807;
 inline constexpr int kHealthContributionNoAssessmentBound = 963;
 inline constexpr int kAnnualMargins = 809;  // 7 rows of 8 words, years 2005-2011
 inline constexpr int kAnnualMargin2012 = 865;
+inline constexpr int kBox3YieldRate = 1001;
 inline constexpr int kAnnualMarginMaximum2012 = 873;
 inline constexpr int kReserveMarginMaximumYounger = 874;  // younger than 56 on 31 December
 inline constexpr int kReserveMarginMaximumOlder = 875;    // 56 or older on 31 December
@@ -283,6 +284,7 @@ public:
     // Box 2 rate (word 781) and box 3 rate (word 785).
     double Box2Rate() const { return GetDouble(valuta::kBox2Rate); }
     double Box3Rate() const { return GetDouble(valuta::kBox3Rate); }
+    double Box3YieldRate() const { return GetDouble(valuta::kBox3YieldRate); }
 
     // The upper bound of the band within which no assessment is imposed (word 1003).
     int32_t NoAssessmentUpperBound() const { return GetInt(valuta::kNoAssessmentUpperBound); }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Box1Fixture.h"
-#include "Korting.h"
 #include "KortingHulp.h"
+#include "ZQCKorting.h"
 
 class CreditsTest : public Box1Test {
 protected:
@@ -51,8 +51,26 @@ protected:
         Waarde(persoon, "overzicht.overzichtVerzamelInkomen", "VerzamelInkomen", B(euro));
     }
 
-    CKorting* KA() const { return A()->korting(0); }
-    CKorting* KP() const { return P()->korting(0); }
+    // Married all year with a joint return, a declarant whose tax before credits (500) is lower
+    // than his combined credits and a partner with a collective income of 10,000: the payout of
+    // the general credit is tested and its phase-out questions may be asked.
+    void Uitbetaling() {
+        Gezamenlijk();
+        Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(500));
+        VerzamelInkomen(1, 10000);
+    }
+
+    // Married all year without a joint return and without questions on the partner's income.
+    void NietGezamenlijk() {
+        Huishouden(true);
+        Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+        Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+        Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+        Waarde(0, "hulpInkomenPartner", "", EVariant(false));
+    }
+
+    ZQCKorting* KA() const { return static_cast<ZQCKorting*>(A()->korting(0)); }
+    ZQCKorting* KP() const { return static_cast<ZQCKorting*>(P()->korting(0)); }
 
     // A declarant born 15-03-1960 alone, or married all year to a partner born 20-05-1962
     // (Box1Test::Alleen, Box1Test::Gezamenlijk, which makes the return joint).

@@ -97,8 +97,7 @@ TEST_F(CreditsTest, ParentalLeaveQuestionByBirthDateAndHours) {
 }
 
 TEST_F(CreditsTest, PhaseOutQuestionsByBirthYearAndTheirChildChecks) {
-    Alleen();
-    Vraag(KA()->alleenstaand(0)->zelfdeAdresKinderenGeborenNa(0), 'N');
+    Uitbetaling();
     CAftoppingAHK* aftopping = KA()->aftoppingAHK(0);
     Geboren(A(), 31, 12, 1971);
     EXPECT_FALSE(aftopping->Valid());
@@ -127,12 +126,14 @@ TEST_F(CreditsTest, PhaseOutQuestionsByBirthYearAndTheirChildChecks) {
     Zet(kind, "dGeboortedatum", EVariant(1, 1, 2008));
     EXPECT_TRUE(KA()->HulpGeboortedatumJongsteKind() == EVariant(1, 1, 2008));
     EXPECT_TRUE(KA()->BERGeboortedatumJongsteKind() == EVariant(1, 1, 2008));
-    // A single-parent child closes the phase-out questions.
-    Vraag(KA()->alleenstaand(0)->zelfdeAdresKinderenGeborenNa(0), 'J');
+    // Only while the payout's income test applies: the partner's income at the lower limit
+    // closes it.
+    VerzamelInkomen(1, 6485);
+    EXPECT_FALSE(KA()->uitbetalingAHK(0)->inkomensToetsAHK(0)->Valid());
     EXPECT_FALSE(aftopping->Valid());
     EXPECT_TRUE(KA()->HulpGeboortedatumJongsteKind().IsNil());
-    Zet(KA()->alleenstaand(0)->kind(0), "dGeboortedatum", EVariant(1, 1, 2000));
-    EXPECT_TRUE(KA()->HulpGeboortedatumJongsteKind() == EVariant(1, 1, 2000));
+    VerzamelInkomen(1, 6486);
+    EXPECT_TRUE(aftopping->Valid());
 }
 
 TEST_F(CreditsTest, SingleElderlyQuestionForAPensionOfASinglePerson) {
@@ -181,19 +182,66 @@ TEST_F(CreditsTest, TheQuestionsAreShownInTheirOrder) {
     // 90: the single-parent questions.
     EXPECT_TRUE(alleen->zelfdeAdresKinderenGeborenNa(0)->Valid());
     Vraag(alleen->zelfdeAdresKinderenGeborenNa(0), 'N');
-    // 100: parental leave, then 120: the phase-out questions as their answers open them.
+    // 100: parental leave; 140: the young-disabled question waits for it.
     EXPECT_TRUE(k->opnameVraag(0)->Valid());
-    EXPECT_FALSE(aftopping->geborenNaVraag(0)->Valid());
+    EXPECT_FALSE(k->wajongVraag(0)->Valid());
     Vraag(k->opnameVraag(0), 'N');
-    EXPECT_TRUE(aftopping->geborenNaVraag(0)->Valid());
-    EXPECT_FALSE(aftopping->meerDan6MaandenVraag(0)->Valid());
-    EXPECT_FALSE(k->wajongVraag(0)->Valid());
-    Vraag(aftopping->geborenNaVraag(0), 'J');
-    EXPECT_TRUE(aftopping->meerDan6MaandenVraag(0)->Valid());
-    Vraag(aftopping->meerDan6MaandenVraag(0), 'J');
-    EXPECT_TRUE(aftopping->kind(0)->Valid());
-    EXPECT_FALSE(k->wajongVraag(0)->Valid());
-    // 140: the young-disabled question, once the child's birth date is given.
-    Zet(aftopping->kind(0), "dGeboortedatum", EVariant(1, 1, 2008));
     EXPECT_TRUE(k->wajongVraag(0)->Valid());
+    // A single person has no payout questions.
+    EXPECT_FALSE(aftopping->geborenNaVraag(0)->Valid());
+}
+
+TEST_F(CreditsTest, ThePayoutQuestionsAreShownInTheirOrder) {
+    // No joint return and no questions on the partner's income: the declarant is asked whether
+    // his income is higher, then the partner's collective income, then (born 1991) whether his
+    // parents supported him, then the phase-out questions.
+    NietGezamenlijk();
+    Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(500));
+    Geboren(A(), 1, 1, 1991);
+    ZQCKorting* k = KA();
+    ZQCUitbetalingAHK* uitbetaling = k->UitbetalingAHK();
+    CAftoppingAHK* aftopping = k->aftoppingAHK(0);
+    COudersOnderhoudenVraag* ouders = uitbetaling->inkomensToetsAHK(0)->oudersOnderhoudenVraag(0);
+    ASSERT_TRUE(uitbetaling->inkomenHogerDanVraag(0)->Valid());
+    EXPECT_FALSE(uitbetaling->verzamelinkomenFiPa(0)->Valid());
+    EXPECT_TRUE(Bool(k->VISHulpVragenOverHeffingskortingen()));
+    Vraag(uitbetaling->inkomenHogerDanVraag(0), 'J');
+    ZQCVerzamelinkomenFiPa* fipa = uitbetaling->verzamelinkomenFiPa(0);
+    ASSERT_TRUE(fipa->Valid());
+    // Left empty: a warning, which one depends on the provisional refund.
+    EXPECT_TRUE(Bool(fipa->WRNBedragVAVTNietGevuld()));
+    EXPECT_FALSE(Bool(fipa->WRNBedragVAVTGevuld()));
+    EXPECT_FALSE(Bool(fipa->ERRLeegNodigVoorVERDEEL()));
+    Waarde(0, "teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV", "wBedragVT", B(100));
+    EXPECT_TRUE(Bool(fipa->WRNBedragVAVTGevuld()));
+    EXPECT_FALSE(Bool(fipa->WRNBedragVAVTNietGevuld()));
+    // The income test is strict at the lower limit.
+    Zet(fipa, "wBedrag", B(6485));
+    EXPECT_FALSE(Bool(fipa->WRNBedragVAVTGevuld()));
+    EXPECT_TRUE(Gelijk(k->HulpInkomenTotaalPartner(), B(6485)));
+    EXPECT_FALSE(ouders->Valid());
+    Zet(fipa, "wBedrag", B(6486));
+    ASSERT_TRUE(ouders->Valid());
+    EXPECT_FALSE(aftopping->geborenNaVraag(0)->Valid());
+    Vraag(ouders, 'N');
+    EXPECT_TRUE(aftopping->geborenNaVraag(0)->Valid());
+    // Parents who supported the person close the phase-out.
+    Vraag(ouders, 'J');
+    EXPECT_FALSE(aftopping->Valid());
+    // Born in 1990: no question on the parents.
+    Geboren(A(), 31, 12, 1990);
+    EXPECT_FALSE(ouders->Valid());
+    // The partner's return never has the two income-tax questions.
+    EXPECT_FALSE(KP()->UitbetalingAHK()->inkomenHogerDanVraag(0)->Valid());
+    EXPECT_FALSE(KP()->UitbetalingAHK()->verzamelinkomenFiPa(0)->Valid());
+}
+
+TEST_F(CreditsTest, NoPayoutQuestionWhenTheTaxEqualsTheCombinedCredit) {
+    NietGezamenlijk();
+    Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(2032));
+    ZQCInkomenHogerDanVraag* vraag = KA()->UitbetalingAHK()->inkomenHogerDanVraag(0);
+    EXPECT_TRUE(Gelijk(KA()->HulpGecombineerdeHeffingskorting(), B(2033)));
+    EXPECT_TRUE(vraag->Valid());
+    Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(2033));
+    EXPECT_FALSE(vraag->Valid());
 }

@@ -90,10 +90,10 @@ TEST_F(CreditsTest, PhaseOutFactorByBirthYear) {
     EXPECT_EQ(Double(KA()->HulpAfbouwAHK()), 1.0);
 
     // Born 1972 or later: the answer on the child's six months decides.
+    Uitbetaling();
     Geboren(A(), 1, 1, 1972);
     EXPECT_EQ(Double(KA()->HulpAfbouwAHK()), 0.7333);
     CAftoppingAHK* aftopping = KA()->aftoppingAHK(0);
-    Vraag(KA()->alleenstaand(0)->zelfdeAdresKinderenGeborenNa(0), 'N');
     Vraag(aftopping->geborenNaVraag(0), 'J');
     Vraag(aftopping->meerDan6MaandenVraag(0), 'J');
     ASSERT_TRUE(aftopping->meerDan6MaandenVraag(0)->Valid());

@@ -30,9 +30,9 @@ TEST_F(CreditsTest, LabourCreditOverItsBracketsAndTheShrinkingMaximum) {
     Loon(A(), B(0));
     EXPECT_TRUE(Gelijk(KA()->HulpBerekendeArbeidskorting(), B(0)));
     EXPECT_TRUE(KA()->Arbeidskorting().IsNil());
-    // Nothing entered: no base, no credit.
+    // Nothing entered: the base is 0, no credit.
     Loon(A(), E());
-    EXPECT_TRUE(KA()->HulpArbeidskortingGrondslag().IsNil());
+    EXPECT_TRUE(Gelijk(KA()->HulpArbeidskortingGrondslag(), B(0)));
     EXPECT_TRUE(KA()->Arbeidskorting().IsNil());
     EXPECT_TRUE(KA()->Doorwerkbonus().IsNil());
 }
@@ -156,11 +156,7 @@ TEST_F(CreditsTest, LowerLabourIncomeOfThePartners) {
 TEST_F(CreditsTest, LowerIncomeFromTheAnswer) {
     // Married all year without a joint return and without the partner-income questions: the
     // declarant is asked whose income is higher.
-    Huishouden(true);
-    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
-    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
-    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
-    Waarde(0, "hulpInkomenPartner", "", EVariant(false));
+    NietGezamenlijk();
     Loon(A(), B(10000));
     CHogerLagerVraag* vraag = KA()->hogerLagerVraag(0);
     ASSERT_TRUE(vraag->Valid());

@@ -12,7 +12,6 @@
 #include "BurgerlijkeStaat.h"
 #include "Component.h"
 #include "Keuze.h"
-#include "Korting.h"
 #include "Ontvink.h"
 #include "Overzicht.h"
 #include "PrintOpties.h"
@@ -20,6 +19,7 @@
 #include "TxtRepl.h"
 #include "VaJaar.h"
 #include "Vraag.h"
+#include "ZQCKorting.h"
 #include "ZQCOntvink.h"
 #include "ZQCTxtRepl.h"
 #include "ZQCVerzend.h"
@@ -36,7 +36,7 @@ public:
 
 // ---- Tax computation (subsystem 6) ----
 
-// The tax credits CKorting and ZQCKorting come from Korting.h.
+// The tax credits CKorting and ZQCKorting come from ZQCKorting.h.
 
 // The assessment overview of each person (COverzicht, ZQCOverzicht, CTSZOverzicht) comes from
 // Overzicht.h.

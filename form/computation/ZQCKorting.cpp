@@ -1,0 +1,403 @@
+#include "ZQCKorting.h"
+
+#include <string>
+
+#include "KortingHulp.h"
+#include "MessageKinds.h"
+#include "Valuta.h"
+
+using namespace korting;
+
+namespace {
+
+// Information messages on a child's death recorded in the pre-filled data.
+constexpr int kMeldingOverlijdenKindCombinatie = 5602;
+constexpr int kMeldingOverlijdenKindAlleenstaand = 5603;
+
+constexpr const char* kVerzamelInkomen = "overzicht.overzichtVerzamelInkomen";
+constexpr const char* kAanslag = "overzicht.overzichtAanslag";
+constexpr const char* kMaatsch = "box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging";
+constexpr const char* kDurfkap = "box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging";
+
+ZQCKorting* ZQKortingVan(const Component* c) {
+    return dynamic_cast<ZQCKorting*>(KortingVan(c));
+}
+
+// The current exempt income of officials of a return, and its total (current and former).
+EVariant VrijfuncTegenwoordig(Component* aangifte) {
+    return LeesOp(aangifte, "box1.vrijfunc.tegenwoordig", "Bedrag");
+}
+EVariant VrijfuncTotaal(Component* aangifte) {
+    return LeesOp(aangifte, "box1.vrijfunc", "Totaal");
+}
+
+// The person's total tax and premiums before credits.
+EVariant AanslagInkTotaal(Component* aangifte) {
+    return LeesOp(aangifte, kAanslag, "AanslagInkTotaal");
+}
+
+// The return holds no figure of the partner's income and did not ask for it.
+bool PartnerInkomenNietUitgevraagd(ZQCACAangifte* aangifte) {
+    return aangifte->Valid() && !GeldigOp(aangifte, "hulpInkomenPartner") &&
+           PartnerInkomenOnbekend(aangifte);
+}
+
+// Shows an information message at once.
+void ToonInformatie(int nummer) {
+    ModelHost& host = ModelHost::get();
+    host.ShowMessage(msg::kInformatie, host.GetMelding(nummer, nullptr), msg::kStijlOk, nullptr);
+}
+
+}  // namespace
+
+// ---- Structure ----
+
+void ZQCKorting::Create() {
+    alleenstaandeOuderenKortingVraag.Create<ZQCAlleenstaandeOuderenKortingVraag>(
+        this, "alleenstaandeOuderenKortingVraag", 1);
+    alleenstaand.Create<ZQCAlleenstaand>(this, "alleenstaand", 1);
+    minstens6maandenVraag.Create<ZQCMinstens6MaandenVraag>(this, "minstens6maandenVraag", 1);
+    uitbetalingAHK.Create<ZQCUitbetalingAHK>(this, "uitbetalingAHK", 1);
+    aftoppingAHK.Create<ZQCAftoppingAHK>(this, "aftoppingAHK", 1);
+    toonVolgorde.Add(UitbetalingAHK()->inkomenHogerDanVraag(0), 110);
+    toonVolgorde.Add(UitbetalingAHK()->inkomensToetsAHK(0)->oudersOnderhoudenVraag(0), 115);
+    CKorting::Create();
+}
+
+// ---- Income bases ----
+
+EVariant ZQCKorting::HulpArbeidskortingGrondslagAangever() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return LeegIsNul(CKorting::HulpArbeidskortingGrondslagAangever() +
+                         VrijfuncTegenwoordig(Wortel()->Aangever()));
+    });
+}
+
+EVariant ZQCKorting::HulpArbeidskortingGrondslagPartner() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        if (Bool(AangifteVan(this)->GezamenlijkeAangifte()))
+            return LeegIsNul(CKorting::HulpArbeidskortingGrondslagPartner() +
+                             VrijfuncTegenwoordig(Wortel()->Partner()));
+        // As the declarant entered the partner's income.
+        Component* aangifte = AangifteVan(this);
+        EVariant som = LeegBedrag();
+        for (const char* lid :
+             {"wLoon", "wFooien", "wBuitenland", "wResWerkzaamheden", "wInkFunctionaris"})
+            som += LeesOp(aangifte, "hulpInkomenPartner.box1", lid);
+        return LeegIsNul(som);
+    });
+}
+
+EVariant ZQCKorting::HulpLoonTotaal() {
+    if (!Valid()) return LeegBedrag();
+    return CKorting::HulpLoonTotaal() + VrijfuncTegenwoordig(AangifteVan(this));
+}
+
+EVariant ZQCKorting::HulpInkomenTotaalAangever() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return LeegIsNul(CKorting::HulpInkomenTotaalAangever() +
+                         VrijfuncTotaal(Wortel()->Aangever()));
+    });
+}
+
+EVariant ZQCKorting::HulpInkomenTotaalPartner() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        ZQCAGOM* root = Wortel();
+        if (Bool(root->Aangever()->GezamenlijkeAangifte()))
+            return LeegIsNul(LeesOp(root->Partner(), kVerzamelInkomen, "VerzamelInkomen") +
+                             VrijfuncTotaal(root->Partner()));
+        return LeegIsNul(HulpVerzamelinkomenPartner());
+    });
+}
+
+EVariant ZQCKorting::HulpVerzamelinkomenPartner() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        Component* aangifte = AangifteVan(this);
+        ZQCVerzamelinkomenFiPa* fipa = UitbetalingAHK()->verzamelinkomenFiPa(0);
+        if (!GeldigOp(aangifte, "hulpInkomenPartner.aftrekposten") && !fipa->Valid())
+            return LeegBedrag();
+        if (!GeldigOp(aangifte, "hulpInkomenPartner")) return fipa->Bedrag();
+        EVariant r = LeesOp(aangifte, "hulpInkomenPartner.box1", "Totaal") +
+                     VerzamelInkomenPartnerEigenwoning() + VerzamelInkomenPartnerBox2() +
+                     VerzamelInkomenPartnerBox3();
+        // Deductions only reduce a positive income, and not below 0.
+        if (r > Bedrag(0)) r = NietNegatief(r - VerzamelInkomenPartnerAftrek());
+        return r;
+    });
+}
+
+// ---- The partner's shares in the division ----
+
+EVariant ZQCKorting::VerzamelInkomenPartnerEigenwoning() {
+    if (!Valid()) return LeegBedrag();
+    Component* partner = Wortel()->Partner();
+    EVariant r = LeesOp(partner, "verdeling.eigenwoning", "wBedrag");
+    if (r.IsNil()) return LeegBedrag();
+    if (LeesOp(AangifteVan(this), "box1.eigenwoningen", "Totaal") < Bedrag(0)) r = -r;
+    return r - LeesOp(partner, "verdeling.eigenwoning", "AftrekbaarVerdeel");
+}
+
+EVariant ZQCKorting::VerzamelInkomenPartnerBox2() {
+    if (!Valid()) return LeegBedrag();
+    Component* partner = Wortel()->Partner();
+    if (LeesOp(partner, "verdeling.box2", "Bedrag").IsNil()) return LeegBedrag();
+    EVariant r = LeesOp(partner, "verdeling.box2", "wBedrag");
+    if (Bool(LeesOp(AangifteVan(this), "box2", "TotaalNegatief"))) r = -r;
+    return r;
+}
+
+EVariant ZQCKorting::VerzamelInkomenPartnerBox3() {
+    if (!Valid()) return LeegBedrag();
+    const EVariant grondslag =
+        LeesOp(Wortel()->Partner(), "verdeling.box3.grondslagBox3", "Bedrag");
+    return NaarBeneden(grondslag * Bedrag(theValuta->Box3YieldRate()));
+}
+
+EVariant ZQCKorting::VerzamelInkomenPartnerAftrek() {
+    if (!Valid()) return LeegBedrag();
+    Component* partner = Wortel()->Partner();
+    EVariant som = LeegBedrag();
+    for (const char* item :
+         {"alimentatie", "levensOnderhoud", "weekendBezoek", "specZorgKosten", "scholing", "giften",
+          "monumentenPanden", "durfKapitaal", "restantPGA"})
+        som += LeesOp(partner, (std::string("verdeling.") + item).c_str(), "wBedrag");
+    return som;
+}
+
+bool ZQCKorting::HulpVerzamelinkomenTbvVERDEEL() {
+    if (!Valid()) return false;
+    ZQCACAangifte* aangifte = AangifteVan(this);
+    if (!PartnerInkomenNietUitgevraagd(aangifte)) return false;
+    if (LeesOp(aangifte, "box3", "GrondslagVoordeelSparenBeleggen") > Bedrag(0)) return false;
+    return LeesOp(aangifte, kMaatsch, "TotaalVrijgest") > Bedrag(0) ||
+           LeesOp(aangifte, kDurfkap, "TotaalVrijgestDirect") > Bedrag(0);
+}
+
+// ---- Combined credits ----
+
+EVariant ZQCKorting::HulpGecombineerdeHeffingskorting() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return AlgemeneHeffingsKorting() + Arbeidskorting() +
+               InkomensafhankelijkeCombinatieKorting() + LevensloopVerlofKorting() +
+               OuderschapsverlofKorting();
+    });
+}
+
+EVariant ZQCKorting::HulpGecombineerdeHKnaAftopping() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return NaarBoven(AlgemeneHeffingsKorting() * HulpAfbouwAHK() + Arbeidskorting() +
+                         InkomensafhankelijkeCombinatieKorting() + LevensloopVerlofKorting() +
+                         OuderschapsverlofKorting());
+    });
+}
+
+EVariant ZQCKorting::HulpGecombineerdeHKinclVrijgesteldInkomen() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        EVariant r = HulpGecombineerdeHKnaAftopping();
+        Component* aangifte = AangifteVan(this);
+        if (VrijfuncTotaal(aangifte) > Bedrag(0)) {
+            const EVariant totaal = AanslagInkTotaal(aangifte);
+            r = r - LeesOp(aangifte, kAanslag, "HulpTotaalZQPVVrijgesteldeInkomsten") + totaal;
+            if (r < totaal) r = totaal;
+        }
+        return r;
+    });
+}
+
+EVariant ZQCKorting::HulpVerhogingMaxHK() {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        Component* aangifte = AangifteVan(this);
+        const EVariant totaal = AanslagInkTotaal(aangifte);
+        EVariant r = HulpGecombineerdeHKinclVrijgesteldInkomen() -
+                     LeesOp(aangifte, kAanslag, "HulpDubbelleBelasting");
+        if (r < totaal) r = totaal;
+        return r;
+    });
+}
+
+EVariant ZQCKorting::VISHulpVragenOverHeffingskortingen(const EVariant& v, bool raw, bool notify) {
+    return Memo([&] {
+        if (!Valid()) return EVariant(false);
+        ZQCUitbetalingAHK* uitbetaling = UitbetalingAHK();
+        if (uitbetaling->inkomenHogerDanVraag(0)->Valid() ||
+            uitbetaling->verzamelinkomenFiPa(0)->Valid())
+            return EVariant(true);
+        return CKorting::VISHulpVragenOverHeffingskortingen(v, raw, notify);
+    });
+}
+
+// ---- A child's death in the pre-filled data ----
+
+namespace {
+
+// Whether the pre-filled relation at path of the person's pre-filled data records a date of
+// death (own) and, in the partner's return, whether that record is the partner's own.
+struct OvixOverlijden {
+    bool kind = false;     // the record belongs to this person and holds a date of death
+    bool partner = false;  // partner's return only: the fiscal partner died
+};
+
+OvixOverlijden OverlijdenVolgensOvix(ZQCKorting* k, const char* relatie) {
+    OvixOverlijden o;
+    ZQCACAangifte* aangifte = AangifteVan(k);
+    const std::string pad = std::string("ovix.") + relatie;
+    const bool datum = !LeesOp(aangifte, pad.c_str(), "OverlijdensDatum").IsNil();
+    if (k->IsAangever()) {
+        o.kind = datum;
+        return o;
+    }
+    const EVariant eigen = LeesOp(aangifte, "soFi", "sNr");
+    const EVariant ovix = LeesOp(aangifte, "ovix", "sSoFiNummer");
+    o.kind = datum && !eigen.IsNil() && eigen == ovix;
+    o.partner = StaatVan(k)->IsPartnerOverleden();
+    return o;
+}
+
+EVariant OvixTest(ZQCKorting* k, CVraag* vraag, const char* relatie) {
+    if (!k->Valid() || !vraag->Nee()) return EVariant(false);
+    const OvixOverlijden o = OverlijdenVolgensOvix(k, relatie);
+    return EVariant(o.kind || o.partner);
+}
+
+EVariant OvixTekst(ZQCKorting* k, const char* relatie) {
+    if (!k->Valid()) return LegeTekst();
+    const OvixOverlijden o = OverlijdenVolgensOvix(k, relatie);
+    if (o.kind && o.partner) return EVariant("het kind of de fiscale partner");
+    if (o.kind) return EVariant("het kind");
+    if (o.partner) return EVariant("de fiscale partner");
+    return LegeTekst();
+}
+
+constexpr const char* kOvixCombinatie = "kindInkAfhankCombKorting";
+constexpr const char* kOvixAlleenstaand = "alleenstaandeOuderKorting";
+
+}  // namespace
+
+EVariant ZQCKorting::Ovix_OverlijdensdatumKindCombinatiekorting() {
+    return OvixTest(this, minstens6maandenVraag(0), kOvixCombinatie);
+}
+
+EVariant ZQCKorting::Ovix_OverlijdensdatumKindAlleenstaandeOuderkorting() {
+    return OvixTest(this, alleenstaand(0)->zelfdeAdresKinderenGeborenNa(0), kOvixAlleenstaand);
+}
+
+EVariant ZQCKorting::TXTCombikortingKindOfFiscalepartner(const EVariant&, bool, bool) {
+    return OvixTekst(this, kOvixCombinatie);
+}
+
+EVariant ZQCKorting::TXTAlleenstaandeouderkortingKindOfFiscalepartner(const EVariant&, bool, bool) {
+    return OvixTekst(this, kOvixAlleenstaand);
+}
+
+// ---- Questions ----
+
+void ZQCUitbetalingAHK::Create() {
+    inkomenHogerDanVraag.Create(this, "inkomenHogerDanVraag", 1);
+    verzamelinkomenFiPa.Create(this, "verzamelinkomenFiPa", 1);
+    inkomensToetsAHK.Create<ZQCInkomensToetsAHK>(this, "inkomensToetsAHK", 1);
+}
+
+bool ZQCInkomensToetsAHK::Valid() {
+    return Memo([&] { return Base()->Valid() && CInkomensToetsAHK::Valid(); });
+}
+
+bool ZQCInkomenHogerDanVraag::Valid() {
+    return Memo([&] {
+        ZQCKorting* k = ZQKortingVan(this);
+        if (!k || !Component::Valid() || !k->toonVolgorde.Display(this) || !k->IsAangever())
+            return false;
+        auto* uitbetaling = static_cast<ZQCUitbetalingAHK*>(Base());
+        if (!uitbetaling->inkomensToetsAHK(0)->HLPMogelijkRechtOpAHK()) return false;
+        if (!(AanslagInkTotaal(Wortel()->Aangever()) < k->HulpGecombineerdeHeffingskorting()))
+            return false;
+        return PartnerInkomenNietUitgevraagd(AangifteVan(k)) ||
+               Bool(Wortel()->NietHeleJaarFiscalePartner());
+    });
+}
+
+bool ZQCVerzamelinkomenFiPa::Valid() {
+    return Memo([&] {
+        ZQCKorting* k = ZQKortingVan(this);
+        if (!k || !Component::Valid() || !k->IsAangever()) return false;
+        auto* uitbetaling = static_cast<ZQCUitbetalingAHK*>(Base());
+        return uitbetaling->inkomenHogerDanVraag(0)->Ja() || k->HulpVerzamelinkomenTbvVERDEEL();
+    });
+}
+
+EVariant ZQCVerzamelinkomenFiPa::ERRLeegNodigVoorVERDEEL(const EVariant&, bool, bool) {
+    return EVariant(Valid() && Bedrag().IsNil() &&
+                    ZQKortingVan(this)->HulpVerzamelinkomenTbvVERDEEL());
+}
+
+namespace {
+
+// An empty amount that the division does not need, with the provisional refund of income tax
+// and premiums entered (gevuld) or not.
+bool LeegZonderVerdeling(ZQCVerzamelinkomenFiPa* fipa, bool gevuld) {
+    if (!fipa->Valid() || !fipa->Bedrag().IsNil() ||
+        ZQKortingVan(fipa)->HulpVerzamelinkomenTbvVERDEEL())
+        return false;
+    const EVariant terug =
+        LeesOp(AangifteVan(ZQKortingVan(fipa)),
+               "teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV", "wBedragVT");
+    return terug.IsNil() != gevuld;
+}
+
+}  // namespace
+
+EVariant ZQCVerzamelinkomenFiPa::WRNBedragVAVTGevuld(const EVariant&, bool, bool) {
+    return EVariant(LeegZonderVerdeling(this, true));
+}
+
+EVariant ZQCVerzamelinkomenFiPa::WRNBedragVAVTNietGevuld(const EVariant&, bool, bool) {
+    return EVariant(LeegZonderVerdeling(this, false));
+}
+
+bool ZQCAftoppingAHK::Valid() {
+    return Memo([&] {
+        CKorting* k = KortingVan(this);
+        return k && k->Valid() && k->uitbetalingAHK(0)->inkomensToetsAHK(0)->Valid() &&
+               CAftoppingAHK::Valid();
+    });
+}
+
+void ZQCAlleenstaand::Create() {
+    zelfdeAdresKinderenGeborenNa.Create<ZQCZelfdeAdresKinderenGeborenNa>(
+        this, "zelfdeAdresKinderenGeborenNa", 1);
+    CAlleenstaand::Create();
+}
+
+void ZQCZelfdeAdresKinderenGeborenNa::evtAfterSetValue(MemberFn member) {
+    if (!Antwoord_CMP(member) || !Valid()) return;
+    ZQCKorting* k = ZQKortingVan(this);
+    if (k && Bool(k->Ovix_OverlijdensdatumKindAlleenstaandeOuderkorting()))
+        ToonInformatie(kMeldingOverlijdenKindAlleenstaand);
+}
+
+void ZQCMinstens6MaandenVraag::evtAfterSetValue(MemberFn member) {
+    if (!Antwoord_CMP(member) || !Valid()) return;
+    ZQCKorting* k = ZQKortingVan(this);
+    if (k && Bool(k->Ovix_OverlijdensdatumKindCombinatiekorting()))
+        ToonInformatie(kMeldingOverlijdenKindCombinatie);
+}
+
+bool ZQCAlleenstaandeOuderenKortingVraag::Valid() {
+    return Memo([&] {
+        if (!CAlleenstaandeOuderenKortingVraag::Valid()) return false;
+        CKorting* k = KortingVan(this);
+        if (k->IsAangever()) return true;
+        CBurgerlijkeStaat* staat = StaatVan(k);
+        if (staat->getrouwdVraag(0)->Nee()) return true;
+        return staat->IsPartnerOverleden() &&
+               AangifteVan(k)->persoon(0)->Is65Voor(staat->getrouwd(0)->BeginVanPeriode());
+    });
+}
