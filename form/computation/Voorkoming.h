@@ -7,6 +7,8 @@
 
 #include "EVariant.h"
 
+class ZQCOverzichtAanslag;
+
 namespace voorkoming {
 
 // The box 1 tax s1 that falls pro rata on a foreign income v out of the income i: 0 when v, s1
@@ -43,5 +45,10 @@ EVariant EldersBox3(const EVariant& t3, const EVariant& factor);
 
 // The foreign source tax on box 3 items, at most what the exemption relief left of t3.
 EVariant BronbelastingBox3(const EVariant& bron, const EVariant& t3, const EVariant& eldersBox3);
+
+// The total of the seven reliefs of the assessment (memoised): box 1 exemption and credit
+// reliefs, the box 2 relief, the box 3 source tax and the box 3 exemption relief; empty when all
+// are empty. The rules themselves are members of the assessment (VoorkomingRegels.cpp).
+EVariant HulpDubbelleBelasting(ZQCOverzichtAanslag* aanslag);
 
 }  // namespace voorkoming

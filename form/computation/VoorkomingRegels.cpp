@@ -1,0 +1,185 @@
+// The reliefs for foreign income and tax levied elsewhere as rules of the income-tax assessment:
+// each gathers the box tax, the incomes of the overview and the foreign entries of the exemption
+// section ("vrijstVerm.dubbelBel"), and computes with the functions of Voorkoming.h. Within box 1
+// each credit relief takes only what the reliefs before it left of the box 1 tax.
+
+#include "Box1.h"
+#include "Overzicht.h"
+#include "OverzichtAanslag.h"
+#include "OverzichtRekenen.h"
+#include "Valuta.h"
+#include "Voorkoming.h"
+#include "ZQCGOM.h"
+
+using overzicht::Kind;
+using overzicht::LeegBedrag;
+using overzicht::LeesBedrag;
+
+namespace {
+
+COverzicht* OverzichtVan(const ZQCOverzichtAanslag* aanslag) {
+    return static_cast<COverzicht*>(aanslag->Base());
+}
+
+ZQCACAangifte* AangifteVan(const ZQCOverzichtAanslag* aanslag) {
+    return static_cast<ZQCACAangifte*>(aanslag->Base()->Base());
+}
+
+// The foreign entries of a person's return, per box.
+Component* DubbelBel(ZQCACAangifte* aangifte, const char* box) {
+    return Kind(aangifte, {"vrijstVerm", "dubbelBel", box});
+}
+
+// The question whether there was income from abroad is answered no in this return.
+bool GeenInkomenUitBuitenland(ZQCACAangifte* aangifte) {
+    return overzicht::VraagNee(
+        Kind(aangifte, {"vrijstVerm", "dubbelBel", "inkomenUitBuitenlandVraag"}));
+}
+
+// The box 1 tax that falls pro rata on a foreign income.
+EVariant CorrectieBuitenlandsBelastingBox1(ZQCOverzichtAanslag* aanslag, const EVariant& v) {
+    COverzichtBox1* box1 = OverzichtVan(aanslag)->overzichtBox1(0);
+    ZQCACAangifte* aangifte = AangifteVan(aanslag);
+    EVariant inkomen;
+    if (GeenInkomenUitBuitenland(aangifte)) {
+        inkomen = box1->BelastbaarInkomenGeminimaliseerd() + box1->Verliezen();
+    } else {
+        inkomen = box1->InkomstenUitWerkEnWoning() + aangifte->box1(0)->inkVoorziening(0)->Totaal();
+    }
+    return voorkoming::CorrectieBox1(v, aanslag->BelBox1SubTotaal(), inkomen);
+}
+
+// One credit relief of box 1: the block's income and withheld tax against the tax left.
+EVariant VerrekeningBox1(ZQCOverzichtAanslag* aanslag, const char* blok, const EVariant& rest) {
+    Component* regels = Kind(DubbelBel(AangifteVan(aanslag), "dubbelBelBox1"), {blok});
+    const EVariant v = LeesBedrag(regels, "SomVerrekenbareInkomsten");
+    const EVariant b = LeesBedrag(regels, "Bronbelasting");
+    if (v.IsNil() || b.IsNil()) return LeegBedrag();
+    return voorkoming::VerrekeningBox1(v, b, rest,
+                                       OverzichtVan(aanslag)->overzichtBox1(0)->BelastbaarInkomen(),
+                                       CorrectieBuitenlandsBelastingBox1(aanslag, v));
+}
+
+Component* Box2Blok(ZQCOverzichtAanslag* aanslag) {
+    return Kind(DubbelBel(AangifteVan(aanslag), "dubbelBelBox2"), {"dividend"});
+}
+
+// The box 2 tax that falls pro rata on the foreign box 2 income (memoised).
+EVariant AftrekEldersBox2(ZQCOverzichtAanslag* aanslag) {
+    return Cache::Memo(aanslag, [&] {
+        if (!aanslag->Valid()) return LeegBedrag();
+        COverzicht* overzicht = OverzichtVan(aanslag);
+        EVariant d = overzicht->overzichtBox2(0)->BelastbaarInkomenGeminimaliseerd();
+        if (!GeenInkomenUitBuitenland(AangifteVan(aanslag)))
+            d += overzicht->overzichtPGA(0)->PGABox2();
+        return voorkoming::EldersBox2(LeesBedrag(Box2Blok(aanslag), "Bedrag"), d,
+                                      aanslag->BelNormaalTariefBox2());
+    });
+}
+
+// The part of the person's box 3 that lies abroad.
+EVariant FactorBuitenland(ZQCOverzichtAanslag* aanslag) {
+    ZQCACAangifte* aangifte = AangifteVan(aanslag);
+    ZQCAGOM* root = ZQCAGOM::Root();
+    const bool methodeA =
+        root && (GeenInkomenUitBuitenland(root->Aangever()) ||
+                 (!Bool(aangifte->IsAangever()) && GeenInkomenUitBuitenland(root->Partner())));
+    const EVariant buitenland =
+        LeesBedrag(Kind(DubbelBel(aangifte, "dubbelBelBox3"), {"vrijstelling"}), "Totaal");
+    if (methodeA) {
+        const EVariant n = buitenland * EVariant(theValuta->Box3YieldRate());
+        return voorkoming::FactorBuitenland(
+            n, OverzichtVan(aanslag)->overzichtBox3(0)->BelastbaarInkomen());
+    }
+    Component* box3 = Kind(aangifte, {"box3"});
+    Component* grondslag = Kind(aangifte, {"verdeling", "box3", "grondslagBox3"});
+    EVariant d;
+    if (overzicht::Geldt(grondslag)) {
+        const EVariant g = LeesBedrag(grondslag, "Bedrag");
+        d = g + LeesBedrag(box3, "HeffingvrijVermogen") *
+                    (g / LeesBedrag(box3, "GrondslagVoordeelSparenBeleggen"));
+    } else {
+        d = LeesBedrag(box3, "TotaalVermogen");
+    }
+    return voorkoming::FactorBuitenland(buitenland, d);
+}
+
+}  // namespace
+
+EVariant ZQCOverzichtAanslag::AftrekEldersBox1(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        const EVariant v =
+            LeesBedrag(DubbelBel(AangifteVan(this), "dubbelBelBox1"), "TotaalVrijstelling");
+        if (v.IsNil()) return LeegBedrag();
+        return voorkoming::VrijstellingBox1(
+            v, OverzichtVan(this)->overzichtBox1(0)->BelastbaarInkomen(),
+            CorrectieBuitenlandsBelastingBox1(this, v));
+    });
+}
+
+EVariant ZQCOverzichtAanslag::BuitenlBronBox1(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return VerrekeningBox1(this, "loon", BelBox1SubTotaal() - AftrekEldersBox1());
+    });
+}
+
+EVariant ZQCOverzichtAanslag::AftrekArtiestOfSporter(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return VerrekeningBox1(this, "sport",
+                               BelBox1SubTotaal() - AftrekEldersBox1() - BuitenlBronBox1());
+    });
+}
+
+EVariant ZQCOverzichtAanslag::AftrekDividend(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return VerrekeningBox1(
+            this, "dividend",
+            BelBox1SubTotaal() - AftrekEldersBox1() - BuitenlBronBox1() - AftrekArtiestOfSporter());
+    });
+}
+
+EVariant ZQCOverzichtAanslag::VerrekBuitlBronBel(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        Component* blok = Box2Blok(this);
+        return voorkoming::VerrekeningBox2(
+            OverzichtVan(this)->overzichtBox2(0)->BelastbaarInkomen(),
+            LeesBedrag(blok, "Bronbelasting"), LeesBedrag(blok, "Bedrag"), theValuta->Box2Rate(),
+            AftrekEldersBox2(this), BelNormaalTariefBox2());
+    });
+}
+
+EVariant ZQCOverzichtAanslag::AftrekEldersBox3(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        return voorkoming::EldersBox3(AanslagBox3VoorEldersBelast(), FactorBuitenland(this));
+    });
+}
+
+EVariant ZQCOverzichtAanslag::AftrekBronBelasting(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        const EVariant bron =
+            LeesBedrag(DubbelBel(AangifteVan(this), "dubbelBelBox3"), "TotaalBronBelasting");
+        return voorkoming::BronbelastingBox3(bron, AanslagBox3VoorEldersBelast(),
+                                             AftrekEldersBox3());
+    });
+}
+
+EVariant voorkoming::HulpDubbelleBelasting(ZQCOverzichtAanslag* aanslag) {
+    return Cache::Memo(aanslag, [&] {
+        if (!aanslag->Valid()) return LeegBedrag();
+        EVariant r = aanslag->AftrekEldersBox1();
+        r += aanslag->BuitenlBronBox1();
+        r += aanslag->AftrekArtiestOfSporter();
+        r += aanslag->AftrekDividend();
+        r += aanslag->VerrekBuitlBronBel();
+        r += aanslag->AftrekBronBelasting();
+        r += aanslag->AftrekEldersBox3();
+        return r;
+    });
+}
