@@ -48,5 +48,23 @@ protected:
         Zet(ZA()->militairPeriodeZvw(0), "dmVan", Dm(van));
         Zet(ZA()->militairPeriodeZvw(0), "dmTot", Dm(tot));
     }
+    // The partner was married to the declarant from 1 January until death on that day.
+    void PartnerOverleden(int dag, int maand) {
+        Huishouden(true);
+        auto* staat = A()->burgerlijkeStaat(0);
+        Vraag(staat->getrouwd(0)->heleJaarVraag(0), 'N');
+        Zet(staat->getrouwd(0)->getrouwdPeriode(0), "dmVan", Dm("0101"));
+        Zet(staat->getrouwd(0)->getrouwdPeriode(0), "dmTot", EVariant(dag, maand));
+        Vraag(staat->getrouwd(0)->heleJaarAdresVraag(0), 'N');
+        Vraag(staat->getrouwd(0)->deelJaarAdresVraag(0), 'N');
+        Vraag(staat->getrouwd(0)->scheidingsVerzoek(0), 'N');
+        Vraag(staat->getrouwd(0)->overlijdensVraag(0), 'J');
+        Zet(staat->getrouwd(0)->overlijdensDatum(0), "dDatum", EVariant(dag, maand, 2012));
+        Vraag(staat->getrouwd(0)->keuzeFiscalePartnerVraag(0), 'J');
+        Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+        Vraag(A()->partnerAangifteVraag(0), 'J');
+        Vraag(A()->gezamenlijkeAangifteVraag(0), 'J');
+    }
+
     static std::string Tekst(const EVariant& v) { return v.IsNil() ? "" : v.Get(); }
 };

@@ -203,4 +203,21 @@ TEST_F(ZvwOverzicht, ThePartnersSectionAppliesInAJointReturnOnly) {
     EXPECT_TRUE(Gelijk(Pad("partner.overzicht.overzichtZvw.BijdrageVerschuldigd()"), B(250)));
 }
 
+TEST_F(ZvwOverzicht, PartnerWhoDiedKeepsTheWholeMaximum) {
+    // Died on 1 October: liable and insured 1 January - 1 October, 270 days.
+    PartnerOverleden(1, 10);
+    Vink(BA()->perUitkeringVraag(0));
+    Vink(BP()->perUitkeringCheck(0));
+    Bedrag(BP()->perUitkering(0), "wOverige", B(60000));
+    COverzichtZvw* o = P()->overzicht(0)->overzichtZvw(0);
+    ASSERT_TRUE(o->Valid());
+    EXPECT_TRUE(Gelijk(o->ZvwPlichtdagen(), B(270)));
+    EXPECT_EQ(Tekst(o->TXTHerleid()), "(herleid)");
+    // The maximum is not reduced to 50,064 x 270/360 = 37,548: the contribution income is capped
+    // at 50,064 (60,000 pro rata 270/270 stays 60,000), 5 % = 2,503.
+    EXPECT_TRUE(Gelijk(o->MaximuminkomenBijdrageZvw(), B(50064)));
+    EXPECT_TRUE(Gelijk(o->HulpZVWInkomenCorrectieEnTijdsevenredig(), B(60000)));
+    EXPECT_TRUE(Gelijk(o->BijdrageVerschuldigd(), B(2503)));
+}
+
 }  // namespace
