@@ -182,12 +182,9 @@ EVariant ZQCACAangifte::ACTSaveValues(const EVariant&, bool, bool) {
     bBewaardHeleJaarFiscalePartner = root && Bool(root->HeleJaarFiscalePartner());
     bBewaardGezamenlijkeAangifte = root && Bool(root->Aangever()->GezamenlijkeAangifte());
     iBewaardPartnerType = burgerlijkeStaat(0)->GetPartnerType();
+    bOpgenomen = true;
+    GetVarioInfo();
     return EVariant(true);
-}
-
-EVariant ZQCACAangifte::HulpTSZBedrag(const EVariant&, bool, bool) {
-    // No compensation until its rules exist.
-    return EVariant(WS_BEDRAG);
 }
 
 EVariant ZQCACAangifte::ACTResetWasDoneFlag(const EVariant&, bool, bool) {

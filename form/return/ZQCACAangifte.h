@@ -30,12 +30,12 @@ public:
     GOM_VRULE(VISPartnerBinnenlandBelastPlicht);
     GOM_VRULE(ACTSaveValues);
     GOM_VRULE(ACTResetWasDoneFlag);
-    // The person check of the personal-data screens (comes with the person checks).
+    // The person check of the personal-data screens (civil/PersoonCheck.cpp).
     GOM_RULE(ACTPersoonCheck);
     GOM_VRULE(GezamenlijkeAangifte);
     GOM_VRULE(GeenGezamenlijkeAangifte);
     GOM_VRULE(TXTEinddatum);
-    // The compensation for specific healthcare costs (comes with its own rules).
+    // The compensation for specific healthcare costs (civil/Zorgkosten.cpp).
     GOM_RULE(HulpTSZBedrag);
     GOM_VRULE(VISBinnenlandPlicht);
     GOM_VRULE(VISDranvikVersion);
@@ -104,6 +104,50 @@ public:
     // Resets the partner's return (whichever return runs it): done flag, name, citizen number,
     // birth date and the three shared partner questions.
     virtual void DataResetPartner();
+    // The partner's task data (with alles also the partner's box 1 data and boxes 2 and 3).
+    virtual void TakenResetPartner(bool alles);
+    // DataResetPartner when ookGegevens, TakenResetPartner(ookVario), DoResetVario when ookVario.
+    virtual void ResetPartner(bool ookVario, bool ookGegevens);
+
+    // ---- The section-selection snapshot (civil/Vario.cpp) ----
+    // Records, per tick box that both partners share, its state and the declarant's own tick.
+    virtual void GetVarioInfo();
+    // The joint return has ended: shared tick boxes the declarant did not tick himself are
+    // unticked and their tasks must be done again.
+    virtual void DoResetVario();
+    // The joint return has begun: the declarant's own tick boxes take the shared answers and
+    // the partner's matching tasks must be done again.
+    virtual void DoSetVario();
+    // Forgets the snapshot (a new or another return is started).
+    static void WisVarioInfo();
+    // The snapshot was recorded since it was last forgotten.
+    static bool VarioOpgenomen() { return varioOpgenomen; }
+
+    // ---- The partner's income (civil/PartnerInkomen.cpp) ----
+    EVariant PartnerHeeftInkomen(const EVariant& = EVariant::NULLVariant, bool = false,
+                                 bool = false);
+    virtual EVariant HulpPartnerHeeftGeenInkomen();
+    // This return cannot know the partner's income from its own data (memoised).
+    virtual bool HulpFunctiePartnerInkomenOnbekend();
+    // The return holds no figure of the partner's income and did not ask for it (memoised).
+    bool HLPPartnerInkomenIsNietUitgevraagd();
+    // The standard credits the partner's return claims when the partner has no income.
+    virtual EVariant HulpKortingenAlsPartnerHeeftGeenInkomen();
+    virtual bool HulpFiscalePartnerSituatieGeldigVoorAHK();
+
+    // ---- The compensation for specific healthcare costs (civil/Zorgkosten.cpp) ----
+    // The person's collective income (memoised); an empty figure counts as 0.
+    virtual EVariant VerzamelInkomen();
+    bool HulpSprakeVanTSZ();
+    bool KrijgtTSZ();
+    virtual EVariant HulpTSZTotaalZQPVInclZorgkosten();
+    virtual EVariant HulpTSZTotaalZQPVExclZorgkosten();
+    virtual EVariant HulpTSZTotaalHeffingskortingen();
+
+    // A figure of another part of this return by model path below it (sections, then a member
+    // or rule: "overzicht.overzichtAanslag.AanslagInkTotaal"); the none value while the path
+    // leads nowhere. The credits, overviews, deductions and division are read this way.
+    virtual EVariant Cijfer(const char* pad);
 
     bool WasAlDone() const { return bWasAlDone; }
     // The person checks of ACTPersoonCheck (civil/PersoonCheck.cpp): false when the user
@@ -132,13 +176,27 @@ public:
 
     void Create() override;
     bool Valid() override { return false; }
-    void ResetDataHook() override { bWasAlDone = false; }
+    void ResetDataHook() override;
+
+    // One row of the section-selection snapshot: the shared question's state and the
+    // declarant's own tick.
+    struct VarioRij {
+        bool gedeeld;
+        bool eigen;
+    };
+    static constexpr int kVarioRijen = 20;
 
 private:
+    // Held by the program for both returns, not saved.
+    static inline VarioRij varioInfo[kVarioRijen] = {};
+    static inline bool varioOpgenomen = false;
+
     bool bWasAlDone = false;
     bool bBewaardHeleJaarFiscalePartner = false;
     bool bBewaardGezamenlijkeAangifte = false;
     int iBewaardPartnerType = 0;
+    // ACTSaveValues recorded the situation of the return now in the model.
+    bool bOpgenomen = false;
 };
 
 // The partner's return of the income-tax layer (used where no concrete class fills "partner").

@@ -139,12 +139,6 @@ EVariant ZQCAangifte::BERNaamAnder(const EVariant&, bool, bool) {
     return Bool(IsAangever()) ? root->Partner()->Naam() : root->Aangever()->Naam();
 }
 
-EVariant ZQCAangifte::ACTResetPartner(const EVariant&, bool, bool) {
-    // The partner reset with its confirmation belongs to the person checks; until they exist
-    // the action lets the screen go on.
-    return EVariant(true);
-}
-
 bool ZQCAangifte::VISOvixRekeningen() {
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return false;

@@ -41,10 +41,31 @@ public:
     static inline ComponentArrayOf<ZQCOnroerendeZaken> _onrZakenWizard;
     static inline ComponentArrayOf<ZQCSchulden> _schuldWizard;
 
-    // The part-selection snapshot of the wizards (one value for both persons; recorded by the
-    // person checks).
+    // The part-selection snapshot of this layer (civil/PartnerReset.cpp): per optional part the
+    // shared question's tick or applicability and the declarant's own tick, and whether the two
+    // wizards show. Held by the program for both persons, not saved, not in the undo log;
+    // recorded by ACTSaveValues and forgotten when a new or another return is started.
+    static inline bool bAVrijfunc = false;
+    static inline bool bAVrijfuncGeselecteerd = false;
+    static inline bool bAVrijstellingOfVerminderingPV = false;
+    static inline bool bAVrijstellingOfVerminderingPVGeselecteerd = false;
+    static inline bool bACompRegeling = false;
+    static inline bool bACompRegelingGeselecteerd = false;
+    static inline bool bADubbelBel = false;
+    static inline bool bADubbelBelGeselecteerd = false;
+    static inline bool bABronheff = false;
+    static inline bool bABronheffGeselecteerd = false;
     static inline bool bOnrZakenWizard = false;
     static inline bool bSchuldWizard = false;
+
+    // The collective income with the exempt income of officials of box 1 (memoised).
+    EVariant VerzamelInkomen() override;
+    void DataResetPartner() override;
+    void TakenResetPartner(bool alles) override;
+    void GetVarioInfo() override;
+    void DoSetVario() override;
+    void DoResetVario() override;
+    void ResetDataHook() override;
 
     ZQCGegevens* gegevens(unsigned short i) const { return _gegevens(i); }
     ZQCOnroerendeZaken* onrZakenWizard(unsigned short i) const { return _onrZakenWizard(i); }

@@ -124,6 +124,7 @@ inline constexpr int kCombinationCreditRate = 925;
 inline constexpr int kSingleParentIncreaseRate = 927;
 inline constexpr int kParentalLeavePerHour = 929;
 inline constexpr int kInvestmentCreditRate = 931;
+inline constexpr int kHealthcareCompensationThreshold = 993;
 inline constexpr int kNoAssessmentLowerBound = 933;  // held positive, negated when used
 
 }  // namespace valuta
@@ -305,6 +306,10 @@ public:
     double AowRate() const { return GetDouble(valuta::kAowRate); }
     double AnwRate() const { return GetDouble(valuta::kAnwRate); }
     double AwbzRate() const { return GetDouble(valuta::kAwbzRate); }
+    // The least compensation for specific healthcare costs that is granted (word 993).
+    int32_t HealthcareCompensationThreshold() const {
+        return GetInt(valuta::kHealthcareCompensationThreshold);
+    }
 
     // Annual-margin table of income provisions, by year 2005 to 2012 (words 809-871, the
     // maximum norm amount of 2012 in word 873); 0 for another year.

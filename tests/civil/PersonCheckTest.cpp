@@ -61,6 +61,7 @@ TEST_F(PersonCheck, ChangedKindOfPartnerAsksWhenThePartnerWasDone) {
     WordtSamenwonend();
     ASSERT_EQ(S()->GetPartnerType(), 2);
     P()->Done(EVariant(true), true, false);
+    Zet(P()->box1(0)->loon(0), "bDone", EVariant(true));
     RecordingHost& m = Meldingen();
     m.replies = {msg::kAntwoordJa + 1};
     EXPECT_FALSE(Check());
@@ -72,6 +73,8 @@ TEST_F(PersonCheck, ChangedKindOfPartnerAsksWhenThePartnerWasDone) {
     EXPECT_TRUE(Check());
     EXPECT_TRUE(P()->soFi(0)->Nr().IsNil());
     EXPECT_FALSE(Bool(P()->Done()));
+    // A whole-year partner was recorded: the partner's tasks go with the personal data.
+    EXPECT_TRUE(P()->box1(0)->loon(0)->Done(EVariant::NULLVariant, true).IsNil());
 }
 
 TEST_F(PersonCheck, FromNoPartnerToASpouseIsNoChangeOfKind) {

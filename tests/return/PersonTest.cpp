@@ -77,11 +77,10 @@ TEST_F(Person, SavedSituationAndPartnerDataReset) {
     EXPECT_TRUE(P()->geboorte(0)->_Geboorte(EVariant::NULLVariant, true).IsNil());
     EXPECT_TRUE(A()->partnerAangifteVraag(0)->Antwoord(EVariant::NULLVariant, true).IsNil());
     EXPECT_TRUE(A()->gezamenlijkeAangifteVraag(0)->Antwoord(EVariant::NULLVariant, true).IsNil());
-    // The declarant and the partner's own answers stay.
+    // The declarant's data stay; the partner's own questions go with the partner's data.
     EXPECT_EQ(A()->soFi(0)->Nr().Get(), "111222333");
-    EXPECT_EQ(
-        Char(P()->persoon(0)->berichtKorvandelVraag(0)->Antwoord(EVariant::NULLVariant, true)),
-        'N');
+    EXPECT_TRUE(
+        P()->persoon(0)->berichtKorvandelVraag(0)->Antwoord(EVariant::NULLVariant, true).IsNil());
 }
 
 }  // namespace

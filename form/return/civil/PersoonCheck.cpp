@@ -36,13 +36,14 @@ EVariant ZQCACAangifte::ACTPersoonCheck(const EVariant&, bool, bool) {
             AangeverWasDone(EVariant(true), true, false);
             return EVariant(true);
         }
-        return EVariant(PersoonCheckAangever());
+        // Nothing recorded of the return now in the model (just opened): nothing to compare.
+        return EVariant(!bOpgenomen || PersoonCheckAangever());
     }
     if (!Bool(PartnerWasDone())) {
         PartnerWasDone(EVariant(true), true, false);
         return EVariant(true);
     }
-    return EVariant(PersoonCheckPartner());
+    return EVariant(!bOpgenomen || PersoonCheckPartner());
 }
 
 bool ZQCACAangifte::PersoonCheckAangever() {
@@ -53,13 +54,15 @@ bool ZQCACAangifte::PersoonCheckAangever() {
     if (iBewaardPartnerType != 0 && type != 0 && type != iBewaardPartnerType) {
         // Spouse became housemate or the other way round: the partner's data no longer fit.
         if (Bool(partner->Done()) && !VraagJaNee({kMeldingPartnerSoortGewijzigd})) return false;
-        DataResetPartner();
+        partner->ResetPartner(bBewaardHeleJaarFiscalePartner, true);
     } else if (Bool(root->HeleJaarFiscalePartner()) != bBewaardHeleJaarFiscalePartner) {
         // The shared sections were divided under the old partnership.
-        const bool gedeeldeData = Bool(box2(0)->Done(EVariant::NULLVariant, true)) ||
-                                  Bool(box3(0)->Done(EVariant::NULLVariant, true)) ||
-                                  Bool(aftrek(0)->Done(EVariant::NULLVariant, true)) ||
-                                  root->IsApplicatieSpecifiekeSchermenDone();
+        const bool gedeeldeData =
+            Bool(box2(0)->Done(EVariant::NULLVariant, true)) ||
+            Bool(box3(0)->Done(EVariant::NULLVariant, true)) ||
+            Bool(aftrek(0)->Done(EVariant::NULLVariant, true)) ||
+            Bool(hulpInkomenPartner(0)->aftrekposten(0)->Done(EVariant::NULLVariant, true)) ||
+            root->IsApplicatieSpecifiekeSchermenDone();
         if (gedeeldeData) {
             if (!VraagJaNee({kMeldingFipaGewijzigd, kMeldingDoorgaan})) return false;
             partner->Done(EVariant(false), true, false);
@@ -75,7 +78,13 @@ bool ZQCACAangifte::PersoonCheckAangever() {
 }
 
 bool ZQCACAangifte::PersoonCheckPartner() {
-    // The joint-return part of the check (splitting or joining the shared tick boxes) follows
-    // with the section-selection snapshot.
+    // The joint return began or ended: the shared tick boxes are joined or split.
+    ZQCAGOM* root = ZQCAGOM::Root();
+    const bool gezamenlijk = root && Bool(root->Aangever()->GezamenlijkeAangifte());
+    if (bBewaardGezamenlijkeAangifte && !gezamenlijk) {
+        DoResetVario();
+    } else if (!bBewaardGezamenlijkeAangifte && gezamenlijk) {
+        DoSetVario();
+    }
     return true;
 }

@@ -47,10 +47,3 @@ EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
                     !partner->ovix(0)->SoFiNummer().IsNil() &&
                     !ZQCModelHost::get().HostStartingGUI());
 }
-
-bool CAangifteTekst::Valid() {
-    return Memo([&] {
-        auto* aangifte = dynamic_cast<ZQCACAangifte*>(Base());
-        return aangifte && aangifte->Valid() && aangifte->toonVolgorde.Display(this);
-    });
-}

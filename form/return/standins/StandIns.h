@@ -8,9 +8,11 @@
 // holds only what the return root and the persons' returns read of it. Every class is marked as
 // a stand-in: the section's own work replaces it in place.
 
+#include "Afsluiting.h"
 #include "Box1.h"
 #include "BurgerlijkeStaat.h"
 #include "Component.h"
+#include "HulpInkomenPartner.h"
 #include "Keuze.h"
 #include "Ontvink.h"
 #include "Overzicht.h"
@@ -194,16 +196,8 @@ public:
     void Create() override {}
 };
 
-// ---- Return root and personal data: partner income, division, closing step (civil status
-// comes from BurgerlijkeStaat.h) ----
-
-// Stand-in for the shared help section for a non-filing partner's income.
-class CHulpInkomenPartner : public Component {
-public:
-    void Create() override {}
-};
-// Stand-in for its income-tax layer.
-class ZQCHulpInkomenPartner : public CHulpInkomenPartner {};
+// ---- Return root and personal data: civil status, the non-filing partner's income and the
+// closing step come from BurgerlijkeStaat.h, HulpInkomenPartner.h and Afsluiting.h ----
 
 // Stand-in for the division between fiscal partners of one person; its done flag is one value
 // for both persons.
@@ -213,18 +207,4 @@ public:
     GOM_CLASS_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_END_MEMBERS();
     void Create() override {}
-};
-
-// Stand-in for the shared closing step.
-class CAfsluiting : public Component {
-public:
-    void Create() override {}
-};
-
-// Stand-in for the statement texts of one person; it applies where the return's display
-// sequence shows it.
-class CAangifteTekst : public Component {
-public:
-    void Create() override {}
-    bool Valid() override;
 };

@@ -1,0 +1,64 @@
+#include "ModelPad.h"
+
+#include <string>
+
+namespace modelpad {
+
+Component* Kind(Component* owner, std::initializer_list<const char*> namen) {
+    Component* c = owner;
+    for (const char* naam : namen) {
+        if (!c) return nullptr;
+        c = Component::Index(Component::ObjectID(naam, c->Item()));
+    }
+    return c;
+}
+
+EVariant Lees(Component* c, const char* lid, bool raw) {
+    if (!c) return EVariant();
+    const int m = c->MethodID(lid);
+    return m < 0 ? EVariant() : c->Method(m, EVariant::NULLVariant, raw);
+}
+
+EVariant LeesPad(Component* owner, const char* pad) {
+    if (!pad) return EVariant();
+    const std::string tekst(pad);
+    Component* c = owner;
+    std::size_t begin = 0;
+    for (std::size_t punt = tekst.find('.'); punt != std::string::npos && c;
+         punt = tekst.find('.', begin)) {
+        const std::string naam = tekst.substr(begin, punt - begin);
+        c = Kind(c, {naam.c_str()});
+        begin = punt + 1;
+    }
+    return Lees(c, tekst.substr(begin).c_str());
+}
+
+void Zet(Component* c, const char* lid, const EVariant& waarde) {
+    if (!c) return;
+    const int m = c->MethodID(lid, GRT_SAVED);
+    if (m >= 0) c->Method(m, waarde, true);
+}
+
+bool Aangevinkt(Component* c) {
+    return Bool(Lees(c, "bGeselecteerd"));
+}
+
+void NietDone(Component* c) {
+    Zet(c, "bDone", EVariant(false));
+}
+
+void ResetKinderen(Component* owner, std::initializer_list<const char*> namen) {
+    for (const char* naam : namen) {
+        if (Component* c = Kind(owner, {naam})) c->Reset();
+    }
+}
+
+CBool* Vinkje(Component* aangifte, const char* sectie, const char* naam) {
+    return dynamic_cast<CBool*>(Kind(aangifte, {sectie, naam}));
+}
+
+void ZetVinkje(CBool* vinkje, bool aan) {
+    if (vinkje) vinkje->Geselecteerd(EVariant(aan), true, false);
+}
+
+}  // namespace modelpad

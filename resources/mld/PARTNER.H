@@ -1,0 +1,11 @@
+#ifndef PARTNER_H
+#define PARTNER_H
+
+// Meldingen bij het wijzigen van de partnersituatie, op nummer.
+
+// Vragen voordat gegevens worden gewist
+#define MSG_FIPA_HELE_JAAR_GEWIJZIGD 5400 //"U hebt uw fiscaal partnerschap gewijzigd. De gegevens die u samen met uw partner hebt ingevuld bij box 2, box 3, de aftrekposten en de gegevens van uw partner worden gewist en moeten opnieuw worden ingevuld."
+#define MSG_PARTNER_GEWIJZIGD 5405 //"U hebt het burgerservicenummer van uw fiscale partner gewijzigd. De gegevens die u voor uw partner hebt ingevuld, worden gewist en moeten opnieuw worden ingevuld.\n\nWilt u doorgaan?"
+#define MSG_PARTNERSOORT_GEWIJZIGD 5407 //"U hebt gewijzigd of uw partner uw echtgenoot of uw huisgenoot is. De gegevens van uw partner worden gewist en moeten opnieuw worden ingevuld.\n\nWilt u doorgaan?"
+
+#endif
