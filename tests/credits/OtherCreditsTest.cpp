@@ -114,3 +114,14 @@ TEST_F(CreditsTest, InvestmentCreditsOfDividedBox3) {
     EXPECT_TRUE(Gelijk(KA()->MaatschappelijkeBeleggingen(), B(140)));
     EXPECT_TRUE(Gelijk(KA()->BERVrijstellingBelegMaatsch(), B(12000)));
 }
+
+TEST_F(CreditsTest, ThePartnersElderlyCreditUsesThePartnersIncome) {
+    Gezamenlijk();
+    Geboren(P(), 1, 1, 1947);
+    VerzamelInkomen(0, 50000);  // the declarant's income does not count
+    VerzamelInkomen(1, 35450);
+    EXPECT_TRUE(Gelijk(KP()->OuderenKorting(), B(762)));
+    VerzamelInkomen(1, 35451);
+    EXPECT_TRUE(KP()->OuderenKorting().IsNil());
+    EXPECT_TRUE(KA()->OuderenKorting().IsNil());  // the declarant is not 65
+}
