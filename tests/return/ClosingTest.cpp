@@ -36,6 +36,30 @@ TEST_F(Closing, TheClosingStepAppliesOnceTheReturnIsSent) {
     EXPECT_EQ(P()->afsluiting(0), A()->afsluiting(0));
 }
 
+TEST_F(Closing, StatementTextsFollowThePartnerQuestions) {
+    struct {
+        const char* naam;
+        char doetAangifte, gezamenlijk;
+        bool geenGezamenlijk, mogelijk, geenAangifte;
+    } const gevallen[] = {
+        {"gezamenlijk", 'J', 'J', false, true, false},
+        {"apart", 'J', 'N', true, false, false},
+        {"partner doet geen aangifte", 'N', ' ', false, false, true},
+    };
+    Vraag(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
+    Vraag(P()->persoon(0)->rekNieuwVraag(0), 'N');
+    for (const auto& g : gevallen) {
+        Vraag(A()->partnerAangifteVraag(0), g.doetAangifte);
+        if (g.gezamenlijk != ' ') Vraag(A()->gezamenlijkeAangifteVraag(0), g.gezamenlijk);
+        if (g.doetAangifte == 'N') Vraag(A()->partnerInkomenVraag(0), 'J');
+        Cache::Reset();
+        EXPECT_TRUE(T()->Valid()) << g.naam;
+        EXPECT_EQ(Bool(T()->VISGeenGezamenlijkeAangifte()), g.geenGezamenlijk) << g.naam;
+        EXPECT_EQ(Bool(T()->VISGezamenlijkeAangifteMogelijk()), g.mogelijk) << g.naam;
+        EXPECT_EQ(Bool(T()->VISPartnerGeenAangifte()), g.geenAangifte) << g.naam;
+    }
+}
+
 TEST_F(Closing, StatementTextsAreFalseWhileTheQuestionBeforeIsOpen) {
     Vraag(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
     Vraag(A()->partnerAangifteVraag(0), 'J');
