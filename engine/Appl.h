@@ -175,7 +175,7 @@ public:
     // The table, ended by the first entry whose extension is null.
     FileHeader* TheHeaders() { return mHeaders; }
     // Enables each entry whose purpose bits share a bit with mask (and disables the others).
-    void SetHeader(uint32_t mask);
+    void SetHeader(uint32_t mask) override;
     // Enables every entry.
     void AllHeadersValid();
     // The first entry whose purpose bits equal purpose; the first entry when purpose is 0 or
@@ -204,9 +204,9 @@ public:
     // --- Last year's returns ---
     // Whether some enabled file kind after the first, with a product type, has a folder of
     // last year's returns.
-    bool AangiftesVorigJaarAanwezig();
+    bool AangiftesVorigJaarAanwezig() override;
     // The folder of returns of file kind entry kind, into buffer (cut to size - 1 characters).
-    bool GetDirectoryAangifteVorigJaar(char* buffer, unsigned size, int kind);
+    bool GetDirectoryAangifteVorigJaar(char* buffer, unsigned size, int kind) override;
     // The model root's flag that the last opened return is of another year or product.
     bool HeeftGegVorigJaar() const;
     // Whether last year's take-over was handled: the model root's take-over letter is 'J'.
@@ -437,7 +437,7 @@ public:
     static void InitMenuTaskDone();
     void HostInitMenuTaskDone() override { InitMenuTaskDone(); }
     // One-shot: the next task selected is not recorded in the task history.
-    void SetSkipRecordingActiveTask(bool skip) { mSkipRecordingActiveTask = skip; }
+    void SetSkipRecordingActiveTask(bool skip) override { mSkipRecordingActiveTask = skip; }
     bool SkipRecordingActiveTask() const { return mSkipRecordingActiveTask; }
     // Shows or hides a hideable set of toolbar buttons of the main screen: kind 1 the buttons
     // that need an open return file (set 8), kind 2 set 512; other kinds nothing.
@@ -445,6 +445,7 @@ public:
     void HostShowToolbarButtons(int kind, bool show) override { ShowToolbarButtons(kind, show); }
     // The file manager and the directory chooser of the current screen.
     static bool OpenFileManager(const char* dir);
+    bool HostOpenFileManager(const char* dir) override { return OpenFileManager(dir); }
     static void OpenFileManagerPopup();
     static void OpenDirectoryDialog(const char* dir);
     static const char* GetDirectoryDialogKeuze();

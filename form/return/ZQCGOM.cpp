@@ -31,6 +31,32 @@ constexpr const char* kGeenOvix = "Voor deze persoon zijn geen ovix gegevens bes
 
 ZQCAGOM::~ZQCAGOM() = default;
 
+// ---- Last year's return ----
+
+bool ZQCAGOM::KanOvernemen(int year, int) {
+    return year == GetGOMAangifteJaar() - 1;
+}
+
+bool ZQCAGOM::LeesVorigJaar(const char* path, const char* value) {
+    if (!mOvernemenGegevens) {
+        mOvernemenGegevens = std::make_unique<ZQCACOvernemenGegevens>();
+        mOvernemenGegevens->Init();
+    }
+    return mOvernemenGegevens->LeesVorigJaar(path, value);
+}
+
+bool ZQCAGOM::NeemOverVorigJaar() {
+    if (!mOvernemenGegevens) return false;
+    const std::unique_ptr<ZQCACOvernemenGegevens> gegevens = std::move(mOvernemenGegevens);
+    gegevens->Copy();
+    return true;
+}
+
+void ZQCAGOM::ResetDataHook() {
+    CGOM::ResetDataHook();
+    mOvernemenGegevens.reset();
+}
+
 void ZQCAGOM::Create() {
     aangever.Create<ZQCACAangifte>(this, "aangever", 1);
     partner.Create<ZQCACPartner>(this, "partner", 1);

@@ -8,8 +8,11 @@
 // message its time, date, version and supplier code; and carries the calendar helpers of the
 // model.
 
+#include <memory>
+
 #include "GOM.h"
 #include "ZQCAangifte.h"
+#include "ZQCOvernemenGegevens.h"
 
 class ZQCAGOM : public CGOM {
 public:
@@ -35,8 +38,11 @@ public:
     GOM_OVERRIDE(VPersoonDone);
     bool Gezamenlijk() override;
     bool SelectSubject(const char* name) override;
-    bool LeesVorigJaar(const char* path, const char* value) override { return false; }
-    bool NeemOverVorigJaar() override { return false; }
+    // The converter of last year's return (dormant in the concrete root): a file of the tax year
+    // minus one may be handed over entry by entry, and its values copied after the last entry.
+    bool KanOvernemen(int year, int productType) override;
+    bool LeesVorigJaar(const char* path, const char* value) override;
+    bool NeemOverVorigJaar() override;
     bool VerzendenPartner() override;
     virtual bool IsApplicatieSpecifiekeSchermenDone() { return false; }
     virtual void ResetApplicatieSpecifiekeSchermen() {}
@@ -76,6 +82,12 @@ public:
 
 protected:
     ZQCAGOM() = default;
+    // A collector left by a read that failed is dropped with the model's reset.
+    void ResetDataHook() override;
+
+private:
+    // Last year's values while a file is being converted; none otherwise.
+    std::unique_ptr<ZQCACOvernemenGegevens> mOvernemenGegevens;
 };
 
 class ZQCGOM : public ZQCAGOM {
@@ -100,6 +112,8 @@ public:
     GOM_OVERRIDE(GebruiktPinVerzending);
     GOM_OVERRIDE(ACTDoAfdrukken);
     void StopFileManager(bool stop) override;
+    // Last year's returns are taken over through the take-over screen, never converted here.
+    bool KanOvernemen(int, int) override { return false; }
     bool IsApplicatieSpecifiekeSchermenDone() override;
     void ResetApplicatieSpecifiekeSchermen() override;
 

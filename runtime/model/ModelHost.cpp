@@ -161,6 +161,22 @@ void ModelHost::HostInitMenuTaskDone() {}
 
 void ModelHost::UncheckMenuTaskDone() {}
 
+bool ModelHost::GetDirectoryAangifteVorigJaar(char* /*buffer*/, unsigned /*size*/, int /*kind*/) {
+    return false;
+}
+
+bool ModelHost::AangiftesVorigJaarAanwezig() {
+    return false;
+}
+
+void ModelHost::SetHeader(std::uint32_t /*mask*/) {}
+
+bool ModelHost::HostOpenFileManager(const char* /*dir*/) {
+    return false;
+}
+
+void ModelHost::SetSkipRecordingActiveTask(bool /*skip*/) {}
+
 int ModelHost::QueuedMessageCount() const {
     return 0;
 }

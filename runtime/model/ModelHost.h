@@ -14,6 +14,7 @@
 // ...): a static member of CAppl cannot share name and parameters with a virtual of its base.
 // Operations of the CAppl object itself keep their own names.
 
+#include <cstdint>
 #include <string>
 
 class BaseController;
@@ -133,6 +134,17 @@ public:
     // UncheckMenuTaskDone slot). Default: nothing.
     virtual void HostInitMenuTaskDone();
     virtual void UncheckMenuTaskDone();
+    // Last year's returns for the take-over screen: the folder of last year's returns of entry
+    // kind of the table of file kinds, into buffer (cut to size - 1 characters); whether some
+    // enabled kind after the first, with a product type, has such a folder; the file kinds
+    // enabled by purpose bits (CAppl::SetHeader); the file manager opened on a folder (null: its
+    // own choice; CAppl::OpenFileManager); the next task selected is not recorded in the task
+    // history. Defaults: no folders, nothing opened, nothing recorded.
+    virtual bool GetDirectoryAangifteVorigJaar(char* buffer, unsigned size, int kind);
+    virtual bool AangiftesVorigJaarAanwezig();
+    virtual void SetHeader(std::uint32_t mask);
+    virtual bool HostOpenFileManager(const char* dir);
+    virtual void SetSkipRecordingActiveTask(bool skip);
     // Starting and opening returns through the application, which also switches off its guard
     // against changing a sent return (CAppl::OpenNieuweAangifte, CAppl::OpenBestaandeAangifte).
     // Defaults: the model root's operations.

@@ -1,6 +1,7 @@
 // The untick rows of the concrete income-tax model: per screen the number of rows, a few rows
 // spelled out, and the list of the model root holding the shared rows and these.
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -115,6 +116,88 @@ TEST_F(UntickList, TheRootsListHoldsTheSharedRowsAndThese) {
     for (const OntvinkActie* a = ontvink->Eerste(); a; a = a->m_next)
         ++acties;
     EXPECT_EQ(acties, 108 + 173);
+}
+
+// A value of the member's kind that differs from the one it holds.
+EVariant Anders(const EVariant& nu) {
+    switch (nu.Type()) {
+        case AD_BOOLEAN:
+            return EVariant(!Bool(nu));
+        case AD_CHAR:
+            return EVariant(Char(nu) == 'J' ? 'N' : 'J');
+        case AD_STRING:
+            return EVariant(std::string(nu.IsNil() ? "" : nu.Get()) == "x" ? "y" : "x");
+        case AD_DATUM:
+            return EVariant(nu.Day() == 2 ? 3 : 2, 4, 2012);
+        case AD_DAGMND:
+            return EVariant(nu.Day() == 2 ? 3 : 2, 4);
+        default:
+            return nu.IsNil() ? EVariant(17) : nu + EVariant(1);
+    }
+}
+
+int Id(const char* pad, int* member) {
+    int object = -1;
+    *member = -1;
+    if (!pad || CGOM::Query(pad, &object, member, -1, nullptr) < 0) return -1;
+    return object;
+}
+
+// Every row whose paths lead into sections that exist, whose watched path is a data member and
+// whose condition (if any) holds: leaving its screen with the watched value changed clears the
+// done flag, and leaving it unchanged keeps an applying done flag set.
+TEST_F(UntickList, ChangedWatchedValuesClearTheirDoneFlags) {
+    // A joint return, so that the partner's own tick boxes apply as well.
+    Huishouden(true);
+    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Cache::Reset();
+    COntvink* ontvink = root->ontvink(0);
+    int getest = 0;
+    for (const OntvinkActie* a = ontvink->Eerste(); a; a = a->m_next) {
+        if (!a->m_watched || !a->m_screen) continue;
+        int watchedMember = -1;
+        int doneMember = -1;
+        int conditionMember = -1;
+        const int watched = Id(a->m_watched, &watchedMember);
+        const int done = Id(a->m_done, &doneMember);
+        const int condition = Id(a->m_condition, &conditionMember);
+        if (watched < 0 || watchedMember < 0 || done < 0 || doneMember < 0) continue;
+        if (a->m_condition && (condition < 0 || conditionMember < 0)) continue;
+        GomRefType kind = GRT_NONE;
+        Component* w = Component::Index(watched);
+        if (!Component::MemberInfo(w, watchedMember, &kind, nullptr) || kind == GRT_RULE) continue;
+        if (!w->Valid()) continue;
+        if (a->m_condition &&
+            !Bool(CGOM::Query(condition, conditionMember, EVariant::NULLVariant, false, nullptr)))
+            continue;
+        // Another row of the screen clears the same flag unconditionally: no "kept" check.
+        bool altijd = false;
+        for (const OntvinkActie* b = ontvink->Eerste(); b; b = b->m_next) {
+            altijd |= !b->m_watched && b->m_screen && std::string(b->m_screen) == a->m_screen &&
+                      std::string(b->m_done) == a->m_done;
+        }
+        const std::string wat = std::string(a->m_screen) + ": " + a->m_watched + " -> " + a->m_done;
+        Component* d = Component::Index(done);
+        d->Method(doneMember, EVariant(true), true);
+        ontvink->InitOntvinkLijst(a->m_screen);
+        ontvink->DoOntvink(a->m_screen);
+        if (d->Valid() && !altijd) {
+            EXPECT_TRUE(Bool(d->Method(doneMember, EVariant::NULLVariant, true))) << wat;
+        }
+        d->Method(doneMember, EVariant(true), true);
+        ontvink->InitOntvinkLijst(a->m_screen);
+        w->Method(watchedMember, Anders(w->Method(watchedMember, EVariant::NULLVariant, true)),
+                  true);
+        Cache::Reset();
+        ontvink->DoOntvink(a->m_screen);
+        EXPECT_FALSE(Bool(d->Method(doneMember, EVariant::NULLVariant, true))) << wat;
+        ++getest;
+    }
+    // Rows of both tables lead into sections that exist now.
+    RecordProperty("rijen", getest);
+    EXPECT_GT(getest, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../return/ReturnFixture.h"
 #include "Valuta.h"
+#include "Verdeling.h"
 #include "ZQCTxtRepl.h"
 
 namespace {
@@ -75,9 +76,23 @@ public:
     }
 };
 
+// The joint values the division reads: a gifts total to divide.
+EVariant DeelbareGiften(const char* pad) {
+    return std::string(pad) == "aangever.aftrek.giften.Totaal()" ? EVariant(250) : EVariant();
+}
+
 class Wording : public ReturnModelTest<TestRoot> {
 protected:
     ValutaClass valuta;  // the tax-year parameters the rules read
+
+    void SetUp() override {
+        ReturnModelTest<TestRoot>::SetUp();
+        verdeling::ZetLezer(&DeelbareGiften);
+    }
+    void TearDown() override {
+        verdeling::ZetLezer(nullptr);
+        ReturnModelTest<TestRoot>::TearDown();
+    }
 
     void Maak(const Gezin& h) {
         gHuidig = &h;
@@ -234,6 +249,14 @@ const Verwacht kVerwacht[] = {
     {"UhebtNaamFiPaheeftLower", {"u hebt", "u hebt", "Els heeft", "u hebt", "u hebt", "u hebt"}},
     {"WilWilt", {"wilt", "wilt", "wil", "wilt", "wilt", "wilt"}},
     {"HebtHeeftGezamelijk", {"hebt", "hebt", "heeft", "hebt", "hebt", "hebt"}},
+    // The gifts are divided in every household (see DeelbareGiften): only a whole-year partner
+    // has something to divide.
+    {"EnVerdeling",
+     {"", "(en verdeling) ", "(en verdeling) ", "(en verdeling) ", "(en verdeling) ", ""}},
+    // The households answer the joint-return questions of the text component only, so the
+    // partner's signature block never applies here (see SignatureOfThePartner).
+    {"HeeftHebbenUenFiPaGezamenlijk", {"Hebt u", "Hebt u", "Hebt u", "Hebt u", "Hebt u", "Hebt u"}},
+    {"CurrencySymbol", {"\x80", "\x80", "\x80", "\x80", "\x80", "\x80"}},
     // One space, which reads as the empty text.
     {"VanUenNaamFiPaOfSpatie",
      {"", " van u en Els", " van u en Els", " van u en uw huisgenoot", " van u en uw huisgenoot",
@@ -306,6 +329,56 @@ TEST_F(Wording, TextHelpers) {
     EXPECT_EQ(tekst(txt->RightTrim(EVariant("ab  "))), "ab");
     EXPECT_EQ(tekst(txt->Trim(EVariant(" a "))), "a");
     EXPECT_EQ(tekst(txt->LeftTrim(EVariant("\tab"))), "\tab");
+}
+
+TEST_F(Wording, SignatureOfThePartner) {
+    static const Gezin h = {2, 'J', false, "Els", 'E', false, false, false, false, false, 'J'};
+    Maak(h);
+    // The partner files with the declarant: a joint return.
+    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    ASSERT_TRUE(Bool(A()->GezamenlijkeAangifte()));
+    int object = -1;
+    ASSERT_GE(CGOM::Query("partner.verzend.handtekening", &object, nullptr, -1, nullptr), 0);
+    ASSERT_TRUE(Component::Index(object)->Valid());
+    EXPECT_EQ(Tekst("HeeftHebbenUenFiPaGezamenlijk"), "Hebben u en Els");
+    // Not joint: the partner signs nothing here.
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    EXPECT_EQ(Tekst("HeeftHebbenUenFiPaGezamenlijk"), "Hebt u");
+}
+
+// The rules that read the application's texts: the currency symbol, message 2408 and messages
+// with their references filled in.
+class MeldingHost : public ReturnHost {
+public:
+    const char* GetMelding(int number, bool* found) override {
+        if (found) *found = true;
+        if (number == 2408) return "Vul hier aanvullende informatie in.";
+        if (number == 5412) return "Woning van @@</aangever.sNaam>.";
+        if (number == 5432) return lang.c_str();
+        return "";
+    }
+    const char* GetCurrencySymbolString() override { return "EUR"; }
+    std::string lang;
+};
+
+TEST_F(Wording, ApplicationTextsAndMessagesWithReferences) {
+    static const Gezin h = {2, 'J', false, "Els", 'E', false, false, false, false, false, 'J'};
+    Maak(h);
+    auto* txt = static_cast<ZQCTxtRepl*>(root->txt(0));
+    {
+        MeldingHost meldingen;
+        meldingen.lang = "@@</aangever.sNaam>" + std::string(2000, 'x');
+        EXPECT_EQ(Tekst("CurrencySymbol"), "EUR");
+        EXPECT_EQ(Tekst("TXTaanvullendeInfo"), "Vul hier aanvullende informatie in.");
+        EXPECT_EQ(std::string(txt->ReplaceDynamicText(5412).Get()), "Woning van Jan.");
+        // Only the first 1023 characters of a long message are used.
+        EXPECT_EQ(std::string(txt->ReplaceDynamicText(5432).Get()),
+                  "Jan" + std::string(1023 - std::string("@@</aangever.sNaam>").size(), 'x'));
+    }
+    ModelHost::install(&host);
+    ZQCModelHost::install(&host);
 }
 
 TEST(WordingEmpty, WhiteSpaceCountsAsEmpty) {

@@ -20,6 +20,7 @@
 #include "SimpleValues.h"
 #include "TxtRepl.h"
 #include "VaJaar.h"
+#include "Verdeling.h"
 #include "Vraag.h"
 #include "ZQCKorting.h"
 #include "ZQCOntvink.h"
@@ -199,12 +200,4 @@ public:
 // ---- Return root and personal data: civil status, the non-filing partner's income and the
 // closing step come from BurgerlijkeStaat.h, HulpInkomenPartner.h and Afsluiting.h ----
 
-// Stand-in for the division between fiscal partners of one person; its done flag is one value
-// for both persons.
-class CVerdeling : public Component {
-public:
-    GOM_MEMBERS(CVerdeling, Component);
-    GOM_CLASS_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
+// ---- Division between fiscal partners: CVerdeling comes from Verdeling.h ----

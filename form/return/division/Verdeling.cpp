@@ -1,0 +1,405 @@
+#include "Verdeling.h"
+
+#include <string>
+
+#include "EWaarde.h"
+#include "GOM.h"
+#include "Valuta.h"
+#include "ZQCGOM.h"
+#include "ZQCTxtRepl.h"
+
+// ---- Reading other sections ----
+
+namespace verdeling {
+namespace {
+
+EVariant LeesModelPad(const char* pad) {
+    int object = -1;
+    int member = -1;
+    GomRefType kind = GRT_NONE;
+    CGOM::Query(pad, &object, &member, -1, &kind);
+    Component* c = Component::Index(object);
+    if (!c || kind < GRT_SAVED || member < 0) return EVariant();
+    return c->Method(member, EVariant::NULLVariant, false);
+}
+
+Lezer gLezer = &LeesModelPad;
+
+}  // namespace
+
+EVariant Lees(const char* pad) {
+    return gLezer(pad);
+}
+
+void ZetLezer(Lezer lezer) {
+    gLezer = lezer ? lezer : &LeesModelPad;
+}
+
+}  // namespace verdeling
+
+namespace {
+
+using verdeling::Lees;
+
+EVariant LeegBedrag() {
+    return EVariant(AD_WAARDE);
+}
+
+// Above 0; an empty value is not.
+bool Positief(const EVariant& v) {
+    return !v.IsNil() && v > EVariant(0);
+}
+
+bool Negatief(const EVariant& v) {
+    return !v.IsNil() && v < EVariant(0);
+}
+
+EVariant Afgerond(EVariant v, afronding mode) {
+    EWaarde::Round(v, mode, 0);
+    return v;
+}
+
+// Paths of the joint values (shared sections, reached through the declarant's return).
+constexpr const char* kEigenWoningTotaal = "aangever.box1.eigenwoningen.Totaal()";
+constexpr const char* kEigenWoningGrootte = "aangever.box1.eigenwoningen.TotaalDisplay()";
+constexpr const char* kEigenWoningResultaat = "aangever.box1.eigenwoningen.eigenwoning.Totaal()";
+constexpr const char* kAftrekGeringeEWS = "aangever.box1.eigenwoningen.aftrekGeringeEWS.Totaal()";
+constexpr const char* kBox2Totaal = "aangever.box2.Totaal()";
+constexpr const char* kBox2Grootte = "aangever.box2.TotaalDisplay()";
+constexpr const char* kBox3Grondslag = "aangever.box3.GrondslagVoordeelSparenBeleggen()";
+constexpr const char* kMaatschVrijgesteld =
+    "aangever.box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest()";
+constexpr const char* kDurfkapVrijgesteld =
+    "aangever.box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect()";
+constexpr const char* kInkomenAangever = "aangever.korting.HulpInkomenTotaalAangever()";
+constexpr const char* kInkomenPartner = "aangever.korting.HulpInkomenTotaalPartner()";
+constexpr const char* kAftrekTotaal = "aangever.aftrek.Totaal()";
+
+// A rule of a person's return or of its sections: persoon ("aangever" or "partner") + rest.
+EVariant LeesVan(const char* persoon, const char* rest) {
+    return Lees((std::string(persoon) + rest).c_str());
+}
+
+ZQCAGOM* Root() {
+    return ZQCAGOM::Root();
+}
+
+}  // namespace
+
+// ---- Items with an entered part ----
+
+CVerdeling* CVerdeelBedrag::Sectie() const {
+    return static_cast<CVerdeling*>(Base());
+}
+
+bool CVerdeeldTotaal::Valid() {
+    return Memo([&] { return Sectie()->Valid() && Positief(Totaal()); });
+}
+
+EVariant CVerdeeldTotaal::Bedrag(const EVariant&, bool, bool) {
+    return Memo([&] { return Valid() ? _Bedrag() : Totaal(); });
+}
+
+// ---- Own home ----
+
+bool CVerdeeldEigenwoning::Valid() {
+    return Memo([&] { return Sectie()->Valid() && Positief(Lees(kEigenWoningGrootte)); });
+}
+
+EVariant CVerdeeldEigenwoning::Bedrag(const EVariant&, bool, bool) {
+    return Memo([&] { return Valid() ? _Bedrag() : Lees(kEigenWoningResultaat); });
+}
+
+EVariant CVerdeeldEigenwoning::BedragRekenkundig(const EVariant&, bool, bool) {
+    return Memo([&] {
+        const EVariant x = Bedrag();
+        return Valid() && Negatief(Lees(kEigenWoningTotaal)) ? -x : x;
+    });
+}
+
+EVariant CVerdeeldEigenwoning::EDIwEigenwoning(const EVariant&, bool, bool) {
+    const EVariant totaal = Lees(kEigenWoningTotaal);
+    if (!Valid()) return totaal;
+    return Negatief(totaal) ? -Bedrag() : Bedrag();
+}
+
+EVariant CVerdeeldEigenwoning::AftrekbaarVerdeel(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        const EVariant aftrek = Lees(kAftrekGeringeEWS);
+        if (aftrek.IsNil()) return LeegBedrag();
+        if (Sectie()->IsAangever()) {
+            const EVariant deel = Bedrag();
+            if (deel.IsNil()) return LeegBedrag();
+            return Afgerond(aftrek * (deel / Lees(kEigenWoningGrootte)), AFR_HALF);
+        }
+        const EVariant aangever = Ander()->AftrekbaarVerdeel();
+        if (aangever.IsNil()) return LeegBedrag();
+        return aftrek - aangever;
+    });
+}
+
+EVariant CVerdeeldEigenwoning::EDIaftrekGeringeEWS(const EVariant&, bool, bool) {
+    return Valid() ? AftrekbaarVerdeel() : Lees(kAftrekGeringeEWS);
+}
+
+// ---- Box 2 ----
+
+bool CVerdeeldBox2::Valid() {
+    return Memo([&] { return Sectie()->Valid() && Positief(Lees(kBox2Grootte)); });
+}
+
+EVariant CVerdeeldBox2::Bedrag(const EVariant&, bool, bool) {
+    return Memo([&] {
+        const EVariant totaal = Lees(kBox2Totaal);
+        if (!Valid()) return totaal;
+        return Negatief(totaal) ? -_Bedrag() : _Bedrag();
+    });
+}
+
+EVariant CVerdeeldBox2::EDIwBox2(const EVariant&, bool, bool) {
+    const EVariant totaal = Lees(kBox2Totaal);
+    if (!Valid()) return totaal;
+    if (Positief(totaal)) return _Bedrag();
+    if (Negatief(totaal)) return -_Bedrag();
+    return EVariant(0);
+}
+
+// ---- Box 3 ----
+
+void CVerdeelBox3::Create() {
+    if (grondslagBox3.Count() == 0) grondslagBox3.Create(this, "grondslagBox3", 1);
+    if (maatschBel.Count() == 0) maatschBel.Create(this, "maatschBel", 1);
+    if (durfkapBel.Count() == 0) durfkapBel.Create(this, "durfkapBel", 1);
+}
+
+CVerdeling* CVerdeelBox3::Sectie() const {
+    return static_cast<CVerdeling*>(Base());
+}
+
+bool CVerdeelBox3::GrondslagBox3() {
+    return Sectie()->Valid() && Positief(Lees(kBox3Grondslag));
+}
+
+bool CVerdeelBox3::MaatschBel() {
+    return Sectie()->Valid() && Positief(Lees(kMaatschVrijgesteld));
+}
+
+bool CVerdeelBox3::DurfkapBel() {
+    return Sectie()->Valid() && Positief(Lees(kDurfkapVrijgesteld));
+}
+
+bool CVerdeelBox3::Valid() {
+    return Memo(
+        [&] { return Sectie()->Valid() && (GrondslagBox3() || MaatschBel() || DurfkapBel()); });
+}
+
+bool CVerdeelBox3::HulpBeleggingenVoorVerdeelBijGeenBox3() {
+    if (!Valid()) return false;
+    const EVariant a = Lees(kInkomenAangever);
+    const EVariant b = Lees(kInkomenPartner);
+    if (a.IsNil() || b.IsNil()) return false;
+    if (a < b) return true;
+    if (a == b) {
+        ZQCAGOM* root = Root();
+        if (!root) return false;
+        const EVariant geborenAangever = root->Aangever()->GeboorteDatum();
+        const EVariant geborenPartner = root->Partner()->GeboorteDatum();
+        return !geborenAangever.IsNil() && !geborenPartner.IsNil() &&
+               geborenAangever > geborenPartner;
+    }
+    return false;
+}
+
+CVerdeelBox3* CVerdeelGrondslagBox3::Box3() const {
+    return static_cast<CVerdeelBox3*>(Base());
+}
+
+bool CVerdeelGrondslagBox3::Valid() {
+    return Memo([&] { return Box3()->Valid() && Box3()->GrondslagBox3(); });
+}
+
+EVariant CVerdeelGrondslagBox3::Bedrag(const EVariant&, bool, bool) {
+    return Memo([&] { return Valid() ? _Bedrag() : Lees(kBox3Grondslag); });
+}
+
+EVariant CVerdeelGrondslagBox3::Voordeel() {
+    return Memo([&] {
+        const EVariant deel = Bedrag();
+        if (deel.IsNil() || !theValuta) return LeegBedrag();
+        return Afgerond(deel * EVariant(theValuta->Box3YieldRate()), AFR_BENEDEN);
+    });
+}
+
+CVerdeelBox3* CVerdeelVrijgesteld::Box3() const {
+    return static_cast<CVerdeelBox3*>(Base());
+}
+
+bool CVerdeelVrijgesteld::Valid() {
+    return Memo([&] {
+        return Box3()->Valid() && (mMaatschappelijk ? Box3()->MaatschBel() : Box3()->DurfkapBel());
+    });
+}
+
+EVariant CVerdeelVrijgesteld::Bedrag(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Valid()) return LeegBedrag();
+        const EVariant vrijgesteld =
+            Lees(mMaatschappelijk ? kMaatschVrijgesteld : kDurfkapVrijgesteld);
+        const bool aangever = Box3()->Sectie()->IsAangever();
+        if (Box3()->GrondslagBox3()) {
+            const EVariant deel = Box3()->grondslagBox3(0)->Bedrag();
+            if (deel.IsNil()) return LeegBedrag();
+            if (aangever) return Afgerond((deel / Lees(kBox3Grondslag)) * vrijgesteld, AFR_HALF);
+            const EVariant vanAangever =
+                static_cast<CVerdeelVrijgesteld*>(Component::Ander())->Bedrag();
+            if (vanAangever.IsNil()) return LeegBedrag();
+            return vrijgesteld - vanAangever;
+        }
+        // Nothing to divide by: the whole amount goes to one person.
+        const bool naarPartner = Box3()->HulpBeleggingenVoorVerdeelBijGeenBox3();
+        return aangever == naarPartner ? EVariant(0) : vrijgesteld;
+    });
+}
+
+// ---- The section ----
+
+void CVerdeling::Create() {
+    if (restantPGA.Count() == 0) restantPGA.Create(this, "restantPGA", 1);
+    if (durfKapitaal.Count() == 0) durfKapitaal.Create(this, "durfKapitaal", 1);
+    if (alimentatie.Count() == 0) alimentatie.Create(this, "alimentatie", 1);
+    if (monumentenPanden.Count() == 0) monumentenPanden.Create(this, "monumentenPanden", 1);
+    if (giften.Count() == 0) giften.Create(this, "giften", 1);
+    if (scholing.Count() == 0) scholing.Create(this, "scholing", 1);
+    if (specZorgKosten.Count() == 0) specZorgKosten.Create(this, "specZorgKosten", 1);
+    if (weekendBezoek.Count() == 0) weekendBezoek.Create(this, "weekendBezoek", 1);
+    if (levensOnderhoud.Count() == 0) levensOnderhoud.Create(this, "levensOnderhoud", 1);
+    if (eigenwoning.Count() == 0) eigenwoning.Create(this, "eigenwoning", 1);
+    if (box2.Count() == 0) box2.Create(this, "box2", 1);
+    if (box3.Count() == 0) box3.Create(this, "box3", 1);
+    if (dividendBelasting.Count() == 0) dividendBelasting.Create(this, "dividendBelasting", 1);
+}
+
+bool CVerdeling::Valid() {
+    return Memo([&] {
+        ZQCAGOM* root = Root();
+        return Base()->Valid() && root && Bool(root->HeleJaarFiscalePartner());
+    });
+}
+
+bool CVerdeling::IsAangever() const {
+    auto* aangifte = dynamic_cast<CAangifte*>(Base());
+    return aangifte && Bool(aangifte->IsAangever());
+}
+
+const char* CVerdeling::Persoon() const {
+    return IsAangever() ? "aangever" : "partner";
+}
+
+EVariant CVerdeling::VISAftrekPosten(const EVariant&, bool, bool) {
+    return Memo([&] { return Valid() && Positief(Lees(kAftrekTotaal)); });
+}
+
+EVariant CVerdeling::VISGeringeEWS(const EVariant&, bool, bool) {
+    return EVariant(Valid() && Positief(Lees(kAftrekGeringeEWS)));
+}
+
+EVariant CVerdeling::VISTeVerrekenenBedragen(const EVariant&, bool, bool) {
+    return EVariant(Valid() && dividendBelasting(0)->Valid());
+}
+
+EVariant CVerdeling::VISAlleVeldenGevuld(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(false);
+    CVerdeelBedrag* const items[] = {eigenwoning(0),
+                                     alimentatie(0),
+                                     levensOnderhoud(0),
+                                     specZorgKosten(0),
+                                     weekendBezoek(0),
+                                     scholing(0),
+                                     giften(0),
+                                     monumentenPanden(0),
+                                     durfKapitaal(0),
+                                     restantPGA(0),
+                                     box2(0),
+                                     box3(0)->grondslagBox3(0),
+                                     dividendBelasting(0)};
+    for (CVerdeelBedrag* item : items) {
+        if (item->Valid() && item->Bedrag().IsNil()) return EVariant(false);
+    }
+    return EVariant(true);
+}
+
+EVariant CVerdeling::VISMogelijkeAangifte(const EVariant&, bool, bool) {
+    return Memo([&] {
+        ZQCAGOM* root = Root();
+        if (!Valid() || !root || !root->Aangever()->partnerInkomenVraag(0)->Valid()) return false;
+        CVerdeling* p = root->Partner()->verdeling(0);
+        EVariant som = p->eigenwoning(0)->BedragRekenkundig();
+        som = som - p->eigenwoning(0)->AftrekbaarVerdeel();
+        som = som + p->box2(0)->Bedrag();
+        som = som + p->box3(0)->grondslagBox3(0)->Voordeel();
+        CVerdeelBedrag* const aftrekken[] = {
+            p->specZorgKosten(0),   p->giften(0),        p->alimentatie(0),
+            p->levensOnderhoud(0),  p->weekendBezoek(0), p->scholing(0),
+            p->monumentenPanden(0), p->durfKapitaal(0),  p->restantPGA(0)};
+        for (CVerdeelBedrag* aftrek : aftrekken)
+            som = som - aftrek->Bedrag();
+        return Positief(som);
+    });
+}
+
+EVariant CVerdeling::VISUwHetDeel(const EVariant&, bool, bool) {
+    return EVariant(false);
+}
+
+EVariant CVerdeling::VISTSZtext(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(false);
+    return EVariant(!Lees("aangever.HulpTSZBedrag()").IsNil() ||
+                    !Lees("partner.HulpTSZBedrag()").IsNil());
+}
+
+EVariant CVerdeling::TXTMoetEnEwFiscalePartnerMoeten(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    auto* aangifte = dynamic_cast<CAangifte*>(Base());
+    auto* zqc = dynamic_cast<ZQCACAangifte*>(aangifte);
+    const bool gezamenlijk = zqc && Bool(zqc->GezamenlijkeAangifte());
+    return EVariant(gezamenlijk ? "en uw fiscale partner moeten" : "moet");
+}
+
+EVariant CVerdeling::TXTUNaamFiPaTSZ(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    if (Bool(Lees("aangever.KrijgtTSZ()"))) return EVariant("u");
+    ZQCAGOM* root = Root();
+    if (Bool(Lees("partner.KrijgtTSZ()")) && root) {
+        if (auto* txt = dynamic_cast<ZQCATxtRepl*>(root->txt(0))) return txt->NaamFiPa();
+    }
+    return EVariant(AD_STRING);
+}
+
+EVariant CVerdeling::TXTGrensAanslag(const EVariant&, bool, bool) {
+    if (!Valid() || !theValuta) return LeegBedrag();
+    return EVariant(static_cast<int>(theValuta->NoAssessmentUpperBound()));
+}
+
+EVariant CVerdeling::SomAanslagen(const EVariant&, bool, bool) {
+    return Memo([&] {
+        constexpr const char* kRegel = ".overzicht.overzichtAanslag.AanslagVerschZQNaInhoudingen()";
+        const char* ander = IsAangever() ? "partner" : "aangever";
+        return LeesVan(Persoon(), kRegel) + LeesVan(ander, kRegel);
+    });
+}
+
+EVariant CVerdeling::SomTotaalSamen(const EVariant&, bool, bool) {
+    return Memo([&] {
+        constexpr const char* kRegel =
+            ".overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()";
+        const char* ander = IsAangever() ? "partner" : "aangever";
+        return LeesVan(Persoon(), kRegel) + LeesVan(ander, kRegel) -
+               LeesVan(Persoon(), ".HulpTSZBedrag()");
+    });
+}
+
+EVariant CVerdeling::VerschuldigdeZQnaVoorlopigeAanslag(const EVariant&, bool, bool) {
+    return LeesVan(Persoon(), ".overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()") -
+           LeesVan(Persoon(), ".overzicht.TSZ()");
+}

@@ -1,0 +1,280 @@
+#pragma once
+
+// The division of joint items between fiscal partners for the whole year: each person's return
+// holds a section "verdeling" with that person's part of the personal deductions, the own-home
+// income and its low-debt deduction, the box 2 income, the box 3 yield base with the exempt
+// investments, and the dividend tax withheld. The sections being divided (deductions, own home,
+// boxes 2 and 3, the dividend-tax block) are shared by both persons; their totals, the credits'
+// income totals and the overviews' amounts are read by model path through the declarant's or
+// the person's return, so that a section that is not there reads as empty.
+//
+// Where an item applies (a whole-year partner and a joint total above 0) each person's part is
+// what that person entered, taken as entered: the parts of the two persons are not compared with
+// the total. Otherwise each person's item reports the whole joint total. The low-debt deduction
+// and the exempt investments are not entered: the declarant's part follows in proportion from
+// the entered parts and the partner takes the rest.
+
+#include "Component.h"
+#include "EVariant.h"
+
+namespace verdeling {
+
+// Reads a member or rule of another section by model path from the root ("aangever.box2.
+// Totaal()"); the empty value when the path leads nowhere. Tests install their own reader.
+using Lezer = EVariant (*)(const char* pad);
+EVariant Lees(const char* pad);
+// Installs a reader (null: the model path reader again).
+void ZetLezer(Lezer lezer);
+
+}  // namespace verdeling
+
+class CVerdeling;
+
+// An item whose part the user enters: wBedrag is this person's part as entered.
+class CVerdeelBedrag : public Component {
+public:
+    GOM_MEMBERS(CVerdeelBedrag, Component);
+    GOM_SAVED(wBedrag, _Bedrag, AD_WAARDE);
+    GOM_END_MEMBERS();
+
+    // This person's effective part of the item.
+    virtual EVariant Bedrag(const EVariant& value = EVariant::NULLVariant, bool raw = false,
+                            bool notify = false) = 0;
+    void Create() override {}
+
+protected:
+    // The owning division section.
+    CVerdeling* Sectie() const;
+};
+
+// An item dividing a joint total that is read by model path (the nine deductions and the
+// dividend tax): it applies while the section applies and the total is above 0; its part is
+// the entered wBedrag while it applies, else the whole total.
+class CVerdeeldTotaal : public CVerdeelBedrag {
+public:
+    explicit CVerdeeldTotaal(const char* totaalPad) : mTotaalPad(totaalPad) {}
+    bool Valid() override;
+    EVariant Bedrag(const EVariant& value = EVariant::NULLVariant, bool raw = false,
+                    bool notify = false) override;
+    // The joint total.
+    EVariant Totaal() const { return verdeling::Lees(mTotaalPad); }
+
+private:
+    const char* mTotaalPad;
+};
+
+// The items with a joint total of their own (the member list of each is its rule Bedrag).
+class CVerdeeldRestantPGA : public CVerdeeldTotaal {
+public:
+    CVerdeeldRestantPGA() : CVerdeeldTotaal("aangever.aftrek.restantPGA.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldRestantPGA, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldDurfKapitaal : public CVerdeeldTotaal {
+public:
+    CVerdeeldDurfKapitaal() : CVerdeeldTotaal("aangever.aftrek.durfKapitaal.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldDurfKapitaal, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldAlimentatie : public CVerdeeldTotaal {
+public:
+    CVerdeeldAlimentatie() : CVerdeeldTotaal("aangever.aftrek.alimentatie.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldAlimentatie, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldMonumentenPanden : public CVerdeeldTotaal {
+public:
+    CVerdeeldMonumentenPanden() : CVerdeeldTotaal("aangever.aftrek.monumentenPanden.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldMonumentenPanden, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldGiften : public CVerdeeldTotaal {
+public:
+    CVerdeeldGiften() : CVerdeeldTotaal("aangever.aftrek.giften.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldGiften, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldScholing : public CVerdeeldTotaal {
+public:
+    CVerdeeldScholing() : CVerdeeldTotaal("aangever.aftrek.scholing.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldScholing, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldSpecZorgKosten : public CVerdeeldTotaal {
+public:
+    CVerdeeldSpecZorgKosten() : CVerdeeldTotaal("aangever.aftrek.specZorgKosten.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldSpecZorgKosten, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldWeekendBezoek : public CVerdeeldTotaal {
+public:
+    CVerdeeldWeekendBezoek() : CVerdeeldTotaal("aangever.aftrek.weekendBezoek.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldWeekendBezoek, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldLevensOnderhoud : public CVerdeeldTotaal {
+public:
+    CVerdeeldLevensOnderhoud() : CVerdeeldTotaal("aangever.aftrek.levensOnderhoud.Totaal()") {}
+    GOM_MEMBERS(CVerdeeldLevensOnderhoud, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+class CVerdeeldDividendBelasting : public CVerdeeldTotaal {
+public:
+    CVerdeeldDividendBelasting()
+        : CVerdeeldTotaal(
+              "aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting."
+              "dividendbelasting.Bedrag()") {}
+    GOM_MEMBERS(CVerdeeldDividendBelasting, CVerdeeldTotaal);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+
+// The own-home income (entered without sign) and this person's part of the low-debt deduction.
+class CVerdeeldEigenwoning : public CVerdeelBedrag {
+public:
+    GOM_MEMBERS(CVerdeeldEigenwoning, CVerdeelBedrag);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_RULE(BedragRekenkundig);
+    GOM_VRULE(EDIwEigenwoning);
+    GOM_VRULE(EDIaftrekGeringeEWS);
+    GOM_RULE(AftrekbaarVerdeel);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(Bedrag);
+    bool Valid() override;
+};
+
+// The box 2 income, entered without sign.
+class CVerdeeldBox2 : public CVerdeelBedrag {
+public:
+    GOM_MEMBERS(CVerdeeldBox2, CVerdeelBedrag);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_VRULE(EDIwBox2);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(Bedrag);
+    bool Valid() override;
+};
+
+class CVerdeelBox3;
+
+// This person's part of the box 3 yield base, and its deemed yield.
+class CVerdeelGrondslagBox3 : public CVerdeelBedrag {
+public:
+    GOM_MEMBERS(CVerdeelGrondslagBox3, CVerdeelBedrag);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+
+    GOM_OVERRIDE(Bedrag);
+    bool Valid() override;
+    // The deemed yield of Bedrag, rounded down to whole euros.
+    EVariant Voordeel();
+
+private:
+    CVerdeelBox3* Box3() const;
+};
+
+// This person's part of the exempt social or venture-capital investments of box 3.
+class CVerdeelVrijgesteld : public Component {
+public:
+    // Which exempt amount: social (true) or venture capital (false).
+    explicit CVerdeelVrijgesteld(bool maatschappelijk) : mMaatschappelijk(maatschappelijk) {}
+    bool Valid() override;
+    EVariant Bedrag(const EVariant& value = EVariant::NULLVariant, bool raw = false,
+                    bool notify = false);
+    void Create() override {}
+
+private:
+    CVerdeelBox3* Box3() const;
+    bool mMaatschappelijk;
+};
+
+class CVerdeelMaatschBel : public CVerdeelVrijgesteld {
+public:
+    CVerdeelMaatschBel() : CVerdeelVrijgesteld(true) {}
+    GOM_MEMBERS(CVerdeelMaatschBel, CVerdeelVrijgesteld);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+
+class CVerdeelDurfkapBel : public CVerdeelVrijgesteld {
+public:
+    CVerdeelDurfkapBel() : CVerdeelVrijgesteld(false) {}
+    GOM_MEMBERS(CVerdeelDurfkapBel, CVerdeelVrijgesteld);
+    GOM_RULE_ALIAS(Bedrag, Bedrag);
+    GOM_END_MEMBERS();
+};
+
+// Box 3: the yield base and the two exempt investments.
+class CVerdeelBox3 : public Component {
+public:
+    ComponentArrayOf<CVerdeelGrondslagBox3> grondslagBox3;
+    ComponentArrayOf<CVerdeelMaatschBel> maatschBel;
+    ComponentArrayOf<CVerdeelDurfkapBel> durfkapBel;
+
+    void Create() override;
+    bool Valid() override;
+    // The section applies and the yield base, the exempt social respectively venture-capital
+    // investments of box 3 are above 0.
+    bool GrondslagBox3();
+    bool MaatschBel();
+    bool DurfkapBel();
+    // Without a yield base to divide by, the exempt investments go to the partner (true) or
+    // to the declarant (false): to the partner when the declarant's income total is below the
+    // partner's or, with equal totals, when the declarant is the younger.
+    bool HulpBeleggingenVoorVerdeelBijGeenBox3();
+    CVerdeling* Sectie() const;
+};
+
+// The division section of one person. Its done flag is one value for both persons.
+class CVerdeling : public Component {
+public:
+    GOM_MEMBERS(CVerdeling, Component);
+    GOM_CLASS_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_RULE(VISAftrekPosten);
+    GOM_RULE(VISGeringeEWS);
+    GOM_RULE(VISTeVerrekenenBedragen);
+    GOM_RULE(VISAlleVeldenGevuld);
+    GOM_VRULE(VISMogelijkeAangifte);
+    GOM_RULE(VISUwHetDeel);
+    GOM_VRULE(VISTSZtext);
+    GOM_RULE(TXTMoetEnEwFiscalePartnerMoeten);
+    GOM_RULE(TXTUNaamFiPaTSZ);
+    GOM_RULE(TXTGrensAanslag);
+    GOM_VRULE(VerschuldigdeZQnaVoorlopigeAanslag);
+    GOM_RULE(SomAanslagen);
+    GOM_VRULE(SomTotaalSamen);
+    GOM_END_MEMBERS();
+
+    ComponentArrayOf<CVerdeeldRestantPGA> restantPGA;
+    ComponentArrayOf<CVerdeeldDurfKapitaal> durfKapitaal;
+    ComponentArrayOf<CVerdeeldAlimentatie> alimentatie;
+    ComponentArrayOf<CVerdeeldMonumentenPanden> monumentenPanden;
+    ComponentArrayOf<CVerdeeldGiften> giften;
+    ComponentArrayOf<CVerdeeldScholing> scholing;
+    ComponentArrayOf<CVerdeeldSpecZorgKosten> specZorgKosten;
+    ComponentArrayOf<CVerdeeldWeekendBezoek> weekendBezoek;
+    ComponentArrayOf<CVerdeeldLevensOnderhoud> levensOnderhoud;
+    ComponentArrayOf<CVerdeeldEigenwoning> eigenwoning;
+    ComponentArrayOf<CVerdeeldBox2> box2;
+    ComponentArrayOf<CVerdeelBox3> box3;
+    ComponentArrayOf<CVerdeeldDividendBelasting> dividendBelasting;
+
+    // The section applies: its return applies and there is a fiscal partner for the whole year.
+    bool Valid() override;
+    void Create() override;
+
+    // The return this section belongs to is the declarant's.
+    bool IsAangever() const;
+    // "aangever" or "partner": the model path of this section's return.
+    const char* Persoon() const;
+};
