@@ -155,3 +155,32 @@ TEST_F(Vario, BeforeAnyRecordingSplitAndJoinChangeNoTick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The income-tax return's own shared part: the exempt income of officials.
+TEST_F(Vario, ExemptOfficialsIncomeIsSplitAndJoinedLikeTheOtherParts) {
+    auto* box = static_cast<ZQCBox1*>(B());
+    auto* pbox = static_cast<ZQCBox1*>(PB());
+    PartnerDoetAangifte(false);
+    Zet(box->vrijfuncVraag(0), "bGeselecteerd", EVariant(true));
+    Zet(pbox->vrijfunc(0), "bDone", EVariant(true));
+    Opslaan();
+    EXPECT_TRUE(ZQCAangifte::bAVrijfunc);
+    Vraag(A()->gezamenlijkeAangifteVraag(0), 'J');
+    EXPECT_TRUE(Check());
+    EXPECT_TRUE(Tick(box->vrijfuncCheck(0)));
+    EXPECT_FALSE(IsDone(pbox->vrijfunc(0)));
+
+    // Back to separate returns after the partner ticked it only for himself.
+    Zet(box->vrijfuncCheck(0), "bGeselecteerd", EVariant(false));
+    Zet(B()->werk(0), "bDone", EVariant(true));
+    A()->ACTSaveValues();
+    EXPECT_FALSE(ZQCAangifte::bAVrijfuncGeselecteerd);
+    Vraag(A()->gezamenlijkeAangifteVraag(0), 'N');
+    EXPECT_TRUE(Check());
+    EXPECT_FALSE(Tick(box->vrijfuncVraag(0)));
+    EXPECT_FALSE(IsDone(B()->werk(0)));
+}
+
+}  // namespace
