@@ -70,12 +70,11 @@ EVariant LeesOp(Component* start, const char* path, const char* member) {
 }
 
 bool FiscalePartnerSituatieGeldigVoorAHK(ZQCACAangifte* aangifte) {
-    return aangifte->Valid() && aangifte->burgerlijkeStaat(0)->HulpMeerDan6MaandenFiPaAHK();
+    return aangifte->HulpFiscalePartnerSituatieGeldigVoorAHK();
 }
 
 bool PartnerInkomenOnbekend(ZQCACAangifte* aangifte) {
-    return Bool(aangifte->GeenGezamenlijkeAangifte()) ||
-           (aangifte->Valid() && aangifte->partnerInkomenVraag(0)->Ja());
+    return aangifte->HulpFunctiePartnerInkomenOnbekend();
 }
 
 }  // namespace korting

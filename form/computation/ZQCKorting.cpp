@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "HulpInkomenPartner.h"
 #include "KortingHulp.h"
 #include "MessageKinds.h"
 #include "Valuta.h"
@@ -40,6 +41,15 @@ EVariant AanslagInkTotaal(Component* aangifte) {
 bool PartnerInkomenNietUitgevraagd(ZQCACAangifte* aangifte) {
     return aangifte->Valid() && !GeldigOp(aangifte, "hulpInkomenPartner") &&
            PartnerInkomenOnbekend(aangifte);
+}
+
+// The partner's box 1 income as the declarant entered it.
+EVariant PartnerBox1Totaal(Component* aangifte) {
+    const EVariant totaal = LeesOp(aangifte, "hulpInkomenPartner.box1", "Totaal");
+    if (!totaal.IsNone()) return totaal;
+    auto* box1 =
+        dynamic_cast<CHulpInkomenPartnerBox1*>(KindOp(aangifte, "hulpInkomenPartner.box1"));
+    return box1 ? box1->Totaal() : LeegBedrag();
 }
 
 // Shows an information message at once.
@@ -122,9 +132,8 @@ EVariant ZQCKorting::HulpVerzamelinkomenPartner() {
         if (!GeldigOp(aangifte, "hulpInkomenPartner.aftrekposten") && !fipa->Valid())
             return LeegBedrag();
         if (!GeldigOp(aangifte, "hulpInkomenPartner")) return fipa->Bedrag();
-        EVariant r = LeesOp(aangifte, "hulpInkomenPartner.box1", "Totaal") +
-                     VerzamelInkomenPartnerEigenwoning() + VerzamelInkomenPartnerBox2() +
-                     VerzamelInkomenPartnerBox3();
+        EVariant r = PartnerBox1Totaal(aangifte) + VerzamelInkomenPartnerEigenwoning() +
+                     VerzamelInkomenPartnerBox2() + VerzamelInkomenPartnerBox3();
         // Deductions only reduce a positive income, and not below 0.
         if (r > Bedrag(0)) r = NietNegatief(r - VerzamelInkomenPartnerAftrek());
         return r;
