@@ -95,7 +95,7 @@ std::vector<std::pair<Component*, int>> Regels(ZQCGOM* root) {
             }
         }
     };
-    for (ZQCACAangifte* r : {root->Aangever(), static_cast<ZQCACAangifte*>(root->Partner())}) {
+    for (ZQCAangifte* r : {root->Aangever(), static_cast<ZQCAangifte*>(root->Partner())}) {
         for (COverzicht* ov : {r->overzicht(0), r->overzichtTSZ(0)}) {
             const int eerste = ov->Item();
             for (int i = eerste; i < Component::Count(); ++i) {
