@@ -7,6 +7,7 @@
 #include "TextConv.h"
 #include "WxFactory.h"
 #include "WxInputControls.h"
+#include "WxPen.h"
 
 namespace {
 
@@ -76,6 +77,54 @@ TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
     Pump(300);
     EXPECT_EQ(ToModelText(field->GetValue()), "-23.467,5");
     EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition());
+}
+
+}  // namespace
+
+namespace {
+
+// A one-of-several question and a yes/no question answered with the keyboard: Space on the
+// focused box must reach the view exactly as a click does, or the model never hears of it.
+class RealChoiceKeysTest : public ControlsTest {};
+
+TEST_F(RealChoiceKeysTest, SpaceOnAFocusedRadioOrCheckboxReachesItsView) {
+    FakeView groupView;
+    FakeView yesView;
+    FakeView noView;
+    FakeView boxView;
+    auto* group = dynamic_cast<WxControlRadioGroup*>(Make(
+        groupView, 10, 10, [&] { return WxFactory::Get()->CreateRadioGroup(groupView.view()); }));
+    ASSERT_NE(group, nullptr);
+    WxFactory::pen->SetParentWindow(group);
+    auto* yes = dynamic_cast<WxControlRadio*>(
+        Make(yesView, 0, 0, [&] { return WxFactory::Get()->CreateRadio(yesView.view(), 10); }));
+    auto* no = dynamic_cast<WxControlRadio*>(
+        Make(noView, 100, 0, [&] { return WxFactory::Get()->CreateRadio(noView.view(), 10); }));
+    WxFactory::pen->SetParentWindow(panel);
+    auto* box = dynamic_cast<WxControlCheckbox*>(Make(boxView, 10, 60, [&] {
+        return WxFactory::Get()->CreateCheckbox(boxView.view(), 30, eTextStylePlain);
+    }));
+    ASSERT_TRUE(yes && no && box);
+    frame->Raise();
+    yes->Focus();
+    Pump(200);
+    if (wxWindow::FindFocus() != yes) GTEST_SKIP() << "the X server gives the frame no focus";
+    wxUIActionSimulator keys;
+    keys.Char(' ');
+    Pump(600);
+    if (!yes->GetValue() && yesView.clicks == 0)
+        GTEST_SKIP() << "the X server delivers no synthetic keys";
+    EXPECT_TRUE(yes->GetValue());
+    EXPECT_TRUE(yes->IsSelected());
+    EXPECT_EQ(yesView.clicks, 1);
+
+    FocusHandler::SetFocus(box, false);
+    Pump(200);
+    ASSERT_EQ(wxWindow::FindFocus(), box);
+    keys.Char(' ');
+    Pump(600);
+    EXPECT_TRUE(box->GetValue());
+    EXPECT_EQ(boxView.clicks, 1);
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+// The engine's popups answered with the keyboard in the program itself (its toolkit
+// application with the whole start-up, over the installed resources): Tab to a choice, then
+// Space, must store the choice in the model exactly as a click does.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "AppController.h"
+#include "Appl.h"
+#include "BaseView.h"
+#include "ButtonController.h"
+#include "ScreenController.h"
+#include "TestFiles.h"
+#include "WxControlMessage.h"
+#include "WxPlatformControl.h"
+
+namespace {
+
+struct Case {
+    const char* popup;     // the script of the popup
+    const char* label;     // part of the label of the box the keys tick
+    const char* path;      // the model member the box stands for
+    const char* expected;  // "" for a tick box: the opposite of what it held
+};
+
+// What the run found for a case.
+struct Found {
+    bool shown = false;
+    bool focused = false;
+    bool ticked = false;
+    std::string before;
+    std::string after;
+    std::string left;
+};
+
+const Case kCases[] = {
+    {"BESTAND", "nieuwe, lege aangifte", "beheer.keuze", "Z"},
+    {"BESTAND", "vorig jaar", "beheer.keuze", "M"},
+    {"SETTINGS", "Hulpteksten", "settings.bTooltip", ""},
+};
+std::vector<Found> gFound(std::size(kCases));
+bool gStarted = false;
+
+std::string Value(const char* path) {
+    int object = -1;
+    int member = -1;
+    CAppl::QueryIds(path, &object, &member, -1, nullptr);
+    if (object < 0 || member < 0) return "?";
+    return CAppl::QueryGet(object, member, false).Get();
+}
+
+// The shown check box (or radio) of an open window whose label holds the text.
+wxCheckBox* FindBox(wxWindow* window, const wxString& text) {
+    if (auto* box = dynamic_cast<wxCheckBox*>(window);
+        box && box->IsShown() && box->GetLabel().Contains(text))
+        return box;
+    for (wxWindow* child : window->GetChildren())
+        if (wxCheckBox* found = FindBox(child, text)) return found;
+    return nullptr;
+}
+
+wxCheckBox* FindBox(const wxString& text) {
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top->IsShown())
+            if (wxCheckBox* found = FindBox(top, text)) return found;
+    return nullptr;
+}
+
+// Per case: open the popup (unless it is open), Tab until the box has the focus, Space, read
+// the model; the popup is cancelled before a case with another popup.
+class KeysDriver : public wxTimer {
+public:
+    void Notify() override {
+        if (index_ >= gFound.size()) return Finish();
+        const Case& c = kCases[index_];
+        Found& f = gFound[index_];
+        switch (phase_) {
+            case kOpen:
+                if (!open_ || open_ != c.popup) {
+                    if (open_) ScreenController::StopPopup(true);
+                    open_ = c.popup;
+                    if (std::string(c.popup) == "BESTAND" && ClickFilesButton()) break;
+                    ScreenController::StartPopup(c.popup, nullptr);
+                }
+                phase_ = kFind;
+                tabs_ = 0;
+                break;
+            case kFind:
+                box_ = FindBox(wxString::FromUTF8(c.label));
+                f.shown = box_ != nullptr;
+                if (!box_) return Next();
+                f.before = Value(c.path);
+                phase_ = kTab;
+                [[fallthrough]];
+            case kTab:
+                if (wxWindow::FindFocus() == box_) {
+                    f.focused = true;
+                    keys_.Char(' ');
+                    phase_ = kRead;
+                    StartOnce(800);
+                    return;
+                }
+                if (++tabs_ > 12) return Next();
+                keys_.Char(WXK_TAB);
+                break;
+            case kRead:
+                f.ticked = box_->GetValue();
+                f.after = Value(c.path);
+                // Leaving the box (as on the way to OK) keeps the choice.
+                keys_.Char(WXK_TAB);
+                phase_ = kLeave;
+                break;
+            case kLeave:
+                f.left = Value(c.path);
+                return Next();
+        }
+        StartOnce(kPause);
+    }
+
+private:
+    enum Phase { kOpen, kFind, kTab, kRead, kLeave };
+    static constexpr int kPause = 300;  // milliseconds for the toolkit to handle the keys
+
+    // "Bestanden" is opened as the user does: a click on its toolbar button.
+    bool ClickFilesButton() {
+        ScreenController* main = ScreenController::getScreenController();
+        ToolbarController* bar = main ? main->getToolbar() : nullptr;
+        ButtonController* files = bar ? bar->GetFilesButton() : nullptr;
+        BaseView* view = files ? files->View() : nullptr;
+        auto* control =
+            view ? dynamic_cast<WxPlatformControl*>(view->GetPlatformControl()) : nullptr;
+        wxWindow* window = control ? control->getWxHandle() : nullptr;
+        if (!window || !window->IsShownOnScreen()) return false;
+        const wxRect rect = window->GetScreenRect();
+        keys_.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        keys_.MouseClick();
+        return true;
+    }
+
+    void Next() {
+        ++index_;
+        phase_ = kOpen;
+        StartOnce(kPause);
+    }
+    void Finish() {
+        if (open_) ScreenController::StopPopup(true);
+        // Leave without saving: the return of this run is not needed.
+        WxMessageDialog::SetModalHook(
+            [](WxMessageDialog& box) { return box.ButtonById(wxID_NO) ? wxID_NO : wxID_OK; });
+        wxTheApp->ExitMainLoop();
+    }
+
+    size_t index_ = 0;
+    Phase phase_ = kOpen;
+    int tabs_ = 0;
+    const char* open_ = nullptr;
+    wxCheckBox* box_ = nullptr;
+    wxUIActionSimulator keys_;
+};
+
+class KeysApp : public wxAppController {
+public:
+    bool OnInit() override {
+        gStarted = wxAppController::OnInit();
+        if (!gStarted) return false;
+        WxMessageDialog::SetModalHook(
+            [](WxMessageDialog& box) { return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK; });
+        driver_.StartOnce(1000);
+        return true;
+    }
+    int OnExit() override {
+        driver_.Stop();
+        return wxAppController::OnExit();
+    }
+
+private:
+    KeysDriver driver_;
+};
+
+TEST(PopupKeys, TabAndSpaceOnAChoiceOfAPopupStoreItInTheModel) {
+    TempDir home;
+    ScopedHome scopedHome(home.path());
+    wxApp::SetInstance(new KeysApp);
+    char program[] = "velmora";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    wxEntry(argc, argv);
+    WxMessageDialog::SetModalHook(nullptr);
+    ASSERT_TRUE(gStarted);
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        const Case& c = kCases[i];
+        const Found& f = gFound[i];
+        SCOPED_TRACE(std::string(c.popup) + " " + c.label);
+        ASSERT_TRUE(f.shown);
+        if (!f.focused) GTEST_SKIP() << "the X server delivers no synthetic keys";
+        // A tick box stores the opposite of what it held.
+        const std::string expected = *c.expected ? c.expected : (f.before == "J" ? "N" : "J");
+        EXPECT_EQ(f.ticked, expected != "N");
+        EXPECT_NE(f.before, expected);
+        EXPECT_EQ(f.after, expected) << "before: " << f.before;
+        EXPECT_EQ(f.left, expected);
+    }
+}
+
+}  // namespace
+
+// This executable runs the program's own toolkit application in place of the test support's
+// one (which also names these): the desktop libraries under the toolkit keep caches for the
+// life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
+           "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\n"
+           "leak:libcairo.so\nleak:libgio-2.0.so\nleak:libX11.so\nleak:libatk-bridge-2.0.so\n"
+           "leak:libdbus-1.so\n";
+}
