@@ -10,10 +10,11 @@
 
 namespace {
 
-// A root whose division has something to divide (the division items are still to come).
+// A root whose division has something to divide whenever there is a fiscal partner (the items
+// to divide read sections that are still to come).
 class VerdeelRoot : public ZQCGOM {
 public:
-    GOM_OVERRIDE(IetsTeVerdelen) { return EVariant(true); }
+    GOM_OVERRIDE(IetsTeVerdelen) { return HeeftFiscalePartner(); }
 };
 
 using Root = ReturnModelTest<>;
@@ -105,6 +106,15 @@ std::vector<Vlag> Vlaggen() {
     const auto taskDone = [](Component* c, bool v) {
         c->Method(c->MethodID("bTaskDone"), EVariant(v), true);
     };
+    const auto alimentatie = [](ZQCACAangifte* a) -> Component* {
+        CBox1* box = a->box1(0);
+        // The household's tick box, and the person's own in a joint return.
+        for (Component* vink : {static_cast<Component*>(box->perAlimentVraag(0)),
+                                static_cast<Component*>(box->perAlimentCheck(0))})
+            vink->Method(vink->MethodID("bGeselecteerd"), EVariant(true), true);
+        box->perAliment(0)->Ontvangen(EVariant(1200), true);
+        return a->zvw(0);
+    };
     return {
         {"werk",
          [](ZQCAangifte* a, ZQCPartner*, bool v) { a->box1(0)->TaskDoneWerk(EVariant(v), true); }},
@@ -119,8 +129,14 @@ std::vector<Vlag> Vlaggen() {
          [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->bijzondereSituaties(0), v); }},
         {"teVerrekenenBedragen",
          [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->teVerrekenenBedragen(0), v); }},
-        {"zvw A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->zvw(0), v); }},
-        {"zvw P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p->zvw(0), v); }},
+        // The Zvw section applies to a person with alimony received (a partner's only in a joint
+        // return, which "korting P" makes).
+        {"zvw A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(alimentatie(a), v); }},
+        {"zvw P",
+         [=](ZQCAangifte*, ZQCPartner* p, bool v) {
+             p->persoon(0)->berichtKorvandelVraag(0)->Antwoord(EVariant('N'), true);
+             done(alimentatie(p), v);
+         }},
         {"korting A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->korting(0), v); }},
         // The partner's credits exist only in a joint return.
         {"korting P",
