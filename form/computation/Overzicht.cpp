@@ -7,7 +7,9 @@
 #include "ModelHost.h"
 #include "OverzichtRekenen.h"
 #include "Valuta.h"
+#include "Voorkoming.h"
 #include "ZQCGOM.h"
+#include "ZQCKorting.h"
 #include "ZQCModelHost.h"
 
 using overzicht::Geldt;
@@ -151,8 +153,8 @@ EVariant ZQCOverzicht::WRNNietVolledig() {
 EVariant ZQCOverzicht::VISdeelAHK(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return EVariant(false);
-        Component* korting = Aangifte()->korting(0);
-        const EVariant inkomenPartner = Lees(korting, "HulpVerzamelinkomenPartner");
+        CKorting* korting = Aangifte()->korting(0);
+        const EVariant inkomenPartner = korting->HulpVerzamelinkomenPartner();
         Component* ouders =
             Kind(korting, {"uitbetalingAHK", "inkomensToetsAHK", "oudersOnderhoudenVraag"});
         return EVariant(inkomenPartner < Lees(korting, "Bedrag4") &&
@@ -208,7 +210,7 @@ EVariant ZQCOverzicht::WRNTerugbetalenAlgemeneHeffingskorting(const EVariant&, b
     if (aangifte->partnerInkomenVraag(0)->Nee()) return EVariant(true);
     Component* aftrekposten = Kind(aangifte->hulpInkomenPartner(0), {"aftrekposten"});
     return EVariant(Bool(Lees(aftrekposten, "bDone")) &&
-                    Lees(aangifte->korting(0), "HulpInkomenTotaalPartner") <
+                    aangifte->korting(0)->HulpInkomenTotaalPartner() <
                         EVariant(OndergrensInkomenAnder()));
 }
 
@@ -248,29 +250,31 @@ EVariant ZQCOverzichtKorting::Maximum(const EVariant&, bool, bool) {
         if (!Valid()) return LeegBedrag();
         ZQCAGOM* root = ZQCAGOM::Root();
         ZQCACAangifte* aangifte = Aangifte();
-        Component* korting = aangifte->korting(0);
+        // The credit operations below are no members of the credits' table: ask them.
+        auto* korting = static_cast<ZQCKorting*>(aangifte->korting(0));
         auto* overzicht = static_cast<COverzicht*>(Base());
         const EVariant t = overzicht->overzichtAanslag(0)->AanslagInkTotaal();
-        const EVariant h = Lees(korting, "HulpVerhogingMaxHK");
+        const EVariant h = korting->HulpVerhogingMaxHK();
         const bool fiscalePartner = aangifte->HulpFiscalePartnerSituatieGeldigVoorAHK();
         const bool oudersJa = VraagJa(
             Kind(korting, {"uitbetalingAHK", "inkomensToetsAHK", "oudersOnderhoudenVraag"}));
         EVariant r = t;
         if (root && Bool(root->Aangever()->GezamenlijkeAangifte())) {
             if (fiscalePartner && !oudersJa &&
-                Lees(korting, "HulpGecombineerdeHKinclVrijgesteldInkomen") > t) {
+                korting->HulpGecombineerdeHKinclVrijgesteldInkomen() > t) {
                 auto* ander = static_cast<COverzicht*>(Component::Ander()->Base());
-                Component* anderKorting = ander->Aangifte()->korting(0);
-                if (Lees(anderKorting, "HulpGecombineerdeHKinclVrijgesteldInkomen") <=
+                auto* anderKorting = static_cast<ZQCKorting*>(ander->Aangifte()->korting(0));
+                if (anderKorting->HulpGecombineerdeHKinclVrijgesteldInkomen() <=
                     ander->overzichtAanslag(0)->AanslagInkTotaal()) {
                     const EVariant som = t + ander->overzichtAanslag(0)->AanslagVerschZQ();
                     r = som > h ? h
-                                : som - LeesBedrag(overzicht->overzichtAanslag(0),
-                                                   "HulpDubbelleBelasting");
+                                : som - voorkoming::HulpDubbelleBelasting(
+                                            static_cast<ZQCOverzichtAanslag*>(
+                                                overzicht->overzichtAanslag(0)));
                 }
             }
         } else if (fiscalePartner && !oudersJa &&
-                   (Bool(Lees(korting, "HulpAHKViaVoorlopigeAanslag")) ||
+                   (korting->HulpAHKViaVoorlopigeAanslag() ||
                     (root && Bool(root->NietHeleJaarFiscalePartner()) &&
                      LeesBedrag(Kind(korting, {"uitbetalingAHK", "verzamelinkomenFiPa"}),
                                 "Bedrag") > Lees(korting, "Bedrag4"))) &&

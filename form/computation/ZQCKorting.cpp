@@ -5,7 +5,10 @@
 #include "HulpInkomenPartner.h"
 #include "KortingHulp.h"
 #include "MessageKinds.h"
+#include "Overzicht.h"
+#include "OverzichtAanslag.h"
 #include "Valuta.h"
+#include "Voorkoming.h"
 
 using namespace korting;
 
@@ -226,8 +229,11 @@ EVariant ZQCKorting::HulpVerhogingMaxHK() {
         if (!Valid()) return LeegBedrag();
         Component* aangifte = AangifteVan(this);
         const EVariant totaal = AanslagInkTotaal(aangifte);
+        // The reliefs for foreign income are no member of the assessment's table: ask it.
+        auto* aanslag =
+            static_cast<ZQCOverzichtAanslag*>(AangifteVan(this)->overzicht(0)->overzichtAanslag(0));
         EVariant r = HulpGecombineerdeHKinclVrijgesteldInkomen() -
-                     LeesOp(aangifte, kAanslag, "HulpDubbelleBelasting");
+                     voorkoming::HulpDubbelleBelasting(aanslag);
         if (r < totaal) r = totaal;
         return r;
     });

@@ -97,8 +97,9 @@ TEST_F(CreditsTest, CombinedCreditsForTheLimitOfTheCredits) {
     EXPECT_TRUE(Gelijk(KA()->HulpVerhogingMaxHK(), B(3000)));
     Waarde(0, kAanslag, "AanslagInkTotaal", B(2000));
     EXPECT_TRUE(Gelijk(KA()->HulpVerhogingMaxHK(), B(2971)));
-    Waarde(0, kAanslag, "HulpDubbelleBelasting", B(5000));
-    EXPECT_TRUE(Gelijk(KA()->HulpVerhogingMaxHK(), B(2000)));
+    // The reliefs for foreign income are asked of the assessment itself (they are no member of
+    // its table, so a path cannot reach them); they read the exemption sections, which are
+    // still empty here, so nothing is subtracted. Their amounts are tested with the reliefs.
     // With exempt income: minus the tax with that income, plus the tax, never below the tax.
     Waarde(0, "box1.vrijfunc", "Totaal", B(1000));
     Waarde(0, kAanslag, "HulpTotaalZQPVVrijgesteldeInkomsten", B(2500));
