@@ -40,15 +40,15 @@ void CAppl::StopDirectoryDialog() {
 }
 
 void CAppl::CreateProgressDialog() {
-    ProgressDialog::StartProgressScreen();
+    ScreenController::createProgressDialog();
 }
 
 void CAppl::ShowProgressDialog() {
-    ProgressDialog::ShowProgressScreen();
+    ScreenController::showProgressDialog();
 }
 
 void CAppl::ExitProgressDialog() {
-    ProgressDialog::ExitProgressScreen();
+    ScreenController::exitProgressDialog();
 }
 
 const char* CAppl::BuildNummer() {

@@ -94,7 +94,7 @@ bool OutputElement(PrintPanelController* panel, Setup setup, bool* made) {
 // --- PrintPanelController ---
 
 PrintPanelController::PrintPanelController() {
-    ProgressDialog::StartProgressScreen();
+    CAppl::CreateProgressDialog();
     mProgress = ProgressDialog::getDialog(0, kMeldingPrintTitel, {100});
 }
 
@@ -109,7 +109,7 @@ void PrintPanelController::CancelProgress() {
     mProgress->Hide();
     delete mProgress;
     mProgress = nullptr;
-    ProgressDialog::ExitProgressScreen();
+    CAppl::ExitProgressDialog();
 }
 
 bool PrintPanelController::Init() {

@@ -15,8 +15,6 @@ namespace {
 constexpr int kTitleSize = 136;
 constexpr int kMessageSize = 404;
 
-std::unique_ptr<ProgressDialogController> gProgressScreen;
-
 std::string MessageText(int number, int size) {
     std::string text;
     if (CAppl* appl = CAppl::getAppl()) {
@@ -161,38 +159,35 @@ void ProgressDialog::HideButtonbar() {
     if (ProgressDialogImp* imp = Imp()) imp->HideButtonbar();
 }
 
-void ProgressDialog::StartProgressScreen() {
-    gProgressScreen = std::make_unique<ProgressDialogController>();
-    gProgressScreen->StartMe(0, 0);
-}
-
-void ProgressDialog::ShowProgressScreen() {
-    if (gProgressScreen) gProgressScreen->ShowMe(0, 0);
-}
-
-void ProgressDialog::ExitProgressScreen() {
-    gProgressScreen.reset();
-}
-
 ProgressDialogController::ProgressDialogController() {
     SetView(std::make_unique<ProgressDialogView>(this));
 }
 
 ProgressDialogController::~ProgressDialogController() {
     Flush();
-    if (mView) mView->Flush();
+    if (View()) View()->Flush();
 }
 
-bool ProgressDialogController::StartMe(int, int) {
-    if (!mView) return true;
-    mView->Create();
+bool ProgressDialogController::StartMe(const char*, const char*) {
+    if (!View()) return true;
+    View()->Create();
     AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
-    if (factory && factory->GetPen() && mView->GetOwnControl())
-        factory->GetPen()->SetParentWindow(mView->GetOwnControl());
+    if (factory && factory->GetPen() && View()->GetOwnControl())
+        factory->GetPen()->SetParentWindow(View()->GetOwnControl());
     return true;
 }
 
-bool ProgressDialogController::ShowMe(int, int) {
-    if (mView) mView->Show();
+bool ProgressDialogController::ShowMe(const char*, const char*) {
+    if (View()) View()->Show();
+    return true;
+}
+
+bool ProgressDialogController::doOk() {
+    ScreenController::StopProgressDialog(true);
+    return true;
+}
+
+bool ProgressDialogController::doCancel() {
+    ScreenController::StopProgressDialog(false);
     return true;
 }

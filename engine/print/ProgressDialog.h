@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "BaseController.h"
 #include "ProgressDialogImp.h"
+#include "ScreenController.h"
 #include "XmlProgress.h"
 
 class ProgressDialog : public XmlProgress {
@@ -67,11 +67,6 @@ public:
     bool HasWindow() const { return Imp() != nullptr; }
     int StepIndex() const { return mIndex; }
 
-    // Starts, shows and stops the progress screen, which makes the platform's progress window.
-    static void StartProgressScreen();
-    static void ShowProgressScreen();
-    static void ExitProgressScreen();
-
     static ProgressDialog* gProgressDialog;
 
 private:
@@ -87,17 +82,19 @@ private:
     std::vector<int32_t> mMarks;
 };
 
-// The progress screen: its view makes the platform's progress window and is the pen's parent
-// for the window's contents. Stand-in for the screen-stack version: it lives outside the stack.
-class ProgressDialogController : public BaseController {
+// The progress screen: a screen of the stack, shown above the current screen, whose view makes
+// the platform's progress window and is the pen's parent for the window's contents. Started,
+// shown and stopped through ScreenController::StartProgressDialog and friends.
+class ProgressDialogController : public ScreenController {
 public:
     ProgressDialogController();
     ~ProgressDialogController() override;
 
     // Makes the window; true.
-    virtual bool StartMe(int a, int b);
-    bool ShowMe(int a, int b);
-    bool doOk() { return true; }
-    bool doCancel() { return true; }
-    void doContinue() {}
+    bool StartMe(const char* a, const char* b) override;
+    bool ShowMe(const char* a, const char* b) override;
+    void StopMe() override { delete this; }
+    bool doOk() override;
+    bool doCancel() override;
+    bool doContinue() override { return false; }
 };

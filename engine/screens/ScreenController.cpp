@@ -17,6 +17,7 @@
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "Pen.h"
+#include "ProgressDialog.h"
 #include "ScreenCommands.h"
 #include "ScreenLayer.h"
 #include "ScriptParser.h"
@@ -179,6 +180,18 @@ void ScreenController::StopDirectoryDialog(bool) {
     if (!_theCurrentScreen) return;
     if (ScreenController* below = _theCurrentScreen->mPrevious) below->Refresh(false, true);
     StopScreen(_theCurrentScreen);
+}
+
+void ScreenController::StartProgressDialog() {
+    StartScreen(new ProgressDialogController, nullptr, nullptr);
+}
+
+void ScreenController::ShowProgressDialog() {
+    if (_theCurrentScreen) _theCurrentScreen->ShowMe("", "");
+}
+
+void ScreenController::StopProgressDialog(bool) {
+    if (dynamic_cast<ProgressDialogController*>(_theCurrentScreen)) StopScreen(_theCurrentScreen);
 }
 
 void ScreenController::SetBackupActiveView() {

@@ -66,6 +66,15 @@ public:
     // The directory chosen in the directory chooser (the current screen's text).
     static const char* GetDirectoryDialogKeuze();
     static void StopDirectoryDialog(bool flag);
+    // The progress screen (ProgressDialogController) above the current screen: started hidden,
+    // shown, stopped. Stopping does nothing unless the current screen is the progress screen
+    // (its Cancel may have stopped it while the operation still runs).
+    static void StartProgressDialog();
+    static void ShowProgressDialog();
+    static void StopProgressDialog(bool flag);
+    static void createProgressDialog() { StartProgressDialog(); }
+    static void showProgressDialog() { ShowProgressDialog(); }
+    static void exitProgressDialog() { StopProgressDialog(false); }
     static ScreenController* getMainController() { return _theMainController; }
     static ScreenController* getScreenController() { return _theCurrentScreen; }
     bool IsPopupActive() const { return mPrevious != nullptr; }
