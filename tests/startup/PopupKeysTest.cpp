@@ -20,6 +20,7 @@
 #include "ScreenController.h"
 #include "TestFiles.h"
 #include "WxControlMessage.h"
+#include "WxFileManager.h"
 #include "WxPlatformControl.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct Case {
     const char* label;     // part of the label of the box the keys tick
     const char* path;      // the model member the box stands for
     const char* expected;  // "" for a tick box: the opposite of what it held
+    bool ok;               // then Tab to OK and Space: the popup carries the choice out
 };
 
 // What the run found for a case.
@@ -39,12 +41,15 @@ struct Found {
     std::string before;
     std::string after;
     std::string left;
+    bool okFocused = false;
+    bool fileManager = false;  // the file manager opened after OK
+    bool closed = false;       // the popup was gone after OK
 };
 
 const Case kCases[] = {
-    {"BESTAND", "nieuwe, lege aangifte", "beheer.keuze", "Z"},
-    {"BESTAND", "vorig jaar", "beheer.keuze", "M"},
-    {"SETTINGS", "Hulpteksten", "settings.bTooltip", ""},
+    {"BESTAND", "vorig jaar", "beheer.keuze", "M", false},
+    {"SETTINGS", "Hulpteksten", "settings.bTooltip", "", false},
+    {"BESTAND", "nieuwe, lege aangifte", "beheer.keuze", "Z", true},
 };
 std::vector<Found> gFound(std::size(kCases));
 bool gStarted = false;
@@ -120,14 +125,46 @@ public:
                 break;
             case kLeave:
                 f.left = Value(c.path);
+                if (!c.ok) return Next();
+                phase_ = kToOk;
+                tabs_ = 0;
+                [[fallthrough]];
+            case kToOk:
+                if (FocusIsOk()) {
+                    f.okFocused = true;
+                    keys_.Char(' ');
+                    phase_ = kAfterOk;
+                    StartOnce(1500);
+                    return;
+                }
+                if (++tabs_ > 12) return Next();
+                keys_.Char(WXK_TAB);
+                break;
+            case kAfterOk:
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* dialog = dynamic_cast<WxFileManagerDialog*>(top);
+                        dialog && dialog->IsShown()) {
+                        f.fileManager = true;
+                        if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+                    }
+                f.closed = ScreenController::getScreenController() ==
+                           ScreenController::getMainController();
+                if (f.closed) open_ = nullptr;
                 return Next();
         }
         StartOnce(kPause);
     }
 
 private:
-    enum Phase { kOpen, kFind, kTab, kRead, kLeave };
+    enum Phase { kOpen, kFind, kTab, kRead, kLeave, kToOk, kAfterOk };
     static constexpr int kPause = 300;  // milliseconds for the toolkit to handle the keys
+
+    static bool FocusIsOk() {
+        WxPlatformControl* control = WxPlatformControl::getHandle(wxWindow::FindFocus());
+        BaseView* view = control ? control->GetView() : nullptr;
+        auto* button = view ? dynamic_cast<ButtonController*>(view->GetController()) : nullptr;
+        return button && button->GetType() == eButtonOk;
+    }
 
     // "Bestanden" is opened as the user does: a click on its toolbar button.
     bool ClickFilesButton() {
@@ -207,6 +244,11 @@ TEST(PopupKeys, TabAndSpaceOnAChoiceOfAPopupStoreItInTheModel) {
         EXPECT_NE(f.before, expected);
         EXPECT_EQ(f.after, expected) << "before: " << f.before;
         EXPECT_EQ(f.left, expected);
+        if (!c.ok) continue;
+        ASSERT_TRUE(f.okFocused);
+        // A new empty return is begun: the popup is gone and no file manager opened.
+        EXPECT_TRUE(f.closed);
+        EXPECT_FALSE(f.fileManager);
     }
 }
 
