@@ -65,13 +65,17 @@ TEST_F(HouseholdTest, SingleEmployee) {
 // 17.9 + 1.1 + 12.15) = 934 (rounded up); no labour credit (no current wages); elderly 762 and
 // single elderly 429 (scaled without the AOW share, so whole; collective income 19,945 is below
 // 35,450); together 2,125, below the tax. 3,119 - 2,125 = 994; less 2,500: 1,506 to get back.
-TEST_F(HouseholdTest, DISABLED_PensionerOver65) {
+TEST_F(HouseholdTest, PensionerOver65) {
     Alleen();
     Geboren(A(), 1, 1, 1940);
     Vink(BA()->pensioenVraag(0));
     CRegel* pensioen = BA()->loon(0)->binnenland(0)->loonVroeger(0)->regels(0);
     Bedrag(pensioen, "wLoon", B(19945));
     Bedrag(pensioen, "wLoonheffing", B(2500));
+    // Single: no children at the same address, so the single elderly question comes up.
+    Zet(A()->korting(0)->alleenstaand(0)->zelfdeAdresKinderenGeborenNa(0), "cAntwoord",
+        EVariant('N'));
+    ASSERT_TRUE(A()->korting(0)->alleenstaandeOuderenKortingVraag(0)->Valid());
     Zet(A()->korting(0)->alleenstaandeOuderenKortingVraag(0), "cAntwoord", EVariant('J'));
     Controleer("aangever", {{"overzicht.overzichtAanslag.InkSchijf1()", 18945},
                             {"overzicht.overzichtAanslag.InkSchijf2()", 1000},
@@ -128,9 +132,10 @@ TEST_F(HouseholdTest, YoungWorkerWhoseCreditsExceedTheTax) {
 // The combined credit 2,033 exceeds the tax; the declarant's credits (3,644) fit within his tax
 // (15,105), so the partner may use his tax left after credits: 0 + 11,461 is above the raised
 // limit 2,033, so 2,033 is set off and paid out: 2,033 to get back.
-TEST_F(HouseholdTest, DISABLED_JointReturnWithAPartnerWithoutIncome) {
+TEST_F(HouseholdTest, JointReturnWithAPartnerWithoutIncome) {
     Gezamenlijk();
     Loon(A(), B(40000), B(9000));
+    Vink(BA()->loonCheck(0));  // in a joint return the wages are ticked per person
     Controleer("aangever", {{"overzicht.overzichtAanslag.InkSchijf1()", 18945},
                             {"overzicht.overzichtAanslag.InkSchijf2()", 14918},
                             {"overzicht.overzichtAanslag.InkSchijf3()", 6137},
