@@ -45,6 +45,7 @@ TEST_F(HouseholdTest, SingleEmployee) {
                             {"overzicht.overzichtAanslag.premieAOW.PVBelasting()", 5370},
                             {"overzicht.overzichtAanslag.premieANW.PVBelasting()", 330},
                             {"overzicht.overzichtAanslag.premieAWBZ.PVBelasting()", 3645},
+                            {"overzicht.overzichtAanslag.PVBelasting()", 9345},
                             {"overzicht.overzichtAanslag.AanslagInkTotaal()", 10907},
                             {"korting.AlgemeneHeffingsKorting()", 2033},
                             {"korting.Arbeidskorting()", 1611},
@@ -54,6 +55,7 @@ TEST_F(HouseholdTest, SingleEmployee) {
                             {"overzicht.overzichtAanslag.AanslagLoonheffing()", 8000},
                             {"overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", -737}});
     EXPECT_FALSE(Bool(Lees("aangever", "overzicht.overzichtKorting.VISMaximum()")));
+    EXPECT_FALSE(Bool(Lees("aangever", "overzicht.overzichtAanslag.VISWaarschuwingAfronding()")));
     EXPECT_EQ(Tekst("aangever"), "Terug te krijgen");
 }
 
@@ -126,12 +128,13 @@ TEST_F(HouseholdTest, YoungWorkerWhoseCreditsExceedTheTax) {
 // with 9,000 wage tax withheld; the partner, born 20-05-1962, has no income.
 // Declarant: brackets 18,945 x 1.95% = 369, 14,918 x 10.8% = 1,611, 6,137 x 42% = 2,577; tax
 // 4,557. Premiums on 33,863: AOW 6,061.48, ANW 372.49, AWBZ 4,114.35, together 33,863 x 31.15% =
-// 10,548.32 -> 10,548; tax and premiums 15,105. Credits 2,033 + 1,611 = 3,644, all set off:
-// 11,461; less 9,000: 2,461 to pay.
-// Partner: no tax (0). General credit 2,033 (premium-liable, born before 1963: no phase-out).
-// The combined credit 2,033 exceeds the tax; the declarant's credits (3,644) fit within his tax
-// (15,105), so the partner may use his tax left after credits: 0 + 11,461 is above the raised
-// limit 2,033, so 2,033 is set off and paid out: 2,033 to get back.
+// 10,548.32 -> 10,548, one more than the three premiums rounded down each (6,061 + 372 + 4,114 =
+// 10,547), which the overview warns of; tax and premiums 15,105. Credits 2,033 + 1,611 = 3,644, all
+// set off: 11,461; less 9,000: 2,461 to pay. Partner: no tax (0). General credit 2,033
+// (premium-liable, born before 1963: no phase-out). The combined credit 2,033 exceeds the tax; the
+// declarant's credits (3,644) fit within his tax (15,105), so the partner may use his tax left
+// after credits: 0 + 11,461 is above the raised limit 2,033, so 2,033 is set off and paid out:
+// 2,033 to get back.
 TEST_F(HouseholdTest, JointReturnWithAPartnerWithoutIncome) {
     Gezamenlijk();
     Loon(A(), B(40000), B(9000));
@@ -140,6 +143,10 @@ TEST_F(HouseholdTest, JointReturnWithAPartnerWithoutIncome) {
                             {"overzicht.overzichtAanslag.InkSchijf2()", 14918},
                             {"overzicht.overzichtAanslag.InkSchijf3()", 6137},
                             {"overzicht.overzichtAanslag.InkBelBox1()", 4557},
+                            {"overzicht.overzichtAanslag.premieAOW.PVBelasting()", 6061},
+                            {"overzicht.overzichtAanslag.premieANW.PVBelasting()", 372},
+                            {"overzicht.overzichtAanslag.premieAWBZ.PVBelasting()", 4114},
+                            {"overzicht.overzichtAanslag.PVBelasting()", 10548},
                             {"overzicht.overzichtAanslag.AanslagInkTotaal()", 15105},
                             {"korting.AlgemeneHeffingsKorting()", 2033},
                             {"korting.Arbeidskorting()", 1611},
@@ -147,6 +154,8 @@ TEST_F(HouseholdTest, JointReturnWithAPartnerWithoutIncome) {
                             {"overzicht.overzichtKorting.Maximum()", 3644},
                             {"overzicht.overzichtAanslag.AanslagVerschZQ()", 11461},
                             {"overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", 2461}});
+    EXPECT_TRUE(Bool(Lees("aangever", "overzicht.overzichtAanslag.VISWaarschuwingAfronding()")));
+    EXPECT_FALSE(Bool(Lees("partner", "overzicht.overzichtKorting.VISMaximum()")));
     EXPECT_EQ(Tekst("aangever"), "Te betalen");
     Controleer("partner", {{"overzicht.overzichtAanslag.InkBelBox1()", 0},
                            {"overzicht.overzichtAanslag.AanslagInkTotaal()", 0},
