@@ -15,14 +15,18 @@
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "ProgressDialog.h"
+#include "Repository.h"
+#include "SignatureCheck.h"
 #include "SigningFiles.h"
 #include "TestFiles.h"
 #include "TestHttpsService.h"
 #include "TestPki.h"
 #include "TestPlatformFactory.h"
 #include "TremloReplies.h"
+#include "Valuta.h"
 #include "VerzendController.h"
 #include "VexaWebserviceClient.h"
+#include "XmlDocumentController.h"
 #include "ZQCGOM.h"
 #include "ZQCModelHost.h"
 #include "ZQCVerzend.h"
@@ -39,6 +43,16 @@ constexpr const char* kBerichtTemplate = R"(<?xml version="1.0" encoding="UTF-8"
 <bericht maxOccurs="1"><nr isGOMref="1" maxOccurs="1">aangifte.soFi.sNr</nr></bericht>)";
 constexpr const char* kMetaTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
 <meta maxOccurs="1"><nr isGOMref="1" maxOccurs="1">aangifte.soFi.sNr</nr></meta>)";
+
+// The entry of the installed message-template archive.
+std::string InstalledTemplate(const char* name) {
+    CArchiveRepos archive((InstalledResourceDir() + "zq2012.efr").c_str(), nullptr, 'r');
+    long size = 0;
+    const char* text = archive.GetEntry(name, &size);
+    std::string out = text ? std::string(text) : std::string();
+    archive.ReleaseEntry();
+    return out;
+}
 
 // The application: message n reads "M<n>", the message-template archive is a map.
 class DriverAppl : public CAppl, public ZQCModelHost {
@@ -185,6 +199,8 @@ protected:
         return out;
     }
 
+    // The tax-year parameters that the rules of the message read.
+    ValutaClass valuta;
     DriverFactory factory;
     DriverAppl appl;
     ZQCAGOM* root = nullptr;
@@ -353,8 +369,8 @@ protected:
             return true;
         });
         factory.echt = true;
-        appl.templates["ediframe.txt"] = SampleMessage();
-        appl.templates["vexameta.txt"] = SampleMetadata();
+        appl.templates["ediframe.txt"] = InstalledTemplate("ediframe.txt");
+        appl.templates["vexameta.txt"] = InstalledTemplate("vexameta.txt");
     }
     void TearDown() override {
         SetConnectionPrefsReader(nullptr);
@@ -369,7 +385,10 @@ TEST_F(SendDriverServiceTest, JointReturnThroughTheService) {
     Huishouden(true);
     service.Script({TremloReply(), TremloReply()});
     const char* lijst[] = {kAangeverNr, kPartnerNr, nullptr};
-    ASSERT_TRUE(VexaController::VerzendVexa(lijst, kUrlPad, kDigestPad)) << Meldingen().size();
+    const bool ok = VexaController::VerzendVexa(lijst, kUrlPad, kDigestPad);
+    for (const std::string& m : Meldingen())
+        ADD_FAILURE() << m;
+    ASSERT_TRUE(ok);
     ZQCACVerzend* va = ZQCACVerzend::VanAangever();
     ZQCACVerzend* vp = ZQCACVerzend::VanPartner();
     EXPECT_EQ(Tekst(va->Digest()).size(), 28u);
@@ -379,7 +398,42 @@ TEST_F(SendDriverServiceTest, JointReturnThroughTheService) {
         "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001&bericht2ID=BER-0001");
     EXPECT_EQ(Tekst(va->VerzendType()), "U");
     EXPECT_EQ(Tekst(vp->VerzendTijdstip()).size(), 19u);
-    EXPECT_EQ(service.Requests().size(), 2u);
+    // Each request carries that person's return, signed over the message as the service checks.
+    const std::vector<RecordedRequest> requests = service.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const char* const nummers[] = {kAangeverNr, kPartnerNr};
+    for (int i = 0; i < 2; ++i) {
+        const SignatureReport report = CheckSignedRequest(requests[i].body);
+        EXPECT_TRUE(report.verified) << report.error;
+        EXPECT_EQ(report.berichtChild, "Aangifte");
+        EXPECT_NE(requests[i].body.find(std::string(">") + nummers[i] + "<"), std::string::npos);
+    }
+    // Both persons sign; the declarant's message names the partner.
+    EXPECT_NE(requests[0].body.find(std::string(">") + kPartnerNr + "</idp:ID>"),
+              std::string::npos);
+}
+
+// Every model path of the installed templates names a member or rule of the return.
+TEST_F(SendDriverTest, InstalledTemplatesBindToTheModel) {
+    for (const char* name : {"ediframe.txt", "vexameta.txt"}) {
+        const std::string text = InstalledTemplate(name);
+        ASSERT_FALSE(text.empty()) << name;
+        int count = 0;
+        for (std::size_t at = text.find("isGOMref=\"1\""); at != std::string::npos;
+             at = text.find("isGOMref=\"1\"", at + 1)) {
+            const std::size_t begin = text.find('>', at) + 1;
+            std::string path = text.substr(begin, text.find('<', begin) - begin);
+            if (path.ends_with("(#)")) path.replace(path.size() - 3, 3, "()");
+            for (char& c : path)
+                if (c == '#') c = '0';
+            int object = -1, member = -1;
+            EXPECT_GE(CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr), 0)
+                << name << ": " << path;
+            EXPECT_GE(member, 0) << name << ": " << path;
+            ++count;
+        }
+        EXPECT_GT(count, 3) << name;
+    }
 }
 
 }  // namespace
