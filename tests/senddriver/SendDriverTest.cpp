@@ -343,6 +343,22 @@ TEST_F(SendDriverTest, MissingIdOrTooLongAddressStoresOnlyDigests) {
     EXPECT_EQ(Tekst(va->Url()), "");
 }
 
+// A return that was sent before is sent again from a screen transaction: the reply is part of
+// the send and is written without the question about changing a sent return.
+TEST_F(SendDriverTest, ReplyIsWrittenPastTheSentReturnGuard) {
+    Huishouden(false);
+    Zet(ZQCACVerzend::VanAangever(), "bDone", EVariant(true));
+    CAppl::AcceptValue(true, true);
+    CAppl::TxBeginGom();
+    script = {{true, "DIGEST-2", "BER-2"}};
+    EXPECT_TRUE(Verzend({kAangeverNr}));
+    CAppl::TxCommitGom();
+    CAppl::AcceptValue(true, false);
+    ZQCACVerzend* va = ZQCACVerzend::VanAangever();
+    EXPECT_EQ(Tekst(va->Digest()), "DIGEST-2");
+    EXPECT_EQ(Tekst(va->Url()), "https://teken.example/start?berichtID=BER-2");
+}
+
 TEST_F(SendDriverTest, EmptySubjectListIsRefused) {
     const char* leeg[] = {nullptr};
     EXPECT_FALSE(VexaController::VerzendVexa(leeg, kUrlPad, kDigestPad));
