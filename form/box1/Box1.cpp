@@ -3,6 +3,7 @@
 #include "Box1Rekenen.h"
 #include "MessageKinds.h"
 #include "ModelHost.h"
+#include "ModelPad.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 
@@ -21,13 +22,7 @@ ZQCACAangifte* AangifteVan(const CBox1* box) {
 // Reads a rule or member of another section by model path from the root; the empty value when
 // the path leads nowhere (the section is not built yet).
 EVariant LeesPad(const char* path) {
-    int object = -1;
-    int member = -1;
-    GomRefType kind = GRT_NONE;
-    CGOM::Query(path, &object, &member, -1, &kind);
-    Component* c = Component::Index(object);
-    if (!c || kind < GRT_SAVED || member < 0) return EVariant();
-    return c->Method(member, EVariant::NULLVariant, false);
+    return modelpad::LeesVanafRoot(path);
 }
 
 }  // namespace

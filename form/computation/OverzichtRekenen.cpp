@@ -40,21 +40,6 @@ Verrekening VerrekenPersoonsgebondenAftrek(const EVariant& totaal, const EVarian
     return v;
 }
 
-Component* Kind(Component* owner, std::initializer_list<const char*> namen) {
-    Component* c = owner;
-    for (const char* naam : namen) {
-        if (!c) return nullptr;
-        c = Component::Index(Component::ObjectID(naam, c->Item()));
-    }
-    return c;
-}
-
-EVariant Lees(Component* c, const char* lid) {
-    if (!c) return EVariant();
-    const int m = c->MethodID(lid);
-    return m < 0 ? EVariant() : c->Method(m, EVariant::NULLVariant, false);
-}
-
 EVariant LeesBedrag(Component* c, const char* lid) {
     EVariant waarde = Lees(c, lid);
     return waarde.IsNone() ? LeegBedrag() : waarde;

@@ -9,6 +9,7 @@
 #include "Component.h"
 #include "EVariant.h"
 #include "EWaarde.h"
+#include "ModelPad.h"
 
 namespace overzicht {
 
@@ -39,10 +40,9 @@ Verrekening VerrekenPersoonsgebondenAftrek(const EVariant& totaal, const EVarian
                                            const EVariant& voordeelBox3, bool welAanmerkelijkBelang,
                                            const EVariant& aandeelBox2);
 
-// The child reached from owner through the names in order; null where a name leads nowhere.
-Component* Kind(Component* owner, std::initializer_list<const char*> namen);
-// The member or rule lid of c, read plainly; the none value when c or lid does not exist.
-EVariant Lees(Component* c, const char* lid);
+// Children by name and their members or rules read plainly (none where nothing exists).
+using modelpad::Kind;
+using modelpad::Lees;
 // The same as an amount: the empty amount where nothing is read.
 EVariant LeesBedrag(Component* c, const char* lid);
 // A yes/no question (CVraag) is answered yes / no; false when c is no question or does not apply.

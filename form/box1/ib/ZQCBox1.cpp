@@ -9,6 +9,7 @@
 #include "Box1Rekenen.h"
 #include "FileMessages.h"
 #include "ModelHost.h"
+#include "ModelPad.h"
 #include "Transaction.h"
 #include "ZQCGOM.h"
 
@@ -28,13 +29,7 @@ Component* ObjectOp(const std::string& path) {
 
 // A rule or member read by model path from the root; none when the path leads nowhere.
 EVariant LeesPad(const std::string& path) {
-    int object = -1;
-    int member = -1;
-    GomRefType kind = GRT_NONE;
-    CGOM::Query(path.c_str(), &object, &member, -1, &kind);
-    Component* c = Component::Index(object);
-    if (!c || kind < GRT_SAVED || member < 0) return EVariant();
-    return c->Method(member, EVariant::NULLVariant, false);
+    return modelpad::LeesVanafRoot(path.c_str());
 }
 
 // The path of a person's return from the root.

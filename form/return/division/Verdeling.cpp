@@ -4,6 +4,7 @@
 
 #include "EWaarde.h"
 #include "GOM.h"
+#include "ModelPad.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 #include "ZQCTxtRepl.h"
@@ -13,17 +14,7 @@
 namespace verdeling {
 namespace {
 
-EVariant LeesModelPad(const char* pad) {
-    int object = -1;
-    int member = -1;
-    GomRefType kind = GRT_NONE;
-    CGOM::Query(pad, &object, &member, -1, &kind);
-    Component* c = Component::Index(object);
-    if (!c || kind < GRT_SAVED || member < 0) return EVariant();
-    return c->Method(member, EVariant::NULLVariant, false);
-}
-
-Lezer gLezer = &LeesModelPad;
+Lezer gLezer = &modelpad::LeesVanafRoot;
 
 }  // namespace
 
@@ -32,7 +23,7 @@ EVariant Lees(const char* pad) {
 }
 
 void ZetLezer(Lezer lezer) {
-    gLezer = lezer ? lezer : &LeesModelPad;
+    gLezer = lezer ? lezer : &modelpad::LeesVanafRoot;
 }
 
 }  // namespace verdeling

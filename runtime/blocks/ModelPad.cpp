@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "GOM.h"
+
 namespace modelpad {
 
 Component* Kind(Component* owner, std::initializer_list<const char*> namen) {
@@ -31,6 +33,16 @@ EVariant LeesPad(Component* owner, const char* pad) {
         begin = punt + 1;
     }
     return Lees(c, tekst.substr(begin).c_str());
+}
+
+EVariant LeesVanafRoot(const char* pad) {
+    int object = -1;
+    int member = -1;
+    GomRefType kind = GRT_NONE;
+    CGOM::Query(pad, &object, &member, -1, &kind);
+    Component* c = Component::Index(object);
+    if (!c || kind < GRT_SAVED || member < 0) return EVariant();
+    return c->Method(member, EVariant::NULLVariant, false);
 }
 
 void Zet(Component* c, const char* lid, const EVariant& waarde) {
