@@ -27,6 +27,7 @@
 #include "MessageStack.h"
 #include "ParserController.h"
 #include "TextConv.h"
+#include "VerzendController.h"
 #include "VexaWebserviceClient.h"
 #include "WxBitmaps.h"
 #include "WxEventHandler.h"
@@ -56,6 +57,8 @@ enum VoorinvulResultaat {
 
 EngineHost theEngineHost;
 AppFileManagerHost theFileManagerHost;
+// The submission driver the application object sends a return through.
+VexaSubmission theSubmission;
 
 // Texts of the application object are code page 1252; the toolkit wants its own strings.
 wxString Wx(const char* text) {
@@ -359,6 +362,7 @@ bool wxAppController::OnInit() {
     PlatformHost::install(&theEngineHost);
     FileManagerHost::install(&theFileManagerHost);
     WxFactory::SetVexaClientMaker(&CreateVexaWebserviceClient);
+    Submission::install(&theSubmission);
     WxFactory::CreatePlatformFactory();
     if (!AbstractPlatformFactory::thePlatFact) return failStartup();
     if (!initAppl() || !systemCheck()) return failStartup();
@@ -396,6 +400,7 @@ void wxAppController::teardown() {
     if (CAppl::hasAppl()) CAppl::Delete();
     WxBitmaps::Refresh();
     WxFactory::SetVexaClientMaker(nullptr);
+    Submission::install(nullptr);
     FileManagerHost::install(nullptr);
     PlatformHost::install(nullptr);
     _instance = nullptr;

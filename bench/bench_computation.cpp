@@ -115,7 +115,7 @@ std::vector<std::pair<Component*, int>> Regels(ZQCGOM* root) {
 void BM_ColdAssessment(benchmark::State& state) {
     BenchHost host;
     ValutaClass valuta;
-    Cache::Create(10000);
+    Cache::Create(100000);  // the program's table (ZQCAppl::kCacheSlots)
     new ZQCGOM;
     CGOM::CreateNewGOM(true);
     ZQCGOM* root = ZQCGOM::Root();

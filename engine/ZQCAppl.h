@@ -13,8 +13,11 @@
 
 class ZQCAppl : public CAppl, public ZQCModelHost {
 public:
-    // Slots of the evaluation cache.
-    static constexpr unsigned kCacheSlots = 10000;
+    // Slots of the evaluation cache. Every (rule, component) pair keeps its slot for the life of
+    // the process and pairs beyond the table are recomputed on every call, so the table holds
+    // the pairs of a whole return's computation (a joint return's overviews alone take more
+    // than 10,000).
+    static constexpr unsigned kCacheSlots = 100000;
     // The message whose text is the code the PIN submission of the removable-disk editions is
     // given (installed data, so that it is not part of the program).
     static constexpr int kMeldingPinVerzendCode = 15241;

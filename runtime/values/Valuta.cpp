@@ -155,8 +155,7 @@ constexpr Parameter kParameters[] = {
     {kSingleParentIncreaseRate, "SingleParentIncreaseRate", kDbl, 0.043, kSrcCredits},
     {kParentalLeavePerHour, "ParentalLeavePerHour", kDbl, 4.18, kSrcCredits},
     {kInvestmentCreditRate, "InvestmentCreditRate", kDbl, 0.007, kSrcCredits},
-    {kHealthcareCompensationThreshold, "HealthcareCompensationThreshold", kInt, 15,
-     kSrcHealthcare},
+    {kHealthcareCompensationThreshold, "HealthcareCompensationThreshold", kInt, 15, kSrcHealthcare},
     {kNoAssessmentUpperBound, "NoAssessmentUpperBound", kInt, 45, kSrcAssessment},
     {kNoAssessmentLowerBound, "NoAssessmentLowerBound", kInt, 14, kSrcAssessment},
 };

@@ -158,7 +158,7 @@ TEST(Appl, ResourceCheckOfTheInstalledTree) {
     } archives[] = {{"SCR", "menu.scr"},
                     {"EFR", "placeholder.txt"},
                     {"PRT", "placeholder.txt"},
-                    {"TOP", "persoon"},
+                    {"TOP", "aangever.i01"},
                     {"GUI", "done.bmp"}};
     for (const auto& archive : archives) {
         EXPECT_TRUE(appl.ExistsInRepos(archive.entry, archive.code)) << archive.code;

@@ -82,6 +82,11 @@ void FillReturn() {
             EXPECT_TRUE(Set((std::string(person) + ".box1." + check + ".bGeselecteerd").c_str(),
                             EVariant(true)))
                 << person << " " << check;
+    // Alimony received makes the Zvw section apply to both persons.
+    for (const char* person : {"aangever", "partner"})
+        EXPECT_TRUE(
+            Set((std::string(person) + ".box1.perAliment.wOntvangen").c_str(), EVariant(1200)))
+            << person;
 }
 
 // The main window as the X display shows it.

@@ -253,13 +253,3 @@ TEST(PopupKeys, TabAndSpaceOnAChoiceOfAPopupStoreItInTheModel) {
 }
 
 }  // namespace
-
-// This executable runs the program's own toolkit application in place of the test support's
-// one (which also names these): the desktop libraries under the toolkit keep caches for the
-// life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-           "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\n"
-           "leak:libcairo.so\nleak:libgio-2.0.so\nleak:libX11.so\nleak:libatk-bridge-2.0.so\n"
-           "leak:libdbus-1.so\n";
-}
