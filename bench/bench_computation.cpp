@@ -1,8 +1,9 @@
-// The assessment overview of a joint return with wages, benefits and public-transport travel in
-// box 1 for both partners: a cold evaluation (cache reset first) of every rule in the member
-// tables of both persons' overview trees ("overzicht" and "overzichtTSZ", with the box overviews,
-// the set-off, the brackets, the premiums and the amount due). Actions and the what-if totals that
-// reset the cache themselves are left out. Reported as the median of repeated runs.
+// The computation of a joint return. First the assessment overview of a joint return with wages,
+// benefits and public-transport travel in box 1 for both partners: a cold evaluation (cache reset
+// first) of every rule in the member tables of both persons' overview trees ("overzicht" and
+// "overzichtTSZ", with the box overviews, the set-off, the brackets, the premiums and the amount
+// due). Actions and the what-if totals that reset the cache themselves are left out. Reported as
+// the median of repeated runs.
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +139,86 @@ void BM_ColdAssessment(benchmark::State& state) {
 BENCHMARK(BM_ColdAssessment)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(25)
+    ->ReportAggregatesOnly(true);
+
+// Every rule of every component of the model (the return root, both returns with their personal
+// data, civil status, box 1 and the computation), as the tasks and the completeness check read
+// them, except actions and the what-if totals.
+std::vector<std::pair<Component*, int>> AlleRegels() {
+    std::vector<std::pair<Component*, int>> rules;
+    for (int i = 0; i < Component::Count(); ++i) {
+        Component* c = Component::Index(i);
+        if (!c) continue;
+        int m = 0;
+        for (const MemberTable* t = c->ObjectMembers(); t; t = t->base) {
+            for (int e = 0; e < t->count; ++e, ++m) {
+                const std::string name = t->entries[e].name;
+                if (t->entries[e].kind != GRT_RULE || name.rfind("ACT", 0) == 0) continue;
+                if (name == "HulpTotaalZQPVVrijgesteldeInkomsten" ||
+                    name == "VIStextEffectBelastingPartner") {
+                    continue;
+                }
+                rules.emplace_back(c, m);
+            }
+        }
+    }
+    return rules;
+}
+
+// The whole joint return recomputed cold, and a write of the declarant's wage followed by the
+// figures a screen shows after it (both persons' amount due and the completeness check).
+void BM_ColdWholeReturn(benchmark::State& state) {
+    BenchHost host;
+    ValutaClass valuta;
+    Cache::Create(100000);
+    new ZQCGOM;
+    CGOM::CreateNewGOM(true);
+    ZQCGOM* root = ZQCGOM::Root();
+    Gezamenlijk(root);
+    const auto rules = AlleRegels();
+    Cache::On();
+    for (auto _ : state) {
+        Cache::Reset();
+        for (const auto& [c, m] : rules)
+            benchmark::DoNotOptimize(c->Method(m, EVariant::NULLVariant, false));
+    }
+    state.counters["rules"] = static_cast<double>(rules.size());
+    Cache::Off();
+    CGOM::DeleteGOM();
+}
+BENCHMARK(BM_ColdWholeReturn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_WriteThenRecompute(benchmark::State& state) {
+    BenchHost host;
+    ValutaClass valuta;
+    Cache::Create(100000);
+    new ZQCGOM;
+    CGOM::CreateNewGOM(true);
+    ZQCGOM* root = ZQCGOM::Root();
+    Gezamenlijk(root);
+    Component* regel =
+        root->Aangever()->box1(0)->loon(0)->binnenland(0)->loonTegenwoordig(0)->regels(0);
+    const int loon = regel->MethodID("wLoon");
+    auto* a = static_cast<COverzichtAanslag*>(root->Aangever()->overzicht(0)->overzichtAanslag(0));
+    auto* p = static_cast<COverzichtAanslag*>(root->Partner()->overzicht(0)->overzichtAanslag(0));
+    Cache::On();
+    long bedrag = 42000;
+    for (auto _ : state) {
+        bedrag = bedrag == 42000 ? 42001 : 42000;
+        CGOM::Query(regel->Item(), loon, EVariant(bedrag), true, nullptr);
+        benchmark::DoNotOptimize(a->AanslagVerschZQNaVoorlAanslag());
+        benchmark::DoNotOptimize(p->AanslagVerschZQNaVoorlAanslag());
+        benchmark::DoNotOptimize(root->VDone());
+    }
+    Cache::Off();
+    CGOM::DeleteGOM();
+}
+BENCHMARK(BM_WriteThenRecompute)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
