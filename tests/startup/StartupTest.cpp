@@ -191,17 +191,22 @@ public:
         }
         return !exited_;
     }
-    // The first window of the process that is none of the known ones, waited for.
+    // The first window of the process that is none of the known ones, waited for. A window can
+    // be mapped before the toolkit gives it its title: one without a title is returned only when
+    // no title comes before the limit.
     std::pair<Window, std::string> AwaitWindow(Display* d, std::chrono::milliseconds limit = 60s,
                                                const std::vector<Window>& known = {}) {
         const auto end = std::chrono::steady_clock::now() + limit;
+        std::pair<Window, std::string> untitled{0, ""};
         while (std::chrono::steady_clock::now() < end && Running()) {
-            for (const auto& window : WindowsOf(d, pid_))
-                if (std::find(known.begin(), known.end(), window.first) == known.end())
-                    return window;
+            for (const auto& window : WindowsOf(d, pid_)) {
+                if (std::find(known.begin(), known.end(), window.first) != known.end()) continue;
+                if (!window.second.empty()) return window;
+                if (!untitled.first) untitled = window;
+            }
             std::this_thread::sleep_for(100ms);
         }
-        return {0, ""};
+        return untitled;
     }
     std::string Out() const { return ReadAll(out_ + ".out"); }
     std::string Err() const { return ReadAll(out_ + ".err"); }
