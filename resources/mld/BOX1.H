@@ -41,5 +41,9 @@
 #define MSG_REIS_MEERDERE_PLAATSEN 5780 //"De perioden van twee werkplaatsen overlappen elkaar. Controleer de data."
 #define MSG_ALLEEN_KOSTEN 5781 //"U hebt kosten ingevuld, maar geen inkomsten. Controleer uw gegevens."
 #define MSG_RESULTAAT_GEEN_BEZIT 5782 //"Vul bij uw resultaat ten minste één bezitting of schuld in."
+#define MSG_RESULTAAT_ARBEID_GEEN_BEZIT 5783 //"U hebt aangegeven dat u bezittingen of schulden had. Vul ten minste één bezitting of schuld in."
+#define MSG_BALANS_NIET_VOLLEDIG 5784 //"Vul de waarde op 1 januari en op 31 december in."
+#define MSG_BEZIT_VOORINGEVULD 5785 //"In de vooraf ingevulde gegevens staan bank- of beleggingsrekeningen. Vul een rekening hier alleen in als die hierbij hoort, en dan niet ook bij box 3."
+#define MSG_SPECIFICATIE_REGEL 5786 //"Vul bij deze regel een omschrijving en een bedrag in, of maak de regel leeg."
 
 #endif

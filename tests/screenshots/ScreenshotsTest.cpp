@@ -76,9 +76,9 @@ void FillReturn() {
             Set((std::string("aangever.box1.") + tick + ".bGeselecteerd").c_str(), EVariant(true)))
             << tick;
     for (const char* person : {"aangever", "partner"})
-        for (const char* check :
-             {"loonCheck", "pensioenCheck", "loonBuitenlandCheck", "reisAftrekCheck",
-              "resultaatArbeidCheck", "perAlimentCheck", "perUitkeringCheck"})
+        for (const char* check : {"loonCheck", "pensioenCheck", "loonBuitenlandCheck",
+                                  "reisAftrekCheck", "resultaatArbeidCheck",
+                                  "resultaatVermogenCheck", "perAlimentCheck", "perUitkeringCheck"})
             EXPECT_TRUE(Set((std::string(person) + ".box1." + check + ".bGeselecteerd").c_str(),
                             EVariant(true)))
                 << person << " " << check;

@@ -1,13 +1,18 @@
 // Every script of the installed screens archive parses, and every model path it names leads to a
 // member, rule or component of the real return model; every task of the menu has its script and
-// every explanation a screen asks for is in the explanations archive.
+// every explanation a screen asks for is in the explanations archive; every task done list
+// (".SUR") is well formed, names tasks of the menu and binds each path to a member or rule.
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Tokenizer.h"
 #include "WalkFixture.h"
 
 namespace {
@@ -94,6 +99,11 @@ std::vector<std::string> PathsOf(const std::string& script) {
 std::string Unresolved(const std::string& written) {
     std::string path = FirstPass(written);
     if (!path.empty() && path.front() == '!') path.erase(0, 1);
+    // A reference in a text may carry a format first: "~", a letter, a printf format, "~".
+    if (!path.empty() && path.front() == '~') {
+        const size_t end = path.find('~', 1);
+        path.erase(0, end == std::string::npos ? path.size() : end + 1);
+    }
     if (path == "RECALC") return "";
     int object = -1;
     int member = -1;
@@ -101,6 +111,109 @@ std::string Unresolved(const std::string& written) {
     const int found = CAppl::QueryIds(path.c_str(), &object, &member, -1, &kind);
     // A name written with "()" is looked up among the rules only.
     return found < 0 || object < 0 ? "names nothing" : "";
+}
+
+// The names (without the extension) of the entries of the installed screens archive that end in
+// the extension, sorted.
+std::vector<std::string> EntryNames(const std::string& extension) {
+    std::vector<std::string> names;
+    CArchiveRepos archive((InstalledResourceDir() + "zq2012.scr").c_str(), nullptr, 'R');
+    for (unsigned i = 0; i < archive.EntryMax(); ++i) {
+        const ReposIndex* index = archive.GetInfo(i);
+        const std::string name = index ? index->name : "";
+        if (name.size() > extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+            names.push_back(name.substr(0, name.size() - extension.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The task ids of the menu script: ":0:" or ":1:" (a number after "taak" is the partner's task)
+// followed by the script name; none of the menu's tasks has a sub-scope.
+std::set<std::string> MenuTaskIds(const std::string& menu) {
+    std::set<std::string> ids;
+    const std::vector<std::string> words = Words(WithoutComments(menu));
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != "taak") continue;
+        size_t at = i + 1;
+        const bool partner =
+            at < words.size() && std::isdigit(static_cast<unsigned char>(words[at][0]));
+        if (partner) ++at;
+        if (at < words.size()) ids.insert((partner ? ":1:" : ":0:") + words[at]);
+    }
+    return ids;
+}
+
+// One record of a done list: the task id and its model paths.
+struct DoneRecord {
+    std::string id;
+    std::vector<std::string> paths;
+};
+
+// Reads a done list as the task menu does (a quoted id, "{", quoted paths, "}"), but reports
+// what the menu would silently stop at: any other token, or a list that ends inside a record.
+std::vector<DoneRecord> ReadDoneList(const std::string& text, std::string* fault) {
+    std::vector<DoneRecord> records;
+    Tokenizer reader;
+    reader.OpenStream(text.c_str());
+    for (int token = reader.GetToken(); token != TOKEN_END; token = reader.GetToken()) {
+        if (token != TOKEN_STRING) {
+            *fault = "a task id expected at line " + std::to_string(reader.GetLine());
+            return records;
+        }
+        DoneRecord record{reader.GetSymbol(), {}};
+        if (reader.GetToken() != TOKEN_LBRACE) {
+            *fault = "\"{\" expected after \"" + record.id + "\"";
+            return records;
+        }
+        while ((token = reader.GetToken()) == TOKEN_STRING)
+            record.paths.push_back(reader.GetSymbol());
+        if (token != TOKEN_RBRACE) {
+            *fault = "\"}\" expected in the record of \"" + record.id + "\"";
+            return records;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// Why a done-list path cannot serve as a task's done reference; empty when it can. The task
+// resolves it from the model root and needs a member or rule that is not transient.
+std::string UnboundDonePath(const std::string& path) {
+    int object = -1;
+    int member = -1;
+    GomRefType kind = GRT_NONE;
+    CAppl::QueryIds(path.c_str(), &object, &member, -1, &kind);
+    if (object < 0) return "names nothing";
+    if (member < 0) return "names a component, not a member";
+    if (kind == GRT_TRANSIENT) return "names a transient member";
+    return "";
+}
+
+// The problems of one done list: its form, ids that are not "<scope>:0:" or ":1:" followed by
+// the list's own script or that no task of the menu has, and paths that do not bind.
+std::vector<std::string> DoneListProblems(const std::string& script, const std::string& text,
+                                          const std::set<std::string>& menuIds) {
+    std::vector<std::string> problems;
+    std::string fault;
+    const std::vector<DoneRecord> records = ReadDoneList(text, &fault);
+    if (!fault.empty()) problems.push_back(fault);
+    if (records.empty()) problems.push_back("no record");
+    for (const DoneRecord& record : records) {
+        std::string rest;
+        if (!TaskController::SplitTaskID(record.id.c_str(), nullptr, nullptr, &rest) ||
+            strcasecmp(rest.c_str(), script.c_str()) != 0)
+            problems.push_back("\"" + record.id + "\" is no id of a task of " + script);
+        else if (!menuIds.count(record.id))
+            problems.push_back("\"" + record.id + "\": the menu has no such task");
+        if (record.paths.empty()) problems.push_back("\"" + record.id + "\" lists nothing");
+        for (const std::string& path : record.paths) {
+            const std::string why = UnboundDonePath(path);
+            if (!why.empty()) problems.push_back("\"" + path + "\" " + why);
+        }
+    }
+    return problems;
 }
 
 using ScreenWalk = WalkFixture;
@@ -164,6 +277,32 @@ TEST_F(ScreenWalk, TasksHaveTheirScriptsAndScreensTheirExplanations) {
     }
 }
 
+TEST_F(ScreenWalk, EveryDoneListIsReadableAndBindsToTheModel) {
+    const std::set<std::string> menuIds = MenuTaskIds(Entry("MENU.SCR", "SCR"));
+    const std::vector<std::string> scripts = ScriptNames();
+    const std::vector<std::string> lists = EntryNames(".SUR");
+    ASSERT_FALSE(lists.empty());
+    for (const std::string& name : lists) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(scripts.begin(), scripts.end(), name), scripts.end())
+            << name << ".SUR has no script";
+        for (const std::string& problem :
+             DoneListProblems(name, Entry(name + ".SUR", "SCR"), menuIds))
+            ADD_FAILURE() << name << ".SUR: " << problem;
+    }
+    // A task whose script has a done list finds its own record in it (the partner's task too).
+    for (const std::string& id : menuIds) {
+        std::string script;
+        TaskController::SplitTaskID(id.c_str(), nullptr, nullptr, &script);
+        if (std::find(lists.begin(), lists.end(), script) == lists.end()) continue;
+        std::string fault;
+        const std::vector<DoneRecord> records = ReadDoneList(Entry(script + ".SUR", "SCR"), &fault);
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                                [&](const DoneRecord& r) { return r.id == id; }))
+            << script << ".SUR has no record for the task " << id;
+    }
+}
+
 // The checks above catch what they are meant to catch.
 TEST_F(ScreenWalk, TheChecksRefuseABrokenScript) {
     EXPECT_FALSE(ParseOnly("KAPOT", "ok \"Kapot\" { }"));
@@ -171,9 +310,28 @@ TEST_F(ScreenWalk, TheChecksRefuseABrokenScript) {
     EXPECT_EQ(Unresolved("!aangever.box1.loonCheck"), "");
     EXPECT_EQ(Unresolved("aangever.box1.regels(#i#).sBestaatNiet"), "names nothing");
     EXPECT_EQ(Unresolved("aangever.sNaam()"), "names nothing");
+    EXPECT_EQ(Unresolved("~p%.1f%%~aangifte.sNaam"), "");
+    EXPECT_EQ(Unresolved("~p~aangifte.sGeenNaam"), "names nothing");
     const auto problems = UnboundReferences(
         "KAPOT", "ok \"Kapot\" { \"Naam\" (+) itekst 20 <aangifte.sGeenNaam> 20 }");
     EXPECT_EQ(problems.size(), 1u);
+
+    const std::set<std::string> menu = {":0:INKWERK", ":1:INKWERK"};
+    EXPECT_TRUE(
+        DoneListProblems("INKWERK", "\":1:INKWERK\" { \"partner.geboorte.dGeboorte\" }", menu)
+            .empty());
+    for (const char* broken :
+         {"\":0:INKWERK\" { \"aangever.geboorte.dBestaatNiet\" }",  // unknown member
+          "\":0:INKWERK\" { \"aangever.geboorte\" }",               // a component
+          "\":0:INKWERK\" { \"aangever.sNaam\"",                    // unclosed
+          "\":0:INKWERK\" \"aangever.sNaam\" }",                    // no brace
+          "\":0:VBOX11\" { \"aangever.sNaam\" }",                   // another script's task
+          "\":1:INKWERKB\" { \"aangever.sNaam\" }",
+          "\"INKWERK\" { \"aangever.sNaam\" }",  // no id
+          "\":0:INKWERK\" { }",                  // empty record
+          ""}) {
+        EXPECT_FALSE(DoneListProblems("INKWERK", broken, menu).empty()) << broken;
+    }
 }
 
 }  // namespace
