@@ -36,9 +36,8 @@ constexpr int kMeldingBereik = 1013;
 constexpr int kMeldingTeGroot[] = {2410, 2411, 2412};
 // Composed message texts stay below this length.
 constexpr std::size_t kMaxMessage = 1024;
-// Full paths and element names are cut to these lengths.
+// Full paths are cut to this length.
 constexpr std::size_t kMaxFullName = 255;
-constexpr std::size_t kMaxElementName = 31;
 
 // Distance between the two persons' returns (Ander), found once for the process.
 struct AnderRange {
@@ -770,13 +769,12 @@ Component* ComponentArray::Item(unsigned short i) const {
 }
 
 const char* ComponentArray::MakeName(const char* name, int i) const {
-    static char buffer[kMaxElementName + 1];
-    if (m_count == 1) {
-        std::snprintf(buffer, sizeof buffer, "%s", name ? name : "");
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%s(%d)", name ? name : "", i);
-    }
-    return buffer;
+    // Element names are kept whole: the model has child names of 32 characters and more, and a
+    // cut name could not be reached by its path.
+    static std::string buffer;
+    buffer = name ? name : "";
+    if (m_count != 1) buffer += "(" + std::to_string(i) + ")";
+    return buffer.c_str();
 }
 
 int ComponentArray::Init() {

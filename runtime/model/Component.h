@@ -230,7 +230,7 @@ public:
     int Count() const { return m_count; }
     bool IsNotCreated() const { return m_elements == nullptr; }
     bool IsStatic() const { return m_static; }
-    // The name of element i (a shared buffer of 32 bytes, overwritten by the next call).
+    // The name of element i, whole (a shared buffer, overwritten by the next call).
     const char* MakeName(const char* name, int i) const;
 
     // Walks all arrays in construction order (from Component::Init): makes the elements of

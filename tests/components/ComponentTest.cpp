@@ -46,8 +46,10 @@ TEST_F(ModelTest, ArraysNameTheirElementsAndClampItem) {
     EXPECT_EQ(A()->regels(1)->Base(), A());
     EXPECT_STREQ(TAangifte::box3.MakeName("box3", 4), "box3");
     EXPECT_STREQ(A()->regels.MakeName("regels", 12), "regels(12)");
+    // Names are kept whole, also beyond 31 characters (the model has children of 32 and more).
     const std::string longName(40, 'x');
-    EXPECT_EQ(std::strlen(A()->regels.MakeName(longName.c_str(), 1)), 31u);
+    EXPECT_EQ(A()->regels.MakeName(longName.c_str(), 1), longName + "(1)");
+    EXPECT_EQ(TAangifte::box3.MakeName(longName.c_str(), 0), longName);
 }
 
 TEST_F(ModelTest, InitReportsArraysNeverCreated) {
