@@ -25,107 +25,10 @@ std::string Euros(double amount) {
 
 class Berekening : public WalkFixture {
 protected:
-    void TearDown() override {
-        if (main) {
-            while (ScreenController::getScreenController() != main.get())
-                ScreenController::StopScreen(ScreenController::getScreenController());
-            main->Cleanup();
-            main.reset();
-        }
-        WalkFixture::TearDown();
-    }
-
-    void OpenMain() {
-        main = std::make_unique<MainController>();
-        main->CreateView();
-        ASSERT_TRUE(main->OpenMenu("menu"));
-        MenuController::InitialiseTask();
-        main->Restart(true);
-    }
-    static std::string ActiveScript() {
-        TaskController* task = TaskController::ActiveTask();
-        return task ? task->GetScriptName() : "";
-    }
-    static TaskController* Task(const std::string& script) {
-        for (TaskController* task : MenuController::getTaskControllers())
-            if (std::string(task->GetScriptName()) == script && task->IsAangeverTask()) return task;
-        return nullptr;
-    }
-    // The shown element of the open screen bound to the path.
-    static BaseController* Field(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-        if (object < 0) return nullptr;
-        ScreenController* screen = ScreenController::getScreenController();
-        return Find(screen ? screen->getContent() : nullptr, object, member);
-    }
-    static BaseController* Find(BaseController* c, int object, int member) {
-        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
-        for (int i = 0; children && i < children->Count(); ++i) {
-            BaseController* child = children->GetItem(i);
-            GOMREF* ref = child->GetGomDataRef();
-            if (ref && ref->GetObjectID() == object && ref->GetMemberID() == member &&
-                child->View() && child->View()->Visible())
-                return child;
-            if (BaseController* below = Find(child, object, member)) return below;
-        }
-        return nullptr;
-    }
-    static std::string Shows(const std::string& path) {
-        BaseController* field = Field(path);
-        EXPECT_NE(field, nullptr) << path << " is not shown";
-        if (!field) return "";
-        return static_cast<TestPlatformControl*>(field->View()->GetOwnControl())->text;
-    }
-    static bool Type(const std::string& path, const char* text) {
-        BaseController* field = Field(path);
-        EXPECT_NE(field, nullptr) << path << " is not shown";
-        if (!field) return false;
-        auto* control = static_cast<TestPlatformControl*>(field->View()->GetOwnControl());
-        control->text = text;
-        control->modified = true;
-        if (field->View()->SaveModification()) return true;
-        BaseView::ShowQueuedMessages();
-        return false;
-    }
-    static bool Answer(const std::string& path, char answer) {
-        BaseController* group = Field(path + ".cAntwoord");
-        EXPECT_NE(group, nullptr) << path << " is not asked";
-        BaseControllerList* choices = group ? group->GetSubControllers() : nullptr;
-        for (int i = 0; choices && i < choices->Count(); ++i) {
-            auto* radio = dynamic_cast<RadioController*>(choices->GetItem(i));
-            if (radio && radio->GetChoice() && radio->GetChoice()[0] == answer)
-                return radio->View()->Clicked();
-        }
-        return false;
-    }
-    static EVariant Value(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(object, 0) << path;
-        return object < 0 ? EVariant::NULLVariant : CAppl::QueryGet(object, member);
-    }
-    std::vector<std::string> Shown() {
-        std::vector<std::string> texts;
-        for (const auto& message : factory.messages())
-            texts.push_back(message.text);
-        return texts;
-    }
-
     // Personal data, civil status and one wage, each screen confirmed with OK.
     void FillSingleEmployee() {
         OpenMain();
-        ASSERT_EQ(ActiveScript(), "AANGEVER");
-        EXPECT_TRUE(Type("aangever.sNaam", "J. de Vries"));
-        EXPECT_TRUE(Type("aangever.soFi.sNr", "111222333"));
-        EXPECT_TRUE(Type("aangever.geboorte.dGeboorte", "01-06-1960"));
-        EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 1"));
-        EXPECT_TRUE(Type("aangever.persoon.sPostcode", "1234AB"));
-        EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora"));
-        EXPECT_TRUE(Answer("aangever.persoon.berichtKorvandelVraag", 'N'));
-        EXPECT_TRUE(Answer("aangever.persoon.rekNieuwVraag", 'N'));
+        FillDeclarant("01-06-1960");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "BURGSTAT");
         EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
@@ -137,15 +40,9 @@ protected:
         EXPECT_TRUE(box->View()->Clicked());
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "INKWERK");
-        const std::string row = "aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).";
-        EXPECT_TRUE(Type(row + "sWerkgever", "Bakkerij Jansen"));
-        EXPECT_TRUE(Type(row + "wLoon", "40000"));
-        EXPECT_TRUE(Type(row + "wLoonheffing", "12000"));
-        EXPECT_TRUE(Type(row + "wArbeidskorting", "1611"));
+        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     }
-
-    std::unique_ptr<MainController> main;
 };
 
 const std::string kAanslag = "aangever.overzicht.overzichtAanslag.";

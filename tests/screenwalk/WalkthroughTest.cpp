@@ -11,29 +11,9 @@
 
 namespace {
 
+// The walkthrough steps (fields, answers, the personal data and wage screens) are WalkFixture's.
 class Walkthrough : public WalkFixture {
 protected:
-    void TearDown() override {
-        CloseMain();
-        WalkFixture::TearDown();
-    }
-
-    // The main screen with the installed menu; its first task's screen is open.
-    void OpenMain() {
-        main = std::make_unique<MainController>();
-        main->CreateView();
-        ASSERT_TRUE(main->OpenMenu("menu"));
-        MenuController::InitialiseTask();
-        main->Restart(true);
-        ASSERT_TRUE(CAppl::TxInTransaction());
-    }
-    void CloseMain() {
-        if (!main) return;
-        while (ScreenController::getScreenController() != main.get())
-            ScreenController::StopScreen(ScreenController::getScreenController());
-        main->Cleanup();
-        main.reset();
-    }
     // Saves the return and starts the program again on the saved file.
     void Restart(const std::string& file) {
         CloseMain();
@@ -42,87 +22,6 @@ protected:
         // As at start-up with the last return of the history: the saved file is opened.
         ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
         OpenMain();
-    }
-
-    static std::string ActiveScript() {
-        TaskController* task = TaskController::ActiveTask();
-        return task ? task->GetScriptName() : "";
-    }
-    static TaskController* Task(const std::string& script, bool declarant = true) {
-        for (TaskController* task : MenuController::getTaskControllers())
-            if (std::string(task->GetScriptName()) == script && task->IsAangeverTask() == declarant)
-                return task;
-        return nullptr;
-    }
-
-    // The shown element of the open screen bound to the path (ids compared).
-    static BaseController* Field(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-        if (object < 0) return nullptr;
-        ScreenController* screen = ScreenController::getScreenController();
-        return Find(screen ? screen->getContent() : nullptr, object, member);
-    }
-    static BaseController* Find(BaseController* c, int object, int member) {
-        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
-        for (int i = 0; children && i < children->Count(); ++i) {
-            BaseController* child = children->GetItem(i);
-            GOMREF* ref = child->GetGomDataRef();
-            if (ref && ref->GetObjectID() == object && ref->GetMemberID() == member &&
-                child->View() && child->View()->Visible())
-                return child;
-            if (BaseController* below = Find(child, object, member)) return below;
-        }
-        return nullptr;
-    }
-    // Types a text into a field and leaves it, as the toolkit hands it to the view: a value the
-    // model refuses shows the queued messages.
-    static bool Type(const std::string& path, const char* text) {
-        BaseController* field = Field(path);
-        EXPECT_NE(field, nullptr) << path << " is not shown";
-        if (!field) return false;
-        auto* control = static_cast<TestPlatformControl*>(field->View()->GetOwnControl());
-        control->text = text;
-        control->modified = true;
-        if (field->View()->SaveModification()) return true;
-        BaseView::ShowQueuedMessages();
-        return false;
-    }
-    // Clicks the answer of a yes/no question (the radio of that choice in its group).
-    static bool Answer(const std::string& path, char answer) {
-        BaseController* group = Field(path + ".cAntwoord");
-        EXPECT_NE(group, nullptr) << path << " is not asked";
-        BaseControllerList* choices = group ? group->GetSubControllers() : nullptr;
-        for (int i = 0; choices && i < choices->Count(); ++i) {
-            auto* radio = dynamic_cast<RadioController*>(choices->GetItem(i));
-            if (radio && radio->GetChoice() && radio->GetChoice()[0] == answer)
-                return radio->View()->Clicked();
-        }
-        ADD_FAILURE() << path << " has no answer " << answer;
-        return false;
-    }
-    static bool Tick(const std::string& path) {
-        BaseController* box = Field(path + ".bGeselecteerd");
-        EXPECT_NE(box, nullptr) << path << " is not shown";
-        return box && box->View()->Clicked();
-    }
-    // A value or rule read from the model root (not raw).
-    static EVariant Value(const char* path) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(path, &object, &member, -1, nullptr);
-        EXPECT_GE(object, 0) << path;
-        return object < 0 ? EVariant::NULLVariant : CAppl::QueryGet(object, member);
-    }
-    static std::string Text(const char* path) { return Value(path).Get(); }
-    // The texts of the message boxes shown since the last call.
-    std::vector<std::string> Shown() {
-        std::vector<std::string> texts;
-        for (size_t i = seen; i < factory.messages().size(); ++i)
-            texts.push_back(factory.messages()[i].text);
-        seen = factory.messages().size();
-        return texts;
     }
     // The one return file in the data directory.
     std::string SavedFile() const {
@@ -133,30 +32,6 @@ protected:
         EXPECT_EQ(files.size(), 1u);
         return files.empty() ? "" : files.front();
     }
-
-    void FillDeclarant() {
-        ASSERT_EQ(ActiveScript(), "AANGEVER");
-        EXPECT_TRUE(Type("aangever.sNaam", "J. de Vries"));
-        EXPECT_TRUE(Type("aangever.soFi.sNr", "111222333"));
-        EXPECT_TRUE(Type("aangever.geboorte.dGeboorte", "12-03-1975"));
-        EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 1"));
-        EXPECT_TRUE(Type("aangever.persoon.sPostcode", "1234AB"));
-        EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora"));
-        EXPECT_TRUE(Answer("aangever.persoon.berichtKorvandelVraag", 'N'));
-        EXPECT_TRUE(Answer("aangever.persoon.rekNieuwVraag", 'N'));
-    }
-    void FillWage(const char* person, const char* employer, const char* wage, const char* tax,
-                  const char* credit) {
-        const std::string row =
-            std::string(person) + ".box1.loon.binnenland.loonTegenwoordig.regels(0).";
-        EXPECT_TRUE(Type(row + "sWerkgever", employer));
-        EXPECT_TRUE(Type(row + "wLoon", wage));
-        EXPECT_TRUE(Type(row + "wLoonheffing", tax));
-        EXPECT_TRUE(Type(row + "wArbeidskorting", credit));
-    }
-
-    std::unique_ptr<MainController> main;
-    size_t seen = 0;
 };
 
 TEST_F(Walkthrough, ASinglePersonWithAWage) {
@@ -166,7 +41,7 @@ TEST_F(Walkthrough, ASinglePersonWithAWage) {
     EXPECT_FALSE(Shown().empty());
     EXPECT_FALSE(Bool(Value("aangever.bDone")));
 
-    FillDeclarant();
+    FillDeclarant("12-03-1975");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Bool(Value("aangever.bDone")));
     EXPECT_TRUE(Task("AANGEVER")->IsDone());
@@ -203,7 +78,7 @@ TEST_F(Walkthrough, ASinglePersonWithAWage) {
 
 TEST_F(Walkthrough, AJointReturnWithAWholeYearFiscalPartner) {
     OpenMain();
-    FillDeclarant();
+    FillDeclarant("12-03-1975");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(ActiveScript(), "BURGSTAT");
