@@ -7,37 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "Cache.h"
-#include "ModelHost.h"
 #include "Overzicht.h"
+#include "ReturnBench.h"
 #include "Valuta.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
 
 namespace {
-
-class BenchHost : public ModelHost, public ZQCModelHost {
-public:
-    BenchHost() {
-        ModelHost::install(this);
-        ZQCModelHost::install(this);
-    }
-    ~BenchHost() override {
-        ModelHost::install(nullptr);
-        ZQCModelHost::install(nullptr);
-    }
-    int Jaar() const override { return 2012; }
-    bool IsSelectedPartner() const override { return HostIsSelectedPartner(); }
-    bool HostIsOvixVersion() const override { return false; }
-};
-
-void Zet(Component* c, const char* member, const EVariant& v) {
-    c->Method(c->MethodID(member), v, true);
-}
 
 // Wages, a benefit and a public-transport journey in one person's box 1.
 void Box1(ZQCACAangifte* r, long loon, long uitkering) {
@@ -61,41 +36,17 @@ void Box1(ZQCACAangifte* r, long loon, long uitkering) {
 
 // A joint return of whole-year fiscal partners.
 void Gezamenlijk(ZQCGOM* root) {
+    GezamenlijkePersonen(root, 1960, 1962);
     ZQCAangifte* a = root->Aangever();
-    ZQCPartner* p = root->Partner();
-    Zet(a->soFi(0), "sNr", EVariant("111222333"));
-    Zet(a->geboorte(0), "dGeboorte", EVariant(15, 3, 1960));
-    Zet(a->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
-    Zet(a->persoon(0)->rekNieuwVraag(0), "cAntwoord", EVariant('N'));
-    Zet(a->burgerlijkeStaat(0)->getrouwdVraag(0), "cAntwoord", EVariant('J'));
     Zet(a->burgerlijkeStaat(0)->getrouwd(0)->heleJaarVraag(0), "cAntwoord", EVariant('J'));
-    Zet(p->soFi(0), "sNr", EVariant("444555666"));
-    Zet(p->geboorte(0), "dGeboorte", EVariant(20, 5, 1962));
-    Zet(p->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
-    Zet(a->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
-    Zet(a->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    ZQCPartner* p = root->Partner();
     Box1(a, 42000, 3000);
     Box1(p, 21000, 6500);
 }
 
 // Every rule of the member tables of the objects under both persons' overviews.
-std::vector<std::pair<Component*, int>> Regels(ZQCGOM* root) {
-    std::vector<std::pair<Component*, int>> rules;
-    const auto voeg = [&](Component* c) {
-        int m = 0;
-        for (const MemberTable* t = c->ObjectMembers(); t; t = t->base) {
-            for (int e = 0; e < t->count; ++e, ++m) {
-                const std::string name = t->entries[e].name;
-                if (t->entries[e].kind != GRT_RULE || name.rfind("ACT", 0) == 0) continue;
-                // These read what-if totals that reset the whole cache themselves.
-                if (name == "HulpTotaalZQPVVrijgesteldeInkomsten" ||
-                    name == "VIStextEffectBelastingPartner") {
-                    continue;
-                }
-                rules.emplace_back(c, m);
-            }
-        }
-    };
+Regels OverzichtRegels(ZQCGOM* root) {
+    Regels rules;
     for (ZQCAangifte* r : {root->Aangever(), static_cast<ZQCAangifte*>(root->Partner())}) {
         for (COverzicht* ov : {r->overzicht(0), r->overzichtTSZ(0)}) {
             const int eerste = ov->Item();
@@ -103,7 +54,7 @@ std::vector<std::pair<Component*, int>> Regels(ZQCGOM* root) {
                 Component* c = Component::Index(i);
                 for (Component* o = c; o; o = o->Base() == o ? nullptr : o->Base()) {
                     if (o == ov) {
-                        voeg(c);
+                        VoegRegelsToe(c, rules);
                         break;
                     }
                 }
@@ -114,14 +65,14 @@ std::vector<std::pair<Component*, int>> Regels(ZQCGOM* root) {
 }
 
 void BM_ColdAssessment(benchmark::State& state) {
-    BenchHost host;
+    ReturnBenchHost host(false);
     ValutaClass valuta;
     Cache::Create(100000);  // the program's table (ZQCAppl::kCacheSlots)
     new ZQCGOM;
     CGOM::CreateNewGOM(true);
     ZQCGOM* root = ZQCGOM::Root();
     Gezamenlijk(root);
-    const auto rules = Regels(root);
+    const auto rules = OverzichtRegels(root);
     auto* aanslag =
         static_cast<COverzichtAanslag*>(root->Aangever()->overzicht(0)->overzichtAanslag(0));
     Cache::On();
@@ -144,31 +95,17 @@ BENCHMARK(BM_ColdAssessment)
 // Every rule of every component of the model (the return root, both returns with their personal
 // data, civil status, box 1 and the computation), as the tasks and the completeness check read
 // them, except actions and the what-if totals.
-std::vector<std::pair<Component*, int>> AlleRegels() {
-    std::vector<std::pair<Component*, int>> rules;
-    for (int i = 0; i < Component::Count(); ++i) {
-        Component* c = Component::Index(i);
-        if (!c) continue;
-        int m = 0;
-        for (const MemberTable* t = c->ObjectMembers(); t; t = t->base) {
-            for (int e = 0; e < t->count; ++e, ++m) {
-                const std::string name = t->entries[e].name;
-                if (t->entries[e].kind != GRT_RULE || name.rfind("ACT", 0) == 0) continue;
-                if (name == "HulpTotaalZQPVVrijgesteldeInkomsten" ||
-                    name == "VIStextEffectBelastingPartner") {
-                    continue;
-                }
-                rules.emplace_back(c, m);
-            }
-        }
-    }
+Regels AlleRegels() {
+    Regels rules;
+    for (int i = 0; i < Component::Count(); ++i)
+        if (Component* c = Component::Index(i)) VoegRegelsToe(c, rules);
     return rules;
 }
 
 // The whole joint return recomputed cold, and a write of the declarant's wage followed by the
 // figures a screen shows after it (both persons' amount due and the completeness check).
 void BM_ColdWholeReturn(benchmark::State& state) {
-    BenchHost host;
+    ReturnBenchHost host(false);
     ValutaClass valuta;
     Cache::Create(100000);
     new ZQCGOM;
@@ -192,7 +129,7 @@ BENCHMARK(BM_ColdWholeReturn)
     ->ReportAggregatesOnly(true);
 
 void BM_WriteThenRecompute(benchmark::State& state) {
-    BenchHost host;
+    ReturnBenchHost host(false);
     ValutaClass valuta;
     Cache::Create(100000);
     new ZQCGOM;

@@ -5,65 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include "Cache.h"
-#include "ModelHost.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "ReturnBench.h"
 
 namespace {
 
-class BenchHost : public ModelHost, public ZQCModelHost {
-public:
-    BenchHost() {
-        ModelHost::install(this);
-        ZQCModelHost::install(this);
-    }
-    ~BenchHost() override {
-        ModelHost::install(nullptr);
-        ZQCModelHost::install(nullptr);
-    }
-    int Jaar() const override { return 2012; }
-    bool IsSelectedPartner() const override { return HostIsSelectedPartner(); }
-    bool HostIsOvixVersion() const override { return true; }
-};
-
-void Zet(Component* c, const char* member, const EVariant& v) {
-    c->Method(c->MethodID(member), v, true);
-}
-
 // A joint return: both persons identified, married, the partner files jointly.
 void Gezamenlijk(ZQCGOM* root) {
-    ZQCAangifte* a = root->Aangever();
-    ZQCPartner* p = root->Partner();
-    Zet(a->soFi(0), "sNr", EVariant("111222333"));
-    Zet(a->geboorte(0), "dGeboorte", EVariant(15, 3, 1947));
-    Zet(a->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
-    Zet(a->persoon(0)->rekNieuwVraag(0), "cAntwoord", EVariant('N'));
-    Zet(a->burgerlijkeStaat(0)->getrouwdVraag(0), "cAntwoord", EVariant('J'));
-    Zet(p->soFi(0), "sNr", EVariant("444555666"));
-    Zet(p->geboorte(0), "dGeboorte", EVariant(20, 5, 1950));
-    Zet(p->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
-    Zet(a->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
-    Zet(a->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
-    Zet(a, "bDone", EVariant(true));
-    Zet(p, "bDone", EVariant(true));
+    GezamenlijkePersonen(root, 1947, 1950);
+    Zet(root->Aangever(), "bDone", EVariant(true));
+    Zet(root->Partner(), "bDone", EVariant(true));
 }
 
 // Every rule of the member tables of the objects of the return root and personal data.
-std::vector<std::pair<Component*, int>> Regels() {
-    std::vector<std::pair<Component*, int>> rules;
+Regels PersoonsRegels() {
+    Regels rules;
     ZQCGOM* root = ZQCGOM::Root();
-    const auto voeg = [&](Component* c) {
-        int m = 0;
-        for (const MemberTable* t = c->ObjectMembers(); t; t = t->base) {
-            for (int e = 0; e < t->count; ++e, ++m) {
-                const std::string name = t->entries[e].name;
-                // Actions change the model or print; they are not evaluated here.
-                if (t->entries[e].kind == GRT_RULE && name.rfind("ACT", 0) != 0) {
-                    rules.emplace_back(c, m);
-                }
-            }
-        }
-    };
+    const auto voeg = [&](Component* c) { VoegRegelsToe(c, rules); };
     voeg(root);
     for (ZQCAangifte* r : {static_cast<ZQCAangifte*>(root->Aangever()),
                            static_cast<ZQCAangifte*>(root->Partner())}) {
@@ -82,7 +39,7 @@ std::vector<std::pair<Component*, int>> Regels() {
 }
 
 void BM_BuildModel(benchmark::State& state) {
-    BenchHost host;
+    ReturnBenchHost host(true);
     Cache::Create(10000);
     int components = 0;
     for (auto _ : state) {
@@ -98,13 +55,13 @@ void BM_BuildModel(benchmark::State& state) {
 BENCHMARK(BM_BuildModel)->Unit(benchmark::kMicrosecond);
 
 void BM_ColdRecomputation(benchmark::State& state) {
-    BenchHost host;
+    ReturnBenchHost host(true);
     Cache::Create(10000);
     new ZQCGOM;
     CGOM::CreateNewGOM(true);
     ZQCGOM* root = ZQCGOM::Root();
     Gezamenlijk(root);
-    const auto rules = Regels();
+    const auto rules = PersoonsRegels();
     Cache::On();
     for (auto _ : state) {
         Cache::Reset();
