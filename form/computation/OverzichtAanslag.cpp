@@ -20,10 +20,13 @@ namespace {
 // Persons born in this year or earlier have the longer second bracket.
 constexpr int kLaatsteGeboortejaarLangeSchijf2 = 1945;
 
-// A rate as a plain number (not an amount).
+// A rate as a plain number (not an amount), with the decimals that the rates of the table need:
+// a number's text keeps only its own decimals, and without them 0.0195 read as 0.
+constexpr unsigned char kTariefDecimalen = 4;
 EVariant Tarief(double waarde) {
     EVariant tarief(waarde);
     tarief.SetSubtype(WS_GETAL);
+    tarief.SetDecimals(kTariefDecimalen);
     return tarief;
 }
 

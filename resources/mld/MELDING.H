@@ -89,6 +89,11 @@
 // Box 1
 #include "BOX1.H"
 
+// Heffingskortingen, overzicht van de berekening en bijdrage Zvw
+#include "KORTING.H"
+#include "OVERZICHT.H"
+#include "ZVW.H"
+
 // Map voor de aangiftes
 #define MSG_MAP_ONGEWIJZIGD 2600 //"U hebt geen andere map gekozen. De map voor uw aangiftes blijft ongewijzigd."
 #define MSG_MAP_TE_LANG 2601 //"De naam van de gekozen map is te lang (maximaal 240 tekens). De map voor uw aangiftes blijft ongewijzigd."
