@@ -1,0 +1,96 @@
+// The task done lists of the installed screens archive at work (a task confirmed on its screen
+// stays done while other screens are confirmed, until a value of its done list changes there),
+// and the screen of assets made available with its computed result and its checks.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "WalkFixture.h"
+
+namespace {
+
+using DoneList = WalkFixture;
+
+TEST_F(DoneList, AChangedTickOnAnotherScreenMakesTheWageTaskNotDone) {
+    OpenMain();
+    FillDeclarant("12-03-1975");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "BURGSTAT");
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    TaskController* wages = Task("INKWERK");
+    ASSERT_NE(wages, nullptr);
+    EXPECT_TRUE(wages->IsDone());
+
+    // Confirming another screen whose changes are not on the wage task's list leaves it done.
+    ASSERT_TRUE(main->doTask(Task("AANGEVER")));
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(wages->IsDone());
+    EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
+
+    // A pension ticked on the work screen adds a part to the wage screen: the task must be
+    // visited again, and the saved done flag says so too.
+    ASSERT_TRUE(main->doTask(Task("VBOX11")));
+    EXPECT_TRUE(Tick("aangever.box1.pensioenVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_FALSE(wages->IsDone());
+    EXPECT_FALSE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
+    EXPECT_TRUE(Task("AANGEVER")->IsDone());
+    EXPECT_TRUE(Task("VBOX11")->IsDone());
+}
+
+// The screen of assets made available, typed into as a user does: the result with its
+// exemption, and the checks that hold the screen until a balance and the roll-over question
+// are filled in.
+using AssetsScreen = WalkFixture;
+
+TEST_F(AssetsScreen, ComputesTheExemptionAndChecksTheBalances) {
+    OpenMain();
+    FillDeclarant("12-03-1975");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VBOX12");
+    EXPECT_TRUE(Tick("aangever.box1.resultaatVermogenVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "RESVERM");
+
+    const std::string section = "aangever.box1.resultaatVermogen.";
+    EXPECT_TRUE(Type(section + "opbrengsten.invoer.wBedrag", "10000"));
+    EXPECT_TRUE(Type(section + "kosten.invoer.wBedrag", "4000"));
+    EXPECT_EQ(Double(Value(section + "Vrijstelling()")), 720.0);
+    EXPECT_EQ(Double(Value(section + "Totaal()")), 5280.0);
+    EXPECT_NE(Shows(section + "Totaal()").find("5.280"), std::string::npos);
+
+    // A result without any balance, and a balance with one value only, are refused.
+    Shown();
+    EXPECT_FALSE(main->doOk());
+    const std::vector<std::string> first = Shown();
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& text) {
+        return text.find("bezitting of schuld in") != std::string::npos;
+    })) << ::testing::PrintToString(first);
+    EXPECT_TRUE(Type(section + "saldoOnrZaken.wBegin", "150000"));
+    EXPECT_FALSE(main->doOk());
+    const std::vector<std::string> second = Shown();
+    EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const std::string& text) {
+        return text.find("31 december") != std::string::npos;
+    })) << ::testing::PrintToString(second);
+    EXPECT_TRUE(Type(section + "saldoOnrZaken.wEinde", "152000"));
+    EXPECT_TRUE(Answer(section + "doorgeschovenVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Task("RESVERM")->IsDone());
+}
+
+}  // namespace
