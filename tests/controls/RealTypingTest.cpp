@@ -13,33 +13,48 @@ namespace {
 
 // Keys through the X server (XTest), so that the toolkit itself inserts the characters and
 // moves the caret: the caret correction after a re-format must survive the toolkit's own move.
-class RealTypingTest : public ControlsTest {};
+class RealTypingTest : public ControlsTest {
+protected:
+    // An amount field for the view (maxChars, columns, sign as CreateIValue takes them) with the
+    // focus, the text typed into it. Leaves field null where the field is not made (a failure)
+    // or where the X server gives no focus or delivers no keys (the test is skipped).
+    void TypeInto(FakeView& view, int maxChars, int columns, bool negative, const char* text) {
+        auto* made = dynamic_cast<WxControlIValue*>(Make(view, 100, 10, [&] {
+            return WxFactory::Get()->CreateIValue(view.view(), maxChars, columns, negative);
+        }));
+        ASSERT_NE(made, nullptr);
+        frame->Raise();
+        FocusHandler::SetFocus(made, false);
+        Pump(200);
+        if (wxWindow::FindFocus() != made) GTEST_SKIP() << "the X server gives the frame no focus";
+        keys.Text(text);
+        Pump(300);
+        if (made->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+        field = made;
+    }
+    // The keys pressed one after another at the caret; the field's text afterwards.
+    std::string Press(std::initializer_list<int> codes) {
+        for (int code : codes)
+            keys.Char(code);
+        Pump(300);
+        return ToModelText(field->GetValue());
+    }
+
+    WxControlIValue* field = nullptr;
+    wxUIActionSimulator keys;
+};
 
 TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
     FakeView view;
     view.numeric = FakeNumericView(9, 0, false);
-    auto* field = dynamic_cast<WxControlIValue*>(Make(
-        view, 100, 10, [&] { return WxFactory::Get()->CreateIValue(view.view(), 12, 10, false); }));
-    ASSERT_NE(field, nullptr);
-    frame->Raise();
-    FocusHandler::SetFocus(field, false);
-    Pump(200);
-    if (wxWindow::FindFocus() != field) GTEST_SKIP() << "the X server gives the frame no focus";
-    wxUIActionSimulator keys;
-    keys.Text("1234");
-    Pump(300);
-    if (field->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    TypeInto(view, 12, 10, false, "1234");
+    if (!field) return;
     EXPECT_EQ(ToModelText(field->GetValue()), "1.234");
     EXPECT_EQ(field->GetInsertionPoint(), 5);
     field->SetInsertionPoint(1);
-    keys.Char('5');
-    Pump(300);
-    EXPECT_EQ(ToModelText(field->GetValue()), "15.234");
+    EXPECT_EQ(Press({'5'}), "15.234");
     EXPECT_EQ(field->GetInsertionPoint(), 2);
-    keys.Char('6');
-    keys.Char('7');
-    Pump(300);
-    EXPECT_EQ(ToModelText(field->GetValue()), "1.567.234");
+    EXPECT_EQ(Press({'6', '7'}), "1.567.234");
     EXPECT_EQ(field->GetInsertionPoint(), 5);
     EXPECT_TRUE(field->IsModified());
 }
@@ -47,35 +62,18 @@ TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
 TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
     FakeView view;
     view.numeric = FakeNumericView(9, 2, true);
-    auto* field = dynamic_cast<WxControlIValue*>(Make(
-        view, 100, 10, [&] { return WxFactory::Get()->CreateIValue(view.view(), 14, 12, true); }));
-    ASSERT_NE(field, nullptr);
-    frame->Raise();
-    FocusHandler::SetFocus(field, false);
-    Pump(200);
-    if (wxWindow::FindFocus() != field) GTEST_SKIP() << "the X server gives the frame no focus";
-    wxUIActionSimulator keys;
-    keys.Text("1234567");
-    Pump(300);
-    if (field->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    TypeInto(view, 14, 12, true, "1234567");
+    if (!field) return;
     ASSERT_EQ(ToModelText(field->GetValue()), "1.234.567");
     // Backspace just after a separator removes the digit before it.
     field->SetInsertionPoint(2);
-    keys.Char(WXK_BACK);
-    Pump(300);
-    EXPECT_EQ(ToModelText(field->GetValue()), "234.567");
+    EXPECT_EQ(Press({WXK_BACK}), "234.567");
     // Delete just before a separator removes the digit after it.
     field->SetInsertionPoint(3);
-    keys.Char(WXK_DELETE);
-    Pump(300);
-    EXPECT_EQ(ToModelText(field->GetValue()), "23.467");
+    EXPECT_EQ(Press({WXK_DELETE}), "23.467");
     // "." inserts the decimal comma at the end; minus toggles the sign.
     field->SetInsertionPointEnd();
-    keys.Char('.');
-    keys.Char('5');
-    keys.Char('-');
-    Pump(300);
-    EXPECT_EQ(ToModelText(field->GetValue()), "-23.467,5");
+    EXPECT_EQ(Press({'.', '5', '-'}), "-23.467,5");
     EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition());
 }
 
