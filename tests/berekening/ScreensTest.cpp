@@ -1,0 +1,187 @@
+// The credit, Zvw and overview screens over the real return model and the installed resources:
+// the two questions whose names are 32 characters long are asked on their screens and their
+// answers change the computation; a credit screen without questions keeps its title and says so;
+// the overview shows the rates as percentages, negative intermediate amounts with their sign and
+// warns when the return is incomplete; every message the computation raises has its text.
+
+#include <string>
+#include <vector>
+
+#include "ElementControllers.h"
+#include "WalkFixture.h"
+
+namespace {
+
+const std::string kAanslag = "aangever.overzicht.overzichtAanslag.";
+
+class Screens : public WalkFixture {
+protected:
+    // Personal data, civil status (single), the ticks of box 1 and the domestic wage, each screen
+    // confirmed with OK; with foreign wages the next screen is left open.
+    void FillSingle(const char* born, bool foreign) {
+        OpenMain();
+        FillDeclarant(born);
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "BURGSTAT");
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "VBOX11");
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        if (foreign) {
+            EXPECT_TRUE(Tick("aangever.box1.buitenlandVraag"));
+        }
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
+    void Open(const char* script, bool declarant = true) {
+        TaskController* task = Task(script, declarant);
+        ASSERT_NE(task, nullptr) << script;
+        ASSERT_TRUE(main->doTask(task)) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), script);
+    }
+    // Answers no to each question of the list that the screen asks, in order.
+    static void AnswerNoWhereAsked(const std::vector<std::string>& questions) {
+        for (const std::string& question : questions)
+            if (Field(question + ".cAntwoord")) {
+                EXPECT_TRUE(Answer(question, 'N')) << question;
+            }
+    }
+
+    // What the visible label of the open screen whose script text holds the fragment shows;
+    // empty when no such label is visible.
+    static std::string Label(const std::string& fragment) {
+        ScreenController* screen = ScreenController::getScreenController();
+        const LabelController* label = FindLabel(screen ? screen->getContent() : nullptr, fragment);
+        if (!label) return "";
+        return static_cast<TestPlatformControl*>(label->View()->GetOwnControl())->text;
+    }
+    static const LabelController* FindLabel(BaseController* c, const std::string& fragment) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            auto* label = dynamic_cast<LabelController*>(child);
+            if (label && label->GetText() && label->View() && label->View()->Visible() &&
+                std::string(label->GetText()).find(fragment) != std::string::npos)
+                return label;
+            if (const LabelController* below = FindLabel(child, fragment)) return below;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Screens, TheOverviewShowsRatesAsPercentagesSignsAndTheCompletenessWarning) {
+    FillSingle("01-06-1960", false);
+    Shown();
+    Open("BEREKEN");
+    // The credit screen was never confirmed: the overview warns on opening (message 5495).
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown.front(), appl->GetMelding(5495, nullptr));
+
+    const struct {
+        const char* rule;
+        const char* shows;
+    } rates[] = {
+        {"overzichtAanslag.PercSchijf1()", "1,95%"}, {"overzichtAanslag.PercSchijf2()", "10,8%"},
+        {"overzichtAanslag.PercSchijf3()", "42%"},   {"overzichtAanslag.PercSchijf4()", "52%"},
+        {"overzichtAanslag.PercBox2()", "25%"},      {"overzichtAanslag.PercBox3()", "30%"},
+        {"premieAOW.Percentage()", "17,9%"},         {"premieAWBZ.Percentage()", "12,15%"},
+    };
+    for (const auto& rate : rates)
+        EXPECT_EQ(Label(rate.rule), rate.shows) << rate.rule;
+
+    // 11,461 due less 12,000 withheld: the intermediate amount keeps its sign, the last line
+    // says which way the money goes.
+    EXPECT_EQ(Shows(kAanslag + "AanslagVerschZQNaInhoudingen()"), "-539");
+    EXPECT_EQ(Shows(kAanslag + "BedragAbsoluutVerschuldigdeZQnaVA()"), "539");
+    EXPECT_EQ(Label("TXTTeBetalenTerugTeOntvangen()"), "Terug te krijgen");
+    EXPECT_EQ(Label("TXTmaximum()"), "Inkomen waarover u premie betaalt (maximum)");
+}
+
+TEST_F(Screens, TheSingleElderlyQuestionOnTheCreditScreenGivesItsCredit) {
+    FillSingle("01-06-1945", false);
+    Open("KORTING");
+    AnswerNoWhereAsked({"aangever.korting.hogerLagerVraag", "aangever.korting.kindGeborenNaVraag",
+                        "aangever.korting.alleenstaand.zelfdeAdresKinderenGeborenNa",
+                        "aangever.korting.opnameVraag"});
+    const double voor = Double(Value(kAanslag + "AanslagVerschZQNaVoorlAanslag()"));
+    EXPECT_TRUE(Value("aangever.korting.AlleenstaandeOuderenKorting()").IsNil());
+    ASSERT_TRUE(Answer("aangever.korting.alleenstaandeOuderenKortingVraag", 'J'));
+    const double korting = Double(Value("aangever.korting.AlleenstaandeOuderenKorting()"));
+    EXPECT_GT(korting, 0.0);
+    EXPECT_EQ(Double(Value(kAanslag + "AanslagVerschZQNaVoorlAanslag()")), voor - korting);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Text("aangever.korting.alleenstaandeOuderenKortingVraag.cAntwoord"), "J");
+}
+
+TEST_F(Screens, TheForeignWageQuestionOnTheZvwScreenAddsTheContribution) {
+    FillSingle("01-06-1960", true);
+    ASSERT_EQ(ActiveScript(), "INKWERKB");
+    const std::string row = "aangever.box1.loon.buitenland.loonTegenwoordig.regels(0).";
+    EXPECT_TRUE(Type(row + "sWerkgever", "Autohaus Berger, Duitsland"));
+    EXPECT_TRUE(Type(row + "wLoon", "6000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    Open("ZVW");
+    // The wage limit of the question comes from the parameter table.
+    EXPECT_NE(Label("MaxZvwLoon()").find("50.063?"), std::string::npos) << Label("MaxZvwLoon()");
+    ASSERT_TRUE(Answer("aangever.zvw.loonZvwVraag", 'N'));
+    EXPECT_TRUE(Type("aangever.zvw.loonZvw.wBedrag", "40000"));
+    AnswerNoWhereAsked({"aangever.zvw.militairZvwVraag", "aangever.zvw.alimentatieZvwVraag"});
+    const std::string bijdrage = "aangever.overzicht.overzichtZvw.BijdrageVerschuldigd()";
+    ASSERT_TRUE(Answer("aangever.zvw.buitenlandLoonZvwIngehoudenVraag", 'N'));
+    const double zonder = Double(Value(bijdrage));
+    ASSERT_TRUE(Answer("aangever.zvw.buitenlandLoonZvwIngehoudenVraag", 'J'));
+    EXPECT_TRUE(Type("aangever.zvw.buitenlandLoonZvwGeenInhouding.wBedrag", "6000"));
+    // 5% of the 6,000 foreign wage on which nothing was withheld.
+    EXPECT_EQ(Double(Value(bijdrage)) - zonder, 300.0);
+}
+
+TEST_F(Screens, ACreditScreenWithoutQuestionsKeepsItsTitleAndSaysSo) {
+    // Spouses born in 1940 and 1941 filing jointly, no income: no credit question applies.
+    OpenMain();
+    FillDeclarant("12-03-1940");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "PARTNER");
+    EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
+    EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
+    EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "28-02-1941"));
+    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    Open("KORTING", false);
+    ASSERT_FALSE(Bool(Value("partner.korting.VISHulpVragenOverHeffingskortingen()")));
+    EXPECT_EQ(Label("Heffingskortingen van"), "Heffingskortingen van A. de Vries-Bakker");
+    EXPECT_EQ(Label("U hoeft op dit scherm niets in te vullen").find("U hoeft"), 0u);
+    EXPECT_EQ(Label("Welke heffingskortingen u krijgt"), "");
+    // The computed total is the element with a value that keeps the screen's content shown.
+    EXPECT_NE(Field("partner.korting.StandaardHeffingsKortingen()"), nullptr);
+}
+
+TEST_F(Screens, EveryMessageTheComputationRaisesHasItsText) {
+    // The numbers the rules of the computation raise: the incomplete return (declarant and
+    // partner), the Zvw wage at or above the maximum, a deceased child in the pre-filled data.
+    for (const int number : {5495, 5496, 5518, 5602, 5603}) {
+        bool found = false;
+        const std::string text = appl->GetMelding(number, &found);
+        EXPECT_TRUE(found) << number;
+        EXPECT_FALSE(text.empty()) << number;
+    }
+    // The maximum in message 5518 is the parameter's, filled in when the message is shown.
+    std::string text = appl->GetMelding(5518, nullptr);
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.resize(1024, '\0');
+    ASSERT_TRUE(CAppl::ReplaceDynamicText(buffer.data(), static_cast<int>(buffer.size()), true));
+    EXPECT_NE(std::string(buffer.data()).find("50.063."), std::string::npos) << buffer.data();
+}
+
+}  // namespace
