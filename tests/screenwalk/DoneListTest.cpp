@@ -10,17 +10,25 @@
 
 namespace {
 
-using DoneList = WalkFixture;
+// A single declarant's personal data and civil status confirmed; the work screen is open.
+class ScreensAtWork : public WalkFixture {
+protected:
+    void SingleToTheWorkScreen() {
+        OpenMain();
+        FillDeclarant("12-03-1975");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "BURGSTAT");
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "VBOX11");
+    }
+};
+
+using DoneList = ScreensAtWork;
 
 TEST_F(DoneList, AChangedTickOnAnotherScreenMakesTheWageTaskNotDone) {
-    OpenMain();
-    FillDeclarant("12-03-1975");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "BURGSTAT");
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "VBOX11");
+    ASSERT_NO_FATAL_FAILURE(SingleToTheWorkScreen());
     EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "INKWERK");
@@ -51,16 +59,10 @@ TEST_F(DoneList, AChangedTickOnAnotherScreenMakesTheWageTaskNotDone) {
 // The screen of assets made available, typed into as a user does: the result with its
 // exemption, and the checks that hold the screen until a balance and the roll-over question
 // are filled in.
-using AssetsScreen = WalkFixture;
+using AssetsScreen = ScreensAtWork;
 
 TEST_F(AssetsScreen, ComputesTheExemptionAndChecksTheBalances) {
-    OpenMain();
-    FillDeclarant("12-03-1975");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "VBOX11");
+    ASSERT_NO_FATAL_FAILURE(SingleToTheWorkScreen());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "VBOX12");
     EXPECT_TRUE(Tick("aangever.box1.resultaatVermogenVraag"));
