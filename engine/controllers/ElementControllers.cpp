@@ -244,19 +244,14 @@ bool LabelController::CalcVisibility(bool* hasData, BaseController** labelOut) {
 bool LabelController::Print(PrintPanelController* panel, int&, int&) {
     const char* text = GetText();
     if (!panel || !IsShown(this) || !text || !*text) return false;
-    // The title's lines: one on the title's row, one on the row after it.
-    constexpr int kTitleLine = 78;
-    if (mStyle == eTextStyleScreenTitle) {
-        panel->PrintLine(GetRow(), GetColumn(), kTitleLine, eSignNone, 1, eLineStyleNone,
-                         kTitleLine, true);
-        panel->PrintLine(GetRow() + 1, GetColumn(), kTitleLine, eSignNone, 1, eLineStyleNone,
-                         kTitleLine, true);
-    }
     Cursor* cursor = panel->getCursor();
     const int before = cursor->getRow();
     const int width = GetDisplayWidth();
+    // A screen title stands between two rules.
     const bool printed =
-        panel->PrintText(text, GetRow(), GetColumn(), width, GetTextAlignment(), width, true);
+        mStyle == eTextStyleScreenTitle
+            ? panel->PrintTitle(text, GetRow(), GetColumn(), width, GetTextAlignment())
+            : panel->PrintText(text, GetRow(), GetColumn(), width, GetTextAlignment(), width, true);
     // The group the label stands in brings the cursor back for the elements beside it.
     if (width > 0 && cursor->getRow() > before) SetWrappedFlag(true);
     return printed;

@@ -222,6 +222,20 @@ bool PrintPanelController::PrintText(const char* text, int rowOffset, int column
     return ok;
 }
 
+bool PrintPanelController::PrintTitle(const char* text, int rowOffset, int columnOffset, int width,
+                                      eTextAlign align) {
+    if (!text) return false;
+    constexpr int kTitleRule = 78;
+    Cursor* cursor = getCursor();
+    PrintLine(rowOffset, columnOffset, kTitleRule, eSignNone, 1, eLineStyleNone, kTitleRule, true);
+    if (PrintingToFile()) cursor->inc(1);
+    const bool printed = PrintText(text, rowOffset, columnOffset, width, align, width, true);
+    // The cursor stands on the title's last line (a wrapped title moved it down).
+    PrintLine(rowOffset + 1, columnOffset, kTitleRule, eSignNone, 1, eLineStyleNone, kTitleRule,
+              true);
+    return printed;
+}
+
 bool PrintPanelController::PrintLine(int rowOffset, int columnOffset, int width, eSigns sign,
                                      int pointSize, eLineStyles style, int length,
                                      bool horizontal) {

@@ -42,6 +42,11 @@ public:
     // --- For the element controllers (positions relative to the cursor) ---
     bool PrintText(const char* text, int rowOffset, int columnOffset, int width, eTextAlign align,
                    int wrapWidth, bool replaceReferences);
+    // A screen title between two rules of 78 columns (its references replaced, wrapped at the
+    // width). On paper a rule lies on the upper edge of its row, so the rules on the title's row
+    // and on the row below enclose it; in the print file a rule fills a text row of its own, so
+    // there the title moves one row down, below its upper rule, and the cursor with it.
+    bool PrintTitle(const char* text, int rowOffset, int columnOffset, int width, eTextAlign align);
     bool PrintLine(int rowOffset, int columnOffset, int width, eSigns sign, int pointSize,
                    eLineStyles style, int length, bool horizontal);
     bool PrintArrow(int rowOffset, int columnOffset, int width, int endRowOffset, int endColumn,

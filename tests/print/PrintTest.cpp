@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "MessageController.h"
 #include "MessageStack.h"
@@ -379,6 +381,38 @@ TEST_F(PrintTest, MissingElementControlIsAFailureWithAMessage) {
 
 namespace printtest {
 namespace {
+
+// A screen title stands between two rules. On paper the rules lie on the title's row (its upper
+// edge) and on the row below; in the print file each rule takes a text row of its own, so the
+// title is not overwritten by its upper rule and the rows below keep clear of the lower one.
+TEST_F(PrintTest, ScreenTitleBetweenTwoRules) {
+    const std::string rule(78, '-');
+    {
+        PrintController printer;
+        ASSERT_TRUE(printer.Init(false, "titel.txt", false));
+        ASSERT_TRUE(printer.Panel()->PrintTitle("Berekening", 0, 0, 80, eTextAlignLeft));
+        EXPECT_EQ(printer.Panel()->getCursor()->getRow(), 1);
+        PrintTextLines lines;
+        ASSERT_TRUE(CPrintPage::RenderLines(printer.Panel()->Page()->Body(), lines));
+        lines.resize(3);
+        EXPECT_EQ(lines, (PrintTextLines{rule, "Berekening", rule}));
+        printer.Finish();
+    }
+    {
+        PrintController printer;
+        ASSERT_TRUE(printer.Init(false, nullptr, false));
+        ASSERT_TRUE(printer.Panel()->PrintTitle("Berekening", 0, 0, 80, eTextAlignLeft));
+        EXPECT_EQ(printer.Panel()->getCursor()->getRow(), 0);
+        std::vector<std::pair<int, std::string>> placed;
+        for (const auto& element : printer.Panel()->Page()->Body()) {
+            const auto* text = dynamic_cast<const CPrintText*>(element.get());
+            placed.emplace_back(element->Row(), text ? text->Text() : "rule");
+        }
+        EXPECT_EQ(placed, (std::vector<std::pair<int, std::string>>{
+                              {0, "rule"}, {0, "Berekening"}, {1, "rule"}}));
+        printer.Finish();
+    }
+}
 
 // A parsed print script to a file: the screens' labels and titles, no header or footer.
 TEST_F(PrintTest, ParsedScriptToFile) {
