@@ -140,6 +140,8 @@ public:
     using WxControlPrintBase::Create;
     using WxControlPrintBase::Print;
     bool Print(WxPrintout* printout) override;
+    // The text as it is drawn.
+    const wxString& Text() const { return text_; }
 
 private:
     void CopyFrom(const WxControlPrintString& other) {

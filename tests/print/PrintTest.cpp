@@ -414,6 +414,26 @@ TEST_F(PrintTest, ScreenTitleBetweenTwoRules) {
     }
 }
 
+// The euro's print character is a plain "e"; the printout shows the euro sign (the model's code
+// page byte) where the symbol is not drawn: in the print file. Other currencies keep theirs.
+TEST_F(PrintTest, EuroSignInTheFile) {
+    struct Case {
+        const char* symbol;
+        char fallback;
+        char printed;
+    };
+    const Case cases[] = {{"EUR", 'e', '\x80'}, {"USD", '$', '$'}, {nullptr, 'e', 'e'}};
+    for (const Case& c : cases) {
+        PrintController printer;
+        ASSERT_TRUE(printer.Init(false, "valuta.txt", false));
+        ASSERT_TRUE(printer.Panel()->PrintCurrencySymbol(c.symbol, c.fallback, 0, 3, 1));
+        PrintTextLines lines;
+        ASSERT_TRUE(CPrintPage::RenderLines(printer.Panel()->Page()->Body(), lines));
+        EXPECT_EQ(lines[0], std::string("   ") + c.printed) << (c.symbol ? c.symbol : "none");
+        printer.Finish();
+    }
+}
+
 // A parsed print script to a file: the screens' labels and titles, no header or footer.
 TEST_F(PrintTest, ParsedScriptToFile) {
     PrintAppl appl;

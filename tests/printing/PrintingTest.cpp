@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -94,6 +95,25 @@ bool Inked(const wxImage& image, const wxRect& area) {
     return false;
 }
 
+// Page 1 of the current print job as a printout renders it on a white page of width x height
+// pixels at the resolution.
+wxImage RenderFirstPage(int width, int height, int resolution) {
+    wxBitmap bitmap(width, height);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    {
+        WxPrintout printout("Korvandel document");
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(width, height);
+        printout.SetPPIPrinter(resolution, resolution);
+        printout.OnPreparePrinting();
+        EXPECT_TRUE(printout.OnPrintPage(1));
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
 TEST_F(PrintingTest, PrintoutRendersPagesToAMemoryDC) {
     auto* job = new WxControlPrint;
     ASSERT_TRUE(job->Create(nullptr, nullptr, false));
@@ -147,25 +167,47 @@ TEST_F(PrintingTest, PrintoutRendersPagesToAMemoryDC) {
     EXPECT_EQ(WxControlPrint::GetPrintControl(), nullptr);
 }
 
+// The printer's texts keep the euro sign and the accented letters of the model's code page, and
+// the euro's currency symbol is drawn as the euro sign of the printer font (the same pixels as
+// the sign drawn as text), not as a letter.
+TEST_F(PrintingTest, EuroSignOnThePrinter) {
+    WxControlPrintString text;
+    text.Create(nullptr, "\x80 1.234 \xe9\xe9n", 0, 0, 0);
+    EXPECT_EQ(text.Text(), wxString(L"\u20ac 1.234 \u00e9\u00e9n"));
+
+    auto* job = new WxControlPrint;
+    ASSERT_TRUE(job->Create(nullptr, nullptr, false));
+    {
+        WxControlPrintCurrencySymbol euro;
+        euro.Create(nullptr, 1, 2, "EUR");
+        EXPECT_TRUE(euro.Print());
+        WxControlPrintString sign;
+        sign.Create(nullptr, "\x80", 1, 12, 0);
+        EXPECT_TRUE(sign.Print());
+        WxControlPrintString letter;
+        letter.Create(nullptr, "e", 1, 22, 0);
+        EXPECT_TRUE(letter.Print());
+    }
+    const wxImage image = RenderFirstPage(800, 1100, 96);
+    // The cells of row 1 at columns 2, 12 and 22 (8 by 13 pixels, origin at the margin of 57).
+    auto cell = [&image](int column) {
+        return image.GetSubImage(wxRect(57 + 8 * column, 57 + 13, 8, 13));
+    };
+    auto same = [](const wxImage& a, const wxImage& b) {
+        return std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    };
+    EXPECT_TRUE(Inked(image, wxRect(57 + 16, 57 + 13, 8, 13)));
+    EXPECT_TRUE(same(cell(2), cell(12)));
+    EXPECT_FALSE(same(cell(2), cell(22)));
+    job->DestroyControl();
+}
+
 TEST_F(PrintingTest, TestEditionPrintsAWatermark) {
     host.test = true;
     auto* job = new WxControlPrint;
     ASSERT_TRUE(job->Create(nullptr, nullptr, false));
     job->getPrepPage();
-    wxBitmap bitmap(400, 500);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    {
-        WxPrintout printout("Korvandel document");
-        printout.SetDC(&dc);
-        printout.SetPageSizePixels(400, 500);
-        printout.SetPPIPrinter(72, 72);
-        printout.OnPreparePrinting();
-        EXPECT_TRUE(printout.OnPrintPage(1));
-    }
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = bitmap.ConvertToImage();
+    const wxImage image = RenderFirstPage(400, 500, 72);
     bool grey = false;
     for (int y = 0; y < image.GetHeight() && !grey; ++y)
         for (int x = 0; x < image.GetWidth() && !grey; ++x)
@@ -245,6 +287,8 @@ TEST_F(PrintingTest, PrintFileIsWrittenOwnerOnly) {
     line.Create(nullptr);
     line.SetText("Regel \xe9\xe9n");
     line.SetText("\n");
+    line.SetText("\x80      12.000");
+    line.SetText("\n");
     EXPECT_EQ(factory.GetLastResult(), 0);
     // Elements other than text lines are not collected for a file.
     WxControlPrintString text;
@@ -252,7 +296,8 @@ TEST_F(PrintingTest, PrintFileIsWrittenOwnerOnly) {
     EXPECT_TRUE(text.Print());
     EXPECT_EQ(job->PageCount(), 0);
     job->DestroyControl();
-    EXPECT_EQ(ReadFile(path), "Regel \xe9\xe9n\n");
+    // The model's code page written as UTF-8: the accented letters and the euro sign.
+    EXPECT_EQ(ReadFile(path), "Regel \xc3\xa9\xc3\xa9n\n\xe2\x82\xac      12.000\n");
     EXPECT_EQ(Mode(path), 0600u);
     EXPECT_TRUE(host.queued.empty());
 }
