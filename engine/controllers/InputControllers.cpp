@@ -10,6 +10,7 @@
 #include "InputViews.h"
 #include "MessageController.h"
 #include "MessageStack.h"
+#include "NumericFormat.h"
 #include "PrintController.h"
 
 namespace {
@@ -180,9 +181,16 @@ bool ITextController::Print(PrintPanelController* panel, int& count, int& filled
     char currency[4] = "";
     char printChar = '\0';
     std::string text = ref->GetValue(nullptr, currency, &printChar);
-    View()->FormatDisplay(text);
     const int width = GetDisplayWidth();
     auto* numeric = dynamic_cast<INumericView*>(View());
+    if (numeric && text.find_first_not_of(" \t") != std::string::npos) {
+        // A printout shows the value the model holds, with its sign: whether a field takes a
+        // minus sign is a rule for typing, and the view of a printed field is never made, so its
+        // flag is not even set for a computed amount (which may be negative).
+        text = FormatValueDisplay(text, true, static_cast<int>(numeric->GetDecimals()));
+    } else {
+        View()->FormatDisplay(text);
+    }
     auto padded = [&text](int size) {
         if (static_cast<int>(text.size()) < size)
             text.insert(0, static_cast<size_t>(size) - text.size(), ' ');

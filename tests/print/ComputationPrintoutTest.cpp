@@ -1,0 +1,218 @@
+// The computation printout ("bereken.PRT" of the installed print archive) over the real return
+// model: a married couple filing jointly, each with a wage and wage tax, printed to a print file
+// through the print options (the declarant's overview and the partner's), every figure compared
+// with the model's own rules of the person printed, and the printout's heading, rates, signs and
+// euro signs as the file shows them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "WalkFixture.h"
+
+namespace {
+
+// The euro sign in the model's code page, as the print file's lines carry it before they are
+// written.
+constexpr char kEuro = '\x80';
+
+// Sets a member by its model path, as a screen stores a typed value.
+bool Set(const std::string& path, const EVariant& value) {
+    int object = -1;
+    int member = -1;
+    CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
+    if (object < 0 || member < 0) return false;
+    CAppl::QuerySet(object, member, value, false, nullptr);
+    return true;
+}
+
+// An amount as the printout shows it: whole euros, a dot between thousands, a minus sign.
+std::string Euros(const EVariant& amount) {
+    const long value = std::lround(Double(amount));
+    std::string digits = std::to_string(std::labs(value));
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ".");
+    return (value < 0 ? "-" : "") + digits;
+}
+
+// The installed resources and the real return model (WalkFixture), without screens.
+class ComputationPrintout : public WalkFixture {
+protected:
+    // Husband and wife filing jointly for the whole year, each with one wage.
+    void FillJointReturn() {
+        const std::pair<std::string, EVariant> values[] = {
+            {"aangever.sNaam", EVariant("J. de Vries")},
+            {"aangever.soFi.sNr", EVariant("111222333")},
+            {"aangever.geboorte.dGeboorte", EVariant(1, 6, 1960)},
+            {"aangever.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
+            {"aangever.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
+            {"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", EVariant('J')},
+            {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", EVariant('J')},
+            {"partner.sNaam", EVariant("A. de Vries-Bakker")},
+            {"partner.soFi.sNr", EVariant("123456782")},
+            {"partner.geboorte.dGeboorte", EVariant(28, 2, 1977)},
+            {"partner.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
+            {"partner.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
+            {"aangever.partnerAangifteVraag.cAntwoord", EVariant('J')},
+            {"aangever.gezamenlijkeAangifteVraag.cAntwoord", EVariant('J')},
+        };
+        // A first read switches the evaluation cache on, as the first screen does in the
+        // program (without it every rule behind the questions' applicability is recomputed).
+        Value("aangever.sNaam");
+        for (const auto& [path, value] : values)
+            EXPECT_TRUE(Set(path, value)) << path;
+        Wage("aangever", 40000, 12000, 1611);
+        Wage("partner", 70000, 30000, 1611);
+    }
+    static void Wage(const std::string& person, long wage, long tax, long credit) {
+        EXPECT_TRUE(Set(person + ".box1.binnenlandVraag.bGeselecteerd", EVariant(true)));
+        EXPECT_TRUE(Set(person + ".box1.loonCheck.bGeselecteerd", EVariant(true)));
+        const std::string row = person + ".box1.loon.binnenland.loonTegenwoordig.regels(0).";
+        EXPECT_TRUE(Set(row + "sWerkgever", EVariant("Bakkerij Jansen")));
+        EXPECT_TRUE(Set(row + "wLoon", EVariant(wage)));
+        EXPECT_TRUE(Set(row + "wLoonheffing", EVariant(tax)));
+        EXPECT_TRUE(Set(row + "wArbeidskorting", EVariant(credit)));
+    }
+
+    // Prints the computation through the print options (letter 'Y' the declarant's, 'Z' the
+    // partner's) to a print file; the lines as the print file receives them.
+    std::vector<std::string> PrintThroughOptions(char option) {
+        const size_t before = factory.printedLines().size();
+        EXPECT_TRUE(Set("/printerInst.aangifte", EVariant(option)));
+        EXPECT_TRUE(Set("/printerInst.destination", EVariant('B')));
+        EXPECT_TRUE(Set("/printerInst.filename", EVariant("berekening")));
+        EXPECT_TRUE(Bool(Value("/ACTDoAfdrukken()")));
+        EXPECT_EQ(MessageStack::getMessageCount(), 0);
+        // The lines, each ended by the line end written after it.
+        std::vector<std::string> lines;
+        std::string line;
+        const std::vector<std::string>& printed = factory.printedLines();
+        for (size_t i = before; i < printed.size(); ++i) {
+            const std::string& piece = printed[i];
+            if (piece == "\n") {
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += piece;
+            }
+        }
+        return lines;
+    }
+};
+
+// The line of the printout that starts with the label.
+std::string Line(const std::vector<std::string>& lines, const std::string& label) {
+    for (const std::string& line : lines)
+        if (line.compare(0, label.size(), label) == 0) return line;
+    return "";
+}
+
+// The amount printed at the column: the euro sign there, the amount in the 12 columns after it.
+std::string AmountAt(const std::string& line, size_t column) {
+    if (line.size() <= column || line[column] != kEuro)
+        return "(no euro sign at " + std::to_string(column) + ")";
+    const std::string field = line.substr(column + 1, 12);
+    const size_t start = field.find_first_not_of(' ');
+    return start == std::string::npos ? "" : field.substr(start);
+}
+
+constexpr size_t kMiddle = 46;  // amounts that lead to a total
+constexpr size_t kRight = 62;   // totals
+
+TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
+    FillJointReturn();
+    struct Figure {
+        const char* label;
+        const char* rule;  // below the person's return
+        size_t column;
+    };
+    const Figure figures[] = {
+        {"Inkomsten uit werk en woning", "overzicht.overzichtBox1.InkomstenUitWerkEnWoning()",
+         kMiddle},
+        {"Belastbaar inkomen uit werk en woning", "overzicht.overzichtBox1.BelastbaarInkomen()",
+         kRight},
+        {"Verzamelinkomen", "overzicht.overzichtVerzamelInkomen.VerzamelInkomen()", kRight},
+        {"Eerste schijf", "overzicht.overzichtAanslag.InkSchijf1()", kMiddle},
+        {"Belasting over box 1", "overzicht.overzichtAanslag.InkBelBox1()", kRight},
+        {"    Premie AOW", "overzicht.overzichtAanslag.premieAOW.PVBelasting()", kMiddle},
+        {"    Premie Anw", "overzicht.overzichtAanslag.premieANW.PVBelasting()", kMiddle},
+        {"    Premie AWBZ", "overzicht.overzichtAanslag.premieAWBZ.PVBelasting()", kMiddle},
+        {"Premie volksverzekeringen", "overzicht.overzichtAanslag.PVBelasting()", kRight},
+        {"Belasting en premie over box 1", "overzicht.overzichtAanslag.AanslagInkBox1()", kRight},
+        {"Totaal belasting en premie", "overzicht.overzichtAanslag.AanslagInkTotaal()", kRight},
+        {"Algemene heffingskorting", "korting.AlgemeneHeffingsKorting()", kMiddle},
+        {"Arbeidskorting", "korting.Arbeidskorting()", kMiddle},
+        {"Totaal heffingskortingen", "korting.StandaardHeffingsKortingen()", kRight},
+        {"Heffingskortingen die u kunt verrekenen", "overzicht.overzichtKorting.Maximum()", kRight},
+        {"Min: heffingskortingen", "overzicht.overzichtKorting.Maximum()", kRight},
+        {"Verschuldigde belasting en premie", "overzicht.overzichtAanslag.AanslagVerschZQ()",
+         kRight},
+        {"Min: ingehouden loonheffing", "overzicht.overzichtAanslag.AanslagLoonheffing()", kRight},
+        {"Verschil na ingehouden belasting",
+         "overzicht.overzichtAanslag.AanslagVerschZQNaInhoudingen()", kRight},
+    };
+    for (const auto& [option, person] : {std::pair{'Y', "aangever"}, std::pair{'Z', "partner"}}) {
+        SCOPED_TRACE(person);
+        const std::vector<std::string> lines = PrintThroughOptions(option);
+        ASSERT_FALSE(lines.empty());
+        // The declarant is selected again after printing.
+        EXPECT_FALSE(CAppl::GOM::IsSelectedPartner());
+        for (const Figure& f : figures) {
+            const std::string line = Line(lines, f.label);
+            EXPECT_FALSE(line.empty()) << f.label << " is not printed";
+            EXPECT_EQ(AmountAt(line, f.column), Euros(Value(std::string(person) + "." + f.rule)))
+                << line;
+        }
+        // The refund (the difference after the wage tax withheld is negative) and its wording.
+        const std::string aanslag = std::string(person) + ".overzicht.overzichtAanslag.";
+        ASSERT_LT(Double(Value(aanslag + "AanslagVerschZQNaInhoudingen()")), 0.0);
+        const std::string refund = Line(lines, "Terug te krijgen");
+        EXPECT_EQ(AmountAt(refund, kRight),
+                  Euros(Value(aanslag + "BedragAbsoluutVerschuldigdeZQnaVA()")))
+            << refund;
+        EXPECT_EQ(Line(lines, "Te betalen  "), "");
+    }
+}
+
+TEST_F(ComputationPrintout, HeadingAndRatesInTheFile) {
+    FillJointReturn();
+    struct Rate {
+        const char* label;
+        std::string rate;
+        size_t end;  // the column after the rate
+    };
+    const Rate rates[] = {
+        {"Eerste schijf", "1,95%", 26},    {"Tweede schijf", "10,8%", 26},
+        {"Derde schijf", "42%", 26},       {"Vierde schijf", "52%", 26},
+        {"    Premie AOW", "17,9%", 40},   {"    Premie Anw", "1,1%", 40},
+        {"    Premie AWBZ", "12,15%", 40},
+    };
+    const std::string rule(78, '-');
+    for (const auto& [option, person] : {std::pair{'Y', "aangever"}, std::pair{'Z', "partner"}}) {
+        SCOPED_TRACE(person);
+        const std::vector<std::string> lines = PrintThroughOptions(option);
+        // The title, between its rules, heads the file (the page header is for paper only).
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[0], rule);
+        EXPECT_EQ(lines[1],
+                  "Berekening inkomstenbelasting 2012 van " + Text(std::string(person) + ".sNaam"));
+        EXPECT_EQ(lines[2], rule);
+        EXPECT_EQ(lines[3], "");
+        // Only the partner's income (70,000) reaches the fourth bracket.
+        for (const Rate& r : rates) {
+            const std::string line = Line(lines, r.label);
+            if (std::string(r.label) == "Vierde schijf" && std::string(person) == "aangever") {
+                EXPECT_EQ(line, "");
+                continue;
+            }
+            ASSERT_GE(line.size(), r.end) << r.label;
+            EXPECT_EQ(line.substr(r.end - r.rate.size(), r.rate.size() + 1), r.rate + " ") << line;
+        }
+    }
+}
+
+}  // namespace
