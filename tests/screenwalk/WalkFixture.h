@@ -217,6 +217,23 @@ protected:
         EXPECT_TRUE(Type(row + "wLoonheffing", tax));
         EXPECT_TRUE(Type(row + "wArbeidskorting", credit));
     }
+    // The computation's single employee (born 1960, one wage of 40,000 with 12,000 wage tax):
+    // the main screen opened and personal data, civil status, box 1 choice and wage confirmed.
+    void FillSingleEmployee() {
+        OpenMain();
+        FillDeclarant("01-06-1960");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "BURGSTAT");
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "VBOX11");
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
 
     // The names (without ".SCR") of the scripts in the installed screens archive, sorted.
     static std::vector<std::string> ScriptNames() {

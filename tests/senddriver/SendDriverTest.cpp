@@ -6,21 +6,19 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Appl.h"
 #include "Cache.h"
-#include "ConnectionPrefs.h"
+#include "LoopbackSubmission.h"
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "ProgressDialog.h"
 #include "Repository.h"
 #include "SignatureCheck.h"
-#include "SigningFiles.h"
 #include "TestFiles.h"
-#include "TestHttpsService.h"
-#include "TestPki.h"
 #include "TestPlatformFactory.h"
 #include "TremloReplies.h"
 #include "Valuta.h"
@@ -127,16 +125,6 @@ public:
     static inline std::vector<int> stappen;
 };
 
-// The platform factory: with echt, it makes the real client.
-class DriverFactory : public TestPlatformFactory {
-public:
-    WebserviceClient* CreateVexaClient() override {
-        SetStatus(0);
-        return echt ? CreateVexaWebserviceClient() : nullptr;
-    }
-    bool echt = false;
-};
-
 std::string Tekst(const EVariant& v) {
     return v.IsNil() ? std::string() : v.Format(nullptr);
 }
@@ -201,7 +189,7 @@ protected:
 
     // The tax-year parameters that the rules of the message read.
     ValutaClass valuta;
-    DriverFactory factory;
+    TestPlatformFactory factory;
     DriverAppl appl;
     ZQCAGOM* root = nullptr;
     std::deque<Antwoord> script;
@@ -376,30 +364,22 @@ protected:
         std::filesystem::create_directories(dir / "share/Korvandel/zq2012");
         appl.SetBinDir((dir / "bin").c_str());
         appl.SetResDir();
-        std::filesystem::copy_file(TestPki::Get().trustedCaFile, appl.PemFile().FullName());
-        SetSigningFiles(
-            SigningFiles{TestPki::Get().signing.keyFile, TestPki::Get().signing.certFile});
-        SetConnectionPrefsReader([this](const char*, ConnectionSettings& out) {
-            out.httpStartUrl = service.Url();
-            out.sendTimeout = "10";
-            return true;
-        });
-        factory.echt = true;
+        loopback = std::make_unique<LoopbackSubmission>(appl.PemFile().FullName());
+        factory.SetVexaClientMaker(&CreateVexaWebserviceClient);
         appl.templates["ediframe.txt"] = InstalledTemplate("ediframe.txt");
         appl.templates["vexameta.txt"] = InstalledTemplate("vexameta.txt");
     }
     void TearDown() override {
-        SetConnectionPrefsReader(nullptr);
-        SetSigningFiles({});
+        loopback.reset();
         SendDriverTest::TearDown();
     }
     TempDir dir;
-    TestHttpsService service{TestPki::Get().server.certFile, TestPki::Get().server.keyFile};
+    std::unique_ptr<LoopbackSubmission> loopback;
 };
 
 TEST_F(SendDriverServiceTest, JointReturnThroughTheService) {
     Huishouden(true);
-    service.Script({TremloReply(), TremloReply()});
+    loopback->service.Script({TremloReply(), TremloReply()});
     const char* lijst[] = {kAangeverNr, kPartnerNr, nullptr};
     const bool ok = VexaController::VerzendVexa(lijst, kUrlPad, kDigestPad);
     for (const std::string& m : Meldingen())
@@ -415,7 +395,7 @@ TEST_F(SendDriverServiceTest, JointReturnThroughTheService) {
     EXPECT_EQ(Tekst(va->VerzendType()), "U");
     EXPECT_EQ(Tekst(vp->VerzendTijdstip()).size(), 19u);
     // Each request carries that person's return, signed over the message as the service checks.
-    const std::vector<RecordedRequest> requests = service.Requests();
+    const std::vector<RecordedRequest> requests = loopback->service.Requests();
     ASSERT_EQ(requests.size(), 2u);
     const char* const nummers[] = {kAangeverNr, kPartnerNr};
     for (int i = 0; i < 2; ++i) {

@@ -401,7 +401,7 @@ bool TestPlatformFactory::StartProgram(ProgramType type, const char* text, ...) 
 
 WebserviceClient* TestPlatformFactory::CreateVexaClient() {
     SetStatus(0);
-    return nullptr;
+    return vexaClientMaker_ ? vexaClientMaker_() : nullptr;
 }
 
 const char* TestPlatformFactory::GetCurrencySymbolString() {

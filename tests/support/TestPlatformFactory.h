@@ -115,6 +115,8 @@ public:
     }
     // A nonzero code makes CreatePrint refuse with it.
     void SetPrintRefusal(int code) { printRefusal_ = code; }
+    // What CreateVexaClient makes: by default no client (a send fails at once).
+    void SetVexaClientMaker(WebserviceClient* (*maker)()) { vexaClientMaker_ = maker; }
 
     // --- What happened ---
 
@@ -272,6 +274,7 @@ private:
     int status_ = 0;
     int keyState_ = 0;
     int heldKeys_ = 0;
+    WebserviceClient* (*vexaClientMaker_)() = nullptr;
     bool initOk_ = true;
     int initCode_ = 0;
     int printRefusal_ = 0;
