@@ -21,7 +21,7 @@
 #include "Appl.h"
 #include "BaseView.h"
 #include "MainController.h"
-
+#include "ProgramRun.h"
 #include "ScreenController.h"
 #include "TaskControllers.h"
 #include "TestFiles.h"
@@ -38,7 +38,6 @@ struct Shot {
 
 std::vector<Shot> gShots;
 std::vector<std::string> gBoxes;
-bool gStarted = false;
 
 bool Set(const char* path, const EVariant& value) {
     int object = -1;
@@ -140,50 +139,19 @@ public:
 private:
     static constexpr int kPause = 400;  // milliseconds for layout and painting
 
-    void Finish() {
-        // Leave without saving: the return of this run is not needed.
-        WxMessageDialog::SetModalHook(
-            [](WxMessageDialog& box) { return box.ButtonById(wxID_NO) ? wxID_NO : wxID_OK; });
-        wxTheApp->ExitMainLoop();
-    }
+    void Finish() { LeaveWithoutSaving(); }
 
     int step_ = 0;
     std::vector<TaskController*> tasks_;
 };
 
-class ShotsApp : public wxAppController {
-public:
-    bool OnInit() override {
-        gStarted = wxAppController::OnInit();
-        if (!gStarted) return false;
-        // Every box is answered with Yes where it has one, else OK; its text is kept for the
-        // report when a screen does not open.
-        WxMessageDialog::SetModalHook([](WxMessageDialog& box) {
-            gBoxes.push_back(std::string(box.Text().utf8_str()));
-            return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK;
-        });
-        driver_.StartOnce(1000);
-        return true;
-    }
-    int OnExit() override {
-        driver_.Stop();
-        return wxAppController::OnExit();
-    }
-
-private:
-    ShotsDriver driver_;
-};
-
 TEST(Screenshots, EveryTaskOfTheMenuOpensItsScreenInTheProgram) {
-    TempDir home;
-    ScopedHome scopedHome(home.path());
-    wxApp::SetInstance(new ShotsApp);
-    char program[] = "velmora";
-    char* argv[] = {program, nullptr};
-    int argc = 1;
-    wxEntry(argc, argv);
-    WxMessageDialog::SetModalHook(nullptr);
-    ASSERT_TRUE(gStarted);
+    // Every box is answered with Yes where it has one, else OK; its text is kept for the
+    // report when a screen does not open.
+    ASSERT_TRUE(RunProgram<ShotsDriver>([](WxMessageDialog& box) {
+        gBoxes.push_back(std::string(box.Text().utf8_str()));
+        return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK;
+    }));
     ASSERT_FALSE(gShots.empty());
     for (const Shot& shot : gShots) {
         EXPECT_TRUE(shot.opened) << shot.name << " did not open; boxes shown: "

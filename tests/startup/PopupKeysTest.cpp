@@ -17,6 +17,7 @@
 #include "Appl.h"
 #include "BaseView.h"
 #include "ButtonController.h"
+#include "ProgramRun.h"
 #include "ScreenController.h"
 #include "TestFiles.h"
 #include "WxControlMessage.h"
@@ -52,7 +53,6 @@ const Case kCases[] = {
     {"BESTAND", "nieuwe, lege aangifte", "beheer.keuze", "Z", true},
 };
 std::vector<Found> gFound(std::size(kCases));
-bool gStarted = false;
 
 std::string Value(const char* path) {
     int object = -1;
@@ -189,10 +189,7 @@ private:
     }
     void Finish() {
         if (open_) ScreenController::StopPopup(true);
-        // Leave without saving: the return of this run is not needed.
-        WxMessageDialog::SetModalHook(
-            [](WxMessageDialog& box) { return box.ButtonById(wxID_NO) ? wxID_NO : wxID_OK; });
-        wxTheApp->ExitMainLoop();
+        LeaveWithoutSaving();
     }
 
     size_t index_ = 0;
@@ -203,35 +200,9 @@ private:
     wxUIActionSimulator keys_;
 };
 
-class KeysApp : public wxAppController {
-public:
-    bool OnInit() override {
-        gStarted = wxAppController::OnInit();
-        if (!gStarted) return false;
-        WxMessageDialog::SetModalHook(
-            [](WxMessageDialog& box) { return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK; });
-        driver_.StartOnce(1000);
-        return true;
-    }
-    int OnExit() override {
-        driver_.Stop();
-        return wxAppController::OnExit();
-    }
-
-private:
-    KeysDriver driver_;
-};
-
 TEST(PopupKeys, TabAndSpaceOnAChoiceOfAPopupStoreItInTheModel) {
-    TempDir home;
-    ScopedHome scopedHome(home.path());
-    wxApp::SetInstance(new KeysApp);
-    char program[] = "velmora";
-    char* argv[] = {program, nullptr};
-    int argc = 1;
-    wxEntry(argc, argv);
-    WxMessageDialog::SetModalHook(nullptr);
-    ASSERT_TRUE(gStarted);
+    ASSERT_TRUE(RunProgram<KeysDriver>(
+        [](WxMessageDialog& box) { return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK; }));
     for (size_t i = 0; i < std::size(kCases); ++i) {
         const Case& c = kCases[i];
         const Found& f = gFound[i];
