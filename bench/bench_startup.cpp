@@ -2,55 +2,26 @@
 // task menu is shown on the X display, measured from a fresh copy of the install tree with an
 // empty HOME for every run. Each run then ends the program.
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include "ProgramProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-long PidOf(Display* d, Window w) {
-    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
-    if (pidAtom == None) return -1;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data && count == 1)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return pid;
-}
-
-// The viewable top-level window of the process; 0 when there is none yet.
+// The first viewable top-level window of the process; 0 when there is none yet.
 Window WindowOf(Display* d, pid_t pid) {
-    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr, found = 0;
-    unsigned count = 0;
-    XSync(d, False);
-    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(d, children[i], &attributes) &&
-            attributes.map_state == IsViewable && PidOf(d, children[i]) == pid)
-            found = children[i];
-    }
-    if (children) XFree(children);
-    return found;
+    const auto windows = WindowsOf(d, pid);
+    return windows.empty() ? 0 : windows.front().first;
 }
 
 // One connection for the whole run, kept open: the X server of a test run resets when its last
@@ -77,15 +48,9 @@ void BM_StartupToMenu(benchmark::State& state) {
         fs::remove_all(home);
         fs::create_directories(home);
         state.ResumeTiming();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::setenv("HOME", home.c_str(), 1);
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-            ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        // Its output goes to /dev/null; the process is ended when the object goes.
+        std::optional<Program> program(std::in_place, exe, home, "");
+        const pid_t pid = program->pid();
         Window window = 0;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!window && std::chrono::steady_clock::now() < limit) {
@@ -93,14 +58,11 @@ void BM_StartupToMenu(benchmark::State& state) {
             if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         state.PauseTiming();
+        program.reset();
         if (!window) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
             state.SkipWithError("the main window did not appear");
             break;
         }
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
         state.ResumeTiming();
     }
     fs::remove_all(tree);

@@ -5,25 +5,19 @@
 // gtest before Xlib, whose macros (None, Bool) clash with gtest's names.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ProgramProcess.h"
 #include "TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -43,48 +37,6 @@ public:
 private:
     Display* display_;
 };
-
-long PidOf(Display* d, Window w) {
-    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
-    if (pidAtom == None) return -1;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data && count == 1)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return pid;
-}
-
-std::string TitleOf(Display* d, Window w) {
-    char* name = nullptr;
-    std::string title;
-    if (XFetchName(d, w, &name) && name) title = name;
-    if (name) XFree(name);
-    return title;
-}
-
-// The viewable top-level windows of a process, with their titles.
-std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t pid) {
-    std::vector<std::pair<Window, std::string>> found;
-    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
-    unsigned count = 0;
-    XSync(d, False);
-    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(d, children[i], &attributes) ||
-            attributes.map_state != IsViewable)
-            continue;
-        if (PidOf(d, children[i]) == pid) found.emplace_back(children[i], TitleOf(d, children[i]));
-    }
-    if (children) XFree(children);
-    return found;
-}
 
 // Asks a window to close, as the window manager does when the user closes it.
 void Close(Display* d, Window w) {
@@ -131,92 +83,6 @@ bool SaveScreen(Display* d, const std::string& path) {
     XDestroyImage(image);
     return static_cast<bool>(out);
 }
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// One run of the installed program with its own HOME, its output kept in files.
-class Program {
-public:
-    Program(const std::string& exe, const std::string& home, const std::string& out,
-            std::vector<std::string> args = {})
-        : out_(out) {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::setenv("HOME", home.c_str(), 1);
-            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            const int stdoutFd = ::open((out + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int stderrFd = ::open((out + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(stdoutFd, 1);
-            ::dup2(stderrFd, 2);
-            std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-            for (auto& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(exe.c_str(), argv.data());
-            ::_exit(127);
-        }
-    }
-    ~Program() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    pid_t pid() const { return pid_; }
-    // The exit status once the process ended within the time, else -1.
-    int Wait(std::chrono::milliseconds limit = 60s) {
-        if (exited_) return status_;
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return -1;
-    }
-    bool Running() {
-        int status = 0;
-        if (exited_) return false;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            exited_ = true;
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        return !exited_;
-    }
-    // The first window of the process that is none of the known ones, waited for. A window can
-    // be mapped before the toolkit gives it its title: one without a title is returned only when
-    // no title comes before the limit.
-    std::pair<Window, std::string> AwaitWindow(Display* d, std::chrono::milliseconds limit = 60s,
-                                               const std::vector<Window>& known = {}) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        std::pair<Window, std::string> untitled{0, ""};
-        while (std::chrono::steady_clock::now() < end && Running()) {
-            for (const auto& window : WindowsOf(d, pid_)) {
-                if (std::find(known.begin(), known.end(), window.first) != known.end()) continue;
-                if (!window.second.empty()) return window;
-                if (!untitled.first) untitled = window;
-            }
-            std::this_thread::sleep_for(100ms);
-        }
-        return untitled;
-    }
-    std::string Out() const { return ReadAll(out_ + ".out"); }
-    std::string Err() const { return ReadAll(out_ + ".err"); }
-
-private:
-    std::string out_;
-    pid_t pid_ = -1;
-    bool exited_ = false;
-    int status_ = -1;
-};
 
 class StartupTest : public ::testing::Test {
 protected:

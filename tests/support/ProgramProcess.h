@@ -1,0 +1,156 @@
+#pragma once
+
+// The installed program started as a separate process with its own HOME, and its top-level
+// windows on the X display. Shared by the start-up tests and the start-up benchmark. Include
+// gtest before this header: Xlib's macros (None, Bool) clash with gtest's names.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// The process id a top-level window carries (_NET_WM_PID); -1 when it carries none.
+inline long PidOf(Display* d, Window w) {
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == None) return -1;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+inline std::string TitleOf(Display* d, Window w) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(d, w, &name) && name) title = name;
+    if (name) XFree(name);
+    return title;
+}
+
+// The viewable top-level windows of a process, with their titles.
+inline std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t pid) {
+    std::vector<std::pair<Window, std::string>> found;
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XSync(d, False);
+    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(d, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        if (PidOf(d, children[i]) == pid) found.emplace_back(children[i], TitleOf(d, children[i]));
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One run of the installed program with its own HOME; its standard output and error go to
+// <out>.out and <out>.err, or to /dev/null when out is empty. Ended (SIGKILL) when the object
+// goes unless it ended before.
+class Program {
+public:
+    Program(const std::string& exe, const std::string& home, const std::string& out,
+            std::vector<std::string> args = {})
+        : out_(out) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setenv("HOME", home.c_str(), 1);
+            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            const auto open = [&](const char* suffix) {
+                return out.empty()
+                           ? ::open("/dev/null", O_WRONLY)
+                           : ::open((out + suffix).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            };
+            ::dup2(open(".out"), 1);
+            ::dup2(open(".err"), 2);
+            std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+            for (auto& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execv(exe.c_str(), argv.data());
+            ::_exit(127);
+        }
+    }
+    ~Program() {
+        if (pid_ > 0 && !exited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // The exit status once the process ended within the time, else -1.
+    int Wait(std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+        if (exited_) return status_;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (!Running()) return status_;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+    bool Running() {
+        int status = 0;
+        if (exited_) return false;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        return !exited_;
+    }
+    // The first window of the process that is none of the known ones, waited for. A window can
+    // be mapped before the toolkit gives it its title: one without a title is returned only when
+    // no title comes before the limit.
+    std::pair<Window, std::string> AwaitWindow(
+        Display* d, std::chrono::milliseconds limit = std::chrono::seconds(60),
+        const std::vector<Window>& known = {}) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        std::pair<Window, std::string> untitled{0, ""};
+        while (std::chrono::steady_clock::now() < end && Running()) {
+            for (const auto& window : WindowsOf(d, pid_)) {
+                if (std::find(known.begin(), known.end(), window.first) != known.end()) continue;
+                if (!window.second.empty()) return window;
+                if (!untitled.first) untitled = window;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return untitled;
+    }
+    std::string Out() const { return ReadAll(out_ + ".out"); }
+    std::string Err() const { return ReadAll(out_ + ".err"); }
+
+private:
+    std::string out_;
+    pid_t pid_ = -1;
+    bool exited_ = false;
+    int status_ = -1;
+};
