@@ -178,6 +178,41 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
     }
 }
 
+// The model paths a script names outside its comments: angle texts (fields, "@@<...>"
+// references, whose format "~x~" is dropped) and square texts (conditions, "!" dropped).
+std::vector<std::string> PathsOf(const std::string& script) {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < script.size(); ++i) {
+        if (script.compare(i, 2, "/*") == 0) {
+            i = script.find("*/", i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (script[i] != '<' && script[i] != '[') continue;
+        const size_t end = script.find(script[i] == '<' ? '>' : ']', i);
+        if (end == std::string::npos) break;
+        std::string path = script.substr(i + 1, end - i - 1);
+        if (path.size() > 1 && path[0] == '~') path.erase(0, path.find('~', 1) + 1);
+        if (!path.empty() && path[0] == '!') path.erase(0, 1);
+        paths.push_back(path);
+        i = end;
+    }
+    return paths;
+}
+
+// Every model path of the installed printout names a member or rule: one that names nothing
+// would print nothing.
+TEST_F(ComputationPrintout, EveryPathOfThePrintoutNamesAMemberOrRule) {
+    const std::vector<std::string> paths = PathsOf(Entry("bereken.PRT", "PRT"));
+    EXPECT_GT(paths.size(), 80u);
+    for (const std::string& path : paths) {
+        int object = -1;
+        int member = -1;
+        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
+        EXPECT_GE(object, 0) << path << " names nothing";
+    }
+}
+
 TEST_F(ComputationPrintout, HeadingAndRatesInTheFile) {
     FillJointReturn();
     struct Rate {
