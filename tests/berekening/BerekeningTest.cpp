@@ -23,27 +23,9 @@ std::string Euros(double amount) {
     return digits;
 }
 
-class Berekening : public WalkFixture {
-protected:
-    // Personal data, civil status and one wage, each screen confirmed with OK.
-    void FillSingleEmployee() {
-        OpenMain();
-        FillDeclarant("01-06-1960");
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "BURGSTAT");
-        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "VBOX11");
-        BaseController* box = Field("aangever.box1.binnenlandVraag.bGeselecteerd");
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->View()->Clicked());
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "INKWERK");
-        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    }
-};
+// The return of WalkFixture::FillSingleEmployee: personal data, civil status and one wage, each
+// screen confirmed with OK.
+using Berekening = WalkFixture;
 
 const std::string kAanslag = "aangever.overzicht.overzichtAanslag.";
 

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(Screens, TheOverviewShowsRatesAsPercentagesSignsAndTheCompletenessWarning) {
-    FillSingle("01-06-1960", false);
+    FillSingleEmployee();
     Shown();
     Open("BEREKEN");
     // The credit screen was never confirmed: the overview warns on opening (message 5495).
