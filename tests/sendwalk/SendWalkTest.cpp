@@ -72,10 +72,11 @@ protected:
     void OkUntil(const std::string& script) {
         for (int step = 0; step < 40 && ActiveScript() != script; ++step) {
             const std::string from = ActiveScript();
+            const TaskController* task = TaskController::ActiveTask();
             while (AnswerOpenQuestionNo()) {
             }
             ASSERT_TRUE(main->doOk()) << from << ": " << ::testing::PrintToString(Shown());
-            ASSERT_NE(ActiveScript(), from) << "OK stayed on " << from;
+            ASSERT_NE(TaskController::ActiveTask(), task) << "OK stayed on " << from;
         }
         ASSERT_EQ(ActiveScript(), script);
     }
@@ -218,6 +219,14 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
         << ::testing::PrintToString(ShownLabels());
     EXPECT_TRUE(ShowsLabel(kenmerk)) << ::testing::PrintToString(ShownLabels());
 
+    // Sending again needs the PINs again: they were cleared after the send.
+    EXPECT_TRUE(Choose("aangever.verzend.handtekening.cHandtekeningType", 'P'));
+    Shown();
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Onderteken eerst met uw pincode: kies in het menu "
+                                                "de taak Ondertekenen met pincode."});
+    EXPECT_EQ(loopback->service.Requests().size(), 1u);
+
     // The saved return holds the send status and no PIN; opened again it reads the same.
     const std::string file = ReturnFile();
     EXPECT_EQ(ReadFile(file).find(kPin), std::string::npos);
@@ -256,6 +265,93 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
     const fs::path expected = fs::path(VELMORA_SENDWALK_EXPECTED) / "aangifte-aangever.txt";
     if (std::getenv("VELMORA_UPDATE_EXPECTED")) std::ofstream(expected, std::ios::binary) << text;
     EXPECT_EQ(text, ReadFile(expected)) << "printout kept in " << printed;
+}
+
+// A joint return: both persons sign on their own PIN screen and one send files both returns,
+// each with its own digest; the printout of the partner's return is the partner's.
+TEST_F(SendWalk, AJointReturnIsSignedByBothAndSentOnce) {
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    FillDeclarant("12-03-1975");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "BURGSTAT");
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "PARTNER");
+    EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
+    EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
+    EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "28-02-1977"));
+    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    FillWage("partner", "Gemeente Velmora", "28000", "6100", "1300");
+    ASSERT_NO_FATAL_FAILURE(OkUntil("VERZEPIN"));
+
+    // Each person signs on the PIN screen of their own task.
+    ASSERT_TRUE(TaskController::ActiveTask()->IsAangeverTask());
+    EXPECT_TRUE(Answer("aangever.verzend.pincodeBekendVraag", 'J'));
+    EXPECT_TRUE(Type("aangever.verzend.handtekening.sPin1", kPin));
+    EXPECT_TRUE(Type("aangever.verzend.handtekening.sPin2", kPin));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VERZEPIN");
+    ASSERT_FALSE(TaskController::ActiveTask()->IsAangeverTask());
+    EXPECT_TRUE(Answer("partner.verzend.pincodeBekendVraag", 'J'));
+    EXPECT_TRUE(Type("partner.verzend.handtekening.sPin1", "86420"));
+    EXPECT_TRUE(Type("partner.verzend.handtekening.sPin2", "86420"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "VERZEND");
+    EXPECT_TRUE(ShowsLabel("J. de Vries en A. de Vries-Bakker tekenen"))
+        << ::testing::PrintToString(ShownLabels());
+    EXPECT_TRUE(Choose("aangever.verzend.handtekening.cHandtekeningType", 'P'));
+    TremloReplyFields tweede;
+    tweede.berichtId = "BER-0002";
+    loopback->service.Script({TremloReply(), TremloReply(tweede)});
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    const std::vector<RecordedRequest> requests = loopback->service.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const RecordedRequest& request : requests) {
+        EXPECT_TRUE(CheckSignedRequest(request.body).verified);
+        EXPECT_EQ(request.body.find(kPin), std::string::npos);
+        EXPECT_EQ(request.body.find("86420"), std::string::npos);
+    }
+    EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
+    EXPECT_EQ(factory.browserUrls(),
+              std::vector<std::string>{"https://ondertekenen.korvandel.example/teken"
+                                       "?berichtID=BER-0001&bericht2ID=BER-0002"});
+    const std::string digestA = Text("aangever.verzend.sDigest");
+    const std::string digestP = Text("partner.verzend.sDigest");
+    EXPECT_EQ(digestA.size(), 28u);
+    EXPECT_EQ(digestP.size(), 28u);
+    EXPECT_NE(digestA, digestP);
+    EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
+    EXPECT_EQ(Text("partner.verzend.handtekening.sPin1"), "");
+
+    // The partner's whole return ("P") prints the partner's data.
+    Set("/printerInst.aangifte", EVariant('P'));
+    Set("/printerInst.destination", EVariant('B'));
+    Set("/printerInst.filename", EVariant("partner.txt"));
+    EXPECT_EQ(Value("/ACTDoAfdrukken()"), EVariant(true)) << ::testing::PrintToString(Shown());
+    std::string text;
+    for (const std::string& line : factory.printedLines())
+        text += line + "\n";
+    EXPECT_NE(text.find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Gemeente Velmora"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Bakkerij Jansen"), std::string::npos) << text;
+    EXPECT_TRUE(CAppl::GOM::IsSelectedAangever());
 }
 
 }  // namespace
