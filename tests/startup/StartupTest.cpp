@@ -163,7 +163,13 @@ TEST_F(StartupTest, SettingsConfirmedHelpOpenThenQuittingEndsWithStatusZeroAndLe
     PressKey(display.get(), XK_F1);
     const auto help = program.AwaitWindow(display.get(), 30s, {window.first});
     ASSERT_NE(help.first, 0u) << "no help window";
-    EXPECT_NE(help.second.find("Velmora 2012"), std::string::npos) << help.second;
+    // The toolkit may show the help frame as "Help" before it gives it the book's title.
+    std::string helpTitle = help.second;
+    for (int i = 0; i < 50 && helpTitle.find("Velmora 2012") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(100ms);
+        helpTitle = TitleOf(display.get(), help.first);
+    }
+    EXPECT_NE(helpTitle.find("Velmora 2012"), std::string::npos) << helpTitle;
 
     // Closing the main window asks the closing question (Yes/No, No has the focus); the help
     // window goes with the program.
