@@ -1,5 +1,7 @@
 #include "WxControlLabel.h"
 
+#include <algorithm>
+
 #include <wx/dcmemory.h>
 
 #include "ControlBitmaps.h"
@@ -95,6 +97,28 @@ WxControlLabel::WxControlLabel() : WxControlLabelBase(this, true) {
 bool WxControlLabel::doWxCreate(wxWindow* parent, int id, const wxPoint& position,
                                 const wxSize& size, long style, const wxString& name) {
     return wxStaticText::Create(parent, id, wxString(), position, size, style, name);
+}
+
+wxSize WxControlLabel::DoGetBestSize() const {
+    wxSize size = wxStaticText::DoGetBestSize();
+    const wxString text = GetLabelText();
+    if (text.empty()) return size;
+    int width = 0;
+    int height = 0;
+    size_t start = 0;
+    while (start <= text.length()) {
+        size_t end = text.find('\n', start);
+        if (end == wxString::npos) end = text.length();
+        const wxString line = text.substr(start, end - start);
+        int lineWidth = 0;
+        int lineHeight = 0;
+        GetTextExtent(line.empty() ? wxString(" ") : line, &lineWidth, &lineHeight);
+        width = std::max(width, lineWidth);
+        height += lineHeight;
+        start = end + 1;
+    }
+    size.IncTo(wxSize(width, height));
+    return size;
 }
 
 // --- Instruction ---

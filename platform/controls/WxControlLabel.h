@@ -13,6 +13,12 @@ public:
     bool doWxCreate(wxWindow* parent, int id, const wxPoint& position, const wxSize& size,
                     long style, const wxString& name) override;
     bool Stretch() override { return mStyle == eTextStyleSection; }
+
+protected:
+    // The size of the text in the label's own font. The toolkit measures a label in the font
+    // its style was last validated with, which for a label not yet shown is the default font:
+    // a title would then get the height of a text line and be cut off at the bottom.
+    wxSize DoGetBestSize() const override;
 };
 
 // The small button beside a question that shows or hides its instruction text. It never takes

@@ -6,6 +6,7 @@
 #include "TextConv.h"
 #include "WxColors.h"
 #include "WxFactory.h"
+#include "WxFonts.h"
 #include "WxInputControls.h"
 #include "WxMetrics.h"
 #include "WxPen.h"
@@ -220,6 +221,32 @@ TEST_F(RowTest, RightAlignedOnlyChildEndsAtItsX) {
     WxControlLabel* label = Label(labelView, 300, 0, "Totaal", eTextAlignRight);
     LayOut(row);
     EXPECT_EQ(label->GetPosition().x + label->GetSize().x, 300);
+}
+
+// A label in a font larger than the text font (a screen title) gives its row the height of
+// that font at once, also while the row is not shown yet: the title is not cut off at the
+// bottom.
+TEST_F(RowTest, TitleGivesItsRowTheHeightOfItsFont) {
+    WxFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    FakeView rowView;
+    FakeView labelView;
+    WxControlRow* row = Row(rowView);
+    row->Hide();
+    auto* title = dynamic_cast<WxControlLabel*>(Make(labelView, 0, 0, [&] {
+        return WxFactory::Get()->CreateLabel(labelView.view(), 80, eTextAlignLeft,
+                                             eTextStyleScreenTitle);
+    }));
+    ASSERT_NE(title, nullptr);
+    title->SetText("Uw persoonlijke gegevens");
+    wxCoord width = 0;
+    wxCoord height = 0;
+    title->GetTextExtent(title->GetLabel(), &width, &height, nullptr, nullptr,
+                         &WxFonts::TitleFont());
+    EXPECT_GE(title->GetBestSize().y, height);
+    EXPECT_GE(title->GetBestSize().x, width);
+    LayOut(row);
+    EXPECT_GE(row->GetMinSize().y, height);
 }
 
 TEST_F(RowTest, EmptyRowWithoutHeightHasNoSizer) {
