@@ -100,26 +100,6 @@ GLYPHS = {
         '..##.....',
     ]),
     'menuline.bmp': (WHITE, ['#.']),
-    'okay.bmp': (NAVY, [
-        '..........##',
-        '.........##.',
-        '........##..',
-        '.##....##...',
-        '..##..##....',
-        '...####.....',
-        '....##......',
-    ]),
-    'ondertek.bmp': (NAVY, [
-        '.........##.',
-        '........##..',
-        '.......##...',
-        '......##....',
-        '.....##.....',
-        '....##......',
-        '.#.##.......',
-        '#.#.........',
-        '############',
-    ]),
     'cancel.bmp': (NAVY, [
         '##......##',
         '.##....##.',
@@ -327,6 +307,21 @@ ICON_ROWS = [
 ]
 
 
+def plate(width=100, height=19, ink=NAVY):
+    """The backdrop of a confirm button: the button draws its caption centred over it, so it is
+    an outline with rounded corners that is wider than the captions, transparent inside."""
+    def pixel(x, y):
+        left, right = x == 0, x == width - 1
+        top, bottom = y == 0, y == height - 1
+        corner = (left or right) and (top or bottom)
+        if corner:
+            return RED
+        if left or right or top or bottom:
+            return ink
+        return RED
+    return width, height, pixel
+
+
 def write_xpm(path, rows):
     colours = {'.': 'None', '#': '#000066', 'N': '#000066', 'W': '#FFFFFF', 'L': '#D5D6EA',
                'P': '#DE2A8D'}
@@ -345,6 +340,8 @@ def main():
     os.makedirs(target, exist_ok=True)
     for name, (ink, rows) in GLYPHS.items():
         write_bmp(os.path.join(target, name), *from_map(rows, ink))
+    write_bmp(os.path.join(target, 'okay.bmp'), *plate())
+    write_bmp(os.path.join(target, 'ondertek.bmp'), *plate())
     write_bmp(os.path.join(target, 'info_off.bmp'), *circle_icon(LILAC, NAVY, INFO))
     write_bmp(os.path.join(target, 'info_on.bmp'), *circle_icon(PINK, WHITE, INFO))
     write_bmp(os.path.join(target, 'info_x.bmp'), *circle_icon(LILAC, NAVY, CLOSE))

@@ -1,14 +1,18 @@
 #include "WindowsFixture.h"
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 
+#include "WxControlButton.h"
 #include "WxControlContent.h"
 #include "WxControlContext.h"
 #include "WxControlMain.h"
 #include "WxControlMenu.h"
 #include "WxControlPopup.h"
 #include "WxControlToolbar.h"
+#include "WxFonts.h"
 #include "WxMetrics.h"
 
 namespace {
@@ -55,6 +59,59 @@ TEST_F(ScreensTest, MainWindowLaysOutItsPanesAtTheWantedSize) {
     EXPECT_LT(Window(parts.context)->GetRect().y, content.y);
     EXPECT_GT(Window(parts.toolbar)->GetRect().y, content.y);
     EXPECT_EQ(Window(parts.toolbar)->GetSize().y, WxMetrics::wxAPP_TOOLBAR_Y());
+}
+
+// Whether a pixel of the picture is drawn (not transparent).
+bool Drawn(const wxImage& picture, int x, int y) {
+    if (x < 0 || y < 0 || x >= picture.GetWidth() || y >= picture.GetHeight()) return false;
+    return !picture.HasMask() || picture.GetRed(x, y) != picture.GetMaskRed() ||
+           picture.GetGreen(x, y) != picture.GetMaskGreen() ||
+           picture.GetBlue(x, y) != picture.GetMaskBlue();
+}
+
+// The commit buttons, made before the main window is first shown: no drawn pixel of the
+// picture lies under the caption (a confirm button centres its caption over its picture, the
+// next button puts the picture after the caption), and the face is measured in the device it
+// is drawn in.
+TEST_F(ScreensTest, NoPictureOfACommitButtonCoversItsCaption) {
+    WxFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    MainParts parts = BuildMain();
+    struct Case {
+        eButtons kind;
+        const char* caption;
+    };
+    const Case cases[] = {{eButtonOk, "OK"},
+                          {eButtonContinue, "Verder"},
+                          {eButtonSign, "Ondertekenen"},
+                          {eButtonNext, "Volgende"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Pen().SetParentWindow(parts.commit);
+        auto* button = As<WxControlButton>(factory->CreateButton(View().view(), c.kind, ""));
+        Pen().SetParentWindow(parts.main);
+        ASSERT_NE(button, nullptr);
+        button->SetText(c.caption);
+        ASSERT_TRUE(button->Face().IsOk());
+        wxBitmap scratch(1, 1);
+        wxMemoryDC dc(scratch);
+        dc.SetFont(button->GetFont());
+        wxCoord tw = 0;
+        wxCoord th = 0;
+        dc.GetMultiLineTextExtent(c.caption, &tw, &th);
+        const wxBitmap& bitmap = c.kind == eButtonNext   ? WxBitmaps::ButtonCommitNext()
+                                 : c.kind == eButtonSign ? WxBitmaps::ButtonCommitOnderteken()
+                                                         : WxBitmaps::ButtonCommitOkay();
+        const wxImage picture = bitmap.ConvertToImage();
+        const ButtonFaceLayout l =
+            WxControlButton::FaceLayout(c.kind, tw, th, picture.GetWidth(), picture.GetHeight());
+        EXPECT_EQ(button->Face().GetSize(), l.face);
+        int covered = 0;
+        for (int y = l.text.y; y < l.text.y + th; ++y)
+            for (int x = l.text.x; x < l.text.x + tw; ++x)
+                if (Drawn(picture, x - l.picture.x, y - l.picture.y)) ++covered;
+        EXPECT_EQ(covered, 0);
+    }
 }
 
 TEST_F(ScreensTest, UserCloseIsVetoedWhileTheMainViewRefusesToExit) {
