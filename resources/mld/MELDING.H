@@ -94,6 +94,12 @@
 #include "OVERZICHT.H"
 #include "ZVW.H"
 
+// Partnersituatie, overnemen van vorig jaar, de schermen en vensters zelf en het verzenden
+#include "PARTNER.H"
+#include "OVERNEMEN.H"
+#include "SCHERMEN.H"
+#include "VERZENDEN.H"
+
 // Map voor de aangiftes
 #define MSG_MAP_ONGEWIJZIGD 2600 //"U hebt geen andere map gekozen. De map voor uw aangiftes blijft ongewijzigd."
 #define MSG_MAP_TE_LANG 2601 //"De naam van de gekozen map is te lang (maximaal 240 tekens). De map voor uw aangiftes blijft ongewijzigd."

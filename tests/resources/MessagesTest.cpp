@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Messages.h"
@@ -148,6 +151,30 @@ TEST(Meldingen, TheInstalledMessageTexts) {
         EXPECT_EQ(text.find("%s"), text.rfind("%s")) << number;
         EXPECT_NE(text.find("%s"), std::string::npos) << number;
     }
+}
+
+// Every message file of the archive is reached from "MELDING.H": a number defined in a file that
+// nothing includes would show the user "message not found" in place of its text.
+TEST(Meldingen, EveryMessageFileIsReachedFromTheMainEntry) {
+    ArchiveHost host;
+    host.Open("MLD", InstalledResourceDir() + "zq2012.mld", kMessages);
+    Meldingen meldingen;
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(VELMORA_MLD_SOURCE)) {
+        if (file.path().extension() != ".H") continue;
+        ++files;
+        std::ifstream in(file.path());
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string keyword, name;
+            int number = 0;
+            if (!(words >> keyword >> name >> number) || keyword != "#define") continue;
+            bool found = false;
+            meldingen.GetMelding(number, &found);
+            EXPECT_TRUE(found) << file.path().filename() << ": " << line;
+        }
+    }
+    EXPECT_GT(files, 1);
 }
 
 TEST(Meldingen, FormattingPutsTheValueInPlaceOfTheFirstPercentS) {
