@@ -19,14 +19,7 @@ protected:
     // Personal data, civil status (single), the ticks of box 1 and the domestic wage, each screen
     // confirmed with OK; with foreign wages the next screen is left open.
     void FillSingle(const char* born, bool foreign) {
-        OpenMain();
-        FillDeclarant(born);
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "BURGSTAT");
-        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "VBOX11");
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1(born));
         EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
         if (foreign) {
             EXPECT_TRUE(Tick("aangever.box1.buitenlandVraag"));

@@ -13,16 +13,7 @@ namespace {
 // A single declarant's personal data and civil status confirmed; the work screen is open.
 class ScreensAtWork : public WalkFixture {
 protected:
-    void SingleToTheWorkScreen() {
-        OpenMain();
-        FillDeclarant("12-03-1975");
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "BURGSTAT");
-        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "VBOX11");
-    }
+    void SingleToTheWorkScreen() { SingleToBox1("12-03-1975"); }
 };
 
 using DoneList = ScreensAtWork;

@@ -217,17 +217,22 @@ protected:
         EXPECT_TRUE(Type(row + "wLoonheffing", tax));
         EXPECT_TRUE(Type(row + "wArbeidskorting", credit));
     }
-    // The computation's single employee (born 1960, one wage of 40,000 with 12,000 wage tax):
-    // the main screen opened and personal data, civil status, box 1 choice and wage confirmed.
-    void FillSingleEmployee() {
+    // A single declarant born on that date: the main screen opened, the personal data and the
+    // civil status (neither married nor living together) confirmed; box 1's choices are open.
+    void SingleToBox1(const char* born) {
         OpenMain();
-        FillDeclarant("01-06-1960");
+        FillDeclarant(born);
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "BURGSTAT");
         EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
         EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "VBOX11");
+    }
+    // The computation's single employee (born 1960, one wage of 40,000 with 12,000 wage tax):
+    // the main screen opened and personal data, civil status, box 1 choice and wage confirmed.
+    void FillSingleEmployee() {
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
         EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "INKWERK");
