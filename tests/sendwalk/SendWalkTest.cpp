@@ -87,6 +87,20 @@ protected:
         ASSERT_GE(member, 0) << path;
         CAppl::QuerySet(object, member, value);
     }
+    // The text a print option prints to a file, through the model's print action.
+    std::string Print(char option) {
+        const size_t before = factory.printedLines().size();
+        Set("/printerInst.aangifte", EVariant(option));
+        Set("/printerInst.destination", EVariant('B'));
+        Set("/printerInst.filename", EVariant("afdruk.txt"));
+        EXPECT_EQ(Value("/ACTDoAfdrukken()"), EVariant(true)) << ::testing::PrintToString(Shown());
+        std::string text;
+        for (size_t i = before; i < factory.printedLines().size(); ++i) {
+            const std::string& line = factory.printedLines()[i];
+            text += line + (line.empty() || line.back() != '\n' ? "\n" : "");
+        }
+        return text;
+    }
     // Clicks "Nee" on the first shown yes/no question without an answer; false when none.
     static bool AnswerOpenQuestionNo() {
         ScreenController* screen = ScreenController::getScreenController();
@@ -246,17 +260,11 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
     // return, "A", to a file); the reply's time and the reference (from the digest of the signed
     // message) differ per run and are compared as placeholders.
     ASSERT_NO_FATAL_FAILURE(OpenMain());
-    Set("/printerInst.aangifte", EVariant('A'));
-    Set("/printerInst.destination", EVariant('B'));
-    Set("/printerInst.filename", EVariant("aangifte.txt"));
-    EXPECT_EQ(Value("/ACTDoAfdrukken()"), EVariant(true)) << ::testing::PrintToString(Shown());
+    std::string text = Print('A');
+    ASSERT_FALSE(text.empty());
     const fs::path dir = VELMORA_PRINT_ARTEFACTS;
     fs::create_directories(dir);
     const std::string printed = (dir / "aangifte-aangever.txt").string();
-    std::string text;
-    for (const std::string& line : factory.printedLines())
-        text += line + (line.empty() || line.back() != '\n' ? "\n" : "");
-    ASSERT_FALSE(text.empty());
     std::ofstream(printed, std::ios::binary) << text;
     ReplaceAll(text, tijd, "<TIJDSTIP>");
     ReplaceAll(text, kenmerk, "<KENMERK>");
@@ -338,19 +346,19 @@ TEST_F(SendWalk, AJointReturnIsSignedByBothAndSentOnce) {
     EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
     EXPECT_EQ(Text("partner.verzend.handtekening.sPin1"), "");
 
-    // The partner's whole return ("P") prints the partner's data.
-    Set("/printerInst.aangifte", EVariant('P'));
-    Set("/printerInst.destination", EVariant('B'));
-    Set("/printerInst.filename", EVariant("partner.txt"));
-    EXPECT_EQ(Value("/ACTDoAfdrukken()"), EVariant(true)) << ::testing::PrintToString(Shown());
-    std::string text;
-    for (const std::string& line : factory.printedLines())
-        text += line + "\n";
-    EXPECT_NE(text.find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
+    // The declarant's whole return ("A") names the fiscal partner; the partner's ("P") prints
+    // the partner's data.
+    const std::string declarant = Print('A');
+    EXPECT_NE(declarant.find("Uw fiscale partner"), std::string::npos) << declarant;
+    EXPECT_NE(declarant.find("A. de Vries-Bakker"), std::string::npos) << declarant;
+    EXPECT_NE(declarant.find("Bakkerij Jansen"), std::string::npos) << declarant;
+    const std::string partner = Print('P');
+    EXPECT_NE(partner.find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
               std::string::npos)
-        << text;
-    EXPECT_NE(text.find("Gemeente Velmora"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Bakkerij Jansen"), std::string::npos) << text;
+        << partner;
+    EXPECT_NE(partner.find("Gemeente Velmora"), std::string::npos) << partner;
+    EXPECT_EQ(partner.find("Bakkerij Jansen"), std::string::npos) << partner;
+    EXPECT_EQ(partner.find("Uw fiscale partner"), std::string::npos) << partner;
     EXPECT_TRUE(CAppl::GOM::IsSelectedAangever());
 }
 
