@@ -44,6 +44,28 @@ void Gezamenlijk(ZQCGOM* root) {
     Box1(p, 21000, 6500);
 }
 
+// The joint return built with the program's cache table (ZQCAppl::kCacheSlots) and the tax-year
+// parameters; the cache is turned off and the model deleted when it goes.
+struct Model {
+    Model() {
+        Cache::Create(100000);
+        new ZQCGOM;
+        CGOM::CreateNewGOM(true);
+        root = ZQCGOM::Root();
+        Gezamenlijk(root);
+    }
+    ~Model() {
+        Cache::Off();
+        CGOM::DeleteGOM();
+    }
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    ReturnBenchHost host{false};
+    ValutaClass valuta;
+    ZQCGOM* root = nullptr;
+};
+
 // Every rule of the member tables of the objects under both persons' overviews.
 Regels OverzichtRegels(ZQCGOM* root) {
     Regels rules;
@@ -65,13 +87,8 @@ Regels OverzichtRegels(ZQCGOM* root) {
 }
 
 void BM_ColdAssessment(benchmark::State& state) {
-    ReturnBenchHost host(false);
-    ValutaClass valuta;
-    Cache::Create(100000);  // the program's table (ZQCAppl::kCacheSlots)
-    new ZQCGOM;
-    CGOM::CreateNewGOM(true);
-    ZQCGOM* root = ZQCGOM::Root();
-    Gezamenlijk(root);
+    Model model;
+    ZQCGOM* root = model.root;
     const auto rules = OverzichtRegels(root);
     auto* aanslag =
         static_cast<COverzichtAanslag*>(root->Aangever()->overzicht(0)->overzichtAanslag(0));
@@ -84,8 +101,6 @@ void BM_ColdAssessment(benchmark::State& state) {
     }
     state.counters["rules"] = static_cast<double>(rules.size());
     state.counters["amount_due"] = Double(aanslag->AanslagVerschZQNaVoorlAanslag());
-    Cache::Off();
-    CGOM::DeleteGOM();
 }
 BENCHMARK(BM_ColdAssessment)
     ->Unit(benchmark::kMicrosecond)
@@ -105,13 +120,7 @@ Regels AlleRegels() {
 // The whole joint return recomputed cold, and a write of the declarant's wage followed by the
 // figures a screen shows after it (both persons' amount due and the completeness check).
 void BM_ColdWholeReturn(benchmark::State& state) {
-    ReturnBenchHost host(false);
-    ValutaClass valuta;
-    Cache::Create(100000);
-    new ZQCGOM;
-    CGOM::CreateNewGOM(true);
-    ZQCGOM* root = ZQCGOM::Root();
-    Gezamenlijk(root);
+    Model model;
     const auto rules = AlleRegels();
     Cache::On();
     for (auto _ : state) {
@@ -120,8 +129,6 @@ void BM_ColdWholeReturn(benchmark::State& state) {
             benchmark::DoNotOptimize(c->Method(m, EVariant::NULLVariant, false));
     }
     state.counters["rules"] = static_cast<double>(rules.size());
-    Cache::Off();
-    CGOM::DeleteGOM();
 }
 BENCHMARK(BM_ColdWholeReturn)
     ->Unit(benchmark::kMicrosecond)
@@ -129,13 +136,8 @@ BENCHMARK(BM_ColdWholeReturn)
     ->ReportAggregatesOnly(true);
 
 void BM_WriteThenRecompute(benchmark::State& state) {
-    ReturnBenchHost host(false);
-    ValutaClass valuta;
-    Cache::Create(100000);
-    new ZQCGOM;
-    CGOM::CreateNewGOM(true);
-    ZQCGOM* root = ZQCGOM::Root();
-    Gezamenlijk(root);
+    Model model;
+    ZQCGOM* root = model.root;
     Component* regel =
         root->Aangever()->box1(0)->loon(0)->binnenland(0)->loonTegenwoordig(0)->regels(0);
     const int loon = regel->MethodID("wLoon");
@@ -150,8 +152,6 @@ void BM_WriteThenRecompute(benchmark::State& state) {
         benchmark::DoNotOptimize(p->AanslagVerschZQNaVoorlAanslag());
         benchmark::DoNotOptimize(root->VDone());
     }
-    Cache::Off();
-    CGOM::DeleteGOM();
 }
 BENCHMARK(BM_WriteThenRecompute)
     ->Unit(benchmark::kMicrosecond)
