@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -67,6 +68,10 @@ protected:
             EXPECT_TRUE(Set(path, value)) << path;
         Wage("aangever", 40000, 12000, 1611);
         Wage("partner", 70000, 30000, 1611);
+        // Alimony received makes the partner owe the income-related Zvw contribution.
+        EXPECT_TRUE(Set("aangever.box1.perAlimentVraag.bGeselecteerd", EVariant(true)));
+        EXPECT_TRUE(Set("partner.box1.perAlimentCheck.bGeselecteerd", EVariant(true)));
+        EXPECT_TRUE(Set("partner.box1.perAliment.wOntvangen", EVariant(1200)));
     }
     static void Wage(const std::string& person, long wage, long tax, long credit) {
         EXPECT_TRUE(Set(person + ".box1.binnenlandVraag.bGeselecteerd", EVariant(true)));
@@ -159,6 +164,9 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         SCOPED_TRACE(person);
         const std::vector<std::string> lines = PrintThroughOptions(option);
         ASSERT_FALSE(lines.empty());
+        if (getenv("DUMP"))
+            for (auto& l : lines)
+                fprintf(stderr, "|%s\n", l.c_str());
         // The declarant is selected again after printing.
         EXPECT_FALSE(CAppl::GOM::IsSelectedPartner());
         for (const Figure& f : figures) {
@@ -167,14 +175,29 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
             EXPECT_EQ(AmountAt(line, f.column), Euros(Value(std::string(person) + "." + f.rule)))
                 << line;
         }
-        // The refund (the difference after the wage tax withheld is negative) and its wording.
+        // The refund (the difference after the wage tax withheld is negative), worded so on the
+        // line after that difference.
         const std::string aanslag = std::string(person) + ".overzicht.overzichtAanslag.";
         ASSERT_LT(Double(Value(aanslag + "AanslagVerschZQNaInhoudingen()")), 0.0);
-        const std::string refund = Line(lines, "Terug te krijgen");
+        const auto difference =
+            std::find(lines.begin(), lines.end(), Line(lines, "Verschil na ingehouden belasting"));
+        ASSERT_TRUE(difference != lines.end() && difference + 1 != lines.end());
+        const std::string refund = *(difference + 1);
+        EXPECT_EQ(refund.substr(0, 17), "Terug te krijgen ");
         EXPECT_EQ(AmountAt(refund, kRight),
                   Euros(Value(aanslag + "BedragAbsoluutVerschuldigdeZQnaVA()")))
             << refund;
-        EXPECT_EQ(Line(lines, "Te betalen  "), "");
+        // The Zvw contribution is the partner's only (the alimony received).
+        const std::string zvw = std::string(person) + ".overzicht.overzichtZvw.";
+        const std::string basis = Line(lines, "Bijdrage-inkomen Zvw");
+        const std::string contribution = Line(lines, "Bijdrage Zvw ");
+        if (std::string(person) == "aangever") {
+            EXPECT_EQ(basis + contribution, "");
+        } else {
+            EXPECT_EQ(AmountAt(basis, kRight), Euros(Value(zvw + "BijdrageZvw()"))) << basis;
+            EXPECT_EQ(AmountAt(contribution, kRight), Euros(Value(zvw + "BijdrageVerschuldigd()")))
+                << contribution;
+        }
     }
 }
 
@@ -218,13 +241,16 @@ TEST_F(ComputationPrintout, HeadingAndRatesInTheFile) {
     struct Rate {
         const char* label;
         std::string rate;
-        size_t end;  // the column after the rate
+        size_t end;      // the column after the rate
+        bool declarant;  // printed for the declarant too
     };
+    // Only the partner's income (71,200) reaches the fourth bracket, and only the partner owes
+    // the Zvw contribution.
     const Rate rates[] = {
-        {"Eerste schijf", "1,95%", 26},    {"Tweede schijf", "10,8%", 26},
-        {"Derde schijf", "42%", 26},       {"Vierde schijf", "52%", 26},
-        {"    Premie AOW", "17,9%", 40},   {"    Premie Anw", "1,1%", 40},
-        {"    Premie AWBZ", "12,15%", 40},
+        {"Eerste schijf", "1,95%", 26, true},    {"Tweede schijf", "10,8%", 26, true},
+        {"Derde schijf", "42%", 26, true},       {"Vierde schijf", "52%", 26, false},
+        {"    Premie AOW", "17,9%", 40, true},   {"    Premie Anw", "1,1%", 40, true},
+        {"    Premie AWBZ", "12,15%", 40, true}, {"Bijdrage Zvw ", "5%", 40, false},
     };
     const std::string rule(78, '-');
     for (const auto& [option, person] : {std::pair{'Y', "aangever"}, std::pair{'Z', "partner"}}) {
@@ -237,10 +263,9 @@ TEST_F(ComputationPrintout, HeadingAndRatesInTheFile) {
                   "Berekening inkomstenbelasting 2012 van " + Text(std::string(person) + ".sNaam"));
         EXPECT_EQ(lines[2], rule);
         EXPECT_EQ(lines[3], "");
-        // Only the partner's income (70,000) reaches the fourth bracket.
         for (const Rate& r : rates) {
             const std::string line = Line(lines, r.label);
-            if (std::string(r.label) == "Vierde schijf" && std::string(person) == "aangever") {
+            if (!r.declarant && std::string(person) == "aangever") {
                 EXPECT_EQ(line, "");
                 continue;
             }
