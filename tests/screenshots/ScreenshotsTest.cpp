@@ -1,6 +1,7 @@
 // The program itself (its toolkit application with the whole start-up, over the installed
 // resources) opens every screen of its task menu, one after another, and a picture of the main
-// window is saved for each in <build>/artefacts/screens/ for a reviewer (nothing is compared).
+// window is saved for each in <build>/artefacts/screens/ for a reviewer (nothing is compared);
+// last the print preview of the computation is opened and pictured the same way.
 // A return with a married couple filing jointly and every kind of box 1 income ticked makes every
 // task of the menu available.
 
@@ -8,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/prntbase.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -88,16 +90,38 @@ void FillReturn() {
             << person;
 }
 
-// The main window as the X display shows it.
-bool SaveMainWindow(const std::string& path) {
-    wxWindow* top = wxTheApp->GetTopWindow();
-    if (!top || !top->IsShown()) return false;
-    const wxRect rect = top->GetScreenRect();
+// A window as the X display shows it.
+bool SaveWindow(wxWindow* window, const std::string& path) {
+    if (!window || !window->IsShown()) return false;
+    const wxRect rect = window->GetScreenRect();
     return SaveDisplayArea(rect.x, rect.y, rect.width, rect.height, path);
+}
+bool SaveMainWindow(const std::string& path) {
+    return SaveWindow(wxTheApp->GetTopWindow(), path);
+}
+
+// The computation's print preview, opened as the print screen asks for it: the declarant's
+// overview (option "Y") to the printer with a preview first, through the model's print action.
+bool OpenComputationPreview() {
+    int object = -1;
+    int member = -1;
+    CAppl::QueryIds("/ACTDoAfdrukken()", &object, &member, -1, nullptr);
+    return Set("/printerInst.aangifte", EVariant('Y')) &&
+           Set("/printerInst.destination", EVariant('P')) &&
+           Set("/printerInst.preview", EVariant(true)) && object >= 0 &&
+           Bool(CAppl::QueryGet(object, member));
+}
+
+// The print preview window, when one is open.
+wxWindow* PreviewWindow() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxPreviewFrame*>(window) && window->IsShown()) return window;
+    return nullptr;
 }
 
 // Opens the tasks one by one; between opening a screen and taking its picture the event loop
-// runs, so that the toolkit lays out and paints the screen.
+// runs, so that the toolkit lays out and paints the screen. Last the computation's print
+// preview is opened, pictured ("BEREKEN-afdrukvoorbeeld") and closed.
 class ShotsDriver : public wxTimer {
 public:
     void Notify() override {
@@ -113,11 +137,21 @@ public:
             // The picture of the screen opened in the step before.
             Shot& shot = gShots.back();
             const std::string file = std::string(VELMORA_ARTEFACTS) + "/" + shot.name + ".png";
-            shot.saved = shot.opened && SaveMainWindow(file);
+            wxWindow* preview = PreviewWindow();
+            shot.saved =
+                shot.opened && (preview ? SaveWindow(preview, file) : SaveMainWindow(file));
             if (shot.saved) std::printf("screenshot: %s\n", file.c_str());
+            if (preview) preview->Close(true);
         } else {
             const size_t index = static_cast<size_t>(step_ / 2);
-            if (index >= tasks_.size()) return Finish();
+            if (index > tasks_.size()) return Finish();
+            if (index == tasks_.size()) {
+                gShots.push_back({"BEREKEN-afdrukvoorbeeld",
+                                  OpenComputationPreview() && PreviewWindow() != nullptr});
+                ++step_;
+                StartOnce(kPause);
+                return;
+            }
             TaskController* task = tasks_[index];
             Shot shot;
             shot.name =
