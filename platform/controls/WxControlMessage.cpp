@@ -201,6 +201,10 @@ std::vector<int> WxControlMessage::ButtonsFor(eMsgSeverity severity, eMsgStyle s
     return buttons;
 }
 
+bool WxControlMessage::IsQuestion() const {
+    return ButtonsFor(severity_, style_, nullptr).size() > 1;
+}
+
 std::string WxControlMessage::TitleFor() const {
     if (!title_.empty()) return title_;
     switch (severity_) {
@@ -231,19 +235,25 @@ void WxControlMessage::Show() {
         std::cerr << "Melding niet getoond (er staat al een melding open): " << text_ << "\n";
         return;
     }
+    if (MessageHandler::SaveMessages()) {
+        if (!IsQuestion()) {
+            MessageHandler::AddMessage(MyClone());
+            if (factory) {
+                factory->SetStatus(eMsgReplyOk);
+                factory->SetKeyState(0);
+            }
+            return;
+        }
+        // A question is never held: its caller acts on the answer now, and an OK given in the
+        // user's place would be taken as consent (to leave a screen and lose its changes, for
+        // one). Holding ends; what was held was raised before the question and is shown first.
+        MessageHandler::SetSaveMessages(false);
+        MessageHandler::ShowAll();
+    }
     ++gShowDepth;
     struct Leave {
         ~Leave() { --gShowDepth; }
     } leave;
-
-    if (MessageHandler::SaveMessages()) {
-        MessageHandler::AddMessage(MyClone());
-        if (factory) {
-            factory->SetStatus(eMsgReplyOk);
-            factory->SetKeyState(0);
-        }
-        return;
-    }
     const std::string title = TitleFor();
     WxControlScreen* screen = WxControlScreen::GetScreen(true);
     wxWindow* parent = screen ? screen->getWxHandle() : nullptr;

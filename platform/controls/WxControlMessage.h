@@ -50,7 +50,8 @@ private:
 
 // The platform control of one message of the screen engine's message stack. It has no window:
 // Show opens a modal box for the time it takes the user to answer and records the reply (also
-// as the factory's last result) and the modifier keys held when the box closed.
+// as the factory's last result) and the modifier keys held when the box closed. While messages
+// are held (during a mouse press) a notice is held and answers OK; a question is never held.
 class WxControlMessage : public WxPlatformControl {
 public:
     WxControlMessage();
@@ -70,6 +71,9 @@ public:
     // (wxID_NONE for none), and the title.
     static std::vector<int> ButtonsFor(eMsgSeverity severity, eMsgStyle style, int* defaultId);
     std::string TitleFor() const;
+    // The box offers a choice (more than one button): its caller acts on the answer, so it is
+    // shown at once, also while messages are being held.
+    bool IsQuestion() const;
     eMsgStyle GetStyle() const { return style_; }
     int GetHelpTopic() const { return helpTopic_; }
 

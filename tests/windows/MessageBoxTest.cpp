@@ -152,18 +152,18 @@ TEST_F(MessageBoxTest, ANestedShowGetsNoAnswerOfItsOwn) {
     EXPECT_EQ(innerReply, eMsgReplyNone);
 }
 
-TEST_F(MessageBoxTest, HeldMessageReportsOkAndIsShownLaterUnchanged) {
+TEST_F(MessageBoxTest, HeldNoticeReportsOkAndIsShownLaterUnchanged) {
     std::string title;
     std::vector<int> buttons;
     WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
         title = box.GetTitle().ToStdString();
         buttons = box.Buttons();
-        box.Press(wxID_NO);
+        box.Press(wxID_OK);
         return box.Answer();
     });
     MessageHandler::SetSaveMessages(true);
     PlatformControl* message =
-        factory->CreateMessage(nullptr, "Tekst", eMsgWarning, eMsgStyleYesNoCancel, "Vraag", 0);
+        factory->CreateMessage(nullptr, "Tekst", eMsgError, eMsgStyleOk, "Melding", 0);
     message->Show();
     EXPECT_EQ(factory->GetLastResult(), eMsgReplyOk);
     EXPECT_EQ(As<WxControlMessage>(message)->GetReply(), eMsgReplyNone);
@@ -171,8 +171,55 @@ TEST_F(MessageBoxTest, HeldMessageReportsOkAndIsShownLaterUnchanged) {
     EXPECT_TRUE(title.empty());
     MessageHandler::SetSaveMessages(false);
     MessageHandler::ShowAll();
-    EXPECT_EQ(title, "Vraag");
-    EXPECT_EQ(buttons, (std::vector<int>{wxID_YES, wxID_NO, wxID_CANCEL}));
+    EXPECT_EQ(title, "Melding");
+    EXPECT_EQ(buttons, (std::vector<int>{wxID_OK}));
+}
+
+// A question raised during a mouse press (the save question of a screen that is left, for
+// one) is shown at once and its caller gets the user's answer; an OK in the user's place would
+// throw the changes away. What was held before it comes first, and holding ends.
+TEST_F(MessageBoxTest, QuestionDuringAPressIsShownAndAnsweredByTheUser) {
+    struct Case {
+        eMsgSeverity severity;
+        eMsgStyle style;
+        int press;
+        int reply;
+    };
+    const Case cases[] = {
+        {eMsgWarning, eMsgStyleYesNoCancel, wxID_CANCEL, eMsgReplyCancel},
+        {eMsgWarning, eMsgStyleYesNoCancel, wxID_YES, eMsgReplyYes},
+        {eMsgWarning, eMsgStyleOkCancel, wxID_CANCEL, eMsgReplyCancel},
+        {eMsgWarning, eMsgStyleDefault, wxID_NO, eMsgReplyNo},
+        {eMsgInfo, eMsgStyleYesNo, wxID_NO, eMsgReplyNo},
+    };
+    wxWindow* panel = Window(parts.contentPanel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", pressed " << c.press);
+        std::vector<std::string> shown;
+        WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+            shown.push_back(box.Text().ToStdString());
+            box.Press(box.ButtonById(c.press) ? c.press : wxID_OK);
+            return box.Answer();
+        });
+        Mouse(panel, wxEVT_LEFT_DOWN);
+        ASSERT_TRUE(MessageHandler::SaveMessages());
+        PlatformControl* notice =
+            factory->CreateMessage(nullptr, "Eerder", eMsgError, eMsgStyleOk, nullptr, 0);
+        notice->Show();
+        notice->DestroyControl();
+        EXPECT_TRUE(shown.empty());
+
+        PlatformControl* question =
+            factory->CreateMessage(nullptr, "Vraag", c.severity, c.style, nullptr, 0);
+        question->Show();
+        EXPECT_EQ(factory->GetLastResult(), c.reply);
+        EXPECT_EQ(As<WxControlMessage>(question)->GetReply(), c.reply);
+        question->DestroyControl();
+        EXPECT_EQ(shown, (std::vector<std::string>{"Eerder", "Vraag"}));
+        EXPECT_FALSE(MessageHandler::SaveMessages());
+        EXPECT_EQ(MessageHandler::HeldCount(), 0u);
+        Mouse(panel, wxEVT_LEFT_UP);
+    }
 }
 
 TEST(MessageBoxBeforeAnyScreen, GoesToStandardErrorAndAnswersOk) {
