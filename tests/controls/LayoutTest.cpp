@@ -249,6 +249,27 @@ TEST_F(RowTest, TitleGivesItsRowTheHeightOfItsFont) {
     EXPECT_GE(row->GetMinSize().y, height);
 }
 
+// A right-aligned label after others ends at its own column, as a right-aligned text of a
+// printout ends at its column, and the elements after it keep their columns (when the labels
+// before it leave it the room).
+TEST_F(RowTest, RightAlignedLabelAmongOthersEndsAtItsColumn) {
+    FakeView rowView;
+    FakeView nameView;
+    FakeView rateView;
+    FakeView valueView;
+    WxControlRow* row = Row(rowView);
+    Label(nameView, 18, 0, "Premie AWBZ");
+    WxControlLabel* rate = Label(rateView, 200, 0, "12,15%", eTextAlignRight);
+    auto* value = dynamic_cast<WxControlValue*>(Make(valueView, 300, 0, [&] {
+        return WxFactory::Get()->CreateValue(valueView.view(), 10, 10);
+    }));
+    ASSERT_NE(value, nullptr);
+    const int valueX = value->GetPosition().x;
+    LayOut(row);
+    EXPECT_EQ(rate->GetPosition().x + rate->GetSize().x, 200);
+    EXPECT_EQ(value->GetPosition().x, valueX);
+}
+
 TEST_F(RowTest, EmptyRowWithoutHeightHasNoSizer) {
     FakeView rowView;
     WxControlRow* row = Row(rowView, 0);
