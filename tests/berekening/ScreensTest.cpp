@@ -2,7 +2,10 @@
 // the two questions whose names are 32 characters long are asked on their screens and their
 // answers change the computation; a credit screen without questions keeps its title and says so;
 // the overview shows the rates as percentages, negative intermediate amounts with their sign and
-// warns when the return is incomplete; every message the computation raises has its text.
+// warns when the return is incomplete; every message the computation raises has its text. The
+// notices on the payout of the general credit and the payout heading follow the household, and
+// the done lists of the credit and overview tasks send the user back when another screen changes
+// what they ask or show.
 
 #include <string>
 #include <vector>
@@ -41,6 +44,47 @@ protected:
             if (Field(question + ".cAntwoord")) {
                 EXPECT_TRUE(Answer(question, 'N')) << question;
             }
+    }
+
+    // A declarant born in 1980 who lived with a housemate (a notarial contract, not chosen as
+    // fiscal partner for the whole year) from the day and month given to the end of the year and
+    // earned a wage of 5,000; the credit screen is open.
+    void CohabitingLowEarner(const char* from) {
+        OpenMain();
+        FillDeclarant("12-03-1980");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "BURGSTAT");
+        const std::string staat = "aangever.burgerlijkeStaat.";
+        const std::string samen = staat + "samenwonend.";
+        EXPECT_TRUE(Answer(staat + "getrouwdVraag", 'N'));
+        EXPECT_TRUE(Answer(staat + "samenwonendVraag", 'J'));
+        EXPECT_TRUE(Answer(samen + "heleJaarAdresVraag", 'N'));
+        EXPECT_TRUE(Answer(samen + "deelJaarAdresVraag", 'J'));
+        EXPECT_TRUE(Type(samen + "adresPeriode.dmVan", from));
+        EXPECT_TRUE(Type(samen + "adresPeriode.dmTot", "31-12"));
+        AnswerNoWhereAsked({samen + "verzorgingshuisVraag", samen + "overlijdensVraag"});
+        EXPECT_TRUE(Answer(samen + "partnerCriterium.notarielContract", 'J'));
+        AnswerNoWhereAsked(
+            {samen + "partnerCriterium.samenKind", samen + "partnerCriterium.erkendKind",
+             samen + "partnerCriterium.partnerPensioen", samen + "partnerCriterium.eigenWoning",
+             samen + "partnerCriterium.kindOpAdres", samen + "partnerCriterium.huisgenootWasFipa",
+             samen + "keuzeFiscalePartnerVraag"});
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "PARTNER");
+        EXPECT_TRUE(Type("partner.sNaam", "M. Bakker"));
+        EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
+        EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "05-10-1979"));
+        AnswerNoWhereAsked({"partner.persoon.berichtKorvandelVraag",
+                            "aangever.partnerAangifteVraag", "aangever.partnerInkomenVraag",
+                            "aangever.gezamenlijkeAangifteVraag", "partner.persoon.rekNieuwVraag"});
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "VBOX11");
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "5000", "0", "0");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        Open("KORTING");
     }
 
     // What the visible label of the open screen whose script text holds the fragment shows;
@@ -158,6 +202,92 @@ TEST_F(Screens, ACreditScreenWithoutQuestionsKeepsItsTitleAndSaysSo) {
     EXPECT_EQ(Label("Welke heffingskortingen u krijgt"), "");
     // The computed total is the element with a value that keeps the screen's content shown.
     EXPECT_NE(Field("partner.korting.StandaardHeffingsKortingen()"), nullptr);
+}
+
+// The notice that a short partnership gives no payout of the general credit, and the payout
+// heading, on the credit screen of the cohabiting low earner (see CohabitingLowEarner).
+class PayoutOnTheCreditScreen : public Screens {
+protected:
+    void Check(const char* from, bool notice, bool heading) {
+        ASSERT_NO_FATAL_FAILURE(CohabitingLowEarner(from));
+        // The questions before the payout come first.
+        AnswerNoWhereAsked({"aangever.korting.hogerLagerVraag",
+                            "aangever.korting.kindGeborenNaVraag",
+                            "aangever.korting.alleenstaand.zelfdeAdresKinderenGeborenNa",
+                            "aangever.korting.opnameVraag"});
+        EXPECT_EQ(Bool(Value("aangever.korting.VISLetOpAnderePartnerAHK()")), notice);
+        const std::string shown =
+            Label("maar u krijgt de algemene heffingskorting niet uitbetaald");
+        EXPECT_EQ(!shown.empty(), notice) << shown;
+        if (notice) {
+            // The limit comes from the parameter table, the housemate is named.
+            EXPECT_NE(shown.find("6.485"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("als M. Bakker."), std::string::npos) << shown;
+        }
+        const std::string title = "Uitbetaling van de algemene heffingskorting";
+        EXPECT_EQ(Label(title) == title, heading);
+        EXPECT_EQ(
+            Field("aangever.korting.uitbetalingAHK.inkomenHogerDanVraag.cAntwoord") != nullptr,
+            heading);
+    }
+};
+
+TEST_F(PayoutOnTheCreditScreen, FourMonthsTogetherGiveTheNoticeAndNoPayoutQuestion) {
+    Check("01-09", true, false);
+}
+
+TEST_F(PayoutOnTheCreditScreen, TenMonthsTogetherAskThePayoutQuestionUnderItsHeading) {
+    Check("01-03", false, true);
+}
+
+TEST_F(Screens, WithoutAFiscalPartnerThePayoutHeadingAndNoticesStayHidden) {
+    FillSingleEmployee();
+    Open("KORTING");
+    EXPECT_EQ(Label("Uitbetaling van de algemene heffingskorting"), "");
+    EXPECT_EQ(Label("Let op"), "");
+    // The heading of a question that applies is there.
+    EXPECT_EQ(Label("Inkomensafhankelijke combinatiekorting"),
+              "Inkomensafhankelijke combinatiekorting");
+}
+
+TEST_F(Screens, TheCreditAndOverviewTasksAreDoneUntilAnotherScreenChangesThem) {
+    FillSingleEmployee();
+    Open("KORTING");
+    AnswerNoWhereAsked({"aangever.korting.hogerLagerVraag", "aangever.korting.kindGeborenNaVraag",
+                        "aangever.korting.alleenstaand.zelfdeAdresKinderenGeborenNa",
+                        "aangever.korting.opnameVraag", "aangever.korting.wajongVraag"});
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    Open("BEREKEN");
+    Shown();
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    TaskController* credits = Task("KORTING");
+    TaskController* overview = Task("BEREKEN");
+    EXPECT_TRUE(credits->IsDone());
+    EXPECT_TRUE(overview->IsDone());
+
+    // A new town changes nothing the two tasks ask or show.
+    Open("AANGEVER");
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(credits->IsDone());
+    EXPECT_TRUE(overview->IsDone());
+
+    // A higher wage changes the refund: the overview is to be seen again, the credit questions
+    // stay the same.
+    Open("INKWERK");
+    EXPECT_TRUE(Type("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon", "42000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(credits->IsDone());
+    EXPECT_FALSE(overview->IsDone());
+    EXPECT_FALSE(Bool(Value("aangever.overzicht.bDone")));
+
+    // Born in 1945 the declarant is asked about the single elderly credit (and no longer about
+    // the young-disabled credit): the credit task is to be visited again.
+    Open("AANGEVER");
+    EXPECT_TRUE(Type("aangever.geboorte.dGeboorte", "01-06-1945"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_FALSE(credits->IsDone());
+    EXPECT_FALSE(Bool(Value("aangever.korting.bDone")));
 }
 
 TEST_F(Screens, EveryMessageTheComputationRaisesHasItsText) {
