@@ -290,6 +290,28 @@ TEST_F(Screens, TheCreditAndOverviewTasksAreDoneUntilAnotherScreenChangesThem) {
     EXPECT_FALSE(Bool(Value("aangever.korting.bDone")));
 }
 
+TEST_F(Screens, AChangedForeignWageSendsTheUserBackToTheZvwQuestions) {
+    FillSingle("01-06-1960", true);
+    ASSERT_EQ(ActiveScript(), "INKWERKB");
+    const std::string wage = "aangever.box1.loon.buitenland.loonTegenwoordig.regels(0).wLoon";
+    EXPECT_TRUE(Type("aangever.box1.loon.buitenland.loonTegenwoordig.regels(0).sWerkgever",
+                     "Autohaus Berger, Duitsland"));
+    EXPECT_TRUE(Type(wage, "6000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    Open("ZVW");
+    ASSERT_TRUE(Answer("aangever.zvw.loonZvwVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    TaskController* zvw = Task("ZVW");
+    EXPECT_TRUE(zvw->IsDone());
+
+    // The foreign wage is part of the income the Zvw questions depend on.
+    Open("INKWERKB");
+    EXPECT_TRUE(Type(wage, "8000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_FALSE(zvw->IsDone());
+    EXPECT_FALSE(Bool(Value("aangever.zvw.bDone")));
+}
+
 TEST_F(Screens, EveryMessageTheComputationRaisesHasItsText) {
     // The numbers the rules of the computation raise: the incomplete return (declarant and
     // partner), the Zvw wage at or above the maximum, a deceased child in the pre-filled data.
