@@ -254,6 +254,11 @@ void ZQCAppl::RestartFirstScreen() {
     CAppl::RestartFirstScreen();
     CGOM* root = CGOM::getGOM();
     if (root && root->GetExitOvernemen()) root->SetExitOvernemen(false);
+    // Every return that is opened or started shows its screens from here. Opening switched the
+    // guard against changing a sent return off; the declarant's send section switches it on
+    // again when this return was sent, so that its first change asks before it goes in.
+    if (CVerzend* verzend = root ? VerzendVan(root->aangever(0)) : nullptr)
+        verzend->ACTAangifteVerzonden();
 }
 
 void ZQCAppl::SetStartingGUI(bool starting) {

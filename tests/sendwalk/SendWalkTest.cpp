@@ -1,7 +1,8 @@
 // The return of a single employee filled in on the installed screens as in the computation's
 // walkthrough, then signed with a PIN and sent to the loopback service as a taxpayer does it:
 // the send screen shows the return as sent, the return file holds the send status (and no PIN),
-// and the printout of the return ("aangifte.PRT") matches the expected text.
+// and the printout of the return ("aangifte.PRT") matches the expected text. From then on, in the
+// same session and after the return is opened again, a change of the sent return asks first.
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "EString.h"
 #include "LoopbackSubmission.h"
 #include "SignatureCheck.h"
 #include "TremloReplies.h"
@@ -36,6 +38,24 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
     for (size_t at = text.find(what); at != std::string::npos;
          at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
+}
+
+// A printout as the print file holds it: the model's code page (Windows-1252) in UTF-8.
+std::string InUtf8(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        char sequence[8] = {};
+        if (byte < 0x80) {
+            out += c;
+        } else if (etTranslateToUTF8(byte, sequence) > 0) {
+            out += sequence;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
 }
 
 class SendWalk : public WalkFixture {
@@ -87,7 +107,7 @@ protected:
         ASSERT_GE(member, 0) << path;
         CAppl::QuerySet(object, member, value);
     }
-    // The text a print option prints to a file, through the model's print action.
+    // The text a print option prints to a file, through the model's print action, in UTF-8.
     std::string Print(char option) {
         const size_t before = factory.printedLines().size();
         Set("/printerInst.aangifte", EVariant(option));
@@ -99,7 +119,7 @@ protected:
             const std::string& line = factory.printedLines()[i];
             text += line + (line.empty() || line.back() != '\n' ? "\n" : "");
         }
-        return text;
+        return InUtf8(text);
     }
     // Clicks "Nee" on the first shown yes/no question without an answer; false when none.
     static bool AnswerOpenQuestionNo() {
@@ -158,6 +178,23 @@ protected:
         for (const std::string& text : ShownLabels())
             if (text.find(part) != std::string::npos) return true;
         return false;
+    }
+    // The main screen as the program shows a return it has just opened or started: the menu,
+    // then the first task's screen through the application's restart.
+    void ShowOpenedReturn() {
+        main = std::make_unique<MainController>();
+        main->CreateView();
+        ASSERT_TRUE(main->OpenMenu("menu"));
+        MenuController::InitialiseTask();
+        appl->RestartFirstScreen();
+        ASSERT_EQ(ActiveScript(), "AANGEVER");
+        ASSERT_TRUE(CAppl::TxInTransaction());
+    }
+    // The question asked before a sent return is changed (single or joint return).
+    std::vector<std::string> SentQuestion(bool joint = false) const {
+        const char* text = appl->GetMelding(joint ? 15399 : 15398, nullptr);
+        EXPECT_NE(text, nullptr);
+        return {text ? text : ""};
     }
     // The one return file in the data directory.
     std::string ReturnFile() const {
@@ -241,6 +278,21 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
                                                 "de taak Ondertekenen met pincode."});
     EXPECT_EQ(loopback->service.Requests().size(), 1u);
 
+    // A change of the sent return now asks first; No keeps the value the return was sent with.
+    ASSERT_TRUE(main->doTask(Task("AANGEVER"))) << ::testing::PrintToString(Shown());
+    Shown();
+    factory.ScriptReplies({eMsgReplyNo});
+    EXPECT_FALSE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), SentQuestion());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+    EXPECT_EQ(Shows("aangever.persoon.sPlaats"), "Velmora");
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(true));
+    // Declined, the next change asks again.
+    factory.ScriptReplies({eMsgReplyNo});
+    EXPECT_FALSE(Type("aangever.persoon.sAdres", "Dorpsstraat 2"));
+    EXPECT_EQ(Shown(), SentQuestion());
+    EXPECT_EQ(Text("aangever.persoon.sAdres"), "Dorpsstraat 1");
+
     // The saved return holds the send status and no PIN; opened again it reads the same.
     const std::string file = ReturnFile();
     EXPECT_EQ(ReadFile(file).find(kPin), std::string::npos);
@@ -259,7 +311,7 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
     // The printout of the return as the print options choose it (the declarant's whole
     // return, "A", to a file); the reply's time and the reference (from the digest of the signed
     // message) differ per run and are compared as placeholders.
-    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    ASSERT_NO_FATAL_FAILURE(ShowOpenedReturn());
     std::string text = Print('A');
     ASSERT_FALSE(text.empty());
     const fs::path dir = VELMORA_PRINT_ARTEFACTS;
@@ -273,6 +325,50 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
     const fs::path expected = fs::path(VELMORA_SENDWALK_EXPECTED) / "aangifte-aangever.txt";
     if (std::getenv("VELMORA_UPDATE_EXPECTED")) std::ofstream(expected, std::ios::binary) << text;
     EXPECT_EQ(text, ReadFile(expected)) << "printout kept in " << printed;
+
+    // Opened again, the sent return asks again before it is changed. Yes changes it and the
+    // return is no longer sent: no further change asks, and it is to be sent again.
+    Shown();
+    factory.ScriptReplies({eMsgReplyYes});
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), SentQuestion());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora-Noord");
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(false));
+    EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(false));
+    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 2"));
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_FALSE(Task("VERZEND")->GomDone());
+
+    // Saved so: opened again the return holds the change and, no longer sent, asks nothing.
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_TRUE(appl->OpenBestaandeAangifte(ReturnFile().c_str(), false));
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora-Noord");
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(false));
+    ASSERT_NO_FATAL_FAILURE(ShowOpenedReturn());
+    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 3"));
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+}
+
+// A return that was never sent never asks before a change, neither while it is filled in nor
+// after it is opened again.
+TEST_F(SendWalk, AReturnNeverSentNeverAsks) {
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    FillDeclarant("01-06-1960");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    const std::string file = ReturnFile();
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
+    ASSERT_NO_FATAL_FAILURE(ShowOpenedReturn());
+    factory.ScriptReplies({eMsgReplyNo});
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora-Noord");
 }
 
 // A joint return: both persons sign on their own PIN screen and one send files both returns,
@@ -360,6 +456,14 @@ TEST_F(SendWalk, AJointReturnIsSignedByBothAndSentOnce) {
     EXPECT_EQ(partner.find("Bakkerij Jansen"), std::string::npos) << partner;
     EXPECT_EQ(partner.find("Uw fiscale partner"), std::string::npos) << partner;
     EXPECT_TRUE(CAppl::GOM::IsSelectedAangever());
+
+    // A change of the sent joint return asks the joint return's question first.
+    ASSERT_TRUE(main->doTask(Task("AANGEVER"))) << ::testing::PrintToString(Shown());
+    Shown();
+    factory.ScriptReplies({eMsgReplyNo});
+    EXPECT_FALSE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), SentQuestion(true));
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
 }
 
 }  // namespace
