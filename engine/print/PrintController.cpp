@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "AbstractPlatformFactory.h"
 #include "Appl.h"
-#include "CValuta.h"
 #include "GomRef.h"
 #include "MessageStack.h"
 #include "PrintPage.h"
@@ -257,11 +255,8 @@ bool PrintPanelController::PrintArrow(int rowOffset, int columnOffset, int width
 
 bool PrintPanelController::PrintCurrencySymbol(const char* symbol, char fallback, int rowOffset,
                                                int columnOffset, int width) {
-    // The print character of the euro is a plain "e" (for texts without the sign); where the
-    // symbol itself cannot be drawn, and in the print file, the euro sign stands in its place.
-    if (symbol && std::strcmp(symbol, CValuta::EURO_SOORT) == 0 &&
-        fallback == CValuta::EURO_PRINT_CHAR)
-        fallback = kEuroSign;
+    // The fallback is the currency's print character ("e" for the euro): it stands in the print
+    // file, and on paper where the symbol's picture cannot be drawn.
     Cursor* cursor = getCursor();
     return AddElement(new CPrintCurrencySymbol(symbol, fallback, cursor->getRow() + rowOffset,
                                                cursor->getColumn() + columnOffset, width));

@@ -20,9 +20,6 @@ using PrintTextLines = std::vector<std::string>;
 
 constexpr int kPrintColumns = 80;
 
-// The euro sign in the model's code page (Windows-1252).
-constexpr char kEuroSign = '\x80';
-
 class CPrintElem {
 public:
     CPrintElem(int row, int column, int width) : mRow(row), mColumn(column), mWidth(width) {}

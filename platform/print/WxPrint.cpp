@@ -12,7 +12,6 @@
 #include <wx/printdlg.h>
 
 #include "AbstractPlatformFactory.h"
-#include "CValuta.h"
 #include "PlatformHost.h"
 #include "TextConv.h"
 #include "WxBitmaps.h"
@@ -34,7 +33,6 @@ constexpr const char* kPrintProblem = "Er is een probleem opgetreden bij het pri
 constexpr const char* kPrintCancelled = "U hebt de print afgebroken.";
 
 constexpr int kColumns = 80;
-constexpr wchar_t kEuroSignUnicode = 0x20AC;
 constexpr int kLines = 72;
 
 void SetStatus(int code) {
@@ -81,10 +79,9 @@ bool WxControlPrintBase::Print() {
 
 bool WxControlPrintString::Create(BaseView* view, const char* text, int line, int column,
                                   int width) {
-    // The printer font is a Unicode font that has every character of the model's code page (the
-    // euro sign and the accented letters), so the text is converted, not reduced to plain
-    // letters as for the screens' fonts.
-    text_ = FromModelText(text ? text : "");
+    // As every text the platform shows: bytes from 128 up reduced to plain characters, the euro
+    // sign of the font encoding to "e".
+    text_ = getAdjustedText(text ? text : "");
     line_ = line;
     column_ = column;
     width_ = width;
@@ -178,17 +175,11 @@ bool WxControlPrintCurrencySymbol::Print(WxPrintout* printout) {
     wxDC* dc = printout->GetDC();
     if (!Usable(dc)) return false;
     const wxFont* font = printout->PrinterFont();
-    // The euro has its own sign in the printer font (the picture drawn from the currency code
-    // is meant for currencies without one).
-    if (symbol_ == FromModelText(CValuta::EURO_SOORT)) {
-        if (font) dc->SetFont(*font);
-        dc->DrawText(wxString(kEuroSignUnicode), printout->getPosition(line_, column_));
-        return true;
-    }
     const int size = font ? font->GetPointSize() : -1;
-    std::unique_ptr<wxBitmap> bitmap(WxBitmaps::GetValutaBitmap(
+    // The bitmap belongs to the bitmap cache.
+    const wxBitmap* bitmap = WxBitmaps::GetValutaBitmap(
         symbol_, WxColors::GetColor(static_cast<eColoredItems>(3)), dc->GetTextForeground(),
-        dc->GetTextBackground(), wxSize(-1, size), wxBITMAP_TYPE_ANY));
+        dc->GetTextBackground(), wxSize(-1, size), wxBITMAP_TYPE_ANY);
     if (bitmap && bitmap->IsOk()) {
         const double ch = printout->getCellHeight();
         const int x = static_cast<int>(printout->getCellWidth() * column_);
@@ -219,11 +210,11 @@ void WxControlPrintFileTextLine::SetText(const char* text) {
     WxControlPrint* job = WxControlPrint::GetPrintControl();
     std::FILE* file = job ? job->getFile() : nullptr;
     if (!file || !text) return;
-    // The model's text (code page 1252) is written in UTF-8, the encoding of the desktop, the
-    // program's other text files and its messages; no line end is added.
-    const std::string utf8 = FromModelText(text).utf8_string();
-    const std::size_t length = utf8.size();
-    if (std::fwrite(utf8.data(), 1, length, file) != length || std::ferror(file)) SetStatus(1);
+    // The line as the platform shows texts (plain characters, the euro sign of the font
+    // encoding as "e"), without a line end.
+    const std::string line = ToModelText(getAdjustedText(text));
+    const std::size_t length = line.size();
+    if (std::fwrite(line.data(), 1, length, file) != length || std::ferror(file)) SetStatus(1);
 }
 
 // --- Print job ---

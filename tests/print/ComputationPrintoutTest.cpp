@@ -2,7 +2,7 @@
 // model: a married couple filing jointly, each with a wage and wage tax, printed to a print file
 // through the print options (the declarant's overview and the partner's), every figure compared
 // with the model's own rules of the person printed, and the printout's heading, rates, signs and
-// euro signs as the file shows them.
+// currency symbols as the file shows them.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,8 @@
 
 namespace {
 
-// The euro sign in the model's code page, as the print file's lines carry it before they are
-// written.
-constexpr char kEuro = '\x80';
+// The euro's currency symbol as the print file shows it: its print character.
+constexpr char kEuro = 'e';
 
 // Sets a member by its model path, as a screen stores a typed value.
 bool Set(const std::string& path, const EVariant& value) {
@@ -116,10 +115,11 @@ std::string Line(const std::vector<std::string>& lines, const std::string& label
     return "";
 }
 
-// The amount printed at the column: the euro sign there, the amount in the 12 columns after it.
+// The amount printed at the column: the euro's symbol there, the amount in the 12 columns after
+// it.
 std::string AmountAt(const std::string& line, size_t column) {
     if (line.size() <= column || line[column] != kEuro)
-        return "(no euro sign at " + std::to_string(column) + ")";
+        return "(no euro symbol at " + std::to_string(column) + ")";
     const std::string field = line.substr(column + 1, 12);
     const size_t start = field.find_first_not_of(' ');
     return start == std::string::npos ? "" : field.substr(start);
@@ -164,9 +164,6 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         SCOPED_TRACE(person);
         const std::vector<std::string> lines = PrintThroughOptions(option);
         ASSERT_FALSE(lines.empty());
-        if (getenv("DUMP"))
-            for (auto& l : lines)
-                fprintf(stderr, "|%s\n", l.c_str());
         // The declarant is selected again after printing.
         EXPECT_FALSE(CAppl::GOM::IsSelectedPartner());
         for (const Figure& f : figures) {

@@ -414,15 +414,15 @@ TEST_F(PrintTest, ScreenTitleBetweenTwoRules) {
     }
 }
 
-// The euro's print character is a plain "e"; the printout shows the euro sign (the model's code
-// page byte) where the symbol is not drawn: in the print file. Other currencies keep theirs.
-TEST_F(PrintTest, EuroSignInTheFile) {
+// In the print file a currency symbol is its print character: "e" for the euro (not the euro
+// sign of the model's code page), "$" for the dollar.
+TEST_F(PrintTest, CurrencySymbolInTheFileIsItsPrintCharacter) {
     struct Case {
         const char* symbol;
         char fallback;
         char printed;
     };
-    const Case cases[] = {{"EUR", 'e', '\x80'}, {"USD", '$', '$'}, {nullptr, 'e', 'e'}};
+    const Case cases[] = {{"EUR", 'e', 'e'}, {"USD", '$', '$'}, {nullptr, 'e', 'e'}};
     for (const Case& c : cases) {
         PrintController printer;
         ASSERT_TRUE(printer.Init(false, "valuta.txt", false));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,8 @@
 
 #include "PlatformHost.h"
 #include "TestPlatformFactory.h"
+#include "WxFactory.h"
+#include "WxFonts.h"
 #include "WxPreviewFrame.h"
 #include "WxPrint.h"
 #include "WxProgressDialog.h"
@@ -46,6 +49,20 @@ public:
     bool test = false;
 };
 
+// The headless factory with the program's text adjustment towards the display: bytes from 128 up
+// become plain characters, the euro sign of the font encoding "e".
+class AdjustingFactory : public TestPlatformFactory {
+public:
+    bool AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
+                            int length, bool flag) override {
+        if (from == eEncodingDisplay)
+            return TestPlatformFactory::AdjustTextEncoding(from, to, source, target, length, flag);
+        const std::string adjusted = WxFactory::AdjustTextToASCII(source, true);
+        TestPlatformFactory::AdjustTextEncoding(from, to, adjusted.c_str(), target, length, flag);
+        return adjusted != (source ? source : "");
+    }
+};
+
 class PrintingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +82,7 @@ protected:
         }
     }
 
-    TestPlatformFactory factory;
+    AdjustingFactory factory;
     PrintHost host;
 };
 
@@ -96,8 +113,9 @@ bool Inked(const wxImage& image, const wxRect& area) {
 }
 
 // Page 1 of the current print job as a printout renders it on a white page of width x height
-// pixels at the resolution.
-wxImage RenderFirstPage(int width, int height, int resolution) {
+// pixels at the resolution; then the extra drawing, on the page as the printout left it.
+wxImage RenderFirstPage(int width, int height, int resolution,
+                        const std::function<void(wxDC&, const WxPrintout&)>& extra = {}) {
     wxBitmap bitmap(width, height);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -109,6 +127,7 @@ wxImage RenderFirstPage(int width, int height, int resolution) {
         printout.SetPPIPrinter(resolution, resolution);
         printout.OnPreparePrinting();
         EXPECT_TRUE(printout.OnPrintPage(1));
+        if (extra) extra(dc, printout);
     }
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
@@ -167,13 +186,16 @@ TEST_F(PrintingTest, PrintoutRendersPagesToAMemoryDC) {
     EXPECT_EQ(WxControlPrint::GetPrintControl(), nullptr);
 }
 
-// The printer's texts keep the euro sign and the accented letters of the model's code page, and
-// the euro's currency symbol is drawn as the euro sign of the printer font (the same pixels as
-// the sign drawn as text), not as a letter.
-TEST_F(PrintingTest, EuroSignOnThePrinter) {
+// On paper a text is adjusted as every text of the platform: the euro sign of the font encoding
+// prints as "e", accented letters as their plain letters. The euro's currency symbol is the
+// picture drawn for its currency code: neither the letter e nor the font's own euro sign.
+TEST_F(PrintingTest, TextsAndTheEuroSymbolOnThePrinter) {
+    WxFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    ASSERT_EQ(WxFonts::EuroPosition(), 128);  // a windows-1252 font
     WxControlPrintString text;
     text.Create(nullptr, "\x80 1.234 \xe9\xe9n", 0, 0, 0);
-    EXPECT_EQ(text.Text(), wxString(L"\u20ac 1.234 \u00e9\u00e9n"));
+    EXPECT_EQ(text.Text(), "e 1.234 een");
 
     auto* job = new WxControlPrint;
     ASSERT_TRUE(job->Create(nullptr, nullptr, false));
@@ -181,14 +203,15 @@ TEST_F(PrintingTest, EuroSignOnThePrinter) {
         WxControlPrintCurrencySymbol euro;
         euro.Create(nullptr, 1, 2, "EUR");
         EXPECT_TRUE(euro.Print());
-        WxControlPrintString sign;
-        sign.Create(nullptr, "\x80", 1, 12, 0);
-        EXPECT_TRUE(sign.Print());
         WxControlPrintString letter;
         letter.Create(nullptr, "e", 1, 22, 0);
         EXPECT_TRUE(letter.Print());
     }
-    const wxImage image = RenderFirstPage(800, 1100, 96);
+    // The font's euro sign at column 12, for comparison.
+    const wxImage image = RenderFirstPage(800, 1100, 96, [](wxDC& dc, const WxPrintout& printout) {
+        if (const wxFont* font = printout.PrinterFont()) dc.SetFont(*font);
+        dc.DrawText(wxString(L"\u20ac"), printout.getPosition(1, 12));
+    });
     // The cells of row 1 at columns 2, 12 and 22 (8 by 13 pixels, origin at the margin of 57).
     auto cell = [&image](int column) {
         return image.GetSubImage(wxRect(57 + 8 * column, 57 + 13, 8, 13));
@@ -197,7 +220,8 @@ TEST_F(PrintingTest, EuroSignOnThePrinter) {
         return std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
     };
     EXPECT_TRUE(Inked(image, wxRect(57 + 16, 57 + 13, 8, 13)));
-    EXPECT_TRUE(same(cell(2), cell(12)));
+    EXPECT_TRUE(Inked(image, wxRect(57 + 96, 57 + 13, 8, 13)));
+    EXPECT_FALSE(same(cell(2), cell(12)));
     EXPECT_FALSE(same(cell(2), cell(22)));
     job->DestroyControl();
 }
@@ -280,6 +304,9 @@ TEST_F(PrintingTest, PrintFileIsWrittenOwnerOnly) {
         old << "oud";
     }
     ::chmod(path.c_str(), 0644);
+    WxFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    ASSERT_EQ(WxFonts::EuroPosition(), 128);
     auto* job = new WxControlPrint;
     ASSERT_TRUE(job->Create(nullptr, "aangifte", false));
     EXPECT_EQ(host.shown.size(), 1u);  // the file exists: confirmed with OK
@@ -296,8 +323,8 @@ TEST_F(PrintingTest, PrintFileIsWrittenOwnerOnly) {
     EXPECT_TRUE(text.Print());
     EXPECT_EQ(job->PageCount(), 0);
     job->DestroyControl();
-    // The model's code page written as UTF-8: the accented letters and the euro sign.
-    EXPECT_EQ(ReadFile(path), "Regel \xc3\xa9\xc3\xa9n\n\xe2\x82\xac      12.000\n");
+    // Each line adjusted as the platform shows texts: plain letters, the euro sign as "e".
+    EXPECT_EQ(ReadFile(path), "Regel een\ne      12.000\n");
     EXPECT_EQ(Mode(path), 0600u);
     EXPECT_TRUE(host.queued.empty());
 }
