@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "EString.h"
 #include "LoopbackSubmission.h"
 #include "SignatureCheck.h"
 #include "TremloReplies.h"
@@ -38,24 +37,6 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
     for (size_t at = text.find(what); at != std::string::npos;
          at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
-}
-
-// A printout as the print file holds it: the model's code page (Windows-1252) in UTF-8.
-std::string InUtf8(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        char sequence[8] = {};
-        if (byte < 0x80) {
-            out += c;
-        } else if (etTranslateToUTF8(byte, sequence) > 0) {
-            out += sequence;
-        } else {
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return out;
 }
 
 class SendWalk : public WalkFixture {
@@ -107,7 +88,7 @@ protected:
         ASSERT_GE(member, 0) << path;
         CAppl::QuerySet(object, member, value);
     }
-    // The text a print option prints to a file, through the model's print action, in UTF-8.
+    // The text a print option prints to a file, through the model's print action.
     std::string Print(char option) {
         const size_t before = factory.printedLines().size();
         Set("/printerInst.aangifte", EVariant(option));
@@ -119,7 +100,7 @@ protected:
             const std::string& line = factory.printedLines()[i];
             text += line + (line.empty() || line.back() != '\n' ? "\n" : "");
         }
-        return InUtf8(text);
+        return text;
     }
     // Clicks "Nee" on the first shown yes/no question without an answer; false when none.
     static bool AnswerOpenQuestionNo() {
