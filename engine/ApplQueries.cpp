@@ -77,10 +77,6 @@ CAangifte* Partner() {
     return root && !root->partner.IsNotCreated() ? root->partner(0) : nullptr;
 }
 
-CVerzend* VerzendVan(CAangifte* person) {
-    return person && !person->verzend.IsNotCreated() ? person->verzend(0) : nullptr;
-}
-
 // The declarant's return was sent.
 bool AangeverVerzonden() {
     CVerzend* verzend = VerzendVan(Aangever());

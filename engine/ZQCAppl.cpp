@@ -84,10 +84,6 @@ constexpr int kKleurRij = 7 % 3;
 
 ZQCAppl::GOMMaker gGOMMaker = nullptr;
 
-CVerzend* VerzendVan(CAangifte* person) {
-    return person && !person->verzend.IsNotCreated() ? person->verzend(0) : nullptr;
-}
-
 }  // namespace
 
 ZQCAppl::ZQCAppl() {

@@ -62,6 +62,11 @@ public:
     bool Valid() override { return true; }
 };
 
+// The send section of a person's return; null without return or before the section is made.
+inline CVerzend* VerzendVan(CAangifte* aangifte) {
+    return aangifte ? aangifte->verzend(0) : nullptr;
+}
+
 // The partner's return: it applies only while the declarant has a fiscal partner.
 class CPartner : public CAangifte {
 public:

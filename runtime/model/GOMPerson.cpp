@@ -20,10 +20,6 @@ constexpr int kMeldingDoneWaarschuwing = 16152;
 constexpr int kMeldingLabelNaam = 16153;
 constexpr int kMeldingLabelBurgerServiceNummer = 16154;
 
-CVerzend* VerzendVan(CAangifte* aangifte) {
-    return aangifte ? aangifte->verzend(0) : nullptr;
-}
-
 CHandtekening* HandtekeningVan(CAangifte* aangifte) {
     CVerzend* verzend = VerzendVan(aangifte);
     return verzend ? verzend->handtekening(0) : nullptr;

@@ -27,8 +27,7 @@ std::string Afgekapt(std::size_t limit, const char* format, Args... args) {
 // The declarant's or the partner's send section, null when there is none.
 CVerzend* VerzendVan(bool partner) {
     CGOM* gom = CGOM::getGOM();
-    CAangifte* aangifte = !gom ? nullptr : partner ? gom->partner(0) : gom->aangever(0);
-    return aangifte ? aangifte->verzend(0) : nullptr;
+    return gom ? VerzendVan(partner ? gom->partner(0) : gom->aangever(0)) : nullptr;
 }
 
 }  // namespace

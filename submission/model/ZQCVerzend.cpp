@@ -18,10 +18,6 @@ std::string Tekst(const EVariant& value) {
     return value.IsNil() ? std::string() : value.Format(nullptr);
 }
 
-ZQCACVerzend* VerzendVan(CAangifte* aangifte) {
-    return aangifte ? dynamic_cast<ZQCACVerzend*>(aangifte->verzend(0)) : nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -49,12 +45,12 @@ bool ZQCACVerzend::IsAangever() {
 
 ZQCACVerzend* ZQCACVerzend::VanAangever() {
     CGOM* gom = CGOM::getGOM();
-    return gom ? VerzendVan(gom->aangever(0)) : nullptr;
+    return gom ? dynamic_cast<ZQCACVerzend*>(VerzendVan(gom->aangever(0))) : nullptr;
 }
 
 ZQCACVerzend* ZQCACVerzend::VanPartner() {
     CGOM* gom = CGOM::getGOM();
-    return gom ? VerzendVan(gom->partner(0)) : nullptr;
+    return gom ? dynamic_cast<ZQCACVerzend*>(VerzendVan(gom->partner(0))) : nullptr;
 }
 
 CVerzend::Editie ZQCACVerzend::ApplicatieEditie() {
