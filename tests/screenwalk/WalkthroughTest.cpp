@@ -108,6 +108,11 @@ TEST_F(Walkthrough, AJointReturnWithAWholeYearFiscalPartner) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Bool(Value("partner.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
+    // Whole-year partners without a joint amount (own home, boxes 2 and 3, deductions, dividend
+    // tax) have nothing to divide: the menu does not offer the division.
+    EXPECT_FALSE(Bool(Value("IetsTeVerdelen()")));
+    ASSERT_NE(Task("VERDEEL"), nullptr);
+    EXPECT_FALSE(Task("VERDEEL")->IsAvailable());
 
     // Box 1 asks per person in a joint return: both had a wage.
     ASSERT_EQ(ActiveScript(), "VBOX11");
