@@ -124,11 +124,13 @@ TEST_F(Screens, TheOverviewShowsRatesAsPercentagesSignsAndTheCompletenessWarning
     } rates[] = {
         {"overzichtAanslag.PercSchijf1()", "1,95%"}, {"overzichtAanslag.PercSchijf2()", "10,8%"},
         {"overzichtAanslag.PercSchijf3()", "42%"},   {"overzichtAanslag.PercSchijf4()", "52%"},
-        {"overzichtAanslag.PercBox2()", "25%"},      {"overzichtAanslag.PercBox3()", "30%"},
-        {"premieAOW.Percentage()", "17,9%"},         {"premieAWBZ.Percentage()", "12,15%"},
+        {"overzichtAanslag.PercBox2()", "25%"},      {"premieAOW.Percentage()", "17,9%"},
+        {"premieAWBZ.Percentage()", "12,15%"},
     };
     for (const auto& rate : rates)
         EXPECT_EQ(Label(rate.rule), rate.shows) << rate.rule;
+    // Without a box 3 yield base the box 3 line is left out, its rate too.
+    EXPECT_EQ(Label("overzichtAanslag.PercBox3()"), "");
 
     // 11,461 due less 12,000 withheld: the intermediate amount keeps its sign, the last line
     // says which way the money goes.

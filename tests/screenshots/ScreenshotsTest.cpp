@@ -3,7 +3,8 @@
 // window is saved for each in <build>/artefacts/screens/ for a reviewer (nothing is compared);
 // last the print preview of the computation is opened and pictured the same way.
 // A return with a married couple filing jointly and every kind of box 1 income ticked makes every
-// task of the menu available.
+// task of the menu available, except the division between the partners: they have no joint
+// amount to divide, and a task the menu does not offer is not opened.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,12 @@ void FillReturn() {
             EXPECT_TRUE(Set((std::string(person) + ".box1." + check + ".bGeselecteerd").c_str(),
                             EVariant(true)))
                 << person << " " << check;
+    // The travel screens show their rows once the question about more places is answered.
+    for (const char* person : {"aangever", "partner"})
+        EXPECT_TRUE(
+            Set((std::string(person) + ".box1.reisAftrek.meerderePlaatsenVraag.cAntwoord").c_str(),
+                EVariant('N')))
+            << person;
     // Alimony received makes the Zvw section apply to both persons.
     for (const char* person : {"aangever", "partner"})
         EXPECT_TRUE(
@@ -153,6 +160,14 @@ public:
                 return;
             }
             TaskController* task = tasks_[index];
+            if (!task->IsAvailable()) {
+                // A task the menu does not offer for this household (the division when there
+                // is nothing to divide) has no screen to picture.
+                std::printf("not offered: %s\n", task->GetScriptName());
+                step_ += 2;
+                StartOnce(kPause);
+                return;
+            }
             Shot shot;
             shot.name =
                 std::string(task->GetScriptName()) + (task->IsAangeverTask() ? "" : "-partner");
@@ -162,7 +177,8 @@ public:
             main->CommitTransaction(false);
             main->StartTransaction(open ? open->GetScriptName() : "", false);
             BaseView::SetCurrentActiveView(nullptr);
-            shot.opened = TaskController::ActiveTask() == task || main->doTask(task);
+            // The first screen is opened again, so that it shows the answers filled in above.
+            shot.opened = main->doTask(task);
             shot.opened = shot.opened && TaskController::ActiveTask() == task;
             gShots.push_back(shot);
         }
