@@ -2,6 +2,7 @@
 // resources) opens every screen of its task menu, one after another, and a picture of the main
 // window is saved for each in <build>/artefacts/screens/ for a reviewer (nothing is compared);
 // last the print preview of the computation is opened and pictured the same way.
+// A screen taller than the window is also pictured scrolled to its end (name + "-vervolg").
 // A return with a married couple filing jointly and every kind of box 1 income ticked makes every
 // task of the menu available, except the division between the partners: they have no joint
 // amount to divide, and a task the menu does not offer is not opened.
@@ -11,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/prntbase.h>
+#include <wx/scrolwin.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -37,6 +39,7 @@ struct Shot {
     std::string name;
     bool opened = false;
     bool saved = false;
+    bool rest = false;  // the rest of a screen taller than the window, scrolled to its end
 };
 
 std::vector<Shot> gShots;
@@ -119,6 +122,24 @@ bool OpenComputationPreview() {
            Bool(CAppl::QueryGet(object, member));
 }
 
+// Scrolls the first scrolled window below the window that holds more than it shows to its end;
+// false when every one shows all it holds.
+bool ScrollToEnd(wxWindow* window) {
+    if (!window || !window->IsShown()) return false;
+    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window)) {
+        int perUnit = 0;
+        scrolled->GetScrollPixelsPerUnit(nullptr, &perUnit);
+        const int hidden = scrolled->GetVirtualSize().y - scrolled->GetClientSize().y;
+        if (perUnit > 0 && hidden > 0) {
+            scrolled->Scroll(-1, hidden / perUnit + 1);
+            return true;
+        }
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (ScrollToEnd(child)) return true;
+    return false;
+}
+
 // The print preview window, when one is open.
 wxWindow* PreviewWindow() {
     for (wxWindow* window : wxTopLevelWindows)
@@ -149,6 +170,12 @@ public:
                 shot.opened && (preview ? SaveWindow(preview, file) : SaveMainWindow(file));
             if (shot.saved) std::printf("screenshot: %s\n", file.c_str());
             if (preview) preview->Close(true);
+            if (!preview && shot.saved && !shot.rest && ScrollToEnd(wxTheApp->GetTopWindow())) {
+                // A screen taller than the window: its end is pictured too ("-vervolg").
+                gShots.push_back({shot.name + "-vervolg", true, false, true});
+                StartOnce(kPause);
+                return;
+            }
         } else {
             const size_t index = static_cast<size_t>(step_ / 2);
             if (index > tasks_.size()) return Finish();
