@@ -1,6 +1,7 @@
 // The credit, Zvw and overview screens over the real return model and the installed resources:
 // the two questions whose names are 32 characters long are asked on their screens and their
 // answers change the computation; a credit screen without questions keeps its title and says so;
+// the credit questions say "u" on the declarant's screen and the partner's name on the partner's;
 // the overview shows the rates as percentages, negative intermediate amounts with their sign and
 // warns when the return is incomplete; every message the computation raises has its text. The
 // notices on the payout of the general credit and the payout heading follow the household, and
@@ -201,9 +202,57 @@ TEST_F(Screens, ACreditScreenWithoutQuestionsKeepsItsTitleAndSaysSo) {
     ASSERT_FALSE(Bool(Value("partner.korting.VISHulpVragenOverHeffingskortingen()")));
     EXPECT_EQ(Label("Heffingskortingen van"), "Heffingskortingen van A. de Vries-Bakker");
     EXPECT_EQ(Label("U hoeft op dit scherm niets in te vullen").find("U hoeft"), 0u);
-    EXPECT_EQ(Label("Welke heffingskortingen u krijgt"), "");
+    EXPECT_EQ(Label("krijgt, volgt uit de ingevulde gegevens"), "");
     // The computed total is the element with a value that keeps the screen's content shown.
     EXPECT_NE(Field("partner.korting.StandaardHeffingsKortingen()"), nullptr);
+}
+
+TEST_F(Screens, TheCreditQuestionsNameThePersonWhoseScreenItIs) {
+    // Spouses filing jointly, both with a wage: the same questions say "u" on the declarant's
+    // credit screen and the partner's name on the partner's.
+    OpenMain();
+    FillDeclarant("12-03-1980");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "PARTNER");
+    EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
+    EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
+    EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "28-02-1977"));
+    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    FillWage("partner", "Gemeente Velmora", "28000", "6100", "1300");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    const char* wajong = "recht op een Wajong-uitkering";
+    for (const bool declarant : {false, true}) {
+        SCOPED_TRACE(declarant ? "declarant" : "partner");
+        const std::string k = declarant ? "aangever.korting." : "partner.korting.";
+        Open("KORTING", declarant);
+        AnswerNoWhereAsked({k + "hogerLagerVraag", k + "kindGeborenNaVraag",
+                            k + "alleenstaand.zelfdeAdresKinderenGeborenNa", k + "opnameVraag",
+                            k + "uitbetalingAHK.inkomenHogerDanVraag",
+                            k + "uitbetalingAHK.inkomensToetsAHK.oudersOnderhoudenVraag",
+                            k + "aftoppingAHK.geborenNaVraag",
+                            k + "alleenstaandeOuderenKortingVraag"});
+        ASSERT_NE(Field(k + "wajongVraag.cAntwoord"), nullptr);
+        EXPECT_EQ(Label(wajong),
+                  declarant ? "Had u in 2012 recht op een Wajong-uitkering?"
+                            : "Had A. de Vries-Bakker in 2012 recht op een Wajong-uitkering?");
+    }
 }
 
 // The notice that a short partnership gives no payout of the general credit, and the payout
