@@ -182,21 +182,7 @@ TEST_F(Screens, TheForeignWageQuestionOnTheZvwScreenAddsTheContribution) {
 
 TEST_F(Screens, ACreditScreenWithoutQuestionsKeepsItsTitleAndSaysSo) {
     // Spouses born in 1940 and 1941 filing jointly, no income: no credit question applies.
-    OpenMain();
-    FillDeclarant("12-03-1940");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "PARTNER");
-    EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
-    EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
-    EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "28-02-1941"));
-    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1940", "28-02-1941"));
 
     Open("KORTING", false);
     ASSERT_FALSE(Bool(Value("partner.korting.VISHulpVragenOverHeffingskortingen()")));
@@ -210,31 +196,8 @@ TEST_F(Screens, ACreditScreenWithoutQuestionsKeepsItsTitleAndSaysSo) {
 TEST_F(Screens, TheCreditQuestionsNameThePersonWhoseScreenItIs) {
     // Spouses filing jointly, both with a wage: the same questions say "u" on the declarant's
     // credit screen and the partner's name on the partner's.
-    OpenMain();
-    FillDeclarant("12-03-1980");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "PARTNER");
-    EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
-    EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
-    EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "28-02-1977"));
-    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "VBOX11");
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("partner", "Gemeente Velmora", "28000", "6100", "1300");
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1980", "28-02-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     const char* wajong = "recht op een Wajong-uitkering";

@@ -3,7 +3,8 @@
 // The income-tax application over the installed resource files and the real return model, on
 // the test platform factory: the screens archive's scripts, parsed one by one, and the main
 // screen with the installed task menu for the walkthroughs, with the steps they share (a field
-// found by its model path, typed into, a question answered, a screen of data filled in).
+// found by its model path, typed into, a question answered, a screen of data filled in, a single
+// declarant or spouses filing jointly taken through the first screens).
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,57 @@ protected:
         ASSERT_EQ(ActiveScript(), "INKWERK");
         FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
+
+    // A married declarant born on that date with a fiscal partner for the whole year: the main
+    // screen opened, the personal data and the civil status confirmed; the partner's screen is
+    // open.
+    void MarriedToPartner(const char* born) {
+        OpenMain();
+        FillDeclarant(born);
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "BURGSTAT");
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "PARTNER");
+    }
+    // The partner's screen filled in (name, number, birth date) for a joint return and confirmed.
+    void FillPartnerJointly(const char* born) {
+        ASSERT_EQ(ActiveScript(), "PARTNER");
+        EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
+        EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
+        EXPECT_TRUE(Type("partner.geboorte.dGeboorte", born));
+        // The date alone opens the next question (no other field needs to change first).
+        EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
+        EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
+        EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
+        EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
+    // Spouses filing jointly, born on those dates: up to and including the partner's screen.
+    void JointReturn(const char* born, const char* partnerBorn) {
+        ASSERT_NO_FATAL_FAILURE(MarriedToPartner(born));
+        ASSERT_NO_FATAL_FAILURE(FillPartnerJointly(partnerBorn));
+    }
+    // Both persons of a joint return had a wage (the declarant 32,000, the partner 28,000): box
+    // 1's choices ticked for both, then the wages as FillJointWages fills them in.
+    void TickAndFillJointWages() {
+        ASSERT_EQ(ActiveScript(), "VBOX11");
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+        EXPECT_TRUE(Tick("partner.box1.loonCheck"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_NO_FATAL_FAILURE(FillJointWages());
+    }
+    // The wages of a joint return: the declarant's filled in and confirmed, the partner's filled
+    // in on the partner's wage screen, which stays open.
+    void FillJointWages() {
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("partner", "Gemeente Velmora", "28000", "6100", "1300");
     }
 
     // The names (without ".SCR") of the scripts in the installed screens archive, sorted.

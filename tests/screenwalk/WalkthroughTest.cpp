@@ -77,21 +77,11 @@ TEST_F(Walkthrough, ASinglePersonWithAWage) {
 }
 
 TEST_F(Walkthrough, AJointReturnWithAWholeYearFiscalPartner) {
-    OpenMain();
-    FillDeclarant("12-03-1975");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "BURGSTAT");
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(MarriedToPartner("12-03-1975"));
     EXPECT_TRUE(Bool(Value("HeleJaarFiscalePartner()")));
 
     // The partner's screen: the selected person is the partner there.
-    ASSERT_EQ(ActiveScript(), "PARTNER");
     ASSERT_FALSE(TaskController::ActiveTask()->IsAangeverTask());
-    EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
-    EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
     // A date that does not exist is refused with its message and not stored.
     Shown();
     EXPECT_FALSE(Type("partner.geboorte.dGeboorte", "31-02-1977"));
@@ -99,13 +89,7 @@ TEST_F(Walkthrough, AJointReturnWithAWholeYearFiscalPartner) {
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_NE(refused.front().find("datum"), std::string::npos) << refused.front();
     EXPECT_TRUE(Value("partner.geboorte.dGeboorte").IsNil());
-    EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "28-02-1977"));
-    // The date alone opens the next question (no other field needs to change first).
-    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillPartnerJointly("28-02-1977"));
     EXPECT_TRUE(Bool(Value("partner.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
     // Whole-year partners without a joint amount (own home, boxes 2 and 3, deductions, dividend
@@ -124,12 +108,9 @@ TEST_F(Walkthrough, AJointReturnWithAWholeYearFiscalPartner) {
     EXPECT_TRUE(Tick("partner.box1.loonCheck"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
+    ASSERT_NO_FATAL_FAILURE(FillJointWages());
+    // The partner's wage was filled in on the partner's own wage screen.
     ASSERT_FALSE(TaskController::ActiveTask()->IsAangeverTask());
-    FillWage("partner", "Gemeente Velmora", "28000", "6100", "1300");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     Restart(SavedFile());

@@ -355,31 +355,8 @@ TEST_F(SendWalk, AReturnNeverSentNeverAsks) {
 // A joint return: both persons sign on their own PIN screen and one send files both returns,
 // each with its own digest; the printout of the partner's return is the partner's.
 TEST_F(SendWalk, AJointReturnIsSignedByBothAndSentOnce) {
-    ASSERT_NO_FATAL_FAILURE(OpenMain());
-    FillDeclarant("12-03-1975");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "BURGSTAT");
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "PARTNER");
-    EXPECT_TRUE(Type("partner.sNaam", "A. de Vries-Bakker"));
-    EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
-    EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "28-02-1977"));
-    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "VBOX11");
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    FillWage("partner", "Gemeente Velmora", "28000", "6100", "1300");
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "28-02-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_NO_FATAL_FAILURE(OkUntil("VERZEPIN"));
 
     // Each person signs on the PIN screen of their own task.
