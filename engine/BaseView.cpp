@@ -46,11 +46,16 @@ BaseView::~BaseView() {
 void BaseView::Create() {
     if (!mController) return;
     BaseController* parent = mController->GetParent();
-    if (!parent || !parent->View()) return;
+    // A container without a view of its own (a plain group) places its members in the view of
+    // the nearest container above it, so the rows of a group come one below the other in the
+    // panel. Skipping them would leave the pen where the last control put it: inside the
+    // previous row, after its last element.
+    BaseView* parentView = parent ? parent->GetView() : nullptr;
+    if (!parentView) return;
     AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
     Pen* pen = factory ? factory->GetPen() : nullptr;
     if (!pen) return;
-    pen->SetParentWindow(parent->View()->GetPlatformControl());
+    pen->SetParentWindow(parentView->GetPlatformControl());
     pen->SetPos(mController->GetRow(), mController->GetColumn());
     pen->SetColor(mController->GetColor());
 }
