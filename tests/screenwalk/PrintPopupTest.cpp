@@ -3,27 +3,11 @@
 
 #include <string>
 
-#include "ElementControllers.h"
 #include "WalkFixture.h"
 
 namespace {
 
-class PrintPopup : public WalkFixture {
-protected:
-    // Clicks the choice of a choice group bound to the path.
-    static bool Choose(const std::string& path, char choice) {
-        BaseController* group = Field(path);
-        EXPECT_NE(group, nullptr) << path << " is not shown";
-        BaseControllerList* choices = group ? group->GetSubControllers() : nullptr;
-        for (int i = 0; choices && i < choices->Count(); ++i) {
-            auto* radio = dynamic_cast<RadioController*>(choices->GetItem(i));
-            if (radio && radio->GetChoice() && radio->GetChoice()[0] == choice)
-                return radio->View()->Clicked();
-        }
-        ADD_FAILURE() << path << " has no choice " << choice;
-        return false;
-    }
-};
+using PrintPopup = WalkFixture;
 
 TEST_F(PrintPopup, AFileNameThatCannotBeUsedIsRefusedAndThePopupStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(OpenMain());

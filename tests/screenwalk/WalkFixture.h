@@ -160,18 +160,22 @@ protected:
         BaseView::ShowQueuedMessages();
         return false;
     }
-    // Clicks the answer of a yes/no question (the radio of that choice in its group).
-    static bool Answer(const std::string& path, char answer) {
-        BaseController* group = Field(path + ".cAntwoord");
-        EXPECT_NE(group, nullptr) << path << " is not asked";
+    // Clicks a choice of the choice group bound to the path (the radio of that choice).
+    static bool Choose(const std::string& path, char choice) {
+        BaseController* group = Field(path);
+        EXPECT_NE(group, nullptr) << path << " is not shown";
         BaseControllerList* choices = group ? group->GetSubControllers() : nullptr;
         for (int i = 0; choices && i < choices->Count(); ++i) {
             auto* radio = dynamic_cast<RadioController*>(choices->GetItem(i));
-            if (radio && radio->GetChoice() && radio->GetChoice()[0] == answer)
+            if (radio && radio->GetChoice() && radio->GetChoice()[0] == choice)
                 return radio->View()->Clicked();
         }
-        ADD_FAILURE() << path << " has no answer " << answer;
+        if (group) ADD_FAILURE() << path << " has no choice " << choice;
         return false;
+    }
+    // Clicks the answer of a yes/no question.
+    static bool Answer(const std::string& path, char answer) {
+        return Choose(path + ".cAntwoord", answer);
     }
     static bool Tick(const std::string& path) {
         BaseController* box = Field(path + ".bGeselecteerd");

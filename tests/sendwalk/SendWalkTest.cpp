@@ -125,18 +125,6 @@ protected:
         }
         return false;
     }
-    // Clicks the choice of a choice group bound to the path.
-    static bool Choose(const std::string& path, char choice) {
-        BaseController* group = Field(path);
-        EXPECT_NE(group, nullptr) << path << " is not shown";
-        BaseControllerList* choices = group ? group->GetSubControllers() : nullptr;
-        for (int i = 0; choices && i < choices->Count(); ++i) {
-            auto* radio = dynamic_cast<RadioController*>(choices->GetItem(i));
-            if (radio && radio->GetChoice() && radio->GetChoice()[0] == choice)
-                return radio->View()->Clicked();
-        }
-        return false;
-    }
     // The texts of the shown labels of the open screen.
     static std::vector<std::string> ShownLabels() {
         std::vector<std::string> texts;
