@@ -27,17 +27,14 @@ protected:
 };
 
 TEST_F(ChoiceTest, SelectedRadioStaysSelectedAndOtherRadioTakesOver) {
-    FakeView groupView;
-    FakeView yesView;
-    FakeView noView;
-    auto* group = dynamic_cast<WxControlRadioGroup*>(Make(
-        groupView, 10, 10, [&] { return WxFactory::Get()->CreateRadioGroup(groupView.view()); }));
-    ASSERT_NE(group, nullptr);
-    WxFactory::pen->SetParentWindow(group);
-    auto* yes = dynamic_cast<WxControlRadio*>(
-        Make(yesView, 0, 0, [&] { return WxFactory::Get()->CreateRadio(yesView.view(), 10); }));
-    auto* no = dynamic_cast<WxControlRadio*>(
-        Make(noView, 100, 0, [&] { return WxFactory::Get()->CreateRadio(noView.view(), 10); }));
+    YesNoGroup q;
+    MakeYesNo(q);
+    ASSERT_NE(q.group, nullptr);
+    WxControlRadioGroup* group = q.group;
+    WxControlRadio* yes = q.yes;
+    WxControlRadio* no = q.no;
+    FakeView& yesView = q.yesView;
+    FakeView& noView = q.noView;
     ASSERT_TRUE(yes && no);
     EXPECT_EQ(yes->GetLabel(), "&Ja");
 

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "FocusHandler.h"
+#include "WxChoiceControls.h"
 #include "WxFactory.h"
 #include "WxPen.h"
 
@@ -35,6 +36,19 @@ void ControlsTest::TearDown() {
 void ControlsTest::SetPen(int x, int y) {
     WxFactory::pen->SetX(x);
     WxFactory::pen->SetY(y);
+}
+
+void ControlsTest::MakeYesNo(YesNoGroup& q) {
+    q.group = dynamic_cast<WxControlRadioGroup*>(Make(q.groupView, 10, 10, [&] {
+        return WxFactory::Get()->CreateRadioGroup(q.groupView.view());
+    }));
+    if (!q.group) return;
+    WxFactory::pen->SetParentWindow(q.group);
+    q.yes = dynamic_cast<WxControlRadio*>(
+        Make(q.yesView, 0, 0, [&] { return WxFactory::Get()->CreateRadio(q.yesView.view(), 10); }));
+    q.no = dynamic_cast<WxControlRadio*>(
+        Make(q.noView, 100, 0, [&] { return WxFactory::Get()->CreateRadio(q.noView.view(), 10); }));
+    WxFactory::pen->SetParentWindow(panel);
 }
 
 void ControlsTest::Pump(int milliseconds) {

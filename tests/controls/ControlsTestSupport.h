@@ -127,6 +127,19 @@ public:
 };
 
 // Each test: the factory, a frame with a parent panel set as the pen's parent, and the host.
+class WxControlRadio;
+class WxControlRadioGroup;
+
+// A yes/no question as a screen makes it: a radio group with its two radios side by side.
+struct YesNoGroup {
+    FakeView groupView;
+    FakeView yesView;
+    FakeView noView;
+    WxControlRadioGroup* group = nullptr;
+    WxControlRadio* yes = nullptr;
+    WxControlRadio* no = nullptr;
+};
+
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -142,6 +155,9 @@ protected:
         return control;
     }
     void SetPen(int x, int y);
+    // Makes the group at (10, 10) of the panel with its radios at (0, 0) and (100, 0) of the
+    // group; the pen then draws on the panel again.
+    void MakeYesNo(YesNoGroup& question);
     // Runs the toolkit's events for the given time.
     static void Pump(int milliseconds);
     // Types on the focused window as the toolkit would: key down, then the character, then

@@ -86,19 +86,13 @@ namespace {
 class RealChoiceKeysTest : public ControlsTest {};
 
 TEST_F(RealChoiceKeysTest, SpaceOnAFocusedRadioOrCheckboxReachesItsView) {
-    FakeView groupView;
-    FakeView yesView;
-    FakeView noView;
+    YesNoGroup q;
+    MakeYesNo(q);
+    ASSERT_NE(q.group, nullptr);
+    WxControlRadio* yes = q.yes;
+    WxControlRadio* no = q.no;
+    FakeView& yesView = q.yesView;
     FakeView boxView;
-    auto* group = dynamic_cast<WxControlRadioGroup*>(Make(
-        groupView, 10, 10, [&] { return WxFactory::Get()->CreateRadioGroup(groupView.view()); }));
-    ASSERT_NE(group, nullptr);
-    WxFactory::pen->SetParentWindow(group);
-    auto* yes = dynamic_cast<WxControlRadio*>(
-        Make(yesView, 0, 0, [&] { return WxFactory::Get()->CreateRadio(yesView.view(), 10); }));
-    auto* no = dynamic_cast<WxControlRadio*>(
-        Make(noView, 100, 0, [&] { return WxFactory::Get()->CreateRadio(noView.view(), 10); }));
-    WxFactory::pen->SetParentWindow(panel);
     auto* box = dynamic_cast<WxControlCheckbox*>(Make(boxView, 10, 60, [&] {
         return WxFactory::Get()->CreateCheckbox(boxView.view(), 30, eTextStylePlain);
     }));
