@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "JointCouple.h"
 #include "WalkFixture.h"
 
 namespace {
@@ -44,26 +45,10 @@ class ComputationPrintout : public WalkFixture {
 protected:
     // Husband and wife filing jointly for the whole year, each with one wage.
     void FillJointReturn() {
-        const std::pair<std::string, EVariant> values[] = {
-            {"aangever.sNaam", EVariant("J. de Vries")},
-            {"aangever.soFi.sNr", EVariant("111222333")},
-            {"aangever.geboorte.dGeboorte", EVariant(1, 6, 1960)},
-            {"aangever.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
-            {"aangever.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
-            {"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", EVariant('J')},
-            {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", EVariant('J')},
-            {"partner.sNaam", EVariant("A. de Vries-Bakker")},
-            {"partner.soFi.sNr", EVariant("123456782")},
-            {"partner.geboorte.dGeboorte", EVariant(28, 2, 1977)},
-            {"partner.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
-            {"partner.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
-            {"aangever.partnerAangifteVraag.cAntwoord", EVariant('J')},
-            {"aangever.gezamenlijkeAangifteVraag.cAntwoord", EVariant('J')},
-        };
         // A first read switches the evaluation cache on, as the first screen does in the
         // program (without it every rule behind the questions' applicability is recomputed).
         Value("aangever.sNaam");
-        for (const auto& [path, value] : values)
+        for (const auto& [path, value] : JointCoupleAnswers(EVariant(1, 6, 1960)))
             EXPECT_TRUE(Set(path, value)) << path;
         Wage("aangever", 40000, 12000, 1611);
         Wage("partner", 70000, 30000, 1611);

@@ -25,6 +25,7 @@
 #include "AppController.h"
 #include "Appl.h"
 #include "BaseView.h"
+#include "JointCouple.h"
 #include "MainController.h"
 #include "ProgramRun.h"
 #include "ScreenController.h"
@@ -56,24 +57,8 @@ bool Set(const char* path, const EVariant& value) {
 
 // The answers that make every task of the menu available.
 void FillReturn() {
-    const std::pair<const char*, EVariant> values[] = {
-        {"aangever.sNaam", EVariant("J. de Vries")},
-        {"aangever.soFi.sNr", EVariant("111222333")},
-        {"aangever.geboorte.dGeboorte", EVariant(12, 3, 1975)},
-        {"aangever.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
-        {"aangever.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
-        {"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", EVariant('J')},
-        {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", EVariant('J')},
-        {"partner.sNaam", EVariant("A. de Vries-Bakker")},
-        {"partner.soFi.sNr", EVariant("123456782")},
-        {"partner.geboorte.dGeboorte", EVariant(28, 2, 1977)},
-        {"partner.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
-        {"aangever.partnerAangifteVraag.cAntwoord", EVariant('J')},
-        {"aangever.gezamenlijkeAangifteVraag.cAntwoord", EVariant('J')},
-        {"partner.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
-    };
-    for (const auto& [path, value] : values)
-        EXPECT_TRUE(Set(path, value)) << path;
+    for (const auto& [path, value] : JointCoupleAnswers(EVariant(12, 3, 1975)))
+        EXPECT_TRUE(Set(path.c_str(), value)) << path;
     for (const char* tick : {"binnenlandVraag", "pensioenVraag", "afkoopsomLijfrenteVraag",
                              "buitenlandVraag", "reisaftrekVraag", "resultaatArbeidVraag",
                              "perAlimentVraag", "perUitkeringVraag", "resultaatVermogenVraag"})
