@@ -1,5 +1,58 @@
 # Shared build settings for the project's own targets.
 
+# A cold build (CI: clean machine, no compiler cache) is cheaper as a few large translation units
+# with precompiled headers; tools/test.sh and tools/fuzz.sh turn both on. Off by default, so that
+# an everyday build with ccache recompiles only the file that changed. In a unity build the
+# helpers in anonymous namespaces of one library or test folder share a translation unit: their
+# names must differ.
+option(VELMORA_UNITY_BUILD "Compile each library and test folder as a few large units" OFF)
+option(VELMORA_PCH "Precompile the toolkit, test framework and model headers" OFF)
+set(VELMORA_UNITY_BATCH 12 CACHE STRING "Source files per unit in a unity build")
+
+# The precompiled headers of our libraries: the standard library and, for the libraries above the
+# runtime, the model's base headers. Only the platform library adds the toolkit's.
+set(VELMORA_PCH_STD <algorithm> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
+    <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
+set(VELMORA_PCH_MODEL [["ModelHost.h"]] [["GOM.h"]] [["EWaarde.h"]] [["Valuta.h"]] [["EVariant.h"]])
+set(VELMORA_PCH_WX <wx/wx.h> <wx/image.h> <wx/dcmemory.h>)
+
+# velmora_fast_build(<target> [PCH <headers>...] [ALWAYS] [PCH_FROM <target>])
+# Unity build and precompiled headers of one target, when the options ask for them. The target's
+# own precompiled header is made when it has three translation units or more, or ALWAYS (a test
+# support library whose header the test executables share); PCH_FROM shares another target's.
+function(velmora_fast_build target)
+  cmake_parse_arguments(ARG "ALWAYS" "PCH_FROM" "PCH" ${ARGN})
+  if(VELMORA_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                               UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH})
+    # A file-scope using-directive or using-declaration would reach into the files after it in
+    # the unit: such a file stays a unit of its own.
+    get_target_property(unity_sources ${target} SOURCES)
+    foreach(source ${unity_sources})
+      if(source MATCHES "\\.cpp$" AND EXISTS "${source}")
+        file(STRINGS "${source}" using_lines REGEX "^using (namespace |[A-Za-z_][A-Za-z_0-9]*::)")
+        if(using_lines)
+          set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
+  if(VELMORA_PCH)
+    # A target's own precompiled header pays off from three translation units on.
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|c)$")
+    list(LENGTH sources units)
+    if(VELMORA_UNITY_BUILD)
+      math(EXPR units "(${units} + ${VELMORA_UNITY_BATCH} - 1) / ${VELMORA_UNITY_BATCH}")
+    endif()
+    if(ARG_PCH_FROM)
+      target_precompile_headers(${target} REUSE_FROM ${ARG_PCH_FROM})
+    elseif(ARG_PCH AND (units GREATER_EQUAL 3 OR ARG_ALWAYS))
+      target_precompile_headers(${target} PRIVATE ${ARG_PCH})
+    endif()
+  endif()
+endfunction()
+
 # Compile options for our own code: strict warnings as errors, and no fused multiply-add so that
 # every rounding step of an amount stores a real double.
 function(velmora_target_options target)
@@ -25,13 +78,16 @@ function(velmora_target_options target)
   endif()
 endfunction()
 
-# velmora_library(<name> [DEPS <targets>...])
+# velmora_library(<name> [DEPS <targets>...] [EXTRA_SOURCES <files>...] [EXCLUDE <files>...]
+#                  [PCH <headers>...])
 # A static library of every .cpp in the calling folder and in its subfolders, except subfolders
-# that are libraries of their own (they have a CMakeLists.txt). Every folder that belongs to the
-# library is on its public include path, so headers are included by their bare name wherever they
-# live inside the library.
+# that are libraries of their own (they have a CMakeLists.txt) and the EXCLUDE files (relative to
+# the folder; an object library of their own that the library links). Every folder that belongs
+# to the library is on its public include path, so headers are included by their bare name
+# wherever they live inside the library. PCH: the precompiled headers (VELMORA_PCH) besides the
+# standard library's.
 function(velmora_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES;EXCLUDE;PCH" ${ARGN})
   set(dirs "${CMAKE_CURRENT_SOURCE_DIR}")
   set(pending "${CMAKE_CURRENT_SOURCE_DIR}")
   while(pending)
@@ -49,28 +105,43 @@ function(velmora_library name)
     file(GLOB dir_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     list(APPEND sources ${dir_sources})
   endforeach()
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
   add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
   target_include_directories(${name} PUBLIC ${dirs})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   velmora_target_options(${name})
+  velmora_fast_build(${name} PCH ${VELMORA_PCH_STD} ${ARG_PCH})
   if(VELMORA_SANITIZE)
     # Consumers link the sanitizer runtime too.
     target_link_options(${name} INTERFACE -fsanitize=address,undefined)
   endif()
 endfunction()
 
-# velmora_test(<name> DEPS <targets>... [SOURCES ...] [XVFB])
-# One GoogleTest executable of every .cpp in the calling folder, run by CTest as one test.
+# velmora_test(<name> DEPS <targets>... [SOURCES ...] [EXCLUDE ...] [XVFB])
+# One GoogleTest executable of every .cpp in the calling folder (but the EXCLUDE files, relative to
+# the folder), run by CTest as one test. It shares the precompiled headers of the test support
+# (velmora_testsupport, or velmora_testsupport_wx when it links the toolkit).
 function(velmora_test name)
-  cmake_parse_arguments(ARG "XVFB" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest_main)
   velmora_target_options(${name})
+  if("velmora_platform" IN_LIST ARG_DEPS OR "velmora_testsupport_wx" IN_LIST ARG_DEPS
+     OR "velmora_app" IN_LIST ARG_DEPS)
+    velmora_fast_build(${name} PCH_FROM velmora_testsupport_wx)
+  else()
+    velmora_fast_build(${name} PCH_FROM velmora_testsupport)
+  endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   # VELMORA_INSTALL: the install tree that resources/ lays out in the build directory (program
   # directory bin/, resource directory share/...), built before the tests.
@@ -112,4 +183,65 @@ function(velmora_benchmark name)
     # release build (tools/bench.sh).
     add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001)
   endif()
+endfunction()
+
+# velmora_check_library_cycles(<libraries>...)
+# Fails the configuration when libraries of ours depend on each other in a cycle (through the
+# libraries they link) that is not inside one of the cycles still being taken apart,
+# VELMORA_KNOWN_CYCLES (each a ;-list joined with "+").
+set(VELMORA_KNOWN_CYCLES
+  "velmora_engine+velmora_form_box1+velmora_form_computation+velmora_form_return+velmora_submission_model")
+function(velmora_check_library_cycles)
+  set(libraries ${ARGN})
+  # What each library reaches through the libraries of ours it links.
+  foreach(lib ${libraries})
+    set(reached "")
+    set(pending ${lib})
+    while(pending)
+      list(POP_FRONT pending current)
+      get_target_property(deps ${current} LINK_LIBRARIES)
+      if(NOT deps)
+        continue()
+      endif()
+      foreach(dep ${deps})
+        if(dep IN_LIST libraries AND NOT dep IN_LIST reached)
+          list(APPEND reached ${dep})
+          list(APPEND pending ${dep})
+        endif()
+      endforeach()
+    endwhile()
+    set(reach_${lib} ${reached})
+  endforeach()
+  foreach(lib ${libraries})
+    if(NOT lib IN_LIST reach_${lib})
+      continue()
+    endif()
+    # The cycle through lib: every library that lib reaches and that reaches lib.
+    set(cycle ${lib})
+    foreach(other ${reach_${lib}})
+      if(lib IN_LIST reach_${other})
+        list(APPEND cycle ${other})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES cycle)
+    set(known FALSE)
+    foreach(allowed ${VELMORA_KNOWN_CYCLES})
+      string(REPLACE "+" ";" allowed "${allowed}")
+      set(inside TRUE)
+      foreach(member ${cycle})
+        if(NOT member IN_LIST allowed)
+          set(inside FALSE)
+        endif()
+      endforeach()
+      if(inside)
+        set(known TRUE)
+      endif()
+    endforeach()
+    if(NOT known)
+      list(SORT cycle)
+      list(JOIN cycle " -> " text)
+      message(FATAL_ERROR "Libraries depend on each other in a new cycle: ${text}. Libraries "
+                          "depend in one direction (docs/ARCHITECTURE.md).")
+    endif()
+  endforeach()
 endfunction()

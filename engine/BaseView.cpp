@@ -28,7 +28,7 @@ constexpr int kKeyPrint = 7;
 constexpr int kShortCutNext = 1;
 constexpr int kShortCutPrevious = 2;
 
-AbstractPlatformFactory* Factory() {
+AbstractPlatformFactory* BaseViewFactory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -317,7 +317,7 @@ bool BaseView::FKey(int key, bool shift) {
                 ShowQueuedMessages();
             break;
         case kKeyCalculator:
-            if (AbstractPlatformFactory* factory = Factory())
+            if (AbstractPlatformFactory* factory = BaseViewFactory())
                 factory->StartProgram(ProgramCalculator, nullptr);
             break;
         case kKeyPrint:
@@ -355,7 +355,7 @@ void BaseView::Help() {
 
 void BaseView::StartHelp(int topic) {
     const std::string text = std::to_string(topic);
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = BaseViewFactory())
         factory->StartProgram(ProgramHelp, text.c_str());
 }
 
@@ -367,6 +367,6 @@ bool BaseView::Exit() {
     const bool agreed =
         ScreenCommands::get().OkToContinue(-1, true) && CAppl::GOM::MeldingBijAfsluiten();
     if (agreed)
-        if (AbstractPlatformFactory* factory = Factory()) factory->Terminate();
+        if (AbstractPlatformFactory* factory = BaseViewFactory()) factory->Terminate();
     return agreed;
 }

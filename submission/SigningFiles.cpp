@@ -6,19 +6,19 @@
 
 namespace {
 
-std::mutex gLock;
+std::mutex gSigningLock;
 SigningFiles gFiles;
 
 }  // namespace
 
 SigningFiles CurrentSigningFiles() {
-    std::lock_guard<std::mutex> lock(gLock);
+    std::lock_guard<std::mutex> lock(gSigningLock);
     if (!gFiles.keyFile.empty() && !gFiles.certFile.empty()) return gFiles;
     const std::string dir = ModelHost::get().GetResDir();
     return SigningFiles{dir + kSigningKeyName, dir + kSigningCertName};
 }
 
 void SetSigningFiles(const SigningFiles& files) {
-    std::lock_guard<std::mutex> lock(gLock);
+    std::lock_guard<std::mutex> lock(gSigningLock);
     gFiles = files;
 }

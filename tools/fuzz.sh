@@ -23,9 +23,10 @@ for tool in clang clang++; do
 done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
-    -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF \
+    -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF -DVELMORA_UNITY_BUILD=ON -DVELMORA_PCH=ON \
+    -DVELMORA_CCACHE="$([ -n "${CI:-}" ] && echo OFF || echo ON)" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 cmake --build "$build" --target "${targets[@]}" -j "$jobs"
 
 # Scratch files of the targets (each input is written to a file) on a memory file system when

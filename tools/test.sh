@@ -11,8 +11,11 @@ bash tools/install-deps.sh
 
 jobs="$(nproc)"
 build="build/test"
+# One cold build: a few large translation units with precompiled headers (cmake/Velmora.cmake);
+# on CI (a clean machine, an empty compiler cache) without ccache. fuzz.sh does the same.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELMORA_UNITY_BUILD=ON -DVELMORA_PCH=ON \
+    -DVELMORA_CCACHE="$([ -n "${CI:-}" ] && echo OFF || echo ON)" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 if [ "${FUZZ_SECONDS:-60}" != "0" ]; then

@@ -25,18 +25,18 @@
 
 namespace {
 
-constexpr int kSchermVerlaten = 2402;
+constexpr int kMeldingSchermVerlaten = 2402;
 constexpr int kAangifteNietOpgeslagen = 2405;
 constexpr int kOpslaanMislukt = 2406;
 constexpr unsigned int kButtonContext = 0x2000;
 constexpr unsigned int kButtonVerder = 0x40;
 
-AbstractPlatformFactory* Factory() {
+AbstractPlatformFactory* ScreenFactory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
 void SetParentWindow(PlatformControl* control) {
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ScreenFactory())
         if (Pen* pen = factory->GetPen()) pen->SetParentWindow(control);
 }
 
@@ -45,16 +45,16 @@ PlatformControl* ControlOf(BaseController* c) {
     return view ? view->GetPlatformControl() : nullptr;
 }
 
-void Busy(bool on) {
-    if (AbstractPlatformFactory* factory = Factory()) factory->ShowBusy(nullptr, on);
+void ScreenBusy(bool on) {
+    if (AbstractPlatformFactory* factory = ScreenFactory()) factory->ShowBusy(nullptr, on);
 }
 
-bool ScreenReader() {
-    AbstractPlatformFactory* factory = Factory();
+bool ScreenReaderActief() {
+    AbstractPlatformFactory* factory = ScreenFactory();
     return factory && factory->UseScreenReader();
 }
 
-const char* MeldingText(int number) {
+const char* ScreenMeldingText(int number) {
     CAppl* appl = CAppl::getAppl();
     const char* text = appl ? appl->GetMelding(number, nullptr) : nullptr;
     return text ? text : "";
@@ -108,16 +108,16 @@ void ScreenController::StartScreen(ScreenController* screen, const char* a, cons
     if (!screen) return;
     ScreenController* below = screen->mPrevious;
     SetParentWindow(ControlOf(below));
-    Busy(true);
+    ScreenBusy(true);
     screen->SetBackupActiveView();
     if (below && below->View()) below->View()->Disable();
     if (!screen->StartMe(a, b)) StopScreen(screen);
-    Busy(false);
+    ScreenBusy(false);
 }
 
 void ScreenController::StopScreen(ScreenController* screen) {
     if (!screen) return;
-    Busy(true);
+    ScreenBusy(true);
     if (ScreenController* below = screen->mPrevious) {
         if (BaseView* view = below->View()) {
             if (!view->Visible()) view->Show();
@@ -139,7 +139,7 @@ void ScreenController::StopScreen(ScreenController* screen) {
                 current->SetNextFocus(nullptr);
         }
     }
-    Busy(false);
+    ScreenBusy(false);
 }
 
 void ScreenController::StartPopup(const char* script, const char* scope) {
@@ -377,7 +377,7 @@ bool ScreenController::WriteReturn() {
     }
     _returnUnsaved = true;
     if (MessageStack::getMessageCount() == 0)
-        MessageStack::CreateMessage(eMsgError, MeldingText(kOpslaanMislukt));
+        MessageStack::CreateMessage(eMsgError, ScreenMeldingText(kOpslaanMislukt));
     MessageStack::ShowAllMessagesInStack(false);
     return false;
 }
@@ -385,7 +385,7 @@ bool ScreenController::WriteReturn() {
 bool ScreenController::OfferPendingWrite() {
     if (!_returnUnsaved) return true;
     const eMsgReply reply = MessageStack::ShowMessage(
-        eMsgWarning, MeldingText(kAangifteNietOpgeslagen), nullptr, eMsgStyleYesNoCancel);
+        eMsgWarning, ScreenMeldingText(kAangifteNietOpgeslagen), nullptr, eMsgStyleYesNoCancel);
     if (reply == eMsgReplyNo) return true;
     if (reply != eMsgReplyYes) return false;
     return WriteReturn();
@@ -396,7 +396,7 @@ bool ScreenController::OkToContinue(int number, bool check) {
         BaseView* active = BaseView::GetCurrentActiveView();
         if (!active || !active->IsModified()) return true;
     }
-    const char* text = MeldingText(number < 0 ? kSchermVerlaten : number);
+    const char* text = ScreenMeldingText(number < 0 ? kMeldingSchermVerlaten : number);
     return MessageStack::ShowMessage(eMsgWarning, text, nullptr, eMsgStyleOkCancel) == eMsgReplyOk;
 }
 
@@ -466,7 +466,7 @@ BaseController* ScreenController::GetNextAvailablePanel(BaseController* from) {
     BaseController* menu = mMenu;
     BaseController* content = mContent;
     BaseController* toolbar = mToolbar;
-    const bool reader = ScreenReader();
+    const bool reader = ScreenReaderActief();
     if (from == menu) {
         if (IsAvailablePanel(content)) return content;
         if (IsAvailablePanel(toolbar)) return toolbar;
@@ -488,7 +488,7 @@ BaseController* ScreenController::GetPreviousAvailablePanel(BaseController* from
     BaseController* menu = mMenu;
     BaseController* content = mContent;
     BaseController* toolbar = mToolbar;
-    const bool reader = ScreenReader();
+    const bool reader = ScreenReaderActief();
     if (from == menu) {
         if (IsAvailablePanel(toolbar)) return toolbar;
         if (IsAvailablePanel(content)) return content;
@@ -560,7 +560,7 @@ bool ContentController::Act(BaseController*) {
 }
 
 BaseController* ContentController::SetNextFocus(BaseController* from) {
-    if (mCommit && (mCommit->GetButtons() & kButtonVerder) && !ScreenReader()) {
+    if (mCommit && (mCommit->GetButtons() & kButtonVerder) && !ScreenReaderActief()) {
         BaseController* last = GetLastLeafController(BaseController::IsHidden);
         if (last && last->View()) {
             last->View()->SetFocus();

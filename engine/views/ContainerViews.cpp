@@ -5,7 +5,7 @@
 
 namespace {
 
-AbstractPlatformFactory* Factory() {
+AbstractPlatformFactory* ContainerFactory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -14,7 +14,8 @@ AbstractPlatformFactory* Factory() {
 void PanelView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreatePanel(this));
+    if (AbstractPlatformFactory* factory = ContainerFactory())
+        SetControl(factory->CreatePanel(this));
 }
 
 bool FrameView::SetFocus() {
@@ -42,22 +43,22 @@ void GroupView::Create() {
 }
 
 PlatformControl* GroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    AbstractPlatformFactory* factory = ContainerFactory();
     return factory ? factory->CreateGroup(this) : nullptr;
 }
 
 PlatformControl* PeriodGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    AbstractPlatformFactory* factory = ContainerFactory();
     return factory ? factory->CreatePeriodGroup(this) : nullptr;
 }
 
 PlatformControl* BalanceGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    AbstractPlatformFactory* factory = ContainerFactory();
     return factory ? factory->CreateBalanceGroup(this) : nullptr;
 }
 
 PlatformControl* RadioGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    AbstractPlatformFactory* factory = ContainerFactory();
     return factory ? factory->CreateRadioGroup(this) : nullptr;
 }
 
@@ -90,7 +91,7 @@ PlatformControl* GroupView::GetLabelProvider() {
 void RowView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ContainerFactory())
         SetControl(factory->CreateRow(this, mMinHeight));
 }
 

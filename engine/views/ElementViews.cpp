@@ -14,7 +14,7 @@
 
 namespace {
 
-AbstractPlatformFactory* Factory() {
+AbstractPlatformFactory* ElementFactory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -48,12 +48,12 @@ void LabelView::Create() {
     BaseView::Create();
     auto* label = dynamic_cast<LabelController*>(GetController());
     const eTextStyle style = label ? label->GetType() : eTextStylePlain;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateLabel(this, mDisplayWidth, mAlign, style));
 }
 
 bool LabelView::AcceptFocus() {
-    AbstractPlatformFactory* factory = Factory();
+    AbstractPlatformFactory* factory = ElementFactory();
     return factory && factory->UseScreenReader() && BaseView::AcceptFocus();
 }
 
@@ -75,7 +75,8 @@ void HotspotView::SetText(const char* text) {
 void HotspotView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateHotspot(this));
+    if (AbstractPlatformFactory* factory = ElementFactory())
+        SetControl(factory->CreateHotspot(this));
 }
 
 // --- Check boxes and radio buttons ---
@@ -84,7 +85,7 @@ void CheckboxView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* box = dynamic_cast<CheckboxController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateCheckbox(this, box ? box->GetDisplayWidth() : 0,
                                            box ? box->GetType() : eTextStylePlain));
 }
@@ -108,7 +109,7 @@ void RadioView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* radio = dynamic_cast<RadioController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateRadio(this, radio ? radio->GetWidth() : 0));
 }
 
@@ -146,7 +147,8 @@ bool RadioView::KeyPressed(int character) {
 void InstructionView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateInstruction(this));
+    if (AbstractPlatformFactory* factory = ElementFactory())
+        SetControl(factory->CreateInstruction(this));
 }
 
 bool InstructionView::Clicked() {
@@ -192,31 +194,35 @@ const char* InstructionView::GetText() {
 void ContextView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateContext(this));
+    if (AbstractPlatformFactory* factory = ElementFactory())
+        SetControl(factory->CreateContext(this));
 }
 
 void ContentView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateContent(this));
+    if (AbstractPlatformFactory* factory = ElementFactory())
+        SetControl(factory->CreateContent(this));
 }
 
 void MenuView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateMenu(this));
+    if (AbstractPlatformFactory* factory = ElementFactory()) SetControl(factory->CreateMenu(this));
 }
 
 void ToolbarView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateToolbar(this));
+    if (AbstractPlatformFactory* factory = ElementFactory())
+        SetControl(factory->CreateToolbar(this));
 }
 
 void CommitView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateCommit(this));
+    if (AbstractPlatformFactory* factory = ElementFactory())
+        SetControl(factory->CreateCommit(this));
 }
 
 BaseView* CommitView::getPaneltoCommit() const {
@@ -227,7 +233,8 @@ BaseView* CommitView::getPaneltoCommit() const {
 
 void NoteView::Show() {
     if (!Control())
-        if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateNote(this));
+        if (AbstractPlatformFactory* factory = ElementFactory())
+            SetControl(factory->CreateNote(this));
     BaseView::Show();
 }
 
@@ -250,7 +257,8 @@ BaseView* NoteView::getInstruction() const {
 void BitmapView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateBitmap(this));
+    if (AbstractPlatformFactory* factory = ElementFactory())
+        SetControl(factory->CreateBitmap(this));
 }
 
 // --- Buttons ---
@@ -305,7 +313,7 @@ void ButtonView::Create() {
         KeptText() = caption ? caption : "";
     }
     const bool dynamic = CAppl::TextContainsDynamicText(KeptText().c_str());
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateButton(this, type, dynamic ? "" : KeptText().c_str()));
 }
 
@@ -330,7 +338,7 @@ void ListboxView::Create() {
     if (Control()) return;
     BaseView::Create();
     Cursor* cursor = GetController() ? GetController()->getCursor() : nullptr;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateListbox(this, cursor ? cursor->GetColumnBound() : -1,
                                           cursor ? cursor->GetRowBound() : -1));
 }
@@ -338,7 +346,7 @@ void ListboxView::Create() {
 void ListboxItemView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateListboxItem(this, KeptText().c_str()));
 }
 
@@ -365,7 +373,7 @@ void LineView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* line = dynamic_cast<LineController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory(); factory && line)
+    if (AbstractPlatformFactory* factory = ElementFactory(); factory && line)
         SetControl(
             factory->CreateLine(this, line->GetLength(), line->GetIsHorizontal(), line->GetSign()));
 }
@@ -374,7 +382,7 @@ void ArrowView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* arrow = dynamic_cast<ArrowController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory(); factory && arrow) {
+    if (AbstractPlatformFactory* factory = ElementFactory(); factory && arrow) {
         Cursor* cursor = arrow->getCursor();
         SetControl(
             factory->CreateArrow(this, cursor->getColumn(), cursor->getRow(), arrow->BreaksOnX()));
@@ -399,7 +407,7 @@ bool ScreenView::CtlTabbed(int direction) {
 
 void MainView::Create() {
     if (Control()) return;
-    AbstractPlatformFactory* factory = Factory();
+    AbstractPlatformFactory* factory = ElementFactory();
     if (!factory) return;
     if (Pen* pen = factory->GetPen()) pen->SetParentWindow(nullptr);
     CAppl* appl = CAppl::getAppl();
@@ -409,7 +417,7 @@ void MainView::Create() {
 
 void PopupView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreatePopup(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -425,7 +433,7 @@ bool PopupView::Exit() {
 
 void DirectoryDialogView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateDirectoryDialog(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -447,7 +455,7 @@ bool DirectoryDialogView::Exit() {
 
 void FileManagerView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateFileManager(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -463,7 +471,7 @@ void FileManagerView::Show() {
 
 void ProgressDialogView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (AbstractPlatformFactory* factory = ElementFactory())
         SetControl(factory->CreateProgressDialog(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-AbstractPlatformFactory* Factory() {
+AbstractPlatformFactory* InputFactory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -21,7 +21,7 @@ void ITextView::Create() {
     if (Control()) return;
     BaseView::Create();
     PrepareSizes();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(MakeControl(*factory));
+    if (AbstractPlatformFactory* factory = InputFactory()) SetControl(MakeControl(*factory));
 }
 
 void ITextView::PrepareSizes() {

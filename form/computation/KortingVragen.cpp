@@ -28,7 +28,7 @@ EVariant Datum(int dag, int maand, int jarenTerug) {
     return EVariant(dag, maand, Jaar() - jarenTerug);
 }
 
-EVariant DrempelIACK() {
+EVariant VraagDrempelIACK() {
     return Bedrag(theValuta->CombinationCreditWageThreshold());
 }
 
@@ -52,7 +52,7 @@ bool CHogerLagerVraag::Valid() {
         ZQCACAangifte* aangifte = AangifteVan(k);
         CBurgerlijkeStaat* staat = StaatVan(k);
         if (!staat->Hulp6OfMeerMaandenFiPaIACK()) return false;
-        if (!(k->HulpArbeidskortingGrondslag() > DrempelIACK())) return false;
+        if (!(k->HulpArbeidskortingGrondslag() > VraagDrempelIACK())) return false;
         return !staat->HulpIACKPartnerIsAangiftePartner() ||
                (!HulpInkomenPartnerGeldig(aangifte) && PartnerInkomenOnbekend(aangifte)) ||
                Bool(staat->NietHeleJaarFiscalePartner()) ||
@@ -71,7 +71,7 @@ bool CKindGeborenNaVraag::Valid() {
         ZQCACAangifte* aangifte = AangifteVan(k);
         CBurgerlijkeStaat* staat = StaatVan(k);
         if (!staat->Hulp6OfMeerMaandenFiPaIACK())
-            return k->HulpArbeidskortingGrondslag() > DrempelIACK();
+            return k->HulpArbeidskortingGrondslag() > VraagDrempelIACK();
         CHogerLagerVraag* hogerLager = k->hogerLagerVraag(0);
         if (staat->HulpIACKPartnerIsAangiftePartner()) {
             if (Bool(aangifte->GezamenlijkeAangifte()))
@@ -85,8 +85,9 @@ bool CKindGeborenNaVraag::Valid() {
             return naarVraag;
         }
         if (k->IsAangever())
-            return k->HulpArbeidskortingGrondslagAangever() > DrempelIACK() && hogerLager->Ja();
-        return k->HulpArbeidskortingGrondslagPartner() > DrempelIACK();
+            return k->HulpArbeidskortingGrondslagAangever() > VraagDrempelIACK() &&
+                   hogerLager->Ja();
+        return k->HulpArbeidskortingGrondslagPartner() > VraagDrempelIACK();
     });
 }
 

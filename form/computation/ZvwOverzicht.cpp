@@ -16,7 +16,7 @@ namespace {
 using overzicht::LeegBedrag;
 using overzicht::RondAfNaarBeneden;
 
-EVariant LeegTekst() {
+EVariant ZvwLeegTekst() {
     return EVariant(AD_STRING);
 }
 
@@ -286,19 +286,19 @@ EVariant COverzichtZvw::VISExclusiefHeffingsrente(const EVariant&, bool, bool) {
 // ---- Texts ----
 
 EVariant COverzichtZvw::TXTHerleid(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return ZvwPlichtdagen() != HeelJaar() ? EVariant("(herleid)") : LeegTekst();
+    if (!Valid()) return ZvwLeegTekst();
+    return ZvwPlichtdagen() != HeelJaar() ? EVariant("(herleid)") : ZvwLeegTekst();
 }
 
 EVariant COverzichtZvw::TXTMinimaalNulEuro(const EVariant&, bool, bool) {
     ZQCATxtRepl* tekst = Tekst();
-    if (!Valid() || !tekst) return LeegTekst();
+    if (!Valid() || !tekst) return ZvwLeegTekst();
     return tekst->MinimaalNulEuro(BijdrageInkomenLoonZvw());
 }
 
 EVariant COverzichtZvw::TXTMinimaalHerleid(const EVariant&, bool, bool) {
     ZQCATxtRepl* tekst = Tekst();
-    if (!Valid() || !tekst) return LeegTekst();
+    if (!Valid() || !tekst) return ZvwLeegTekst();
     const EVariant tijdsevenredig = HulpZVWInkomenCorrectieEnTijdsevenredig();
     const EVariant verminderd = BijdrageInkomenCorrectieEnVermindering();
     if (tijdsevenredig < EVariant(0) || verminderd < EVariant(0)) {
@@ -306,11 +306,11 @@ EVariant COverzichtZvw::TXTMinimaalHerleid(const EVariant&, bool, bool) {
         return EVariant(minimaal.c_str());
     }
     if (tijdsevenredig < verminderd) return EVariant("(herleid)");
-    return LeegTekst();
+    return ZvwLeegTekst();
 }
 
 EVariant COverzichtZvw::TXTteBetalenTerugteOntvangenZvw(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return ZvwLeegTekst();
     return TeBetalenTerugteOntvangenZvw() >= EVariant(0) ? EVariant("Te betalen")
                                                          : EVariant("Terug te krijgen");
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-int Jaar() {
+int AangifteJaar() {
     return ModelHost::get().Jaar();
 }
 
@@ -28,7 +28,7 @@ EVariant LeegGetal() {
 }
 
 int DagenInMaand(const EVariant& dm) {
-    return EDatum::MaxDagenMaand(dm.Month(), Jaar());
+    return EDatum::MaxDagenMaand(dm.Month(), AangifteJaar());
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ EVariant ZQCACAangifte::TXTEinddatum(const EVariant&, bool, bool) {
         CBurgerlijkeStaat* staat = burgerlijkeStaat(0);
         const EVariant einde = !Bool(IsAangever()) && staat->IsPartnerOverleden()
                                    ? staat->OverlijdensDatumPartner()
-                                   : EVariant(31, 12, Jaar());
+                                   : EVariant(31, 12, AangifteJaar());
         return root->txt(0)->FormatDatum(einde);
     });
 }
@@ -219,7 +219,7 @@ EVariant ZQCACAangifte::LeeftijdOp(int dag, int maand) {
     const EVariant b = GeboorteDatum();
     // Without a birth date there is no age (never the tax year itself).
     if (!Valid() || b.IsNil()) return LeegGetal();
-    int leeftijd = Jaar() - b.Year();
+    int leeftijd = AangifteJaar() - b.Year();
     if (b > EVariant(dag, maand, b.Year())) --leeftijd;
     EVariant result(leeftijd);
     result.SetSubtype(WS_GETAL);
@@ -230,7 +230,7 @@ EVariant ZQCACAangifte::LeeftijdGrens65(const EVariant& voor, const EVariant& va
     const EVariant b = GeboorteDatum();
     // Without a birth date the person is not taken to be 65.
     if (b.IsNil()) return voor;
-    const int leeftijd = Jaar() - b.Year();
+    const int leeftijd = AangifteJaar() - b.Year();
     if (leeftijd <= 64) return voor;
     if (leeftijd > 65) return vanaf;
     const int m = b.Month();
@@ -245,24 +245,24 @@ EVariant ZQCACAangifte::Datum65eVerjaardag() {
 
 bool ZQCACAangifte::DatumVoorGeboortedatum(const EVariant& dm) {
     if (dm.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), Jaar()) < GeboorteDatum();
+    return EVariant(dm.Day(), dm.Month(), AangifteJaar()) < GeboorteDatum();
 }
 
 bool ZQCACAangifte::DatumOpOfNa65eVerjaardag(const EVariant& dm) {
     if (dm.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), Jaar() - 65) >= GeboorteDatum();
+    return EVariant(dm.Day(), dm.Month(), AangifteJaar() - 65) >= GeboorteDatum();
 }
 
 bool ZQCACAangifte::DatumNaOverlijdensdatum(const EVariant& dm) {
     const EVariant dood = OverlijdensDatum();
     if (dm.IsNil() || dood.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), Jaar()) > dood;
+    return EVariant(dm.Day(), dm.Month(), AangifteJaar()) > dood;
 }
 
 bool ZQCACAangifte::DatumOpOfNaOverlijdensdatum(const EVariant& dm) {
     const EVariant dood = OverlijdensDatum();
     if (dm.IsNil() || dood.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), Jaar()) >= dood;
+    return EVariant(dm.Day(), dm.Month(), AangifteJaar()) >= dood;
 }
 
 bool ZQCACAangifte::IsPeriodeAansluitend(const EVariant& a, const EVariant& b) {

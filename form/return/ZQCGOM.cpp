@@ -10,7 +10,7 @@
 
 namespace {
 
-int Jaar() {
+int GomJaar() {
     return ModelHost::get().Jaar();
 }
 
@@ -323,11 +323,11 @@ EVariant ZQCAGOM::EindeJaar(const EVariant& v) {
 }
 
 EVariant ZQCAGOM::BeginBelastingjaar() {
-    return EVariant(1, 1, Jaar());
+    return EVariant(1, 1, GomJaar());
 }
 
 EVariant ZQCAGOM::EindeBelastingjaar() {
-    return EVariant(31, 12, Jaar());
+    return EVariant(31, 12, GomJaar());
 }
 
 // ======================================================================================

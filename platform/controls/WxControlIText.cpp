@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr eColoredItems kTextItem = static_cast<eColoredItems>(19);
+constexpr eColoredItems kITextItem = static_cast<eColoredItems>(19);
 constexpr eColoredItems kHintItem = static_cast<eColoredItems>(25);
 constexpr eColoredItems kEditableBackground = static_cast<eColoredItems>(22);
 constexpr eColoredItems kReadOnlyBackground = static_cast<eColoredItems>(23);
@@ -30,7 +30,7 @@ constexpr size_t kFormatLimit = 255;
 // The six characters that the digits-only filter excludes besides the numeric filter.
 const wxString kDigitExcludes = ".,-+eE";
 
-wxWindow* penParentWindow() {
+wxWindow* itextPenParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     return parent ? parent->getWxHandle() : nullptr;
 }
@@ -103,7 +103,7 @@ bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, 
     wxSize size;
     CreateSize(&position, &size, columns, rows);
     const bool made =
-        wxTextCtrl::Create(penParentWindow(), GetId(), wxString(), position, size, finalStyle,
+        wxTextCtrl::Create(itextPenParentWindow(), GetId(), wxString(), position, size, finalStyle,
                            validator ? *validator : wxDefaultValidator, wxString());
     delete validator;
     if (!made) return false;
@@ -163,7 +163,7 @@ std::string WxControlIText::ControlText() const {
 // --- Text exchange ---
 
 void WxControlIText::SetText(const char* text) {
-    if (!mHint.empty() && mHint != (text ? text : "")) SetForegroundColour(kTextItem);
+    if (!mHint.empty() && mHint != (text ? text : "")) SetForegroundColour(kITextItem);
     const std::string shown = ToModelText(getAdjustedText(text));
     if (shown != mText) {
         mText = shown;
@@ -239,7 +239,7 @@ void WxControlIText::SetupFonts() {
 }
 
 void WxControlIText::SetupColors() {
-    SetForegroundColour(mHintShown && GetValue() == FromModelText(mHint) ? kHintItem : kTextItem);
+    SetForegroundColour(mHintShown && GetValue() == FromModelText(mHint) ? kHintItem : kITextItem);
     const bool editable = IsEditable() && !HasFlag(wxTE_READONLY);
     SetBackgroundColour(WxColors::GetColor(editable ? kEditableBackground : kReadOnlyBackground));
 }
@@ -271,7 +271,7 @@ void WxControlIText::FormatOnFocusChange(bool gained) {
     std::string text = ControlText();
     if (!mHint.empty()) {
         if (gained && mHintShown && text == mHint) {
-            SetForegroundColour(kTextItem);
+            SetForegroundColour(kITextItem);
             ChangeValue(wxString());
             return;
         }

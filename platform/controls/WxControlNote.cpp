@@ -23,7 +23,7 @@ namespace {
 const int kCloseId = 5001;
 const char* const kTitle = "Toelichting";
 const eColoredItems kBack = static_cast<eColoredItems>(13);
-const eColoredItems kText = static_cast<eColoredItems>(14);
+const eColoredItems kNoteText = static_cast<eColoredItems>(14);
 const eColoredItems kCaptionBack = static_cast<eColoredItems>(15);
 const eColoredItems kCaptionText = static_cast<eColoredItems>(6);
 
@@ -184,7 +184,7 @@ std::string WxControlNote::PageFor(const std::string& shown, const std::string& 
 
 void WxControlNote::SetText(const char* text) {
     page_ = PageFor(ToModelText(getAdjustedText(text ? text : "")),
-                    htmlColour(WxColors::GetColor(kText)));
+                    htmlColour(WxColors::GetColor(kNoteText)));
     if (!html_) return;
     html_->SetPage(FromModelText(page_));
     html_->SetBackgroundColour(WxColors::GetColor(kBack));

@@ -21,7 +21,7 @@ AbstractPlatformFactory* factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
-bool busy() {
+bool handlerBusy() {
     return factory() && factory()->IsBusy();
 }
 
@@ -120,7 +120,7 @@ BaseView* WxEventHandler::GetView(wxEvent& event) {
 }
 
 void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
-    if (busy()) return;
+    if (handlerBusy()) return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (!focus) return;
     busyOn(focus);
@@ -139,7 +139,7 @@ void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
 }
 
 void WxEventHandler::WxOnChar(wxKeyEvent& event) {
-    if (busy()) return;
+    if (handlerBusy()) return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (!focus) return;
     busyOn(focus);
@@ -220,7 +220,7 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
 }
 
 void WxEventHandler::WxOnNavigationKey(wxNavigationKeyEvent& event) {
-    if (busy()) return;
+    if (handlerBusy()) return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (!focus) {
         event.Skip();
@@ -243,7 +243,7 @@ void WxEventHandler::WxOnFocus(wxFocusEvent& event) {
 }
 
 void WxEventHandler::WxOnLeftDown(wxMouseEvent& event) {
-    if (busy()) return;
+    if (handlerBusy()) return;
     MessageHandler::SetSaveMessages(true);
     MouseHandler::MouseDown(event.GetEventObject());
     event.Skip();

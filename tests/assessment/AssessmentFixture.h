@@ -7,6 +7,14 @@
 #include "Overzicht.h"
 #include "OverzichtAanslag.h"
 
+// The tables of the assessment tests: L is an empty amount, A_ an amount of whole euros (empty
+// for L).
+constexpr long L = -1;
+
+inline EVariant A_(long euro) {
+    return euro == L ? EVariant(WS_BEDRAG) : EVariant(euro);
+}
+
 class AssessmentTest : public Box1Test {
 protected:
     static ZQCOverzicht* Ov(ZQCACAangifte* a) {

@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr long L = -1;  // an empty amount in the tables
-
-EVariant A_(long euro) {
-    return euro == L ? EVariant(WS_BEDRAG) : EVariant(euro);
-}
-
 struct Schijven {
     const char* naam;
     int geboortejaar;  // 0: no birth date

@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr long L = -1;  // an empty amount in the tables
-
-EVariant A_(long euro) {
-    return euro == L ? EVariant(WS_BEDRAG) : EVariant(euro);
-}
-
 TEST_F(AssessmentTest, ChildrenAreCreatedInTheirOrderWithTheirClasses) {
     for (ZQCOverzicht* ov : {Ov(A()), Ov(P())}) {
         // overzicht: box 1, credits, assessment, collective income, box 2, box 3, deductions,

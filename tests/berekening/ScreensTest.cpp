@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kAanslag = "aangever.overzicht.overzichtAanslag.";
+const std::string kAanslagPad = "aangever.overzicht.overzichtAanslag.";
 
 class Screens : public WalkFixture {
 protected:
@@ -135,8 +135,8 @@ TEST_F(Screens, TheOverviewShowsRatesAsPercentagesSignsAndTheCompletenessWarning
 
     // 11,461 due less 12,000 withheld: the intermediate amount keeps its sign, the last line
     // says which way the money goes.
-    EXPECT_EQ(Shows(kAanslag + "AanslagVerschZQNaInhoudingen()"), "-539");
-    EXPECT_EQ(Shows(kAanslag + "BedragAbsoluutVerschuldigdeZQnaVA()"), "539");
+    EXPECT_EQ(Shows(kAanslagPad + "AanslagVerschZQNaInhoudingen()"), "-539");
+    EXPECT_EQ(Shows(kAanslagPad + "BedragAbsoluutVerschuldigdeZQnaVA()"), "539");
     EXPECT_EQ(Label("TXTTeBetalenTerugTeOntvangen()"), "Terug te krijgen");
     EXPECT_EQ(Label("TXTmaximum()"), "Inkomen waarover u premie betaalt (maximum)");
 }
@@ -147,12 +147,12 @@ TEST_F(Screens, TheSingleElderlyQuestionOnTheCreditScreenGivesItsCredit) {
     AnswerNoWhereAsked({"aangever.korting.hogerLagerVraag", "aangever.korting.kindGeborenNaVraag",
                         "aangever.korting.alleenstaand.zelfdeAdresKinderenGeborenNa",
                         "aangever.korting.opnameVraag"});
-    const double voor = Double(Value(kAanslag + "AanslagVerschZQNaVoorlAanslag()"));
+    const double voor = Double(Value(kAanslagPad + "AanslagVerschZQNaVoorlAanslag()"));
     EXPECT_TRUE(Value("aangever.korting.AlleenstaandeOuderenKorting()").IsNil());
     ASSERT_TRUE(Answer("aangever.korting.alleenstaandeOuderenKortingVraag", 'J'));
     const double korting = Double(Value("aangever.korting.AlleenstaandeOuderenKorting()"));
     EXPECT_GT(korting, 0.0);
-    EXPECT_EQ(Double(Value(kAanslag + "AanslagVerschZQNaVoorlAanslag()")), voor - korting);
+    EXPECT_EQ(Double(Value(kAanslagPad + "AanslagVerschZQNaVoorlAanslag()")), voor - korting);
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_EQ(Text("aangever.korting.alleenstaandeOuderenKortingVraag.cAntwoord"), "J");
 }

@@ -12,7 +12,7 @@ namespace {
 
 using ReferenceFile::Record;
 
-const std::string kHeader = "Programmadata ZQ2012\r\n\x1a";
+const std::string kKeyedHeader = "Programmadata ZQ2012\r\n\x1a";
 
 class KeyedItem : public ::testing::Test {
 protected:
@@ -21,17 +21,18 @@ protected:
 
     std::string Read(const std::string& file, int item, bool* ok = nullptr, int size = 64) {
         std::vector<char> buffer(static_cast<std::size_t>(size), 'z');
-        const bool read = rw.ReadDataItem(file.c_str(), kHeader.c_str(), item, buffer.data(), size);
+        const bool read =
+            rw.ReadDataItem(file.c_str(), kKeyedHeader.c_str(), item, buffer.data(), size);
         if (ok) *ok = read;
         return buffer.data();
     }
     bool Write(const std::string& file, int item, const std::string& value) {
-        return rw.WriteDataItem(file.c_str(), kHeader.c_str(), item, value.c_str());
+        return rw.WriteDataItem(file.c_str(), kKeyedHeader.c_str(), item, value.c_str());
     }
     // The records of a keyed-item file, and its key.
     std::vector<Record> Records(const std::string& file, unsigned char* key = nullptr) {
         std::vector<Record> records;
-        EXPECT_TRUE(ReferenceFile::Decode(ReadBytes(file), kHeader.size(), &records, key));
+        EXPECT_TRUE(ReferenceFile::Decode(ReadBytes(file), kKeyedHeader.size(), &records, key));
         return records;
     }
 
@@ -57,7 +58,7 @@ TEST_F(KeyedItem, ItemsAreRewrittenWithTheChangedOneLast) {
     EXPECT_EQ(records[0], Record("4", "/data"));
     EXPECT_EQ(records[1], Record("2", "/data/twee.ZQD"));
     EXPECT_EQ(records[2].first, "32767");
-    const std::string body = ReferenceFile::Encode(kHeader, 0x21, {records[0], records[1]});
+    const std::string body = ReferenceFile::Encode(kKeyedHeader, 0x21, {records[0], records[1]});
     ASSERT_EQ(bytes.size(), body.size() + 4);
     EXPECT_EQ(bytes.substr(0, body.size()), body);
     // The raw CRC: of the scrambled fields of every record, the trailer included.
@@ -88,11 +89,11 @@ TEST_F(KeyedItem, ReadingDamagedOrEmptyFiles) {
     EXPECT_EQ(rw.Error(), 1);
 
     // Only the header and a key: no items, a good read.
-    WriteBytes(file, kHeader + "\x21");
+    WriteBytes(file, kKeyedHeader + "\x21");
     EXPECT_EQ(Read(file, 2, &ok), "");
     EXPECT_TRUE(ok);
     // Key 0: no items.
-    WriteBytes(file, kHeader + std::string(1, '\0') + "rest");
+    WriteBytes(file, kKeyedHeader + std::string(1, '\0') + "rest");
     EXPECT_EQ(Read(file, 2, &ok), "");
     EXPECT_TRUE(ok);
 
@@ -103,15 +104,15 @@ TEST_F(KeyedItem, ReadingDamagedOrEmptyFiles) {
         std::string bytes;
         int code;
     };
-    std::string badCrc = ReferenceFile::Encode(kHeader, 0x21, {{"2", "waarde"}}, false);
+    std::string badCrc = ReferenceFile::Encode(kKeyedHeader, 0x21, {{"2", "waarde"}}, false);
     badCrc += ReferenceFile::Encode("", 0x21, {{"32767", "12345"}}, false).substr(1);
     std::string rawChanged = good;
     rawChanged.back() = static_cast<char>(rawChanged.back() ^ 0xFF);
     const std::vector<Case> cases = {
-        {"another header", "Programmadata ZQ2011\r\n\x1a" + good.substr(kHeader.size()), 5},
+        {"another header", "Programmadata ZQ2011\r\n\x1a" + good.substr(kKeyedHeader.size()), 5},
         {"a changed trailer CRC", badCrc, 3},
         {"items without trailer", good.substr(0, good.size() - 16), 5},
-        {"a field without separator", kHeader + "\x21" + std::string(300, 'a'), 5},
+        {"a field without separator", kKeyedHeader + "\x21" + std::string(300, 'a'), 5},
         {"the raw CRC bytes are not checked", rawChanged, 0},
     };
     for (const Case& c : cases) {
@@ -151,7 +152,7 @@ TEST_F(KeyedItem, AFailedRewriteLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadBytes(file), good);
     // A damaged file is not rewritten (its items would be lost).
     std::string damaged = good;
-    damaged[kHeader.size() + 3] = static_cast<char>(damaged[kHeader.size() + 3] ^ 1);
+    damaged[kKeyedHeader.size() + 3] = static_cast<char>(damaged[kKeyedHeader.size() + 3] ^ 1);
     WriteBytes(file, damaged);
     EXPECT_FALSE(Write(file, 3, "x"));
     EXPECT_EQ(ReadBytes(file), damaged);
@@ -176,30 +177,30 @@ TEST_F(KeyedItem, TheCopyTakesTheLastExtensionOfTheFileName) {
 TEST_F(KeyedItem, PassportItems) {
     const std::string file = dir / "paspoort.dat";
     const std::string lang(200, 'p');
-    ASSERT_TRUE(WritePaspoortItem(file.c_str(), kHeader.c_str(), 1, "een"));
-    ASSERT_TRUE(WritePaspoortItem(file.c_str(), kHeader.c_str(), 2, lang.c_str()));
-    ASSERT_TRUE(WritePaspoortItem(file.c_str(), kHeader.c_str(), 1, "nieuw"));
+    ASSERT_TRUE(WritePaspoortItem(file.c_str(), kKeyedHeader.c_str(), 1, "een"));
+    ASSERT_TRUE(WritePaspoortItem(file.c_str(), kKeyedHeader.c_str(), 2, lang.c_str()));
+    ASSERT_TRUE(WritePaspoortItem(file.c_str(), kKeyedHeader.c_str(), 1, "nieuw"));
     char result[1025];
-    ASSERT_TRUE(ReadPaspoortItem(file.c_str(), kHeader.c_str(), 1, result));
+    ASSERT_TRUE(ReadPaspoortItem(file.c_str(), kKeyedHeader.c_str(), 1, result));
     EXPECT_STREQ(result, "nieuw");
-    ASSERT_TRUE(ReadPaspoortItem(file.c_str(), kHeader.c_str(), 2, result));
+    ASSERT_TRUE(ReadPaspoortItem(file.c_str(), kKeyedHeader.c_str(), 2, result));
     EXPECT_EQ(std::string(result), lang);
-    ASSERT_TRUE(ReadPaspoortItem(file.c_str(), kHeader.c_str(), 3, result));
+    ASSERT_TRUE(ReadPaspoortItem(file.c_str(), kKeyedHeader.c_str(), 3, result));
     EXPECT_STREQ(result, "");
 
     // Layout: header, key, records (item 2 with a two-byte length), the trailer, the raw CRC.
     const std::string bytes = ReadBytes(file);
-    const std::size_t at = kHeader.size() + 1;
+    const std::size_t at = kKeyedHeader.size() + 1;
     EXPECT_EQ(bytes.substr(at, 4), std::string("\x02\x00\x00\xc8", 4));
     EXPECT_EQ(bytes.substr(bytes.size() - 7, 3), "\xff\x7f\x80");
 
     EXPECT_FALSE(
-        WritePaspoortItem(file.c_str(), kHeader.c_str(), 3, std::string(1025, 'x').c_str()));
+        WritePaspoortItem(file.c_str(), kKeyedHeader.c_str(), 3, std::string(1025, 'x').c_str()));
     std::string damaged = bytes;
     damaged.back() = static_cast<char>(damaged.back() ^ 1);
     WriteBytes(file, damaged);
-    EXPECT_FALSE(ReadPaspoortItem(file.c_str(), kHeader.c_str(), 1, result));
-    EXPECT_FALSE(WritePaspoortItem(file.c_str(), kHeader.c_str(), 3, "x"));
+    EXPECT_FALSE(ReadPaspoortItem(file.c_str(), kKeyedHeader.c_str(), 1, result));
+    EXPECT_FALSE(WritePaspoortItem(file.c_str(), kKeyedHeader.c_str(), 3, "x"));
     EXPECT_EQ(ReadBytes(file), damaged);
 }
 
@@ -214,10 +215,10 @@ TEST_F(KeyedItem, ADirectoryOrDeviceIsNoFile) {
         EXPECT_FALSE(ok) << file;
         EXPECT_EQ(rw.Error(), CGOMrw::kErrOpen) << file;
         char result[1025];
-        EXPECT_FALSE(ReadPaspoortItem(file.c_str(), kHeader.c_str(), 1, result)) << file;
+        EXPECT_FALSE(ReadPaspoortItem(file.c_str(), kKeyedHeader.c_str(), 1, result)) << file;
     }
     EXPECT_FALSE(Write(folder, 2, "x"));
-    EXPECT_FALSE(WritePaspoortItem(folder.c_str(), kHeader.c_str(), 2, "x"));
+    EXPECT_FALSE(WritePaspoortItem(folder.c_str(), kKeyedHeader.c_str(), 2, "x"));
 }
 
 // --- The history items of the model root ---
@@ -227,8 +228,8 @@ protected:
     std::string HistoryFile() const { return host.appDatDir + "zq2012.dat"; }
     std::string Item(int item) {
         char value[4096];
-        EXPECT_TRUE(
-            root->GetDataItem(HistoryFile().c_str(), kHeader.c_str(), item, value, sizeof value));
+        EXPECT_TRUE(root->GetDataItem(HistoryFile().c_str(), kKeyedHeader.c_str(), item, value,
+                                      sizeof value));
         return value;
     }
 };
@@ -254,7 +255,7 @@ TEST_F(History, WriteAndReadTheHistory) {
 
     // Reading it back: the data folder, the file name, the take-over letter.
     ASSERT_TRUE(
-        root->SetDataItem(HistoryFile().c_str(), kHeader.c_str(), 4, (dir / "weg").c_str()));
+        root->SetDataItem(HistoryFile().c_str(), kKeyedHeader.c_str(), 4, (dir / "weg").c_str()));
     CGOM::CreateNewGOM(true);
     EXPECT_TRUE(root->ReadHistory());
     EXPECT_STREQ(root->CurrentFileName(), (host.datDir + "123456789.ZQD").c_str());
@@ -265,14 +266,14 @@ TEST_F(History, WriteAndReadTheHistory) {
     EXPECT_EQ(host.messages[0].text, "M2602");
 
     // A bare name gets the data directory in front.
-    ASSERT_TRUE(root->SetDataItem(HistoryFile().c_str(), kHeader.c_str(), 2, "kaal.ZQD"));
+    ASSERT_TRUE(root->SetDataItem(HistoryFile().c_str(), kKeyedHeader.c_str(), 2, "kaal.ZQD"));
     EXPECT_TRUE(root->ReadHistory());
     EXPECT_STREQ(root->CurrentFileName(), (host.datDir + "kaal.ZQD").c_str());
 
     // A name that has come to stand for a directory is not followed.
     ASSERT_EQ(::mkdir((dir / "map.ZQD").c_str(), 0700), 0);
-    ASSERT_TRUE(
-        root->SetDataItem(HistoryFile().c_str(), kHeader.c_str(), 2, (dir / "map.ZQD").c_str()));
+    ASSERT_TRUE(root->SetDataItem(HistoryFile().c_str(), kKeyedHeader.c_str(), 2,
+                                  (dir / "map.ZQD").c_str()));
     EXPECT_FALSE(root->ReadHistory());
     EXPECT_FALSE(root->HasBestandNaam());
     EXPECT_FALSE(root->CheckVorigeAangifte());

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kNbsp = "\xA0";
+const std::string kHardeSpatie = "\xA0";
 
 // A root with the two persons' returns and the program-wide children.
 class TestRoot : public StubRoot {
@@ -138,15 +138,15 @@ TEST_F(TxtReplTest, BirthDateOfTheSelectedPerson) {
 }
 
 TEST_F(TxtReplTest, EuroSignOnScreenAndOnPrint) {
-    EXPECT_EQ(Replace("@@</txt.EuroTeken()>"), "\x80" + kNbsp);
+    EXPECT_EQ(Replace("@@</txt.EuroTeken()>"), "\x80" + kHardeSpatie);
     CTextReplacer::_spTextReplacer->SetFormatStyle(CTextReplacer::eFormatStyleCode);
-    EXPECT_EQ(Replace("@@</txt.EuroTeken()>"), "EUR" + kNbsp);
-    EXPECT_EQ(Txt()->EuroTeken().Get(), "EUR" + kNbsp);
+    EXPECT_EQ(Replace("@@</txt.EuroTeken()>"), "EUR" + kHardeSpatie);
+    EXPECT_EQ(Txt()->EuroTeken().Get(), "EUR" + kHardeSpatie);
 }
 
 TEST_F(TxtReplTest, FormattingForOtherRules) {
-    EXPECT_EQ(Txt()->FormatBedrag(EVariant(1234567)).Get(), "\x80" + kNbsp + "1.234.567");
-    EXPECT_EQ(Txt()->FormatBedrag(EVariant(WS_BEDRAG)).Get(), "\x80" + kNbsp);
+    EXPECT_EQ(Txt()->FormatBedrag(EVariant(1234567)).Get(), "\x80" + kHardeSpatie + "1.234.567");
+    EXPECT_EQ(Txt()->FormatBedrag(EVariant(WS_BEDRAG)).Get(), "\x80" + kHardeSpatie);
     EVariant rate = NumberKind(5);
     rate = EVariant(0.125);
     EXPECT_EQ(Txt()->FormatPercentage(rate).Get(), "12,5%");

@@ -17,7 +17,7 @@ using box1::LeegBedrag;
 
 namespace {
 
-int Belastingjaar() {
+int RegelsBelastingjaar() {
     return box1::Jaar();
 }
 
@@ -171,7 +171,7 @@ EVariant CRegelJaarruimte::AftrekbaarBedrag(const EVariant&, bool, bool) {
         EVariant grens = LeegBedrag();
         if (!gekozen.IsNil()) {
             CInkVoorziening* sectie = Blok()->Sectie();
-            if (Int(gekozen) == Belastingjaar()) {
+            if (Int(gekozen) == RegelsBelastingjaar()) {
                 grens = box1::Kleinste(sectie->HLPNormBedrag(),
                                        sectie->HLPRestantVoorJaarruimteVanBetPremies());
             } else {
@@ -247,7 +247,7 @@ EVariant CBlokJaarruimte::ERRDubbelJaar(const EVariant&, bool, bool) {
     // One flag per selectable year; a stored year outside them has no flag and is passed over,
     // so no year can reach outside the table.
     std::array<bool, kJaren> gezien{};
-    const int eerste = Belastingjaar() - (kJaren - 1);
+    const int eerste = RegelsBelastingjaar() - (kJaren - 1);
     const int zichtbaar = AantalZichtbaar();
     for (int i = 0; i < zichtbaar; ++i) {
         const EVariant gekozen = regels(static_cast<unsigned short>(i))->Jaar();

@@ -28,7 +28,7 @@ Component* ObjectOp(const std::string& path) {
 }
 
 // A rule or member read by model path from the root; none when the path leads nowhere.
-EVariant LeesPad(const std::string& path) {
+EVariant LeesBox1Pad(const std::string& path) {
     return modelpad::LeesVanafRoot(path.c_str());
 }
 
@@ -46,7 +46,8 @@ bool OvixBlokGevuld(ZQCACAangifte* aangifte, const char* blok) {
 // A spending total of the debts wizard reports a debt for the declarant or the partner.
 bool SchuldBesteed(const char* totaal) {
     const std::string pad = std::string("aangever.schuldWizard.") + totaal;
-    return Bool(LeesPad(pad + ".HLPAanwezig()")) || Bool(LeesPad(pad + ".HLPAanwezigPartner()"));
+    return Bool(LeesBox1Pad(pad + ".HLPAanwezig()")) ||
+           Bool(LeesBox1Pad(pad + ".HLPAanwezigPartner()"));
 }
 
 }  // namespace
@@ -91,8 +92,8 @@ EVariant ZQCBox1::InkomstenAanwezig(const EVariant& v, bool raw, bool notify) {
 
 EVariant ZQCBox1::WRNVrijstellingInkomstenbelasting(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
-    const EVariant geclaimd = LeesPad(AangiftePad(static_cast<ZQCACAangifte*>(Base())) +
-                                      ".vrijstVerm.dubbelBel.dubbelBelBox1.loon.Bedrag()");
+    const EVariant geclaimd = LeesBox1Pad(AangiftePad(static_cast<ZQCACAangifte*>(Base())) +
+                                          ".vrijstVerm.dubbelBel.dubbelBelBox1.loon.Bedrag()");
     if (geclaimd.IsNil()) return EVariant(false);
     EVariant ingevuld = loon(0)->buitenland(0)->Totaal();
     if (ingevuld.IsNil()) ingevuld = EVariant(0L);

@@ -5,24 +5,24 @@
 
 namespace {
 
-int Jaar() {
+int StaatJaar() {
     return ModelHost::get().Jaar();
 }
 
-const EVariant& Dm0101() {
+const EVariant& StaatDm0101() {
     static const EVariant dm("0101", AD_DAGMND);
     return dm;
 }
 
-const EVariant& Dm3112() {
+const EVariant& StaatDm3112() {
     static const EVariant dm("3112", AD_DAGMND);
     return dm;
 }
 
-bool IsJa(CVraag* vraag) {
+bool StaatIsJa(CVraag* vraag) {
     return vraag->Valid() && vraag->Ja();
 }
-bool IsNee(CVraag* vraag) {
+bool StaatIsNee(CVraag* vraag) {
     return vraag->Valid() && vraag->Nee();
 }
 
@@ -59,14 +59,14 @@ bool CBurgerlijkeStaat::Beantwoord() {
         if (!Valid()) return false;
         // Neither married nor living together: no relation applies, and the two noes answer
         // the section.
-        if (IsNee(getrouwdVraag(0)) && IsNee(samenwonendVraag(0))) return true;
+        if (StaatIsNee(getrouwdVraag(0)) && StaatIsNee(samenwonendVraag(0))) return true;
         if (samenwonend(0)->Beantwoord()) return true;
         return getrouwd(0)->Beantwoord() && !Bool(EerderGetrouwd());
     });
 }
 
 EVariant CBurgerlijkeStaat::EerderGetrouwd() {
-    return EVariant(Valid() && IsJa(getrouwd(0)->partnerNaHuwelijkVraag(0)));
+    return EVariant(Valid() && StaatIsJa(getrouwd(0)->partnerNaHuwelijkVraag(0)));
 }
 
 bool CBurgerlijkeStaat::HulpFipaIsHuisgenoot() {
@@ -82,9 +82,9 @@ bool CBurgerlijkeStaat::HulpFipaIsEchtgenoot() {
         CGetrouwd* g = getrouwd(0);
         if (!Valid() || !g->Valid()) return false;
         if (samenwonend(0)->Valid()) {
-            return IsNee(g->keuzeFiscalePartnerVraag(0)) && !HulpFipaIsHuisgenoot();
+            return StaatIsNee(g->keuzeFiscalePartnerVraag(0)) && !HulpFipaIsHuisgenoot();
         }
-        return g->HulpHeleJaarFiscalePartner() || IsNee(g->keuzeFiscalePartnerVraag(0));
+        return g->HulpHeleJaarFiscalePartner() || StaatIsNee(g->keuzeFiscalePartnerVraag(0));
     });
 }
 
@@ -122,7 +122,7 @@ EVariant CBurgerlijkeStaat::NietHeleJaarFiscalePartner() {
 bool CBurgerlijkeStaat::IsPartnerOverleden() {
     return Memo([&] {
         CRelatie* r = deFiPa();
-        return r && IsJa(r->overlijdensVraag(0));
+        return r && StaatIsJa(r->overlijdensVraag(0));
     });
 }
 
@@ -174,10 +174,10 @@ bool CBurgerlijkeStaat::HulpMinderDan6Maanden() {
 
 bool CBurgerlijkeStaat::OnveranderdePartnerSituatie() {
     if (!Valid()) return false;
-    if (IsNee(samenwonendVraag(0))) return true;
-    if (IsJa(getrouwd(0)->heleJaarVraag(0))) return true;
-    if (IsJa(samenwonend(0)->heleJaarAdresVraag(0))) return true;
-    if (IsJa(getrouwd(0)->heleJaarAdresVraag(0))) return true;
+    if (StaatIsNee(samenwonendVraag(0))) return true;
+    if (StaatIsJa(getrouwd(0)->heleJaarVraag(0))) return true;
+    if (StaatIsJa(samenwonend(0)->heleJaarAdresVraag(0))) return true;
+    if (StaatIsJa(getrouwd(0)->heleJaarAdresVraag(0))) return true;
     CRelatie* r = deFiPa();
     return r && r->adresPeriode(0)->HeleJaar();
 }
@@ -186,10 +186,10 @@ bool CBurgerlijkeStaat::BijzSitVraagGeldig() {
     if (!Valid()) return false;
     CGetrouwd* g = getrouwd(0);
     CSamenwonend* s = samenwonend(0);
-    if (IsJa(g->scheidingsVerzoek(0))) return true;
+    if (StaatIsJa(g->scheidingsVerzoek(0))) return true;
     if (g->getrouwdPeriode(0)->Na0101() && g->adresPeriode(0)->Na0101()) return true;
     if (s->adresPeriode(0)->Na0101()) return true;
-    return s->adresPeriode(0)->Voor3112() && IsNee(s->overlijdensVraag(0));
+    return s->adresPeriode(0)->Voor3112() && StaatIsNee(s->overlijdensVraag(0));
 }
 
 EVariant CBurgerlijkeStaat::ERROverlapMetGetrouwd(const EVariant&, bool, bool) {
@@ -200,8 +200,9 @@ EVariant CBurgerlijkeStaat::ERROverlapMetGetrouwd(const EVariant&, bool, bool) {
 EVariant CBurgerlijkeStaat::ERRGescheidenEnNietAdres(const EVariant&, bool, bool) {
     CGetrouwd* g = getrouwd(0);
     CScheidingsVerzoekDatum* verzoek = g->scheidingsVerzoekDatum(0);
-    return EVariant(Valid() && verzoek->Beantwoord() && IsJa(getrouwdVraag(0)) &&
-                    IsNee(g->deelJaarAdresVraag(0)) && verzoek->VerzoekDatum().Year() < Jaar());
+    return EVariant(Valid() && verzoek->Beantwoord() && StaatIsJa(getrouwdVraag(0)) &&
+                    StaatIsNee(g->deelJaarAdresVraag(0)) &&
+                    verzoek->VerzoekDatum().Year() < StaatJaar());
 }
 
 // ---- Values for the outgoing message ----
@@ -210,27 +211,28 @@ namespace {
 // The housemate lived at the address of the person (whole year, part of it or through a care
 // home).
 bool HuisgenootOpAdres(CSamenwonend* s) {
-    return IsJa(s->heleJaarAdresVraag(0)) || IsJa(s->deelJaarAdresVraag(0)) ||
+    return StaatIsJa(s->heleJaarAdresVraag(0)) || StaatIsJa(s->deelJaarAdresVraag(0)) ||
            Bool(s->hulpPeriodeFipaAWBZ(0)->IsGevuld());
 }
 }  // namespace
 
 EVariant CBurgerlijkeStaat::BERHuisgenootOfEchtgenoot(const EVariant&, bool, bool) {
     CSamenwonend* s = samenwonend(0);
-    if (IsJa(getrouwdVraag(0))) {
-        if (IsJa(getrouwd(0)->partnerNaHuwelijkVraag(0))) {
+    if (StaatIsJa(getrouwdVraag(0))) {
+        if (StaatIsJa(getrouwd(0)->partnerNaHuwelijkVraag(0))) {
             return Teken(HulpFipaIsEchtgenoot() || HulpFipaIsHuisgenoot() ||
-                         IsJa(s->heleJaarAdresVraag(0)) || IsJa(s->deelJaarAdresVraag(0)));
+                         StaatIsJa(s->heleJaarAdresVraag(0)) ||
+                         StaatIsJa(s->deelJaarAdresVraag(0)));
         }
         return Teken(HulpFipaIsEchtgenoot());
     }
-    if (IsJa(samenwonendVraag(0))) return Teken(HuisgenootOpAdres(s));
+    if (StaatIsJa(samenwonendVraag(0))) return Teken(HuisgenootOpAdres(s));
     return Teken(false);
 }
 
 EVariant CBurgerlijkeStaat::BERHeelBelastJaarGehuwd(const EVariant&, bool, bool) {
     if (!IsTeken(BERHuisgenootOfEchtgenoot(), 'J')) return GeenTeken();
-    return Teken(IsJa(getrouwd(0)->heleJaarVraag(0)));
+    return Teken(StaatIsJa(getrouwd(0)->heleJaarVraag(0)));
 }
 
 EVariant CBurgerlijkeStaat::BERDeelBelastJaarGehuwd(const EVariant&, bool, bool) {
@@ -243,7 +245,7 @@ EVariant CBurgerlijkeStaat::BERDeelBelastJaarGehuwd(const EVariant&, bool, bool)
 EVariant CBurgerlijkeStaat::BERDeelGehuwdHeleJaarAdres(const EVariant&, bool, bool) {
     if (!IsTeken(BERDeelBelastJaarGehuwd(), 'J')) return GeenTeken();
     CGetrouwd* g = getrouwd(0);
-    return Teken(IsJa(g->heleJaarAdresVraag(0)) || g->adresPeriode(0)->HeleJaar());
+    return Teken(StaatIsJa(g->heleJaarAdresVraag(0)) || g->adresPeriode(0)->HeleJaar());
 }
 
 EVariant CBurgerlijkeStaat::BEROngehuwdWelFipa(const EVariant&, bool, bool) {
@@ -258,7 +260,7 @@ EVariant CBurgerlijkeStaat::BEROngehuwdHeleJaarAdres(const EVariant&, bool, bool
     if (!IsTeken(BEROngehuwdWelFipa(), 'J')) return GeenTeken();
     CSamenwonend* s = samenwonend(0);
     return Teken((s->HetHeleJaar() && !s->overlijdensDatum(0)->Valid()) ||
-                 IsJa(s->heleJaarAdresVraag(0)));
+                 StaatIsJa(s->heleJaarAdresVraag(0)));
 }
 
 EVariant CBurgerlijkeStaat::BEROngehuwdDeelJaarAdres(const EVariant&, bool, bool) {
@@ -274,14 +276,14 @@ EVariant CBurgerlijkeStaat::BERVerzoekHeelJaarFipa(const EVariant&, bool, bool) 
     const bool gemeld = (IsTeken(BERDeelGehuwdHeleJaarAdres(), 'N') && heleJaar) ||
                         keuzeG->Valid() || keuzeS->Valid();
     if (!gemeld) return GeenTeken();
-    if (IsJa(keuzeG) || IsJa(keuzeS)) return Teken(true);
+    if (StaatIsJa(keuzeG) || StaatIsJa(keuzeS)) return Teken(true);
     if (keuzeG->Valid()) return Teken(false);
     return Teken(heleJaar);
 }
 
 EVariant CBurgerlijkeStaat::BERDatumVerzoekScheiding(const EVariant&, bool, bool) {
     CGetrouwd* g = getrouwd(0);
-    if (HulpFipaIsEchtgenoot() && IsJa(g->scheidingsVerzoek(0))) {
+    if (HulpFipaIsEchtgenoot() && StaatIsJa(g->scheidingsVerzoek(0))) {
         return g->scheidingsVerzoekDatum(0)->VerzoekDatum();
     }
     return EVariant(AD_DATUM);
@@ -295,12 +297,12 @@ bool CBurgerlijkeStaat::PeriodeSamenwonenMetHuisgenoot() {
 bool CBurgerlijkeStaat::PeriodeSamenwonenMetEchtgenoot() {
     CGetrouwd* g = getrouwd(0);
     return Valid() && HulpFipaIsEchtgenoot() && IsTeken(BERDeelBelastJaarGehuwd(), 'J') &&
-           (g->adresPeriode(0)->Valid() || IsJa(g->heleJaarAdresVraag(0)));
+           (g->adresPeriode(0)->Valid() || StaatIsJa(g->heleJaarAdresVraag(0)));
 }
 
 EVariant CBurgerlijkeStaat::DatumInJaar(const EVariant& dm) {
     if (dm.IsNil()) return EVariant(AD_DATUM);
-    return EVariant(dm.Day(), dm.Month(), Jaar());
+    return EVariant(dm.Day(), dm.Month(), StaatJaar());
 }
 
 EVariant CBurgerlijkeStaat::BERPeriodeSamenwonenVan(const EVariant&, bool, bool) {
@@ -310,7 +312,8 @@ EVariant CBurgerlijkeStaat::BERPeriodeSamenwonenVan(const EVariant&, bool, bool)
     }
     if (PeriodeSamenwonenMetEchtgenoot()) {
         CGetrouwd* g = getrouwd(0);
-        return DatumInJaar(IsJa(g->heleJaarAdresVraag(0)) ? Dm0101() : g->adresPeriode(0)->Van());
+        return DatumInJaar(StaatIsJa(g->heleJaarAdresVraag(0)) ? StaatDm0101()
+                                                               : g->adresPeriode(0)->Van());
     }
     return EVariant(AD_DATUM);
 }
@@ -322,7 +325,8 @@ EVariant CBurgerlijkeStaat::BERPeriodeSamenwonenTm(const EVariant&, bool, bool) 
     }
     if (PeriodeSamenwonenMetEchtgenoot()) {
         CGetrouwd* g = getrouwd(0);
-        return DatumInJaar(IsJa(g->heleJaarAdresVraag(0)) ? Dm3112() : g->adresPeriode(0)->Tot());
+        return DatumInJaar(StaatIsJa(g->heleJaarAdresVraag(0)) ? StaatDm3112()
+                                                               : g->adresPeriode(0)->Tot());
     }
     return EVariant(AD_DATUM);
 }
@@ -359,7 +363,7 @@ bool ZQCEerderFipaVraag::Valid() {
         auto* criteria = dynamic_cast<CPartnerCriterium*>(Base());
         if (!criteria || !criteria->Valid()) return false;
         CGetrouwd* g = criteria->Relatie()->Huwelijk();
-        return !IsJa(g->partnerNaHuwelijkVraag(0)) && VolgVraagValid();
+        return !StaatIsJa(g->partnerNaHuwelijkVraag(0)) && VolgVraagValid();
     });
 }
 
@@ -403,7 +407,7 @@ bool ZQCScheidingsVerzoek::Valid() {
         if (dood.IsNil()) return true;
         EVariant dm(AD_DAGMND);
         dm.Init(dood);
-        return !(dm == g->adresPeriode(0)->Tot() && dood.Year() == Jaar());
+        return !(dm == g->adresPeriode(0)->Tot() && dood.Year() == StaatJaar());
     });
 }
 
@@ -447,7 +451,7 @@ bool ZQCBurgerlijkeStaat::HulpGeenPartner() {
     return Memo([&] {
         CGetrouwd* g = getrouwd(0);
         CSamenwonend* s = samenwonend(0);
-        return Valid() && (IsJa(getrouwdVraag(0)) || IsJa(samenwonendVraag(0))) &&
+        return Valid() && (StaatIsJa(getrouwdVraag(0)) || StaatIsJa(samenwonendVraag(0))) &&
                !g->HulpHeleJaarFiscalePartner() && !s->HulpHeleJaarFiscalePartner() &&
                !g->keuzeFiscalePartnerVraag(0)->Valid() && !s->keuzeFiscalePartnerVraag(0)->Valid();
     });
@@ -461,14 +465,14 @@ EVariant ZQCBurgerlijkeStaat::VISHeleJaarFipa(const EVariant&, bool, bool) {
 
 EVariant ZQCBurgerlijkeStaat::VISKiestFipa(const EVariant&, bool, bool) {
     CRelatie* r = Valid() ? deFiPa() : nullptr;
-    return EVariant(r && IsJa(r->keuzeFiscalePartnerVraag(0)));
+    return EVariant(r && StaatIsJa(r->keuzeFiscalePartnerVraag(0)));
 }
 
 EVariant ZQCBurgerlijkeStaat::VISDeelsFipa(const EVariant&, bool, bool) {
     CGetrouwd* g = getrouwd(0);
     CSamenwonend* s = samenwonend(0);
-    return EVariant(Valid() && !IsJa(g->keuzeFiscalePartnerVraag(0)) &&
-                    !IsJa(s->keuzeFiscalePartnerVraag(0)) &&
+    return EVariant(Valid() && !StaatIsJa(g->keuzeFiscalePartnerVraag(0)) &&
+                    !StaatIsJa(s->keuzeFiscalePartnerVraag(0)) &&
                     (g->HulpDeelFiscalePartner() || s->HulpDeelFiscalePartner()));
 }
 

@@ -7,16 +7,16 @@
 
 namespace {
 
-int Jaar() {
+int RelatieJaar() {
     return ModelHost::get().Jaar();
 }
 
-const EVariant& Dm0101() {
+const EVariant& RelatieDm0101() {
     static const EVariant dm("0101", AD_DAGMND);
     return dm;
 }
 
-const EVariant& Dm3112() {
+const EVariant& RelatieDm3112() {
     static const EVariant dm("3112", AD_DAGMND);
     return dm;
 }
@@ -29,7 +29,7 @@ bool IsNee(CVraag* vraag) {
     return vraag->Valid() && vraag->Nee();
 }
 // Does not apply, or is answered.
-bool Klaar(Component* c) {
+bool RelatieKlaar(Component* c) {
     return !c->Valid() || c->Beantwoord();
 }
 
@@ -67,7 +67,7 @@ bool CRelatie::HulpMeerDan6MaandenVoorAHK() {
         if (Double(Maanden()) > 6) return true;
         COverlijdensDatum* dood = overlijdensDatum(0);
         return IsJa(overlijdensVraag(0)) && dood->Valid() && !dood->Datum().IsNil() &&
-               dood->Datum().Year() == Jaar() && dood->DagMaand() == EindeVanPeriode() &&
+               dood->Datum().Year() == RelatieJaar() && dood->DagMaand() == EindeVanPeriode() &&
                BeginVanPeriode() < EVariant("0107", AD_DAGMND) && GeenParterNaHuwelijk();
     });
 }
@@ -120,8 +120,8 @@ bool CGetrouwdOverlijdensVraag::Valid() {
 bool CPartnerNaHuwelijkVraag::Valid() {
     return Memo([&] {
         CGetrouwd* g = HuwelijkVan(this);
-        return g->Valid() && g->partnerNaHuwelijkVraagADB() && g->EindeVanPeriode() < Dm3112() &&
-               !g->HulpHeleJaarFiscalePartner();
+        return g->Valid() && g->partnerNaHuwelijkVraagADB() &&
+               g->EindeVanPeriode() < RelatieDm3112() && !g->HulpHeleJaarFiscalePartner();
     });
 }
 
@@ -143,29 +143,30 @@ bool CGetrouwd::Valid() {
 }
 
 bool CGetrouwd::heleJaarAdresVraagADB() {
-    return heleJaarVraag(0)->Beantwoord() && Klaar(getrouwdPeriode(0));
+    return heleJaarVraag(0)->Beantwoord() && RelatieKlaar(getrouwdPeriode(0));
 }
 
 bool CGetrouwd::scheidingsVerzoekADB() {
-    return heleJaarAdresVraagADB() && Klaar(heleJaarAdresVraag(0)) &&
-           Klaar(deelJaarAdresVraag(0)) && Klaar(adresPeriode(0));
+    return heleJaarAdresVraagADB() && RelatieKlaar(heleJaarAdresVraag(0)) &&
+           RelatieKlaar(deelJaarAdresVraag(0)) && RelatieKlaar(adresPeriode(0));
 }
 
 bool CGetrouwd::overlijdensVraagADB() {
-    return scheidingsVerzoekADB() && Klaar(scheidingsVerzoek(0)) &&
-           Klaar(scheidingsVerzoekDatum(0));
+    return scheidingsVerzoekADB() && RelatieKlaar(scheidingsVerzoek(0)) &&
+           RelatieKlaar(scheidingsVerzoekDatum(0));
 }
 
 bool CGetrouwd::keuzeFiscalePartnerVraagADB() {
-    return overlijdensVraagADB() && Klaar(overlijdensVraag(0)) && Klaar(overlijdensDatum(0));
+    return overlijdensVraagADB() && RelatieKlaar(overlijdensVraag(0)) &&
+           RelatieKlaar(overlijdensDatum(0));
 }
 
 bool CGetrouwd::partnerNaHuwelijkVraagADB() {
-    return keuzeFiscalePartnerVraagADB() && Klaar(keuzeFiscalePartnerVraag(0));
+    return keuzeFiscalePartnerVraagADB() && RelatieKlaar(keuzeFiscalePartnerVraag(0));
 }
 
 bool CGetrouwd::Beantwoord() {
-    return Valid() && partnerNaHuwelijkVraagADB() && Klaar(partnerNaHuwelijkVraag(0));
+    return Valid() && partnerNaHuwelijkVraagADB() && RelatieKlaar(partnerNaHuwelijkVraag(0));
 }
 
 bool CGetrouwd::HeleJaar() {
@@ -208,7 +209,7 @@ bool CGetrouwd::HulpDeelFiscalePartner() {
 EVariant CGetrouwd::BeginVanPeriode() {
     return Memo([&] {
         if (!Valid()) return EVariant(AD_DAGMND);
-        if (IsJa(heleJaarVraag(0)) || IsJa(heleJaarAdresVraag(0))) return Dm0101();
+        if (IsJa(heleJaarVraag(0)) || IsJa(heleJaarAdresVraag(0))) return RelatieDm0101();
         const EVariant adres =
             adresPeriode(0)->Valid() ? adresPeriode(0)->Van() : EVariant(AD_DAGMND);
         const EVariant getrouwd =
@@ -220,7 +221,7 @@ EVariant CGetrouwd::BeginVanPeriode() {
 EVariant CGetrouwd::EindeVanPeriode() {
     return Memo([&] {
         if (!Valid()) return EVariant(AD_DAGMND);
-        if (IsJa(heleJaarVraag(0)) || IsJa(heleJaarAdresVraag(0))) return Dm3112();
+        if (IsJa(heleJaarVraag(0)) || IsJa(heleJaarAdresVraag(0))) return RelatieDm3112();
         if (IsJa(scheidingsVerzoek(0))) {
             CAdresPeriode* adres = adresPeriode(0);
             CScheidingsVerzoekDatum* verzoek = scheidingsVerzoekDatum(0);
@@ -230,7 +231,7 @@ EVariant CGetrouwd::EindeVanPeriode() {
             return verzoek->DagMaand();
         }
         if (overlijdensDatum(0)->Valid()) return overlijdensDatum(0)->DagMaand();
-        return Dm3112();
+        return RelatieDm3112();
     });
 }
 
@@ -323,7 +324,7 @@ bool CPartnerCriterium::Valid() {
 bool CPartnerCriterium::Beantwoord() {
     for (CVolgVraag* c : {samenKind(0), notarielContract(0), erkendKind(0), partnerPensioen(0),
                           eigenWoning(0), kindOpAdres(0), huisgenootWasFipa(0)}) {
-        if (!Klaar(c)) return false;
+        if (!RelatieKlaar(c)) return false;
     }
     return true;
 }
@@ -343,10 +344,10 @@ bool CPartnerCriterium::IsOudGenoegVoorContract(const EVariant& geboorte) {
     if (s->adresPeriode(0)->Valid()) {
         einde = s->adresPeriode(0)->Tot();
     } else if (IsJa(s->heleJaarAdresVraag(0))) {
-        einde = Dm3112();
+        einde = RelatieDm3112();
     }
     if (einde.IsNil()) return false;
-    return !(geboorte > EVariant(einde.Day(), einde.Month(), Jaar() - 18));
+    return !(geboorte > EVariant(einde.Day(), einde.Month(), RelatieJaar() - 18));
 }
 
 // ---- Care home ----
@@ -376,7 +377,7 @@ bool CVerzorgingshuis::Valid() {
 }
 
 bool CVerzorgingshuis::Beantwoord() {
-    return Valid() && Klaar(huisgenootWasFipa(0)) && Klaar(verzorgingshuisPeriode(0));
+    return Valid() && RelatieKlaar(huisgenootWasFipa(0)) && RelatieKlaar(verzorgingshuisPeriode(0));
 }
 
 bool CVerzorgingsHuisgenootWasFipaVraag::Valid() {
@@ -397,7 +398,7 @@ bool CVerzorgingshuisPeriode::Valid() {
 EVariant CVerzorgingshuisPeriode::Van(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_DAGMND);
     auto* huis = static_cast<CVerzorgingshuis*>(Base());
-    if (huis->huisgenootWasFipa(0)->Valid()) return Dm0101();
+    if (huis->huisgenootWasFipa(0)->Valid()) return RelatieDm0101();
     return huis->Relatie()->GBAplus1();
 }
 
@@ -406,15 +407,15 @@ bool CVerzorgingshuisPeriode::Beantwoord() {
 }
 
 bool CVerzorgingshuisPeriode::Vanaf0101() {
-    return Valid() && Van() == Dm0101() && !Van().IsNil();
+    return Valid() && Van() == RelatieDm0101() && !Van().IsNil();
 }
 
 bool CVerzorgingshuisPeriode::TotEnMet3112() {
-    return Valid() && !Tot().IsNil() && Tot() == Dm3112();
+    return Valid() && !Tot().IsNil() && Tot() == RelatieDm3112();
 }
 
 bool CVerzorgingshuisPeriode::Voor3112() {
-    return Valid() && !Tot().IsNil() && Tot() != Dm3112();
+    return Valid() && !Tot().IsNil() && Tot() != RelatieDm3112();
 }
 
 bool CPartnerBlijvenVraag::Valid() {
@@ -455,11 +456,11 @@ EVariant CHulpPeriodeFipaAWBZ::IsGevuld() {
 }
 
 EVariant CHulpPeriodeFipaAWBZ::Vanaf0101() {
-    return EVariant(Valid() && !Van().IsNil() && Van() == Dm0101());
+    return EVariant(Valid() && !Van().IsNil() && Van() == RelatieDm0101());
 }
 
 EVariant CHulpPeriodeFipaAWBZ::TotEnMet3112() {
-    return EVariant(Valid() && !Tot().IsNil() && Tot() == Dm3112());
+    return EVariant(Valid() && !Tot().IsNil() && Tot() == RelatieDm3112());
 }
 
 bool CHulpPeriodeGBAFipa::Valid() {
@@ -474,10 +475,10 @@ EVariant CHulpPeriodeGBAFipa::Van() {
     auto* staat = static_cast<CBurgerlijkeStaat*>(Base());
     if (staat->HulpFipaIsEchtgenoot()) {
         CGetrouwd* g = staat->getrouwd(0);
-        return IsJa(g->heleJaarVraag(0)) ? Dm0101() : g->adresPeriode(0)->Van();
+        return IsJa(g->heleJaarVraag(0)) ? RelatieDm0101() : g->adresPeriode(0)->Van();
     }
     CSamenwonend* s = staat->samenwonend(0);
-    return IsJa(s->heleJaarAdresVraag(0)) ? Dm0101() : s->adresPeriode(0)->Van();
+    return IsJa(s->heleJaarAdresVraag(0)) ? RelatieDm0101() : s->adresPeriode(0)->Van();
 }
 
 EVariant CHulpPeriodeGBAFipa::Tot() {
@@ -485,10 +486,10 @@ EVariant CHulpPeriodeGBAFipa::Tot() {
     auto* staat = static_cast<CBurgerlijkeStaat*>(Base());
     if (staat->HulpFipaIsEchtgenoot()) {
         CGetrouwd* g = staat->getrouwd(0);
-        return IsJa(g->heleJaarVraag(0)) ? Dm3112() : g->adresPeriode(0)->Tot();
+        return IsJa(g->heleJaarVraag(0)) ? RelatieDm3112() : g->adresPeriode(0)->Tot();
     }
     CSamenwonend* s = staat->samenwonend(0);
-    return IsJa(s->heleJaarAdresVraag(0)) ? Dm3112() : s->adresPeriode(0)->Tot();
+    return IsJa(s->heleJaarAdresVraag(0)) ? RelatieDm3112() : s->adresPeriode(0)->Tot();
 }
 
 // ---- CSamenwonend ----
@@ -521,28 +522,30 @@ bool CSamenwonend::Valid() {
 }
 
 bool CSamenwonend::verzorgingshuisVraagADB() {
-    return heleJaarAdresVraagADB() && Klaar(heleJaarAdresVraag(0)) &&
-           Klaar(deelJaarAdresVraag(0)) && Klaar(adresPeriode(0));
+    return heleJaarAdresVraagADB() && RelatieKlaar(heleJaarAdresVraag(0)) &&
+           RelatieKlaar(deelJaarAdresVraag(0)) && RelatieKlaar(adresPeriode(0));
 }
 
 bool CSamenwonend::overlijdensVraagADB() {
-    return verzorgingshuisVraagADB() && Klaar(verzorgingshuisVraag(0)) && Klaar(verzorgingshuis(0));
+    return verzorgingshuisVraagADB() && RelatieKlaar(verzorgingshuisVraag(0)) &&
+           RelatieKlaar(verzorgingshuis(0));
 }
 
 bool CSamenwonend::partnerCriteriumADB() {
-    return overlijdensVraagADB() && Klaar(overlijdensVraag(0)) && Klaar(overlijdensDatum(0));
+    return overlijdensVraagADB() && RelatieKlaar(overlijdensVraag(0)) &&
+           RelatieKlaar(overlijdensDatum(0));
 }
 
 bool CSamenwonend::partnerBlijvenVraagADB() {
-    return partnerCriteriumADB() && Klaar(partnerCriterium(0));
+    return partnerCriteriumADB() && RelatieKlaar(partnerCriterium(0));
 }
 
 bool CSamenwonend::keuzeFiscalePartnerVraagADB() {
-    return partnerBlijvenVraagADB() && Klaar(verzorgingshuis(0)->partnerBlijvenVraag(0));
+    return partnerBlijvenVraagADB() && RelatieKlaar(verzorgingshuis(0)->partnerBlijvenVraag(0));
 }
 
 bool CSamenwonend::Beantwoord() {
-    return Valid() && keuzeFiscalePartnerVraagADB() && Klaar(keuzeFiscalePartnerVraag(0));
+    return Valid() && keuzeFiscalePartnerVraagADB() && RelatieKlaar(keuzeFiscalePartnerVraag(0));
 }
 
 bool CSamenwonend::HulpFiscaalSamenWonend() {
@@ -587,9 +590,9 @@ EVariant CSamenwonend::BeginVanPeriode() {
         const EVariant eindeHuwelijk = Huwelijk()->EindeVanPeriode();
         CAdresPeriode* adres = adresPeriode(0);
         if (IsJa(Staat()->samenwonendVraag(0)) || adres->Van() > eindeHuwelijk) {
-            return adres->Valid() ? adres->Van() : Dm0101();
+            return adres->Valid() ? adres->Van() : RelatieDm0101();
         }
-        return EVariant::DagMndPlusMin(Jaar(), eindeHuwelijk, 0, 1);
+        return EVariant::DagMndPlusMin(RelatieJaar(), eindeHuwelijk, 0, 1);
     });
 }
 
@@ -608,20 +611,20 @@ EVariant CSamenwonend::BerekeningEindeVanPeriode() {
         if (dood->Valid()) return hulp->Tot() < dood->DagMaand() ? hulp->Tot() : dood->DagMaand();
         return hulp->Tot();
     }
-    return adresPeriode(0)->Valid() ? adresPeriode(0)->Tot() : Dm3112();
+    return adresPeriode(0)->Valid() ? adresPeriode(0)->Tot() : RelatieDm3112();
 }
 
 EVariant CSamenwonend::GBAplus1() {
     return Memo([&] {
         CAdresPeriode* adres = adresPeriode(0);
         if (!Valid() || !adres->Valid() || !adres->Beantwoord()) return EVariant(AD_DAGMND);
-        return EVariant::DagMndPlusMin(Jaar(), adres->Tot(), 0, 1);
+        return EVariant::DagMndPlusMin(RelatieJaar(), adres->Tot(), 0, 1);
     });
 }
 
 EVariant CSamenwonend::BERPeriodeSamenwonenVan() {
     if (!Valid()) return EVariant(AD_DAGMND);
-    return adresPeriode(0)->Valid() ? adresPeriode(0)->Van() : Dm0101();
+    return adresPeriode(0)->Valid() ? adresPeriode(0)->Van() : RelatieDm0101();
 }
 
 bool CSamenwonend::HuisgenootZonderEchtgenoot() {
