@@ -123,7 +123,13 @@ struct XDriver::Impl {
     }
 };
 
+// A window can go between the moment it is found and the moment it is asked about (a message
+// box closed by the program): such errors are expected and ignored, where Xlib's own handler
+// would end the test.
+static int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 XDriver::XDriver() : impl_(std::make_unique<Impl>()) {
+    XSetErrorHandler(&IgnoreXError);
     Display* d = XOpenDisplay(nullptr);
     impl_->d = d;
     if (!d) return;
