@@ -216,8 +216,8 @@ protected:
     std::string Title() const { return x.TitleOf(window); }
     // Waits until the main window's title holds the text: the screen of that title is open.
     bool AwaitTitle(const std::string& part, std::chrono::milliseconds limit = 30s) {
-        const bool shown = xdrive::WaitUntil(
-            [&] { return Title().find(part) != std::string::npos; }, limit);
+        const bool shown =
+            xdrive::WaitUntil([&] { return Title().find(part) != std::string::npos; }, limit);
         Settle();
         return shown;
     }
@@ -264,19 +264,19 @@ protected:
         return text;
     }
 
-    // Closes the main window as the user does and answers the questions on the way: the first
-    // box that asks (keep the changes or the closing question) is answered with its default
-    // button (Enter), every further one too, until the program ends. The titles of the boxes.
-    std::vector<std::string> QuitAnsweringDefaults() {
+    // Closes the main window as the user does and answers "Ja" to every question on the way
+    // (keep the open screen's changes, then close the program): the focus starts on "Nee",
+    // Shift+Tab moves it to "Ja" to its left, Space presses it. The texts of the boxes' titles.
+    std::vector<std::string> QuitAnsweringYes() {
         std::vector<std::string> titles;
         x.Close(window);
         while (program->Running()) {
             const auto box = AwaitPopup(10s);
             if (!box.first) break;
             titles.push_back(box.second);
-            x.Activate(box.first);
-            x.Sync(window);
-            Press(Key::kReturn);
+            Settle();
+            BackTab();
+            Press(Key::kSpace);
             AwaitGone(box.first, 10s);
         }
         EXPECT_EQ(program->Wait(30s), 0) << program->Err();
@@ -315,8 +315,9 @@ protected:
     // The browser addresses the program asked to open.
     std::string BrowserLog() const { return ReadText(Tree() / "browser.txt"); }
 
-    // The saved return of the data directory (its one file other than printouts) opened with the real return model (the program
-    // has saved it and ended): the model's values are then read with Value, Text and Double.
+    // The saved return of the data directory (its one file other than printouts) opened with the
+    // real return model (the program has saved it and ended): the model's values are then read with
+    // Value, Text and Double.
     void OpenSaved() {
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(DataDir()))

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RealWalk.h"
@@ -19,8 +20,8 @@ namespace {
 // A step the program cannot take yet because of a known defect: the walkthrough stops there
 // (skipped, naming the defect) unless VELMORA_REALWALK_ALL is set, so that it can be run once the
 // defect is mended.
-#define BLOCKED_BY(defect)                                                   \
-    do {                                                                     \
+#define BLOCKED_BY(defect)                                                  \
+    do {                                                                    \
         if (!std::getenv("VELMORA_REALWALK_ALL")) GTEST_SKIP() << (defect); \
     } while (false)
 
@@ -28,6 +29,9 @@ constexpr const char* kFirstScreen =
     "issue 41: a new return's first screen has no focused field (what is typed first is lost) "
     "and its questions about the refund account do not show, so F3 and Verder refuse it";
 constexpr const char* kPin = "97531";
+// Where the personal data screen shows the field of the place of residence, from the top left of
+// the main window.
+constexpr std::pair<int, int> kPlaatsField{560, 187};
 constexpr const char* kPartnerPin = "86420";
 
 // The line of a printout that starts with the label (after the indent), and the amount in its
@@ -119,6 +123,37 @@ protected:
     }
 };
 
+// The return of the computation's single employee, saved (filled in through the views in this
+// process), is opened by the program at its start as the last return. A change of the open
+// screen is kept when quitting asks and the user answers yes, and the saved return holds it with
+// every other value.
+TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // The place of residence: clicked (where the screen shows the field), its text selected with
+    // Home and Shift+End and typed anew.
+    const xdrive::Area area = x.AreaOf(window);
+    x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
+    Settle();
+    x.Press(Key::kHome);
+    x.Press(Key::kEnd, xdrive::kShift);
+    TypeTab("Velmora-Noord");
+
+    const std::vector<std::string> asked = QuitAnsweringYes();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Let op!", "Let op!"}));
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora-Noord");
+    EXPECT_EQ(Text("aangever.sNaam"), "J. de Vries");
+    EXPECT_EQ(Text("aangever.persoon.sAdres"), "Dorpsstraat 1");
+    EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
+              40000.0);
+    EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
+}
+
 TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     BLOCKED_BY(kFirstScreen);
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
@@ -174,16 +209,15 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
     EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
     EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
-    EXPECT_EQ(BrowserLog(),
-              "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
+    EXPECT_EQ(BrowserLog(), "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
 
-    // Quitting asks whether to keep the changes; its default keeps them. A new start opens the
-    // return with every value.
-    const std::vector<std::string> asked = QuitAnsweringDefaults();
+    // Quitting asks whether to keep the changes; yes keeps them. A new start opens the return
+    // with every value.
+    const std::vector<std::string> asked = QuitAnsweringYes();
     EXPECT_FALSE(asked.empty());
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    EXPECT_EQ(QuitAnsweringDefaults().size(), 1u);  // only the closing question: nothing changed
+    EXPECT_EQ(QuitAnsweringYes().size(), 1u);  // only the closing question: nothing changed
 
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     EXPECT_EQ(Text("aangever.sNaam"), "J. de Vries");
@@ -258,7 +292,7 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     }
     EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
 
-    const std::vector<std::string> asked = QuitAnsweringDefaults();
+    const std::vector<std::string> asked = QuitAnsweringYes();
     EXPECT_FALSE(asked.empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     EXPECT_TRUE(Bool(Value("HeleJaarFiscalePartner()")));
