@@ -25,12 +25,19 @@ function(velmora_fast_build target)
   if(VELMORA_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH})
+    # GCC takes every .cpp of a unit but the first for a header and warns of a class whose base
+    # or member lies in an anonymous namespace; in a .cpp of its own that is as meant.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     # A file-scope using-directive or using-declaration would reach into the files after it in
-    # the unit: such a file stays a unit of its own.
+    # the unit, and the X11 headers declare names such as Cursor, None and Bool: such a file
+    # stays a unit of its own.
     get_target_property(unity_sources ${target} SOURCES)
     foreach(source ${unity_sources})
       if(source MATCHES "\\.cpp$" AND EXISTS "${source}")
-        file(STRINGS "${source}" using_lines REGEX "^using (namespace |[A-Za-z_][A-Za-z_0-9]*::)")
+        file(STRINGS "${source}" using_lines
+             REGEX "^(using (namespace |[A-Za-z_][A-Za-z_0-9]*::)|#include <X11/)")
         if(using_lines)
           set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         endif()
