@@ -4,8 +4,8 @@
 # with precompiled headers; tools/test.sh and tools/fuzz.sh turn both on. Off by default, so that
 # an everyday build with ccache recompiles only the file that changed. In a unity build the
 # helpers in anonymous namespaces of one library or test folder share a translation unit: their
-# names must differ.
-option(VELMORA_UNITY_BUILD "Compile each library and test folder as a few large units" OFF)
+# names must differ (the libraries keep distinct names too).
+option(VELMORA_UNITY_BUILD "Compile each test folder as a few large units" OFF)
 option(VELMORA_PCH "Precompile the toolkit, test framework and model headers" OFF)
 set(VELMORA_UNITY_BATCH 12 CACHE STRING "Source files per unit in a unity build")
 
@@ -21,8 +21,8 @@ set(VELMORA_PCH_WX <wx/wx.h> <wx/image.h> <wx/dcmemory.h>)
 # own precompiled header is made when it has three translation units or more, or ALWAYS (a test
 # support library whose header the test executables share); PCH_FROM shares another target's.
 function(velmora_fast_build target)
-  cmake_parse_arguments(ARG "ALWAYS" "PCH_FROM" "PCH" ${ARGN})
-  if(VELMORA_UNITY_BUILD)
+  cmake_parse_arguments(ARG "ALWAYS;NO_UNITY" "PCH_FROM" "PCH" ${ARGN})
+  if(VELMORA_UNITY_BUILD AND NOT ARG_NO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH})
     # GCC takes every .cpp of a unit but the first for a header and warns of a class whose base
@@ -119,7 +119,10 @@ function(velmora_library name)
   target_include_directories(${name} PUBLIC ${dirs})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   velmora_target_options(${name})
-  velmora_fast_build(${name} PCH ${VELMORA_PCH_STD} ${ARG_PCH})
+  # A static library stays one object per source even in a unity build: the linker takes from it
+  # only the objects an executable needs, and a larger object would bring other files' static
+  # initialisers into executables that never had them (the engine tests fail that way).
+  velmora_fast_build(${name} NO_UNITY PCH ${VELMORA_PCH_STD} ${ARG_PCH})
   if(VELMORA_SANITIZE)
     # Consumers link the sanitizer runtime too.
     target_link_options(${name} INTERFACE -fsanitize=address,undefined)
