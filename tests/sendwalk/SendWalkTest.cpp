@@ -295,6 +295,24 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
     if (std::getenv("VELMORA_UPDATE_EXPECTED")) std::ofstream(expected, std::ios::binary) << text;
     EXPECT_EQ(text, ReadFile(expected)) << "printout kept in " << printed;
 
+    // A change made after "Ja" and then thrown away leaves the return sent: its next change asks
+    // again.
+    Shown();
+    factory.ScriptReplies({eMsgReplyYes});
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), SentQuestion());
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(false));
+    factory.ScriptReplies({eMsgReplyNo});  // the changes of the screen are not kept
+    ASSERT_TRUE(main->doTask(Task("BURGSTAT"))) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(true));
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+    ASSERT_TRUE(main->doTask(Task("AANGEVER"))) << ::testing::PrintToString(Shown());
+    factory.ScriptReplies({eMsgReplyNo});
+    EXPECT_FALSE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), SentQuestion());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+
     // Opened again, the sent return asks again before it is changed. Yes changes it and the
     // return is no longer sent: no further change asks, and it is to be sent again.
     Shown();
