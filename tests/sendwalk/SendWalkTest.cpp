@@ -207,6 +207,11 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
 
     // The send screen: the PIN signature chosen, then Verzenden (the screen's OK).
     EXPECT_FALSE(ShowsLabel("verzonden op"));
+    // In the installed edition, which supports pre-filled data, no wizard is waiting without
+    // imported data, and the menu names none of them.
+    EXPECT_TRUE(Bool(Value("/VWizardsDone()")));
+    EXPECT_EQ(Text("aangever.TXTmenuVIWOZ()"), "");
+    EXPECT_EQ(Text("aangever.TXTmenuVIWLENEN()"), "");
     EXPECT_TRUE(Choose("aangever.verzend.handtekening.cHandtekeningType", 'P'));
     loopback->service.Script({TremloReply()});
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
