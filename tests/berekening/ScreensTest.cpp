@@ -1,9 +1,9 @@
 // The credit, Zvw and overview screens over the real return model and the installed resources:
 // the two questions whose names are 32 characters long are asked on their screens and their
 // answers change the computation; a credit screen without questions keeps its title and says so;
-// the credit questions say "u" on the declarant's screen and the partner's name on the partner's;
-// the overview shows the rates as percentages, negative intermediate amounts with their sign and
-// warns when the return is incomplete; every message the computation raises has its text. The
+// the credit questions and the computation say "u" on the declarant's screen and the partner's
+// name on the partner's; the overview shows the rates as percentages, negative intermediate
+// amounts with their sign and warns when the return is incomplete; every message the computation raises has its text. The
 // notices on the payout of the general credit and the payout heading follow the household, and
 // the done lists of the credit and overview tasks send the user back when another screen changes
 // what they ask or show.
@@ -215,6 +215,21 @@ TEST_F(Screens, TheCreditQuestionsNameThePersonWhoseScreenItIs) {
         EXPECT_EQ(Label(wajong),
                   declarant ? "Had u in 2012 recht op een Wajong-uitkering?"
                             : "Had A. de Vries-Bakker in 2012 recht op een Wajong-uitkering?");
+    }
+}
+
+TEST_F(Screens, TheComputationNamesThePersonWhoseScreenItIs) {
+    // Spouses filing jointly: the computation says "u" on the declarant's screen and the
+    // partner's name on the partner's.
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1980", "28-02-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    for (const bool declarant : {false, true}) {
+        SCOPED_TRACE(declarant ? "declarant" : "partner");
+        Open("BEREKEN", declarant);
+        EXPECT_EQ(Label("@@<txt.kanKunt()> verrekenen"),
+                  declarant ? "Heffingskortingen die u kunt verrekenen"
+                            : "Heffingskortingen die A. de Vries-Bakker kan verrekenen");
     }
 }
 
