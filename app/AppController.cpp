@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <wx/platinfo.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 #include "ActionControllers.h"
 #include "Appl.h"
@@ -68,6 +70,20 @@ wxString Wx(const char* text) {
 void ShowQueued() {
     while (MessageStack::getMessageCount() > 0)
         MessageStack::ShowAllMessagesInStack(false);
+}
+
+// The toolkit's own texts in Dutch, as the program is: the help window, the print preview, the
+// command-line usage (the toolkit's Dutch catalogue) and the system's print dialog (the Dutch
+// messages of the system libraries). Only the language of messages is set: the number format
+// is left alone, so that no amount is read or written with a decimal comma by this.
+void UseDutchToolkitTexts() {
+    for (const char* name : {"nl_NL.UTF-8", "nl_NL.utf8", "nl_NL"}) {
+        if (std::setlocale(LC_MESSAGES, name)) break;
+    }
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);  // owned by the toolkit from here on
+    translations->SetLanguage(wxLANGUAGE_DUTCH);
+    translations->AddStdCatalog();
 }
 
 }  // namespace
@@ -355,6 +371,7 @@ bool wxAppController::failStartup() {
 }
 
 bool wxAppController::OnInit() {
+    UseDutchToolkitTexts();
     if (!initAppController() || !initDebug()) return failStartup();
     if (!wxAppConsole::OnInit()) return false;
     InstallHttpPrefsReader();

@@ -206,6 +206,10 @@ TEST_F(StartupTest, HelpPrintsTheOptionsAndEnds) {
         << out << program.Err();
     for (const char* option : {"screenreader", "bestand", "font"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
+    // The toolkit's own words of the usage are Dutch too, from its Dutch catalogue.
+    EXPECT_NE(out.find("Gebruik:"), std::string::npos) << out;
+    EXPECT_NE(out.find("dit helpbericht weergeven"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Usage:"), std::string::npos) << out;
 }
 
 }  // namespace
