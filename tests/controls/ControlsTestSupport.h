@@ -8,7 +8,7 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
-#include "FakeNumericView.h"
+#include "EngineNumericRules.h"
 #include "PlatformHost.h"
 #include "WxPlatformControl.h"
 
@@ -20,7 +20,7 @@ struct FakeView {
     bool enabled = true;
     PlatformControl* control = nullptr;
     // Numeric views: digits before the comma, decimals, negatives.
-    FakeNumericView numeric{9, 0, true};
+    EngineNumericRules numeric{9, 0, true};
     std::string valuta = "EUR";
     std::string text;
     std::vector<std::string> saved;

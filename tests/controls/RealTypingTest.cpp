@@ -2,6 +2,10 @@
 
 #include <wx/uiaction.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "ControlsTestSupport.h"
 #include "FocusHandler.h"
 #include "TextConv.h"
@@ -46,7 +50,7 @@ protected:
 
 TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
     FakeView view;
-    view.numeric = FakeNumericView(9, 0, false);
+    view.numeric = EngineNumericRules(9, 0, false);
     TypeInto(view, 12, 10, false, "1234");
     if (!field) return;
     EXPECT_EQ(ToModelText(field->GetValue()), "1.234");
@@ -61,7 +65,7 @@ TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
 
 TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
     FakeView view;
-    view.numeric = FakeNumericView(9, 2, true);
+    view.numeric = EngineNumericRules(9, 2, true);
     TypeInto(view, 14, 12, true, "1234567");
     if (!field) return;
     ASSERT_EQ(ToModelText(field->GetValue()), "1.234.567");
@@ -75,6 +79,21 @@ TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
     field->SetInsertionPointEnd();
     EXPECT_EQ(Press({'.', '5', '-'}), "-23.467,5");
     EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition());
+}
+
+TEST_F(RealTypingTest, AmountSelectedAndTypedOverIsReplacedDigitByDigit) {
+    // The engine's own answer to "does another digit fit": 9 digits, typed over "40.000".
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 0, false);
+    TypeInto(view, 12, 10, false, "40000");
+    if (!field) return;
+    ASSERT_EQ(ToModelText(field->GetValue()), "40.000");
+    field->SelectAll();
+    EXPECT_EQ(Press({'3', '5', '0', '0', '0'}), "35.000");
+    // A full field takes no further digit, with or without the caret at the end.
+    field->SelectNone();
+    field->SetInsertionPointEnd();
+    EXPECT_EQ(Press({'1', '2', '3', '4', '5', '6'}), "350.001.234");
 }
 
 }  // namespace

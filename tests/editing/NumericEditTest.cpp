@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FakeNumericView.h"
+#include "EngineNumericRules.h"
 #include "NumericEdit.h"
 
 namespace {
@@ -92,7 +92,7 @@ class NumericEditTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NumericEditTable, KeysGiveTextCaretAndWarning) {
     const Case& c = GetParam();
-    FakeNumericView view(c.digits, c.decimals, c.negative);
+    EngineNumericRules view(c.digits, c.decimals, c.negative);
     NumericEdit edit(view, c.negative);
     Field field(c.before);
     for (const std::string& key : c.keys)
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumericEditTable, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NumericEdit, SelectedDigitIsReplacedEvenWhenFull) {
-    FakeNumericView view(4, 0, false);
+    EngineNumericRules view(4, 0, false);
     NumericEdit edit(view, false);
     // Without a selection the fifth digit has no room; with the last digit selected it does.
     EXPECT_TRUE(edit.Char('9', false, "1.234", 5, false).beep);
@@ -157,7 +157,7 @@ TEST(NumericEdit, SelectedDigitIsReplacedEvenWhenFull) {
 }
 
 TEST(NumericEdit, LongAndMinusOnlyTextsAreNotReformatted) {
-    FakeNumericView view(40, 0, true);
+    EngineNumericRules view(40, 0, true);
     NumericEdit edit(view, true);
     EXPECT_FALSE(edit.TextChanged("-", 1, false).setText);
     EXPECT_FALSE(edit.TextChanged(std::string(30, '1'), 30, false).setText);
@@ -165,7 +165,7 @@ TEST(NumericEdit, LongAndMinusOnlyTextsAreNotReformatted) {
 }
 
 TEST(NumericEdit, ReformatAfterAddedSeparatorDefersTheCaret) {
-    FakeNumericView view(9, 0, true);
+    EngineNumericRules view(9, 0, true);
     NumericEdit edit(view, true);
     const NumericEditResult r = edit.TextChanged("1234", 3, false);
     EXPECT_EQ(r.text, "1.234");
