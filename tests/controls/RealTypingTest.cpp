@@ -2,12 +2,17 @@
 
 #include <wx/uiaction.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ControlsTestSupport.h"
 #include "FocusHandler.h"
+#include "TestFiles.h"
 #include "TextConv.h"
 #include "WxFactory.h"
 #include "WxInputControls.h"
@@ -94,6 +99,73 @@ TEST_F(RealTypingTest, AmountSelectedAndTypedOverIsReplacedDigitByDigit) {
     field->SelectNone();
     field->SetInsertionPointEnd();
     EXPECT_EQ(Press({'1', '2', '3', '4', '5', '6'}), "350.001.234");
+}
+
+// Standard error of the process goes to a file while the object lives; Count reads it back.
+class CapturedErrors {
+public:
+    CapturedErrors() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int file = open(dir_.file("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, 2);
+        close(file);
+    }
+    ~CapturedErrors() { Restore(); }
+    // The lines written that hold the text (also copied to the real standard error).
+    int Count(const std::string& text) {
+        Restore();
+        std::ifstream in(dir_.file("stderr.txt"));
+        int count = 0;
+        for (std::string line; std::getline(in, line);) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            if (line.find(text) != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    TempDir dir_;
+    int saved_ = -1;
+};
+
+// A text field full to its length: further characters are refused with a word to the user, and
+// leaving the field, whose text is wider than the field, gives no text-layout complaint.
+TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
+    host.texts[1021] = "In dit veld passen ten hoogste %d tekens.";
+    FakeView nameView;
+    nameView.plain = true;
+    FakeView otherView;
+    otherView.plain = true;
+    auto* name = dynamic_cast<WxControlIText*>(Make(nameView, 10, 10, [&] {
+        return WxFactory::Get()->CreateIText(nameView.view(), 12, 6, eInputFilterNone);
+    }));
+    auto* other = dynamic_cast<WxControlIText*>(Make(otherView, 10, 60, [&] {
+        return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
+    }));
+    ASSERT_TRUE(name && other);
+    frame->Raise();
+    FocusHandler::SetFocus(name, false);
+    Pump(200);
+    if (wxWindow::FindFocus() != name) GTEST_SKIP() << "the X server gives the frame no focus";
+    wxUIActionSimulator keys;
+    keys.Text("abcdefghijklmnop");
+    Pump(400);
+    if (name->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    EXPECT_EQ(ToModelText(name->GetValue()), "abcdefghijkl");
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"In dit veld passen ten hoogste 12 tekens."}));
+    EXPECT_EQ(wxWindow::FindFocus(), name);
+    CapturedErrors errors;
+    FocusHandler::SetFocus(other, false);
+    Pump(300);
+    EXPECT_EQ(errors.Count("Pango"), 0);
 }
 
 }  // namespace
