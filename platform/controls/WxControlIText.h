@@ -88,6 +88,9 @@ protected:
     std::string ControlText() const;
     void WxOnTimer(wxTimerEvent& event);
     void WxOnCustomDecorate(wxCommandEvent& event);
+    // The toolkit refused characters beyond the field's length: a beep, and the user is told
+    // once (again only after the text was shorter than the length or the field was left).
+    void EvtTextMaxLen(wxCommandEvent& event);
 
     std::string mHint;
     bool mHintShown = false;
@@ -96,4 +99,5 @@ protected:
     // Read back by GetText, which the views call through a const pointer.
     mutable std::string mText;
     eInputFilter mFilter = eInputFilterNone;
+    bool mLimitTold = false;
 };
