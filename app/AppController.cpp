@@ -42,6 +42,9 @@ namespace {
 const char* const msgTxtCantStart =
     "Kan programma niet starten.\nDe applicatie is mogelijk niet goed ge\xefnstalleerd!";
 
+// The first line of the help text.
+const char* const kHelpLogo = "De opdrachtregel ondersteunt de volgende opties.\n";
+
 // While true, a failed start shows the can't-start text and ends with status 1.
 bool exitWithError = true;
 
@@ -54,6 +57,9 @@ enum VoorinvulResultaat {
     VoorinvulGeenBestand = 4,
     VoorinvulGeimporteerd = 5,
 };
+
+// The message of a pre-filled-data file that cannot be read.
+constexpr int kVoorinvulOnleesbaar = 2113;
 
 EngineHost theEngineHost;
 AppFileManagerHost theFileManagerHost;
@@ -109,11 +115,13 @@ void wxAppController::restartMessageOutput() {
     savedMessageOutput = nullptr;
 }
 
-void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
+void wxAppController::DescribeCommandLine(wxCmdLineParser& parser) {
     static const wxCmdLineEntryDesc table[] = {
         {wxCMD_LINE_SWITCH, "A", "screenreader", "omkeren screenreaderdetectie",
          wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_OPTION, "o", "bestand", "open [voorinvul]bestand", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "o", "bestand",
+         "bestand met vooringevulde gegevens (.ZQV2012) dat bij de start wordt ingelezen",
+         wxCMD_LINE_VAL_STRING, 0},
         {wxCMD_LINE_OPTION, "L", "font", "gebruik font facename", wxCMD_LINE_VAL_STRING, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "bestand", wxCMD_LINE_VAL_STRING,
          wxCMD_LINE_PARAM_OPTIONAL},
@@ -121,6 +129,24 @@ void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
     };
     parser.SetDesc(table);
     parser.SetLogo("De opdrachtregel kan niet worden herkend en wordt genegeerd.\n");
+}
+
+bool wxAppController::HelpWithoutToolkit(int argc, char** argv) {
+    wxLogNull quiet;  // a mistake on the command line is reported after the toolkit started
+    wxCmdLineParser parser(argc, argv);
+    DescribeCommandLine(parser);
+    // The toolkit's own switches, so that the text is the one the started program gives.
+    parser.AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
+    parser.AddSwitch("", "verbose", "generate verbose log messages");
+    if (parser.Parse(false) != -1) return false;
+    parser.SetLogo(kHelpLogo);
+    std::fputs(parser.GetUsageString().utf8_str(), stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
+    DescribeCommandLine(parser);
     stopMessageOutput();
     wxApp::OnInitCmdLine(parser);
 }
@@ -135,7 +161,7 @@ bool wxAppController::OnCmdLineError(wxCmdLineParser& parser) {
 
 bool wxAppController::OnCmdLineHelp(wxCmdLineParser& parser) {
     restartMessageOutput();
-    parser.SetLogo("De opdrachtregel ondersteunt de volgende opties.\n");
+    parser.SetLogo(kHelpLogo);
     std::fputs(parser.GetUsageString().utf8_str(), stdout);
     std::fflush(stdout);
     startupStatus = 0;
@@ -258,9 +284,16 @@ bool wxAppController::startGom(const std::string& file) {
     CGOM* gom = CAppl::GetGOM();
     if (!gom) return false;
     const char* name = file.c_str();
+    // A file named on the command line that this edition cannot read: the user is told so, and
+    // the program goes on as without it.
+    const auto notRead = [&](int result) {
+        if (result == VoorinvulNietOndersteund && !file.empty())
+            MessageStack::CreateMessage(eMsgError, eMsgStyleOk, nullptr, kVoorinvulOnleesbaar);
+    };
     bool done = false;
     if (gom->CheckVorigeAangifte()) {
         const int result = appl->ImportVoorinvulGegevens(name);
+        notRead(result);
         if (result == VoorinvulVerkeerdJaar) return false;
         if (result != VoorinvulGeimporteerd) {
             MessageStack::ShowAllMessagesInStack(true);
@@ -277,6 +310,8 @@ bool wxAppController::startGom(const std::string& file) {
     } else {
         gom->SetBestandNaam("");
         if (!appl->SupportsVoorinvullen()) {
+            notRead(VoorinvulNietOndersteund);
+            MessageStack::ShowAllMessagesInStack(true);
             done = true;
         } else {
             const int result = appl->ImportVoorinvulGegevens(name);
