@@ -315,6 +315,7 @@ bool wxAppController::startGom(const std::string& file) {
             done = true;
         } else {
             const int result = appl->ImportVoorinvulGegevens(name);
+            notRead(result);
             if (result == VoorinvulVerkeerdJaar) return false;
             if (result == VoorinvulGeimporteerd) {
                 done = true;

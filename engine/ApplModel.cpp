@@ -19,11 +19,6 @@ namespace {
 constexpr const char* kBestandNietGevonden =
     "De applicatie is niet goed ge\xEFnstalleerd!\nBestand %s niet gevonden.";
 
-// Results of a pre-filled-data import, and the message of a file that cannot be read.
-constexpr int kVoorinvulNietOndersteund = 0;
-constexpr int kVoorinvulOnleesbaar = 1;
-constexpr int kVoorinvulOnleesbaarMelding = 2113;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -231,15 +226,7 @@ bool CAppl::LaadBestand(const char* file, UpdTypes& upd) {
 int CAppl::ImportVoorinvulGegevens(const char* file) {
     CGOM* gom = CGOM::getGOM();
     if (!SupportsVoorinvullen() || !gom) return 0;
-    const int result = gom->ImportVoorinvulGegevens(file);
-    // A model root that cannot read pre-filled data answers "not supported". The user named a
-    // file all the same: he is told that it was not read (an unreadable file), never left to
-    // guess why the program went on without it.
-    if (result == kVoorinvulNietOndersteund && file && *file) {
-        MessageStack::CreateMessage(eMsgError, eMsgStyleOk, nullptr, kVoorinvulOnleesbaarMelding);
-        return kVoorinvulOnleesbaar;
-    }
-    return result;
+    return gom->ImportVoorinvulGegevens(file);
 }
 
 void CAppl::GeenVoorinvulGegevens() {
