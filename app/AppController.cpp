@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,11 +10,13 @@
 
 #include <wx/display.h>
 #include <wx/evtloop.h>
+#include <wx/init.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/platinfo.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 #include "ActionControllers.h"
 #include "Appl.h"
@@ -76,6 +79,26 @@ void ShowQueued() {
         MessageStack::ShowAllMessagesInStack(false);
 }
 
+// The toolkit's own texts in Dutch, as the program is: the help window, the print preview, the
+// command-line usage (the toolkit's Dutch catalogue) and the system's print dialog (the Dutch
+// messages of the system libraries). Only the language of messages is set: the number format
+// is left alone, so that no amount is read or written with a decimal comma by this.
+void UseDutchToolkitTexts() {
+    for (const char* name : {"nl_NL.UTF-8", "nl_NL.utf8", "nl_NL"}) {
+        if (std::setlocale(LC_MESSAGES, name)) break;
+    }
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);  // owned by the toolkit from here on
+    translations->SetLanguage(wxLANGUAGE_DUTCH);
+    translations->AddStdCatalog();
+}
+
+// The toolkit's base without a display, for the help text.
+class ConsoleOnly : public wxAppConsole {
+public:
+    int OnRun() override { return 0; }
+};
+
 }  // namespace
 
 const char* const wxAppController::accessibilitySwitch = "A";
@@ -132,17 +155,37 @@ void wxAppController::DescribeCommandLine(wxCmdLineParser& parser) {
 }
 
 bool wxAppController::HelpWithoutToolkit(int argc, char** argv) {
-    wxLogNull quiet;  // a mistake on the command line is reported after the toolkit started
-    wxCmdLineParser parser(argc, argv);
-    DescribeCommandLine(parser);
-    // The toolkit's own switches, so that the text is the one the started program gives.
-    parser.AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
-    parser.AddSwitch("", "verbose", "generate verbose log messages");
-    if (parser.Parse(false) != -1) return false;
-    parser.SetLogo(kHelpLogo);
-    std::fputs(parser.GetUsageString().utf8_str(), stdout);
-    std::fflush(stdout);
-    return true;
+    bool asked = false;
+    for (int i = 1; i < argc && !asked; ++i)
+        asked = std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0;
+    if (!asked) return false;
+    // The toolkit's base only, as a console application: the program's own application object
+    // would open the display.
+    const wxAppInitializerFunction program = wxApp::GetInitializerFunction();
+    wxApp::SetInitializerFunction(nullptr);
+    wxApp::SetInstance(new ConsoleOnly);  // ended with the toolkit's base
+    bool shown = false;
+    {
+        wxInitializer base(argc, argv);
+        if (base.IsOk()) {
+            wxLogNull quiet;  // a mistake on the command line is reported after the start
+            UseDutchToolkitTexts();
+            wxCmdLineParser parser(argc, argv);
+            DescribeCommandLine(parser);
+            // The toolkit's own switches, so that the text is the one the started program gives.
+            parser.AddSwitch("h", "help", wxGetTranslation("show this help message"),
+                             wxCMD_LINE_OPTION_HELP);
+            parser.AddSwitch("", "verbose", wxGetTranslation("generate verbose log messages"));
+            if (parser.Parse(false) == -1) {
+                parser.SetLogo(kHelpLogo);
+                std::fputs(parser.GetUsageString().utf8_str(), stdout);
+                std::fflush(stdout);
+                shown = true;
+            }
+        }
+    }
+    wxApp::SetInitializerFunction(program);
+    return shown;
 }
 
 void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
@@ -391,6 +434,7 @@ bool wxAppController::failStartup() {
 }
 
 bool wxAppController::OnInit() {
+    UseDutchToolkitTexts();
     if (!initAppController() || !initDebug()) return failStartup();
     if (!wxAppConsole::OnInit()) return false;
     InstallHttpPrefsReader();

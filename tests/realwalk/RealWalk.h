@@ -156,10 +156,11 @@ protected:
         ASSERT_TRUE(Settle()) << "the program does not come to rest";
     }
 
-    // Waits until the program handled the keys sent and the screen is at rest.
+    // Waits until the program handled the keys sent and the screen is at rest. The main window
+    // answers for the program also while a box or popup of it is open.
     bool Settle() {
         if (!program || !program->Running()) return false;
-        return x.Settle(Top());
+        return x.Settle(window);
     }
     // The program's window on top: the last one of its windows that is not the main window, else
     // the main window.
@@ -211,6 +212,77 @@ protected:
         Settle();
     }
 
+    // The main window's title ("Velmora 2012 - <screen>").
+    std::string Title() const { return x.TitleOf(window); }
+    // Waits until the main window's title holds the text: the screen of that title is open.
+    bool AwaitTitle(const std::string& part, std::chrono::milliseconds limit = 30s) {
+        const bool shown =
+            xdrive::WaitUntil([&] { return Title().find(part) != std::string::npos; }, limit);
+        Settle();
+        return shown;
+    }
+    // Enter: the screen's default button (Verder, OK) confirms it; the next screen's title is
+    // waited for.
+    bool Confirm(const std::string& next) {
+        Press(Key::kReturn);
+        return AwaitTitle(next);
+    }
+    // A yes/no question with the focus on its first answer ("Ja"): Space answers yes; Tab to
+    // "Nee" and Space answers no. Then on to the next field.
+    void AnswerYes() {
+        x.Press(Key::kSpace);
+        Tab(2);
+    }
+    void AnswerNo() {
+        x.Press(Key::kTab);
+        x.Press(Key::kSpace);
+        Tab();
+    }
+
+    // Prints through the print options (F7) to a text file of the data directory: the option
+    // that many places down the list ("Overzicht" of the declarant is the first below the empty
+    // line in a return that is not done), to a file, the file name typed, OK. The printed text,
+    // or nothing when no file came.
+    std::optional<std::string> PrintToFile(int option, const std::string& name) {
+        const fs::path file = fs::path(DataDir()) / (name + ".txt");
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        Press(Key::kF7);
+        const auto popup = AwaitPopup();
+        EXPECT_EQ(popup.second, "Afdrukken");
+        if (!popup.first) return std::nullopt;
+        for (int i = 0; i < option; ++i)
+            x.Press(Key::kDown);
+        Tab(2);  // past "Naar de printer" to "Naar een bestand"
+        Press(Key::kSpace);
+        Tab();
+        Type(name);
+        Press(Key::kReturn);
+        const auto text = AwaitFile(file);
+        AwaitGone(popup.first);
+        Settle();
+        return text;
+    }
+
+    // Closes the main window as the user does and answers "Ja" to every question on the way
+    // (keep the open screen's changes, then close the program): the focus starts on "Nee",
+    // Shift+Tab moves it to "Ja" to its left, Space presses it. The texts of the boxes' titles.
+    std::vector<std::string> QuitAnsweringYes() {
+        std::vector<std::string> titles;
+        x.Close(window);
+        while (program->Running()) {
+            const auto box = AwaitPopup(10s);
+            if (!box.first) break;
+            titles.push_back(box.second);
+            Settle();
+            BackTab();
+            Press(Key::kSpace);
+            AwaitGone(box.first, 10s);
+        }
+        EXPECT_EQ(program->Wait(30s), 0) << program->Err();
+        return titles;
+    }
+
     // A picture of the whole screen, <build>/artefacts/realwalk/<test>-<name>.png.
     std::string Picture(const std::string& name) {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -243,8 +315,9 @@ protected:
     // The browser addresses the program asked to open.
     std::string BrowserLog() const { return ReadText(Tree() / "browser.txt"); }
 
-    // The saved return of the data directory (its one file other than printouts) opened with the real return model (the program
-    // has saved it and ended): the model's values are then read with Value, Text and Double.
+    // The saved return of the data directory (its one file other than printouts) opened with the
+    // real return model (the program has saved it and ended): the model's values are then read with
+    // Value, Text and Double.
     void OpenSaved() {
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(DataDir()))

@@ -28,17 +28,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The display of the test run.
+// Windows of the program may go between a look-up and the next request: such errors are
+// ignored, not fatal.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// The display of the test run. The X server may refuse a connection for a moment while
+// programs of the test end: the connection is tried again for a few seconds.
 class Display_ {
 public:
-    Display_() : display_(XOpenDisplay(nullptr)) {}
+    Display_() {
+        XSetErrorHandler(&IgnoreXError);
+        for (int i = 0; i < 50 && !display_; ++i) {
+            display_ = XOpenDisplay(nullptr);
+            if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
     ~Display_() {
         if (display_) XCloseDisplay(display_);
     }
     Display* get() const { return display_; }
 
 private:
-    Display* display_;
+    Display* display_ = nullptr;
 };
 
 // Asks a window to close, as the window manager does when the user closes it.
@@ -293,12 +306,12 @@ TEST_F(StartupTest, AMissingResourceFileGivesTheCantStartBoxAndStatusOne) {
 
 // The help text lists the options and says what -o takes, with a display and without one.
 TEST_F(StartupTest, HelpPrintsTheOptionsAndEnds) {
-    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    const std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     for (const bool withDisplay : {true, false}) {
         SCOPED_TRACE(withDisplay);
         if (!withDisplay) ::unsetenv("DISPLAY");
         Program program(Exe(), home.path(), Log("help"), {"--help"});
-        ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("DISPLAY", saved.c_str(), 1);
         EXPECT_EQ(program.Wait(), 0) << program.Err();
         const std::string out = program.Out();
         EXPECT_NE(out.find("De opdrachtregel ondersteunt de volgende opties."), std::string::npos)
@@ -306,6 +319,10 @@ TEST_F(StartupTest, HelpPrintsTheOptionsAndEnds) {
         for (const char* option :
              {"--screenreader", "--bestand", "--font", "bestand met vooringevulde gegevens"})
             EXPECT_NE(out.find(option), std::string::npos) << option;
+        // The toolkit's own words of the usage are Dutch too, from its Dutch catalogue.
+        EXPECT_NE(out.find("Gebruik:"), std::string::npos) << out;
+        EXPECT_NE(out.find("dit helpbericht weergeven"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Usage:"), std::string::npos) << out;
     }
 }
 

@@ -123,7 +123,15 @@ struct XDriver::Impl {
     }
 };
 
+// A window can go between the moment it is found and the moment it is asked about (a message
+// box closed by the program): such errors are expected and ignored, where Xlib's own handler
+// would end the test.
+static int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 XDriver::XDriver() : impl_(std::make_unique<Impl>()) {
+    XSetErrorHandler(&IgnoreXError);
     Display* d = XOpenDisplay(nullptr);
     impl_->d = d;
     if (!d) return;
@@ -139,7 +147,9 @@ XDriver::~XDriver() {
     if (impl_->d) XCloseDisplay(impl_->d);
 }
 
-bool XDriver::ok() const { return impl_->d && impl_->xtest; }
+bool XDriver::ok() const {
+    return impl_->d && impl_->xtest;
+}
 
 bool XDriver::WindowManagerRunning() const {
     Display* d = impl_->d;
@@ -158,9 +168,9 @@ bool XDriver::WindowManagerRunning() const {
 
 void XDriver::Press(Key key, unsigned modifiers) {
     static const KeySym kSyms[] = {
-        XK_Tab,  XK_space, XK_Return, XK_Escape, XK_BackSpace, XK_Delete, XK_Home, XK_End,
-        XK_Up,   XK_Down,  XK_Left,   XK_Right,  XK_F1,        XK_F2,     XK_F3,   XK_F4,
-        XK_F5,   XK_F6,    XK_F7,     XK_F8,     XK_F9,        XK_F10,
+        XK_Tab, XK_space, XK_Return, XK_Escape, XK_BackSpace, XK_Delete, XK_Home, XK_End,
+        XK_Up,  XK_Down,  XK_Left,   XK_Right,  XK_F1,        XK_F2,     XK_F3,   XK_F4,
+        XK_F5,  XK_F6,    XK_F7,     XK_F8,     XK_F9,        XK_F10,
     };
     impl_->PressSym(kSyms[static_cast<int>(key)], modifiers);
 }
@@ -171,8 +181,8 @@ void XDriver::Type(const std::string& text) {
         const KeySym key = c == ' ' ? XK_space : static_cast<KeySym>(static_cast<unsigned char>(c));
         const KeyCode code = XKeysymToKeycode(d, key);
         if (!code) continue;
-        const bool shifted = XkbKeycodeToKeysym(d, code, 0, 0) != key &&
-                             XkbKeycodeToKeysym(d, code, 0, 1) == key;
+        const bool shifted =
+            XkbKeycodeToKeysym(d, code, 0, 0) != key && XkbKeycodeToKeysym(d, code, 0, 1) == key;
         impl_->PressSym(key, shifted ? unsigned{kShift} : 0u);
     }
 }
@@ -253,7 +263,9 @@ Area XDriver::AreaOf(WindowId window) const {
     return area;
 }
 
-std::string XDriver::TitleOf(WindowId window) const { return ::TitleOf(impl_->d, window); }
+std::string XDriver::TitleOf(WindowId window) const {
+    return ::TitleOf(impl_->d, window);
+}
 
 std::vector<unsigned char> XDriver::Grab(Area area) const {
     Display* d = impl_->d;
@@ -299,11 +311,21 @@ ProgramRun::ProgramRun(const std::string& exe, const std::string& home, const st
 
 ProgramRun::~ProgramRun() = default;
 
-int ProgramRun::pid() const { return impl_->program.pid(); }
-bool ProgramRun::Running() { return impl_->program.Running(); }
-int ProgramRun::Wait(milliseconds limit) { return impl_->program.Wait(limit); }
-std::string ProgramRun::Out() const { return impl_->program.Out(); }
-std::string ProgramRun::Err() const { return impl_->program.Err(); }
+int ProgramRun::pid() const {
+    return impl_->program.pid();
+}
+bool ProgramRun::Running() {
+    return impl_->program.Running();
+}
+int ProgramRun::Wait(milliseconds limit) {
+    return impl_->program.Wait(limit);
+}
+std::string ProgramRun::Out() const {
+    return impl_->program.Out();
+}
+std::string ProgramRun::Err() const {
+    return impl_->program.Err();
+}
 
 std::vector<std::pair<WindowId, std::string>> ProgramRun::Windows(const XDriver& x) const {
     std::vector<std::pair<WindowId, std::string>> found;

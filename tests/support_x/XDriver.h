@@ -24,8 +24,28 @@ bool WaitUntil(const std::function<bool()>& done, milliseconds limit,
 
 // The keys the walkthroughs press besides printable text.
 enum class Key {
-    kTab, kSpace, kReturn, kEscape, kBackSpace, kDelete, kHome, kEnd, kUp, kDown, kLeft, kRight,
-    kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10,
+    kTab,
+    kSpace,
+    kReturn,
+    kEscape,
+    kBackSpace,
+    kDelete,
+    kHome,
+    kEnd,
+    kUp,
+    kDown,
+    kLeft,
+    kRight,
+    kF1,
+    kF2,
+    kF3,
+    kF4,
+    kF5,
+    kF6,
+    kF7,
+    kF8,
+    kF9,
+    kF10,
 };
 // Modifiers held while a key is pressed.
 enum Modifier : unsigned { kShift = 1, kControl = 2, kAlt = 4 };
