@@ -338,7 +338,9 @@ WxControlArrow::~WxControlArrow() {
 bool WxControlArrow::Create(BaseView* view, int column, int row, bool flag) {
     mSource = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     WxControlScreen* screen = WxControlScreen::GetScreen(false);
-    mContent = screen ? screen->Content(nullptr) : nullptr;
+    // The arrow lies in the scrolled part of the content pane, so that it scrolls with the rows.
+    WxControlContent* pane = screen ? screen->Content(nullptr) : nullptr;
+    mContent = pane ? pane->ScrollArea() : nullptr;
     mStartX = WxFactory::pen->GetX();
     mStartY = WxFactory::pen->GetY() + 7;
     mWidth = WxMetrics::wxAPP_CEL_X(column) - mStartX - 3;
