@@ -11,6 +11,7 @@
 #include "TextConv.h"
 #include "WxColors.h"
 #include "WxControlContent.h"
+#include "WxControlLabelBase.h"
 #include "WxControlScreen.h"
 #include "WxFactory.h"
 #include "WxMetrics.h"
@@ -120,8 +121,13 @@ void WxControlRow::UpdateSizeHints() {
 }
 
 void WxControlRow::AddToSizer(WxPlatformControl* child, wxSizer* sizer, bool adjust) {
-    const int border = child->GetBorder();
+    int border = child->GetBorder();
     int flags = border ? (wxTOP | wxBOTTOM) : 0;
+    // A text label keeps its inset above only: level with the text of a field beside it.
+    if (auto* label = dynamic_cast<WxControlLabelBase*>(child); label && border == 0) {
+        border = label->TextInset();
+        flags = border ? wxTOP : 0;
+    }
     if (child->Expand()) flags |= wxEXPAND;
     sizer->Add(child->getWxHandle(), child->Stretch() ? 1 : 0, flags, border);
 }
