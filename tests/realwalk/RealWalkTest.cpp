@@ -25,9 +25,10 @@ namespace {
         if (!std::getenv("VELMORA_REALWALK_ALL")) GTEST_SKIP() << (defect); \
     } while (false)
 
-constexpr const char* kFirstScreen =
-    "issue 41: a new return's first screen has no focused field (what is typed first is lost) "
-    "and its questions about the refund account do not show, so F3 and Verder refuse it";
+constexpr const char* kNoFocusOnNewScreen =
+    "issue 41: a newly opened screen has no focused field, so the first key of a screen is lost "
+    "or lands on the wrong answer (on \"Burgerlijke staat\" the Tab, Space of \"Nee\" ticks "
+    "\"Ja\" of the first question) and the walkthrough cannot answer by keyboard";
 constexpr const char* kPin = "97531";
 // Where the personal data screen shows the field of the place of residence, from the top left of
 // the main window.
@@ -76,6 +77,13 @@ void ExpectFigures(const std::string& printed, std::initializer_list<Figure> fig
 
 class KeyboardWalk : public RealWalk {
 protected:
+    // Into the name field of the first screen by a click, while a new return's first screen
+    // comes up without a focused field.
+    void ClickName() {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
+        Settle();
+    }
     // The declarant's personal data, typed field after field from the focused name; no tax
     // adviser, both questions about the refund account answered no.
     void TypeDeclarant(const char* born) {
@@ -162,10 +170,11 @@ TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) 
 }
 
 TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
-    BLOCKED_BY(kFirstScreen);
+    BLOCKED_BY(kNoFocusOnNewScreen);
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    ClickName();
     TypeDeclarant("01061960");
     ASSERT_TRUE(Confirm("Burgerlijke staat"));
     AnswerNo();  // not married
@@ -242,10 +251,11 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
-    BLOCKED_BY(kFirstScreen);
+    BLOCKED_BY(kNoFocusOnNewScreen);
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    ClickName();
     TypeDeclarant("15031960");
     ASSERT_TRUE(Confirm("Burgerlijke staat"));
     AnswerYes();  // married
@@ -319,10 +329,9 @@ TEST_F(KeyboardWalk, TypedPersonalDataBringTheRefundQuestionsOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
     // Into the name field by a click: whether a new screen has a focused field is tested apart.
-    const xdrive::Area area = x.AreaOf(window);
-    x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
-    Settle();
+    ClickName();
     TypeDeclarant("01061960");
+    const xdrive::Area area = x.AreaOf(window);
     // The band of the refund account's heading is drawn as the address heading's band is.
     const auto pixel = [&](int y) {
         const std::vector<unsigned char> rgb = x.Grab({area.x + kBandX, area.y + y, 1, 1});
