@@ -52,9 +52,13 @@ void SettleTopLevelLayout(wxWindow* window) {
     using CheckResize = void (*)(void*);
     static const auto checkResize =
         reinterpret_cast<CheckResize>(::dlsym(RTLD_DEFAULT, "gtk_container_check_resize"));
+    // A layout run from within this one (a size event of the pass) leaves the rest to it.
+    static bool settling = false;
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
-    if (!checkResize || !top || !top->IsShown() || !top->GetHandle()) return;
+    if (settling || !checkResize || !top || !top->IsShown() || !top->GetHandle()) return;
+    settling = true;
     checkResize(top->GetHandle());
+    settling = false;
 }
 
 std::string trimRight(std::string text) {
