@@ -16,6 +16,7 @@
 #include <string>
 
 #include "BindingRules.h"
+#include "QuickClose.h"
 #include "SubmissionMessages.h"
 #include "TremloBindings.h"
 #include "Uuid.h"
@@ -254,7 +255,8 @@ private:
         // else: the system's default CA paths are not loaded) and that matches the host name.
         if (soap_ssl_client_context(
                 soap, SOAP_SSL_REQUIRE_SERVER_AUTHENTICATION | SOAP_SSL_NO_DEFAULT_CA_PATH, nullptr,
-                nullptr, mCaFile, nullptr, nullptr) != SOAP_OK) {
+                nullptr, mCaFile, nullptr, nullptr) != SOAP_OK ||
+            RegisterQuickClose(soap) != SOAP_OK) {
             return CreateError(meld::kBeveiligingMislukt, true);
         }
         return true;

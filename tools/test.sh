@@ -20,6 +20,7 @@ if [ "${FUZZ_SECONDS:-60}" != "0" ]; then
 fi
 
 cd "$build"
-# xvfb-run gives the window tests a real X server of 1280x1024x24.
+# xvfb-run gives the window tests a real X server of 1280x1024x24, and tools/with-wm.sh a window
+# manager on it for the whole run.
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --output-on-failure -j "$jobs" --timeout 600
+    bash "$top/tools/with-wm.sh" ctest --output-on-failure -j "$jobs" --timeout 600

@@ -4,6 +4,7 @@
 #include "ScreenLayer.h"
 
 #include "AbstractPlatformFactory.h"
+#include "Appl.h"
 #include "BaseView.h"
 #include "ButtonController.h"
 #include "MainController.h"
@@ -92,11 +93,21 @@ public:
     bool IsMainScreen() override {
         return !Current() || Current() == ScreenController::getMainController();
     }
-    // Leaving the program: a return whose last write failed is offered for writing first;
-    // then the usual question when the screen has changes.
+    // Leaving the program: a return whose last write failed is offered for writing first (the
+    // write takes the screen's values along). Otherwise the main screen's changes are offered
+    // for keeping, as when the user goes to another task (keep, discard or stay); a popup asks
+    // its usual question.
     bool OkToContinue(int task, bool ask) override {
         if (ScreenController::ReturnUnsaved()) return ScreenController::OfferPendingWrite();
-        return !Current() || Current()->OkToContinue(task, ask);
+        MainController* main = Main();
+        if (!main || Current() != main) return !Current() || Current()->OkToContinue(task, ask);
+        if (!main->SaveChanges(nullptr)) return false;
+        // The screen stays open until the program ends, and for good when the user then
+        // decides to stay: what is changed from here on is a new screen transaction.
+        ContentController* content = main->getContent();
+        if (content && !CAppl::TxInTransaction())
+            main->StartTransaction(content->GetScriptName(), false);
+        return true;
     }
     bool CtlTabbed(int direction) override { return Current() && Current()->CtlTabbed(direction); }
     bool StartPopup(const char* script, const char* scope) override {

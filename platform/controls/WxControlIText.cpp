@@ -129,7 +129,7 @@ bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, 
 
 void WxControlIText::CreateSize(wxPoint* position, wxSize* size, int columns, int rows) {
     *position = wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY());
-    *size = wxSize(WxMetrics::wxAPP_CEL_X(columns + 1) - 1, WxMetrics::wxAPP_CEL_Y(rows) + 5);
+    *size = wxSize(WxMetrics::wxAPP_CEL_X(columns + 1) - 1, WxMetrics::wxAPP_FIELD_Y(rows));
 }
 
 wxValidator* WxControlIText::CreateValidator(eInputFilter filter) {

@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/valtext.h>
 
+#include "WxMetrics.h"
 #include "WxPlatformControl.h"
 
 // The validator of the non-numeric input fields: the toolkit text validator's key filter, with
@@ -69,7 +70,7 @@ public:
     void WxOnFocus(bool gained) override;
     void SetupFonts() override;
     void SetupColors() override;
-    int GetBorder() override { return 2; }
+    int GetBorder() override { return WxMetrics::kFieldBorderY; }
 
     // The hint is the program's own: a grey text in the empty field that reads as empty.
     bool SetHint(const wxString& hint) override;

@@ -385,8 +385,14 @@ void WxFileManagerDialog::RefreshList() {
     } else {
         if (!columnsSized_) {
             const int columns = list_->GetColumnCount();
-            for (int c = 0; c < columns; ++c)
+            // Each column as wide as its widest text or its heading, whichever is wider: the
+            // citizen numbers are much narrower than their heading.
+            for (int c = 0; c < columns; ++c) {
                 list_->SetColumnWidth(c, wxLIST_AUTOSIZE);
+                const int contents = list_->GetColumnWidth(c);
+                list_->SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
+                if (list_->GetColumnWidth(c) < contents) list_->SetColumnWidth(c, contents);
+            }
             const int numberWidth = list_->GetColumnWidth(ColNumber);
             if (!statusColumn_ || list_->GetColumnWidth(ColName) > numberWidth)
                 list_->SetColumnWidth(ColName, numberWidth);
@@ -542,6 +548,21 @@ std::vector<std::string> WxFileManagerDialog::ColumnTexts(int column) const {
     for (long i = 0; i < list_->GetItemCount(); ++i)
         texts.push_back(FromWx(list_->GetItemText(i, column)));
     return texts;
+}
+
+std::string WxFileManagerDialog::ColumnTitle(int column) const {
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    if (!list_ || !list_->GetColumn(column, item)) return {};
+    return FromWx(item.GetText());
+}
+
+bool WxFileManagerDialog::ColumnTitleFits(int column) const {
+    if (!list_ || column >= list_->GetColumnCount()) return false;
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    list_->GetColumn(column, item);
+    return list_->GetColumnWidth(column) >= list_->GetTextExtent(item.GetText()).GetWidth();
 }
 
 long WxFileManagerDialog::RowCount() const {

@@ -81,6 +81,9 @@ public:
 
     // What the list shows: the texts of a column in the shown order.
     std::vector<std::string> ColumnTexts(int column) const;
+    // A column's heading, and whether the column is wide enough to show all of it.
+    std::string ColumnTitle(int column) const;
+    bool ColumnTitleFits(int column) const;
     long RowCount() const;
     bool EmptyTextShown() const;
     std::string EmptyText() const;

@@ -21,10 +21,10 @@
 
 // Invoer van waarden
 #define MSG_SOFINR_ONJUIST 1000 //"Het burgerservicenummer is niet juist."
-#define MSG_DATUM_ONJUIST 1001 //"De datum is niet juist. Vul de datum in als dd-mm-jjjj."
+#define MSG_DATUM_ONJUIST 1001 //"De datum is niet juist. Vul de datum in als ddmmjjjj: dag, maand en jaar in acht cijfers."
 #define MSG_PERIODE_BEGIN_NA_EINDE 1002 //"De begindatum ligt na de einddatum."
 #define MSG_PERIODE_EINDE_VOOR_BEGIN 1003 //"De einddatum ligt vóór de begindatum."
-#define MSG_DAGMAAND_ONJUIST 1005 //"De dag en de maand zijn niet juist. Vul ze in als dd-mm."
+#define MSG_DAGMAAND_ONJUIST 1005 //"De dag en de maand zijn niet juist. Vul ze in als ddmm: dag en maand in vier cijfers."
 #define MSG_TIJD_ONJUIST 1010 //"De tijd is niet juist. Vul de tijd in als uu:mm:ss."
 #define MSG_JAAR_TE_LAAT 1011 //"Het jaar van de datum ligt te ver in de toekomst."
 #define MSG_JAAR_TE_VROEG 1012 //"Het jaar van de datum ligt te ver in het verleden."
@@ -172,6 +172,7 @@
 #define MSG_AFDRUK_GEEN_AANGIFTE 16152 //"Let op: deze afdruk is voor uw eigen administratie en is geen aangifte."
 #define MSG_AFDRUK_LABEL_NAAM 16153 //"Naam"
 #define MSG_AFDRUK_LABEL_BSN 16154 //"Burgerservicenummer"
+#define MSG_AFDRUK_IN_BESTAND 16155 //"De afdruk staat in het bestand:\n%s"
 #define MSG_AFDRUK_VOORBEREIDEN_FOUT 16217 //"Het afdrukken kan niet worden voorbereid."
 
 #endif

@@ -15,9 +15,10 @@
 #define MSG_TIP_BEREKEND 1304 //"Berekend bedrag; dit kunt u niet wijzigen"
 #define MSG_TIP_GEEN_CENTEN 1305 //", zonder centen"
 
-// De bestandenlijst.
-#define MSG_KOLOM_NAAM 1401 //"Naam"
-#define MSG_KOLOM_BSN 1402 //"Burgerservicenummer"
+// De bestandenlijst: de kop van de kolom met het burgerservicenummer (de tweede kolom) en die
+// met de naam (de derde).
+#define MSG_KOLOM_BSN 1401 //"Burgerservicenummer"
+#define MSG_KOLOM_NAAM 1402 //"Naam"
 #define MSG_GEEN_AANGIFTEN 1405 //"In de map %s staan geen aangiften."
 #define MSG_BESTAND_OPENEN_FOUT 2006 //"Het bestand %s kan niet worden geopend om in te schrijven."
 #define MSG_MAP_KIEZEN 2101 //"Kies de map voor uw aangiftebestanden"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "QuickClose.h"
 #include "SoapLogger.h"
 #include "TremloBindings.h"
 
@@ -76,7 +77,8 @@ bool CSoapInterface::sendSoapMessage(const CSoapParam& param) {
     if (std::strncmp(param.endpoint, "https://", 8) != 0 ||
         soap_ssl_client_context(
             mSoap, SOAP_SSL_REQUIRE_SERVER_AUTHENTICATION | SOAP_SSL_NO_DEFAULT_CA_PATH, nullptr,
-            nullptr, param.caFile, nullptr, nullptr) != SOAP_OK) {
+            nullptr, param.caFile, nullptr, nullptr) != SOAP_OK ||
+        RegisterQuickClose(mSoap) != SOAP_OK) {
         if (mSoap->error == SOAP_OK) mSoap->error = SOAP_SSL_ERROR;
         handleConnectionError();
         return false;

@@ -5,12 +5,17 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "FileManagerHost.h"
+#include "Messages.h"
 #include "PlatformHost.h"
+#include "Repository.h"
 #include "ReturnModel.h"
+#include "TestFiles.h"
+#include "TestHost.h"
 #include "Verzend.h"
 #include "WxFileManager.h"
 
@@ -54,7 +59,11 @@ class Messages : public PlatformHost {
 public:
     const char* GetMelding(int number, bool* found) override {
         if (found) *found = true;
-        text = number == 1405 ? "Geen aangiften in %s (%d)" : "M" + std::to_string(number);
+        const auto given = texts.find(number);
+        if (given != texts.end())
+            text = given->second;
+        else
+            text = number == 1405 ? "Geen aangiften in %s (%d)" : "M" + std::to_string(number);
         return text.c_str();
     }
     int ShowMessage(eMsgSeverity severity, const char* message, eMsgStyle style, const char*,
@@ -65,9 +74,28 @@ public:
         replies.pop_front();
         return reply;
     }
+    // Texts that take the place of "M<n>" (the installed ones, for instance).
+    std::map<int, std::string> texts;
     std::string text;
     std::vector<std::string> shown;
     std::deque<int> replies;
+};
+
+// The installed message archive, served to the message table while it is read.
+class InstalledMessages : public ScopedTestHost {
+public:
+    InstalledMessages()
+        : archive_((InstalledResourceDir() + "zq2012.mld").c_str(), "Meldingen ZQ2012\r\n\x1a",
+                   'R') {}
+    char* GetReposStream(const char* name, const char* type, long* size) override {
+        if (std::string(type ? type : "") == "MLD") return archive_.GetEntry(name, size);
+        if (size) *size = 0;
+        return nullptr;
+    }
+    void FreeReposBuffer(const char*) override { archive_.ReleaseEntry(); }
+
+private:
+    CArchiveRepos archive_;
 };
 
 class FileManagerTest : public ::testing::Test {
@@ -243,6 +271,27 @@ TEST_F(FileManagerTest, OpeningLoadsTheReturn) {
     EXPECT_EQ(dialog->OpenSelected(), WxFileManagerDialog::OpenLoaded);
     EXPECT_TRUE(dialog->IsModified());
     EXPECT_EQ(returns.loaded, (std::vector<std::string>{dir / "jan.ZQD", dir / "jan.ZQD"}));
+}
+
+// With the installed texts, the citizen numbers stand under "Burgerservicenummer" and the names
+// under "Naam", and each heading is shown whole.
+TEST_F(FileManagerTest, TheInstalledHeadingsNameTheirColumnsAndFit) {
+    {
+        InstalledMessages installed;
+        const Meldingen table;
+        for (const int number : {1401, 1402})
+            messages.texts[number] = table.GetMelding(number, nullptr);
+    }
+    ModelHost::install(&files);
+    WxFileManagerDialog* dialog = Open(dir.path());
+    EXPECT_EQ(dialog->ColumnTitle(WxFileManagerDialog::ColNumber), "Burgerservicenummer");
+    EXPECT_EQ(dialog->ColumnTitle(WxFileManagerDialog::ColName), "Naam");
+    EXPECT_EQ(dialog->ColumnTexts(WxFileManagerDialog::ColNumber)[0], "1111.11.111");
+    EXPECT_EQ(dialog->ColumnTexts(WxFileManagerDialog::ColName)[0], "Ans & Piet");
+    for (const int column : {WxFileManagerDialog::ColKind, WxFileManagerDialog::ColNumber,
+                             WxFileManagerDialog::ColName, WxFileManagerDialog::ColSaved,
+                             WxFileManagerDialog::ColStatus})
+        EXPECT_TRUE(dialog->ColumnTitleFits(column)) << dialog->ColumnTitle(column);
 }
 
 }  // namespace

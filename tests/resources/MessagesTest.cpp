@@ -153,6 +153,31 @@ TEST(Meldingen, TheInstalledMessageTexts) {
     }
 }
 
+// A date is typed as digits only, as the date fields' hints show it ("ddmmjjjj", "ddmm"): the
+// messages about a wrong date and the screens' own date messages ask for that form, never for
+// one with "-", which the fields refuse.
+TEST(Meldingen, DateMessagesAskForTheFormTheFieldsTake) {
+    ArchiveHost host;
+    host.Open("MLD", InstalledResourceDir() + "zq2012.mld", kMessages);
+    Meldingen meldingen;
+    const std::string date = meldingen.GetMelding(1001, nullptr);
+    const std::string dayMonth = meldingen.GetMelding(1005, nullptr);
+    EXPECT_NE(date.find("ddmmjjjj"), std::string::npos) << date;
+    EXPECT_NE(dayMonth.find("ddmm"), std::string::npos) << dayMonth;
+    for (const std::string& text : {date, dayMonth})
+        EXPECT_EQ(text.find("-"), std::string::npos) << text;
+
+    CArchiveRepos screens((InstalledResourceDir() + "zq2012.scr").c_str(), nullptr, 'R');
+    ASSERT_TRUE(screens.Valid());
+    for (unsigned i = 0; i < screens.EntryMax(); ++i) {
+        const std::string name = screens.GetInfo(i)->name;
+        const char* script = screens.GetEntry(name.c_str(), nullptr);
+        ASSERT_NE(script, nullptr) << name;
+        EXPECT_EQ(std::string(script).find("dd-mm"), std::string::npos) << name;
+        EXPECT_EQ(std::string(script).find("vul 01-01 in"), std::string::npos) << name;
+    }
+}
+
 // Every message file of the archive is reached from "MELDING.H": a number defined in a file that
 // nothing includes would show the user "message not found" in place of its text.
 TEST(Meldingen, EveryMessageFileIsReachedFromTheMainEntry) {

@@ -229,6 +229,24 @@ TEST(Repository, TheBuildInstallsEveryArchive) {
     EXPECT_NE(messages.GetEntry("melding.h", nullptr), nullptr);
 }
 
+// Every entry of every installed archive, texts and pictures alike, ends in its zero byte.
+TEST(Repository, EveryInstalledEntryEndsInItsZeroByte) {
+    for (const InstalledArchive& archive : kInstalled) {
+        CArchiveRepos repos((InstalledResourceDir() + archive.file).c_str(), archive.identifier,
+                            'R');
+        ASSERT_TRUE(repos.Valid()) << archive.file;
+        for (unsigned i = 0; i < repos.EntryMax(); ++i) {
+            const std::string name = repos.GetInfo(i)->name;
+            long size = 0;
+            const char* data = repos.GetEntry(name.c_str(), &size);
+            ASSERT_NE(data, nullptr) << archive.file << " " << name;
+            // size is the stored length L plus one; the last stored byte is the zero.
+            ASSERT_GE(size, 2) << archive.file << " " << name;
+            EXPECT_EQ(data[size - 2], '\0') << archive.file << " " << name;
+        }
+    }
+}
+
 TEST_F(RepositoryDeathTest, AFlippedByteInAnyInstalledArchiveEndsTheProgramAtOpen) {
     TempDir dir;
     for (const InstalledArchive& archive : kInstalled) {

@@ -315,8 +315,10 @@ TEST(ExchangeTlsTest, ServerCertificatesThatDoNotVerifyFailWithTheConnectionErro
     }
 }
 
+// A server that takes the request and then hangs (reads and answers nothing): the call ends
+// with its time-out plus a small margin, without waiting for the server's TLS close notice.
 TEST_F(ExchangeTest, StalledServerFailsAfterTheTimeOut) {
-    service.Script({ScriptedReply{ScriptedReply::Kind::kStall, 0, "", std::chrono::seconds(5)}});
+    service.Script({ScriptedReply{ScriptedReply::Kind::kStall, 0, "", std::chrono::seconds(30)}});
     ExchangeCall call;
     call.timeout = 1;
     const auto start = std::chrono::steady_clock::now();
@@ -324,7 +326,8 @@ TEST_F(ExchangeTest, StalledServerFailsAfterTheTimeOut) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, meld::kVerzendenMislukt);
-    EXPECT_LT(elapsed, std::chrono::seconds(4));
+    EXPECT_EQ(service.Requests().size(), 1u);
+    EXPECT_LT(elapsed, std::chrono::milliseconds(3500));
 }
 
 TEST_F(ExchangeTest, UnreadableSigningKeyIsReported) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -139,6 +140,19 @@ TEST_F(OlderChannelsTest, FailuresBeforeAnyReply) {
     settings = dir / "elders.cfg";
     EXPECT_FALSE(Mirno());
     EXPECT_STREQ(code, "-1");
+}
+
+// A server that takes the request and then hangs: the channel gives up after its receive
+// time-out, without waiting for the server's TLS close notice.
+TEST_F(OlderChannelsTest, StalledServerFailsAfterTheTimeOut) {
+    prefs.recvTimeout = "1";
+    service.Script({ScriptedReply{ScriptedReply::Kind::kStall, 0, "", std::chrono::seconds(30)}});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Trelk());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_STREQ(code, "-1");  // end of file
+    EXPECT_EQ(service.Requests().size(), 1u);
+    EXPECT_LT(elapsed, std::chrono::milliseconds(3500));
 }
 
 TEST(OlderChannelsCodeTest, ErrorCodesAreNormalised) {

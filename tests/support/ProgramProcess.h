@@ -46,21 +46,31 @@ inline std::string TitleOf(Display* d, Window w) {
     return title;
 }
 
-// The viewable top-level windows of a process, with their titles.
-inline std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t pid) {
-    std::vector<std::pair<Window, std::string>> found;
-    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+// The viewable top-level windows of a process, with their titles. Under a window manager the
+// root's children are the manager's frames and the program's windows sit inside them: those are
+// searched too.
+inline void CollectWindowsOf(Display* d, Window parent, pid_t pid, int depth,
+                             std::vector<std::pair<Window, std::string>>& found) {
+    Window root = 0, above = 0, *children = nullptr;
     unsigned count = 0;
-    XSync(d, False);
-    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return found;
+    if (!XQueryTree(d, parent, &root, &above, &children, &count)) return;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(d, children[i], &attributes) ||
             attributes.map_state != IsViewable)
             continue;
-        if (PidOf(d, children[i]) == pid) found.emplace_back(children[i], TitleOf(d, children[i]));
+        if (PidOf(d, children[i]) == pid)
+            found.emplace_back(children[i], TitleOf(d, children[i]));
+        else if (depth > 0)
+            CollectWindowsOf(d, children[i], pid, depth - 1, found);
     }
     if (children) XFree(children);
+}
+
+inline std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t pid) {
+    std::vector<std::pair<Window, std::string>> found;
+    XSync(d, False);
+    CollectWindowsOf(d, DefaultRootWindow(d), pid, 2, found);
     return found;
 }
 
@@ -71,17 +81,20 @@ inline std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-// One run of the installed program with its own HOME; its standard output and error go to
-// <out>.out and <out>.err, or to /dev/null when out is empty. Ended (SIGKILL) when the object
-// goes unless it ended before.
+// One run of the installed program with its own HOME (and the given environment variables); its
+// standard output and error go to <out>.out and <out>.err, or to /dev/null when out is empty.
+// Ended (SIGKILL) when the object goes unless it ended before.
 class Program {
 public:
     Program(const std::string& exe, const std::string& home, const std::string& out,
-            std::vector<std::string> args = {})
+            std::vector<std::string> args = {},
+            const std::vector<std::pair<std::string, std::string>>& environment = {})
         : out_(out) {
         pid_ = ::fork();
         if (pid_ == 0) {
             ::setenv("HOME", home.c_str(), 1);
+            for (const auto& [name, value] : environment)
+                ::setenv(name.c_str(), value.c_str(), 1);
             ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             const auto open = [&](const char* suffix) {
                 return out.empty()

@@ -4,8 +4,8 @@
 //       Packs the source files into one resource archive. Each file becomes an entry named after
 //       its file name (stored in upper case). Text sources are UTF-8 and are stored in code page
 //       1252 with a terminating zero byte; pictures (.bmp, .png, .gif, .jpg, .jpeg, .ico) are
-//       stored as they stand. The archive's header carries the file-version header
-//       "TEXT XXYYYY\r\n\x1a".
+//       stored as they stand, followed by the same zero byte. The archive's header carries the
+//       file-version header "TEXT XXYYYY\r\n\x1a".
 //
 //   velmora_archiver header --output FILE --description TEXT --code XX --year YYYY [--body FILE]
 //       Writes a file that starts with that file-version header, followed by the body file's
@@ -176,7 +176,9 @@ int Pack(const Options& options) {
         if (!ReadFile(source, bytes)) return Fail("cannot read " + source);
         const std::string name = BaseName(source);
         if (IsPicture(name)) {
-            if (!writer.AddData(name, bytes)) return Fail("cannot add " + source);
+            // Every entry ends in a zero byte, pictures too (the reader hands out an entry as a
+            // text of L bytes whose last one is that zero).
+            if (!writer.AddData(name, bytes + '\0')) return Fail("cannot add " + source);
             continue;
         }
         std::string text;

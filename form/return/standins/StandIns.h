@@ -88,26 +88,32 @@ class ZQCBox3 : public CBox3 {};
 
 // ---- Wizards (subsystem 11) ----
 
-// Stand-in for the shared real-estate wizard; its screen counts as in use and visible while it
-// applies.
-class ZQCOnroerendeZaken : public CAanwezigSectie {
+// Stand-in for the shared real-estate wizard (applies with imported pre-filled properties).
+class ZQCOnroerendeZaken : public Component {
 public:
-    GOM_MEMBERS(ZQCOnroerendeZaken, CAanwezigSectie);
+    GOM_MEMBERS(ZQCOnroerendeZaken, Component);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    // Shown once both returns are done and the wizards were filled from the pre-filled data.
     GOM_VRULE(VISOnrZakenWizardZichtbaar);
     GOM_END_MEMBERS();
     bool SchermWordtGebruikt() { return Valid(); }
     void Create() override {}
+    // The declarant's return applies, pre-filled data were imported and they list a property
+    // (the declarant's, or a whole-year partner's own).
+    bool Valid() override;
 };
 
-// Stand-in for the shared debts wizard; visible while it applies.
-class ZQCSchulden : public CAanwezigSectie {
+// Stand-in for the shared debts wizard (applies with imported pre-filled debts).
+class ZQCSchulden : public Component {
 public:
-    GOM_MEMBERS(ZQCSchulden, CAanwezigSectie);
+    GOM_MEMBERS(ZQCSchulden, Component);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    // Shown once both returns are done and the wizards were filled from the pre-filled data.
     GOM_VRULE(VISSchuldWizardZichtbaar);
     GOM_END_MEMBERS();
     void Create() override {}
+    // As the real-estate wizard, with the pre-filled debts.
+    bool Valid() override;
 };
 
 // ---- Exemptions and foreign income (subsystem 12) ----
@@ -157,8 +163,8 @@ public:
     void Create() override {}
 };
 
-// Stand-in for one person's pre-filled data: the values the return reads. It applies only in an
-// edition that supports pre-filled data.
+// Stand-in for one person's pre-filled data: the values the return reads. It applies in an
+// edition that supports pre-filled data, whether or not its person's return applies.
 class ZQCOvix : public Component {
 public:
     GOM_MEMBERS(ZQCOvix, Component);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -139,7 +138,11 @@ TestHttpsService::TestHttpsService(const std::string& certFile, const std::strin
 }
 
 TestHttpsService::~TestHttpsService() {
-    stop_ = true;
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        stop_ = true;
+    }
+    stopped_.notify_all();
     if (thread_.joinable()) thread_.join();
     ::close(listener_);
     SSL_CTX_free(Ctx(ctx_));
@@ -224,15 +227,11 @@ void TestHttpsService::Serve(int client) {
             case ScriptedReply::Kind::kEarlyClose:
                 break;
             case ScriptedReply::Kind::kStall: {
-                const auto until = std::chrono::steady_clock::now() + reply.stall;
-                while (!stop_ && std::chrono::steady_clock::now() < until) {
-                    pollfd fd{client, POLLIN, 0};
-                    if (::poll(&fd, 1, 50) > 0) {
-                        char drain[256];
-                        const ssize_t n = ::recv(client, drain, sizeof drain, MSG_DONTWAIT);
-                        if (n == 0 || (n < 0 && errno != EAGAIN)) break;  // client gave up
-                    }
-                }
+                // A hung server: it neither answers nor reads what the client sends after the
+                // request (such as its close notice) until the stall passes or the service
+                // stops.
+                std::unique_lock<std::mutex> lock(lock_);
+                stopped_.wait_for(lock, reply.stall, [this] { return stop_.load(); });
                 break;
             }
         }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
@@ -29,7 +30,7 @@ struct ScriptedReply {
         kHttp,        // an HTTP response with status and body
         kRaw,         // the bytes of body as they stand, then close
         kEarlyClose,  // close the connection without a response
-        kStall,       // answer nothing until the client gives up (or stall passes)
+        kStall,       // answer nothing and read nothing more until stall passes
     };
     Kind kind = Kind::kHttp;
     int status = 200;
@@ -74,6 +75,7 @@ private:
     int port_ = 0;
     Limits limits_;
     std::atomic<bool> stop_{false};
+    std::condition_variable stopped_;  // notified when stop_ is set
     std::atomic<int> failedHandshakes_{0};
     mutable std::mutex lock_;
     std::deque<ScriptedReply> script_;

@@ -1,0 +1,342 @@
+#pragma once
+
+// The installed program driven as a user drives it. Each test gets a copy of the install tree
+// and a HOME of its own; the program runs as its own process on the test run's X display, under
+// a window manager (one is started for the suite when none runs), and is driven with real key
+// events through XTest. What it did is read back from what it writes: the printed computation
+// (a text file chosen in the print options), the saved return (opened with the real return
+// model in this process, WalkFixture's application object) and the requests of the loopback
+// submission service, which the copy's connection preferences, signing files and trusted
+// certificates point to. Every wait is for a condition (a window, a file, the program having
+// handled the keys); a failed test leaves a picture of the screen in <build>/artefacts/realwalk/.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HttpPrefs.h"
+#include "SigningFiles.h"
+#include "TestHttpsService.h"
+#include "TestPki.h"
+#include "WalkFixture.h"
+#include "XDriver.h"
+
+namespace realwalk {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using xdrive::Key;
+using xdrive::WindowId;
+
+inline std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A window manager on the display for the whole suite: the one that runs, or openbox started
+// here (and ended at the end of the suite).
+class WindowManager {
+public:
+    static void Ensure() {
+        xdrive::XDriver x;
+        if (!x.ok() || x.WindowManagerRunning() || pid_ > 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        xdrive::WaitUntil([&] { return x.WindowManagerRunning(); }, 10s);
+    }
+    static void End() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    static inline pid_t pid_ = -1;
+};
+
+class RealWalk : public WalkFixture {
+protected:
+    static void SetUpTestSuite() { WindowManager::Ensure(); }
+    static void TearDownTestSuite() { WindowManager::End(); }
+
+    void SetUp() override {
+        WalkFixture::SetUp();
+        ASSERT_TRUE(x.ok()) << "no X display with the XTest extension";
+        EXPECT_TRUE(x.WindowManagerRunning()) << "no window manager";
+        // The program and its resources, copied: a test may change the resource directory.
+        std::error_code error;
+        fs::create_directories(Install() / "bin");
+        fs::copy(fs::path(InstallDir()) / "bin", Install() / "bin", fs::copy_options::recursive,
+                 error);
+        ASSERT_FALSE(error) << error.message();
+        fs::create_directories(Res());
+        for (const auto& entry : fs::directory_iterator(InstalledResourceDir()))
+            fs::copy(entry.path(), Res() / entry.path().filename(), fs::copy_options::recursive);
+        // The toolkit's caret does not blink, so that the screen comes to rest.
+        const fs::path gtk = fs::path(homeDir.path()) / ".config/gtk-3.0";
+        fs::create_directories(gtk);
+        std::ofstream(gtk / "settings.ini") << "[Settings]\ngtk-cursor-blink=false\n";
+        // A web browser that notes the address it is asked to open.
+        fs::create_directories(Tree() / "path");
+        const fs::path browser = Tree() / "path/xdg-open";
+        std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '"
+                               << (Tree() / "browser.txt").string() << "'\n";
+        fs::permissions(browser, fs::perms::owner_all);
+    }
+    void TearDown() override {
+        if (HasFailure()) Picture("failed");
+        if (program) {
+            program.reset();  // ended if it still runs
+        }
+        loopback.reset();
+        WalkFixture::TearDown();
+    }
+
+    fs::path Tree() const { return tree.path(); }
+    fs::path Install() const { return Tree() / "install"; }
+    fs::path Res() const { return Install() / "share/Korvandel/zq2012"; }
+
+    // Sends of the program go to the loopback service: its connection preferences name the
+    // service, it signs with the test PKI's key and trusts the test PKI's authority alone.
+    void UseLoopbackService() {
+        const TestPki& pki = TestPki::Get();
+        loopback = std::make_unique<TestHttpsService>(pki.server.certFile, pki.server.keyFile,
+                                                      TestHttpsService::Limits{16, 900s});
+        fs::copy_file(pki.trustedCaFile, Res() / "zq2012.pem",
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(pki.signing.keyFile, Res() / kSigningKeyName,
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(pki.signing.certFile, Res() / kSigningCertName,
+                      fs::copy_options::overwrite_existing);
+        const fs::path keywords = Tree() / "prefs";
+        fs::create_directories(keywords);
+        std::ofstream(keywords / CHttpPrefs::kKeywordFile)
+            << "HTTP_START_URL=" << loopback->Url() << "\nCONNECT_TIMEOUT=10\nSEND_TIMEOUT=20\n"
+            << "REICV_TIMEOUT=20\n";
+        const fs::path here = fs::current_path();
+        fs::current_path(keywords);
+        CHttpPrefs prefs;
+        const bool written = prefs.WritePrefFile((Res() / "zq2012d.cfg").c_str());
+        fs::current_path(here);
+        ASSERT_TRUE(written);
+    }
+
+    // Starts the program (it must not run) and waits for its main window, which gets the focus.
+    void Start(std::vector<std::string> args = {}) {
+        ASSERT_FALSE(program && program->Running()) << "the program runs already";
+        ++starts;
+        const std::string path = (Tree() / "path").string() + ":" +
+                                 (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+        program = std::make_unique<xdrive::ProgramRun>(
+            (Install() / "bin/velmora").string(), homeDir.path(),
+            (Tree() / ("run" + std::to_string(starts))).string(), std::move(args),
+            std::vector<std::pair<std::string, std::string>>{{"PATH", path},
+                                                             {"NO_AT_BRIDGE", "1"}});
+        const auto found = program->AwaitWindow(x, 60s);
+        ASSERT_NE(found.first, 0u) << "no main window; " << program->Err();
+        ASSERT_EQ(found.second.rfind("Velmora 2012", 0), 0u) << found.second;
+        window = found.first;
+        x.Activate(window);
+        ASSERT_TRUE(Settle()) << "the program does not come to rest";
+    }
+
+    // Waits until the program handled the keys sent and the screen is at rest. The main window
+    // answers for the program also while a box or popup of it is open.
+    bool Settle() {
+        if (!program || !program->Running()) return false;
+        return x.Settle(window);
+    }
+    // The program's window on top: the last one of its windows that is not the main window, else
+    // the main window.
+    WindowId Top() {
+        WindowId top = window;
+        for (const auto& found : program->Windows(x))
+            if (found.first != window) top = found.first;
+        return top;
+    }
+    // A new window of the program other than the main window, waited for; 0 when none comes.
+    std::pair<WindowId, std::string> AwaitPopup(std::chrono::milliseconds limit = 30s) {
+        return program->AwaitWindow(x, limit, {window});
+    }
+    // Waits until the window is gone.
+    bool AwaitGone(WindowId gone, std::chrono::milliseconds limit = 30s) {
+        return xdrive::WaitUntil(
+            [&] {
+                for (const auto& found : program->Windows(x))
+                    if (found.first == gone) return false;
+                return true;
+            },
+            limit);
+    }
+
+    // Keys, each followed by the wait until the program has handled it.
+    void Press(Key key, unsigned modifiers = 0) {
+        x.Press(key, modifiers);
+        Settle();
+    }
+    void Tab(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            x.Press(Key::kTab);
+        Settle();
+    }
+    void BackTab(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            x.Press(Key::kTab, xdrive::kShift);
+        Settle();
+    }
+    // Types the text into the field with the focus.
+    void Type(const std::string& text) {
+        x.Type(text);
+        Settle();
+    }
+    // Types the text into the field with the focus and moves on to the next one.
+    void TypeTab(const std::string& text) {
+        x.Type(text);
+        x.Press(Key::kTab);
+        Settle();
+    }
+
+    // The main window's title ("Velmora 2012 - <screen>").
+    std::string Title() const { return x.TitleOf(window); }
+    // Waits until the main window's title holds the text: the screen of that title is open.
+    bool AwaitTitle(const std::string& part, std::chrono::milliseconds limit = 30s) {
+        const bool shown =
+            xdrive::WaitUntil([&] { return Title().find(part) != std::string::npos; }, limit);
+        Settle();
+        return shown;
+    }
+    // Enter: the screen's default button (Verder, OK) confirms it; the next screen's title is
+    // waited for.
+    bool Confirm(const std::string& next) {
+        Press(Key::kReturn);
+        return AwaitTitle(next);
+    }
+    // A yes/no question with the focus on its first answer ("Ja"): Space answers yes; Tab to
+    // "Nee" and Space answers no. Then on to the next field.
+    void AnswerYes() {
+        x.Press(Key::kSpace);
+        Tab(2);
+    }
+    void AnswerNo() {
+        x.Press(Key::kTab);
+        x.Press(Key::kSpace);
+        Tab();
+    }
+
+    // Prints through the print options (F7) to a text file of the data directory: the option
+    // that many places down the list ("Overzicht" of the declarant is the first below the empty
+    // line in a return that is not done), to a file, the file name typed, OK. The printed text,
+    // or nothing when no file came.
+    std::optional<std::string> PrintToFile(int option, const std::string& name) {
+        const fs::path file = fs::path(DataDir()) / (name + ".txt");
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        Press(Key::kF7);
+        const auto popup = AwaitPopup();
+        EXPECT_EQ(popup.second, "Afdrukken");
+        if (!popup.first) return std::nullopt;
+        for (int i = 0; i < option; ++i)
+            x.Press(Key::kDown);
+        Tab(2);  // past "Naar de printer" to "Naar een bestand"
+        Press(Key::kSpace);
+        Tab();
+        Type(name);
+        Press(Key::kReturn);
+        const auto text = AwaitFile(file);
+        AwaitGone(popup.first);
+        Settle();
+        return text;
+    }
+
+    // Closes the main window as the user does and answers "Ja" to every question on the way
+    // (keep the open screen's changes, then close the program): the focus starts on "Nee",
+    // Shift+Tab moves it to "Ja" to its left, Space presses it. The texts of the boxes' titles.
+    std::vector<std::string> QuitAnsweringYes() {
+        std::vector<std::string> titles;
+        x.Close(window);
+        while (program->Running()) {
+            const auto box = AwaitPopup(10s);
+            if (!box.first) break;
+            titles.push_back(box.second);
+            Settle();
+            BackTab();
+            Press(Key::kSpace);
+            AwaitGone(box.first, 10s);
+        }
+        EXPECT_EQ(program->Wait(30s), 0) << program->Err();
+        return titles;
+    }
+
+    // A picture of the whole screen, <build>/artefacts/realwalk/<test>-<name>.png.
+    std::string Picture(const std::string& name) {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        fs::create_directories(VELMORA_ARTEFACTS);
+        const std::string path = std::string(VELMORA_ARTEFACTS) + "/" +
+                                 (info ? std::string(info->name()) + "-" : "") + name + ".png";
+        x.SavePng(path);
+        return path;
+    }
+
+    // The data directory of the program's HOME (where returns and relative print files go).
+    std::string DataDir() const { return appl->GetDatDir(); }
+    // Waits until the file exists and has stopped growing; its text, or nothing.
+    static std::optional<std::string> AwaitFile(const fs::path& path,
+                                                std::chrono::milliseconds limit = 30s) {
+        std::uintmax_t size = 0;
+        std::error_code error;
+        const bool done = xdrive::WaitUntil(
+            [&] {
+                if (!fs::exists(path, error)) return false;
+                const std::uintmax_t now = fs::file_size(path, error);
+                const bool same = !error && now > 0 && now == size;
+                size = now;
+                return same;
+            },
+            limit, 100ms);
+        if (!done) return std::nullopt;
+        return ReadText(path);
+    }
+    // The browser addresses the program asked to open.
+    std::string BrowserLog() const { return ReadText(Tree() / "browser.txt"); }
+
+    // The saved return of the data directory (its one file other than printouts) opened with the
+    // real return model (the program has saved it and ended): the model's values are then read with
+    // Value, Text and Double.
+    void OpenSaved() {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(DataDir()))
+            if (entry.is_regular_file() && entry.path().extension() != ".tmp" &&
+                entry.path().extension() != ".txt")
+                files.push_back(entry.path().string());
+        ASSERT_EQ(files.size(), 1u) << ::testing::PrintToString(files);
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_TRUE(appl->OpenBestaandeAangifte(files.front().c_str(), false)) << files.front();
+    }
+
+    xdrive::XDriver x;
+    TempDir tree;
+    std::unique_ptr<xdrive::ProgramRun> program;
+    WindowId window = 0;  // the program's main window
+    int starts = 0;
+    std::unique_ptr<TestHttpsService> loopback;
+};
+
+}  // namespace realwalk

@@ -1,0 +1,344 @@
+#include "XDriver.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <fstream>
+#include <thread>
+
+// Xlib last: its macros (None, Bool, Status) clash with names of other headers.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include "ProgramProcess.h"
+
+namespace xdrive {
+
+using Clock = std::chrono::steady_clock;
+
+bool WaitUntil(const std::function<bool()>& done, milliseconds limit, milliseconds poll) {
+    const auto end = Clock::now() + limit;
+    for (;;) {
+        if (done()) return true;
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(poll);
+    }
+}
+
+bool WritePng(const std::string& path, int width, int height,
+              const std::vector<unsigned char>& rgb) {
+    if (width <= 0 || height <= 0 ||
+        rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3)
+        return false;
+    const size_t stride = static_cast<size_t>(width) * 3;
+    std::vector<unsigned char> raw;
+    raw.reserve((stride + 1) * static_cast<size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        raw.push_back(0);  // no filter
+        const auto begin = rgb.begin() + static_cast<long>(stride) * row;
+        raw.insert(raw.end(), begin, begin + static_cast<long>(stride));
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<unsigned char> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) !=
+        Z_OK)
+        return false;
+    packed.resize(packedSize);
+
+    std::string out = "\x89PNG\r\n\x1a\n";
+    const auto u32 = [](std::string& to, uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            to.push_back(static_cast<char>((value >> shift) & 0xff));
+    };
+    const auto chunk = [&](const char* type, const std::string& data) {
+        u32(out, static_cast<uint32_t>(data.size()));
+        const std::string body = std::string(type, 4) + data;
+        out += body;
+        u32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                             static_cast<uInt>(body.size()))));
+    };
+    std::string header;
+    u32(header, static_cast<uint32_t>(width));
+    u32(header, static_cast<uint32_t>(height));
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", std::string(packed.begin(), packed.end()));
+    chunk("IEND", "");
+    std::ofstream file(path, std::ios::binary);
+    file << out;
+    return static_cast<bool>(file);
+}
+
+struct XDriver::Impl {
+    Display* d = nullptr;
+    bool xtest = false;
+    Atom wmProtocols = 0;
+    Atom ping = 0;
+    long pings = 1000;
+
+    void Hold(unsigned modifiers, bool down) {
+        const std::pair<unsigned, KeySym> keys[] = {
+            {kShift, XK_Shift_L}, {kControl, XK_Control_L}, {kAlt, XK_Alt_L}};
+        for (const auto& [mask, key] : keys)
+            if (modifiers & mask)
+                XTestFakeKeyEvent(d, XKeysymToKeycode(d, key), down ? True : False, CurrentTime);
+    }
+    void PressSym(KeySym key, unsigned modifiers) {
+        const KeyCode code = XKeysymToKeycode(d, key);
+        if (!code) return;
+        Hold(modifiers, true);
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+        Hold(modifiers, false);
+        XFlush(d);
+    }
+    bool Ping(Window window, milliseconds limit) {
+        const long token = ++pings;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = wmProtocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(ping);
+        event.xclient.data.l[1] = token;
+        event.xclient.data.l[2] = static_cast<long>(window);
+        if (!XSendEvent(d, window, False, NoEventMask, &event)) return false;
+        XFlush(d);
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            while (XPending(d)) {
+                XEvent reply{};
+                XNextEvent(d, &reply);
+                if (reply.type == ClientMessage && reply.xclient.message_type == wmProtocols &&
+                    static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
+                    reply.xclient.data.l[1] == token)
+                    return true;
+            }
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        return false;
+    }
+};
+
+// A window can go between the moment it is found and the moment it is asked about (a message
+// box closed by the program): such errors are expected and ignored, where Xlib's own handler
+// would end the test.
+static int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+XDriver::XDriver() : impl_(std::make_unique<Impl>()) {
+    XSetErrorHandler(&IgnoreXError);
+    Display* d = XOpenDisplay(nullptr);
+    impl_->d = d;
+    if (!d) return;
+    int event = 0, error = 0, major = 0, minor = 0;
+    impl_->xtest = XTestQueryExtension(d, &event, &error, &major, &minor);
+    impl_->wmProtocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    impl_->ping = XInternAtom(d, "_NET_WM_PING", False);
+    // The answers to pings come to the root window: listen there.
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+}
+
+XDriver::~XDriver() {
+    if (impl_->d) XCloseDisplay(impl_->d);
+}
+
+bool XDriver::ok() const {
+    return impl_->d && impl_->xtest;
+}
+
+bool XDriver::WindowManagerRunning() const {
+    Display* d = impl_->d;
+    if (!d) return false;
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       data && count == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+void XDriver::Press(Key key, unsigned modifiers) {
+    static const KeySym kSyms[] = {
+        XK_Tab, XK_space, XK_Return, XK_Escape, XK_BackSpace, XK_Delete, XK_Home, XK_End,
+        XK_Up,  XK_Down,  XK_Left,   XK_Right,  XK_F1,        XK_F2,     XK_F3,   XK_F4,
+        XK_F5,  XK_F6,    XK_F7,     XK_F8,     XK_F9,        XK_F10,
+    };
+    impl_->PressSym(kSyms[static_cast<int>(key)], modifiers);
+}
+
+void XDriver::Type(const std::string& text) {
+    Display* d = impl_->d;
+    for (const char c : text) {
+        const KeySym key = c == ' ' ? XK_space : static_cast<KeySym>(static_cast<unsigned char>(c));
+        const KeyCode code = XKeysymToKeycode(d, key);
+        if (!code) continue;
+        const bool shifted =
+            XkbKeycodeToKeysym(d, code, 0, 0) != key && XkbKeycodeToKeysym(d, code, 0, 1) == key;
+        impl_->PressSym(key, shifted ? unsigned{kShift} : 0u);
+    }
+}
+
+void XDriver::Click(int x, int y, unsigned button) {
+    Display* d = impl_->d;
+    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(d, button, True, CurrentTime);
+    XTestFakeButtonEvent(d, button, False, CurrentTime);
+    XFlush(d);
+}
+
+bool XDriver::Sync(WindowId window, milliseconds limit) {
+    return impl_->Ping(window, limit) && impl_->Ping(window, limit);
+}
+
+bool XDriver::Settle(WindowId window, milliseconds limit) {
+    const auto end = Clock::now() + limit;
+    if (!Sync(window, limit)) return false;
+    std::vector<unsigned char> last = Grab();
+    while (Clock::now() < end) {
+        std::this_thread::sleep_for(milliseconds(100));
+        std::vector<unsigned char> now = Grab();
+        if (now == last) return true;
+        last.swap(now);
+    }
+    return false;
+}
+
+void XDriver::Activate(WindowId window) {
+    Display* d = impl_->d;
+    if (WindowManagerRunning()) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;  // a pager's request: always honoured
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, DefaultRootWindow(d), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        XRaiseWindow(d, window);
+        XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    }
+    XFlush(d);
+}
+
+WindowId XDriver::Focused() const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(impl_->d, &focus, &revert);
+    return focus;
+}
+
+void XDriver::Close(WindowId window) {
+    Display* d = impl_->d;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = impl_->wmProtocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XFlush(d);
+}
+
+Area XDriver::AreaOf(WindowId window) const {
+    Display* d = impl_->d;
+    XWindowAttributes attributes{};
+    Area area;
+    if (!XGetWindowAttributes(d, window, &attributes)) return area;
+    Window child = 0;
+    XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &area.x, &area.y, &child);
+    area.width = attributes.width;
+    area.height = attributes.height;
+    return area;
+}
+
+std::string XDriver::TitleOf(WindowId window) const {
+    return ::TitleOf(impl_->d, window);
+}
+
+std::vector<unsigned char> XDriver::Grab(Area area) const {
+    Display* d = impl_->d;
+    XWindowAttributes root{};
+    XGetWindowAttributes(d, DefaultRootWindow(d), &root);
+    if (area.width <= 0 || area.height <= 0) area = {0, 0, root.width, root.height};
+    std::vector<unsigned char> rgb;
+    XImage* image =
+        XGetImage(d, DefaultRootWindow(d), area.x, area.y, static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (!image) return rgb;
+    rgb.reserve(static_cast<size_t>(area.width) * static_cast<size_t>(area.height) * 3);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            rgb.push_back(static_cast<unsigned char>((pixel & image->red_mask) >> 16));
+            rgb.push_back(static_cast<unsigned char>((pixel & image->green_mask) >> 8));
+            rgb.push_back(static_cast<unsigned char>(pixel & image->blue_mask));
+        }
+    XDestroyImage(image);
+    return rgb;
+}
+
+bool XDriver::SavePng(const std::string& path) const {
+    Display* d = impl_->d;
+    XWindowAttributes root{};
+    XGetWindowAttributes(d, DefaultRootWindow(d), &root);
+    return WritePng(path, root.width, root.height, Grab());
+}
+
+struct ProgramRun::Impl {
+    Impl(const std::string& exe, const std::string& home, const std::string& out,
+         std::vector<std::string> args,
+         const std::vector<std::pair<std::string, std::string>>& environment)
+        : program(exe, home, out, std::move(args), environment) {}
+    Program program;
+};
+
+ProgramRun::ProgramRun(const std::string& exe, const std::string& home, const std::string& out,
+                       std::vector<std::string> args,
+                       const std::vector<std::pair<std::string, std::string>>& environment)
+    : impl_(std::make_unique<Impl>(exe, home, out, std::move(args), environment)) {}
+
+ProgramRun::~ProgramRun() = default;
+
+int ProgramRun::pid() const {
+    return impl_->program.pid();
+}
+bool ProgramRun::Running() {
+    return impl_->program.Running();
+}
+int ProgramRun::Wait(milliseconds limit) {
+    return impl_->program.Wait(limit);
+}
+std::string ProgramRun::Out() const {
+    return impl_->program.Out();
+}
+std::string ProgramRun::Err() const {
+    return impl_->program.Err();
+}
+
+std::vector<std::pair<WindowId, std::string>> ProgramRun::Windows(const XDriver& x) const {
+    std::vector<std::pair<WindowId, std::string>> found;
+    for (const auto& [window, title] : WindowsOf(x.impl_->d, impl_->program.pid()))
+        found.emplace_back(window, title);
+    return found;
+}
+
+std::pair<WindowId, std::string> ProgramRun::AwaitWindow(const XDriver& x, milliseconds limit,
+                                                         const std::vector<WindowId>& known) {
+    std::vector<Window> windows(known.begin(), known.end());
+    const auto found = impl_->program.AwaitWindow(x.impl_->d, limit, windows);
+    return {found.first, found.second};
+}
+
+}  // namespace xdrive
