@@ -308,6 +308,12 @@ public:
         steps_.push_back([this] {
             FillReturn();
             Set("aangever.sNaam", EVariant(""));
+            // Without a window manager the keys go to the window under the pointer: the
+            // pointer rests on the main window (away from where the note window opens).
+            if (wxWindow* top = wxTheApp->GetTopWindow()) {
+                const wxRect rect = top->GetScreenRect();
+                sim_.MouseMove(rect.x + 20, rect.y + rect.height / 2);
+            }
             Open(Task("AANGEVER"));
             return kPause;
         });
@@ -343,8 +349,7 @@ public:
                 if (top->IsShown() &&
                     wxString(top->GetClassInfo()->GetClassName()).Contains("Help"))
                     gFound.helpWindow = true;
-            for (wxWindow* top : wxTopLevelWindows)
-                if (top != wxTheApp->GetTopWindow() && top->IsShown()) top->Close(true);
+            if (note) note->HideInstruction();
             return kPause;
         });
         steps_.push_back([this] {
