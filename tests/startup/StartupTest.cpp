@@ -263,19 +263,18 @@ TEST_F(StartupTest, SettingsConfirmedHelpOpenThenQuittingEndsWithStatusZeroAndLe
     ASSERT_EQ(program.AwaitWindow(display.get(), 1s, {window.first}).first, 0u)
         << "the settings popup is still open";
 
-    // F1 opens the help book at its contents.
+    // F1 in the first field shows the explanation of its part of the screen.
     XSetInputFocus(display.get(), window.first, RevertToParent, CurrentTime);
     std::this_thread::sleep_for(200ms);
     PressKey(display.get(), XK_F1);
     const auto help = program.AwaitWindow(display.get(), 30s, {window.first});
-    ASSERT_NE(help.first, 0u) << "no help window";
-    // The toolkit may show the help frame as "Help" before it gives it the book's title.
+    ASSERT_NE(help.first, 0u) << "no explanation window";
     std::string helpTitle = help.second;
-    for (int i = 0; i < 50 && helpTitle.find("Velmora 2012") == std::string::npos; ++i) {
+    for (int i = 0; i < 50 && helpTitle != "Toelichting"; ++i) {
         std::this_thread::sleep_for(100ms);
         helpTitle = TitleOf(display.get(), help.first);
     }
-    EXPECT_NE(helpTitle.find("Velmora 2012"), std::string::npos) << helpTitle;
+    EXPECT_EQ(helpTitle, "Toelichting");
 
     // Closing the main window asks the closing question (Yes/No, No has the focus); the help
     // window goes with the program.
