@@ -3,6 +3,8 @@
 // Shared helpers of the credit section's rules and questions: empty values, the tax year, the
 // person's return and the civil status, and reads of other sections by model path.
 
+#include <functional>
+
 #include "EVariant.h"
 #include "EWaarde.h"
 #include "ModelHost.h"
@@ -75,6 +77,10 @@ bool GeldigOp(Component* start, const char* path);
 // credits' tests use it to stand in for those sections. Null (the default): the model only.
 using PadLezer = EVariant (*)(Component* start, const char* path, const char* member);
 void ZetPadLezer(PadLezer lezer);
+// An operation outside the member tables (never read by name): what the installed reader answers
+// for path and member, else the result of roep.
+EVariant RoepOp(Component* start, const char* path, const char* member,
+                const std::function<EVariant()>& roep);
 
 // The return has a fiscal partner for more than six months for the general credit.
 bool FiscalePartnerSituatieGeldigVoorAHK(ZQCACAangifte* aangifte);

@@ -309,8 +309,7 @@ EVariant COverzichtAanslag::AanslagLoonheffing(const EVariant&, bool, bool) {
         som += binnenland->loonVroeger(0)->Loonheffing();
         som += binnenland->afkoopsommenLijfrenteHoog(0)->Loonheffing();
         som += box1->resultaatArbeid(0)->LoonhArtiest();
-        som += LeesBedrag(aangifte->teVerrekenenBedragen(0),
-                          "HLPTeVerrekenenDividendEnKansspelbelasting");
+        som += aangifte->teVerrekenenBedragen(0)->HLPTeVerrekenenDividendEnKansspelbelasting();
         return som;
     });
 }

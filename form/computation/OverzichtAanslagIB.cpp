@@ -29,7 +29,7 @@ Component* ZQCOverzichtAanslag::VrijstVermPV() const {
 
 EVariant ZQCOverzichtAanslag::BelastingkortingBox2In2001() {
     return LeesBedrag(Kind(Aangifte()->teVerrekenenBedragen(0), {"teVerrekenenVerliezen"}),
-                      "BelastingkortingBox2In2001");
+                      "wBelastingkortingBox2In2001");
 }
 
 EVariant ZQCOverzichtAanslag::InkBelBox1(const EVariant&, bool, bool) {
@@ -132,14 +132,14 @@ EVariant ZQCOverzichtAanslag::PremieInkomen() {
 EVariant ZQCOverzichtAanslag::InkomenVerzekerd() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return LeesBedrag(VrijstVermPV(), "InkVerzekerdBedrag");
+        return Aangifte()->vrijstVerm(0)->InkVerzekerdBedrag();
     });
 }
 
 EVariant ZQCOverzichtAanslag::InkomenVermindering() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return LeesBedrag(VrijstVermPV(), "InkVerminderingBedrag");
+        return Aangifte()->vrijstVerm(0)->InkVerminderingBedrag();
     });
 }
 
