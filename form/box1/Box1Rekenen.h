@@ -5,6 +5,7 @@
 #include "EVariant.h"
 #include "EWaarde.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 
 namespace box1 {
 
@@ -21,14 +22,6 @@ inline EVariant LeegBedrag() {
 // A whole amount in euro.
 inline EVariant Bedrag(long euro) {
     return EVariant(euro);
-}
-
-// Rounds a computed amount up to whole euros, ignoring a fraction below a cent (a negative amount
-// loses its fraction). The amount is first rounded to cents, so that a product meant as k.01
-// whose double lies just below it (17.009999...) still rounds up to k + 1.
-inline void RondAfNaarBoven(EVariant& bedrag) {
-    EWaarde::Round(bedrag, AFR_HALF, 2);
-    EWaarde::Round(bedrag, AFR_BOVEN, 0);
 }
 
 // The smaller of two amounts; an empty side gives the other side (empty only when both are).

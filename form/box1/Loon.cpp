@@ -492,7 +492,7 @@ EVariant CRegelAfkoopsom::HulpLoonheffingPercAfkoopsom() {
     const EVariant loonheffing = Loonheffing();
     if (!Valid() || afkoopsom.IsNil() || loonheffing.IsNil()) return EVariant(AD_BOOLEAN);
     EVariant verwacht = afkoopsom * EVariant(theValuta->AnnuityLumpSumWageTaxRate());
-    box1::RondAfNaarBoven(verwacht);
+    verwacht = kit::NaarBoven(verwacht);
     return EVariant(loonheffing != verwacht);
 }
 

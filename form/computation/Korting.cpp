@@ -190,8 +190,8 @@ EVariant CKorting::ZQPlusPVDeelHeffingskorting(EVariant bedrag, bool withAOW) {
     EVariant betaald = PercentageAWBZHeffingskorting() + PercentageANWHeffingskorting();
     if (withAOW) betaald += PercentageAOWHeffingskorting();
     if (betaald + schijf1 == vol) return bedrag;
-    const EVariant premieDeel = NaarBoven(betaald / vol * bedrag);
-    const EVariant belastingDeel = NaarBoven(schijf1 / vol * bedrag);
+    const EVariant premieDeel = kit::NaarBoven(betaald / vol * bedrag);
+    const EVariant belastingDeel = kit::NaarBoven(schijf1 / vol * bedrag);
     return minimum(premieDeel + belastingDeel, bedrag);
 }
 

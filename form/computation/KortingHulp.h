@@ -8,6 +8,7 @@
 #include "EVariant.h"
 #include "EWaarde.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCGOM.h"
 
 class CKorting;
@@ -34,11 +35,6 @@ inline int Jaar() {
     return ModelHost::get().Jaar();
 }
 
-// Rounded up to whole euros (a fraction below a cent is dropped).
-inline EVariant NaarBoven(EVariant bedrag) {
-    EWaarde::Round(bedrag, AFR_BOVEN, 0);
-    return bedrag;
-}
 // Rounded down to whole euros.
 inline EVariant NaarBeneden(EVariant bedrag) {
     EWaarde::Round(bedrag, AFR_BENEDEN, 0);

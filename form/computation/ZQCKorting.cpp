@@ -204,9 +204,9 @@ EVariant ZQCKorting::HulpGecombineerdeHeffingskorting() {
 EVariant ZQCKorting::HulpGecombineerdeHKnaAftopping() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return NaarBoven(AlgemeneHeffingsKorting() * HulpAfbouwAHK() + Arbeidskorting() +
-                         InkomensafhankelijkeCombinatieKorting() + LevensloopVerlofKorting() +
-                         OuderschapsverlofKorting());
+        return kit::NaarBoven(AlgemeneHeffingsKorting() * HulpAfbouwAHK() + Arbeidskorting() +
+                              InkomensafhankelijkeCombinatieKorting() + LevensloopVerlofKorting() +
+                              OuderschapsverlofKorting());
     });
 }
 
