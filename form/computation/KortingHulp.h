@@ -15,9 +15,7 @@ class CKorting;
 
 namespace korting {
 
-inline EVariant LeegBedrag() {
-    return EVariant(WS_BEDRAG);
-}
+using kit::LeegBedrag;
 inline EVariant LegeDatum() {
     return EVariant(AD_DATUM);
 }
@@ -31,19 +29,10 @@ inline EVariant Bedrag(double euro) {
     return EVariant(euro);
 }
 
-inline int Jaar() {
-    return ModelHost::get().Jaar();
-}
+using kit::Jaar;
 
-// Rounded down to whole euros.
-inline EVariant NaarBeneden(EVariant bedrag) {
-    EWaarde::Round(bedrag, AFR_BENEDEN, 0);
-    return bedrag;
-}
-// 0 when below 0 (an empty amount stays empty).
-inline EVariant NietNegatief(EVariant bedrag) {
-    return bedrag < Bedrag(0) ? Bedrag(0) : bedrag;
-}
+using kit::NaarBeneden;
+using kit::NietNegatief;
 // 0 for an empty amount.
 inline EVariant LeegIsNul(EVariant bedrag) {
     return bedrag.IsNil() ? Bedrag(0) : bedrag;

@@ -7,6 +7,7 @@
 #include "Overzicht.h"
 #include "OverzichtAanslag.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "ZQCGOM.h"
 
 using overzicht::Kind;
@@ -168,8 +169,8 @@ EVariant ZQCOverzichtAanslag::VISPremieVolksverzekeringen(const EVariant&, bool,
             return EVariant(false);
         }
         Component* pv = VrijstVermPV();
-        const bool beideNee = overzicht::VraagNee(Kind(pv, {"verzekerdAowAnwVraag"})) &&
-                              overzicht::VraagNee(Kind(pv, {"verzekerdAWBZVraag"}));
+        const bool beideNee = kit::Nee(Kind(pv, {"verzekerdAowAnwVraag"})) &&
+                              kit::Nee(Kind(pv, {"verzekerdAWBZVraag"}));
         return EVariant(!beideNee);
     });
 }

@@ -12,9 +12,7 @@ const EVariant& Nul() {
     return nul;
 }
 
-EVariant LeegBedrag() {
-    return EVariant(WS_BEDRAG);
-}
+using kit::LeegBedrag;
 
 }  // namespace
 

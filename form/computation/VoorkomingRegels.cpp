@@ -7,6 +7,7 @@
 #include "Overzicht.h"
 #include "OverzichtAanslag.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "Voorkoming.h"
 #include "ZQCGOM.h"
@@ -33,8 +34,7 @@ CVrijstVerm* VrijstVerm(ZQCACAangifte* aangifte) {
 
 // The question whether there was income from abroad is answered no in this return.
 bool GeenInkomenUitBuitenland(ZQCACAangifte* aangifte) {
-    return overzicht::VraagNee(
-        Kind(aangifte, {"vrijstVerm", "dubbelBel", "inkomenUitBuitenlandVraag"}));
+    return kit::Nee(Kind(aangifte, {"vrijstVerm", "dubbelBel", "inkomenUitBuitenlandVraag"}));
 }
 
 // The box 1 tax that falls pro rata on a foreign income.

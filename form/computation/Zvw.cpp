@@ -7,6 +7,7 @@
 #include "ModelHost.h"
 #include "Overzicht.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 #include "ZQCTxtRepl.h"

@@ -5,6 +5,7 @@
 #include "EWaarde.h"
 #include "GOM.h"
 #include "ModelPad.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 #include "ZQCTxtRepl.h"
@@ -36,9 +37,7 @@ namespace {
 
 using verdeling::Lees;
 
-EVariant LeegBedrag() {
-    return EVariant(AD_WAARDE);
-}
+using kit::LeegBedrag;
 
 // Above 0; an empty value is not.
 bool Positief(const EVariant& v) {
