@@ -11,6 +11,7 @@
 #include "InkVoorziening.h"
 #include "MessageKinds.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCModelHost.h"
 
 using box1::LeegBedrag;
@@ -172,8 +173,8 @@ EVariant CRegelJaarruimte::AftrekbaarBedrag(const EVariant&, bool, bool) {
         if (!gekozen.IsNil()) {
             CInkVoorziening* sectie = Blok()->Sectie();
             if (Int(gekozen) == Belastingjaar()) {
-                grens = box1::Kleinste(sectie->HLPNormBedrag(),
-                                       sectie->HLPRestantVoorJaarruimteVanBetPremies());
+                grens = kit::KleinsteNietLeeg(sectie->HLPNormBedrag(),
+                                              sectie->HLPRestantVoorJaarruimteVanBetPremies());
             } else {
                 grens = sectie->HLPKleinsteBedragNGJ() -
                         Blok()->EerderAfgetrokkenBedragen(Int(gekozen));

@@ -96,3 +96,106 @@ EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
                     !partner->ovix(0)->SoFiNummer().IsNil() &&
                     !ZQCModelHost::get().HostStartingGUI());
 }
+
+// ---- The names of the sections to come that other sections already read ----
+
+std::span<const char* const> CAftrek::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "alimentatie.Totaal",
+        "durfKapitaal.Totaal",
+        "giften.Totaal",
+        "levensOnderhoud.Totaal",
+        "weekendBezoek.Totaal",
+        "specZorgKosten.Totaal",
+        "scholing.Totaal",
+        "monumentenPanden.Totaal",
+        "restantPGA.Totaal",
+        "giftenCheck.bGeselecteerd",
+        "specZorgKostenCheck.bGeselecteerd",
+        "monumentenPanden.WRNEigenWoningNietBox1",
+        "scholing.scholingAangever",
+        "scholing.scholingPartner",
+        "scholingAangeverCheck",
+        "scholingPartnerCheck",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CBox2::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "VISWelAanmerkelijkBelang",
+        "Totaal",
+        "TotaalDisplay",
+        "TotaalNegatief",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CBox3::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "TotaalVermogen",
+        "HeffingvrijVermogen",
+        "GrondslagVoordeelSparenBeleggen",
+        "heffingvrijVermogen.Bedrag",
+        "ouderenToeslagAangever.Bedrag",
+        "ouderenToeslagPartner.Bedrag",
+        "beleg.blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest",
+        "beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CVrijstVerm::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "vrijstVermPV.verzekerdAowAnwVraag",
+        "vrijstVermPV.verzekerdAWBZVraag",
+        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeVan",
+        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeTot",
+        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeVan",
+        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeTot",
+        "vrijstVermPV.bDone",
+        "compRegeling.bDone",
+        "dubbelBel.bDone",
+        "dubbelBel.inkomenUitBuitenlandVraag",
+        "vrijstellingOfVerminderingPVCheck",
+        "compRegelingCheck",
+        "dubbelBelCheck",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CBijzondereSituaties::KomendeNamen() const {
+    return {};
+}
+
+std::span<const char* const> CTeVerrekenenBedragen::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "teVerrekenenVerliezen.wVerliezenBox1",
+        "teVerrekenenVerliezen.wVerliezenBox2",
+        "teVerrekenenVerliezen.wBelastingkortingBox2In2001",
+        "teVerrekenenBronheffing.Totaal",
+        "teVerrekenenBronheffing.bDone",
+        "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVA",
+        "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVT",
+        "teVerrekenenVAT.teVerrekenenVATZVW.wBedrag",
+        "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.Bedrag",
+        "teVerrekenenDividendOfKansspelbelasting.bDone",
+        "bronheffingCheck",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> COVIXRelatieGegevens::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "sBSN",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> ZQCOvix::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "kindInkAfhankCombKorting",
+        "alleenstaandeOuderKorting",
+    };
+    return kNamen;
+}
