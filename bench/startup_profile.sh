@@ -19,7 +19,7 @@ runs=${2:-7}
 [[ -n "${DISPLAY:-}" ]] || { echo "no X display (run under xvfb-run)" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/velmora-startup-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "${work:?}"' EXIT
 cp -r "$build/install" "$work/install"
 exe="$work/install/bin/velmora"
 ticks=$(getconf CLK_TCK)
@@ -34,7 +34,7 @@ start_to_menu() {
     local limit=$2
     # The window of the run before must be gone first.
     while menu_shown; do sleep 0.05; done
-    rm -rf "$work/home" && mkdir -p "$work/home"
+    rm -rf "${work:?}/home" && mkdir -p "$work/home"
     local start end
     start=$(date +%s%N)
     HOME="$work/home" $1 >/dev/null 2>"$work/err" &
