@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the installed program to its task menu, on the X display of the caller (run it
-# under xvfb-run): wall and CPU time (user + sys of the program) of each run and their medians,
-# each run from a fresh copy of the install tree with an empty HOME. Two points are timed: the
-# main window "Velmora 2012" shown (what bench_startup times; the menu is not read yet then) and
-# the menu done (the program's last use of CPU before its main loop idles for a second). Then
-# the program is ended.
+# under xvfb-run): wall and CPU time (user + sys of the program and its child processes) of each
+# run and their medians, each run from a fresh copy of the install tree with an empty HOME. Two
+# points are timed: the main window "Velmora 2012" shown (what bench_startup times; the menu is
+# not read yet then) and the menu done (the program's last use of CPU before its main loop idles
+# for a second). Then the program is ended.
 #
 #   bench/startup_profile.sh <build dir> [runs]      (default 7 runs; build a Release tree)
 #   PROFILE=callgrind bench/startup_profile.sh <build dir>
@@ -56,7 +56,9 @@ start_to_menu() {
 cpu_ms() {
     local stat
     read -r -a stat <"/proc/$1/stat" || return 1
-    echo $(((stat[13] + stat[14]) * 1000 / ticks))
+    # user and sys of the program and of the child processes it has waited for (utime, stime,
+    # cutime, cstime: fields 14 to 17)
+    echo $(((stat[13] + stat[14] + stat[15] + stat[16]) * 1000 / ticks))
 }
 
 # Waits until the program has used no CPU for $2 seconds (the menu is laid out and painted, the
