@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,11 +10,13 @@
 
 #include <wx/display.h>
 #include <wx/evtloop.h>
+#include <wx/init.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/platinfo.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 #include "ActionControllers.h"
 #include "Appl.h"
@@ -42,6 +45,9 @@ namespace {
 const char* const msgTxtCantStart =
     "Kan programma niet starten.\nDe applicatie is mogelijk niet goed ge\xefnstalleerd!";
 
+// The first line of the help text.
+const char* const kHelpLogo = "De opdrachtregel ondersteunt de volgende opties.\n";
+
 // While true, a failed start shows the can't-start text and ends with status 1.
 bool exitWithError = true;
 
@@ -54,6 +60,9 @@ enum VoorinvulResultaat {
     VoorinvulGeenBestand = 4,
     VoorinvulGeimporteerd = 5,
 };
+
+// The message of a pre-filled-data file that cannot be read.
+constexpr int kVoorinvulOnleesbaar = 2113;
 
 EngineHost theEngineHost;
 AppFileManagerHost theFileManagerHost;
@@ -69,6 +78,26 @@ void ShowQueued() {
     while (MessageStack::getMessageCount() > 0)
         MessageStack::ShowAllMessagesInStack(false);
 }
+
+// The toolkit's own texts in Dutch, as the program is: the help window, the print preview, the
+// command-line usage (the toolkit's Dutch catalogue) and the system's print dialog (the Dutch
+// messages of the system libraries). Only the language of messages is set: the number format
+// is left alone, so that no amount is read or written with a decimal comma by this.
+void UseDutchToolkitTexts() {
+    for (const char* name : {"nl_NL.UTF-8", "nl_NL.utf8", "nl_NL"}) {
+        if (std::setlocale(LC_MESSAGES, name)) break;
+    }
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);  // owned by the toolkit from here on
+    translations->SetLanguage(wxLANGUAGE_DUTCH);
+    translations->AddStdCatalog();
+}
+
+// The toolkit's base without a display, for the help text.
+class ConsoleOnly : public wxAppConsole {
+public:
+    int OnRun() override { return 0; }
+};
 
 }  // namespace
 
@@ -109,11 +138,13 @@ void wxAppController::restartMessageOutput() {
     savedMessageOutput = nullptr;
 }
 
-void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
+void wxAppController::DescribeCommandLine(wxCmdLineParser& parser) {
     static const wxCmdLineEntryDesc table[] = {
         {wxCMD_LINE_SWITCH, "A", "screenreader", "omkeren screenreaderdetectie",
          wxCMD_LINE_VAL_NONE, 0},
-        {wxCMD_LINE_OPTION, "o", "bestand", "open [voorinvul]bestand", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "o", "bestand",
+         "bestand met vooringevulde gegevens (.ZQV2012) dat bij de start wordt ingelezen",
+         wxCMD_LINE_VAL_STRING, 0},
         {wxCMD_LINE_OPTION, "L", "font", "gebruik font facename", wxCMD_LINE_VAL_STRING, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "bestand", wxCMD_LINE_VAL_STRING,
          wxCMD_LINE_PARAM_OPTIONAL},
@@ -121,6 +152,44 @@ void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
     };
     parser.SetDesc(table);
     parser.SetLogo("De opdrachtregel kan niet worden herkend en wordt genegeerd.\n");
+}
+
+bool wxAppController::HelpWithoutToolkit(int argc, char** argv) {
+    bool asked = false;
+    for (int i = 1; i < argc && !asked; ++i)
+        asked = std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0;
+    if (!asked) return false;
+    // The toolkit's base only, as a console application: the program's own application object
+    // would open the display.
+    const wxAppInitializerFunction program = wxApp::GetInitializerFunction();
+    wxApp::SetInitializerFunction(nullptr);
+    wxApp::SetInstance(new ConsoleOnly);  // ended with the toolkit's base
+    bool shown = false;
+    {
+        wxInitializer base(argc, argv);
+        if (base.IsOk()) {
+            wxLogNull quiet;  // a mistake on the command line is reported after the start
+            UseDutchToolkitTexts();
+            wxCmdLineParser parser(argc, argv);
+            DescribeCommandLine(parser);
+            // The toolkit's own switches, so that the text is the one the started program gives.
+            parser.AddSwitch("h", "help", wxGetTranslation("show this help message"),
+                             wxCMD_LINE_OPTION_HELP);
+            parser.AddSwitch("", "verbose", wxGetTranslation("generate verbose log messages"));
+            if (parser.Parse(false) == -1) {
+                parser.SetLogo(kHelpLogo);
+                std::fputs(parser.GetUsageString().utf8_str(), stdout);
+                std::fflush(stdout);
+                shown = true;
+            }
+        }
+    }
+    wxApp::SetInitializerFunction(program);
+    return shown;
+}
+
+void wxAppController::OnInitCmdLine(wxCmdLineParser& parser) {
+    DescribeCommandLine(parser);
     stopMessageOutput();
     wxApp::OnInitCmdLine(parser);
 }
@@ -135,7 +204,7 @@ bool wxAppController::OnCmdLineError(wxCmdLineParser& parser) {
 
 bool wxAppController::OnCmdLineHelp(wxCmdLineParser& parser) {
     restartMessageOutput();
-    parser.SetLogo("De opdrachtregel ondersteunt de volgende opties.\n");
+    parser.SetLogo(kHelpLogo);
     std::fputs(parser.GetUsageString().utf8_str(), stdout);
     std::fflush(stdout);
     startupStatus = 0;
@@ -258,9 +327,16 @@ bool wxAppController::startGom(const std::string& file) {
     CGOM* gom = CAppl::GetGOM();
     if (!gom) return false;
     const char* name = file.c_str();
+    // A file named on the command line that this edition cannot read: the user is told so, and
+    // the program goes on as without it.
+    const auto notRead = [&](int result) {
+        if (result == VoorinvulNietOndersteund && !file.empty())
+            MessageStack::CreateMessage(eMsgError, eMsgStyleOk, nullptr, kVoorinvulOnleesbaar);
+    };
     bool done = false;
     if (gom->CheckVorigeAangifte()) {
         const int result = appl->ImportVoorinvulGegevens(name);
+        notRead(result);
         if (result == VoorinvulVerkeerdJaar) return false;
         if (result != VoorinvulGeimporteerd) {
             MessageStack::ShowAllMessagesInStack(true);
@@ -277,9 +353,12 @@ bool wxAppController::startGom(const std::string& file) {
     } else {
         gom->SetBestandNaam("");
         if (!appl->SupportsVoorinvullen()) {
+            notRead(VoorinvulNietOndersteund);
+            MessageStack::ShowAllMessagesInStack(true);
             done = true;
         } else {
             const int result = appl->ImportVoorinvulGegevens(name);
+            notRead(result);
             if (result == VoorinvulVerkeerdJaar) return false;
             if (result == VoorinvulGeimporteerd) {
                 done = true;
@@ -355,6 +434,7 @@ bool wxAppController::failStartup() {
 }
 
 bool wxAppController::OnInit() {
+    UseDutchToolkitTexts();
     if (!initAppController() || !initDebug()) return failStartup();
     if (!wxAppConsole::OnInit()) return false;
     InstallHttpPrefsReader();

@@ -28,6 +28,12 @@ public:
     // Whether one of the program's windows is the active one.
     bool IsProgramActive() const;
 
+    // The program's options, with the text of an unrecognised command line.
+    static void DescribeCommandLine(wxCmdLineParser& parser);
+    // When the command line asks for help, prints the help text and answers true; before the
+    // toolkit starts, so that it needs no display.
+    static bool HelpWithoutToolkit(int argc, char** argv);
+
     bool OnInit() override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;

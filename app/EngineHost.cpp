@@ -194,8 +194,9 @@ void EngineHost::NumericFormatEdit(BaseView* view, std::string& text) {
     if (INumericView* numeric = As<INumericView>(view)) numeric->FormatEdit(text);
 }
 bool EngineHost::NumericDigitFits(BaseView* view, const std::string& text, int position) {
+    // The view's answer already means "another digit fits here".
     INumericView* numeric = As<INumericView>(view);
-    return !numeric || !numeric->MaxDigitsReachedAtPosition(text, position);
+    return !numeric || numeric->MaxDigitsReachedAtPosition(text, position);
 }
 int EngineHost::NumericDigits(BaseView* view) {
     INumericView* numeric = As<INumericView>(view);

@@ -32,6 +32,34 @@ AbstractPlatformFactory* BaseViewFactory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
+// The explanation of the focused element's part of its screen: the last shown instruction
+// before it in the screen's order, else the screen's first shown one; null when none.
+InstructionController* ExplanationOf(BaseController* focused) {
+    BaseController* screen = focused;
+    while (screen && screen->GetParent())
+        screen = screen->GetParent();
+    InstructionController* before = nullptr;
+    InstructionController* first = nullptr;
+    bool reached = false;
+    auto visit = [&](auto& self, BaseController* c) -> void {
+        if (!c || reached) return;
+        if (c == focused) {
+            reached = true;
+            return;
+        }
+        auto* instruction = dynamic_cast<InstructionController*>(c);
+        if (instruction && instruction->View() && instruction->View()->Visible()) {
+            before = instruction;
+            if (!first) first = instruction;
+        }
+        if (BaseControllerList* children = c->GetSubControllers())
+            for (int i = 0; i < children->Count() && !reached; ++i)
+                self(self, children->GetItem(i));
+    };
+    visit(visit, screen);
+    return reached && before ? before : first;
+}
+
 }  // namespace
 
 BaseView::BaseView(BaseController* controller) : mController(controller) {}
@@ -230,8 +258,11 @@ int BaseView::SetStatus(int code) {
 }
 
 BaseView* BaseView::ParentView() const {
+    // A container without a view of its own (a plain group) passes the question on to the
+    // nearest container above it that has one, as it places its members there: the function
+    // keys, shortcuts and clicks of its fields reach the screen.
     BaseController* parent = mController ? mController->GetParent() : nullptr;
-    return parent ? parent->View() : nullptr;
+    return parent ? parent->GetView() : nullptr;
 }
 
 bool BaseView::ShowMessagesUntilRefused() {
@@ -347,8 +378,18 @@ void BaseView::Help() {
         BaseController* instruction = screens.NoteInstruction();
         if (instruction && screens.NoteVisible() && screens.InstructionOfCurrentScreen(instruction))
             topic = instruction->GetHelpTopic(true);
-        if (topic < 1 && sCurrentActiveView && sCurrentActiveView->mController)
-            topic = sCurrentActiveView->mController->GetHelpTopic(true);
+        BaseController* focused = sCurrentActiveView ? sCurrentActiveView->mController : nullptr;
+        if (topic < 1 && focused) topic = focused->GetHelpTopic(true);
+        // Without a help topic the explanation of the focused element's part of the screen
+        // is shown in the note rather than the front page of the help.
+        if (topic < 1 && screens.HasNote()) {
+            InstructionController* explanation = ExplanationOf(focused);
+            if (explanation && screens.InstructionOfCurrentScreen(explanation)) {
+                if (screens.NoteInstruction() != explanation || !screens.NoteVisible())
+                    explanation->Act("");
+                return;
+            }
+        }
     }
     StartHelp(topic);
 }

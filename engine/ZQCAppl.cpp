@@ -257,6 +257,19 @@ void ZQCAppl::RestartFirstScreen() {
         verzend->ACTAangifteVerzonden();
 }
 
+EVariant ZQCAppl::HostQuerySet(int object, int member, const EVariant& value, bool raw,
+                               bool* changed) {
+    const EVariant result = CAppl::HostQuerySet(object, member, value, raw, changed);
+    // A "Ja" to changing the sent return cleared its sent flag and switched the guard off; when
+    // the screen's changes are thrown away, the undo log writes the flag back through here and
+    // the return counts as sent again, so its next change asks again.
+    CGOM* root = CGOM::getGOM();
+    CVerzend* verzend = root ? VerzendVan(root->aangever(0)) : nullptr;
+    if (verzend && object == verzend->Item() && member == verzend->MethodID("bDone"))
+        verzend->ACTAangifteVerzonden();
+    return result;
+}
+
 void ZQCAppl::SetStartingGUI(bool starting) {
     startingGUI = starting;
 }

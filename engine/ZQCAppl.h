@@ -57,6 +57,10 @@ public:
     // Restarts at the first screen and, for a return that was already sent, switches the guard
     // against changing it on (the declarant's send section hands over its sent flag).
     void RestartFirstScreen() override;
+    // Writes as the runtime's host does; when the write is the declarant's sent flag put back by
+    // an undone screen, the guard against changing a sent return follows the flag again.
+    EVariant HostQuerySet(int object, int member, const EVariant& value, bool raw,
+                          bool* changed) override;
     void SetStartingGUI(bool starting) override;
     bool GetStartingGUI() override;
     // Creates the model root and the evaluation cache of kCacheSlots slots; whether a root

@@ -33,6 +33,11 @@ public:
     void SetupFonts() override;
     void SetupColors() override;
     bool AdjustMinSize() override { return true; }
+    // Space above the label in its row, so that the first line of a text label stands level with
+    // the text of an input field beside it (a field is taller than a line of text and keeps a
+    // border above it), and so that a text under a section band keeps a gap to it. Screen titles
+    // and section bands have none.
+    int TextInset() const;
 
     eTextStyle GetStyle() const { return mStyle; }
     int GetWidth() const { return mWidth; }

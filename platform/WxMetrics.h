@@ -35,6 +35,10 @@ public:
     static int wxAPP_CEL_X(int n);
     static int wxAPP_CEL_Y(int n);
     static int wxAPP_FONT2CEL_X(int n);
+    // The height of an input field of the given number of text rows, and the space a row keeps
+    // above and below a field.
+    static int wxAPP_FIELD_Y(int rows) { return wxAPP_CEL_Y(rows) + 5; }
+    static constexpr int kFieldBorderY = 2;
     static int wxAPP_DOCCODE_X() { return 6; }
     static int wxAPP_DOCCODE_Y() { return 12; }
 

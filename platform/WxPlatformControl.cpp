@@ -1,5 +1,7 @@
 #include "WxPlatformControl.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <vector>
 
@@ -37,6 +39,26 @@ std::string& textBuffer() {
 
 bool usable(const wxWindow* window) {
     return window && !window->IsBeingDeleted();
+}
+
+// Sizes and places the children of a top-level window that the toolkit has been asked to lay out
+// anew, now. Under a window manager the toolkit's own pass for this can stop coming for good
+// after start-up (its layout pass waits on a notice from the window manager that never arrives):
+// rows and fields shown after the screen opened, such as the questions that appear once a field
+// is typed, then keep no size and are never drawn, while the screen's checks ask for them. The
+// toolkit's header is not part of the build, so its function is looked up in the process (it is
+// there whenever the windows are GTK ones); elsewhere nothing is done.
+void SettleTopLevelLayout(wxWindow* window) {
+    using CheckResize = void (*)(void*);
+    static const auto checkResize =
+        reinterpret_cast<CheckResize>(::dlsym(RTLD_DEFAULT, "gtk_container_check_resize"));
+    // A layout run from within this one (a size event of the pass) leaves the rest to it.
+    static bool settling = false;
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    if (settling || !checkResize || !top || !top->IsShown() || !top->GetHandle()) return;
+    settling = true;
+    checkResize(top->GetHandle());
+    settling = false;
 }
 
 std::string trimRight(std::string text) {
@@ -191,6 +213,7 @@ void WxPlatformControl::LayoutMe() {
     const Hooks& h = hooks();
     WxPlatformControl* screen = h.activeScreen ? h.activeScreen() : nullptr;
     if (screen) DoLayoutMe(screen);
+    if (screen) SettleTopLevelLayout(screen->window_);
     if (h.refresh) h.refresh(this);
 }
 

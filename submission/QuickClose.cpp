@@ -19,8 +19,11 @@ int QuickCloseConnection(struct soap* soap) {
     return data && data->toolkitClose ? data->toolkitClose(soap) : SOAP_OK;
 }
 
-void DeleteQuickClose(struct soap*, struct soap_plugin* plugin) {
-    delete static_cast<QuickCloseData*>(plugin->data);
+void DeleteQuickClose(struct soap* soap, struct soap_plugin* plugin) {
+    auto* data = static_cast<QuickCloseData*>(plugin->data);
+    // A close after this (the context's own end) is the toolkit's again.
+    if (data && soap->fclose == QuickCloseConnection) soap->fclose = data->toolkitClose;
+    delete data;
     plugin->data = nullptr;
 }
 

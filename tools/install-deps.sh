@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev
+  wx3.2-i18n
   libssl-dev libexpat1-dev zlib1g-dev
   gsoap libgsoap-dev openssl
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl

@@ -10,6 +10,7 @@
 #include "GroupControllers.h"
 #include "PrintController.h"
 #include "ScreenCommands.h"
+#include "ScreenController.h"
 
 namespace {
 
@@ -237,6 +238,8 @@ bool ToolbarController::IsButtonShown(eButtons type) const {
 
 BaseController* ToolbarController::GetNextController(BaseController* from, Predicate accept,
                                                      Predicate skip) {
+    if (from && IsLastInList(from))
+        if (BaseController* next = TabIntoNeighbour(this, true, accept, skip)) return next;
     return GetNextInMe(from, accept, skip);
 }
 
@@ -245,5 +248,7 @@ BaseController* ToolbarController::GetPrevController(BaseController* from, Predi
     auto* view = dynamic_cast<ToolbarView*>(View());
     if (view && view->IsTabbing() && view->GetLastFocus() && view->GetLastFocus()->GetController())
         return view->GetLastFocus()->GetController();
+    if (from && IsFirstInList(from))
+        if (BaseController* previous = TabIntoNeighbour(this, false, accept, skip)) return previous;
     return GetPrevInMe(from, accept, skip);
 }

@@ -1,15 +1,38 @@
 // CAppl::doPrint: printing a print script through a print controller made for the call.
 
+#include <string>
+
 #include "Appl.h"
 #include "MessageStack.h"
+#include "Messages.h"
 #include "PrintController.h"
 
+namespace {
+
+// Tells where a print to a file went.
+constexpr int kAfdrukInBestand = 16155;
+
+}  // namespace
+
 bool CAppl::doPrint(const char* script, bool flag, const char* file, bool preview) {
+    const bool toFile = file && *file;
     bool result = false;
+    bool cancelled = false;
     {
         PrintController printer;
-        result = printer.Print(script, flag, file && *file ? file : nullptr, preview);
+        result = printer.Print(script, flag, toFile ? file : nullptr, preview);
+        cancelled = printer.CancelledByUser();
     }
-    if (!result) MessageStack::ShowAllMessagesInStack(false);
+    if (!result) {
+        MessageStack::ShowAllMessagesInStack(false);
+    } else if (toFile && !cancelled) {
+        // The printout went to a file: the user is told which (the print settings give its full
+        // path).
+        bool found = false;
+        const char* text = GetMelding(kAfdrukInBestand, &found);
+        const std::string shown =
+            FormatMeldingText(found && text ? text : "De afdruk staat in het bestand:\n%s", file);
+        MessageStack::ShowMessage(eMsgInfo, shown.c_str());
+    }
     return result;
 }

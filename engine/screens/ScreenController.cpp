@@ -560,7 +560,15 @@ bool ContentController::Act(BaseController*) {
 }
 
 BaseController* ContentController::SetNextFocus(BaseController* from) {
-    if (mCommit && (mCommit->GetButtons() & kButtonVerder) && !ScreenReaderActief()) {
+    // A screen opens with its first field focused, so that what the user types first lands in
+    // it; a screen without fields focuses its continue button.
+    if (!from && mPanel && View() && View()->GetOwnControl()) {
+        BaseController* first =
+            GetNextInMe(nullptr, BaseController::AcceptFocus, BaseController::IsHidden);
+        if (first && mPanel->IsMember(first) && first->View() && first->View()->SetFocus())
+            return first;
+    }
+    if (mCommit && (mCommit->GetButtons() & kButtonVerder) && !ScreenReader()) {
         BaseController* last = GetLastLeafController(BaseController::IsHidden);
         if (last && last->View()) {
             last->View()->SetFocus();
@@ -573,12 +581,51 @@ BaseController* ContentController::SetNextFocus(BaseController* from) {
 
 BaseController* ContentController::GetNextController(BaseController* from, Predicate accept,
                                                      Predicate skip) {
+    if (from && IsLastInList(from))
+        if (BaseController* next = TabIntoNeighbour(this, true, accept, skip)) return next;
     return GetNextInMe(from, accept, skip);
 }
 
 BaseController* ContentController::GetPrevController(BaseController* from, Predicate accept,
                                                      Predicate skip) {
+    if (from && IsFirstInList(from))
+        if (BaseController* previous = TabIntoNeighbour(this, false, accept, skip)) return previous;
     return PreviousInFrame(this, from, accept, skip);
+}
+
+namespace {
+
+// The first (or last) element inside c, in focus order, that the search accepts; containers
+// that skip holds for are passed by.
+BaseController* EdgeFocusable(BaseController* c, bool first, BaseController::Predicate accept,
+                              BaseController::Predicate skip) {
+    BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+    const int count = children ? children->Count() : 0;
+    for (int k = 0; k < count; ++k) {
+        BaseController* child = children->GetItem(first ? k : count - 1 - k);
+        if (!child || (skip && skip(child))) continue;
+        if (!child->HasSubControllers()) {
+            if (accept(child)) return child;
+            continue;
+        }
+        if (BaseController* found = EdgeFocusable(child, first, accept, skip)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BaseController* TabIntoNeighbour(BaseController* pane, bool forward,
+                                 BaseController::Predicate accept, BaseController::Predicate skip) {
+    ScreenController* main = ScreenController::getMainController();
+    if (!accept || !main || ScreenController::getScreenController() != main ||
+        FrameView::IsTabbing())
+        return nullptr;
+    BaseController* content = main->getContent();
+    BaseController* toolbar = main->getToolbar();
+    BaseController* other = pane == content ? toolbar : pane == toolbar ? content : nullptr;
+    if (!other || !other->View() || !other->View()->Enabled()) return nullptr;
+    return EdgeFocusable(other, forward, accept, skip);
 }
 
 BaseController* PreviousInFrame(BaseController* frame, BaseController* from,

@@ -163,6 +163,14 @@ private:
 BaseController* PreviousInFrame(BaseController* frame, BaseController* from,
                                 BaseController::Predicate accept, BaseController::Predicate skip);
 
+// Tab order of the main window: past the last element of the content the focus goes on to the
+// toolbar and past the last toolbar button back to the content (backwards the other way round).
+// For a pane of the main window (its content or toolbar) the first (forward) or last element
+// that accepts the focus of the other pane; null when the search stays inside the pane (another
+// screen is on top, the other pane has nothing to focus, or a Control+Tab move is going on).
+BaseController* TabIntoNeighbour(BaseController* pane, bool forward,
+                                 BaseController::Predicate accept, BaseController::Predicate skip);
+
 // The root of a content screen script.
 class ContentController : public ParserController {
 public:

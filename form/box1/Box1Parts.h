@@ -10,6 +10,7 @@
 #include "Balans.h"
 #include "Blok.h"
 #include "Itemisation.h"
+#include "ModelPad.h"
 #include "SimpleValues.h"
 #include "Vraag.h"
 
@@ -570,8 +571,9 @@ public:
 // ---- Stand-ins for the own-home parts, whose own classes come with their own work ----
 
 // Stand-in for the deduction for little or no own-home debt: none yet.
-class CAftrekGeringeEWS : public Component {
+class CAftrekGeringeEWS : public Component, public modelpad::StandIn {
 public:
+    std::span<const char* const> KomendeNamen() const override { return {}; }
     GOM_MEMBERS(CAftrekGeringeEWS, Component);
     GOM_RULE(Totaal);
     GOM_END_MEMBERS();
@@ -579,8 +581,12 @@ public:
 };
 
 // Stand-in for the household's own-home list: no home result yet.
-class CEigenWoningen : public Component {
+class CEigenWoningen : public Component, public modelpad::StandIn {
 public:
+    std::span<const char* const> KomendeNamen() const override {
+        static constexpr const char* kNamen[] = {"TotaalDisplay", "eigenwoning.Totaal"};
+        return kNamen;
+    }
     GOM_MEMBERS(CEigenWoningen, Component);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_RULE(Totaal);

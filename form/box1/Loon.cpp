@@ -5,6 +5,7 @@
 
 #include "Box1.h"
 #include "Box1Rekenen.h"
+#include "ModelPad.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 
@@ -349,9 +350,7 @@ EVariant CBlokBinnenlandLoonTegenwoordig::WRNArbeidskortingTeHoog(const EVariant
     // The person's labour tax credit of the tax computation (empty while that is not built).
     CBox1* box = BinnenlandVan(this)->Box1();
     Component* korting = static_cast<ZQCACAangifte*>(box->Base())->korting(0);
-    const int regel = korting->MethodID("Arbeidskorting", GRT_RULE);
-    if (regel < 0) return EVariant(false);
-    const EVariant berekend = korting->Method(regel, EVariant::NULLVariant, false);
+    const EVariant berekend = modelpad::Lees(korting, "Arbeidskorting");
     return EVariant(!berekend.IsNil() && kolom > berekend);
 }
 
@@ -493,7 +492,7 @@ EVariant CRegelAfkoopsom::HulpLoonheffingPercAfkoopsom() {
     const EVariant loonheffing = Loonheffing();
     if (!Valid() || afkoopsom.IsNil() || loonheffing.IsNil()) return EVariant(AD_BOOLEAN);
     EVariant verwacht = afkoopsom * EVariant(theValuta->AnnuityLumpSumWageTaxRate());
-    box1::RondAfNaarBoven(verwacht);
+    verwacht = kit::NaarBoven(verwacht);
     return EVariant(loonheffing != verwacht);
 }
 

@@ -238,7 +238,7 @@ EVariant CRegelAftrekOV::Bedrag(const EVariant&, bool, bool) {
         if (bedrag > Maximum()) bedrag = Maximum();
     }
     bedrag.SetSubtype(WS_BEDRAG);
-    box1::RondAfNaarBoven(bedrag);
+    bedrag = kit::NaarBoven(bedrag);
     return bedrag;
 }
 

@@ -157,7 +157,7 @@ EVariant CResultaatVermogen::Vrijstelling(const EVariant&, bool, bool) {
         const EVariant netto = Netto();
         if (netto.IsNil()) return LeegBedrag();
         EVariant vrijstelling = netto * EVariant(theValuta->AssetsMadeAvailableExemptionRate());
-        box1::RondAfNaarBoven(vrijstelling);
+        vrijstelling = kit::NaarBoven(vrijstelling);
         return vrijstelling;
     });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KortingHulp.h"
+#include "ModelPad.h"
 #include "Valuta.h"
 
 using namespace korting;
@@ -24,16 +25,18 @@ Component* KindOp(Component* start, const char* path) {
     Component* c = start;
     const std::string text(path);
     std::size_t from = 0;
-    while (c && from <= text.size()) {
+    while (from <= text.size()) {
         std::size_t to = text.find('.', from);
         if (to == std::string::npos) to = text.size();
         const std::string name = text.substr(from, to - from);
-        const int id = Component::ObjectID(name.c_str(), c->Item());
+        // After a name that leads nowhere the rest is still reported, asked of nothing.
+        const int id = c ? Component::ObjectID(name.c_str(), c->Item()) : -1;
         Component* kind = id >= 0 ? Component::Index(id) : nullptr;
         // Only a child of this component or, for a section both persons share, of its
         // counterpart that owns it: a shared section of the same name elsewhere must not stand
         // in for a child that is missing.
         if (kind && kind->Base() != c && kind->Base() != c->Ander()) kind = nullptr;
+        modelpad::MeldNaam(c, name.c_str(), kind != nullptr, true);
         c = kind;
         from = to + 1;
     }
@@ -57,16 +60,21 @@ bool GeldigOp(Component* start, const char* path) {
     return c && c->Valid();
 }
 
+EVariant RoepOp(Component* start, const char* path, const char* member,
+                const std::function<EVariant()>& roep) {
+    if (gPadLezer) {
+        EVariant v = gPadLezer(start, path, member);
+        if (!v.IsNone()) return v;
+    }
+    return roep();
+}
+
 EVariant LeesOp(Component* start, const char* path, const char* member) {
     if (gPadLezer) {
         EVariant v = gPadLezer(start, path, member);
         if (!v.IsNone()) return v;
     }
-    Component* c = KindOp(start, path);
-    if (!c) return EVariant();
-    const int m = c->MethodID(member);
-    if (m < 0) return EVariant();
-    return c->Method(m, EVariant::NULLVariant, false);
+    return modelpad::Lees(KindOp(start, path), member);
 }
 
 bool FiscalePartnerSituatieGeldigVoorAHK(ZQCACAangifte* aangifte) {
@@ -182,8 +190,8 @@ EVariant CKorting::ZQPlusPVDeelHeffingskorting(EVariant bedrag, bool withAOW) {
     EVariant betaald = PercentageAWBZHeffingskorting() + PercentageANWHeffingskorting();
     if (withAOW) betaald += PercentageAOWHeffingskorting();
     if (betaald + schijf1 == vol) return bedrag;
-    const EVariant premieDeel = NaarBoven(betaald / vol * bedrag);
-    const EVariant belastingDeel = NaarBoven(schijf1 / vol * bedrag);
+    const EVariant premieDeel = kit::NaarBoven(betaald / vol * bedrag);
+    const EVariant belastingDeel = kit::NaarBoven(schijf1 / vol * bedrag);
     return minimum(premieDeel + belastingDeel, bedrag);
 }
 

@@ -3,18 +3,19 @@
 // Shared helpers of the credit section's rules and questions: empty values, the tax year, the
 // person's return and the civil status, and reads of other sections by model path.
 
+#include <functional>
+
 #include "EVariant.h"
 #include "EWaarde.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCGOM.h"
 
 class CKorting;
 
 namespace korting {
 
-inline EVariant LeegBedrag() {
-    return EVariant(WS_BEDRAG);
-}
+using kit::LeegBedrag;
 inline EVariant LegeDatum() {
     return EVariant(AD_DATUM);
 }
@@ -28,24 +29,10 @@ inline EVariant Bedrag(double euro) {
     return EVariant(euro);
 }
 
-inline int Jaar() {
-    return ModelHost::get().Jaar();
-}
+using kit::Jaar;
 
-// Rounded up to whole euros (a fraction below a cent is dropped).
-inline EVariant NaarBoven(EVariant bedrag) {
-    EWaarde::Round(bedrag, AFR_BOVEN, 0);
-    return bedrag;
-}
-// Rounded down to whole euros.
-inline EVariant NaarBeneden(EVariant bedrag) {
-    EWaarde::Round(bedrag, AFR_BENEDEN, 0);
-    return bedrag;
-}
-// 0 when below 0 (an empty amount stays empty).
-inline EVariant NietNegatief(EVariant bedrag) {
-    return bedrag < Bedrag(0) ? Bedrag(0) : bedrag;
-}
+using kit::NaarBeneden;
+using kit::NietNegatief;
 // 0 for an empty amount.
 inline EVariant LeegIsNul(EVariant bedrag) {
     return bedrag.IsNil() ? Bedrag(0) : bedrag;
@@ -75,6 +62,10 @@ bool GeldigOp(Component* start, const char* path);
 // credits' tests use it to stand in for those sections. Null (the default): the model only.
 using PadLezer = EVariant (*)(Component* start, const char* path, const char* member);
 void ZetPadLezer(PadLezer lezer);
+// An operation outside the member tables (never read by name): what the installed reader answers
+// for path and member, else the result of roep.
+EVariant RoepOp(Component* start, const char* path, const char* member,
+                const std::function<EVariant()>& roep);
 
 // The return has a fiscal partner for more than six months for the general credit.
 bool FiscalePartnerSituatieGeldigVoorAHK(ZQCACAangifte* aangifte);

@@ -30,7 +30,7 @@ EVariant CKorting::AlgemeneHeffingsKorting(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
         const EVariant k = ZQPlusPVDeelHeffingskorting(Bedrag(theValuta->GeneralTaxCredit()), true);
-        return NaarBoven(NietNegatief(k));
+        return kit::NaarBoven(NietNegatief(k));
     });
 }
 
@@ -79,10 +79,10 @@ EVariant CKorting::HulpBerekendeArbeidskorting() {
     if (a < Bedrag(0)) {
         a = Bedrag(0);
     } else {
-        a = minimum(NaarBoven(a * Bedrag(theValuta->LabourCreditFirstRate())),
+        a = minimum(kit::NaarBoven(a * Bedrag(theValuta->LabourCreditFirstRate())),
                     Bedrag(theValuta->LabourCreditFirstMaximum()));
     }
-    if (b > Bedrag(0)) b = NaarBoven(b * Bedrag(theValuta->LabourCreditRate()));
+    if (b > Bedrag(0)) b = kit::NaarBoven(b * Bedrag(theValuta->LabourCreditRate()));
     return a + b;
 }
 
@@ -148,7 +148,7 @@ EVariant CKorting::Doorwerkbonus(const EVariant&, bool, bool) {
             groep = 4;
         if (groep < 0) return LeegBedrag();
         EVariant bonus = HulpDoorwerkbonusGrondslag() * Bedrag(theValuta->WorkBonusRate(groep));
-        bonus = NaarBoven(ZQPlusPVDeelHeffingskorting(bonus, false));
+        bonus = kit::NaarBoven(ZQPlusPVDeelHeffingskorting(bonus, false));
         return bonus > Bedrag(0) ? bonus : LeegBedrag();
     });
 }
@@ -214,7 +214,7 @@ EVariant CKorting::InkomensafhankelijkeCombinatieKorting(const EVariant&, bool, 
                          Bedrag(theValuta->CombinationCreditRate()) +
                      Bedrag(theValuta->CombinationCreditBase());
         k = minimum(k, Bedrag(theValuta->CombinationCreditMaximum()));
-        return NaarBoven(ZQPlusPVDeelHeffingskorting(k, true));
+        return kit::NaarBoven(ZQPlusPVDeelHeffingskorting(k, true));
     });
 }
 
@@ -225,7 +225,7 @@ EVariant CKorting::HulpVerhogingAlleenstaandeOuderKorting() {
         if (!Valid()) return LeegBedrag();
         EVariant v = HulpArbeidskortingGrondslag() * Bedrag(theValuta->SingleParentIncreaseRate());
         v = minimum(NietNegatief(v), Bedrag(theValuta->SingleParentIncreaseMaximum()));
-        return NaarBoven(v);
+        return kit::NaarBoven(v);
     });
 }
 
@@ -266,7 +266,7 @@ EVariant CKorting::OuderschapsverlofKorting(const EVariant&, bool, bool) {
         const EVariant uren = Bedrag(theValuta->ParentalLeavePerHour()) * verlof->uren(0)->Aantal();
         const EVariant terugval = verlof->terugvalLoon(0)->Bedrag();
         const EVariant k = ZQPlusPVDeelHeffingskorting(uren <= terugval ? uren : terugval, true);
-        return k < Bedrag(0) ? Bedrag(0) : NaarBoven(k);
+        return k < Bedrag(0) ? Bedrag(0) : kit::NaarBoven(k);
     });
 }
 
@@ -315,7 +315,7 @@ EVariant BeleggingsKorting(CKorting* k, const char* blok, const char* totaal, co
     const EVariant grondslag =
         GeldigOp(aangifte, "verdeling.box3") ? LeesOp(aangifte, deel, "Bedrag") : vrijgesteld;
     if (grondslag.IsNil()) return LeegBedrag();
-    const EVariant korting = NaarBoven(grondslag * Bedrag(theValuta->InvestmentCreditRate()));
+    const EVariant korting = kit::NaarBoven(grondslag * Bedrag(theValuta->InvestmentCreditRate()));
     return NietNegatief(k->ZQPlusPVDeelHeffingskorting(korting, false));
 }
 

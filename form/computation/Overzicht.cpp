@@ -6,6 +6,7 @@
 #include "MessageKinds.h"
 #include "ModelHost.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "Voorkoming.h"
 #include "ZQCGOM.h"
@@ -17,7 +18,6 @@ using overzicht::Kind;
 using overzicht::LeegBedrag;
 using overzicht::Lees;
 using overzicht::LeesBedrag;
-using overzicht::VraagJa;
 
 namespace {
 
@@ -158,7 +158,7 @@ EVariant ZQCOverzicht::VISdeelAHK(const EVariant&, bool, bool) {
         Component* ouders =
             Kind(korting, {"uitbetalingAHK", "inkomensToetsAHK", "oudersOnderhoudenVraag"});
         return EVariant(inkomenPartner < Lees(korting, "Bedrag4") &&
-                        inkomenPartner > EVariant(OndergrensInkomenAnder()) && !VraagJa(ouders));
+                        inkomenPartner > EVariant(OndergrensInkomenAnder()) && !kit::Ja(ouders));
     });
 }
 
@@ -178,7 +178,7 @@ EVariant ZQCOverzicht::VIStextEffectBelastingPartner(const EVariant&, bool, bool
         ZQCAGOM* root = ZQCAGOM::Root();
         if (!Valid() || !root) return EVariant(false);
         ZQCACAangifte* a = root->Aangever();
-        if (VraagJa(Kind(a->korting(0), {"uitbetalingAHK", "inkomenHogerDanVraag"}))) {
+        if (kit::Ja(Kind(a->korting(0), {"uitbetalingAHK", "inkomenHogerDanVraag"}))) {
             return EVariant(true);
         }
         const EVariant nul(0);
@@ -256,7 +256,7 @@ EVariant ZQCOverzichtKorting::Maximum(const EVariant&, bool, bool) {
         const EVariant t = overzicht->overzichtAanslag(0)->AanslagInkTotaal();
         const EVariant h = korting->HulpVerhogingMaxHK();
         const bool fiscalePartner = aangifte->HulpFiscalePartnerSituatieGeldigVoorAHK();
-        const bool oudersJa = VraagJa(
+        const bool oudersJa = kit::Ja(
             Kind(korting, {"uitbetalingAHK", "inkomensToetsAHK", "oudersOnderhoudenVraag"}));
         EVariant r = t;
         if (root && Bool(root->Aangever()->GezamenlijkeAangifte())) {

@@ -4,6 +4,7 @@
 #include "Cache.h"
 #include "Overzicht.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 
@@ -13,7 +14,6 @@ using overzicht::LeegBedrag;
 using overzicht::Lees;
 using overzicht::LeesBedrag;
 using overzicht::NietNegatief;
-using overzicht::RondAfNaarBeneden;
 
 namespace {
 
@@ -33,7 +33,7 @@ EVariant Tarief(double waarde) {
 // The amount times the rate, rounded down to whole euros; empty for an empty amount.
 EVariant Belasting(const EVariant& bedrag, double tarief) {
     if (bedrag.IsNil()) return LeegBedrag();
-    return RondAfNaarBeneden(bedrag * EVariant(tarief));
+    return kit::NaarBeneden(bedrag * EVariant(tarief));
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ EVariant COverzichtAanslag::PVBelasting(const EVariant&, bool, bool) {
         som += premieAOW(0)->PVBelastingOnafgerond();
         som += premieANW(0)->PVBelastingOnafgerond();
         som += premieAWBZ(0)->PVBelastingOnafgerond();
-        return RondAfNaarBeneden(som);
+        return kit::NaarBeneden(som);
     });
 }
 
@@ -309,8 +309,7 @@ EVariant COverzichtAanslag::AanslagLoonheffing(const EVariant&, bool, bool) {
         som += binnenland->loonVroeger(0)->Loonheffing();
         som += binnenland->afkoopsommenLijfrenteHoog(0)->Loonheffing();
         som += box1->resultaatArbeid(0)->LoonhArtiest();
-        som += LeesBedrag(aangifte->teVerrekenenBedragen(0),
-                          "HLPTeVerrekenenDividendEnKansspelbelasting");
+        som += aangifte->teVerrekenenBedragen(0)->HLPTeVerrekenenDividendEnKansspelbelasting();
         return som;
     });
 }

@@ -7,6 +7,7 @@
 #include "Overzicht.h"
 #include "OverzichtAanslag.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "ZQCGOM.h"
 
 using overzicht::Kind;
@@ -29,7 +30,7 @@ Component* ZQCOverzichtAanslag::VrijstVermPV() const {
 
 EVariant ZQCOverzichtAanslag::BelastingkortingBox2In2001() {
     return LeesBedrag(Kind(Aangifte()->teVerrekenenBedragen(0), {"teVerrekenenVerliezen"}),
-                      "BelastingkortingBox2In2001");
+                      "wBelastingkortingBox2In2001");
 }
 
 EVariant ZQCOverzichtAanslag::InkBelBox1(const EVariant&, bool, bool) {
@@ -132,14 +133,14 @@ EVariant ZQCOverzichtAanslag::PremieInkomen() {
 EVariant ZQCOverzichtAanslag::InkomenVerzekerd() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return LeesBedrag(VrijstVermPV(), "InkVerzekerdBedrag");
+        return Aangifte()->vrijstVerm(0)->InkVerzekerdBedrag();
     });
 }
 
 EVariant ZQCOverzichtAanslag::InkomenVermindering() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return LeesBedrag(VrijstVermPV(), "InkVerminderingBedrag");
+        return Aangifte()->vrijstVerm(0)->InkVerminderingBedrag();
     });
 }
 
@@ -168,8 +169,8 @@ EVariant ZQCOverzichtAanslag::VISPremieVolksverzekeringen(const EVariant&, bool,
             return EVariant(false);
         }
         Component* pv = VrijstVermPV();
-        const bool beideNee = overzicht::VraagNee(Kind(pv, {"verzekerdAowAnwVraag"})) &&
-                              overzicht::VraagNee(Kind(pv, {"verzekerdAWBZVraag"}));
+        const bool beideNee = kit::Nee(Kind(pv, {"verzekerdAowAnwVraag"})) &&
+                              kit::Nee(Kind(pv, {"verzekerdAWBZVraag"}));
         return EVariant(!beideNee);
     });
 }

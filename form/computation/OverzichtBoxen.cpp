@@ -24,7 +24,8 @@ constexpr const char* kAftrekposten[] = {
     "monumentenPanden", "alimentatie",   "durfKapitaal",   "restantPGA",
 };
 
-// The person's losses of earlier years asked to be set off, of box 1 or box 2.
+// The person's losses of earlier years asked to be set off, of box 1 or box 2 (the member
+// "wVerliezenBox1" or "wVerliezenBox2").
 EVariant TeVerrekenenVerliezen(ZQCACAangifte* aangifte, const char* lid) {
     return LeesBedrag(Kind(aangifte->teVerrekenenBedragen(0), {"teVerrekenenVerliezen"}), lid);
 }
@@ -192,7 +193,7 @@ EVariant COverzichtBox1::MaxVerliezen() {
 EVariant COverzichtBox1::Verliezen(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid() || InkomstenUitWerkEnWoning().IsNil()) return LeegBedrag();
-        EVariant verliezen = TeVerrekenenVerliezen(Aangifte(), "VerliezenBox1");
+        EVariant verliezen = TeVerrekenenVerliezen(Aangifte(), "wVerliezenBox1");
         const EVariant ruimte = MaxVerliezen();
         if (verliezen > ruimte) verliezen = ruimte;
         if (verliezen < EVariant(0)) verliezen = EVariant(0);
@@ -297,7 +298,7 @@ EVariant COverzichtBox2::PGABox2() {
 EVariant COverzichtBox2::MaxVerlies(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        const EVariant verliezen = TeVerrekenenVerliezen(Aangifte(), "VerliezenBox2");
+        const EVariant verliezen = TeVerrekenenVerliezen(Aangifte(), "wVerliezenBox2");
         if (verliezen.IsNil()) return LeegBedrag();
         EVariant resultaat(0);
         if (verliezen > EVariant(0)) {
@@ -345,7 +346,7 @@ EVariant COverzichtBox3::TotaalVermogen() {
 EVariant COverzichtBox3::PercVanGrondslag(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return LeesBedrag(Kind(Aangifte()->verdeling(0), {"box3", "grondslagBox3"}), "Voordeel");
+        return Aangifte()->verdeling(0)->box3(0)->grondslagBox3(0)->Voordeel();
     });
 }
 

@@ -4,20 +4,6 @@
 
 namespace overzicht {
 
-EVariant RondAfNaarBeneden(EVariant bedrag) {
-    EWaarde::Round(bedrag, AFR_BENEDEN, 0);
-    return bedrag;
-}
-
-EVariant NietNegatief(EVariant bedrag) {
-    if (bedrag < EVariant(0)) return EVariant(0);
-    return bedrag;
-}
-
-EVariant Kleinste(const EVariant& a, const EVariant& b) {
-    return a <= b ? a : b;
-}
-
 Verrekening VerrekenPersoonsgebondenAftrek(const EVariant& totaal, const EVariant& inkomenBox1,
                                            const EVariant& voordeelBox3, bool welAanmerkelijkBelang,
                                            const EVariant& aandeelBox2) {
@@ -43,16 +29,6 @@ Verrekening VerrekenPersoonsgebondenAftrek(const EVariant& totaal, const EVarian
 EVariant LeesBedrag(Component* c, const char* lid) {
     EVariant waarde = Lees(c, lid);
     return waarde.IsNone() ? LeegBedrag() : waarde;
-}
-
-bool VraagJa(Component* c) {
-    auto* vraag = dynamic_cast<CVraag*>(c);
-    return vraag && vraag->Ja();
-}
-
-bool VraagNee(Component* c) {
-    auto* vraag = dynamic_cast<CVraag*>(c);
-    return vraag && vraag->Nee();
 }
 
 }  // namespace overzicht

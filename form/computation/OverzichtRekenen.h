@@ -10,22 +10,13 @@
 #include "EVariant.h"
 #include "EWaarde.h"
 #include "ModelPad.h"
+#include "RegelKit.h"
 
 namespace overzicht {
 
-// An empty amount.
-inline EVariant LeegBedrag() {
-    return EVariant(WS_BEDRAG);
-}
-
-// Tax and premium amounts are rounded down to whole euros where a rate is applied.
-EVariant RondAfNaarBeneden(EVariant bedrag);
-
-// The amount, or 0 when it is below 0 (an empty amount stays empty).
-EVariant NietNegatief(EVariant bedrag);
-
-// The smaller of two filled amounts; a when they are equal.
-EVariant Kleinste(const EVariant& a, const EVariant& b);
+using kit::Kleinste;
+using kit::LeegBedrag;
+using kit::NietNegatief;
 
 // The set-off of a person's personal deductions: first against the income from work and home of
 // box 1, then against the deemed yield of box 3, last against the share of the box 2 income (only
@@ -45,9 +36,6 @@ using modelpad::Kind;
 using modelpad::Lees;
 // The same as an amount: the empty amount where nothing is read.
 EVariant LeesBedrag(Component* c, const char* lid);
-// A yes/no question (CVraag) is answered yes / no; false when c is no question or does not apply.
-bool VraagJa(Component* c);
-bool VraagNee(Component* c);
 // The component exists and applies.
 inline bool Geldt(Component* c) {
     return c && c->Valid();

@@ -7,6 +7,7 @@
 #include "Overzicht.h"
 #include "OverzichtAanslag.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 #include "ZQCTxtRepl.h"
@@ -16,7 +17,6 @@ using overzicht::Kind;
 using overzicht::LeegBedrag;
 using overzicht::Lees;
 using overzicht::NietNegatief;
-using overzicht::RondAfNaarBeneden;
 
 namespace {
 
@@ -169,7 +169,7 @@ EVariant CPremieVerz::PremieInkomenTijdsevenredig(const EVariant&, bool, bool) {
         EVariant r(0);
         if (ZQPlichtDagen() > EVariant(0)) {
             const EVariant f = minimum(AantalPremie_ZQDagen(), EVariant(1));
-            r = RondAfNaarBeneden(PremieInkomenTijdsevenredigSubTotaal() * f);
+            r = kit::NaarBeneden(PremieInkomenTijdsevenredigSubTotaal() * f);
             if (r.IsNil() || r < EVariant(0)) r = EVariant(0);
             const EVariant maximum = MaximumPremieInkomen();
             if (r > maximum) r = maximum;
@@ -182,8 +182,8 @@ EVariant CPremieVerz::PremieInkomenGemaximaliseerdTijdsevenredig(const EVariant&
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
         const EVariant dagen = PremiePlichtDagen();
-        return NietNegatief(RondAfNaarBeneden(MaximumPremieInkomen() * dagen /
-                                              EVariant(static_cast<double>(kDagenPerJaar))));
+        return NietNegatief(kit::NaarBeneden(MaximumPremieInkomen() * dagen /
+                                             EVariant(static_cast<double>(kDagenPerJaar))));
     });
 }
 
@@ -229,8 +229,7 @@ EVariant CPremieVerz::PVBelastingOnafgerond() {
 }
 
 EVariant CPremieVerz::PVBelasting(const EVariant&, bool, bool) {
-    return Memo(
-        [&] { return Valid() ? RondAfNaarBeneden(PVBelastingOnafgerond()) : LeegBedrag(); });
+    return Memo([&] { return Valid() ? kit::NaarBeneden(PVBelastingOnafgerond()) : LeegBedrag(); });
 }
 
 // ---- Method and texts ----

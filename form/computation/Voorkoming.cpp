@@ -1,6 +1,7 @@
 #include "Voorkoming.h"
 
 #include "EWaarde.h"
+#include "RegelKit.h"
 
 namespace voorkoming {
 
@@ -11,14 +12,7 @@ const EVariant& Nul() {
     return nul;
 }
 
-EVariant LeegBedrag() {
-    return EVariant(WS_BEDRAG);
-}
-
-EVariant NaarBoven(EVariant bedrag) {
-    EWaarde::Round(bedrag, AFR_BOVEN, 0);
-    return bedrag;
-}
+using kit::LeegBedrag;
 
 }  // namespace
 
@@ -26,7 +20,7 @@ EVariant CorrectieBox1(const EVariant& v, const EVariant& s1, const EVariant& i)
     if (v <= Nul() || s1 <= Nul()) return EVariant(0);
     if (i.IsNil() || i <= Nul()) return EVariant(0);
     if (v >= i) return s1;
-    return NaarBoven(s1 * (v / i));
+    return kit::NaarBoven(s1 * (v / i));
 }
 
 EVariant VrijstellingBox1(const EVariant& v, const EVariant& belastbaarBox1,
@@ -48,14 +42,14 @@ EVariant VerrekeningBox1(const EVariant& v, const EVariant& b, const EVariant& r
 EVariant EldersBox2(const EVariant& a, const EVariant& d, const EVariant& t2) {
     if (a.IsNil() || d.IsNil()) return LeegBedrag();
     if (d == Nul()) return EVariant(0);
-    if (a < d) return NaarBoven(t2 * (a / d));
+    if (a < d) return kit::NaarBoven(t2 * (a / d));
     return t2;
 }
 
 EVariant VerrekeningBox2(const EVariant& belastbaarBox2, const EVariant& w, const EVariant& a,
                          double tarief, const EVariant& elders, const EVariant& t2) {
     if (belastbaarBox2 <= Nul()) return EVariant(0);
-    const EVariant x = NaarBoven(a * EVariant(tarief));
+    const EVariant x = kit::NaarBoven(a * EVariant(tarief));
     EVariant r = minimum(w, x);
     r = minimum(r, elders);
     if (r > t2) r = t2;
@@ -69,7 +63,7 @@ EVariant FactorBuitenland(const EVariant& n, const EVariant& d) {
 }
 
 EVariant EldersBox3(const EVariant& t3, const EVariant& factor) {
-    EVariant r = NaarBoven(t3 * factor);
+    EVariant r = kit::NaarBoven(t3 * factor);
     if (r > t3) r = t3;
     return r;
 }

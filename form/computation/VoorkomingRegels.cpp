@@ -7,6 +7,7 @@
 #include "Overzicht.h"
 #include "OverzichtAanslag.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "Voorkoming.h"
 #include "ZQCGOM.h"
@@ -25,15 +26,15 @@ ZQCACAangifte* AangifteVan(const ZQCOverzichtAanslag* aanslag) {
     return static_cast<ZQCACAangifte*>(aanslag->Base()->Base());
 }
 
-// The foreign entries of a person's return, per box.
-Component* DubbelBel(ZQCACAangifte* aangifte, const char* box) {
-    return Kind(aangifte, {"vrijstVerm", "dubbelBel", box});
+// The exemption section of a person's return, whose double-taxation relief holds the foreign
+// entries per box.
+CVrijstVerm* VrijstVerm(ZQCACAangifte* aangifte) {
+    return aangifte->vrijstVerm(0);
 }
 
 // The question whether there was income from abroad is answered no in this return.
 bool GeenInkomenUitBuitenland(ZQCACAangifte* aangifte) {
-    return overzicht::VraagNee(
-        Kind(aangifte, {"vrijstVerm", "dubbelBel", "inkomenUitBuitenlandVraag"}));
+    return kit::Nee(Kind(aangifte, {"vrijstVerm", "dubbelBel", "inkomenUitBuitenlandVraag"}));
 }
 
 // The box 1 tax that falls pro rata on a foreign income.
@@ -50,18 +51,15 @@ EVariant CorrectieBuitenlandsBelastingBox1(ZQCOverzichtAanslag* aanslag, const E
 }
 
 // One credit relief of box 1: the block's income and withheld tax against the tax left.
-EVariant VerrekeningBox1(ZQCOverzichtAanslag* aanslag, const char* blok, const EVariant& rest) {
-    Component* regels = Kind(DubbelBel(AangifteVan(aanslag), "dubbelBelBox1"), {blok});
-    const EVariant v = LeesBedrag(regels, "SomVerrekenbareInkomsten");
-    const EVariant b = LeesBedrag(regels, "Bronbelasting");
+EVariant VerrekeningBox1(ZQCOverzichtAanslag* aanslag, CVrijstVerm::BronBlok blok,
+                         const EVariant& rest) {
+    CVrijstVerm* vrijstVerm = VrijstVerm(AangifteVan(aanslag));
+    const EVariant v = vrijstVerm->SomVerrekenbareInkomsten(blok);
+    const EVariant b = vrijstVerm->Bronbelasting(blok);
     if (v.IsNil() || b.IsNil()) return LeegBedrag();
     return voorkoming::VerrekeningBox1(v, b, rest,
                                        OverzichtVan(aanslag)->overzichtBox1(0)->BelastbaarInkomen(),
                                        CorrectieBuitenlandsBelastingBox1(aanslag, v));
-}
-
-Component* Box2Blok(ZQCOverzichtAanslag* aanslag) {
-    return Kind(DubbelBel(AangifteVan(aanslag), "dubbelBelBox2"), {"dividend"});
 }
 
 // The box 2 tax that falls pro rata on the foreign box 2 income (memoised).
@@ -72,7 +70,7 @@ EVariant AftrekEldersBox2(ZQCOverzichtAanslag* aanslag) {
         EVariant d = overzicht->overzichtBox2(0)->BelastbaarInkomenGeminimaliseerd();
         if (!GeenInkomenUitBuitenland(AangifteVan(aanslag)))
             d += overzicht->overzichtPGA(0)->PGABox2();
-        return voorkoming::EldersBox2(LeesBedrag(Box2Blok(aanslag), "Bedrag"), d,
+        return voorkoming::EldersBox2(VrijstVerm(AangifteVan(aanslag))->DividendBox2Bedrag(), d,
                                       aanslag->BelNormaalTariefBox2());
     });
 }
@@ -84,8 +82,7 @@ EVariant FactorBuitenland(ZQCOverzichtAanslag* aanslag) {
     const bool methodeA =
         root && (GeenInkomenUitBuitenland(root->Aangever()) ||
                  (!Bool(aangifte->IsAangever()) && GeenInkomenUitBuitenland(root->Partner())));
-    const EVariant buitenland =
-        LeesBedrag(Kind(DubbelBel(aangifte, "dubbelBelBox3"), {"vrijstelling"}), "Totaal");
+    const EVariant buitenland = VrijstVerm(aangifte)->VrijstellingBox3Totaal();
     if (methodeA) {
         const EVariant n = buitenland * EVariant(theValuta->Box3YieldRate());
         return voorkoming::FactorBuitenland(
@@ -109,8 +106,7 @@ EVariant FactorBuitenland(ZQCOverzichtAanslag* aanslag) {
 EVariant ZQCOverzichtAanslag::AftrekEldersBox1(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        const EVariant v =
-            LeesBedrag(DubbelBel(AangifteVan(this), "dubbelBelBox1"), "TotaalVrijstelling");
+        const EVariant v = VrijstVerm(AangifteVan(this))->TotaalVrijstelling();
         if (v.IsNil()) return LeegBedrag();
         return voorkoming::VrijstellingBox1(
             v, OverzichtVan(this)->overzichtBox1(0)->BelastbaarInkomen(),
@@ -121,14 +117,15 @@ EVariant ZQCOverzichtAanslag::AftrekEldersBox1(const EVariant&, bool, bool) {
 EVariant ZQCOverzichtAanslag::BuitenlBronBox1(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return VerrekeningBox1(this, "loon", BelBox1SubTotaal() - AftrekEldersBox1());
+        return VerrekeningBox1(this, CVrijstVerm::BronBlok::kLoon,
+                               BelBox1SubTotaal() - AftrekEldersBox1());
     });
 }
 
 EVariant ZQCOverzichtAanslag::AftrekArtiestOfSporter(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return VerrekeningBox1(this, "sport",
+        return VerrekeningBox1(this, CVrijstVerm::BronBlok::kSport,
                                BelBox1SubTotaal() - AftrekEldersBox1() - BuitenlBronBox1());
     });
 }
@@ -137,7 +134,7 @@ EVariant ZQCOverzichtAanslag::AftrekDividend(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
         return VerrekeningBox1(
-            this, "dividend",
+            this, CVrijstVerm::BronBlok::kDividend,
             BelBox1SubTotaal() - AftrekEldersBox1() - BuitenlBronBox1() - AftrekArtiestOfSporter());
     });
 }
@@ -145,11 +142,11 @@ EVariant ZQCOverzichtAanslag::AftrekDividend(const EVariant&, bool, bool) {
 EVariant ZQCOverzichtAanslag::VerrekBuitlBronBel(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        Component* blok = Box2Blok(this);
+        CVrijstVerm* vrijstVerm = VrijstVerm(AangifteVan(this));
         return voorkoming::VerrekeningBox2(
             OverzichtVan(this)->overzichtBox2(0)->BelastbaarInkomen(),
-            LeesBedrag(blok, "Bronbelasting"), LeesBedrag(blok, "Bedrag"), theValuta->Box2Rate(),
-            AftrekEldersBox2(this), BelNormaalTariefBox2());
+            vrijstVerm->DividendBox2Bronbelasting(), vrijstVerm->DividendBox2Bedrag(),
+            theValuta->Box2Rate(), AftrekEldersBox2(this), BelNormaalTariefBox2());
     });
 }
 
@@ -163,8 +160,7 @@ EVariant ZQCOverzichtAanslag::AftrekEldersBox3(const EVariant&, bool, bool) {
 EVariant ZQCOverzichtAanslag::AftrekBronBelasting(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        const EVariant bron =
-            LeesBedrag(DubbelBel(AangifteVan(this), "dubbelBelBox3"), "TotaalBronBelasting");
+        const EVariant bron = VrijstVerm(AangifteVan(this))->TotaalBronBelasting();
         return voorkoming::BronbelastingBox3(bron, AanslagBox3VoorEldersBelast(),
                                              AftrekEldersBox3());
     });

@@ -204,9 +204,9 @@ EVariant ZQCKorting::HulpGecombineerdeHeffingskorting() {
 EVariant ZQCKorting::HulpGecombineerdeHKnaAftopping() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return NaarBoven(AlgemeneHeffingsKorting() * HulpAfbouwAHK() + Arbeidskorting() +
-                         InkomensafhankelijkeCombinatieKorting() + LevensloopVerlofKorting() +
-                         OuderschapsverlofKorting());
+        return kit::NaarBoven(AlgemeneHeffingsKorting() * HulpAfbouwAHK() + Arbeidskorting() +
+                              InkomensafhankelijkeCombinatieKorting() + LevensloopVerlofKorting() +
+                              OuderschapsverlofKorting());
     });
 }
 
@@ -254,6 +254,9 @@ EVariant ZQCKorting::VISHulpVragenOverHeffingskortingen(const EVariant& v, bool 
 
 namespace {
 
+constexpr const char* kOvixCombinatie = "kindInkAfhankCombKorting";
+constexpr const char* kOvixAlleenstaand = "alleenstaandeOuderKorting";
+
 // Whether the pre-filled relation at path of the person's pre-filled data records a date of
 // death (own) and, in the partner's return, whether that record is the partner's own.
 struct OvixOverlijden {
@@ -265,7 +268,14 @@ OvixOverlijden OverlijdenVolgensOvix(ZQCKorting* k, const char* relatie) {
     OvixOverlijden o;
     ZQCACAangifte* aangifte = AangifteVan(k);
     const std::string pad = std::string("ovix.") + relatie;
-    const bool datum = !LeesOp(aangifte, pad.c_str(), "OverlijdensDatum").IsNil();
+    const auto soort = std::string(relatie) == kOvixCombinatie
+                           ? ZQCOvix::Relatie::kKindInkAfhankCombKorting
+                           : ZQCOvix::Relatie::kAlleenstaandeOuderKorting;
+    const bool datum =
+        !RoepOp(aangifte, pad.c_str(), "OverlijdensDatum", [&] {
+             auto* eigen = dynamic_cast<ZQCAangifte*>(aangifte);
+             return eigen ? eigen->ovix(0)->OverlijdensDatum(soort) : EVariant(AD_DATUM);
+         }).IsNil();
     if (k->IsAangever()) {
         o.kind = datum;
         return o;
@@ -291,9 +301,6 @@ EVariant OvixTekst(ZQCKorting* k, const char* relatie) {
     if (o.partner) return EVariant("de fiscale partner");
     return LegeTekst();
 }
-
-constexpr const char* kOvixCombinatie = "kindInkAfhankCombKorting";
-constexpr const char* kOvixAlleenstaand = "alleenstaandeOuderKorting";
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "ModelHost.h"
 #include "Overzicht.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 #include "ZQCTxtRepl.h"
@@ -67,8 +68,7 @@ bool CZvw::Valid() {
     return Memo([&] {
         ZQCACAangifte* aangifte = Aangifte();
         if (!aangifte->Valid()) return false;
-        Component* vrijstelling = overzicht::Kind(aangifte, {"vrijstVerm", "vrijstVermPV"});
-        if (Bool(overzicht::Lees(vrijstelling, "HeleJaarVrijgesteldAWBZZVW"))) return false;
+        if (aangifte->vrijstVerm(0)->HeleJaarVrijgesteldAWBZZVW()) return false;
         if (!Bool(aangifte->IsAangever()) && !aangifte->gezamenlijkeAangifteVraag(0)->Ja())
             return false;
         return LoonBuitenlandGevuld() || AlimentatieGevuld() || PerUitkeringenOfOverigenGevuld();

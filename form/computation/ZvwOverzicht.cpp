@@ -5,6 +5,7 @@
 #include "Box1.h"
 #include "Overzicht.h"
 #include "OverzichtRekenen.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 #include "ZQCTxtRepl.h"
@@ -14,7 +15,6 @@
 namespace {
 
 using overzicht::LeegBedrag;
-using overzicht::RondAfNaarBeneden;
 
 EVariant ZvwLeegTekst() {
     return EVariant(AD_STRING);
@@ -77,8 +77,7 @@ EVariant COverzichtZvw::VISVerschuldigedeBijdrageZvw(const EVariant&, bool, bool
 
 EVariant COverzichtZvw::AwbzZvwPlichtDagen() {
     if (!Valid()) return LeegBedrag();
-    Component* vrijstelling = overzicht::Kind(Aangifte(), {"vrijstVerm", "vrijstVermPV"});
-    if (Bool(overzicht::Lees(vrijstelling, "HeleJaarVrijgesteldAWBZZVW"))) return EVariant(0);
+    if (Aangifte()->vrijstVerm(0)->HeleJaarVrijgesteldAWBZZVW()) return EVariant(0);
     CPremieAWBZ* awbz = static_cast<COverzicht*>(Overzicht())->overzichtAanslag(0)->premieAWBZ(0);
     return ZQCAGOM::AantalDagenPeriode(awbz->VerplichtVerzekerdVan(),
                                        awbz->VerplichtVerzekerdTot());
@@ -113,7 +112,7 @@ EVariant COverzichtZvw::MaximuminkomenBijdrageZvw(const EVariant&, bool, bool) {
         const bool herleiden =
             Bool(aangifte->IsAangever()) || !aangifte->burgerlijkeStaat(0)->IsPartnerOverleden();
         if (herleiden && dagen < HeelJaar())
-            return RondAfNaarBeneden(maximum * (dagen / HeelJaar()));
+            return kit::NaarBeneden(maximum * (dagen / HeelJaar()));
         return maximum;
     });
 }
@@ -186,7 +185,7 @@ EVariant COverzichtZvw::HulpZVWInkomenCorrectieEnTijdsevenredig() {
         if (plicht.IsNil() || plicht == EVariant(0) || dagen.IsNil()) return LeegBedrag();
         const EVariant gecorrigeerd =
             SubTotaalBijdrageInkomen() - Zvw()->inkomenCorrectie(0)->Bedrag();
-        return RondAfNaarBeneden(gecorrigeerd * (dagen / plicht));
+        return kit::NaarBeneden(gecorrigeerd * (dagen / plicht));
     });
 }
 
@@ -226,7 +225,7 @@ EVariant COverzichtZvw::BijdrageVerschuldigd(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
         if (!Bool(VISVerschuldigedeBijdrageZvw())) return EVariant(0);
-        return RondAfNaarBeneden(BijdrageZvw() * EVariant(theValuta->HealthContributionRate()));
+        return kit::NaarBeneden(BijdrageZvw() * EVariant(theValuta->HealthContributionRate()));
     });
 }
 

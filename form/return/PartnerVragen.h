@@ -6,6 +6,7 @@
 // its two specialisations of the housemate criteria and the choice of a fiscal partner for the
 // whole year. Each only adds its own applicability to CVraag; every Valid is memoised.
 
+#include "ModelPad.h"
 #include "Vraag.h"
 
 // What a notarial-contract question asks of the partner criteria that own it.
@@ -91,7 +92,5 @@ public:
 // The child called name of owner (null when absent or of another class).
 template <class T>
 T* KindVan(Component* owner, const char* name) {
-    if (!owner) return nullptr;
-    const int id = Component::ObjectID(name, owner->Item());
-    return id >= 0 ? dynamic_cast<T*>(Component::Index(id)) : nullptr;
+    return dynamic_cast<T*>(modelpad::Kind(owner, {name}));
 }

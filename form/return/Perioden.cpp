@@ -1,30 +1,15 @@
 #include "Perioden.h"
 
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "Vraag.h"
 #include "ZQCGOM.h"
 
 namespace {
 
-int Jaar() {
-    return ModelHost::get().Jaar();
-}
-
-const EVariant& Dm0101() {
-    static const EVariant dm("0101", AD_DAGMND);
-    return dm;
-}
-
-const EVariant& Dm3112() {
-    static const EVariant dm("3112", AD_DAGMND);
-    return dm;
-}
-
-// The owner's question called name is answered yes.
-bool VraagJa(Component* owner, const char* name) {
-    auto* vraag = KindVan<CVraag>(owner, name);
-    return vraag && vraag->Ja();
-}
+using kit::Dm0101;
+using kit::Dm3112;
+using kit::Jaar;
 
 // The day and month of a date as a day-month; empty for an empty date.
 EVariant AlsDagMaand(const EVariant& datum) {
@@ -72,7 +57,8 @@ EVariant CPeriode::TotInclusiefJaar() {
 }
 
 bool CAdresPeriode::Valid() {
-    return Memo([&] { return Base()->Valid() && VraagJa(Base(), "deelJaarAdresVraag"); });
+    return Memo(
+        [&] { return Base()->Valid() && kit::Ja(KindVan<CVraag>(Base(), "deelJaarAdresVraag")); });
 }
 
 bool CGetrouwdPeriode::Valid() {
@@ -95,8 +81,8 @@ EVariant CGetrouwdPeriode::ERRDatumNiet0101(const EVariant&, bool, bool) {
     if (!verzoek || !verzoek->Beantwoord() || verzoek->VerzoekDatum().Year() >= Jaar()) {
         return EVariant(false);
     }
-    const bool adres =
-        VraagJa(Base(), "heleJaarAdresVraag") || VraagJa(Base(), "deelJaarAdresVraag");
+    const bool adres = kit::Ja(KindVan<CVraag>(Base(), "heleJaarAdresVraag")) ||
+                       kit::Ja(KindVan<CVraag>(Base(), "deelJaarAdresVraag"));
     return EVariant(Tot() != Dm0101() && adres);
 }
 
@@ -110,7 +96,8 @@ EVariant CGetrouwdPeriode::ERRVoorOverlijden(const EVariant&, bool, bool) {
 // ---- COverlijdensDatum ----
 
 bool COverlijdensDatum::Valid() {
-    return Memo([&] { return Base()->Valid() && VraagJa(Base(), "overlijdensVraag"); });
+    return Memo(
+        [&] { return Base()->Valid() && kit::Ja(KindVan<CVraag>(Base(), "overlijdensVraag")); });
 }
 
 bool COverlijdensDatum::Beantwoord() {
@@ -152,7 +139,8 @@ EVariant CSamenwonendOverlijdensDatum::ERRVoorEindeAdresPeriode(const EVariant&,
 // ---- CScheidingsVerzoekDatum ----
 
 bool CScheidingsVerzoekDatum::Valid() {
-    return Memo([&] { return Base()->Valid() && VraagJa(Base(), "scheidingsVerzoek"); });
+    return Memo(
+        [&] { return Base()->Valid() && kit::Ja(KindVan<CVraag>(Base(), "scheidingsVerzoek")); });
 }
 
 bool CScheidingsVerzoekDatum::Beantwoord() {

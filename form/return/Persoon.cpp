@@ -1,13 +1,12 @@
 #include "Persoon.h"
 
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCGOM.h"
 
 namespace {
 
-int PersoonJaar() {
-    return ModelHost::get().Jaar();
-}
+using kit::Jaar;
 
 ZQCACAangifte* AangifteVan(const Component* c) {
     return c ? dynamic_cast<ZQCACAangifte*>(c->Base()) : nullptr;

@@ -4,15 +4,14 @@
 
 #include "EDatum.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "TxtRepl.h"
 #include "ZQCGOM.h"
 #include "ZQCModelHost.h"
 
 namespace {
 
-int AangifteJaar() {
-    return ModelHost::get().Jaar();
-}
+using kit::Jaar;
 
 // A plain number (not an amount) with two decimals: a month count.
 EVariant MaandGetal(double value) {

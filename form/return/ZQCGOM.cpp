@@ -6,13 +6,12 @@
 #include "EDatum.h"
 #include "GomPrinter.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCModelHost.h"
 
 namespace {
 
-int GomJaar() {
-    return ModelHost::get().Jaar();
-}
+using kit::Jaar;
 
 // The local time now, or null when the clock cannot be read.
 bool Nu(std::tm& out) {

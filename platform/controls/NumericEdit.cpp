@@ -12,6 +12,19 @@ bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
+// The digits that carry a number's value: all but the zeros before its first other digit.
+int significantDigits(const std::string& text) {
+    int count = 0;
+    bool leading = true;
+    for (char c : text) {
+        if (c == ',') leading = false;
+        if (!isDigit(c) || (leading && c == '0')) continue;
+        leading = false;
+        ++count;
+    }
+    return count;
+}
+
 NumericEditResult refused() {
     NumericEditResult r;
     r.consumed = true;
@@ -76,9 +89,19 @@ NumericEditResult NumericEdit::Char(int code, bool control, const std::string& t
 }
 
 NumericEditResult NumericEdit::TextChanged(const std::string& typed, int caret,
-                                           bool selectionAtKeyDown) {
+                                           bool selectionAtKeyDown, const std::string& before) {
     if (typed == "-" || typed.size() >= 30) return {};
     const std::string formatted = rules_.FormatEdit(typed);
+    if (significantDigits(formatted) < significantDigits(typed)) {
+        // Never cut a number silently: the text stays as it was and the user is told.
+        NumericEditResult r = refused();
+        r.tooManyDigits = true;
+        r.setText = true;
+        r.text = before;
+        const int grown = static_cast<int>(typed.size()) - static_cast<int>(before.size());
+        r.caret = std::clamp(caret - std::max(grown, 0), 0, static_cast<int>(before.size()));
+        return r;
+    }
     if (formatted == typed) return {};
     NumericEditResult r;
     r.consumed = true;

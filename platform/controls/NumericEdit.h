@@ -37,6 +37,9 @@ struct NumericEditResult {
     bool beep = false;
     // Message 1019 (no decimals in this field) is to be shown as a warning.
     bool warnNoDecimals = false;
+    // A change (a paste, a digit over a separator) would lose digits: the text before it stays
+    // and the user is told that the number does not fit.
+    bool tooManyDigits = false;
     // The text is replaced by `text`, the field marked modified and the save timer restarted.
     bool setText = false;
     std::string text;
@@ -58,8 +61,10 @@ public:
     // it.
     NumericEditResult Char(int code, bool control, const std::string& text, int caret,
                            bool selectionAtKeyDown);
-    // The toolkit changed the text to `typed`; caret as the toolkit reports it meanwhile.
-    NumericEditResult TextChanged(const std::string& typed, int caret, bool selectionAtKeyDown);
+    // The toolkit changed the text from `before` to `typed`; caret as the toolkit reports it
+    // meanwhile. A change whose re-format would drop digits is refused: `before` comes back.
+    NumericEditResult TextChanged(const std::string& typed, int caret, bool selectionAtKeyDown,
+                                  const std::string& before);
 
     // The sign toggled by the minus key: "-" becomes empty, empty and "0" become "-", any other
     // text loses its leading "-" or gets one (then re-formatted).

@@ -13,13 +13,64 @@
 #include "WxPen.h"
 #include "WxSettings.h"
 
+// --- Scrolled area ---
+
+WxContentArea::WxContentArea(WxControlContent& pane) : pane_(pane) {}
+
+bool WxContentArea::Create(wxWindow* parent) {
+    if (!wxScrolledWindow::Create(parent, GetId(), wxDefaultPosition, wxDefaultSize,
+                                  wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE, "ContentArea"))
+        return false;
+    SetLineSteps(0, WxMetrics::wxAPP_CONTROL_Y());
+    return true;
+}
+
+WxControlPanel* WxContentArea::Panel(WxControlPanel* panel) {
+    WxControlPanel* before = WxControlScrolledFrame::Panel(panel);
+    if (panel && panel != before) ForgetSizer();
+    return before;
+}
+
+void WxContentArea::Delete(WxPlatformControl* control) {
+    const bool part = control && control == static_cast<WxPlatformControl*>(panel_);
+    WxControlScrolledFrame::Delete(control);
+    if (part) ForgetSizer();
+    pane_.Delete(control);
+}
+
+wxSizer* WxContentArea::InitializeSizer() {
+    if (wxSizer* sizer = GetSizer()) return sizer;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (auto* panel = dynamic_cast<wxWindow*>(panel_)) sizer->Add(panel, 1, wxEXPAND);
+    SetSizer(sizer);
+    return sizer;
+}
+
+bool WxContentArea::IsVisible() {
+    return pane_.IsVisible();
+}
+
+void WxContentArea::ForgetSizer() {
+    if (GetSizer()) SetSizer(nullptr, true);
+}
+
+// --- Content pane ---
+
+WxControlContent::WxControlContent() : WxControlFrame(this, true) {}
+
+WxControlContent::~WxControlContent() {
+    if (screen_) screen_->ForgetPane(this);
+}
+
 void WxControlContent::Create(BaseView* view) {
     WxPen& pen = *WxFactory::pen;
     auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
     const long border = WxSettings::UseSystemColours() ? wxSUNKEN_BORDER : wxBORDER_NONE;
-    wxScrolledWindow::Create(parent ? parent->getWxHandle() : nullptr, GetId(),
-                             wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
-                             wxVSCROLL | wxWANTS_CHARS | border, "Content");
+    wxPanel::Create(parent ? parent->getWxHandle() : nullptr, GetId(),
+                    wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize, wxWANTS_CHARS | border,
+                    "Content");
+    area_ = new WxContentArea(*this);
+    area_->Create(this);
     if ((screen_ = WxControlScreen::GetScreen(false))) screen_->Content(this);
     SetupColors();
     if (screen_ && screen_->getWxHandle()) {
@@ -28,11 +79,8 @@ void WxControlContent::Create(BaseView* view) {
             height -= WxMetrics::wxAPP_TOOLBAR_Y() + WxMetrics::wxAPP_CONTEXT_Y();
         SetMinSize(wxSize(-1, height));
     }
-    SetLineSteps(0, WxMetrics::wxAPP_CONTROL_Y());
     Bind(wxEVT_MY_CUSTOM_NAVIGATE, &WxControlContent::WxOnCustomNavigate, this);
-    for (const auto type :
-         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_PAGEUP,
-          wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+    for (const auto type : {wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN})
         Bind(type, &WxControlContent::WxOnScroll, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlContent::WxOnSysColourChanged, this);
     SetView(view);
@@ -41,6 +89,10 @@ void WxControlContent::Create(BaseView* view) {
 void WxControlContent::SetupColors() {
     WxPlatformControl::SetForegroundColour(foregroundItem_);
     SetBackgroundColour(WxColors::GetColor(background_));
+    if (area_) {
+        area_->wxScrolledWindow::SetForegroundColour(GetForegroundColour());
+        area_->SetBackgroundColour(GetBackgroundColour());
+    }
 }
 
 void WxControlContent::SetColor(const colorRef& colour) {
@@ -55,12 +107,17 @@ void WxControlContent::SetColor(const colorRef& colour) {
         background = WxColors::GetColor(background_);
     }
     SetBackgroundColour(background);
+    if (area_) area_->SetBackgroundColour(background);
 }
 
 WxControlPanel* WxControlContent::Panel(WxControlPanel* panel) {
-    WxControlPanel* before = WxControlScrolledFrame::Panel(panel);
-    if (panel && panel != before) ForgetSizer();
+    WxControlPanel* before = WxControlFrame::Panel(panel);
+    if (area_) area_->Panel(panel);
     return before;
+}
+
+wxWindow* WxControlContent::PanelParent() {
+    return area_ ? static_cast<wxWindow*>(area_) : static_cast<wxWindow*>(this);
 }
 
 WxControlCommit* WxControlContent::Commit(WxControlCommit* commit) {
@@ -77,33 +134,24 @@ void WxControlContent::ForgetSizer() {
 wxSizer* WxControlContent::InitializeSizer() {
     if (wxSizer* sizer = GetSizer()) return sizer;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    if (auto* panel = dynamic_cast<wxWindow*>(panel_)) sizer->Add(panel, 1, wxEXPAND);
+    if (area_) sizer->Add(area_, 1, wxEXPAND);
     if (auto* commit = dynamic_cast<wxWindow*>(commit_)) sizer->Add(commit, 0, wxEXPAND);
     SetSizer(sizer);
     return sizer;
 }
 
 void WxControlContent::Delete(WxPlatformControl* control) {
-    const bool part = control && (control == static_cast<WxPlatformControl*>(commit_) ||
-                                  control == static_cast<WxPlatformControl*>(panel_));
-    if (control && control == static_cast<WxPlatformControl*>(commit_)) commit_ = nullptr;
+    if (!control) return;
+    if (control == static_cast<WxPlatformControl*>(commit_)) {
+        commit_ = nullptr;
+        ForgetSizer();
+    }
     WxControlFrame::Delete(control);
-    if (part) ForgetSizer();
-}
-
-bool WxControlContent::Layout() {
-    // The arrows of the rows repaint themselves after a layout (they come with the rows).
-    return wxScrolledWindow::Layout();
 }
 
 void WxControlContent::WxOnScroll(wxScrollWinEvent& event) {
-    if (event.GetEventType() == wxEVT_SCROLLWIN_PAGEUP) {
-        ScrollPage(-1);
-    } else if (event.GetEventType() == wxEVT_SCROLLWIN_PAGEDOWN) {
-        ScrollPage(1);
-    } else {
-        event.Skip();
-    }
+    if (!area_) return;
+    area_->ScrollPage(event.GetEventType() == wxEVT_SCROLLWIN_PAGEUP ? -1 : 1);
 }
 
 void WxControlContent::WxOnCustomNavigate(wxCommandEvent& event) {

@@ -20,6 +20,7 @@ void WxControlFrame::Delete(WxPlatformControl* control) {
 WxControlScrolledFrame::WxControlScrolledFrame() : WxControlFrame(this, true) {
     Bind(wxEVT_SCROLLWIN_LINEUP, &WxControlScrolledFrame::OnLineScroll, this);
     Bind(wxEVT_SCROLLWIN_LINEDOWN, &WxControlScrolledFrame::OnLineScroll, this);
+    Bind(wxEVT_MOUSEWHEEL, &WxControlScrolledFrame::OnMouseWheel, this);
 }
 
 WxControlScrolledFrame::~WxControlScrolledFrame() {
@@ -96,4 +97,23 @@ void WxControlScrolledFrame::OnLineScroll(wxScrollWinEvent& event) {
         Scroll(-1, target);
     else
         Scroll(target, -1);
+}
+
+void WxControlScrolledFrame::OnMouseWheel(wxMouseEvent& event) {
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || lineY_ < 1) {
+        event.Skip();
+        return;
+    }
+    const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+    wheelRest_ += event.GetWheelRotation();
+    const int notches = wheelRest_ / delta;
+    wheelRest_ -= notches * delta;
+    if (notches == 0) return;
+    // A positive rotation turns the wheel away from the user: towards the top.
+    if (event.IsPageScroll()) {
+        Scroll(-1, clampedY(*this, -notches * std::max(1, GetClientSize().y)));
+        return;
+    }
+    const int lines = notches * std::max(1, event.GetLinesPerAction());
+    Scroll(-1, clampedY(*this, -lines * lineY_));
 }

@@ -18,12 +18,15 @@ public:
     virtual void Delete(WxPlatformControl* control);
     virtual bool IsPanelWindow() { return false; }
     virtual bool Close() { return true; }
+    // The window in which the panel is made.
+    virtual wxWindow* PanelParent() { return getWxHandle(); }
 
 protected:
     WxControlPanel* panel_ = nullptr;
 };
 
-// A frame that scrolls its panel vertically, never sideways, by its line step per line.
+// A frame that scrolls its panel vertically, never sideways, by its line step per line; a notch
+// of the mouse wheel scrolls as many line steps as the desktop gives lines per notch.
 class WxControlScrolledFrame : public wxScrolledWindow, public WxControlFrame {
 public:
     WxControlScrolledFrame();
@@ -45,6 +48,9 @@ protected:
     void DoSetVirtualSize(int x, int y) override;
     // A line scroll moves by the line step in pixels, never past the ends.
     void OnLineScroll(wxScrollWinEvent& event);
+    // The mouse wheel: line steps (or pages) per notch, never past the ends. Left to the toolkit,
+    // a notch would move three scroll units: three pixels.
+    void OnMouseWheel(wxMouseEvent& event);
     // The screen the pane registered with; it is told when the pane ends.
     WxControlScreen* screen_ = nullptr;
 
@@ -53,4 +59,6 @@ private:
 
     int lineX_ = 0;
     int lineY_ = 0;
+    // Wheel rotation not yet turned into whole notches (smooth-scrolling devices).
+    int wheelRest_ = 0;
 };

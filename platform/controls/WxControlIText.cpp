@@ -27,6 +27,9 @@ constexpr eColoredItems kReadOnlyBackground = static_cast<eColoredItems>(23);
 // Texts are cut to this many characters for formatting and unformatting.
 constexpr size_t kFormatLimit = 255;
 
+// Message 1021: the field is full; what did not fit was not taken over.
+constexpr int kFieldFullMessage = 1021;
+
 // The six characters that the digits-only filter excludes besides the numeric filter.
 const wxString kDigitExcludes = ".,-+eE";
 
@@ -108,7 +111,7 @@ bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, 
     delete validator;
     if (!made) return false;
     Bind(wxEVT_MY_CUSTOM_DECORATE, &WxControlIText::WxOnCustomDecorate, this);
-    Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent& event) { event.Skip(); });
+    Bind(wxEVT_TEXT_MAXLEN, &WxControlIText::EvtTextMaxLen, this);
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { EvtText(event); });
     Bind(wxEVT_TIMER, &WxControlIText::WxOnTimer, this, kTimerId);
     FollowSystemColours(*this, *this);
@@ -126,7 +129,7 @@ bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, 
 
 void WxControlIText::CreateSize(wxPoint* position, wxSize* size, int columns, int rows) {
     *position = wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY());
-    *size = wxSize(WxMetrics::wxAPP_CEL_X(columns + 1) - 1, WxMetrics::wxAPP_CEL_Y(rows) + 5);
+    *size = wxSize(WxMetrics::wxAPP_CEL_X(columns + 1) - 1, WxMetrics::wxAPP_FIELD_Y(rows));
 }
 
 wxValidator* WxControlIText::CreateValidator(eInputFilter filter) {
@@ -262,6 +265,7 @@ bool WxControlIText::SetHint(const wxString& hint) {
 
 void WxControlIText::WxOnFocus(bool gained) {
     if (!gained) StopTimer();
+    mLimitTold = false;
     FormatOnFocusChange(gained);
     if (gained && !HasFlag(wxTE_MULTILINE) && HasFlag(wxTE_RIGHT)) SetInsertionPointEnd();
 }
@@ -293,11 +297,20 @@ void WxControlIText::FormatOnFocusChange(bool gained) {
         host.ViewUnformatDisplay(view_, text);
     else
         host.ViewFormatDisplay(view_, text);
-    SetLimit(gained ? mMaxChar : 0);
-    // Keeps the modified state: a re-format is no edit of the user's.
-    const bool modified = IsModified();
-    ChangeValue(FromModelText(text));
-    if (modified) MarkDirty();
+    // The limit holds only the typed form: it is set once the display form (a date with its
+    // "-", a citizen number with its ".", longer than the limit) has made way for it, and
+    // lifted before the display form comes back. A limit set under the longer display form
+    // would make the toolkit cut the text, and the cut text would be reverted inside the
+    // toolkit's own change (text layout complaints).
+    if (!gained) SetLimit(0);
+    const wxString converted = FromModelText(text);
+    if (converted != GetValue()) {
+        // Keeps the modified state: a re-format is no edit of the user's.
+        const bool modified = IsModified();
+        ChangeValue(converted);
+        if (modified) MarkDirty();
+    }
+    if (gained) SetLimit(mMaxChar);
 }
 
 void WxControlIText::SetLimit(int characters) {
@@ -365,7 +378,29 @@ void WxControlIText::WxOnTimer(wxTimerEvent&) {
 
 // --- Text changes ---
 
+void WxControlIText::EvtTextMaxLen(wxCommandEvent& event) {
+    if (!IsBeingDeleted()) wxBell();
+    if (!mLimitTold && mMaxChar > 0) {
+        mLimitTold = true;
+        // Shown after the toolkit's insertion is over, not from inside it.
+        CallAfter([this] {
+            PlatformHost& host = PlatformHost::get();
+            bool found = false;
+            const char* message = host.GetMelding(kFieldFullMessage, &found);
+            if (!found || !message) return;
+            std::string text = message;
+            const size_t at = text.find("%d");
+            if (at != std::string::npos) text.replace(at, 2, std::to_string(mMaxChar));
+            host.ShowMessage(eMsgWarning, text.c_str(), eMsgStyleOk, nullptr, 0);
+            // The typing goes on in the field once the box is closed.
+            if (FocusHandler::getFocusControl() == this) FocusHandler::SetFocus(this, true);
+        });
+    }
+    event.Skip();
+}
+
 void WxControlIText::EvtText(wxCommandEvent& event) {
+    if (mMaxChar > 0 && static_cast<int>(GetValue().length()) < mMaxChar) mLimitTold = false;
     if (IsModified() && !IsValid()) {
         const wxString typed = GetValue();
         ChangeValue(FromModelText(mText));

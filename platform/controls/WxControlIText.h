@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/valtext.h>
 
+#include "WxMetrics.h"
 #include "WxPlatformControl.h"
 
 // The validator of the non-numeric input fields: the toolkit text validator's key filter, with
@@ -69,7 +70,7 @@ public:
     void WxOnFocus(bool gained) override;
     void SetupFonts() override;
     void SetupColors() override;
-    int GetBorder() override { return 2; }
+    int GetBorder() override { return WxMetrics::kFieldBorderY; }
 
     // The hint is the program's own: a grey text in the empty field that reads as empty.
     bool SetHint(const wxString& hint) override;
@@ -88,6 +89,9 @@ protected:
     std::string ControlText() const;
     void WxOnTimer(wxTimerEvent& event);
     void WxOnCustomDecorate(wxCommandEvent& event);
+    // The toolkit refused characters beyond the field's length: a beep, and the user is told
+    // once (again only after the text was shorter than the length or the field was left).
+    void EvtTextMaxLen(wxCommandEvent& event);
 
     std::string mHint;
     bool mHintShown = false;
@@ -96,4 +100,5 @@ protected:
     // Read back by GetText, which the views call through a const pointer.
     mutable std::string mText;
     eInputFilter mFilter = eInputFilterNone;
+    bool mLimitTold = false;
 };

@@ -51,6 +51,12 @@ void WxControlLabelBase::Create(BaseView* view, int width, eTextAlign align, eTe
     SetView(view);
 }
 
+int WxControlLabelBase::TextInset() const {
+    if (!window_ || mStyle == eTextStyleScreenTitle || mStyle == eTextStyleSection) return 0;
+    const int line = window_->GetTextExtent("Hg").y;
+    return std::max(0, WxMetrics::kFieldBorderY + (WxMetrics::wxAPP_FIELD_Y(1) - line) / 2);
+}
+
 void WxControlLabelBase::SetText(const char* text) {
     if (!text || !*text || mText == text) return;
     mText = text;

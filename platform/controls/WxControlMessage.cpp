@@ -259,12 +259,17 @@ void WxControlMessage::Show() {
     wxWindow* parent = screen ? screen->getWxHandle() : nullptr;
     const wxString text = getAdjustedText(text_.c_str());
     if (!parent) {
+        // No screen yet (a start that ends before the main window, such as a second copy of
+        // the program): the message also goes to standard error, and is shown in a box of its
+        // own when the toolkit runs.
         std::cerr << title << ": " << ToModelText(text) << std::endl;
-        if (factory) {
-            factory->SetStatus(eMsgReplyOk);
-            factory->SetKeyState(0);
+        if (!wxTheApp) {
+            if (factory) {
+                factory->SetStatus(eMsgReplyOk);
+                factory->SetKeyState(0);
+            }
+            return;
         }
-        return;
     }
     int defaultId = wxID_NONE;
     const std::vector<int> buttons = ButtonsFor(severity_, style_, &defaultId);

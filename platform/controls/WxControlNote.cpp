@@ -15,6 +15,7 @@
 #include "WxMetrics.h"
 #include "WxPen.h"
 #include "WxSettings.h"
+#include "XmlEscape.h"
 
 WxControlNote* WxControlNote::_instance = nullptr;
 
@@ -150,34 +151,11 @@ void WxControlNote::UpdateSizeHints() {
     if (wxSizer* sizer = GetSizer()) sizer->SetSizeHints(this);
 }
 
-std::string WxControlNote::EscapeHtml(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string WxControlNote::PageFor(const std::string& shown, const std::string& colour) {
     std::string page = shown;
     if (page.find("<p>") == std::string::npos && page.find("<br />") == std::string::npos)
-        page = "<html><body>" + replaceAll(EscapeHtml(page), "\n", "<br />") + "</body></html>";
+        page = "<html><body>" + replaceAll(EscapeXml(page, XmlQuote::Escape), "\n", "<br />") +
+               "</body></html>";
     page = replaceAll(page, "<body>", "<body><font color=\"" + colour + "\">");
     return replaceAll(page, "</body>", "</font></body>");
 }

@@ -48,11 +48,10 @@ public:
     void AlignToScreen();
     static WxControlNote* getInstance() { return _instance; }
 
-    // The page a text becomes: plain text (without "<p>" and "<br />") is HTML-escaped and its
-    // line breaks become "<br />"; the body is wrapped in the note's text colour.
+    // The page a text becomes: plain text (without "<p>" and "<br />") is escaped as page text
+    // (&, < and >; control characters but TAB and line breaks dropped) and its line breaks become
+    // "<br />"; the body is wrapped in the note's text colour.
     static std::string PageFor(const std::string& shownText, const std::string& colour);
-    // Escapes the characters that HTML gives a meaning (&, <, >, ").
-    static std::string EscapeHtml(const std::string& text);
     const std::string& Page() const { return page_; }
     wxHtmlWindow* Html() const { return html_; }
     NoteCaptionTitle* CaptionTitle() const { return title_; }

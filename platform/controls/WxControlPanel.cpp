@@ -12,9 +12,13 @@ WxControlPanel::WxControlPanel() : WxPlatformControl(this, true) {}
 void WxControlPanel::Create(BaseView* view) {
     WxPen& pen = *WxFactory::pen;
     auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
-    if (auto* frame = dynamic_cast<WxControlFrame*>(parent)) frame->Panel(this);
-    wxPanel::Create(parent ? parent->getWxHandle() : nullptr, GetId(), wxDefaultPosition,
-                    wxDefaultSize, wxWANTS_CHARS | wxTAB_TRAVERSAL, wxString());
+    auto* frame = dynamic_cast<WxControlFrame*>(parent);
+    if (frame) frame->Panel(this);
+    wxWindow* parentWindow = frame    ? frame->PanelParent()
+                             : parent ? parent->getWxHandle()
+                                      : nullptr;
+    wxPanel::Create(parentWindow, GetId(), wxDefaultPosition, wxDefaultSize,
+                    wxWANTS_CHARS | wxTAB_TRAVERSAL, wxString());
     SetBackgroundStyle(wxBG_STYLE_ERASE);
     SetupFonts();
     SetupColors();

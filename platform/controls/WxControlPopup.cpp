@@ -59,7 +59,9 @@ wxSizer* WxControlPopup::InitializeSizer() {
     wxWindow* content = content_ ? content_->getWxHandle() : nullptr;
     if (content) sizer->Add(content, 1, wxEXPAND);
     SetSizer(sizer);
-    const int wanted = WxMetrics::wxAPP_TOOLBAR_Y() + (content ? content->GetBestSize().y : 0) + 9;
+    // The pane's height is its minimum: what it holds scrolls inside it.
+    const int wanted =
+        WxMetrics::wxAPP_TOOLBAR_Y() + (content ? content->GetEffectiveMinSize().y : 0) + 9;
     const wxSize min = GetMinSize();
     const wxSize max = GetMaxSize();
     const int height = std::clamp(wanted, min.y, std::max(min.y, max.y));

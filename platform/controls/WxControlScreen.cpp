@@ -86,6 +86,33 @@ void WxControlScreen::DoCancel() {
     if (last) last->DoClick();
 }
 
+bool WxControlScreen::DoDefault() {
+    WxControlCommit* commit = content_ ? content_->Commit(nullptr) : nullptr;
+    if (!commit) return false;
+    WxCommitButton* main = nullptr;
+    LoopChildren(commit, [&main](WxPlatformControl* child) {
+        auto* button = dynamic_cast<WxCommitButton*>(child);
+        if (button && IsDefaultKind(button->GetButtonKind())) main = button;
+    });
+    if (!main) return false;
+    main->DoClick();
+    return true;
+}
+
+bool WxControlScreen::IsDefaultKind(eButtons kind) {
+    switch (kind) {
+        case eButtonOk:
+        case eButtonStop:
+        case eButtonContinue:
+        case eButtonContinuePopup:
+        case eButtonSend:
+        case eButtonSign:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void WxControlScreen::DestroyControl() {
     WxControlScreen* previous = previous_;
     Pop();

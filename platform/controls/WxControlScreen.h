@@ -27,6 +27,11 @@ public:
     virtual WxControlToolbar* Toolbar(WxControlToolbar* pane);
     // Escape: clicks the last cancel button of the content pane's commit bar.
     virtual void DoCancel();
+    // Enter outside a button: the screen's default button, the main button of its commit bar
+    // (confirm, continue, stop, send or sign), is clicked. False when the screen has none.
+    virtual bool DoDefault();
+    // The kinds of the main button of a commit bar, which Enter clicks.
+    static bool IsDefaultKind(eButtons kind);
     virtual void Activate() = 0;
     virtual void DeActivate() = 0;
     virtual bool IsActive() { return active_; }

@@ -11,6 +11,8 @@ namespace {
 
 // Message 1019: the field takes no decimals.
 constexpr int kNoDecimalsMessage = 1019;
+// Message 1022: a number with more digits than the field takes was not taken over.
+constexpr int kTooManyDigitsMessage = 1022;
 
 }  // namespace
 
@@ -77,6 +79,7 @@ void WxNumericValidator::Apply(WxNumericIText& field, const NumericEditResult& r
         const char* text = host.GetMelding(kNoDecimalsMessage, &found);
         host.ShowMessage(eMsgWarning, found && text ? text : "", eMsgStyleOk, nullptr, 0);
     }
+    if (result.tooManyDigits) field.TellTooManyDigits();
     if (result.beep && !IsSilent()) wxBell();
     if (result.setText) {
         // ChangeValue: the new text is already the view's form and needs no second round.
@@ -129,14 +132,19 @@ void WxNumericValidator::EvtText(wxCommandEvent& event) {
     // over the inserted characters itself afterwards; GTK 3 already reports it moved.
     const int grown = static_cast<int>(typed.size()) - keyLength_;
     const bool moved = grown > 0 && caret == keyCaret_ + grown;
-    NumericEditResult r =
-        field->Editing().TextChanged(typed, moved ? keyCaret_ : caret, HasSelection());
+    NumericEditResult r = field->Editing().TextChanged(typed, moved ? keyCaret_ : caret,
+                                                       HasSelection(), field->ShownText());
+    if (r.tooManyDigits) {
+        Apply(*field, r);
+        return;
+    }
     if (r.setText && moved) {
         // Such a toolkit moves the caret no more: it goes behind the same digit at once.
         r.caret = field->Editing().Reformat(typed, caret).caret;
         r.deferCaret = true;
     }
     if (!r.setText) {
+        field->SetShownText(typed);
         event.Skip();
         return;
     }
@@ -190,6 +198,28 @@ void WxNumericIText::SetText(const char* text) {
                            caret != 0 && std::string(text ? text : "") == GetText();
     WxControlIText::SetText(text);
     if (keepCaret && GetInsertionPoint() == 0) SetInsertionPoint(caret);
+}
+
+void WxNumericIText::DoSetValue(const wxString& value, int flags) {
+    mShown = ToModelText(value);
+    WxControlIText::DoSetValue(value, flags);
+}
+
+void WxNumericIText::TellTooManyDigits() {
+    // Shown after the toolkit's text change is over, not from inside it.
+    CallAfter([this] {
+        PlatformHost& host = PlatformHost::get();
+        bool found = false;
+        const char* message = host.GetMelding(kTooManyDigitsMessage, &found);
+        if (!found || !message) return;
+        std::string text = message;
+        const size_t at = text.find("%d");
+        if (at != std::string::npos)
+            text.replace(at, 2, std::to_string(host.NumericDigits(GetView())));
+        host.ShowMessage(eMsgWarning, text.c_str(), eMsgStyleOk, nullptr, 0);
+        // The typing goes on in the field once the box is closed.
+        if (FocusHandler::getFocusControl() == this) FocusHandler::SetFocus(this, true);
+    });
 }
 
 void WxNumericIText::FormatOnFocusChange(bool gained) {

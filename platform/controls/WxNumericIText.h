@@ -59,12 +59,21 @@ public:
     void FormatOnFocusChange(bool gained) override;
     void EvtText(wxCommandEvent& event) override { event.Skip(); }
     void EvtMyCustomCommand(wxCommandEvent& event);
+    // The text the field showed before the toolkit's latest change, as model text.
+    const std::string& ShownText() const { return mShown; }
+    void SetShownText(const std::string& text) { mShown = text; }
+    // Tells the user, after the event that refused it, that a number did not fit.
+    void TellTooManyDigits();
 
 protected:
+    // Every text the program puts into the field is remembered as the one shown.
+    void DoSetValue(const wxString& value, int flags) override;
+
     bool mNegValue;
 
 private:
     class ViewRules;
     std::unique_ptr<ViewRules> rules_;
     std::unique_ptr<NumericEdit> editing_;
+    std::string mShown;
 };

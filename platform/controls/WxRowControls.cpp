@@ -11,6 +11,7 @@
 #include "TextConv.h"
 #include "WxColors.h"
 #include "WxControlContent.h"
+#include "WxControlLabelBase.h"
 #include "WxControlScreen.h"
 #include "WxFactory.h"
 #include "WxMetrics.h"
@@ -120,8 +121,13 @@ void WxControlRow::UpdateSizeHints() {
 }
 
 void WxControlRow::AddToSizer(WxPlatformControl* child, wxSizer* sizer, bool adjust) {
-    const int border = child->GetBorder();
+    int border = child->GetBorder();
     int flags = border ? (wxTOP | wxBOTTOM) : 0;
+    // A text label keeps its inset above only: level with the text of a field beside it.
+    if (auto* label = dynamic_cast<WxControlLabelBase*>(child); label && border == 0) {
+        border = label->TextInset();
+        flags = border ? wxTOP : 0;
+    }
     if (child->Expand()) flags |= wxEXPAND;
     sizer->Add(child->getWxHandle(), child->Stretch() ? 1 : 0, flags, border);
 }
@@ -338,7 +344,9 @@ WxControlArrow::~WxControlArrow() {
 bool WxControlArrow::Create(BaseView* view, int column, int row, bool flag) {
     mSource = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     WxControlScreen* screen = WxControlScreen::GetScreen(false);
-    mContent = screen ? screen->Content(nullptr) : nullptr;
+    // The arrow lies in the scrolled part of the content pane, so that it scrolls with the rows.
+    WxControlContent* pane = screen ? screen->Content(nullptr) : nullptr;
+    mContent = pane ? pane->ScrollArea() : nullptr;
     mStartX = WxFactory::pen->GetX();
     mStartY = WxFactory::pen->GetY() + 7;
     mWidth = WxMetrics::wxAPP_CEL_X(column) - mStartX - 3;

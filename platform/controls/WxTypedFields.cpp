@@ -1,5 +1,7 @@
 #include "WxTypedFields.h"
 
+#include <algorithm>
+
 #include "PlatformHost.h"
 #include "WxAmountFields.h"
 
@@ -29,6 +31,15 @@ bool WxControlIDate::Create(BaseView* view, int, int maxChar, int columns) {
 bool WxControlIPincode::Create(BaseView* view, int, int maxChar, int columns) {
     if (!WxControlIText::Create(view, maxChar, columns, 1, eInputFilterDigit, wxTE_PASSWORD))
         return false;
+    // The mask characters are wider than digits: the field grows until the whole code shows
+    // masked, so that the user can count the digits typed.
+    const wxString masked(wxUniChar(0x25CF), static_cast<size_t>(std::max(maxChar, 1)));
+    // Two pixels more for the caret after the last digit.
+    const int wanted = GetSizeFromTextSize(GetTextExtent(masked).x + 2).x;
+    if (GetSize().x < wanted) {
+        SetSize(wanted, -1);
+        SetMinSize(wxSize(wanted, GetMinSize().y));
+    }
     SetFieldToolTip("Pincode invoerveld, " + std::to_string(maxChar) + "-cijferige code");
     return true;
 }

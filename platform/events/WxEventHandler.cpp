@@ -1,5 +1,6 @@
 #include "WxEventHandler.h"
 
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include "AbstractPlatformFactory.h"
@@ -157,6 +158,15 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
         case WXK_ESCAPE:
             if (WxControlScreen* screen = WxControlScreen::GetScreen(false)) screen->DoCancel();
             break;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER: {
+            // Enter in a field or on a choice clicks the screen's default button; a field of
+            // several lines takes it as a new line, a button has clicked itself already.
+            auto* text = dynamic_cast<wxTextCtrl*>(focus->getWxHandle());
+            WxControlScreen* screen = WxControlScreen::GetScreen(false);
+            passOn = (text && text->IsMultiLine()) || !screen || !screen->DoDefault();
+            break;
+        }
         case WXK_F1:
             if (!view)
                 passOn = true;

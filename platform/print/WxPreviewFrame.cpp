@@ -1,5 +1,6 @@
 #include "WxPreviewFrame.h"
 
+#include "WxPlatformControl.h"
 #include "WxPrint.h"
 
 WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
@@ -7,7 +8,9 @@ WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, co
     : wxPreviewFrame(preview, parent, title, position, size,
                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
                          wxRESIZE_BORDER | wxCLIP_CHILDREN | wxFRAME_FLOAT_ON_PARENT,
-                     "frame") {}
+                     "frame") {
+    Bind(wxEVT_MY_MAKE_MODAL, &WxPreviewFrame::WxOnMakeModal, this);
+}
 
 WxPreviewFrame::~WxPreviewFrame() {
     if (WxControlPrint* job = WxControlPrint::GetPrintControl()) job->PreviewClosed();
@@ -17,4 +20,14 @@ void WxPreviewFrame::Start() {
     InitializeWithModality(wxPreviewFrame_AppModal);
     Centre(wxBOTH);
     Show(true);
+    // Handled after the screen that asked for the preview has ended and given the focus back to
+    // the main window (which the toolkit then brings to the front).
+    auto* event = new wxCommandEvent(wxEVT_MY_MAKE_MODAL, GetId());
+    event->SetEventObject(this);
+    QueueEvent(event);
+}
+
+void WxPreviewFrame::WxOnMakeModal(wxCommandEvent&) {
+    // The preview is modal: it stands in front of the program's other windows.
+    if (IsShown()) Raise();
 }

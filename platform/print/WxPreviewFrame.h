@@ -10,6 +10,10 @@ public:
                    const wxPoint& position, const wxSize& size);
     ~WxPreviewFrame() override;
 
-    // Initialises the frame modal to the application, centres and shows it.
+    // Initialises the frame modal to the application, centres and shows it; once the events
+    // of the moment are handled, it comes to the front.
     void Start();
+
+private:
+    void WxOnMakeModal(wxCommandEvent& event);
 };

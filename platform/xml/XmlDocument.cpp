@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "XmlDocumentController.h"
+#include "XmlEscape.h"
 
 // The parser's tree before it becomes the model: every kind of node the parser reports that the
 // model's rules look at (elements, text, CDATA sections, comments).
@@ -476,40 +477,9 @@ WxXmlDocumentController* WxXmlElement::Controller() const {
 
 // ---- Writers ----
 
-std::string xmlwriter::Escape(std::string_view text, bool attribute) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                if (attribute) {
-                    out += "&quot;";
-                } else {
-                    out += c;
-                }
-                break;
-            default:
-                // No C0 control character but TAB, LF and CR is allowed in an XML document.
-                if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
-                out += c;
-        }
-    }
-    return out;
-}
-
 void xmlwriter::WriteXmlNode(std::string& out, const WxXmlNode& node, int depth, bool escape) {
     if (node.IsText()) {
-        out += escape ? Escape(node.GetContent(), false) : node.GetContent();
+        out += escape ? EscapeXml(node.GetContent(), XmlQuote::Keep) : node.GetContent();
         return;
     }
     out += '<';
@@ -518,7 +488,7 @@ void xmlwriter::WriteXmlNode(std::string& out, const WxXmlNode& node, int depth,
         out += ' ';
         out += attribute->GetName();
         out += "=\"";
-        out += escape ? Escape(attribute->GetValue(), true) : attribute->GetValue();
+        out += escape ? EscapeXml(attribute->GetValue(), XmlQuote::Escape) : attribute->GetValue();
         out += '"';
     }
     const std::size_t count = node.GetChildCount();

@@ -309,11 +309,8 @@ private:
 
 // The text forms of the writers, shared by the document and the nodes.
 namespace xmlwriter {
-// The document writer's escaping: &, < and > always, and " in attribute values; C0 control
-// characters other than TAB, LF and CR are dropped.
-std::string Escape(std::string_view text, bool attribute);
-// Writes node at depth with the layout of the document writer; escape false: the node-text
-// writer (nothing escaped).
+// Writes node at depth with the layout of the document writer (text escaped by EscapeXml);
+// escape false: the node-text writer (nothing escaped).
 void WriteXmlNode(std::string& out, const WxXmlNode& node, int depth, bool escape);
 }  // namespace xmlwriter
 

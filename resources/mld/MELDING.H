@@ -172,6 +172,7 @@
 #define MSG_AFDRUK_GEEN_AANGIFTE 16152 //"Let op: deze afdruk is voor uw eigen administratie en is geen aangifte."
 #define MSG_AFDRUK_LABEL_NAAM 16153 //"Naam"
 #define MSG_AFDRUK_LABEL_BSN 16154 //"Burgerservicenummer"
+#define MSG_AFDRUK_IN_BESTAND 16155 //"De afdruk staat in het bestand:\n%s"
 #define MSG_AFDRUK_VOORBEREIDEN_FOUT 16217 //"Het afdrukken kan niet worden voorbereid."
 
 #endif

@@ -6,18 +6,47 @@
 
 namespace modelpad {
 
+namespace {
+NaamWaarnemer* gWaarnemer = nullptr;
+}  // namespace
+
+ScopedNaamWaarnemer::ScopedNaamWaarnemer(NaamWaarnemer* waarnemer) : m_vorige(gWaarnemer) {
+    gWaarnemer = waarnemer;
+}
+
+ScopedNaamWaarnemer::~ScopedNaamWaarnemer() {
+    gWaarnemer = m_vorige;
+}
+
+bool StandIn::KomtNog(const std::string& pad) const {
+    for (const char* naam : KomendeNamen()) {
+        const std::string n(naam);
+        if (pad == n ||
+            (n.size() > pad.size() && n.compare(0, pad.size(), pad) == 0 && n[pad.size()] == '.')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MeldNaam(Component* owner, const char* naam, bool gevonden, bool kind) {
+    if (gWaarnemer) gWaarnemer->Gevraagd(owner, naam ? naam : "", gevonden, kind);
+}
+
 Component* Kind(Component* owner, std::initializer_list<const char*> namen) {
     Component* c = owner;
     for (const char* naam : namen) {
-        if (!c) return nullptr;
-        c = Component::Index(Component::ObjectID(naam, c->Item()));
+        // After a name that leads nowhere the rest is still reported, asked of nothing.
+        Component* kind = c ? Component::Index(Component::ObjectID(naam, c->Item())) : nullptr;
+        MeldNaam(c, naam, kind != nullptr, true);
+        c = kind;
     }
     return c;
 }
 
 EVariant Lees(Component* c, const char* lid, bool raw) {
-    if (!c) return EVariant();
-    const int m = c->MethodID(lid);
+    const int m = c ? c->MethodID(lid) : -1;
+    MeldNaam(c, lid, m >= 0);
     return m < 0 ? EVariant() : c->Method(m, EVariant::NULLVariant, raw);
 }
 
@@ -41,13 +70,15 @@ EVariant LeesVanafRoot(const char* pad) {
     GomRefType kind = GRT_NONE;
     CGOM::Query(pad, &object, &member, -1, &kind);
     Component* c = Component::Index(object);
-    if (!c || kind < GRT_SAVED || member < 0) return EVariant();
+    const bool gevonden = c && kind >= GRT_SAVED && member >= 0;
+    MeldNaam(Component::Index(Component::RootIndex()), pad, gevonden);
+    if (!gevonden) return EVariant();
     return c->Method(member, EVariant::NULLVariant, false);
 }
 
 void Zet(Component* c, const char* lid, const EVariant& waarde) {
-    if (!c) return;
-    const int m = c->MethodID(lid, GRT_SAVED);
+    const int m = c ? c->MethodID(lid, GRT_SAVED) : -1;
+    MeldNaam(c, lid, m >= 0);
     if (m >= 0) c->Method(m, waarde, true);
 }
 

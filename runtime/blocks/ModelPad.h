@@ -6,11 +6,48 @@
 // value and takes no write, so a rule keeps working while such a section holds fewer children.
 
 #include <initializer_list>
+#include <span>
+#include <string>
 
 #include "Component.h"
 #include "Vraag.h"
 
 namespace modelpad {
+
+// A section whose own classes are still to come stands at its real name and place (a stand-in).
+// Rules of other sections already read it by the names its own work will give; the stand-in lists
+// those paths below it ("dubbelBel.dubbelBelBox1.loon", "TotaalVermogen"), so that a test can tell
+// a real name that reads empty for now from one that will never lead anywhere.
+class StandIn {
+public:
+    virtual ~StandIn() = default;
+    virtual std::span<const char* const> KomendeNamen() const = 0;
+    // Whether pad is one of the listed paths or leads to one ("dubbelBel" for the path above).
+    bool KomtNog(const std::string& pad) const;
+};
+
+// Every lookup by name (a child, a member or rule, a path from the root) is reported to the
+// observer installed, with the component asked (null when the lookup before it led nowhere), the
+// name and whether it led somewhere. Tests install one to find reads that can only come back empty.
+class NaamWaarnemer {
+public:
+    virtual ~NaamWaarnemer() = default;
+    // kind: the name was asked for as a child (later names are asked below it).
+    virtual void Gevraagd(Component* owner, const std::string& naam, bool gevonden, bool kind) = 0;
+};
+// Installs an observer for its lifetime and puts the one before back after it.
+class ScopedNaamWaarnemer {
+public:
+    explicit ScopedNaamWaarnemer(NaamWaarnemer* waarnemer);
+    ~ScopedNaamWaarnemer();
+    ScopedNaamWaarnemer(const ScopedNaamWaarnemer&) = delete;
+    ScopedNaamWaarnemer& operator=(const ScopedNaamWaarnemer&) = delete;
+
+private:
+    NaamWaarnemer* m_vorige;
+};
+// Reports a lookup to the observer (readers by name outside this file call it).
+void MeldNaam(Component* owner, const char* naam, bool gevonden, bool kind = false);
 
 // The child reached from owner through the names in order; null where a name leads nowhere.
 Component* Kind(Component* owner, std::initializer_list<const char*> namen);

@@ -447,11 +447,11 @@ EVariant Component::Method(int member, const EVariant& value, bool raw, bool* ch
 }
 
 EVariant Component::AccessValue(EVariant& stored, const char* name, const EVariant& value, bool raw,
-                                bool notify) {
+                                bool notify, UndoLog log) {
     if (!raw && !Valid()) return EVariant(stored.Type(), stored.GetValuta());
     if (!value.IsNone()) {
         const int member = MethodID(name);
-        CTransaction::Add(m_index, member, stored, value);
+        if (log == UndoLog::Record) CTransaction::Add(m_index, member, stored, value);
         stored.TakeKindOf(value);
         stored.Init(value);
         if (notify) ModelHost::get().HostDoNotifyUsers(m_index, member);

@@ -146,9 +146,10 @@ public:
     static int AnderIndex(int index);
 
 protected:
-    // The accessor protocol of every data member (GOM_SAVED, GOM_TRANSIENT).
+    // The accessor protocol of every data member (GOM_SAVED, GOM_TRANSIENT ...); log Skip keeps
+    // the write out of the undo log (GOM_TRANSIENT_UNLOGGED).
     EVariant AccessValue(EVariant& stored, const char* name, const EVariant& value, bool raw,
-                         bool notify);
+                         bool notify, UndoLog log = UndoLog::Record);
 
     // Memoises a rule's result for the evaluation pass: return Memo([&] { ... });
     template <class F>

@@ -11,6 +11,7 @@
 //         GOM_SAVED(sOmschrijving, Omschrijving, TextKind(60));  // field, accessor, kind
 //         GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
 //         GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
+//         GOM_TRANSIENT_UNLOGGED(sPin, Pin, TextKind(5));        // never in the undo log
 //         GOM_VRULE(EDIOmschrijving);                             // virtual rule
 //         GOM_RULE(TXTRegel);                                      // plain rule
 //         GOM_END_MEMBERS();
@@ -47,6 +48,9 @@ enum GomRefType : int {
     GRT_TRANSIENT = 4,  // data member that is not saved and is restored when its undo frame commits
     GRT_RULE = 8,       // rule: a computed value, an action, a text, a check
 };
+
+// Whether a write of a data member is recorded in the undo log of the open transaction.
+enum class UndoLog : bool { Record, Skip };
 
 // A data member's accessor or a rule: (value, raw, notify) -> value. The none value reads, any
 // other value sets; raw skips the applicability test; notify announces a change to the screens.
@@ -135,13 +139,14 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
                   "member lines belong between GOM_MEMBERS and GOM_END_MEMBERS, one a line")
 
 // storage is empty for a field of each component, or "static inline" for a value held once for
-// the class (every instance reads and writes the same value).
-#define GOM_VALUE_(storage, kindtag, field, Accessor, ...)                                     \
+// the class (every instance reads and writes the same value); log says whether writes are
+// recorded in the undo log.
+#define GOM_VALUE_(storage, kindtag, log, field, Accessor, ...)                                \
     static_assert(sizeof(#__VA_ARGS__) > 1, "give the kind of member " #field);                \
     storage EVariant field{__VA_ARGS__};                                                       \
     virtual EVariant Accessor(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
                               bool notify = false) {                                           \
-        return AccessValue(field, #field, value, raw, notify);                                 \
+        return AccessValue(field, #field, value, raw, notify, log);                            \
     }                                                                                          \
     bool Accessor##_CMP(MemberFn fn) const {                                                   \
         return MethodCMP(#field, fn);                                                          \
@@ -153,15 +158,21 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
     static_assert(true)
 
 // A data member saved in the return data file: GOM_SAVED(field, Accessor, kind).
-#define GOM_SAVED(field, Accessor, ...) GOM_VALUE_(, GRT_SAVED, field, Accessor, __VA_ARGS__)
+#define GOM_SAVED(field, Accessor, ...) \
+    GOM_VALUE_(, GRT_SAVED, UndoLog::Record, field, Accessor, __VA_ARGS__)
 // A transient data member: GOM_TRANSIENT(field, Accessor, kind).
 #define GOM_TRANSIENT(field, Accessor, ...) \
-    GOM_VALUE_(, GRT_TRANSIENT, field, Accessor, __VA_ARGS__)
+    GOM_VALUE_(, GRT_TRANSIENT, UndoLog::Record, field, Accessor, __VA_ARGS__)
+// A transient data member whose writes are never recorded in the undo log, so that no copy of
+// its values is kept there (a PIN): GOM_TRANSIENT_UNLOGGED(field, Accessor, kind). A rollback
+// leaves it as it is, and a commit does not put it back.
+#define GOM_TRANSIENT_UNLOGGED(field, Accessor, ...) \
+    GOM_VALUE_(, GRT_TRANSIENT, UndoLog::Skip, field, Accessor, __VA_ARGS__)
 // The same for a value held once for the class instead of once per component.
 #define GOM_CLASS_SAVED(field, Accessor, ...) \
-    GOM_VALUE_(static inline, GRT_SAVED, field, Accessor, __VA_ARGS__)
+    GOM_VALUE_(static inline, GRT_SAVED, UndoLog::Record, field, Accessor, __VA_ARGS__)
 #define GOM_CLASS_TRANSIENT(field, Accessor, ...) \
-    GOM_VALUE_(static inline, GRT_TRANSIENT, field, Accessor, __VA_ARGS__)
+    GOM_VALUE_(static inline, GRT_TRANSIENT, UndoLog::Record, field, Accessor, __VA_ARGS__)
 
 #define GOM_RULE_(virt, Name)                                                           \
     virt EVariant Name(const EVariant& value = EVariant::NULLVariant, bool raw = false, \

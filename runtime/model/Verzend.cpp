@@ -35,16 +35,6 @@ CVerzend* VerzendVan(bool partner) {
 // ---------------------------------------------------------------------------------------------
 // CHandtekening
 
-EVariant CHandtekening::PinWaarde(EVariant& stored, const char* name, const EVariant& value,
-                                  bool raw, bool notify) {
-    if (!raw && !Valid()) return EVariant(stored.Type(), stored.GetValuta());
-    if (!value.IsNone()) {
-        stored.Init(value);  // a PIN field always has its text kind
-        if (notify) ModelHost::get().HostDoNotifyUsers(Item(), MethodID(name));
-    }
-    return stored;
-}
-
 EVariant CHandtekening::ResetPin(const EVariant&, bool, bool) {
     Pin1(EVariant(AD_STRING), true);
     Pin2(EVariant(AD_STRING), true);

@@ -9,30 +9,14 @@
 #include "Component.h"
 #include "EVariant.h"
 
-// A transient PIN field of the signature: like GOM_TRANSIENT(field, Accessor, TextKind(5)), but
-// its writes are never recorded in the undo log, so no copy of a PIN is kept there.
-#define VERZEND_PIN_FIELD_(field, Accessor)                                                    \
-    EVariant field{TextKind(5)};                                                               \
-    virtual EVariant Accessor(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
-                              bool notify = false) {                                           \
-        return PinWaarde(field, #field, value, raw, notify);                                   \
-    }                                                                                          \
-    bool Accessor##_CMP(MemberFn fn) const {                                                   \
-        return MethodCMP(#field, fn);                                                          \
-    }                                                                                          \
-    static constexpr MemberEntry _gom_entry(gom_detail::At<__LINE__>) {                        \
-        GOM_CHECK_LINE_();                                                                     \
-        return {#field, static_cast<MemberFn>(&_gom_self::Accessor), GRT_TRANSIENT};           \
-    }                                                                                          \
-    static_assert(true)
-
 // The signature of a send: the PIN as typed twice and the type of signature. The shared class
 // never applies; the income-tax signature decides when it does.
 class CHandtekening : public Component {
 public:
     GOM_MEMBERS(CHandtekening, Component);
-    VERZEND_PIN_FIELD_(sPin1, Pin1);
-    VERZEND_PIN_FIELD_(sPin2, Pin2);
+    // The PIN fields are kept out of the undo log, so that no copy of a PIN is kept there.
+    GOM_TRANSIENT_UNLOGGED(sPin1, Pin1, TextKind(5));
+    GOM_TRANSIENT_UNLOGGED(sPin2, Pin2, TextKind(5));
     // One signature type for both persons: "P" is a PIN signature.
     GOM_CLASS_TRANSIENT(cHandtekeningType, HandtekeningType, AD_CHAR);
     // Clears both PIN fields.
@@ -52,11 +36,6 @@ public:
     bool Valid() override { return false; }
     // Shows message 5510 once a PIN signature is chosen on a signature that applies.
     void evtAfterSetValue(MemberFn member) override;
-
-private:
-    // The accessor protocol of Component::AccessValue without the undo log.
-    EVariant PinWaarde(EVariant& stored, const char* name, const EVariant& value, bool raw,
-                       bool notify);
 };
 
 // The send section of one person's return.

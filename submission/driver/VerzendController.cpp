@@ -12,6 +12,7 @@
 #include "GOM.h"
 #include "GomRef.h"
 #include "MessageStack.h"
+#include "ModelPad.h"
 #include "ProgressDialog.h"
 #include "WebserviceClient.h"
 #include "XmlDocumentController.h"
@@ -165,10 +166,10 @@ void VerzendController::CleanUp() {
 bool VerzendController::SchrijfWaarde(const char* path, const char* text) {
     if (IsLeeg(path) || !text) return false;
     GOMREF* ref = GOMREF::GetGOMDataRef(nullptr, path);
-    if (!ref) return false;
-    const int object = ref->GetObjectID();
-    const int member = ref->GetMemberID();
-    ref->Release(nullptr);
+    const int object = ref ? ref->GetObjectID() : -1;
+    const int member = ref ? ref->GetMemberID() : -1;
+    if (ref) ref->Release(nullptr);
+    modelpad::MeldNaam(Component::Index(Component::RootIndex()), path, object >= 0 && member >= 0);
     if (object < 0 || member < 0) return false;
     // The reply of the send is part of the send itself: no question about changing a return
     // that was already sent.

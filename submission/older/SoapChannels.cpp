@@ -11,6 +11,7 @@
 #include "SigPipe.h"
 #include "SoapLogger.h"
 #include "TremloBindings.h"
+#include "XmlEscape.h"
 
 namespace {
 
@@ -113,8 +114,9 @@ bool CSoapMirno::createSoapEnvelope(CSoapMirnoParam& param) {
 
     std::string envelope = std::string("<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"") + kSoapEnvelopeNs +
                            "\" encodingStyle=\"" + kSoapEncodingNs +
-                           "\"><SOAP-ENV:Header><UserId>" + XmlEscape(param.userId) +
-                           "</UserId><Wachtwoord>" + XmlEscape(param.password) +
+                           "\"><SOAP-ENV:Header><UserId>" +
+                           EscapeXml(param.userId, XmlQuote::Escape) + "</UserId><Wachtwoord>" +
+                           EscapeXml(param.password, XmlQuote::Escape) +
                            "</Wachtwoord></SOAP-ENV:Header><SOAP-ENV:Body>" + body.str() +
                            "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
     if (!param.stream) {

@@ -121,29 +121,3 @@ std::string NormaliseErrorCode(const char* faultCode, bool trelk) {
             return "-1";
     }
 }
-
-std::string XmlEscape(const char* text) {
-    std::string out;
-    for (const char* p = text ? text : ""; *p; ++p) {
-        switch (*p) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += *p;
-        }
-    }
-    return out;
-}

@@ -92,6 +92,3 @@ protected:
 
 // The error code of a failed call from its fault code (the older channels' normalisation).
 std::string NormaliseErrorCode(const char* faultCode, bool trelk);
-
-// Text with &, <, >, " and ' escaped for XML content.
-std::string XmlEscape(const char* text);

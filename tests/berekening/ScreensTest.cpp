@@ -1,7 +1,8 @@
 // The credit, Zvw and overview screens over the real return model and the installed resources:
 // the two questions whose names are 32 characters long are asked on their screens and their
 // answers change the computation; a credit screen without questions keeps its title and says so;
-// the credit questions say "u" on the declarant's screen and the partner's name on the partner's;
+// the credit questions and the computation say "u" on the declarant's screen and the partner's
+// name on the partner's; the civil status says "no fiscal partner" only after the last answer;
 // the overview shows the rates as percentages, negative intermediate amounts with their sign and
 // warns when the return is incomplete; every message the computation raises has its text. The
 // notices on the payout of the general credit and the payout heading follow the household, and
@@ -216,6 +217,47 @@ TEST_F(Screens, TheCreditQuestionsNameThePersonWhoseScreenItIs) {
                   declarant ? "Had u in 2012 recht op een Wajong-uitkering?"
                             : "Had A. de Vries-Bakker in 2012 recht op een Wajong-uitkering?");
     }
+}
+
+TEST_F(Screens, TheComputationNamesThePersonWhoseScreenItIs) {
+    // Spouses filing jointly: the computation says "u" on the declarant's screen and the
+    // partner's name on the partner's.
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1980", "28-02-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    for (const bool declarant : {false, true}) {
+        SCOPED_TRACE(declarant ? "declarant" : "partner");
+        Open("BEREKEN", declarant);
+        EXPECT_EQ(Label("@@<txt.kanKunt()> verrekenen"),
+                  declarant ? "Heffingskortingen die u kunt verrekenen"
+                            : "Heffingskortingen die A. de Vries-Bakker kan verrekenen");
+    }
+}
+
+// That the declarant had no fiscal partner is a conclusion: the note shows once every question
+// that leads to it is answered, never as soon as a marriage or a cohabitation is answered yes.
+TEST_F(Screens, TheNoFiscalPartnerNoteWaitsForTheLastAnswer) {
+    OpenMain();
+    FillDeclarant("12-03-1980");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "BURGSTAT");
+    const std::string note = "U had in 2012 geen fiscale partner.";
+    const std::string staat = "aangever.burgerlijkeStaat.";
+    const std::string samen = staat + "samenwonend.";
+    EXPECT_TRUE(Answer(staat + "getrouwdVraag", 'J'));
+    EXPECT_EQ(Label(note), "");
+    EXPECT_TRUE(Answer(staat + "getrouwdVraag", 'N'));
+    EXPECT_TRUE(Answer(staat + "samenwonendVraag", 'J'));
+    EXPECT_EQ(Label(note), "");
+    // A housemate the whole year who meets none of the criteria: no fiscal partner.
+    EXPECT_TRUE(Answer(samen + "heleJaarAdresVraag", 'J'));
+    const std::string criterium = samen + "partnerCriterium.";
+    AnswerNoWhereAsked({samen + "verzorgingshuisVraag", samen + "overlijdensVraag",
+                        criterium + "notarielContract", criterium + "samenKind",
+                        criterium + "erkendKind", criterium + "partnerPensioen",
+                        criterium + "eigenWoning", criterium + "kindOpAdres",
+                        criterium + "huisgenootWasFipa", samen + "keuzeFiscalePartnerVraag"});
+    EXPECT_EQ(Label(note), note + " U doet alleen aangifte voor uzelf.");
 }
 
 // The notice that a short partnership gives no payout of the general credit, and the payout

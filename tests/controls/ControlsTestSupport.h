@@ -8,7 +8,7 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
-#include "FakeNumericView.h"
+#include "EngineNumericRules.h"
 #include "PlatformHost.h"
 #include "WxPlatformControl.h"
 
@@ -20,8 +20,10 @@ struct FakeView {
     bool enabled = true;
     PlatformControl* control = nullptr;
     // Numeric views: digits before the comma, decimals, negatives.
-    FakeNumericView numeric{9, 0, true};
+    EngineNumericRules numeric{9, 0, true};
     std::string valuta = "EUR";
+    // A text view: the display form is the typed form.
+    bool plain = false;
     std::string text;
     std::vector<std::string> saved;
     bool refuseSave = false;
@@ -95,9 +97,10 @@ public:
         return true;
     }
     void ViewFormatDisplay(BaseView* view, std::string& text) override {
-        text = FakeView::of(view).numeric.FormatEdit(text);
+        if (!FakeView::of(view).plain) text = FakeView::of(view).numeric.FormatEdit(text);
     }
-    void ViewUnformatDisplay(BaseView*, std::string& text) override {
+    void ViewUnformatDisplay(BaseView* view, std::string& text) override {
+        if (FakeView::of(view).plain) return;
         std::string plain;
         for (char c : text)
             if (c != '.') plain += c;

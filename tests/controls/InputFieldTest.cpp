@@ -13,7 +13,7 @@ namespace {
 class InputFieldTest : public ControlsTest {
 protected:
     WxControlIValue* Amount(FakeView& view, int digits, int decimals, bool negative) {
-        view.numeric = FakeNumericView(digits, decimals, negative);
+        view.numeric = EngineNumericRules(digits, decimals, negative);
         auto* field = dynamic_cast<WxControlIValue*>(Make(view, 100, 10, [&] {
             return WxFactory::Get()->CreateIValue(view.view(), 12, 10, negative);
         }));
@@ -64,7 +64,7 @@ TEST_F(InputFieldTest, CommaInFieldWithoutDecimalsShowsWarning1019) {
 
 TEST_F(InputFieldTest, BalanceFieldRefusesMinusWhateverTheFlag) {
     FakeView view;
-    view.numeric = FakeNumericView(9, 0, true);
+    view.numeric = EngineNumericRules(9, 0, true);
     auto* field = dynamic_cast<WxControlIBalance*>(Make(view, 100, 10, [&] {
         return WxFactory::Get()->CreateIBalance(view.view(), 11, 10, true);
     }));
@@ -195,7 +195,7 @@ TEST_P(TypedFieldTips, DescribeDigitsAndDecimals) {
     host.texts[1303] = " (euro's en centen)";
     host.texts[1305] = ", zonder centen";
     FakeView view;
-    view.numeric = FakeNumericView(c.digits, c.decimals, c.negative);
+    view.numeric = EngineNumericRules(c.digits, c.decimals, c.negative);
     WxFactory& factory = *WxFactory::Get();
     auto tipOf = [](PlatformControl* control) {
         auto* window = dynamic_cast<wxWindow*>(control);

@@ -211,7 +211,8 @@ TEST_F(RowTest, SecondLineStartsAVerticalSizer) {
     EXPECT_EQ(column->GetOrientation(), wxVERTICAL);
     ASSERT_EQ(column->GetItemCount(), 2u);
     EXPECT_EQ(column->GetItem(static_cast<size_t>(0))->GetSizer()->GetMinSize().y, 30);
-    EXPECT_EQ(second->GetPosition().y, 30);
+    // The second line starts at 30; a text label stands its inset lower in it.
+    EXPECT_EQ(second->GetPosition().y, 30 + second->TextInset());
 }
 
 TEST_F(RowTest, RightAlignedOnlyChildEndsAtItsX) {

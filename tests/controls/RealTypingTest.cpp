@@ -2,8 +2,17 @@
 
 #include <wx/uiaction.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "ControlsTestSupport.h"
 #include "FocusHandler.h"
+#include "TestFiles.h"
 #include "TextConv.h"
 #include "WxFactory.h"
 #include "WxInputControls.h"
@@ -46,7 +55,7 @@ protected:
 
 TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
     FakeView view;
-    view.numeric = FakeNumericView(9, 0, false);
+    view.numeric = EngineNumericRules(9, 0, false);
     TypeInto(view, 12, 10, false, "1234");
     if (!field) return;
     EXPECT_EQ(ToModelText(field->GetValue()), "1.234");
@@ -61,7 +70,7 @@ TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
 
 TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
     FakeView view;
-    view.numeric = FakeNumericView(9, 2, true);
+    view.numeric = EngineNumericRules(9, 2, true);
     TypeInto(view, 14, 12, true, "1234567");
     if (!field) return;
     ASSERT_EQ(ToModelText(field->GetValue()), "1.234.567");
@@ -75,6 +84,88 @@ TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
     field->SetInsertionPointEnd();
     EXPECT_EQ(Press({'.', '5', '-'}), "-23.467,5");
     EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition());
+}
+
+TEST_F(RealTypingTest, AmountSelectedAndTypedOverIsReplacedDigitByDigit) {
+    // The engine's own answer to "does another digit fit": 9 digits, typed over "40.000".
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 0, false);
+    TypeInto(view, 12, 10, false, "40000");
+    if (!field) return;
+    ASSERT_EQ(ToModelText(field->GetValue()), "40.000");
+    field->SelectAll();
+    EXPECT_EQ(Press({'3', '5', '0', '0', '0'}), "35.000");
+    // A full field takes no further digit, with or without the caret at the end.
+    field->SelectNone();
+    field->SetInsertionPointEnd();
+    EXPECT_EQ(Press({'1', '2', '3', '4', '5', '6'}), "350.001.234");
+}
+
+// Standard error of the process goes to a file while the object lives; Count reads it back.
+class CapturedErrors {
+public:
+    CapturedErrors() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int file = open(dir_.file("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, 2);
+        close(file);
+    }
+    ~CapturedErrors() { Restore(); }
+    // The lines written that hold the text (also copied to the real standard error).
+    int Count(const std::string& text) {
+        Restore();
+        std::ifstream in(dir_.file("stderr.txt"));
+        int count = 0;
+        for (std::string line; std::getline(in, line);) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            if (line.find(text) != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    TempDir dir_;
+    int saved_ = -1;
+};
+
+// A text field full to its length: further characters are refused with a word to the user, and
+// leaving the field, whose text is wider than the field, gives no text-layout complaint.
+TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
+    host.texts[1021] = "In dit veld passen ten hoogste %d tekens.";
+    FakeView nameView;
+    nameView.plain = true;
+    FakeView otherView;
+    otherView.plain = true;
+    auto* name = dynamic_cast<WxControlIText*>(Make(nameView, 10, 10, [&] {
+        return WxFactory::Get()->CreateIText(nameView.view(), 12, 6, eInputFilterNone);
+    }));
+    auto* other = dynamic_cast<WxControlIText*>(Make(otherView, 10, 60, [&] {
+        return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
+    }));
+    ASSERT_TRUE(name && other);
+    frame->Raise();
+    FocusHandler::SetFocus(name, false);
+    Pump(200);
+    if (wxWindow::FindFocus() != name) GTEST_SKIP() << "the X server gives the frame no focus";
+    wxUIActionSimulator keys;
+    keys.Text("abcdefghijklmnop");
+    Pump(400);
+    if (name->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    EXPECT_EQ(ToModelText(name->GetValue()), "abcdefghijkl");
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"In dit veld passen ten hoogste 12 tekens."}));
+    EXPECT_EQ(wxWindow::FindFocus(), name);
+    CapturedErrors errors;
+    FocusHandler::SetFocus(other, false);
+    Pump(300);
+    EXPECT_EQ(errors.Count("Pango"), 0);
 }
 
 }  // namespace

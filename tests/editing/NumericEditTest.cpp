@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FakeNumericView.h"
+#include "EngineNumericRules.h"
 #include "NumericEdit.h"
 
 namespace {
@@ -16,6 +16,7 @@ struct Field {
     int caret = 0;
     bool beep = false;
     bool warning = false;
+    bool tooManyDigits = false;
     int modified = 0;
 
     explicit Field(const std::string& marked) {
@@ -31,6 +32,7 @@ struct Field {
     void apply(const NumericEditResult& r) {
         beep |= r.beep;
         warning |= r.warnNoDecimals;
+        tooManyDigits |= r.tooManyDigits;
         if (r.setText) {
             text = r.text;
             ++modified;
@@ -57,22 +59,30 @@ struct Field {
         apply(typed);
         if (typed.consumed) return;
         if (control) return;
+        const std::string was = text;
         if (code == kKeyBack) {
             if (caret == 0) return;
             text.erase(static_cast<size_t>(--caret), 1);
-            apply(edit.TextChanged(text, caret, false));
+            apply(edit.TextChanged(text, caret, false, was));
         } else if (code == kKeyDelete) {
             if (caret >= static_cast<int>(text.size())) return;
             text.erase(static_cast<size_t>(caret), 1);
-            apply(edit.TextChanged(text, caret, false));
+            apply(edit.TextChanged(text, caret, false, was));
         } else {
             const int before = caret;
             text.insert(static_cast<size_t>(before), 1, static_cast<char>(code));
-            const NumericEditResult changed = edit.TextChanged(text, before, false);
+            const NumericEditResult changed = edit.TextChanged(text, before, false, was);
             apply(changed);
             caret = std::min(before + 1, static_cast<int>(text.size()));
             if (changed.deferCaret && changed.caret > 0) caret = changed.caret;
         }
+    }
+    // The toolkit pastes a text at the caret; the caret it reports is the one after it.
+    void paste(NumericEdit& edit, const std::string& pasted) {
+        const std::string was = text;
+        text.insert(static_cast<size_t>(caret), pasted);
+        caret += static_cast<int>(pasted.size());
+        apply(edit.TextChanged(text, caret, false, was));
     }
 };
 
@@ -92,7 +102,7 @@ class NumericEditTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NumericEditTable, KeysGiveTextCaretAndWarning) {
     const Case& c = GetParam();
-    FakeNumericView view(c.digits, c.decimals, c.negative);
+    EngineNumericRules view(c.digits, c.decimals, c.negative);
     NumericEdit edit(view, c.negative);
     Field field(c.before);
     for (const std::string& key : c.keys)
@@ -149,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumericEditTable, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NumericEdit, SelectedDigitIsReplacedEvenWhenFull) {
-    FakeNumericView view(4, 0, false);
+    EngineNumericRules view(4, 0, false);
     NumericEdit edit(view, false);
     // Without a selection the fifth digit has no room; with the last digit selected it does.
     EXPECT_TRUE(edit.Char('9', false, "1.234", 5, false).beep);
@@ -157,22 +167,53 @@ TEST(NumericEdit, SelectedDigitIsReplacedEvenWhenFull) {
 }
 
 TEST(NumericEdit, LongAndMinusOnlyTextsAreNotReformatted) {
-    FakeNumericView view(40, 0, true);
+    EngineNumericRules view(40, 0, true);
     NumericEdit edit(view, true);
-    EXPECT_FALSE(edit.TextChanged("-", 1, false).setText);
-    EXPECT_FALSE(edit.TextChanged(std::string(30, '1'), 30, false).setText);
-    EXPECT_TRUE(edit.TextChanged(std::string(29, '1'), 29, false).setText);
+    EXPECT_FALSE(edit.TextChanged("-", 1, false, "").setText);
+    EXPECT_FALSE(edit.TextChanged(std::string(30, '1'), 30, false, "").setText);
+    EXPECT_TRUE(edit.TextChanged(std::string(29, '1'), 29, false, "").setText);
 }
 
 TEST(NumericEdit, ReformatAfterAddedSeparatorDefersTheCaret) {
-    FakeNumericView view(9, 0, true);
+    EngineNumericRules view(9, 0, true);
     NumericEdit edit(view, true);
-    const NumericEditResult r = edit.TextChanged("1234", 3, false);
+    const NumericEditResult r = edit.TextChanged("1234", 3, false, "123");
     EXPECT_EQ(r.text, "1.234");
     EXPECT_EQ(r.caret, 5);
     EXPECT_TRUE(r.deferCaret);
     // With a selection at key down the extra step is not taken.
-    EXPECT_EQ(edit.TextChanged("1234", 3, true).caret, 4);
+    EXPECT_EQ(edit.TextChanged("1234", 3, true, "123").caret, 4);
+}
+
+// A pasted number that does not fit is refused whole, never cut to the digits that fit; one that
+// fits is re-formatted. Leading zeros carry no value and are dropped without a word.
+TEST(NumericEdit, APasteThatWouldLoseDigitsIsRefusedAndTold) {
+    struct PasteCase {
+        int digits;
+        int decimals;
+        const char* before;
+        const char* pasted;
+        const char* after;
+        bool refused;
+    };
+    const PasteCase cases[] = {
+        {10, 0, "|", "123456789012", "|", true},
+        {10, 0, "4|", "12345678901", "4|", true},
+        {10, 0, "|", "1234567890", "1.234.567.890|", false},
+        {10, 0, "|", "007", "7|", false},
+        {10, 2, "1|", ",505", "1|", true},
+        {10, 2, "1|", ",5", "1,5|", false},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.pasted);
+        EngineNumericRules view(c.digits, c.decimals, false);
+        NumericEdit edit(view, false);
+        Field field(c.before);
+        field.paste(edit, c.pasted);
+        EXPECT_EQ(field.marked(), c.after);
+        EXPECT_EQ(field.tooManyDigits, c.refused);
+        EXPECT_EQ(field.beep, c.refused);
+    }
 }
 
 }  // namespace

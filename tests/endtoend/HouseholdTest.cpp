@@ -1,15 +1,29 @@
 // Whole returns of four households, read through model paths as the screens read them. Every
 // figure is worked out by hand from the 2012 parameters named in each test's comment; the
-// brackets and premiums are rounded down to whole euros each.
+// brackets and premiums are rounded down to whole euros each. Every read by name the rules make
+// on the way must lead to a child, member or rule of the model.
 
+#include <memory>
 #include <string>
 
 #include "AssessmentFixture.h"
+#include "NaamRegister.h"
 
 namespace {
 
 class HouseholdTest : public AssessmentTest {
 protected:
+    void SetUp() override {
+        AssessmentTest::SetUp();
+        namen = std::make_unique<NaamRegister>();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(namen->AllesGevonden());
+        namen.reset();
+        AssessmentTest::TearDown();
+    }
+    std::unique_ptr<NaamRegister> namen;
+
     // An amount of the declarant's ("aangever") or the partner's ("partner") return.
     static EVariant Lees(const std::string& persoon, const std::string& pad) {
         return Pad((persoon + "." + pad).c_str());

@@ -25,14 +25,21 @@ namespace {
         if (!std::getenv("VELMORA_REALWALK_ALL")) GTEST_SKIP() << (defect); \
     } while (false)
 
-constexpr const char* kFirstScreen =
-    "issue 41: a new return's first screen has no focused field (what is typed first is lost) "
-    "and its questions about the refund account do not show, so F3 and Verder refuse it";
+constexpr const char* kNoFocusOnNewScreen =
+    "issue 41: a newly opened screen has no focused field, so the first key of a screen is lost "
+    "or lands on the wrong answer (on \"Burgerlijke staat\" the Tab, Space of \"Nee\" ticks "
+    "\"Ja\" of the first question) and the walkthrough cannot answer by keyboard";
 constexpr const char* kPin = "97531";
 // Where the personal data screen shows the field of the place of residence, from the top left of
 // the main window.
 constexpr std::pair<int, int> kPlaatsField{560, 187};
 constexpr const char* kPartnerPin = "86420";
+// The name field, and a column where the screen draws the bands of the section headings with the
+// rows of the address heading and of the refund account's heading (new return, personal data).
+constexpr std::pair<int, int> kNaamField{560, 57};
+constexpr int kBandX = 700;
+constexpr int kAdresBandY = 123;
+constexpr int kRekeningBandY = 269;
 
 // The line of a printout that starts with the label (after the indent), and the amount in its
 // right-hand column.
@@ -70,8 +77,15 @@ void ExpectFigures(const std::string& printed, std::initializer_list<Figure> fig
 
 class KeyboardWalk : public RealWalk {
 protected:
-    // The declarant's personal data, typed field after field from the focused name; both
-    // questions about the refund account answered no.
+    // Into the name field of the first screen by a click, while a new return's first screen
+    // comes up without a focused field.
+    void ClickName() {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
+        Settle();
+    }
+    // The declarant's personal data, typed field after field from the focused name; no tax
+    // adviser, both questions about the refund account answered no.
     void TypeDeclarant(const char* born) {
         TypeTab("J. de Vries");
         TypeTab("111222333");
@@ -80,6 +94,7 @@ protected:
         TypeTab("1234AB");
         TypeTab("Velmora");
         Tab();  // no telephone number
+        Tab();  // no tax adviser
         AnswerNo();
         AnswerNo();
     }
@@ -155,10 +170,11 @@ TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) 
 }
 
 TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
-    BLOCKED_BY(kFirstScreen);
+    BLOCKED_BY(kNoFocusOnNewScreen);
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    ClickName();
     TypeDeclarant("01061960");
     ASSERT_TRUE(Confirm("Burgerlijke staat"));
     AnswerNo();  // not married
@@ -235,10 +251,11 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
-    BLOCKED_BY(kFirstScreen);
+    BLOCKED_BY(kNoFocusOnNewScreen);
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    ClickName();
     TypeDeclarant("15031960");
     ASSERT_TRUE(Confirm("Burgerlijke staat"));
     AnswerYes();  // married
@@ -303,6 +320,27 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
               40000.0);
     EXPECT_TRUE(Bool(Value("partner.bDone")));
     EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
+}
+
+// A new return: the personal data typed on the first screen open the sections that follow them
+// (the tax adviser, the refund account), which are then drawn where the screen lays them out and
+// take their turn in the Tab order, so that the screen can be confirmed with the keyboard.
+TEST_F(KeyboardWalk, TypedPersonalDataBringTheRefundQuestionsOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    // Into the name field by a click: whether a new screen has a focused field is tested apart.
+    ClickName();
+    TypeDeclarant("01061960");
+    const xdrive::Area area = x.AreaOf(window);
+    // The band of the refund account's heading is drawn as the address heading's band is.
+    const auto pixel = [&](int y) {
+        const std::vector<unsigned char> rgb = x.Grab({area.x + kBandX, area.y + y, 1, 1});
+        return rgb;
+    };
+    EXPECT_EQ(pixel(kRekeningBandY), pixel(kAdresBandY)) << "the refund questions are not drawn";
+    // Both questions answered no with the keyboard: Verder (F3) takes the screen.
+    Press(Key::kF3);
+    EXPECT_TRUE(AwaitTitle("Burgerlijke staat", 10s)) << Title();
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
         return true;
     }
 
-    bool ovix = false;
+    bool ovix = true;  // the installed edition supports pre-filled data
     bool starting = false;
     bool dranvik = false;
     std::string signature = "Dec 13 2026 12:00:00";

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "Blok.h"
 #include "GomPrinter.h"
 #include "ReturnFixture.h"
 
@@ -196,21 +197,78 @@ TEST_F(Completeness, SectionsThatDoNotApplyNeverBlock) {
     EXPECT_FALSE(Bool(root->VDone()));
 }
 
-TEST_F(Completeness, WizardsCountOnlyInThePreFillEdition) {
+// Every row of these blocks is full.
+class VolleRegel : public CRegel {
+public:
+    bool IsVol() override { return true; }
+};
+class VolBlok : public CBlok {
+public:
+    VolBlok() : CBlok(1, 1) {}
+    void Create() override {
+        MaakRegels<VolleRegel>();
+        CBlok::Create();
+    }
+};
+
+// The declarant's pre-filled data list a property and a debt (blocks the pre-filled sections
+// will hold).
+class VoorinvulRoot : public VerdeelRoot {
+public:
+    void Create() override {
+        VerdeelRoot::Create();
+        onroerendeZaken.Create<VolBlok>(Aangever()->ovix(0), "onroerendeZaken", 1);
+        schulden.Create<VolBlok>(Aangever()->ovix(0), "schulden", 1);
+    }
+    ComponentArrayOf<VolBlok> onroerendeZaken;
+    ComponentArrayOf<VolBlok> schulden;
+};
+
+using Wizards = ReturnModelTest<VoorinvulRoot>;
+
+TEST_F(Wizards, ShowOnlyWithImportedPreFilledDataThatListSomething) {
+    // The installed edition supports pre-filled data: the return is complete without any
+    // imported, and the menu's list of screens to visit names no wizard.
+    ASSERT_TRUE(host.ovix);
     Huishouden(false);
     for (const Vlag& v : Vlaggen())
         v.zet(A(), P(), true);
+    ZQCOnroerendeZaken* onrZaken = A()->onrZakenWizard(0);
+    ZQCSchulden* schulden = A()->schuldWizard(0);
     Cache::Reset();
+    EXPECT_FALSE(onrZaken->Valid());
+    EXPECT_FALSE(schulden->Valid());
     EXPECT_TRUE(Bool(root->VWizardsDone()));
-    host.ovix = true;
-    Cache::Reset();
+    EXPECT_TRUE(Bool(root->VDone()));
+    EXPECT_TRUE(Bool(A()->ACTSaveValues()));
+    EXPECT_TRUE(A()->TXTmenuVIWOZ().IsNil());
+    EXPECT_TRUE(A()->TXTmenuVIWLENEN().IsNil());
+
+    // Imported data that list a property and a debt: the wizards apply, and once they were
+    // filled from the data they show and must be done.
+    Zet(A()->ovix(0), "bHasOVIX", EVariant(true));
+    EXPECT_TRUE(onrZaken->Valid());
+    EXPECT_TRUE(schulden->Valid());
+    EXPECT_FALSE(Bool(onrZaken->VISOnrZakenWizardZichtbaar()));
+    EXPECT_TRUE(Bool(root->VDone()));
+    Zet(A()->ovix(0), "bVoorinvullenWizardsDone", EVariant(true));
+    EXPECT_TRUE(Bool(onrZaken->VISOnrZakenWizardZichtbaar()));
+    EXPECT_TRUE(Bool(schulden->VISSchuldWizardZichtbaar()));
     EXPECT_FALSE(Bool(root->VWizardsDone()));
     EXPECT_FALSE(Bool(root->VDone()));
-    A()->onrZakenWizard(0)->Done(EVariant(true), true);
-    A()->schuldWizard(0)->Done(EVariant(true), true);
-    Cache::Reset();
+    EXPECT_TRUE(Bool(A()->ACTSaveValues()));
+    EXPECT_EQ(A()->TXTmenuVIWOZ().Get(), " 'Onroerende zaken',");
+    Zet(onrZaken, "bDone", EVariant(true));
+    Zet(schulden, "bDone", EVariant(true));
     EXPECT_TRUE(Bool(root->VDone()));
     EXPECT_TRUE(root->IsApplicatieSpecifiekeSchermenDone());
+
+    // Outside the pre-fill edition the wizards never count.
+    host.ovix = false;
+    Cache::Reset();
+    EXPECT_FALSE(onrZaken->Valid());
+    EXPECT_TRUE(Bool(root->VWizardsDone()));
+    EXPECT_TRUE(Bool(root->VDone()));
 }
 
 TEST_F(Root, PrintActionChoosesTheScriptAndRestoresTheSelection) {

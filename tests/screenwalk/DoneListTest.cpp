@@ -47,6 +47,34 @@ TEST_F(DoneList, AChangedTickOnAnotherScreenMakesTheWageTaskNotDone) {
     EXPECT_TRUE(Task("VBOX11")->IsDone());
 }
 
+// The menu shows the task.
+bool Offered(TaskController* task) {
+    return task && task->View() && task->View()->Visible();
+}
+
+TEST_F(DoneList, AJointReturnsTasksKeepTheirMarks) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "28-02-1977"));
+    // The partner's screen changes nothing the civil status asks or checks: its dates of death
+    // (none here) agree with the partner's birth date typed in after it.
+    EXPECT_TRUE(Task("AANGEVER")->IsDone());
+    EXPECT_TRUE(Task("BURGSTAT")->IsDone());
+    EXPECT_TRUE(Task("PARTNER", false)->IsDone());
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Task("BURGSTAT")->IsDone());
+
+    // A Zvw task the menu offers gets its mark once its screen is confirmed. With wages only,
+    // on which the contribution was withheld, neither person has anything to fill in there.
+    for (const bool declarant : {true, false}) {
+        TaskController* zvw = Task("ZVW", declarant);
+        ASSERT_NE(zvw, nullptr);
+        if (!Offered(zvw)) continue;
+        ASSERT_TRUE(main->doTask(zvw)) << ::testing::PrintToString(Shown());
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        EXPECT_TRUE(zvw->IsDone()) << (declarant ? "declarant" : "partner");
+    }
+}
+
 // The screen of assets made available, typed into as a user does: the result with its
 // exemption, and the checks that hold the screen until a balance and the roll-over question
 // are filled in.

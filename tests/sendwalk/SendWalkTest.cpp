@@ -207,6 +207,11 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
 
     // The send screen: the PIN signature chosen, then Verzenden (the screen's OK).
     EXPECT_FALSE(ShowsLabel("verzonden op"));
+    // In the installed edition, which supports pre-filled data, no wizard is waiting without
+    // imported data, and the menu names none of them.
+    EXPECT_TRUE(Bool(Value("/VWizardsDone()")));
+    EXPECT_EQ(Text("aangever.TXTmenuVIWOZ()"), "");
+    EXPECT_EQ(Text("aangever.TXTmenuVIWLENEN()"), "");
     EXPECT_TRUE(Choose("aangever.verzend.handtekening.cHandtekeningType", 'P'));
     loopback->service.Script({TremloReply()});
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
@@ -294,6 +299,24 @@ TEST_F(SendWalk, SignSendSaveAndPrint) {
     const fs::path expected = fs::path(VELMORA_SENDWALK_EXPECTED) / "aangifte-aangever.txt";
     if (std::getenv("VELMORA_UPDATE_EXPECTED")) std::ofstream(expected, std::ios::binary) << text;
     EXPECT_EQ(text, ReadFile(expected)) << "printout kept in " << printed;
+
+    // A change made after "Ja" and then thrown away leaves the return sent: its next change asks
+    // again.
+    Shown();
+    factory.ScriptReplies({eMsgReplyYes});
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), SentQuestion());
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(false));
+    factory.ScriptReplies({eMsgReplyNo});  // the changes of the screen are not kept
+    ASSERT_TRUE(main->doTask(Task("BURGSTAT"))) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(true));
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+    ASSERT_TRUE(main->doTask(Task("AANGEVER"))) << ::testing::PrintToString(Shown());
+    factory.ScriptReplies({eMsgReplyNo});
+    EXPECT_FALSE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
+    EXPECT_EQ(Shown(), SentQuestion());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
 
     // Opened again, the sent return asks again before it is changed. Yes changes it and the
     // return is no longer sent: no further change asks, and it is to be sent again.

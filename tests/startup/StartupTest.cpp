@@ -9,10 +9,13 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,17 +28,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The display of the test run.
+// Windows of the program may go between a look-up and the next request: such errors are
+// ignored, not fatal.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// The display of the test run. The X server may refuse a connection for a moment while
+// programs of the test end: the connection is tried again for a few seconds.
 class Display_ {
 public:
-    Display_() : display_(XOpenDisplay(nullptr)) {}
+    Display_() {
+        XSetErrorHandler(&IgnoreXError);
+        for (int i = 0; i < 50 && !display_; ++i) {
+            display_ = XOpenDisplay(nullptr);
+            if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
     ~Display_() {
         if (display_) XCloseDisplay(display_);
     }
     Display* get() const { return display_; }
 
 private:
-    Display* display_;
+    Display* display_ = nullptr;
 };
 
 // Asks a window to close, as the window manager does when the user closes it.
@@ -84,6 +100,92 @@ bool SaveScreen(Display* d, const std::string& path) {
     return static_cast<bool>(out);
 }
 
+// The colour of the button bar under each screen.
+constexpr unsigned long kBarRed = 155, kBarGreen = 155, kBarBlue = 205;
+
+// Whether the window shows the button bar under its screen with a button on its right side
+// (where "Verder" stands): a band of at least 20 rows of the bar's colour across the right two
+// thirds of the window, with something else than the bar's colour in its right half.
+bool ShowsButtonBar(Display* d, Window w) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(d, w, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage* image = XGetImage(d, w, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    const auto isBar = [&](int x, int y) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        return ((pixel & image->red_mask) >> 16) == kBarRed &&
+               ((pixel & image->green_mask) >> 8) == kBarGreen &&
+               (pixel & image->blue_mask) == kBarBlue;
+    };
+    const int left = attributes.width / 3;
+    int barRows = 0;
+    bool button = false;
+    for (int y = 0; y < attributes.height; ++y) {
+        int bar = 0;
+        for (int x = left; x < attributes.width; ++x)
+            bar += isBar(x, y) ? 1 : 0;
+        if (bar * 2 < attributes.width - left) continue;  // not a row of the bar
+        ++barRows;
+        for (int x = attributes.width / 2; x < attributes.width - 20 && !button; ++x)
+            button = !isBar(x, y);
+    }
+    XDestroyImage(image);
+    return barRows >= 20 && button;
+}
+
+// Waits until the window shows its button bar; false when it does not within the limit.
+bool AwaitButtonBar(Display* d, Window w, std::chrono::milliseconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (ShowsButtonBar(d, w)) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// A window manager on the display for the life of the object, when openbox is installed.
+class WindowManager {
+public:
+    WindowManager() {
+        const std::string found = Which("openbox");
+        if (found.empty()) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execl(found.c_str(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(1s);  // it takes over the display
+    }
+    ~WindowManager() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    bool Running() const { return pid_ > 0; }
+
+private:
+    static std::string Which(const std::string& name) {
+        const char* path = std::getenv("PATH");
+        std::string dirs = path ? path : "";
+        size_t start = 0;
+        while (start <= dirs.size()) {
+            const size_t end = std::min(dirs.find(':', start), dirs.size());
+            const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+            start = end + 1;
+        }
+        return {};
+    }
+    pid_t pid_ = -1;
+};
+
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -117,11 +219,15 @@ TEST_F(StartupTest, StartsToTheMenuAndRefusesASecondCopy) {
     fs::create_directories(VELMORA_ARTEFACTS);
     EXPECT_TRUE(SaveScreen(display.get(), std::string(VELMORA_ARTEFACTS) + "/startup-menu.ppm"));
 
-    // A second copy is refused with its reason and ends with status 1 (a box it shows is closed).
+    // A second copy is refused with its reason in a box, and ends with status 1 once the box
+    // is closed.
     {
         Program second(Exe(), home.path(), Log("second"));
-        const auto box = second.AwaitWindow(display.get(), 10s);
-        if (box.first) Close(display.get(), box.first);
+        const auto box = second.AwaitWindow(display.get(), 30s);
+        ASSERT_NE(box.first, 0u) << "no box; status " << second.Wait(1s);
+        EXPECT_EQ(box.second, "Fout!");
+        EXPECT_TRUE(second.Running());  // the box waits for the user
+        Close(display.get(), box.first);
         EXPECT_EQ(second.Wait(), 1);
         EXPECT_NE(second.Err().find("U hebt het programma al gestart."), std::string::npos)
             << second.Err();
@@ -157,19 +263,18 @@ TEST_F(StartupTest, SettingsConfirmedHelpOpenThenQuittingEndsWithStatusZeroAndLe
     ASSERT_EQ(program.AwaitWindow(display.get(), 1s, {window.first}).first, 0u)
         << "the settings popup is still open";
 
-    // F1 opens the help book at its contents.
+    // F1 in the first field shows the explanation of its part of the screen.
     XSetInputFocus(display.get(), window.first, RevertToParent, CurrentTime);
     std::this_thread::sleep_for(200ms);
     PressKey(display.get(), XK_F1);
     const auto help = program.AwaitWindow(display.get(), 30s, {window.first});
-    ASSERT_NE(help.first, 0u) << "no help window";
-    // The toolkit may show the help frame as "Help" before it gives it the book's title.
+    ASSERT_NE(help.first, 0u) << "no explanation window";
     std::string helpTitle = help.second;
-    for (int i = 0; i < 50 && helpTitle.find("Velmora 2012") == std::string::npos; ++i) {
+    for (int i = 0; i < 50 && helpTitle != "Toelichting"; ++i) {
         std::this_thread::sleep_for(100ms);
         helpTitle = TitleOf(display.get(), help.first);
     }
-    EXPECT_NE(helpTitle.find("Velmora 2012"), std::string::npos) << helpTitle;
+    EXPECT_EQ(helpTitle, "Toelichting");
 
     // Closing the main window asks the closing question (Yes/No, No has the focus); the help
     // window goes with the program.
@@ -198,14 +303,113 @@ TEST_F(StartupTest, AMissingResourceFileGivesTheCantStartBoxAndStatusOne) {
     EXPECT_EQ(program.Wait(), 1);
 }
 
+// The help text lists the options and says what -o takes, with a display and without one.
 TEST_F(StartupTest, HelpPrintsTheOptionsAndEnds) {
-    Program program(Exe(), home.path(), Log("help"), {"--help"});
-    EXPECT_EQ(program.Wait(), 0);
-    const std::string out = program.Out();
-    EXPECT_NE(out.find("De opdrachtregel ondersteunt de volgende opties."), std::string::npos)
-        << out << program.Err();
-    for (const char* option : {"screenreader", "bestand", "font"})
-        EXPECT_NE(out.find(option), std::string::npos) << option;
+    const std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (const bool withDisplay : {true, false}) {
+        SCOPED_TRACE(withDisplay);
+        if (!withDisplay) ::unsetenv("DISPLAY");
+        Program program(Exe(), home.path(), Log("help"), {"--help"});
+        ::setenv("DISPLAY", saved.c_str(), 1);
+        EXPECT_EQ(program.Wait(), 0) << program.Err();
+        const std::string out = program.Out();
+        EXPECT_NE(out.find("De opdrachtregel ondersteunt de volgende opties."), std::string::npos)
+            << out << program.Err();
+        for (const char* option :
+             {"--screenreader", "--bestand", "--font", "bestand met vooringevulde gegevens"})
+            EXPECT_NE(out.find(option), std::string::npos) << option;
+        // The toolkit's own words of the usage are Dutch too, from its Dutch catalogue.
+        EXPECT_NE(out.find("Gebruik:"), std::string::npos) << out;
+        EXPECT_NE(out.find("dit helpbericht weergeven"), std::string::npos) << out;
+        EXPECT_EQ(out.find("Usage:"), std::string::npos) << out;
+    }
 }
 
 }  // namespace
+
+// The first screen comes up whole whatever the order of the events at start-up: its button bar
+// with "Verder" is there at every start, and stays there; half of the starts under a window
+// manager of their own when openbox is installed and none runs yet.
+TEST_F(StartupTest, TheFirstScreenHasItsButtonBarAtEveryStart) {
+    fs::create_directories(VELMORA_ARTEFACTS);
+    std::unique_ptr<WindowManager> manager;
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 4) manager = std::make_unique<WindowManager>();
+        Program program(Exe(), home.path(), Log("bar" + std::to_string(run)));
+        const auto window = program.AwaitWindow(display.get());
+        ASSERT_NE(window.first, 0u) << program.Err();
+        bool shown = AwaitButtonBar(display.get(), window.first);
+        if (shown) {
+            std::this_thread::sleep_for(1s);
+            shown = ShowsButtonBar(display.get(), window.first);
+        }
+        if (!shown)
+            SaveScreen(display.get(), std::string(VELMORA_ARTEFACTS) + "/startup-no-bar-" +
+                                          std::to_string(run) + ".ppm");
+        EXPECT_TRUE(shown);
+    }
+}
+
+// A file named with -o that cannot be read (a folder, a broken file, a return) is no
+// pre-filled data: the user is told so in a box, and the first screen is whole afterwards.
+TEST_F(StartupTest, AFileOnTheCommandLineThatCannotBeReadIsSaidSo) {
+    const std::string folder = home.path() + "/map";
+    fs::create_directories(folder);
+    const std::string broken = home.path() + "/afgebroken.ZQV2012";
+    std::ofstream(broken, std::ios::binary) << "<?xml version=\"1.0\"?><ZQPV2012><Naam";
+    const std::string aangifte = home.path() + "/aangifte.ZQD";
+    std::ofstream(aangifte, std::ios::binary) << "Aangifte ZQ2012\r\n\x1a" << std::string(64, '\0');
+    for (const std::string& file : {folder, broken, aangifte}) {
+        SCOPED_TRACE(file);
+        Program program(Exe(), home.path(), Log("bestand"), {"-o", file});
+        const auto window = program.AwaitWindow(display.get());
+        ASSERT_NE(window.first, 0u) << program.Err();
+        const auto box = program.AwaitWindow(display.get(), 30s, {window.first});
+        ASSERT_NE(box.first, 0u) << "no box; status " << program.Wait(1s);
+        EXPECT_EQ(box.second, "Fout!");
+        std::this_thread::sleep_for(300ms);
+        Close(display.get(), box.first);
+        EXPECT_TRUE(AwaitButtonBar(display.get(), window.first));
+        EXPECT_TRUE(program.Running());
+    }
+}
+
+// Under a window manager, with another window active, a question of the program waits for the
+// user: nothing answers it in his place.
+TEST_F(StartupTest, UnderAWindowManagerAQuestionWaitsForTheUser) {
+    WindowManager manager;
+    if (!manager.Running()) GTEST_SKIP() << "openbox is not installed";
+    Program program(Exe(), home.path(), Log("wm"));
+    const auto window = program.AwaitWindow(display.get());
+    ASSERT_NE(window.first, 0u) << program.Err();
+    EXPECT_TRUE(AwaitButtonBar(display.get(), window.first));
+
+    // The user works in another window.
+    Display* d = display.get();
+    const Window other = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 100, 0, 0, 0);
+    XStoreName(d, other, "elders");
+    XMapRaised(d, other);
+    XSync(d, False);
+    std::this_thread::sleep_for(500ms);
+    XSetInputFocus(d, other, RevertToParent, CurrentTime);
+    XSync(d, False);
+    std::this_thread::sleep_for(500ms);
+
+    Close(d, window.first);
+    const auto question = program.AwaitWindow(d, 30s, {window.first});
+    ASSERT_NE(question.first, 0u) << "no closing question; status " << program.Wait(1s);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(program.AwaitWindow(d, 1s, {window.first}).first, question.first);
+
+    // Yes ends the program.
+    XSetInputFocus(d, question.first, RevertToParent, CurrentTime);
+    std::this_thread::sleep_for(300ms);
+    PressKey(d, XK_Tab, XK_Shift_L);
+    std::this_thread::sleep_for(200ms);
+    PressKey(d, XK_space);
+    EXPECT_EQ(program.Wait(), 0) << program.Err();
+    XDestroyWindow(d, other);
+    XSync(d, False);
+}

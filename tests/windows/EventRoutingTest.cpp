@@ -61,6 +61,27 @@ TEST_F(EventRoutingTest, EscapeClicksTheLastCancelButtonOfTheCommitBar) {
     EXPECT_EQ(second->clicks, 1);
 }
 
+TEST_F(EventRoutingTest, EnterClicksTheDefaultButtonOfTheCommitBar) {
+    wxWindow* bar = Window(parts.commit);
+    auto* cancel = new FakeButton(bar, eButtonCancel, "Annuleren");
+    auto* previous = new FakeButton(bar, eButtonPrevious, "Vorige");
+    auto* next = new FakeButton(bar, eButtonContinue, "Verder");
+    EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_RETURN));
+    EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_NUMPAD_ENTER));
+    EXPECT_EQ(next->clicks, 2);
+    EXPECT_EQ(cancel->clicks + previous->clicks, 0);
+}
+
+TEST_F(EventRoutingTest, EnterWithoutDefaultButtonOrInAFieldOfLinesIsPassedOn) {
+    new FakeButton(Window(parts.commit), eButtonCancel, "Annuleren");
+    EXPECT_FALSE(Key(field, wxEVT_CHAR, WXK_RETURN));
+    auto* lines = new FakeLines(Window(parts.contentPanel), View().view());
+    auto* ok = new FakeButton(Window(parts.commit), eButtonOk, "OK");
+    FocusHandler::SetFocus(lines, false);
+    EXPECT_FALSE(Key(lines, wxEVT_CHAR, WXK_RETURN));
+    EXPECT_EQ(ok->clicks, 0);
+}
+
 TEST_F(EventRoutingTest, EscapeWithoutCommitBarDoesNothing) {
     parts.commit->DestroyControl();
     EXPECT_EQ(As<WxControlContent>(parts.content)->Commit(nullptr), nullptr);

@@ -222,15 +222,25 @@ TEST_F(MessageBoxTest, QuestionDuringAPressIsShownAndAnsweredByTheUser) {
     }
 }
 
-TEST(MessageBoxBeforeAnyScreen, GoesToStandardErrorAndAnswersOk) {
+// Before any screen exists (a second copy of the program ends at start-up) the message goes to
+// standard error and is shown in a box of its own, which the user answers.
+TEST(MessageBoxBeforeAnyScreen, GoesToStandardErrorAndIsShownInABox) {
     WindowsHost host;
     WxFactory* factory = WxFactory::CreatePlatformFactory();
     PlatformControl* message =
         factory->CreateMessage(nullptr, "Geen scherm", eMsgWarning, eMsgStyleYesNo, nullptr, 0);
+    std::vector<std::string> shown;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        shown.push_back(box.Text().utf8_string());
+        EXPECT_EQ(box.GetParent(), nullptr);
+        return wxID_NO;
+    });
     testing::internal::CaptureStderr();
     message->Show();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Let op!: Geen scherm\n");
-    EXPECT_EQ(factory->GetLastResult(), eMsgReplyOk);
+    WxMessageDialog::SetModalHook({});
+    EXPECT_EQ(shown, std::vector<std::string>{"Geen scherm"});
+    EXPECT_EQ(factory->GetLastResult(), eMsgReplyNo);
     message->DestroyControl();
     factory->DeletePlatformFactory();
     WxEventHandler::Delete();

@@ -218,7 +218,7 @@ TEST_F(ScreensTest, ToolbarSpreadsItsButtonsOverItsWidth) {
 
 TEST_F(ScreensTest, ALineScrollMovesOneControlHeightAndStopsAtTheEnd) {
     MainParts parts = BuildMain();
-    auto* content = As<WxControlContent>(parts.content);
+    WxControlScrolledFrame* content = As<WxControlContent>(parts.content)->ScrollArea();
     Window(parts.contentPanel)->SetMinSize(wxSize(50, 2000));
     parts.main->LayoutMe();
     auto scroll = [&](wxEventType type) {

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/panel.h>
+#include <wx/textctrl.h>
 
 #include "FocusHandler.h"
 #include "WindowsHost.h"
@@ -28,6 +29,15 @@ public:
         SetView(view);
     }
     bool AcceptsFocus() const override { return true; }
+};
+
+// A field of several lines, which takes Enter as a new line.
+class FakeLines : public wxTextCtrl, public WxPlatformControl {
+public:
+    FakeLines(wxWindow* parent, BaseView* view) : WxPlatformControl(this, true) {
+        wxTextCtrl::Create(parent, GetId(), "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+        SetView(view);
+    }
 };
 
 // A commit-bar button that counts its clicks.

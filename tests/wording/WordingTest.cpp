@@ -308,6 +308,18 @@ TEST_F(Wording, PreFilledData) {
     EXPECT_EQ(Tekst("UwOVIXGegevensOVIXGegevensVanUEnNaamFipa"), "de gegevens van u en uw partner");
 }
 
+TEST_F(Wording, ThePartnersDonePreFilledDataNameTheDeclarantWithoutAPartner) {
+    // The pre-filled data apply in the pre-fill edition whether or not the partner's return
+    // does: without a fiscal partner the partner's done pre-filled data still count.
+    ASSERT_TRUE(host.ovix);
+    Maak(kHuishoudens[0]);
+    ASSERT_FALSE(P()->Valid());
+    EXPECT_EQ(Tekst("NaamAangIndienFiPa"), "");
+    Zet(P()->ovix(0), "bDone", EVariant(true));
+    EXPECT_TRUE(P()->ovix(0)->Valid());
+    EXPECT_EQ(Tekst("NaamAangIndienFiPa"), ": Jan");
+}
+
 TEST_F(Wording, TextHelpers) {
     auto* txt = static_cast<ZQCATxtRepl*>(root->txt(0));
     auto tekst = [](const EVariant& v) { return v.IsNil() ? std::string() : std::string(v.Get()); };

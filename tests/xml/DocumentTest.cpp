@@ -276,11 +276,14 @@ TEST(XmlWriter, ExactBytesOfAFixtureDocument) {
     EXPECT_EQ(doc->GetTextFromNode("tekst", 1), "a&b<c>d \"q\" x &amp; y");
 }
 
-TEST(XmlWriter, DropsControlCharacters) {
-    EXPECT_EQ(xmlwriter::Escape(std::string("a\x01\tb\nc\rd\x1f\x7f", 10), false),
-              std::string("a\tb\nc\rd\x7f"));
-    EXPECT_EQ(xmlwriter::Escape("\"'<>&", true), "&quot;'&lt;&gt;&amp;");
-    EXPECT_EQ(xmlwriter::Escape("\"'", false), "\"'");
+TEST(XmlWriter, DropsControlCharactersAndEscapesQuotesInAttributesOnly) {
+    auto doc = Parse("<e>x</e>");
+    WxXmlNode* root = doc->GetRoot();
+    root->GetChild(0)->SetContent(std::string("a\x01\tb\nc\rd\x1f\x7f\"'", 12));
+    root->AddProperty("k", std::string("\x02\"'<>&"));
+    EXPECT_EQ(doc->Save(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<e k=\"&quot;'&lt;&gt;&amp;\">a\tb\nc\rd\x7f\"'</e>\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "InkVoorziening.h"
 #include "ModelHost.h"
 #include "Persoon.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 
@@ -152,8 +153,9 @@ EVariant CInkVoorziening::MaxNGJaarruimte(const EVariant&, bool, bool) {
 
 EVariant CInkVoorziening::HLPKleinsteBedragNGJ() {
     return Memo([&] {
-        return box1::Kleinste(box1::Kleinste(HLPNormBedrag(), betaaldeLijfrente(0)->Bedrag()),
-                              MaxNGJaarruimte());
+        return kit::KleinsteNietLeeg(
+            kit::KleinsteNietLeeg(HLPNormBedrag(), betaaldeLijfrente(0)->Bedrag()),
+            MaxNGJaarruimte());
     });
 }
 

@@ -11,6 +11,7 @@
 #include "InkVoorziening.h"
 #include "MessageKinds.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCModelHost.h"
 
 using box1::LeegBedrag;
@@ -171,9 +172,9 @@ EVariant CRegelJaarruimte::AftrekbaarBedrag(const EVariant&, bool, bool) {
         EVariant grens = LeegBedrag();
         if (!gekozen.IsNil()) {
             CInkVoorziening* sectie = Blok()->Sectie();
-            if (Int(gekozen) == RegelsBelastingjaar()) {
-                grens = box1::Kleinste(sectie->HLPNormBedrag(),
-                                       sectie->HLPRestantVoorJaarruimteVanBetPremies());
+            if (Int(gekozen) == Belastingjaar()) {
+                grens = kit::KleinsteNietLeeg(sectie->HLPNormBedrag(),
+                                              sectie->HLPRestantVoorJaarruimteVanBetPremies());
             } else {
                 grens = sectie->HLPKleinsteBedragNGJ() -
                         Blok()->EerderAfgetrokkenBedragen(Int(gekozen));

@@ -183,7 +183,7 @@ EVariant CJaarruimteRekenhulp::HLPPremiegrondslag() {
 EVariant CJaarruimteRekenhulp::HLPNormbedrag() {
     if (!Valid()) return LeegBedrag();
     EVariant norm = HLPPremiegrondslag() * EVariant(m_percentage);
-    box1::RondAfNaarBoven(norm);
+    norm = kit::NaarBoven(norm);
     const EVariant maximum = box1::Bedrag(m_jaarruimtemax);
     if (norm > maximum) return maximum;
     return norm;

@@ -140,7 +140,7 @@ EVariant CBlkPremieGrondslag::HLPNormBedrag(const EVariant&, bool, bool) {
         const int jaar = Belastingjaar();
         EVariant norm = HLPPremiegrondslag();
         norm = norm * EVariant(theValuta->AnnualMarginPercentage(jaar));
-        box1::RondAfNaarBoven(norm);
+        norm = kit::NaarBoven(norm);
         const EVariant maximum(static_cast<long>(theValuta->AnnualMarginMaximum(jaar)));
         if (norm > maximum) return maximum;
         return norm;

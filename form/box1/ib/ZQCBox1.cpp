@@ -24,7 +24,9 @@ Component* ObjectOp(const std::string& path) {
     int member = -1;
     GomRefType kind = GRT_NONE;
     CGOM::Query(path.c_str(), &object, &member, -1, &kind);
-    return kind == GRT_OBJECT ? Component::Index(object) : nullptr;
+    Component* c = kind == GRT_OBJECT ? Component::Index(object) : nullptr;
+    modelpad::MeldNaam(Component::Index(Component::RootIndex()), path.c_str(), c != nullptr);
+    return c;
 }
 
 // A rule or member read by model path from the root; none when the path leads nowhere.
@@ -92,8 +94,7 @@ EVariant ZQCBox1::InkomstenAanwezig(const EVariant& v, bool raw, bool notify) {
 
 EVariant ZQCBox1::WRNVrijstellingInkomstenbelasting(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
-    const EVariant geclaimd = LeesBox1Pad(AangiftePad(static_cast<ZQCACAangifte*>(Base())) +
-                                          ".vrijstVerm.dubbelBel.dubbelBelBox1.loon.Bedrag()");
+    const EVariant geclaimd = static_cast<ZQCACAangifte*>(Base())->vrijstVerm(0)->LoonBedrag();
     if (geclaimd.IsNil()) return EVariant(false);
     EVariant ingevuld = loon(0)->buitenland(0)->Totaal();
     if (ingevuld.IsNil()) ingevuld = EVariant(0L);

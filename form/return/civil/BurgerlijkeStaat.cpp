@@ -1,30 +1,14 @@
 #include "BurgerlijkeStaat.h"
 
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCGOM.h"
 
 namespace {
 
-int StaatJaar() {
-    return ModelHost::get().Jaar();
-}
-
-const EVariant& StaatDm0101() {
-    static const EVariant dm("0101", AD_DAGMND);
-    return dm;
-}
-
-const EVariant& StaatDm3112() {
-    static const EVariant dm("3112", AD_DAGMND);
-    return dm;
-}
-
-bool StaatIsJa(CVraag* vraag) {
-    return vraag->Valid() && vraag->Ja();
-}
-bool StaatIsNee(CVraag* vraag) {
-    return vraag->Valid() && vraag->Nee();
-}
+using kit::Dm0101;
+using kit::Dm3112;
+using kit::Jaar;
 
 EVariant Teken(bool ja) {
     return EVariant(ja ? 'J' : 'N');
@@ -59,14 +43,14 @@ bool CBurgerlijkeStaat::Beantwoord() {
         if (!Valid()) return false;
         // Neither married nor living together: no relation applies, and the two noes answer
         // the section.
-        if (StaatIsNee(getrouwdVraag(0)) && StaatIsNee(samenwonendVraag(0))) return true;
+        if (getrouwdVraag(0)->Nee() && samenwonendVraag(0)->Nee()) return true;
         if (samenwonend(0)->Beantwoord()) return true;
         return getrouwd(0)->Beantwoord() && !Bool(EerderGetrouwd());
     });
 }
 
 EVariant CBurgerlijkeStaat::EerderGetrouwd() {
-    return EVariant(Valid() && StaatIsJa(getrouwd(0)->partnerNaHuwelijkVraag(0)));
+    return EVariant(Valid() && getrouwd(0)->partnerNaHuwelijkVraag(0)->Ja());
 }
 
 bool CBurgerlijkeStaat::HulpFipaIsHuisgenoot() {
@@ -82,9 +66,9 @@ bool CBurgerlijkeStaat::HulpFipaIsEchtgenoot() {
         CGetrouwd* g = getrouwd(0);
         if (!Valid() || !g->Valid()) return false;
         if (samenwonend(0)->Valid()) {
-            return StaatIsNee(g->keuzeFiscalePartnerVraag(0)) && !HulpFipaIsHuisgenoot();
+            return g->keuzeFiscalePartnerVraag(0)->Nee() && !HulpFipaIsHuisgenoot();
         }
-        return g->HulpHeleJaarFiscalePartner() || StaatIsNee(g->keuzeFiscalePartnerVraag(0));
+        return g->HulpHeleJaarFiscalePartner() || g->keuzeFiscalePartnerVraag(0)->Nee();
     });
 }
 
@@ -122,7 +106,7 @@ EVariant CBurgerlijkeStaat::NietHeleJaarFiscalePartner() {
 bool CBurgerlijkeStaat::IsPartnerOverleden() {
     return Memo([&] {
         CRelatie* r = deFiPa();
-        return r && StaatIsJa(r->overlijdensVraag(0));
+        return r && r->overlijdensVraag(0)->Ja();
     });
 }
 
@@ -174,10 +158,10 @@ bool CBurgerlijkeStaat::HulpMinderDan6Maanden() {
 
 bool CBurgerlijkeStaat::OnveranderdePartnerSituatie() {
     if (!Valid()) return false;
-    if (StaatIsNee(samenwonendVraag(0))) return true;
-    if (StaatIsJa(getrouwd(0)->heleJaarVraag(0))) return true;
-    if (StaatIsJa(samenwonend(0)->heleJaarAdresVraag(0))) return true;
-    if (StaatIsJa(getrouwd(0)->heleJaarAdresVraag(0))) return true;
+    if (samenwonendVraag(0)->Nee()) return true;
+    if (getrouwd(0)->heleJaarVraag(0)->Ja()) return true;
+    if (samenwonend(0)->heleJaarAdresVraag(0)->Ja()) return true;
+    if (getrouwd(0)->heleJaarAdresVraag(0)->Ja()) return true;
     CRelatie* r = deFiPa();
     return r && r->adresPeriode(0)->HeleJaar();
 }
@@ -186,10 +170,10 @@ bool CBurgerlijkeStaat::BijzSitVraagGeldig() {
     if (!Valid()) return false;
     CGetrouwd* g = getrouwd(0);
     CSamenwonend* s = samenwonend(0);
-    if (StaatIsJa(g->scheidingsVerzoek(0))) return true;
+    if (g->scheidingsVerzoek(0)->Ja()) return true;
     if (g->getrouwdPeriode(0)->Na0101() && g->adresPeriode(0)->Na0101()) return true;
     if (s->adresPeriode(0)->Na0101()) return true;
-    return s->adresPeriode(0)->Voor3112() && StaatIsNee(s->overlijdensVraag(0));
+    return s->adresPeriode(0)->Voor3112() && s->overlijdensVraag(0)->Nee();
 }
 
 EVariant CBurgerlijkeStaat::ERROverlapMetGetrouwd(const EVariant&, bool, bool) {
@@ -200,9 +184,8 @@ EVariant CBurgerlijkeStaat::ERROverlapMetGetrouwd(const EVariant&, bool, bool) {
 EVariant CBurgerlijkeStaat::ERRGescheidenEnNietAdres(const EVariant&, bool, bool) {
     CGetrouwd* g = getrouwd(0);
     CScheidingsVerzoekDatum* verzoek = g->scheidingsVerzoekDatum(0);
-    return EVariant(Valid() && verzoek->Beantwoord() && StaatIsJa(getrouwdVraag(0)) &&
-                    StaatIsNee(g->deelJaarAdresVraag(0)) &&
-                    verzoek->VerzoekDatum().Year() < StaatJaar());
+    return EVariant(Valid() && verzoek->Beantwoord() && getrouwdVraag(0)->Ja() &&
+                    g->deelJaarAdresVraag(0)->Nee() && verzoek->VerzoekDatum().Year() < Jaar());
 }
 
 // ---- Values for the outgoing message ----
@@ -211,28 +194,27 @@ namespace {
 // The housemate lived at the address of the person (whole year, part of it or through a care
 // home).
 bool HuisgenootOpAdres(CSamenwonend* s) {
-    return StaatIsJa(s->heleJaarAdresVraag(0)) || StaatIsJa(s->deelJaarAdresVraag(0)) ||
+    return s->heleJaarAdresVraag(0)->Ja() || s->deelJaarAdresVraag(0)->Ja() ||
            Bool(s->hulpPeriodeFipaAWBZ(0)->IsGevuld());
 }
 }  // namespace
 
 EVariant CBurgerlijkeStaat::BERHuisgenootOfEchtgenoot(const EVariant&, bool, bool) {
     CSamenwonend* s = samenwonend(0);
-    if (StaatIsJa(getrouwdVraag(0))) {
-        if (StaatIsJa(getrouwd(0)->partnerNaHuwelijkVraag(0))) {
+    if (getrouwdVraag(0)->Ja()) {
+        if (getrouwd(0)->partnerNaHuwelijkVraag(0)->Ja()) {
             return Teken(HulpFipaIsEchtgenoot() || HulpFipaIsHuisgenoot() ||
-                         StaatIsJa(s->heleJaarAdresVraag(0)) ||
-                         StaatIsJa(s->deelJaarAdresVraag(0)));
+                         s->heleJaarAdresVraag(0)->Ja() || s->deelJaarAdresVraag(0)->Ja());
         }
         return Teken(HulpFipaIsEchtgenoot());
     }
-    if (StaatIsJa(samenwonendVraag(0))) return Teken(HuisgenootOpAdres(s));
+    if (samenwonendVraag(0)->Ja()) return Teken(HuisgenootOpAdres(s));
     return Teken(false);
 }
 
 EVariant CBurgerlijkeStaat::BERHeelBelastJaarGehuwd(const EVariant&, bool, bool) {
     if (!IsTeken(BERHuisgenootOfEchtgenoot(), 'J')) return GeenTeken();
-    return Teken(StaatIsJa(getrouwd(0)->heleJaarVraag(0)));
+    return Teken(getrouwd(0)->heleJaarVraag(0)->Ja());
 }
 
 EVariant CBurgerlijkeStaat::BERDeelBelastJaarGehuwd(const EVariant&, bool, bool) {
@@ -245,7 +227,7 @@ EVariant CBurgerlijkeStaat::BERDeelBelastJaarGehuwd(const EVariant&, bool, bool)
 EVariant CBurgerlijkeStaat::BERDeelGehuwdHeleJaarAdres(const EVariant&, bool, bool) {
     if (!IsTeken(BERDeelBelastJaarGehuwd(), 'J')) return GeenTeken();
     CGetrouwd* g = getrouwd(0);
-    return Teken(StaatIsJa(g->heleJaarAdresVraag(0)) || g->adresPeriode(0)->HeleJaar());
+    return Teken(g->heleJaarAdresVraag(0)->Ja() || g->adresPeriode(0)->HeleJaar());
 }
 
 EVariant CBurgerlijkeStaat::BEROngehuwdWelFipa(const EVariant&, bool, bool) {
@@ -260,7 +242,7 @@ EVariant CBurgerlijkeStaat::BEROngehuwdHeleJaarAdres(const EVariant&, bool, bool
     if (!IsTeken(BEROngehuwdWelFipa(), 'J')) return GeenTeken();
     CSamenwonend* s = samenwonend(0);
     return Teken((s->HetHeleJaar() && !s->overlijdensDatum(0)->Valid()) ||
-                 StaatIsJa(s->heleJaarAdresVraag(0)));
+                 s->heleJaarAdresVraag(0)->Ja());
 }
 
 EVariant CBurgerlijkeStaat::BEROngehuwdDeelJaarAdres(const EVariant&, bool, bool) {
@@ -276,14 +258,14 @@ EVariant CBurgerlijkeStaat::BERVerzoekHeelJaarFipa(const EVariant&, bool, bool) 
     const bool gemeld = (IsTeken(BERDeelGehuwdHeleJaarAdres(), 'N') && heleJaar) ||
                         keuzeG->Valid() || keuzeS->Valid();
     if (!gemeld) return GeenTeken();
-    if (StaatIsJa(keuzeG) || StaatIsJa(keuzeS)) return Teken(true);
+    if (keuzeG->Ja() || keuzeS->Ja()) return Teken(true);
     if (keuzeG->Valid()) return Teken(false);
     return Teken(heleJaar);
 }
 
 EVariant CBurgerlijkeStaat::BERDatumVerzoekScheiding(const EVariant&, bool, bool) {
     CGetrouwd* g = getrouwd(0);
-    if (HulpFipaIsEchtgenoot() && StaatIsJa(g->scheidingsVerzoek(0))) {
+    if (HulpFipaIsEchtgenoot() && g->scheidingsVerzoek(0)->Ja()) {
         return g->scheidingsVerzoekDatum(0)->VerzoekDatum();
     }
     return EVariant(AD_DATUM);
@@ -297,7 +279,7 @@ bool CBurgerlijkeStaat::PeriodeSamenwonenMetHuisgenoot() {
 bool CBurgerlijkeStaat::PeriodeSamenwonenMetEchtgenoot() {
     CGetrouwd* g = getrouwd(0);
     return Valid() && HulpFipaIsEchtgenoot() && IsTeken(BERDeelBelastJaarGehuwd(), 'J') &&
-           (g->adresPeriode(0)->Valid() || StaatIsJa(g->heleJaarAdresVraag(0)));
+           (g->adresPeriode(0)->Valid() || g->heleJaarAdresVraag(0)->Ja());
 }
 
 EVariant CBurgerlijkeStaat::DatumInJaar(const EVariant& dm) {
@@ -312,8 +294,7 @@ EVariant CBurgerlijkeStaat::BERPeriodeSamenwonenVan(const EVariant&, bool, bool)
     }
     if (PeriodeSamenwonenMetEchtgenoot()) {
         CGetrouwd* g = getrouwd(0);
-        return DatumInJaar(StaatIsJa(g->heleJaarAdresVraag(0)) ? StaatDm0101()
-                                                               : g->adresPeriode(0)->Van());
+        return DatumInJaar(g->heleJaarAdresVraag(0)->Ja() ? Dm0101() : g->adresPeriode(0)->Van());
     }
     return EVariant(AD_DATUM);
 }
@@ -325,8 +306,7 @@ EVariant CBurgerlijkeStaat::BERPeriodeSamenwonenTm(const EVariant&, bool, bool) 
     }
     if (PeriodeSamenwonenMetEchtgenoot()) {
         CGetrouwd* g = getrouwd(0);
-        return DatumInJaar(StaatIsJa(g->heleJaarAdresVraag(0)) ? StaatDm3112()
-                                                               : g->adresPeriode(0)->Tot());
+        return DatumInJaar(g->heleJaarAdresVraag(0)->Ja() ? Dm3112() : g->adresPeriode(0)->Tot());
     }
     return EVariant(AD_DATUM);
 }
@@ -363,7 +343,7 @@ bool ZQCEerderFipaVraag::Valid() {
         auto* criteria = dynamic_cast<CPartnerCriterium*>(Base());
         if (!criteria || !criteria->Valid()) return false;
         CGetrouwd* g = criteria->Relatie()->Huwelijk();
-        return !StaatIsJa(g->partnerNaHuwelijkVraag(0)) && VolgVraagValid();
+        return !g->partnerNaHuwelijkVraag(0)->Ja() && VolgVraagValid();
     });
 }
 
@@ -451,7 +431,7 @@ bool ZQCBurgerlijkeStaat::HulpGeenPartner() {
     return Memo([&] {
         CGetrouwd* g = getrouwd(0);
         CSamenwonend* s = samenwonend(0);
-        return Valid() && (StaatIsJa(getrouwdVraag(0)) || StaatIsJa(samenwonendVraag(0))) &&
+        return Valid() && (getrouwdVraag(0)->Ja() || samenwonendVraag(0)->Ja()) &&
                !g->HulpHeleJaarFiscalePartner() && !s->HulpHeleJaarFiscalePartner() &&
                !g->keuzeFiscalePartnerVraag(0)->Valid() && !s->keuzeFiscalePartnerVraag(0)->Valid();
     });
@@ -465,14 +445,14 @@ EVariant ZQCBurgerlijkeStaat::VISHeleJaarFipa(const EVariant&, bool, bool) {
 
 EVariant ZQCBurgerlijkeStaat::VISKiestFipa(const EVariant&, bool, bool) {
     CRelatie* r = Valid() ? deFiPa() : nullptr;
-    return EVariant(r && StaatIsJa(r->keuzeFiscalePartnerVraag(0)));
+    return EVariant(r && r->keuzeFiscalePartnerVraag(0)->Ja());
 }
 
 EVariant ZQCBurgerlijkeStaat::VISDeelsFipa(const EVariant&, bool, bool) {
     CGetrouwd* g = getrouwd(0);
     CSamenwonend* s = samenwonend(0);
-    return EVariant(Valid() && !StaatIsJa(g->keuzeFiscalePartnerVraag(0)) &&
-                    !StaatIsJa(s->keuzeFiscalePartnerVraag(0)) &&
+    return EVariant(Valid() && !g->keuzeFiscalePartnerVraag(0)->Ja() &&
+                    !s->keuzeFiscalePartnerVraag(0)->Ja() &&
                     (g->HulpDeelFiscalePartner() || s->HulpDeelFiscalePartner()));
 }
 

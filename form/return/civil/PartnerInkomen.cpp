@@ -4,6 +4,7 @@
 
 #include "EWaarde.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 
@@ -52,8 +53,8 @@ EVariant ZQCACAangifte::HulpKortingenAlsPartnerHeeftGeenInkomen() {
     if (p + schijf1 == b) {
         result = EVariant(a);
     } else {
-        const double x = etconvert::Round(p / b * a, AFR_BOVEN, 0);
-        const double y = etconvert::Round(schijf1 / b * a, AFR_BOVEN, 0);
+        const double x = kit::NaarBoven(p / b * a);
+        const double y = kit::NaarBoven(schijf1 / b * a);
         result = minimum(EVariant(x + y), EVariant(a));
     }
     if (Bool(eigen->Is65Geworden())) result += EVariant(static_cast<long>(v.ElderlyCredit()));

@@ -3,31 +3,15 @@
 #include "BurgerlijkeStaat.h"
 #include "EDatum.h"
 #include "ModelHost.h"
+#include "RegelKit.h"
 #include "ZQCGOM.h"
 
 namespace {
 
-int RelatieJaar() {
-    return ModelHost::get().Jaar();
-}
+using kit::Dm0101;
+using kit::Dm3112;
+using kit::Jaar;
 
-const EVariant& RelatieDm0101() {
-    static const EVariant dm("0101", AD_DAGMND);
-    return dm;
-}
-
-const EVariant& RelatieDm3112() {
-    static const EVariant dm("3112", AD_DAGMND);
-    return dm;
-}
-
-// Applies and is answered yes / no (a question that does not apply reads empty).
-bool IsJa(CVraag* vraag) {
-    return vraag->Valid() && vraag->Ja();
-}
-bool IsNee(CVraag* vraag) {
-    return vraag->Valid() && vraag->Nee();
-}
 // Does not apply, or is answered.
 bool RelatieKlaar(Component* c) {
     return !c->Valid() || c->Beantwoord();
@@ -54,7 +38,7 @@ EVariant CRelatie::Maanden() {
 }
 
 bool CRelatie::HulpHeleJaarFiscalePartner() {
-    return Memo([&] { return Valid() && (IsJa(keuzeFiscalePartnerVraag(0)) || HeleJaar()); });
+    return Memo([&] { return Valid() && (keuzeFiscalePartnerVraag(0)->Ja() || HeleJaar()); });
 }
 
 bool CRelatie::Hulp6OfMeerMaanden() {
@@ -66,8 +50,8 @@ bool CRelatie::HulpMeerDan6MaandenVoorAHK() {
         if (!Valid()) return false;
         if (Double(Maanden()) > 6) return true;
         COverlijdensDatum* dood = overlijdensDatum(0);
-        return IsJa(overlijdensVraag(0)) && dood->Valid() && !dood->Datum().IsNil() &&
-               dood->Datum().Year() == RelatieJaar() && dood->DagMaand() == EindeVanPeriode() &&
+        return overlijdensVraag(0)->Ja() && dood->Valid() && !dood->Datum().IsNil() &&
+               dood->Datum().Year() == Jaar() && dood->DagMaand() == EindeVanPeriode() &&
                BeginVanPeriode() < EVariant("0107", AD_DAGMND) && GeenParterNaHuwelijk();
     });
 }
@@ -83,36 +67,36 @@ CGetrouwd* HuwelijkVan(Component* vraag) {
 bool CGetrouwdHeleJaarAdresVraag::Valid() {
     return Memo([&] {
         CGetrouwd* g = HuwelijkVan(this);
-        return g->Valid() && g->heleJaarAdresVraagADB() && IsNee(g->heleJaarVraag(0));
+        return g->Valid() && g->heleJaarAdresVraagADB() && g->heleJaarVraag(0)->Nee();
     });
 }
 
 bool CGetrouwdDeelJaarAdresVraag::Valid() {
     return Memo([&] {
         CGetrouwd* g = HuwelijkVan(this);
-        return g->Valid() && IsNee(g->heleJaarAdresVraag(0));
+        return g->Valid() && g->heleJaarAdresVraag(0)->Nee();
     });
 }
 
 bool CScheidingsVerzoek::Valid() {
     return Memo([&] {
         CGetrouwd* g = HuwelijkVan(this);
-        return g->Valid() && g->scheidingsVerzoekADB() && IsNee(g->heleJaarVraag(0)) &&
+        return g->Valid() && g->scheidingsVerzoekADB() && g->heleJaarVraag(0)->Nee() &&
                (g->getrouwdPeriode(0)->Voor3112() || g->adresPeriode(0)->Voor3112() ||
-                IsNee(g->deelJaarAdresVraag(0)));
+                g->deelJaarAdresVraag(0)->Nee());
     });
 }
 
 bool CGetrouwdOverlijdensVraag::Valid() {
     return Memo([&] {
         CGetrouwd* g = HuwelijkVan(this);
-        if (!g->Valid() || !g->overlijdensVraagADB() || !IsNee(g->heleJaarVraag(0)) ||
-            IsJa(g->scheidingsVerzoek(0))) {
+        if (!g->Valid() || !g->overlijdensVraagADB() || !g->heleJaarVraag(0)->Nee() ||
+            g->scheidingsVerzoek(0)->Ja()) {
             return false;
         }
         CPeriode* getrouwd = g->getrouwdPeriode(0);
         return (getrouwd->Voor3112() &&
-                (g->adresPeriode(0)->Voor3112() || IsNee(g->deelJaarAdresVraag(0)))) ||
+                (g->adresPeriode(0)->Voor3112() || g->deelJaarAdresVraag(0)->Nee())) ||
                getrouwd->HeleJaar();
     });
 }
@@ -139,7 +123,7 @@ void CGetrouwd::Create() {
 }
 
 bool CGetrouwd::Valid() {
-    return Memo([&] { return Base()->Valid() && IsJa(Staat()->getrouwdVraag(0)); });
+    return Memo([&] { return Base()->Valid() && Staat()->getrouwdVraag(0)->Ja(); });
 }
 
 bool CGetrouwd::heleJaarAdresVraagADB() {
@@ -173,15 +157,15 @@ bool CGetrouwd::HeleJaar() {
     return Memo([&] {
         if (!Valid()) return false;
         CVraag* heel = heleJaarVraag(0);
-        if (IsJa(heel)) return true;
-        if (!IsNee(heel)) return false;
+        if (heel->Ja()) return true;
+        if (!heel->Nee()) return false;
         CPeriode* adres = adresPeriode(0);
         CPeriode* getrouwd = getrouwdPeriode(0);
-        if (IsNee(scheidingsVerzoek(0)) && !IsJa(overlijdensVraag(0)) &&
+        if (scheidingsVerzoek(0)->Nee() && !overlijdensVraag(0)->Ja() &&
             (adres->Vanaf0101() || getrouwd->Vanaf0101())) {
             return true;
         }
-        return adres->HeleJaar() || IsJa(heleJaarAdresVraag(0)) ||
+        return adres->HeleJaar() || heleJaarAdresVraag(0)->Ja() ||
                (getrouwd->Vanaf0101() && adres->TotEnMet3112());
     });
 }
@@ -192,24 +176,24 @@ bool CGetrouwd::HulpDeelFiscalePartner() {
         CPeriode* adres = adresPeriode(0);
         CPeriode* getrouwd = getrouwdPeriode(0);
         if (adres->Na0101() && getrouwd->Na0101()) return true;
-        if (getrouwd->Na0101() && IsNee(deelJaarAdresVraag(0)) && IsNee(scheidingsVerzoek(0))) {
+        if (getrouwd->Na0101() && deelJaarAdresVraag(0)->Nee() && scheidingsVerzoek(0)->Nee()) {
             return true;
         }
-        if (IsJa(scheidingsVerzoek(0))) {
+        if (scheidingsVerzoek(0)->Ja()) {
             CScheidingsVerzoekDatum* datum = scheidingsVerzoekDatum(0);
             if (adres->Voor3112() ||
-                (IsNee(deelJaarAdresVraag(0)) && datum->Beantwoord() && datum->LigtInBelJaar())) {
+                (deelJaarAdresVraag(0)->Nee() && datum->Beantwoord() && datum->LigtInBelJaar())) {
                 return true;
             }
         }
-        return IsJa(overlijdensVraag(0));
+        return overlijdensVraag(0)->Ja();
     });
 }
 
 EVariant CGetrouwd::BeginVanPeriode() {
     return Memo([&] {
         if (!Valid()) return EVariant(AD_DAGMND);
-        if (IsJa(heleJaarVraag(0)) || IsJa(heleJaarAdresVraag(0))) return RelatieDm0101();
+        if (heleJaarVraag(0)->Ja() || heleJaarAdresVraag(0)->Ja()) return Dm0101();
         const EVariant adres =
             adresPeriode(0)->Valid() ? adresPeriode(0)->Van() : EVariant(AD_DAGMND);
         const EVariant getrouwd =
@@ -221,8 +205,8 @@ EVariant CGetrouwd::BeginVanPeriode() {
 EVariant CGetrouwd::EindeVanPeriode() {
     return Memo([&] {
         if (!Valid()) return EVariant(AD_DAGMND);
-        if (IsJa(heleJaarVraag(0)) || IsJa(heleJaarAdresVraag(0))) return RelatieDm3112();
-        if (IsJa(scheidingsVerzoek(0))) {
+        if (heleJaarVraag(0)->Ja() || heleJaarAdresVraag(0)->Ja()) return Dm3112();
+        if (scheidingsVerzoek(0)->Ja()) {
             CAdresPeriode* adres = adresPeriode(0);
             CScheidingsVerzoekDatum* verzoek = scheidingsVerzoekDatum(0);
             if (adres->Valid() && adres->TotInclusiefJaar() > verzoek->VerzoekDatum()) {
@@ -236,19 +220,19 @@ EVariant CGetrouwd::EindeVanPeriode() {
 }
 
 bool CGetrouwd::GeenParterNaHuwelijk() {
-    return !IsJa(partnerNaHuwelijkVraag(0));
+    return !partnerNaHuwelijkVraag(0)->Ja();
 }
 
 bool CGetrouwd::KandidaatVoorAHK() {
-    if (!Valid() || !IsNee(heleJaarVraag(0))) return false;
-    const bool lang = Double(Maanden()) > 6 || (IsJa(overlijdensVraag(0)) &&
+    if (!Valid() || !heleJaarVraag(0)->Nee()) return false;
+    const bool lang = Double(Maanden()) > 6 || (overlijdensVraag(0)->Ja() &&
                                                 BeginVanPeriode() < EVariant("0107", AD_DAGMND));
-    return lang && IsNee(keuzeFiscalePartnerVraag(0));
+    return lang && keuzeFiscalePartnerVraag(0)->Nee();
 }
 
 EVariant CGetrouwd::ERREindeZonderReden(const EVariant&, bool, bool) {
-    return EVariant(Valid() && getrouwdPeriode(0)->Voor3112() && IsNee(scheidingsVerzoek(0)) &&
-                    !IsJa(overlijdensVraag(0)));
+    return EVariant(Valid() && getrouwdPeriode(0)->Voor3112() && scheidingsVerzoek(0)->Nee() &&
+                    !overlijdensVraag(0)->Ja());
 }
 
 // ---- Cohabitation ----
@@ -266,18 +250,18 @@ bool EerderGetrouwd(CBurgerlijkeStaat* staat) {
 bool CSamenwonendVraag::Valid() {
     return Memo([&] {
         auto* staat = static_cast<CBurgerlijkeStaat*>(Base());
-        return staat->Valid() && IsNee(staat->getrouwdVraag(0));
+        return staat->Valid() && staat->getrouwdVraag(0)->Nee();
     });
 }
 
 bool CSamenwonendHeleJaarAdresVraag::Valid() {
     CSamenwonend* s = SamenwonendVan(this);
-    return s->Valid() && IsJa(s->Staat()->samenwonendVraag(0));
+    return s->Valid() && s->Staat()->samenwonendVraag(0)->Ja();
 }
 
 bool CSamenwonendDeelJaarAdresVraag::Valid() {
     CSamenwonend* s = SamenwonendVan(this);
-    return s->Valid() && (IsNee(s->heleJaarAdresVraag(0)) || EerderGetrouwd(s->Staat()));
+    return s->Valid() && (s->heleJaarAdresVraag(0)->Nee() || EerderGetrouwd(s->Staat()));
 }
 
 bool CSamenwonendOverlijdensVraag::Valid() {
@@ -332,7 +316,7 @@ bool CPartnerCriterium::Beantwoord() {
 bool CPartnerCriterium::Voldoet() {
     for (CVolgVraag* c : {samenKind(0), notarielContract(0), erkendKind(0), partnerPensioen(0),
                           eigenWoning(0), kindOpAdres(0), huisgenootWasFipa(0)}) {
-        if (IsJa(c)) return true;
+        if (c->Ja()) return true;
     }
     return false;
 }
@@ -343,8 +327,8 @@ bool CPartnerCriterium::IsOudGenoegVoorContract(const EVariant& geboorte) {
     EVariant einde(AD_DAGMND);
     if (s->adresPeriode(0)->Valid()) {
         einde = s->adresPeriode(0)->Tot();
-    } else if (IsJa(s->heleJaarAdresVraag(0))) {
-        einde = RelatieDm3112();
+    } else if (s->heleJaarAdresVraag(0)->Ja()) {
+        einde = Dm3112();
     }
     if (einde.IsNil()) return false;
     return !(geboorte > EVariant(einde.Day(), einde.Month(), RelatieJaar() - 18));
@@ -356,8 +340,8 @@ bool CVerzorgingshuisVraag::Valid() {
     return Memo([&] {
         CSamenwonend* s = SamenwonendVan(this);
         if (!s->Valid() || !s->verzorgingshuisVraagADB()) return false;
-        if (!(IsNee(s->deelJaarAdresVraag(0)) || s->adresPeriode(0)->Voor3112())) return false;
-        return IsNee(s->Staat()->getrouwdVraag(0)) ||
+        if (!(s->deelJaarAdresVraag(0)->Nee() || s->adresPeriode(0)->Voor3112())) return false;
+        return s->Staat()->getrouwdVraag(0)->Nee() ||
                s->adresPeriode(0)->Tot() > s->Huwelijk()->EindeVanPeriode();
     });
 }
@@ -373,7 +357,7 @@ void CVerzorgingshuis::Create() {
 }
 
 bool CVerzorgingshuis::Valid() {
-    return Memo([&] { return Relatie()->Valid() && IsJa(Relatie()->verzorgingshuisVraag(0)); });
+    return Memo([&] { return Relatie()->Valid() && Relatie()->verzorgingshuisVraag(0)->Ja(); });
 }
 
 bool CVerzorgingshuis::Beantwoord() {
@@ -383,7 +367,7 @@ bool CVerzorgingshuis::Beantwoord() {
 bool CVerzorgingsHuisgenootWasFipaVraag::Valid() {
     return Memo([&] {
         auto* huis = static_cast<CVerzorgingshuis*>(Base());
-        return huis->Valid() && IsNee(huis->Relatie()->deelJaarAdresVraag(0));
+        return huis->Valid() && huis->Relatie()->deelJaarAdresVraag(0)->Nee();
     });
 }
 
@@ -438,7 +422,7 @@ CVerzorgingshuisPeriode* CHulpPeriodeFipaAWBZ::Periode() const {
 bool CHulpPeriodeFipaAWBZ::Valid() {
     return Memo([&] {
         auto* s = static_cast<CSamenwonend*>(Base());
-        return s->Valid() && (IsJa(s->verzorgingshuis(0)->partnerBlijvenVraag(0)) ||
+        return s->Valid() && (s->verzorgingshuis(0)->partnerBlijvenVraag(0)->Ja() ||
                               !s->adresPeriode(0)->Valid());
     });
 }
@@ -475,10 +459,10 @@ EVariant CHulpPeriodeGBAFipa::Van() {
     auto* staat = static_cast<CBurgerlijkeStaat*>(Base());
     if (staat->HulpFipaIsEchtgenoot()) {
         CGetrouwd* g = staat->getrouwd(0);
-        return IsJa(g->heleJaarVraag(0)) ? RelatieDm0101() : g->adresPeriode(0)->Van();
+        return g->heleJaarVraag(0)->Ja() ? Dm0101() : g->adresPeriode(0)->Van();
     }
     CSamenwonend* s = staat->samenwonend(0);
-    return IsJa(s->heleJaarAdresVraag(0)) ? RelatieDm0101() : s->adresPeriode(0)->Van();
+    return s->heleJaarAdresVraag(0)->Ja() ? Dm0101() : s->adresPeriode(0)->Van();
 }
 
 EVariant CHulpPeriodeGBAFipa::Tot() {
@@ -486,10 +470,10 @@ EVariant CHulpPeriodeGBAFipa::Tot() {
     auto* staat = static_cast<CBurgerlijkeStaat*>(Base());
     if (staat->HulpFipaIsEchtgenoot()) {
         CGetrouwd* g = staat->getrouwd(0);
-        return IsJa(g->heleJaarVraag(0)) ? RelatieDm3112() : g->adresPeriode(0)->Tot();
+        return g->heleJaarVraag(0)->Ja() ? Dm3112() : g->adresPeriode(0)->Tot();
     }
     CSamenwonend* s = staat->samenwonend(0);
-    return IsJa(s->heleJaarAdresVraag(0)) ? RelatieDm3112() : s->adresPeriode(0)->Tot();
+    return s->heleJaarAdresVraag(0)->Ja() ? Dm3112() : s->adresPeriode(0)->Tot();
 }
 
 // ---- CSamenwonend ----
@@ -517,7 +501,7 @@ CVerzorgingshuisPeriode* CSamenwonend::VerzorgingshuisPeriode() const {
 bool CSamenwonend::Valid() {
     return Memo([&] {
         CBurgerlijkeStaat* staat = Staat();
-        return staat->Valid() && (IsJa(staat->samenwonendVraag(0)) || EerderGetrouwd(staat));
+        return staat->Valid() && (staat->samenwonendVraag(0)->Ja() || EerderGetrouwd(staat));
     });
 }
 
@@ -551,7 +535,7 @@ bool CSamenwonend::Beantwoord() {
 bool CSamenwonend::HulpFiscaalSamenWonend() {
     return Memo([&] {
         return Valid() &&
-               (partnerCriterium(0)->Voldoet() || IsJa(verzorgingshuis(0)->huisgenootWasFipa(0)));
+               (partnerCriterium(0)->Voldoet() || verzorgingshuis(0)->huisgenootWasFipa(0)->Ja());
     });
 }
 
@@ -567,16 +551,16 @@ bool CSamenwonend::NietHetHeleJaar() {
 
 bool CSamenwonend::HeleJaar() {
     return Memo([&] {
-        return HulpFiscaalSamenWonend() && (IsJa(heleJaarAdresVraag(0)) ||
+        return HulpFiscaalSamenWonend() && (heleJaarAdresVraag(0)->Ja() ||
                                             (HetHeleJaar() && !overlijdensDatum(0)->Beantwoord() &&
-                                             IsJa(Staat()->samenwonendVraag(0))));
+                                             Staat()->samenwonendVraag(0)->Ja()));
     });
 }
 
 bool CSamenwonend::HulpDeelFiscalePartner() {
     return Memo([&] {
         if (!HulpFiscaalSamenWonend()) return false;
-        if (!IsJa(deelJaarAdresVraag(0)) && !Bool(hulpPeriodeFipaAWBZ(0)->IsGevuld())) {
+        if (!deelJaarAdresVraag(0)->Ja() && !Bool(hulpPeriodeFipaAWBZ(0)->IsGevuld())) {
             return false;
         }
         return NietHetHeleJaar() || overlijdensDatum(0)->Beantwoord() ||
@@ -589,8 +573,8 @@ EVariant CSamenwonend::BeginVanPeriode() {
         if (!HulpFiscaalSamenWonend()) return EVariant(AD_DAGMND);
         const EVariant eindeHuwelijk = Huwelijk()->EindeVanPeriode();
         CAdresPeriode* adres = adresPeriode(0);
-        if (IsJa(Staat()->samenwonendVraag(0)) || adres->Van() > eindeHuwelijk) {
-            return adres->Valid() ? adres->Van() : RelatieDm0101();
+        if (Staat()->samenwonendVraag(0)->Ja() || adres->Van() > eindeHuwelijk) {
+            return adres->Valid() ? adres->Van() : Dm0101();
         }
         return EVariant::DagMndPlusMin(RelatieJaar(), eindeHuwelijk, 0, 1);
     });
@@ -628,9 +612,9 @@ EVariant CSamenwonend::BERPeriodeSamenwonenVan() {
 }
 
 bool CSamenwonend::HuisgenootZonderEchtgenoot() {
-    return Valid() && IsJa(Staat()->samenwonendVraag(0)) &&
+    return Valid() && Staat()->samenwonendVraag(0)->Ja() &&
            (adresPeriode(0)->Beantwoord() || VerzorgingshuisPeriode()->Beantwoord() ||
-            IsJa(heleJaarAdresVraag(0))) &&
+            heleJaarAdresVraag(0)->Ja()) &&
            !verzorgingshuis(0)->huisgenootWasFipa(0)->Valid();
 }
 
@@ -639,7 +623,7 @@ EVariant CSamenwonend::VISNietEerderGetrouwd(const EVariant&, bool, bool) {
 }
 
 EVariant CSamenwonend::VISEerderGetrouwd(const EVariant&, bool, bool) {
-    return EVariant(Valid() && IsJa(Huwelijk()->partnerNaHuwelijkVraag(0)) &&
+    return EVariant(Valid() && Huwelijk()->partnerNaHuwelijkVraag(0)->Ja() &&
                     adresPeriode(0)->Tot() > Huwelijk()->EindeVanPeriode());
 }
 
@@ -657,7 +641,7 @@ EVariant CSamenwonend::TXT_vanaf_GBA_Plus1(const EVariant&, bool, bool) {
 }
 
 EVariant CSamenwonend::TXTTotDeOverlijdensdatum(const EVariant&, bool, bool) {
-    if (IsJa(overlijdensVraag(0)) &&
+    if (overlijdensVraag(0)->Ja() &&
         overlijdensDatum(0)->DagMaand() < VerzorgingshuisPeriode()->Tot()) {
         return EVariant(" tot de overlijdensdatum");
     }

@@ -5,6 +5,7 @@
 #include "EWaarde.h"
 #include "GOM.h"
 #include "ModelPad.h"
+#include "RegelKit.h"
 #include "Valuta.h"
 #include "ZQCGOM.h"
 #include "ZQCTxtRepl.h"
@@ -26,15 +27,17 @@ void ZetLezer(Lezer lezer) {
     gLezer = lezer ? lezer : &modelpad::LeesVanafRoot;
 }
 
+EVariant Roep(const char* pad, EVariant (*roep)()) {
+    return gLezer == &modelpad::LeesVanafRoot ? roep() : gLezer(pad);
+}
+
 }  // namespace verdeling
 
 namespace {
 
 using verdeling::Lees;
 
-EVariant LeegBedrag() {
-    return EVariant(AD_WAARDE);
-}
+using kit::LeegBedrag;
 
 // Above 0; an empty value is not.
 bool Positief(const EVariant& v) {
@@ -65,6 +68,21 @@ constexpr const char* kDurfkapVrijgesteld =
 constexpr const char* kInkomenAangever = "aangever.korting.HulpInkomenTotaalAangever()";
 constexpr const char* kInkomenPartner = "aangever.korting.HulpInkomenTotaalPartner()";
 constexpr const char* kAftrekTotaal = "aangever.aftrek.Totaal()";
+
+// Operations outside the member tables that the division calls: the deductions' total and
+// whether a person receives the compensation for specific healthcare costs.
+EVariant AftrekTotaal() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return root ? root->Aangever()->aftrek(0)->Totaal() : EVariant(WS_BEDRAG);
+}
+EVariant AangeverKrijgtTSZ() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return EVariant(root && root->Aangever()->KrijgtTSZ());
+}
+EVariant PartnerKrijgtTSZ() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return EVariant(root && root->Partner()->KrijgtTSZ());
+}
 
 // A rule of a person's return or of its sections: persoon ("aangever" or "partner") + rest.
 EVariant LeesVan(const char* persoon, const char* rest) {
@@ -288,7 +306,7 @@ const char* CVerdeling::Persoon() const {
 }
 
 EVariant CVerdeling::VISAftrekPosten(const EVariant&, bool, bool) {
-    return Memo([&] { return Valid() && Positief(Lees(kAftrekTotaal)); });
+    return Memo([&] { return Valid() && Positief(verdeling::Roep(kAftrekTotaal, &AftrekTotaal)); });
 }
 
 EVariant CVerdeling::VISGeringeEWS(const EVariant&, bool, bool) {
@@ -359,9 +377,9 @@ EVariant CVerdeling::TXTMoetEnEwFiscalePartnerMoeten(const EVariant&, bool, bool
 
 EVariant CVerdeling::TXTUNaamFiPaTSZ(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    if (Bool(Lees("aangever.KrijgtTSZ()"))) return EVariant("u");
+    if (Bool(verdeling::Roep("aangever.KrijgtTSZ()", &AangeverKrijgtTSZ))) return EVariant("u");
     ZQCAGOM* root = Root();
-    if (Bool(Lees("partner.KrijgtTSZ()")) && root) {
+    if (Bool(verdeling::Roep("partner.KrijgtTSZ()", &PartnerKrijgtTSZ)) && root) {
         if (auto* txt = dynamic_cast<ZQCATxtRepl*>(root->txt(0))) return txt->NaamFiPa();
     }
     return EVariant(AD_STRING);

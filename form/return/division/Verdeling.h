@@ -25,6 +25,9 @@ using Lezer = EVariant (*)(const char* pad);
 EVariant Lees(const char* pad);
 // Installs a reader (null: the model path reader again).
 void ZetLezer(Lezer lezer);
+// An operation outside the member tables (never read by name): the result of roep, or what an
+// installed reader answers for its path.
+EVariant Roep(const char* pad, EVariant (*roep)());
 
 }  // namespace verdeling
 

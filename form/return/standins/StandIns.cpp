@@ -1,5 +1,7 @@
 #include "StandIns.h"
 
+#include "Blok.h"
+#include "ModelPad.h"
 #include "ZQCGOM.h"
 #include "ZQCModelHost.h"
 
@@ -15,22 +17,69 @@ ZQCAangifte* AangeverVan() {
     return root ? root->Aangever() : nullptr;
 }
 
+bool VolleRegel(CRegel* regel) {
+    return regel->IsVol();
+}
+
+bool GeldendeRegel(CRegel* regel) {
+    return regel->Valid();
+}
+
+// Whether a row of the block called blok in a person's pre-filled data counts; none while the
+// pre-filled data hold no such block.
+bool BlokHeeftRegel(ZQCAangifte* aangifte, const char* blok, bool (*telt)(CRegel*)) {
+    auto* b = dynamic_cast<CBlok*>(modelpad::Kind(aangifte->ovix(0), {blok}));
+    for (int i = 0; b && i < b->regels.Count(); ++i) {
+        if (telt(b->regels(static_cast<unsigned short>(i)))) return true;
+    }
+    return false;
+}
+
+// A wizard over the pre-filled block called blok applies: its owner (the declarant's return)
+// applies, pre-filled data were imported, and a row of the block counts in the declarant's data
+// or in those of a whole-year fiscal partner whose own data the partner's are.
+bool WizardVanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRegel*)) {
+    ZQCGOM* root = ZQCGOM::Root();
+    if (!root || !eigenaar->Valid()) return false;
+    ZQCAangifte* aangever = root->Aangever();
+    if (!Bool(aangever->ovix(0)->HasOVIX())) return false;
+    if (BlokHeeftRegel(aangever, blok, telt)) return true;
+    ZQCPartner* partner = root->Partner();
+    return Bool(root->HeleJaarFiscalePartner()) && partner->HLPPartnerIsOVIXDownloadpartner() &&
+           BlokHeeftRegel(partner, blok, telt);
+}
+
+// Both returns are done and the wizards were filled from the declarant's pre-filled data.
+bool WizardsGevuld() {
+    ZQCGOM* root = ZQCGOM::Root();
+    return root && Bool(root->VISAangeverEnPartnerDone()) &&
+           Bool(root->Aangever()->ovix(0)->VoorinvullenWizardsDone());
+}
+
 }  // namespace
 
 bool CAanwezigSectie::Valid() {
     return Memo([&] { return Base()->Valid() && PersonenAanwezig(); });
 }
 
+bool ZQCOnroerendeZaken::Valid() {
+    return Memo([&] { return WizardVanToepassing(Base(), "onroerendeZaken", VolleRegel); });
+}
+
 EVariant ZQCOnroerendeZaken::VISOnrZakenWizardZichtbaar(const EVariant&, bool, bool) {
-    return EVariant(Valid());
+    return Memo([&] { return Valid() && WizardsGevuld(); });
+}
+
+bool ZQCSchulden::Valid() {
+    return Memo([&] { return WizardVanToepassing(Base(), "schulden", GeldendeRegel); });
 }
 
 EVariant ZQCSchulden::VISSchuldWizardZichtbaar(const EVariant&, bool, bool) {
-    return EVariant(Valid());
+    return Memo([&] { return Valid() && WizardsGevuld(); });
 }
 
 bool ZQCOvix::Valid() {
-    return Base()->Valid() && ZQCModelHost::get().HostIsOvixVersion();
+    return Memo([&] { return ZQCModelHost::get().HostIsOvixVersion(); });
 }
 
 EVariant ZQCGegevens::VISAangeverGebruiktOVIX(const EVariant&, bool, bool) {
@@ -46,4 +95,107 @@ EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
     return EVariant(partner && Bool(partner->ovix(0)->HasOVIX()) &&
                     !partner->ovix(0)->SoFiNummer().IsNil() &&
                     !ZQCModelHost::get().HostStartingGUI());
+}
+
+// ---- The names of the sections to come that other sections already read ----
+
+std::span<const char* const> CAftrek::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "alimentatie.Totaal",
+        "durfKapitaal.Totaal",
+        "giften.Totaal",
+        "levensOnderhoud.Totaal",
+        "weekendBezoek.Totaal",
+        "specZorgKosten.Totaal",
+        "scholing.Totaal",
+        "monumentenPanden.Totaal",
+        "restantPGA.Totaal",
+        "giftenCheck.bGeselecteerd",
+        "specZorgKostenCheck.bGeselecteerd",
+        "monumentenPanden.WRNEigenWoningNietBox1",
+        "scholing.scholingAangever",
+        "scholing.scholingPartner",
+        "scholingAangeverCheck",
+        "scholingPartnerCheck",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CBox2::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "VISWelAanmerkelijkBelang",
+        "Totaal",
+        "TotaalDisplay",
+        "TotaalNegatief",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CBox3::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "TotaalVermogen",
+        "HeffingvrijVermogen",
+        "GrondslagVoordeelSparenBeleggen",
+        "heffingvrijVermogen.Bedrag",
+        "ouderenToeslagAangever.Bedrag",
+        "ouderenToeslagPartner.Bedrag",
+        "beleg.blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest",
+        "beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CVrijstVerm::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "vrijstVermPV.verzekerdAowAnwVraag",
+        "vrijstVermPV.verzekerdAWBZVraag",
+        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeVan",
+        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeTot",
+        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeVan",
+        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeTot",
+        "vrijstVermPV.bDone",
+        "compRegeling.bDone",
+        "dubbelBel.bDone",
+        "dubbelBel.inkomenUitBuitenlandVraag",
+        "vrijstellingOfVerminderingPVCheck",
+        "compRegelingCheck",
+        "dubbelBelCheck",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> CBijzondereSituaties::KomendeNamen() const {
+    return {};
+}
+
+std::span<const char* const> CTeVerrekenenBedragen::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "teVerrekenenVerliezen.wVerliezenBox1",
+        "teVerrekenenVerliezen.wVerliezenBox2",
+        "teVerrekenenVerliezen.wBelastingkortingBox2In2001",
+        "teVerrekenenBronheffing.Totaal",
+        "teVerrekenenBronheffing.bDone",
+        "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVA",
+        "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVT",
+        "teVerrekenenVAT.teVerrekenenVATZVW.wBedrag",
+        "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.Bedrag",
+        "teVerrekenenDividendOfKansspelbelasting.bDone",
+        "bronheffingCheck",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> COVIXRelatieGegevens::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "sBSN",
+    };
+    return kNamen;
+}
+
+std::span<const char* const> ZQCOvix::KomendeNamen() const {
+    static constexpr const char* kNamen[] = {
+        "kindInkAfhankCombKorting",
+        "alleenstaandeOuderKorting",
+    };
+    return kNamen;
 }

@@ -5,6 +5,8 @@
 
 #include "BurgerlijkeStaat.h"
 #include "ModelHost.h"
+#include "ModelPad.h"
+#include "OverzichtAanslag.h"
 #include "Relaties.h"
 #include "TextReplacer.h"
 #include "Valuta.h"
@@ -31,7 +33,9 @@ EVariant Getal(int n) {
 EVariant LeesUitModel(const char* pad) {
     int object = -1;
     int member = -1;
-    if (CGOM::Query(pad, &object, &member, -1, nullptr) < 0) return EVariant();
+    const bool gevonden = CGOM::Query(pad, &object, &member, -1, nullptr) >= 0;
+    modelpad::MeldNaam(Component::Index(Component::RootIndex()), pad, gevonden);
+    if (!gevonden) return EVariant();
     return CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
 }
 
@@ -372,12 +376,14 @@ EVariant ZQCATxtRepl::HadHaddenUEnFiPaHeleJaarFiPa(const EVariant&, bool, bool) 
 }
 
 EVariant ZQCATxtRepl::GezamenlijkGeenPremieVolksVerzek(const EVariant&, bool, bool) {
-    // The declarant's overview decides first; in a joint return the partner's as well.
-    const bool aangeverGeen =
-        Waar("aangever.overzicht.overzichtAanslag.GeenPremieVolksVerzekeringen()");
-    bool premie = !aangeverGeen;
-    if (!premie && Gezamenlijk())
-        premie = !Waar("partner.overzicht.overzichtAanslag.GeenPremieVolksVerzekeringen()");
+    // The declarant's overview decides first; in a joint return the partner's as well. The test
+    // is an operation of the overview outside its member table, so it is called, not read.
+    ZQCAGOM* root = ZQCAGOM::Root();
+    const auto geen = [](ZQCACAangifte* a) {
+        return a && Bool(a->overzicht(0)->overzichtAanslag(0)->GeenPremieVolksVerzekeringen());
+    };
+    bool premie = !(root && geen(root->Aangever()));
+    if (!premie && Gezamenlijk()) premie = !geen(root->Partner());
     return Tekst(premie ? " en premie volksverzekeringen" : "");
 }
 

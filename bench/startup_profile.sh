@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Start-up of the installed program to its task menu, on the X display of the caller (run it
+# under xvfb-run): wall and CPU time (user + sys of the program and its child processes) of each
+# run and their medians, each run from a fresh copy of the install tree with an empty HOME. Two
+# points are timed: the main window "Velmora 2012" shown (what bench_startup times; the menu is
+# not read yet then) and the menu done (the program's last use of CPU before its main loop idles
+# for a second). Then the program is ended.
+#
+#   bench/startup_profile.sh <build dir> [runs]      (default 7 runs; build a Release tree)
+#   PROFILE=callgrind bench/startup_profile.sh <build dir>
+#       one run under callgrind instead: the instructions spent up to the menu, per function
+#       with what it calls (callgrind_annotate --inclusive), into <build dir>/startup.callgrind
+#   PROFILE=files bench/startup_profile.sh <build dir>
+#       one run under strace: every file the program opens before the menu, with its time
+set -euo pipefail
+
+build=$(cd "${1:?build directory}" && pwd)
+runs=${2:-7}
+[[ -n "${DISPLAY:-}" ]] || { echo "no X display (run under xvfb-run)" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/velmora-startup-XXXXXX)
+trap 'rm -rf "${work:?}"' EXIT
+cp -r "$build/install" "$work/install"
+exe="$work/install/bin/velmora"
+ticks=$(getconf CLK_TCK)
+
+menu_shown() {
+    xwininfo -root -tree 2>/dev/null | grep -q '"Velmora 2012'
+}
+
+# Starts the command with a fresh HOME and waits (up to $2 seconds) for the main window; prints
+# the program's pid and the wall milliseconds, or fails.
+start_to_menu() {
+    local limit=$2
+    # The window of the run before must be gone first.
+    while menu_shown; do sleep 0.05; done
+    rm -rf "${work:?}/home" && mkdir -p "$work/home"
+    local start end
+    start=$(date +%s%N)
+    HOME="$work/home" $1 >/dev/null 2>"$work/err" &
+    local pid=$!
+    local deadline=$((start + limit * 1000000000))
+    until menu_shown; do
+        if (($(date +%s%N) > deadline)) || ! kill -0 "$pid" 2>/dev/null; then
+            kill -9 "$pid" 2>/dev/null || true
+            echo "the main window did not appear" >&2
+            cat "$work/err" >&2
+            return 1
+        fi
+        sleep 0.005
+    done
+    end=$(date +%s%N)
+    echo "$pid $(((end - start) / 1000000)) $start"
+}
+
+cpu_ms() {
+    local stat
+    read -r -a stat <"/proc/$1/stat" || return 1
+    # user and sys of the program and of the child processes it has waited for (utime, stime,
+    # cutime, cstime: fields 14 to 17)
+    echo $(((stat[13] + stat[14] + stat[15] + stat[16]) * 1000 / ticks))
+}
+
+# Waits until the program has used no CPU for $2 seconds (the menu is laid out and painted, the
+# main loop idles); prints the wall milliseconds since $3 (ns) at its last use of CPU and its CPU
+# milliseconds by then.
+await_idle() {
+    local pid=$1 quiet=$(($2 * 1000000000)) start=$3
+    local last now used
+    last=$(cpu_ms "$pid")
+    local changed
+    changed=$(date +%s%N)
+    while true; do
+        sleep 0.02
+        now=$(date +%s%N)
+        used=$(cpu_ms "$pid") || break
+        if ((used != last)); then
+            last=$used
+            changed=$now
+        elif ((now - changed > quiet)); then
+            break
+        fi
+    done
+    echo "$(((changed - start) / 1000000)) $last"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+case "${PROFILE:-}" in
+callgrind)
+    out="$build/startup.callgrind"
+    rm -f "$out" "$out".*
+    read -r pid wall start < <(start_to_menu "valgrind --tool=callgrind --callgrind-out-file=$out $exe" 600)
+    # The window is shown before the menu is read and laid out: the dump waits for the idle loop.
+    read -r idle cpu < <(await_idle "$pid" 3 "$start")
+    callgrind_control -d "$pid" >/dev/null
+    sleep 1
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    # The dump taken at the menu ("<out>.1"); what follows it until the end is left out.
+    echo "under callgrind: window after $wall ms, idle after $idle ms; profile: $out.1"
+    callgrind_annotate --inclusive=yes "$out.1" | head -n 80
+    ;;
+files)
+    read -r pid wall start < <(start_to_menu "strace -f -tt -e trace=openat -o $work/strace $exe" 120)
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "wall under strace: $wall ms"
+    grep -v ENOENT "$work/strace" | grep -v '/proc/\|/sys/\|/dev/' | awk '{ $1 = ""; print }'
+    ;;
+*)
+    walls=() cpus=() idles=() idlecpus=()
+    for ((i = 1; i <= runs; i++)); do
+        read -r pid wall start < <(start_to_menu "$exe" 60)
+        cpu=$(cpu_ms "$pid")
+        read -r idle idlecpu < <(await_idle "$pid" 1 "$start")
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        echo "run $i: window shown: wall $wall ms, cpu $cpu ms; menu done (idle): wall $idle ms, cpu $idlecpu ms"
+        walls+=("$wall")
+        cpus+=("$cpu")
+        idles+=("$idle")
+        idlecpus+=("$idlecpu")
+    done
+    echo "median of $runs: window shown: wall $(printf '%s\n' "${walls[@]}" | median) ms, cpu $(printf '%s\n' "${cpus[@]}" | median) ms;" \
+        "menu done (idle): wall $(printf '%s\n' "${idles[@]}" | median) ms, cpu $(printf '%s\n' "${idlecpus[@]}" | median) ms"
+    ;;
+esac
