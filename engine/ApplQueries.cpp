@@ -92,7 +92,7 @@ std::string Tekst(const EVariant& value) {
     return value.IsNone() ? std::string() : value.Get();
 }
 
-std::string QueryMelding(int number) {
+std::string Melding(int number) {
     CAppl* appl = CAppl::getAppl();
     const char* text = appl ? appl->GetMelding(number, nullptr) : nullptr;
     return text ? text : "";
@@ -250,14 +250,13 @@ bool CAppl::GOM::MeldingBijAfsluiten() {
     const bool vdone = root && Bool(root->VDone());
     std::string text;
     if (vdone && AangeverVerzonden()) {
-        text = QueryMelding(kMeldingAfsluiten);
+        text = Melding(kMeldingAfsluiten);
     } else if (vdone) {
-        text = QueryMelding(joint ? kMeldingKlaarNietVerzondenGezamenlijk
-                                  : kMeldingKlaarNietVerzonden) +
-               QueryMelding(kMeldingAfsluiten);
+        text = Melding(joint ? kMeldingKlaarNietVerzondenGezamenlijk : kMeldingKlaarNietVerzonden) +
+               Melding(kMeldingAfsluiten);
     } else {
-        text = QueryMelding(joint ? kMeldingNietKlaarGezamenlijk : kMeldingNietKlaar) +
-               QueryMelding(kMeldingAfsluiten);
+        text = Melding(joint ? kMeldingNietKlaarGezamenlijk : kMeldingNietKlaar) +
+               Melding(kMeldingAfsluiten);
     }
     return MessageStack::ShowMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleYesNo, nullptr,
                                      0) == eMsgReplyYes;
@@ -286,7 +285,7 @@ bool CAppl::VerzondenDoorgaan(bool keepFlags) {
     if (GOM::IsDranvikVersion()) {
         number = joint ? kMeldingOpgeslagenWijzigenGezamenlijk : kMeldingOpgeslagenWijzigen;
     }
-    const std::string text = QueryMelding(number);
+    const std::string text = Melding(number);
     if (MessageStack::ShowMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleYesNo, nullptr, 0) !=
         eMsgReplyYes) {
         return false;
@@ -398,7 +397,7 @@ bool CAppl::DoVerzendVexa(const char* urlPath, const char* digestPath, const cha
             factory->startBrowser(url.c_str(), true);
         }
     } else {
-        const std::string text = QueryMelding(kMeldingOndertekenAdresOngeldig);
+        const std::string text = Melding(kMeldingOndertekenAdresOngeldig);
         MessageStack::ShowMessage(eMsgError, text.c_str(), nullptr, eMsgStyleOk, nullptr, 0);
     }
     return true;

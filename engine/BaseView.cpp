@@ -28,7 +28,7 @@ constexpr int kKeyPrint = 7;
 constexpr int kShortCutNext = 1;
 constexpr int kShortCutPrevious = 2;
 
-AbstractPlatformFactory* BaseViewFactory() {
+AbstractPlatformFactory* Factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -348,7 +348,7 @@ bool BaseView::FKey(int key, bool shift) {
                 ShowQueuedMessages();
             break;
         case kKeyCalculator:
-            if (AbstractPlatformFactory* factory = BaseViewFactory())
+            if (AbstractPlatformFactory* factory = Factory())
                 factory->StartProgram(ProgramCalculator, nullptr);
             break;
         case kKeyPrint:
@@ -396,7 +396,7 @@ void BaseView::Help() {
 
 void BaseView::StartHelp(int topic) {
     const std::string text = std::to_string(topic);
-    if (AbstractPlatformFactory* factory = BaseViewFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         factory->StartProgram(ProgramHelp, text.c_str());
 }
 
@@ -408,6 +408,6 @@ bool BaseView::Exit() {
     const bool agreed =
         ScreenCommands::get().OkToContinue(-1, true) && CAppl::GOM::MeldingBijAfsluiten();
     if (agreed)
-        if (AbstractPlatformFactory* factory = BaseViewFactory()) factory->Terminate();
+        if (AbstractPlatformFactory* factory = Factory()) factory->Terminate();
     return agreed;
 }

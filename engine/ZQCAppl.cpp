@@ -69,7 +69,7 @@ constexpr const char* kOvixStartTest = "https://ovix-test.korvandel.example/down
 constexpr const char* kOvixUitersteDatum = "01062014";
 
 // The model paths the submission stores the signing address and the digest at.
-constexpr const char* kPadVerzendUrl = "/aangever.verzend.sUrl";
+constexpr const char* kPadUrl = "/aangever.verzend.sUrl";
 constexpr const char* kPadDigest = "/aangifte.verzend.sDigest";
 
 // Screen colours: two tables of three rows; row 7 mod 3 is used.
@@ -210,7 +210,7 @@ bool ZQCAppl::DoVerzend() {
         subjects.push_back(number.c_str());
     subjects.push_back(nullptr);
 
-    if (!GOM::IsDranvikVersion()) return DoVerzendVexa(kPadVerzendUrl, kPadDigest, subjects.data());
+    if (!GOM::IsDranvikVersion()) return DoVerzendVexa(kPadUrl, kPadDigest, subjects.data());
 
     const bool aangever = root->VerzendenAangever();
     const bool partner = root->VerzendenPartner();

@@ -10,7 +10,7 @@ MouseHandler* MouseHandler::instance_ = nullptr;
 
 namespace {
 
-bool focusUsable(const wxWindow* window) {
+bool usable(const wxWindow* window) {
     return window && !window->IsBeingDeleted();
 }
 
@@ -41,7 +41,7 @@ bool FocusHandler::SetFocus(WxPlatformControl* control, bool force) {
     if (!instance_ || !control) return false;
     FocusHandler& self = *instance_;
     wxWindow* window = control->getWxHandle(false);
-    if (focusUsable(window)) {
+    if (usable(window)) {
         if (!force && self.hasFocus_ && control == self.focus_) return true;
         const bool same = force || control == self.focus_;
         WxPlatformControl* old = self.focus_;
@@ -71,7 +71,7 @@ bool FocusHandler::SetFocus(WxPlatformControl* control, bool force) {
 }
 
 bool FocusHandler::AcceptsFocus(WxPlatformControl* control) {
-    return instance_ && control && focusUsable(control->getWxHandle(false));
+    return instance_ && control && usable(control->getWxHandle(false));
 }
 
 WxPlatformControl* FocusHandler::getFocusControl() {
@@ -146,7 +146,7 @@ bool MouseHandler::MouseDown(wxObject* source) {
 }
 
 bool MouseHandler::HandleMouse(WxPlatformControl* control, bool up) {
-    if (!control || !focusUsable(control->getWxHandle(false))) return false;
+    if (!control || !usable(control->getWxHandle(false))) return false;
     if (instance_) instance_->control_ = up ? nullptr : control;
     if (up) return true;
     if (DoDown(control)) return DoUp(control);

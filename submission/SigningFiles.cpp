@@ -6,19 +6,19 @@
 
 namespace {
 
-std::mutex gSigningLock;
+std::mutex gLock;
 SigningFiles gFiles;
 
 }  // namespace
 
 SigningFiles CurrentSigningFiles() {
-    std::lock_guard<std::mutex> lock(gSigningLock);
+    std::lock_guard<std::mutex> lock(gLock);
     if (!gFiles.keyFile.empty() && !gFiles.certFile.empty()) return gFiles;
     const std::string dir = ModelHost::get().GetResDir();
     return SigningFiles{dir + kSigningKeyName, dir + kSigningCertName};
 }
 
 void SetSigningFiles(const SigningFiles& files) {
-    std::lock_guard<std::mutex> lock(gSigningLock);
+    std::lock_guard<std::mutex> lock(gLock);
     gFiles = files;
 }

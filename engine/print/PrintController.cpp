@@ -24,12 +24,12 @@ constexpr int kMeldingPanelFout = 16217;
 // Size of a printed text with its references replaced.
 constexpr int kTextBuffer = 1024;
 
-AbstractPlatformFactory* PrintFactory() {
+AbstractPlatformFactory* Factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
 int LastResult() {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     return factory ? factory->GetLastResult() : -1;
 }
 
@@ -37,7 +37,7 @@ bool NoMessageQueued() {
     return MessageStack::getMessageCount() == 0;
 }
 
-void QueuePrintError(int number) {
+void QueueError(int number) {
     MessageStack::CreateMessage(eMsgError, eMsgStyleDefault, nullptr, number);
 }
 
@@ -328,28 +328,28 @@ bool PrintPanelController::PrintingToFile() const {
 }
 
 int PrintPanelController::PrinterPageLength() {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (!factory) return 0;
     factory->PrinterPageLength();
     return factory->GetLastResult();
 }
 
 bool PrintPanelController::PrinterStart() {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (!factory) return false;
     factory->PrinterStart();
     return factory->GetLastResult() == 0;
 }
 
 bool PrintPanelController::PrinterNewPage() {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (!factory) return false;
     factory->PrinterNewPage();
     return factory->GetLastResult() == 0;
 }
 
 bool PrintPanelController::PrinterEndPage() {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (!factory) return false;
     factory->PrinterEndPage();
     const bool ok = factory->GetLastResult() == 0;
@@ -358,7 +358,7 @@ bool PrintPanelController::PrinterEndPage() {
 }
 
 bool PrintPanelController::PrinterStop() {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (!factory) return false;
     factory->PrinterStop();
     return factory->GetLastResult() == 0;
@@ -462,7 +462,7 @@ void PrintController::EndScope() {
 }
 
 bool PrintController::Init(bool pageWait, const char* file, bool preview) {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (!View()) {
         auto view = std::make_unique<PrintView>(this);
         view->SetFileName(file);
@@ -477,7 +477,7 @@ bool PrintController::Init(bool pageWait, const char* file, bool preview) {
         }
     }
     const bool panelOk = mPanel->Init();
-    if (!panelOk && NoMessageQueued()) QueuePrintError(kMeldingPanelFout);
+    if (!panelOk && NoMessageQueued()) QueueError(kMeldingPanelFout);
     mPanel->SetPageWait(pageWait);
     if (panelOk && LastResult() == 0) return true;
     mPanel->SetCancelled();
@@ -485,7 +485,7 @@ bool PrintController::Init(bool pageWait, const char* file, bool preview) {
 }
 
 bool PrintController::Finish() {
-    AbstractPlatformFactory* factory = PrintFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (factory) factory->SetStatus(0);
     const bool panelOk = mPanel->Finish();
     if (panelOk && !mPanel->PrintingToFile()) {
@@ -508,7 +508,7 @@ bool PrintController::Print(const char* name, bool pageWait, const char* file, b
     bool result = Init(pageWait, file, preview);
     if (result) {
         if (!ScriptParser::Parse(text, this, true)) {
-            if (!CancelledByUser() && NoMessageQueued()) QueuePrintError(kMeldingParseFout);
+            if (!CancelledByUser() && NoMessageQueued()) QueueError(kMeldingParseFout);
             result = false;
         }
         mPanel->UpdateProgress(0, false);

@@ -5,7 +5,7 @@
 
 namespace {
 
-AbstractPlatformFactory* PrintViewsFactory() {
+AbstractPlatformFactory* Factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -14,7 +14,7 @@ AbstractPlatformFactory* PrintViewsFactory() {
 void PrintView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = PrintViewsFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreatePrint(this, KeptText().c_str(), mPreview));
 }
 
@@ -23,7 +23,7 @@ void PrintView::Show() {
     if (!control) return;
     control->Show();
     // An open preview keeps the print job: the preview window ends it when it closes.
-    AbstractPlatformFactory* factory = PrintViewsFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (mPreview && factory && factory->GetLastResult() == 0) ReleasePlatform();
 }
 
@@ -34,7 +34,7 @@ bool PrintViewBase::Print() {
 void PrintFileTextLineView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = PrintViewsFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreatePrintFileTextLine(this));
 }
 
@@ -57,7 +57,7 @@ void PrintLineView::SetProps(int row, int column, int width, eSigns sign, int po
 void PrintLineView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = PrintViewsFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreatePrintLine(this, mRow, mColumn, mWidth, mSign, mPointSize, mLength,
                                             mStyle, mHorizontal));
 }
@@ -75,7 +75,7 @@ void PrintArrowView::SetProps(int row, int column, int width, int endRow, int en
 void PrintArrowView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = PrintViewsFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(
             factory->CreatePrintArrow(this, mRow, mColumn, mWidth, mEndRow, mEndColumn, mEndFlag));
 }
@@ -91,7 +91,7 @@ void PrintStringView::SetProps(const char* text, int row, int column, int width)
 void PrintStringView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = PrintViewsFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreatePrintString(this, mHasText ? mString.c_str() : nullptr, mRow,
                                               mColumn, mWidth));
 }
@@ -108,7 +108,7 @@ void PrintCurrencySymbolView::SetProps(int row, int column, const char* symbol) 
 void PrintCurrencySymbolView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = PrintViewsFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreatePrintCurrencySymbol(this, mRow, mColumn,
                                                       mHasSymbol ? mSymbol.c_str() : nullptr));
 }

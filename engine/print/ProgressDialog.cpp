@@ -12,7 +12,7 @@ ProgressDialog* ProgressDialog::gProgressDialog = nullptr;
 namespace {
 
 // Sizes of the texts, as the window shows them.
-constexpr int kProgressTitleSize = 136;
+constexpr int kTitleSize = 136;
 constexpr int kMessageSize = 404;
 
 std::string MessageText(int number, int size) {
@@ -55,7 +55,7 @@ ProgressDialog::~ProgressDialog() {
 }
 
 void ProgressDialog::SetTitle(int number) {
-    const std::string title = MessageText(number, kProgressTitleSize);
+    const std::string title = MessageText(number, kTitleSize);
     if (ProgressDialogImp* imp = Imp()) imp->SetTitle(title.c_str());
 }
 

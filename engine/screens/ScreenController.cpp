@@ -25,18 +25,18 @@
 
 namespace {
 
-constexpr int kMeldingSchermVerlaten = 2402;
+constexpr int kSchermVerlaten = 2402;
 constexpr int kAangifteNietOpgeslagen = 2405;
 constexpr int kOpslaanMislukt = 2406;
 constexpr unsigned int kButtonContext = 0x2000;
 constexpr unsigned int kButtonVerder = 0x40;
 
-AbstractPlatformFactory* ScreenFactory() {
+AbstractPlatformFactory* Factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
 void SetParentWindow(PlatformControl* control) {
-    if (AbstractPlatformFactory* factory = ScreenFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         if (Pen* pen = factory->GetPen()) pen->SetParentWindow(control);
 }
 
@@ -45,16 +45,16 @@ PlatformControl* ControlOf(BaseController* c) {
     return view ? view->GetPlatformControl() : nullptr;
 }
 
-void ScreenBusy(bool on) {
-    if (AbstractPlatformFactory* factory = ScreenFactory()) factory->ShowBusy(nullptr, on);
+void Busy(bool on) {
+    if (AbstractPlatformFactory* factory = Factory()) factory->ShowBusy(nullptr, on);
 }
 
-bool ScreenReaderActief() {
-    AbstractPlatformFactory* factory = ScreenFactory();
+bool ScreenReader() {
+    AbstractPlatformFactory* factory = Factory();
     return factory && factory->UseScreenReader();
 }
 
-const char* ScreenMeldingText(int number) {
+const char* MeldingText(int number) {
     CAppl* appl = CAppl::getAppl();
     const char* text = appl ? appl->GetMelding(number, nullptr) : nullptr;
     return text ? text : "";
@@ -108,16 +108,16 @@ void ScreenController::StartScreen(ScreenController* screen, const char* a, cons
     if (!screen) return;
     ScreenController* below = screen->mPrevious;
     SetParentWindow(ControlOf(below));
-    ScreenBusy(true);
+    Busy(true);
     screen->SetBackupActiveView();
     if (below && below->View()) below->View()->Disable();
     if (!screen->StartMe(a, b)) StopScreen(screen);
-    ScreenBusy(false);
+    Busy(false);
 }
 
 void ScreenController::StopScreen(ScreenController* screen) {
     if (!screen) return;
-    ScreenBusy(true);
+    Busy(true);
     if (ScreenController* below = screen->mPrevious) {
         if (BaseView* view = below->View()) {
             if (!view->Visible()) view->Show();
@@ -139,7 +139,7 @@ void ScreenController::StopScreen(ScreenController* screen) {
                 current->SetNextFocus(nullptr);
         }
     }
-    ScreenBusy(false);
+    Busy(false);
 }
 
 void ScreenController::StartPopup(const char* script, const char* scope) {
@@ -377,7 +377,7 @@ bool ScreenController::WriteReturn() {
     }
     _returnUnsaved = true;
     if (MessageStack::getMessageCount() == 0)
-        MessageStack::CreateMessage(eMsgError, ScreenMeldingText(kOpslaanMislukt));
+        MessageStack::CreateMessage(eMsgError, MeldingText(kOpslaanMislukt));
     MessageStack::ShowAllMessagesInStack(false);
     return false;
 }
@@ -385,7 +385,7 @@ bool ScreenController::WriteReturn() {
 bool ScreenController::OfferPendingWrite() {
     if (!_returnUnsaved) return true;
     const eMsgReply reply = MessageStack::ShowMessage(
-        eMsgWarning, ScreenMeldingText(kAangifteNietOpgeslagen), nullptr, eMsgStyleYesNoCancel);
+        eMsgWarning, MeldingText(kAangifteNietOpgeslagen), nullptr, eMsgStyleYesNoCancel);
     if (reply == eMsgReplyNo) return true;
     if (reply != eMsgReplyYes) return false;
     return WriteReturn();
@@ -396,7 +396,7 @@ bool ScreenController::OkToContinue(int number, bool check) {
         BaseView* active = BaseView::GetCurrentActiveView();
         if (!active || !active->IsModified()) return true;
     }
-    const char* text = ScreenMeldingText(number < 0 ? kMeldingSchermVerlaten : number);
+    const char* text = MeldingText(number < 0 ? kSchermVerlaten : number);
     return MessageStack::ShowMessage(eMsgWarning, text, nullptr, eMsgStyleOkCancel) == eMsgReplyOk;
 }
 
@@ -466,7 +466,7 @@ BaseController* ScreenController::GetNextAvailablePanel(BaseController* from) {
     BaseController* menu = mMenu;
     BaseController* content = mContent;
     BaseController* toolbar = mToolbar;
-    const bool reader = ScreenReaderActief();
+    const bool reader = ScreenReader();
     if (from == menu) {
         if (IsAvailablePanel(content)) return content;
         if (IsAvailablePanel(toolbar)) return toolbar;
@@ -488,7 +488,7 @@ BaseController* ScreenController::GetPreviousAvailablePanel(BaseController* from
     BaseController* menu = mMenu;
     BaseController* content = mContent;
     BaseController* toolbar = mToolbar;
-    const bool reader = ScreenReaderActief();
+    const bool reader = ScreenReader();
     if (from == menu) {
         if (IsAvailablePanel(toolbar)) return toolbar;
         if (IsAvailablePanel(content)) return content;

@@ -5,7 +5,7 @@
 
 namespace {
 
-AbstractPlatformFactory* ContainerFactory() {
+AbstractPlatformFactory* Factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -14,8 +14,7 @@ AbstractPlatformFactory* ContainerFactory() {
 void PanelView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ContainerFactory())
-        SetControl(factory->CreatePanel(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreatePanel(this));
 }
 
 bool FrameView::SetFocus() {
@@ -43,22 +42,22 @@ void GroupView::Create() {
 }
 
 PlatformControl* GroupView::MakeControl() {
-    AbstractPlatformFactory* factory = ContainerFactory();
+    AbstractPlatformFactory* factory = Factory();
     return factory ? factory->CreateGroup(this) : nullptr;
 }
 
 PlatformControl* PeriodGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = ContainerFactory();
+    AbstractPlatformFactory* factory = Factory();
     return factory ? factory->CreatePeriodGroup(this) : nullptr;
 }
 
 PlatformControl* BalanceGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = ContainerFactory();
+    AbstractPlatformFactory* factory = Factory();
     return factory ? factory->CreateBalanceGroup(this) : nullptr;
 }
 
 PlatformControl* RadioGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = ContainerFactory();
+    AbstractPlatformFactory* factory = Factory();
     return factory ? factory->CreateRadioGroup(this) : nullptr;
 }
 
@@ -91,7 +90,7 @@ PlatformControl* GroupView::GetLabelProvider() {
 void RowView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ContainerFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateRow(this, mMinHeight));
 }
 

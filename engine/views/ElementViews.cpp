@@ -14,7 +14,7 @@
 
 namespace {
 
-AbstractPlatformFactory* ElementFactory() {
+AbstractPlatformFactory* Factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -48,12 +48,12 @@ void LabelView::Create() {
     BaseView::Create();
     auto* label = dynamic_cast<LabelController*>(GetController());
     const eTextStyle style = label ? label->GetType() : eTextStylePlain;
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateLabel(this, mDisplayWidth, mAlign, style));
 }
 
 bool LabelView::AcceptFocus() {
-    AbstractPlatformFactory* factory = ElementFactory();
+    AbstractPlatformFactory* factory = Factory();
     return factory && factory->UseScreenReader() && BaseView::AcceptFocus();
 }
 
@@ -75,8 +75,7 @@ void HotspotView::SetText(const char* text) {
 void HotspotView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
-        SetControl(factory->CreateHotspot(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateHotspot(this));
 }
 
 // --- Check boxes and radio buttons ---
@@ -85,7 +84,7 @@ void CheckboxView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* box = dynamic_cast<CheckboxController*>(GetController());
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateCheckbox(this, box ? box->GetDisplayWidth() : 0,
                                            box ? box->GetType() : eTextStylePlain));
 }
@@ -109,7 +108,7 @@ void RadioView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* radio = dynamic_cast<RadioController*>(GetController());
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateRadio(this, radio ? radio->GetWidth() : 0));
 }
 
@@ -147,8 +146,7 @@ bool RadioView::KeyPressed(int character) {
 void InstructionView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
-        SetControl(factory->CreateInstruction(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateInstruction(this));
 }
 
 bool InstructionView::Clicked() {
@@ -194,35 +192,31 @@ const char* InstructionView::GetText() {
 void ContextView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
-        SetControl(factory->CreateContext(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateContext(this));
 }
 
 void ContentView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
-        SetControl(factory->CreateContent(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateContent(this));
 }
 
 void MenuView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory()) SetControl(factory->CreateMenu(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateMenu(this));
 }
 
 void ToolbarView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
-        SetControl(factory->CreateToolbar(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateToolbar(this));
 }
 
 void CommitView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
-        SetControl(factory->CreateCommit(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateCommit(this));
 }
 
 BaseView* CommitView::getPaneltoCommit() const {
@@ -233,8 +227,7 @@ BaseView* CommitView::getPaneltoCommit() const {
 
 void NoteView::Show() {
     if (!Control())
-        if (AbstractPlatformFactory* factory = ElementFactory())
-            SetControl(factory->CreateNote(this));
+        if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateNote(this));
     BaseView::Show();
 }
 
@@ -257,8 +250,7 @@ BaseView* NoteView::getInstruction() const {
 void BitmapView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
-        SetControl(factory->CreateBitmap(this));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateBitmap(this));
 }
 
 // --- Buttons ---
@@ -313,7 +305,7 @@ void ButtonView::Create() {
         KeptText() = caption ? caption : "";
     }
     const bool dynamic = CAppl::TextContainsDynamicText(KeptText().c_str());
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateButton(this, type, dynamic ? "" : KeptText().c_str()));
 }
 
@@ -338,7 +330,7 @@ void ListboxView::Create() {
     if (Control()) return;
     BaseView::Create();
     Cursor* cursor = GetController() ? GetController()->getCursor() : nullptr;
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateListbox(this, cursor ? cursor->GetColumnBound() : -1,
                                           cursor ? cursor->GetRowBound() : -1));
 }
@@ -346,7 +338,7 @@ void ListboxView::Create() {
 void ListboxItemView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateListboxItem(this, KeptText().c_str()));
 }
 
@@ -373,7 +365,7 @@ void LineView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* line = dynamic_cast<LineController*>(GetController());
-    if (AbstractPlatformFactory* factory = ElementFactory(); factory && line)
+    if (AbstractPlatformFactory* factory = Factory(); factory && line)
         SetControl(
             factory->CreateLine(this, line->GetLength(), line->GetIsHorizontal(), line->GetSign()));
 }
@@ -382,7 +374,7 @@ void ArrowView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* arrow = dynamic_cast<ArrowController*>(GetController());
-    if (AbstractPlatformFactory* factory = ElementFactory(); factory && arrow) {
+    if (AbstractPlatformFactory* factory = Factory(); factory && arrow) {
         Cursor* cursor = arrow->getCursor();
         SetControl(
             factory->CreateArrow(this, cursor->getColumn(), cursor->getRow(), arrow->BreaksOnX()));
@@ -407,7 +399,7 @@ bool ScreenView::CtlTabbed(int direction) {
 
 void MainView::Create() {
     if (Control()) return;
-    AbstractPlatformFactory* factory = ElementFactory();
+    AbstractPlatformFactory* factory = Factory();
     if (!factory) return;
     if (Pen* pen = factory->GetPen()) pen->SetParentWindow(nullptr);
     CAppl* appl = CAppl::getAppl();
@@ -417,7 +409,7 @@ void MainView::Create() {
 
 void PopupView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreatePopup(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -433,7 +425,7 @@ bool PopupView::Exit() {
 
 void DirectoryDialogView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateDirectoryDialog(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -455,7 +447,7 @@ bool DirectoryDialogView::Exit() {
 
 void FileManagerView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateFileManager(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -471,7 +463,7 @@ void FileManagerView::Show() {
 
 void ProgressDialogView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = ElementFactory())
+    if (AbstractPlatformFactory* factory = Factory())
         SetControl(factory->CreateProgressDialog(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-AbstractPlatformFactory* InputFactory() {
+AbstractPlatformFactory* Factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
@@ -21,7 +21,7 @@ void ITextView::Create() {
     if (Control()) return;
     BaseView::Create();
     PrepareSizes();
-    if (AbstractPlatformFactory* factory = InputFactory()) SetControl(MakeControl(*factory));
+    if (AbstractPlatformFactory* factory = Factory()) SetControl(MakeControl(*factory));
 }
 
 void ITextView::PrepareSizes() {

@@ -7,7 +7,7 @@ namespace {
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
-bool IsDecimalDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -38,8 +38,8 @@ Scan ScanNumber(const std::string& text, bool negativeAllowed, int decimals, int
         if (text[i] == '0') scan.zeroSeen = true;
         ++i;
     }
-    while (i < n && (IsDecimalDigit(text[i]) || text[i] == '.' || IsSpace(text[i]))) {
-        if (IsDecimalDigit(text[i])) {
+    while (i < n && (IsDigit(text[i]) || text[i] == '.' || IsSpace(text[i]))) {
+        if (IsDigit(text[i])) {
             if (integerLimit >= 0 && static_cast<int>(scan.digits.size()) >= integerLimit)
                 return scan;
             scan.digits += text[i];
@@ -50,7 +50,7 @@ Scan ScanNumber(const std::string& text, bool negativeAllowed, int decimals, int
         scan.commaSeen = true;
         ++i;
         while (i < n && static_cast<int>(scan.decimals.size()) < decimals) {
-            if (IsDecimalDigit(text[i]))
+            if (IsDigit(text[i]))
                 scan.decimals += text[i];
             else if (!IsSpace(text[i]))
                 break;
@@ -136,14 +136,14 @@ bool MaxDigitsReachedAtPosition(const std::string& text, int position, int integ
     int count = 0;
     if (comma == std::string::npos) {
         for (char c : text)
-            count += IsDecimalDigit(c) ? 1 : 0;
+            count += IsDigit(c) ? 1 : 0;
         return count < integerDigits;
     }
     const bool afterComma = position > static_cast<int>(comma);
     const size_t from = afterComma ? comma + 1 : 0;
     const size_t to = afterComma ? text.size() : comma;
     for (size_t i = from; i < to; ++i)
-        count += IsDecimalDigit(text[i]) ? 1 : 0;
+        count += IsDigit(text[i]) ? 1 : 0;
     return count < (afterComma ? decimals : integerDigits);
 }
 

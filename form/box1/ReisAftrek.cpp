@@ -36,7 +36,7 @@ CReisAftrek* ReisAftrekVan(CBlokAftrekOV* blok) {
     return static_cast<CReisAftrek*>(blok->Base());
 }
 
-ZQCACAangifte* ReisAangifteVan(CRegelAftrekOV* row) {
+ZQCACAangifte* AangifteVan(CRegelAftrekOV* row) {
     return static_cast<ZQCACAangifte*>(ReisAftrekVan(BlokVan(row))->Base()->Base());
 }
 
@@ -243,13 +243,12 @@ EVariant CRegelAftrekOV::Bedrag(const EVariant&, bool, bool) {
 }
 
 EVariant CRegelAftrekOV::ERRVanDatumVoorGeboortedatum(const EVariant&, bool, bool) {
-    return EVariant(Valid() && !Van().IsNil() &&
-                    ReisAangifteVan(this)->DatumVoorGeboortedatum(Van()));
+    return EVariant(Valid() && !Van().IsNil() && AangifteVan(this)->DatumVoorGeboortedatum(Van()));
 }
 
 EVariant CRegelAftrekOV::ERRTotDatumOpOfNaOverlijdensdatum(const EVariant&, bool, bool) {
     return EVariant(Valid() && !Tot().IsNil() &&
-                    ReisAangifteVan(this)->DatumOpOfNaOverlijdensdatum(Tot()));
+                    AangifteVan(this)->DatumOpOfNaOverlijdensdatum(Tot()));
 }
 
 EVariant CRegelAftrekOV::ERRDagenPWMeerDanPeriode(const EVariant&, bool, bool) {

@@ -28,7 +28,7 @@ EVariant Datum(int dag, int maand, int jarenTerug) {
     return EVariant(dag, maand, Jaar() - jarenTerug);
 }
 
-EVariant VraagDrempelIACK() {
+EVariant DrempelIACK() {
     return Bedrag(theValuta->CombinationCreditWageThreshold());
 }
 
@@ -52,7 +52,7 @@ bool CHogerLagerVraag::Valid() {
         ZQCACAangifte* aangifte = AangifteVan(k);
         CBurgerlijkeStaat* staat = StaatVan(k);
         if (!staat->Hulp6OfMeerMaandenFiPaIACK()) return false;
-        if (!(k->HulpArbeidskortingGrondslag() > VraagDrempelIACK())) return false;
+        if (!(k->HulpArbeidskortingGrondslag() > DrempelIACK())) return false;
         return !staat->HulpIACKPartnerIsAangiftePartner() ||
                (!HulpInkomenPartnerGeldig(aangifte) && PartnerInkomenOnbekend(aangifte)) ||
                Bool(staat->NietHeleJaarFiscalePartner()) ||
@@ -71,7 +71,7 @@ bool CKindGeborenNaVraag::Valid() {
         ZQCACAangifte* aangifte = AangifteVan(k);
         CBurgerlijkeStaat* staat = StaatVan(k);
         if (!staat->Hulp6OfMeerMaandenFiPaIACK())
-            return k->HulpArbeidskortingGrondslag() > VraagDrempelIACK();
+            return k->HulpArbeidskortingGrondslag() > DrempelIACK();
         CHogerLagerVraag* hogerLager = k->hogerLagerVraag(0);
         if (staat->HulpIACKPartnerIsAangiftePartner()) {
             if (Bool(aangifte->GezamenlijkeAangifte()))
@@ -85,9 +85,8 @@ bool CKindGeborenNaVraag::Valid() {
             return naarVraag;
         }
         if (k->IsAangever())
-            return k->HulpArbeidskortingGrondslagAangever() > VraagDrempelIACK() &&
-                   hogerLager->Ja();
-        return k->HulpArbeidskortingGrondslagPartner() > VraagDrempelIACK();
+            return k->HulpArbeidskortingGrondslagAangever() > DrempelIACK() && hogerLager->Ja();
+        return k->HulpArbeidskortingGrondslagPartner() > DrempelIACK();
     });
 }
 

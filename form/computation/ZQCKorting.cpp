@@ -18,7 +18,7 @@ namespace {
 constexpr int kMeldingOverlijdenKindCombinatie = 5602;
 constexpr int kMeldingOverlijdenKindAlleenstaand = 5603;
 
-constexpr const char* kPadVerzamelInkomen = "overzicht.overzichtVerzamelInkomen";
+constexpr const char* kVerzamelInkomen = "overzicht.overzichtVerzamelInkomen";
 constexpr const char* kAanslag = "overzicht.overzichtAanslag";
 constexpr const char* kMaatsch = "box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging";
 constexpr const char* kDurfkap = "box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging";
@@ -121,7 +121,7 @@ EVariant ZQCKorting::HulpInkomenTotaalPartner() {
         if (!Valid()) return LeegBedrag();
         ZQCAGOM* root = Wortel();
         if (Bool(root->Aangever()->GezamenlijkeAangifte()))
-            return LeegIsNul(LeesOp(root->Partner(), kPadVerzamelInkomen, "VerzamelInkomen") +
+            return LeegIsNul(LeesOp(root->Partner(), kVerzamelInkomen, "VerzamelInkomen") +
                              VrijfuncTotaal(root->Partner()));
         return LeegIsNul(HulpVerzamelinkomenPartner());
     });

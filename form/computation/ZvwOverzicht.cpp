@@ -16,7 +16,7 @@ namespace {
 
 using overzicht::LeegBedrag;
 
-EVariant ZvwLeegTekst() {
+EVariant LeegTekst() {
     return EVariant(AD_STRING);
 }
 
@@ -285,19 +285,19 @@ EVariant COverzichtZvw::VISExclusiefHeffingsrente(const EVariant&, bool, bool) {
 // ---- Texts ----
 
 EVariant COverzichtZvw::TXTHerleid(const EVariant&, bool, bool) {
-    if (!Valid()) return ZvwLeegTekst();
-    return ZvwPlichtdagen() != HeelJaar() ? EVariant("(herleid)") : ZvwLeegTekst();
+    if (!Valid()) return LeegTekst();
+    return ZvwPlichtdagen() != HeelJaar() ? EVariant("(herleid)") : LeegTekst();
 }
 
 EVariant COverzichtZvw::TXTMinimaalNulEuro(const EVariant&, bool, bool) {
     ZQCATxtRepl* tekst = Tekst();
-    if (!Valid() || !tekst) return ZvwLeegTekst();
+    if (!Valid() || !tekst) return LeegTekst();
     return tekst->MinimaalNulEuro(BijdrageInkomenLoonZvw());
 }
 
 EVariant COverzichtZvw::TXTMinimaalHerleid(const EVariant&, bool, bool) {
     ZQCATxtRepl* tekst = Tekst();
-    if (!Valid() || !tekst) return ZvwLeegTekst();
+    if (!Valid() || !tekst) return LeegTekst();
     const EVariant tijdsevenredig = HulpZVWInkomenCorrectieEnTijdsevenredig();
     const EVariant verminderd = BijdrageInkomenCorrectieEnVermindering();
     if (tijdsevenredig < EVariant(0) || verminderd < EVariant(0)) {
@@ -305,11 +305,11 @@ EVariant COverzichtZvw::TXTMinimaalHerleid(const EVariant&, bool, bool) {
         return EVariant(minimaal.c_str());
     }
     if (tijdsevenredig < verminderd) return EVariant("(herleid)");
-    return ZvwLeegTekst();
+    return LeegTekst();
 }
 
 EVariant COverzichtZvw::TXTteBetalenTerugteOntvangenZvw(const EVariant&, bool, bool) {
-    if (!Valid()) return ZvwLeegTekst();
+    if (!Valid()) return LeegTekst();
     return TeBetalenTerugteOntvangenZvw() >= EVariant(0) ? EVariant("Te betalen")
                                                          : EVariant("Terug te krijgen");
 }

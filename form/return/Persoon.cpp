@@ -97,12 +97,12 @@ EVariant CPersoon::GeboorteDatum() const {
 
 EVariant CPersoon::Jonger65(const EVariant&, bool, bool) {
     const EVariant b = GeboorteDatum();
-    return EVariant(!b.IsNil() && b.Year() > PersoonJaar() - 65);
+    return EVariant(!b.IsNil() && b.Year() > Jaar() - 65);
 }
 
 EVariant CPersoon::Wordt65(const EVariant&, bool, bool) {
     const EVariant b = GeboorteDatum();
-    return EVariant(!b.IsNil() && b.Year() == PersoonJaar() - 65);
+    return EVariant(!b.IsNil() && b.Year() == Jaar() - 65);
 }
 
 EVariant CPersoon::Ouder65() {
@@ -110,17 +110,17 @@ EVariant CPersoon::Ouder65() {
 }
 
 EVariant CPersoon::Ouder65(const EVariant& datum) {
-    return EVariant(!datum.IsNil() && datum.Year() < PersoonJaar() - 65);
+    return EVariant(!datum.IsNil() && datum.Year() < Jaar() - 65);
 }
 
 bool CPersoon::IsOfWordt65() {
     const EVariant b = GeboorteDatum();
-    return !b.IsNil() && b.Year() <= PersoonJaar() - 65;
+    return !b.IsNil() && b.Year() <= Jaar() - 65;
 }
 
 EVariant CPersoon::Ouder55(const EVariant&, bool, bool) {
     const EVariant b = GeboorteDatum();
-    return EVariant(!b.IsNil() && b.Year() < PersoonJaar() - 55);
+    return EVariant(!b.IsNil() && b.Year() < Jaar() - 55);
 }
 
 EVariant CPersoon::Tussen55En65() {
@@ -128,14 +128,13 @@ EVariant CPersoon::Tussen55En65() {
 }
 
 EVariant CPersoon::Tussen55En65(const EVariant& datum) {
-    return EVariant(!datum.IsNil() && datum.Year() > PersoonJaar() - 65 &&
-                    datum.Year() < PersoonJaar() - 55);
+    return EVariant(!datum.IsNil() && datum.Year() > Jaar() - 65 && datum.Year() < Jaar() - 55);
 }
 
 bool CPersoon::Is65Voor(const EVariant& dm) {
     const EVariant b = GeboorteDatum();
     if (b.IsNil() || dm.IsNil()) return false;
-    return b < EVariant(dm.Day(), dm.Month(), PersoonJaar() - 65);
+    return b < EVariant(dm.Day(), dm.Month(), Jaar() - 65);
 }
 
 bool CPersoon::Is65Na(const EVariant& dm) {

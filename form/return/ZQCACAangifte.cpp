@@ -27,7 +27,7 @@ EVariant LeegGetal() {
 }
 
 int DagenInMaand(const EVariant& dm) {
-    return EDatum::MaxDagenMaand(dm.Month(), AangifteJaar());
+    return EDatum::MaxDagenMaand(dm.Month(), Jaar());
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ EVariant ZQCACAangifte::TXTEinddatum(const EVariant&, bool, bool) {
         CBurgerlijkeStaat* staat = burgerlijkeStaat(0);
         const EVariant einde = !Bool(IsAangever()) && staat->IsPartnerOverleden()
                                    ? staat->OverlijdensDatumPartner()
-                                   : EVariant(31, 12, AangifteJaar());
+                                   : EVariant(31, 12, Jaar());
         return root->txt(0)->FormatDatum(einde);
     });
 }
@@ -218,7 +218,7 @@ EVariant ZQCACAangifte::LeeftijdOp(int dag, int maand) {
     const EVariant b = GeboorteDatum();
     // Without a birth date there is no age (never the tax year itself).
     if (!Valid() || b.IsNil()) return LeegGetal();
-    int leeftijd = AangifteJaar() - b.Year();
+    int leeftijd = Jaar() - b.Year();
     if (b > EVariant(dag, maand, b.Year())) --leeftijd;
     EVariant result(leeftijd);
     result.SetSubtype(WS_GETAL);
@@ -229,7 +229,7 @@ EVariant ZQCACAangifte::LeeftijdGrens65(const EVariant& voor, const EVariant& va
     const EVariant b = GeboorteDatum();
     // Without a birth date the person is not taken to be 65.
     if (b.IsNil()) return voor;
-    const int leeftijd = AangifteJaar() - b.Year();
+    const int leeftijd = Jaar() - b.Year();
     if (leeftijd <= 64) return voor;
     if (leeftijd > 65) return vanaf;
     const int m = b.Month();
@@ -244,24 +244,24 @@ EVariant ZQCACAangifte::Datum65eVerjaardag() {
 
 bool ZQCACAangifte::DatumVoorGeboortedatum(const EVariant& dm) {
     if (dm.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), AangifteJaar()) < GeboorteDatum();
+    return EVariant(dm.Day(), dm.Month(), Jaar()) < GeboorteDatum();
 }
 
 bool ZQCACAangifte::DatumOpOfNa65eVerjaardag(const EVariant& dm) {
     if (dm.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), AangifteJaar() - 65) >= GeboorteDatum();
+    return EVariant(dm.Day(), dm.Month(), Jaar() - 65) >= GeboorteDatum();
 }
 
 bool ZQCACAangifte::DatumNaOverlijdensdatum(const EVariant& dm) {
     const EVariant dood = OverlijdensDatum();
     if (dm.IsNil() || dood.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), AangifteJaar()) > dood;
+    return EVariant(dm.Day(), dm.Month(), Jaar()) > dood;
 }
 
 bool ZQCACAangifte::DatumOpOfNaOverlijdensdatum(const EVariant& dm) {
     const EVariant dood = OverlijdensDatum();
     if (dm.IsNil() || dood.IsNil()) return false;
-    return EVariant(dm.Day(), dm.Month(), AangifteJaar()) >= dood;
+    return EVariant(dm.Day(), dm.Month(), Jaar()) >= dood;
 }
 
 bool ZQCACAangifte::IsPeriodeAansluitend(const EVariant& a, const EVariant& b) {

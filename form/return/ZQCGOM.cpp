@@ -322,11 +322,11 @@ EVariant ZQCAGOM::EindeJaar(const EVariant& v) {
 }
 
 EVariant ZQCAGOM::BeginBelastingjaar() {
-    return EVariant(1, 1, GomJaar());
+    return EVariant(1, 1, Jaar());
 }
 
 EVariant ZQCAGOM::EindeBelastingjaar() {
-    return EVariant(31, 12, GomJaar());
+    return EVariant(31, 12, Jaar());
 }
 
 // ======================================================================================

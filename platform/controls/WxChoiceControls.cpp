@@ -20,9 +20,9 @@ WxPlatformControl* intFocusThread = nullptr;
 
 namespace {
 
-constexpr eColoredItems kChoiceTextItem = static_cast<eColoredItems>(19);
+constexpr eColoredItems kTextItem = static_cast<eColoredItems>(19);
 
-wxWindow* choicePenParentWindow() {
+wxWindow* penParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     return parent ? parent->getWxHandle() : nullptr;
 }
@@ -33,7 +33,7 @@ wxPoint penPosition() {
 
 // Text in palette item 19 on the parent's background.
 void choiceColours(WxPlatformControl& control, wxWindow& window) {
-    control.SetForegroundColour(kChoiceTextItem);
+    control.SetForegroundColour(kTextItem);
     if (wxWindow* parent = window.GetParent())
         window.SetBackgroundColour(parent->GetBackgroundColour());
 }
@@ -54,8 +54,8 @@ WxControlCheckbox::WxControlCheckbox() : WxPlatformControl(this, true) {}
 
 bool WxControlCheckbox::Create(BaseView* view, int width) {
     mWidth = width;
-    if (!wxCheckBox::Create(choicePenParentWindow(), GetId(), wxString(), penPosition(),
-                            wxDefaultSize, wxWANTS_CHARS))
+    if (!wxCheckBox::Create(penParentWindow(), GetId(), wxString(), penPosition(), wxDefaultSize,
+                            wxWANTS_CHARS))
         return false;
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_CHECKBOX, &WxControlCheckbox::WxOnCheck, this);
@@ -109,8 +109,8 @@ WxControlRadio::WxControlRadio() : WxPlatformControl(this, true) {}
 
 bool WxControlRadio::Create(BaseView* view, int width) {
     mWidth = width;
-    if (!wxCheckBox::Create(choicePenParentWindow(), GetId(), wxString(), penPosition(),
-                            wxDefaultSize, wxWANTS_CHARS))
+    if (!wxCheckBox::Create(penParentWindow(), GetId(), wxString(), penPosition(), wxDefaultSize,
+                            wxWANTS_CHARS))
         return false;
     SetValue(false);
     SetCursor(wxCursor(wxCURSOR_HAND));
@@ -209,8 +209,7 @@ void WxControlRadio::SetupColors() {
 WxControlGroup::WxControlGroup() : WxPlatformControl(this, true) {}
 
 bool WxControlGroup::Create(BaseView* view) {
-    if (!wxPanel::Create(choicePenParentWindow(), GetId(), penPosition(), wxDefaultSize, 0))
-        return false;
+    if (!wxPanel::Create(penParentWindow(), GetId(), penPosition(), wxDefaultSize, 0)) return false;
     Bind(wxEVT_PAINT, &WxControlGroup::WxOnPaint, this);
     FollowSystemColours(*this, *this);
     SetupColors();
@@ -299,8 +298,8 @@ WxControlListbox::WxControlListbox() : WxPlatformControl(this, true) {}
 bool WxControlListbox::Create(BaseView* view, int width, int) {
     WxPlatformControl::SetText("");
     mWidth = WxMetrics::wxAPP_CEL_X(width);
-    if (!wxChoice::Create(choicePenParentWindow(), GetId(), penPosition(), wxSize(kExtraWidth, -1),
-                          0, nullptr, 0))
+    if (!wxChoice::Create(penParentWindow(), GetId(), penPosition(), wxSize(kExtraWidth, -1), 0,
+                          nullptr, 0))
         return false;
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_CHOICE, &WxControlListbox::WxOnChoice, this);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr eColoredItems kITextItem = static_cast<eColoredItems>(19);
+constexpr eColoredItems kTextItem = static_cast<eColoredItems>(19);
 constexpr eColoredItems kHintItem = static_cast<eColoredItems>(25);
 constexpr eColoredItems kEditableBackground = static_cast<eColoredItems>(22);
 constexpr eColoredItems kReadOnlyBackground = static_cast<eColoredItems>(23);
@@ -33,7 +33,7 @@ constexpr int kFieldFullMessage = 1021;
 // The six characters that the digits-only filter excludes besides the numeric filter.
 const wxString kDigitExcludes = ".,-+eE";
 
-wxWindow* itextPenParentWindow() {
+wxWindow* penParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     return parent ? parent->getWxHandle() : nullptr;
 }
@@ -106,7 +106,7 @@ bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, 
     wxSize size;
     CreateSize(&position, &size, columns, rows);
     const bool made =
-        wxTextCtrl::Create(itextPenParentWindow(), GetId(), wxString(), position, size, finalStyle,
+        wxTextCtrl::Create(penParentWindow(), GetId(), wxString(), position, size, finalStyle,
                            validator ? *validator : wxDefaultValidator, wxString());
     delete validator;
     if (!made) return false;
@@ -166,7 +166,7 @@ std::string WxControlIText::ControlText() const {
 // --- Text exchange ---
 
 void WxControlIText::SetText(const char* text) {
-    if (!mHint.empty() && mHint != (text ? text : "")) SetForegroundColour(kITextItem);
+    if (!mHint.empty() && mHint != (text ? text : "")) SetForegroundColour(kTextItem);
     const std::string shown = ToModelText(getAdjustedText(text));
     if (shown != mText) {
         mText = shown;
@@ -242,7 +242,7 @@ void WxControlIText::SetupFonts() {
 }
 
 void WxControlIText::SetupColors() {
-    SetForegroundColour(mHintShown && GetValue() == FromModelText(mHint) ? kHintItem : kITextItem);
+    SetForegroundColour(mHintShown && GetValue() == FromModelText(mHint) ? kHintItem : kTextItem);
     const bool editable = IsEditable() && !HasFlag(wxTE_READONLY);
     SetBackgroundColour(WxColors::GetColor(editable ? kEditableBackground : kReadOnlyBackground));
 }
@@ -275,7 +275,7 @@ void WxControlIText::FormatOnFocusChange(bool gained) {
     std::string text = ControlText();
     if (!mHint.empty()) {
         if (gained && mHintShown && text == mHint) {
-            SetForegroundColour(kITextItem);
+            SetForegroundColour(kTextItem);
             ChangeValue(wxString());
             return;
         }

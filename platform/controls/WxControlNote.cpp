@@ -24,7 +24,7 @@ namespace {
 const int kCloseId = 5001;
 const char* const kTitle = "Toelichting";
 const eColoredItems kBack = static_cast<eColoredItems>(13);
-const eColoredItems kNoteText = static_cast<eColoredItems>(14);
+const eColoredItems kText = static_cast<eColoredItems>(14);
 const eColoredItems kCaptionBack = static_cast<eColoredItems>(15);
 const eColoredItems kCaptionText = static_cast<eColoredItems>(6);
 
@@ -162,7 +162,7 @@ std::string WxControlNote::PageFor(const std::string& shown, const std::string& 
 
 void WxControlNote::SetText(const char* text) {
     page_ = PageFor(ToModelText(getAdjustedText(text ? text : "")),
-                    htmlColour(WxColors::GetColor(kNoteText)));
+                    htmlColour(WxColors::GetColor(kText)));
     if (!html_) return;
     html_->SetPage(FromModelText(page_));
     html_->SetBackgroundColour(WxColors::GetColor(kBack));

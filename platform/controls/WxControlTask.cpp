@@ -22,7 +22,7 @@ const eColoredItems kDisabledText = static_cast<eColoredItems>(25);
 const eColoredItems kSelectedText = static_cast<eColoredItems>(27);
 const eColoredItems kHighlight = static_cast<eColoredItems>(0);
 
-wxWindow* taskPenParentWindow() {
+wxWindow* penParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     return parent ? parent->getWxHandle() : nullptr;
 }
@@ -35,8 +35,8 @@ WxControlTaskLabel::WxControlTaskLabel() : WxControlLabelBase(this, true) {}
 
 void WxControlTaskLabel::Create(BaseView* view, int, eTextAlign, eTextStyle style, unsigned long) {
     WxPen& pen = *WxFactory::pen;
-    wxStaticText::Create(taskPenParentWindow(), GetId(), wxString(),
-                         wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize, 0);
+    wxStaticText::Create(penParentWindow(), GetId(), wxString(), wxPoint(pen.GetX(), pen.GetY()),
+                         wxDefaultSize, 0);
     const wxFont& font = style == eTextStyleTitle ? WxFonts::BoldTextFont() : WxFonts::TextFont();
     if (font.IsOk()) SetFont(font);
     SetView(view);
@@ -53,7 +53,7 @@ WxControlTask::WxControlTask() : WxPlatformControl(this, true) {}
 
 void WxControlTask::Create(BaseView* view, const char* text) {
     WxPen& pen = *WxFactory::pen;
-    wxPanel::Create(taskPenParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
+    wxPanel::Create(penParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
                     wxWANTS_CHARS, wxString());
     SetBackgroundStyle(wxBG_STYLE_ERASE);
     const int x = pen.GetX();
@@ -228,7 +228,7 @@ void WxControlTask::WxOnEraseBackground(wxEraseEvent& event) {
 
 void WxControlSeparator::Create(BaseView* view) {
     WxPen& pen = *WxFactory::pen;
-    wxPanel::Create(taskPenParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
+    wxPanel::Create(penParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
                     wxWANTS_CHARS, wxString());
     SetBackgroundStyle(wxBG_STYLE_ERASE);
     SetLineHeight(0);

@@ -65,7 +65,7 @@ constexpr int kImageSize = 16;
 // The busy state is lifted at most this many times while the dialog runs.
 constexpr int kMaxBusyLevels = 11;
 
-std::string FileManagerMelding(int number) {
+std::string Melding(int number) {
     bool found = false;
     const char* text = PlatformHost::get().GetMelding(number, &found);
     return found && text ? text : "";
@@ -73,7 +73,7 @@ std::string FileManagerMelding(int number) {
 
 // The text of a message with its first "%s" replaced by value; a path never acts as a format.
 std::string MeldingWith(int number, const std::string& value) {
-    std::string text = FileManagerMelding(number);
+    std::string text = Melding(number);
     const size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, value);
     return text;
@@ -217,10 +217,9 @@ void WxFileManagerDialog::Create(BaseView* view) {
     for (const ListColumn& column : kListColumns) {
         if (column.index == ColStatus && !statusColumn_) continue;
         std::string title = column.title;
-        if (column.index == ColNumber && !FileManagerMelding(kTitleNumber).empty())
-            title = FileManagerMelding(kTitleNumber);
-        if (column.index == ColName && !FileManagerMelding(kTitleName).empty())
-            title = FileManagerMelding(kTitleName);
+        if (column.index == ColNumber && !Melding(kTitleNumber).empty())
+            title = Melding(kTitleNumber);
+        if (column.index == ColName && !Melding(kTitleName).empty()) title = Melding(kTitleName);
         list_->InsertColumn(column.index, ToWx(title), wxLIST_FORMAT_LEFT,
                             wxLIST_AUTOSIZE_USEHEADER);
     }
@@ -259,7 +258,7 @@ void WxFileManagerDialog::Create(BaseView* view) {
     splitter_->SplitVertically(left_, right_, size.GetWidth() / 3);
 
     bool prefill = kinds.size() > 1 && kinds[1].enabled;
-    std::string title = FileManagerMelding(prefill ? kTitleFilesPrefill : kTitleFiles);
+    std::string title = Melding(prefill ? kTitleFilesPrefill : kTitleFiles);
     if (!title.empty() && title[0] == '&') title.erase(0, 1);
     SetTitle(ToWx(title));
     SetView(view);
@@ -353,7 +352,7 @@ void WxFileManagerDialog::RefreshData(const std::string& directory) {
                     const int number = header.sendType == "D"   ? kSentDirect
                                        : header.sendType == "U" ? kSentUpload
                                                                 : kSentOther;
-                    row.status = FileManagerMelding(number) + header.sendTime;
+                    row.status = Melding(number) + header.sendTime;
                     if (!header.partnerSendTime.empty())
                         row.status += " / " + header.partnerSendTime;
                 } else {
@@ -503,11 +502,10 @@ void WxFileManagerDialog::DeleteSelected() {
         return;
     }
     if (LowerCase(row->path) == LowerCase(FileManagerHost::get().CurrentReturn())) {
-        ShowBox(eMsgInfo, FileManagerMelding(kOpenReturn), eMsgStyleOk);
+        ShowBox(eMsgInfo, Melding(kOpenReturn), eMsgStyleOk);
         return;
     }
-    if (ShowBox(eMsgWarning, FileManagerMelding(kAskDelete), eMsgStyleYesNo) != eMsgReplyYes)
-        return;
+    if (ShowBox(eMsgWarning, Melding(kAskDelete), eMsgStyleYesNo) != eMsgReplyYes) return;
     if (!std::filesystem::remove(row->path, error) || error) {
         ShowBox(eMsgError, kCannotDelete, eMsgStyleOk);
         return;

@@ -24,7 +24,7 @@ constexpr eColoredItems kLineItem = static_cast<eColoredItems>(19);
 // Tooltip of a value field.
 constexpr int kValueToolTip = 1304;
 
-wxWindow* rowPenParentWindow() {
+wxWindow* penParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     return parent ? parent->getWxHandle() : nullptr;
 }
@@ -62,7 +62,7 @@ WxControlRow::WxControlRow(int rows)
 WxControlRow::~WxControlRow() = default;
 
 bool WxControlRow::Create(BaseView* view) {
-    if (!wxPanel::Create(rowPenParentWindow(), GetId(),
+    if (!wxPanel::Create(penParentWindow(), GetId(),
                          wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY()), wxSize(0, 0),
                          wxWANTS_CHARS))
         return false;
@@ -274,7 +274,7 @@ bool WxControlLine::Create(BaseView* view, int columns, bool horizontal, eSigns 
     mHorizontal = horizontal;
     const int cw = WxMetrics::wxAPP_CEL_X(columns == 0 ? 13 : columns);
     const wxSize size = horizontal ? wxSize(cw, sign != eSignNone ? 5 : 1) : wxSize(1, 0);
-    wxWindow* parent = rowPenParentWindow();
+    wxWindow* parent = penParentWindow();
     if (!wxWindow::Create(parent, GetId(),
                           wxPoint(WxFactory::pen->GetX() + 12, WxFactory::pen->GetY()), size, 0,
                           wxString()))

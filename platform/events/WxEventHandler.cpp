@@ -22,7 +22,7 @@ AbstractPlatformFactory* factory() {
     return AbstractPlatformFactory::thePlatFact;
 }
 
-bool handlerBusy() {
+bool busy() {
     return factory() && factory()->IsBusy();
 }
 
@@ -121,7 +121,7 @@ BaseView* WxEventHandler::GetView(wxEvent& event) {
 }
 
 void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
-    if (handlerBusy()) return;
+    if (busy()) return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (!focus) return;
     busyOn(focus);
@@ -140,7 +140,7 @@ void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
 }
 
 void WxEventHandler::WxOnChar(wxKeyEvent& event) {
-    if (handlerBusy()) return;
+    if (busy()) return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (!focus) return;
     busyOn(focus);
@@ -230,7 +230,7 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
 }
 
 void WxEventHandler::WxOnNavigationKey(wxNavigationKeyEvent& event) {
-    if (handlerBusy()) return;
+    if (busy()) return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (!focus) {
         event.Skip();
@@ -253,7 +253,7 @@ void WxEventHandler::WxOnFocus(wxFocusEvent& event) {
 }
 
 void WxEventHandler::WxOnLeftDown(wxMouseEvent& event) {
-    if (handlerBusy()) return;
+    if (busy()) return;
     MessageHandler::SetSaveMessages(true);
     MouseHandler::MouseDown(event.GetEventObject());
     event.Skip();

@@ -28,7 +28,7 @@ constexpr int kMeldingBestandBestaat = 2918;
 constexpr int kMeldingBestandOpenen = 2006;
 constexpr int kMeldingBestandSchrijven = 2002;
 
-constexpr const char* kPrintTitle = "Korvandel document";
+constexpr const char* kTitle = "Korvandel document";
 constexpr const char* kPrintProblem = "Er is een probleem opgetreden bij het printen.";
 constexpr const char* kPrintCancelled = "U hebt de print afgebroken.";
 
@@ -39,7 +39,7 @@ void SetStatus(int code) {
     if (AbstractPlatformFactory::thePlatFact) AbstractPlatformFactory::thePlatFact->SetStatus(code);
 }
 
-std::string PrintMelding(int number) {
+std::string Melding(int number) {
     bool found = false;
     const char* text = PlatformHost::get().GetMelding(number, &found);
     return text && found ? text : "Melding " + std::to_string(number);
@@ -242,7 +242,7 @@ WxControlPrint::~WxControlPrint() {
         const bool closeFailed = std::fclose(file_) != 0;
         file_ = nullptr;
         if (failed || closeFailed) {
-            QueueError(Substitute(PrintMelding(kMeldingBestandSchrijven), fileName_));
+            QueueError(Substitute(Melding(kMeldingBestandSchrijven), fileName_));
             SetStatus(1);
         }
     }
@@ -271,8 +271,7 @@ bool WxControlPrint::OpenFile() {
     struct stat info {};
     if (::stat(fileName_.c_str(), &info) == 0) {
         const int reply = PlatformHost::get().ShowMessage(
-            eMsgWarning, PrintMelding(kMeldingBestandBestaat).c_str(), eMsgStyleOkCancel, nullptr,
-            0);
+            eMsgWarning, Melding(kMeldingBestandBestaat).c_str(), eMsgStyleOkCancel, nullptr, 0);
         if (reply != eMsgReplyOk) return false;
     }
     // A print file holds tax data: only its owner may read it.
@@ -280,7 +279,7 @@ bool WxControlPrint::OpenFile() {
     if (fd >= 0 && ::fchmod(fd, 0600) == 0) file_ = ::fdopen(fd, "wb");
     if (!file_) {
         if (fd >= 0) ::close(fd);
-        QueueError(Substitute(PrintMelding(kMeldingBestandOpenen), fileName_));
+        QueueError(Substitute(Melding(kMeldingBestandOpenen), fileName_));
         return false;
     }
     return true;
@@ -347,7 +346,7 @@ void WxControlPrint::Show() {
     SetStatus(0);
     wxWindow* parent = MainWindow();
     auto* preview =
-        new wxPrintPreview(new WxPrintout(kPrintTitle), new WxPrintout(kPrintTitle), &dialogData_);
+        new wxPrintPreview(new WxPrintout(kTitle), new WxPrintout(kTitle), &dialogData_);
     if (!preview->IsOk()) {
         delete preview;
         QueueError(kPrintProblem);
@@ -360,7 +359,7 @@ void WxControlPrint::Show() {
         size = wxSize(static_cast<int>(0.75 * parent->GetSize().x), parent->GetSize().y);
         at = wxDefaultPosition;
     }
-    auto* frame = new WxPreviewFrame(preview, parent, kPrintTitle, at, size);
+    auto* frame = new WxPreviewFrame(preview, parent, kTitle, at, size);
     frame->Start();
     // The job lives on with the preview window, which ends it when it closes.
     if (BaseView* view = GetView()) {
@@ -376,7 +375,7 @@ void WxControlPrint::PreviewClosed() {
 bool WxControlPrint::Print() {
     SetStatus(0);
     wxPrinter printer(&dialogData_);
-    WxPrintout printout(kPrintTitle);
+    WxPrintout printout(kTitle);
     const bool ok = printer.Print(MainWindow(), &printout, PrinterSelection());
     if (ok) {
         dialogData_ = printer.GetPrintDialogData();

@@ -8,7 +8,7 @@
 namespace {
 
 // The text of a value; empty for nil and none.
-std::string NummerTekstVan(const EVariant& value) {
+std::string TekstVan(const EVariant& value) {
     return value.IsNil() ? std::string() : value.Get();
 }
 
@@ -60,7 +60,7 @@ bool CSoFiNp::Beantwoord() {
 
 bool CSoFiNp::Validate(MemberFn member, const EVariant& value, BaseController* controller) {
     if (!Nr_CMP(member) || value.IsNil()) return Component::Validate(member, value, controller);
-    const std::string nr = NummerTekstVan(value);
+    const std::string nr = TekstVan(value);
     // Exactly nine ASCII digits: a blank or a sign in front must not pass for a digit.
     bool ok = nr.size() == 9 && AlleenCijfers(nr);
     ok = ok && ValtInRange(std::stol(nr), controller);
@@ -75,7 +75,7 @@ bool CSoFiNp::Validate(MemberFn member, const EVariant& value, BaseController* c
 
 EVariant CSoFiNp::TXTNr(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return EVariant(SoFiWeergave(NummerTekstVan(Nr())).c_str());
+    return EVariant(SoFiWeergave(TekstVan(Nr())).c_str());
 }
 
 EVariant CSoFiNp::VISIsOpgeslagen(const EVariant&, bool, bool) {
@@ -91,7 +91,7 @@ bool CBecon::Beantwoord() {
 }
 
 EVariant CBecon::ERRBeconNrNietOK(const EVariant&, bool, bool) {
-    const std::string nr = NummerTekstVan(sBeconNr);
+    const std::string nr = TekstVan(sBeconNr);
     if (nr.empty()) return EVariant(false);
     const bool ok = nr.size() == 6 && AlleenCijfers(nr) && nr != "000000" &&
                     GewogenSom(nr, 5) % 11 == nr[5] - '0';
@@ -106,7 +106,7 @@ bool CRekening::Beantwoord() {
 }
 
 EVariant CRekening::WRNRekeningNummerNietOk(const EVariant&, bool, bool) {
-    const std::string nr = NummerTekstVan(sNr);
+    const std::string nr = TekstVan(sNr);
     const std::size_t n = nr.size();
     if (n == 0) return EVariant(false);
     // Digits only, and not all zeros.
@@ -120,7 +120,7 @@ EVariant CRekening::WRNRekeningNummerNietOk(const EVariant&, bool, bool) {
 
 EVariant CRekening::BERRekNr(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    std::string nr = NummerTekstVan(Nr());
+    std::string nr = TekstVan(Nr());
     if (nr.empty()) return EVariant(AD_STRING);
     if (nr.size() < static_cast<std::size_t>(BER_LENGTE))
         nr.insert(0, static_cast<std::size_t>(BER_LENGTE) - nr.size(), '0');

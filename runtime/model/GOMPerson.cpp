@@ -33,7 +33,7 @@ CGeboorte* GeboorteVan(CAangifte* aangifte) {
     return aangifte ? aangifte->geboorte(0) : nullptr;
 }
 
-EVariant PersoonMelding(int number) {
+EVariant Melding(int number) {
     const char* text = ModelHost::get().GetMelding(number, nullptr);
     return EVariant(text ? text : "");
 }
@@ -78,7 +78,7 @@ EVariant CGOM::PRTNaam(const EVariant&, bool, bool) {
 }
 
 EVariant CGOM::PRTLabelNaam(const EVariant&, bool, bool) {
-    return Valid() ? PersoonMelding(kMeldingLabelNaam) : EVariant(AD_STRING);
+    return Valid() ? Melding(kMeldingLabelNaam) : EVariant(AD_STRING);
 }
 
 EVariant CGOM::PRTBurgerServiceNummer(const EVariant&, bool, bool) {
@@ -87,11 +87,11 @@ EVariant CGOM::PRTBurgerServiceNummer(const EVariant&, bool, bool) {
 }
 
 EVariant CGOM::PRTLabelBurgerServiceNummer(const EVariant&, bool, bool) {
-    return Valid() ? PersoonMelding(kMeldingLabelBurgerServiceNummer) : EVariant(AD_STRING);
+    return Valid() ? Melding(kMeldingLabelBurgerServiceNummer) : EVariant(AD_STRING);
 }
 
 EVariant CGOM::PRTDoneWaarschuwing(const EVariant&, bool, bool) {
-    return Valid() ? PersoonMelding(kMeldingDoneWaarschuwing) : EVariant(AD_STRING);
+    return Valid() ? Melding(kMeldingDoneWaarschuwing) : EVariant(AD_STRING);
 }
 
 EVariant CGOM::VPersoonDone(const EVariant&, bool, bool) {

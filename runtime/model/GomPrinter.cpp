@@ -11,7 +11,7 @@
 namespace {
 
 // Full paths of 4095 characters or longer are not used.
-constexpr std::size_t kMaxPrintPath = 4095;
+constexpr std::size_t kMaxPath = 4095;
 
 // Characters that file names may not contain (the native format's forbidden characters).
 constexpr const char* kForbidden = "*?";
@@ -102,7 +102,7 @@ EVariant CGomPrinter::VISPrintVoorEigenGebruik(const EVariant&, bool, bool) {
 EVariant CGomPrinter::GetFullPath() {
     const EVariant typed = Filename();
     std::string text = typed.IsNil() ? "" : typed.Get();
-    if (text.size() >= kMaxPrintPath) text.clear();
+    if (text.size() >= kMaxPath) text.clear();
 
     FileName file(text);
     if (file.name.empty()) return EVariant(AD_STRING);
@@ -118,7 +118,7 @@ EVariant CGomPrinter::GetFullPath() {
         file = FileName(std::string(datDir ? datDir : "") + file.FullPath());
     }
     const std::string full = file.FullPath();
-    if (full.size() >= kMaxPrintPath) return EVariant(AD_STRING);
+    if (full.size() >= kMaxPath) return EVariant(AD_STRING);
     return EVariant(full.c_str());
 }
 
@@ -126,7 +126,7 @@ EVariant CGomPrinter::ERRBestandsNaamFout(const EVariant&, bool, bool) {
     if (!Bool(VISBestand())) return EVariant(false);
     const EVariant path = GetFullPath();
     std::string text = path.IsNil() ? "" : path.Get();
-    if (text.size() >= kMaxPrintPath) text.clear();
+    if (text.size() >= kMaxPath) text.clear();
 
     const FileName file(text);
     if (file.name.empty()) return EVariant(true);

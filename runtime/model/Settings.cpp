@@ -22,7 +22,7 @@ constexpr int kMeldingGeenRechten = 2604;
 // Message severity and style of the model host.
 
 // The text of a message (a copy: the host may hand out one buffer).
-std::string SettingsMeldingTekst(int number) {
+std::string MeldingTekst(int number) {
     const char* text = ModelHost::get().GetMelding(number, nullptr);
     return text ? text : "";
 }
@@ -96,7 +96,7 @@ EVariant CSettings::ACTDataDir(const EVariant&, bool, bool) {
     host.HostStopDirectoryDialog();
 
     if (!changed) {
-        const std::string text = SettingsMeldingTekst(melding);
+        const std::string text = MeldingTekst(melding);
         host.ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlOk, nullptr);
     }
     return EVariant(true);

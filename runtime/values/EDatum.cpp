@@ -16,7 +16,7 @@ int TaxYear() {
     return ModelHost::get().Jaar();
 }
 
-bool IsDatumDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -33,13 +33,13 @@ int PartValue(const std::string& text, std::size_t pos, std::size_t len) {
         ++i;
     }
     int value = 0;
-    while (i < end && IsDatumDigit(text[i]))
+    while (i < end && IsDigit(text[i]))
         value = value * 10 + (text[i++] - '0');
     return negative ? -value : value;
 }
 
 bool AllDigitsNotZero(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), IsDatumDigit) &&
+    return std::all_of(text.begin(), text.end(), IsDigit) &&
            text.find_first_not_of('0') != std::string::npos;
 }
 
@@ -511,7 +511,7 @@ void ETijd::Set(EVariant& a, const char* text) const {
         h = PartValue(t, 0, 2);
         m = PartValue(t, 3, 2);
         s = 0;
-    } else if (t.size() == 6 && std::all_of(t.begin(), t.end(), IsDatumDigit)) {
+    } else if (t.size() == 6 && std::all_of(t.begin(), t.end(), IsDigit)) {
         h = PartValue(t, 0, 2);
         m = PartValue(t, 2, 2);
         s = PartValue(t, 4, 2);

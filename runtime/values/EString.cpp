@@ -8,13 +8,13 @@
 
 namespace {
 
-bool IsStringSpace(char ch) {
+bool IsAsciiSpace(char ch) {
     const unsigned char c = static_cast<unsigned char>(ch);
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), IsStringSpace);
+    return std::all_of(text.begin(), text.end(), IsAsciiSpace);
 }
 
 // Count of blank lines that getline skipped since its last call with n == 0.
@@ -97,7 +97,7 @@ bool EString::AllDigits(const char* text) {
 bool EString::AllSpaces(const char* text) {
     if (!text) return true;
     for (; *text; ++text) {
-        if (!IsStringSpace(*text)) return false;
+        if (!IsAsciiSpace(*text)) return false;
     }
     return true;
 }

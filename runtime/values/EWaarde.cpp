@@ -15,16 +15,16 @@
 
 namespace {
 
-bool IsWaardeSpace(unsigned char c) {
+bool IsAsciiSpace(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsWaardeDigit(char c) {
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Copies text into out, at most size bytes with the terminator.
-char* CopyWaardeBounded(const std::string& text, char* out, std::size_t size) {
+char* CopyBounded(const std::string& text, char* out, std::size_t size) {
     if (!out || size == 0) return out;
     const std::size_t n = std::min(text.size(), size - 1);
     std::memcpy(out, text.data(), n);
@@ -44,14 +44,14 @@ double ParseNumberPrefix(const std::string& buf) {
         ++i;
     }
     const std::size_t intBegin = i;
-    while (i < buf.size() && IsWaardeDigit(buf[i]))
+    while (i < buf.size() && IsDigit(buf[i]))
         ++i;
     const std::size_t intEnd = i;
     std::size_t fracBegin = i;
     std::size_t fracEnd = i;
     if (i < buf.size() && buf[i] == '.') {
         fracBegin = fracEnd = i + 1;
-        while (fracEnd < buf.size() && IsWaardeDigit(buf[fracEnd]))
+        while (fracEnd < buf.size() && IsDigit(buf[fracEnd]))
             ++fracEnd;
     }
     if (intEnd == intBegin && fracEnd == fracBegin) return 0.0;
@@ -103,11 +103,11 @@ bool IsDoubleFormat(const char* format) {
         if (*p == '%') continue;
         while (*p && std::strchr("-+ #0'", *p))
             ++p;
-        while (IsWaardeDigit(*p))
+        while (IsDigit(*p))
             ++p;
         if (*p == '.') {
             ++p;
-            while (IsWaardeDigit(*p))
+            while (IsDigit(*p))
                 ++p;
         }
         if (*p == 'l') ++p;
@@ -153,7 +153,7 @@ void InsertThousands(std::string& text) {
     if (end == std::string::npos) end = text.size();
     if (end <= begin) return;
     for (std::size_t i = begin; i < end; ++i) {
-        if (!IsWaardeDigit(text[i])) return;
+        if (!IsDigit(text[i])) return;
     }
     std::string grouped = text.substr(0, begin);
     const std::size_t digits = end - begin;
@@ -440,9 +440,9 @@ double etconvert::atod(const char* text, bool commaIsDecimal) {
     std::string buf;
     for (const char* p = text ? text : ""; *p; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (IsWaardeDigit(static_cast<char>(c)) || c == '-' || c == '+') {
+        if (IsDigit(static_cast<char>(c)) || c == '-' || c == '+') {
             buf += static_cast<char>(c);
-        } else if (c == '.' || IsWaardeSpace(c)) {
+        } else if (c == '.' || IsAsciiSpace(c)) {
             continue;  // "." groups thousands
         } else if (c == ',' && commaIsDecimal) {
             buf += '.';
@@ -476,7 +476,7 @@ std::string etconvert::dtoa_snprintf(double value, int decimals, bool comma, con
 
 char* etconvert::dtoa_snprintf(double value, int decimals, bool comma, char* out,
                                const char* format) {
-    return CopyWaardeBounded(dtoa_snprintf(value, decimals, comma, format), out, DTOA_BUFSIZE);
+    return CopyBounded(dtoa_snprintf(value, decimals, comma, format), out, DTOA_BUFSIZE);
 }
 
 char* etconvert::dtoa(double value, char* out, const char* format) {
@@ -519,7 +519,7 @@ std::string FcvtDigits(double value, int digits, int& point, int& sign) {
     }
     std::string text = FixedText(value, std::min(digits, kMaxDigits));
     std::size_t i = 0;
-    while (i < text.size() && IsWaardeDigit(text[i]))
+    while (i < text.size() && IsDigit(text[i]))
         ++i;
     point = static_cast<int>(i);
     if (i == 0) return std::string();  // infinity or NaN
@@ -577,7 +577,7 @@ char* etconvert::dtoa_fcvt(double value, int digits, char* out) {
             text.append(d, p, std::string::npos);
         }
     }
-    return CopyWaardeBounded(text, out, FCVT_BUFSIZE);
+    return CopyBounded(text, out, FCVT_BUFSIZE);
 }
 
 double etconvert::Round(double value, afronding mode, unsigned char decimals) {

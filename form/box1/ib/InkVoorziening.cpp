@@ -20,7 +20,7 @@ namespace {
 // From this age on 31 December the higher maximum of an earlier year's margin applies.
 constexpr int kLeeftijdHogerMaximum = 56;
 
-int VoorzieningBelastingjaar() {
+int Belastingjaar() {
     return box1::Jaar();
 }
 
@@ -96,8 +96,7 @@ CJaarruimteRekenhulp* CInkVoorziening::GevuldeHulpVanBelastingjaar() {
         CRegelJaarruimte* regel = blok->regels(static_cast<unsigned short>(i));
         const EVariant gekozen = regel->Jaar();
         CJaarruimteRekenhulp* hulp = regel->jaarruimteRekenhulp(0);
-        if (!gekozen.IsNil() && Int(gekozen) == VoorzieningBelastingjaar() &&
-            Bool(hulp->IsGevuld()))
+        if (!gekozen.IsNil() && Int(gekozen) == Belastingjaar() && Bool(hulp->IsGevuld()))
             return hulp;
     }
     return nullptr;
@@ -111,7 +110,7 @@ EVariant CInkVoorziening::SomVoorgaandeJaren(EVariant (*bedrag)(CRegelJaarruimte
     for (int i = 0; i < zichtbaar; ++i) {
         CRegelJaarruimte* regel = blok->regels(static_cast<unsigned short>(i));
         const EVariant gekozen = regel->Jaar();
-        if (!gekozen.IsNil() && Int(gekozen) < VoorzieningBelastingjaar()) som += bedrag(regel);
+        if (!gekozen.IsNil() && Int(gekozen) < Belastingjaar()) som += bedrag(regel);
     }
     return som;
 }
@@ -162,7 +161,7 @@ EVariant CInkVoorziening::HLPKleinsteBedragNGJ() {
 EVariant CInkVoorziening::HLPRestantVoorJaarruimteVanBetPremies() {
     return Memo([&] {
         return betaaldeLijfrente(0)->Bedrag() -
-               blokJaarruimte(0)->EerderAfgetrokkenBedragen(VoorzieningBelastingjaar());
+               blokJaarruimte(0)->EerderAfgetrokkenBedragen(Belastingjaar());
     });
 }
 
@@ -175,8 +174,7 @@ EVariant CInkVoorziening::WRNWelBetaaldeBedragenGeenAftrek(const EVariant&, bool
 
 bool CInkVoorziening::WelReserveringsruimteGeenGrondslag() {
     return HLPNormBedrag().IsNil() &&
-           blokJaarruimte(0)->EerderAfgetrokkenBedragen(VoorzieningBelastingjaar()) >
-               EVariant(0L) &&
+           blokJaarruimte(0)->EerderAfgetrokkenBedragen(Belastingjaar()) > EVariant(0L) &&
            !m_reserveGetoond;
 }
 
@@ -200,7 +198,7 @@ EVariant CInkVoorziening::WRNAlleenBelJaarEnBetalingenTeVeel(const EVariant&, bo
     for (int i = 0; i < zichtbaar; ++i) {
         const EVariant gekozen = blok->regels(static_cast<unsigned short>(i))->Jaar();
         if (gekozen.IsNil()) continue;
-        if (Int(gekozen) != VoorzieningBelastingjaar()) return EVariant(false);
+        if (Int(gekozen) != Belastingjaar()) return EVariant(false);
         if (betaaldeLijfrente(0)->Bedrag() > blok->AftrekbaarBedrag()) resultaat = true;
     }
     return EVariant(resultaat);
@@ -213,7 +211,7 @@ EVariant CInkVoorziening::WRNGeenAftrekMogelijk(const EVariant&, bool, bool) {
         return EVariant(Bool(grondslag->Done()) && grondslag->wiaVraag(0)->Beantwoord() &&
                         grondslag->blkPremieGrondslag(0)->HLPTotaalInkomsten().IsNil());
     }
-    CRegelJaarruimte* regel = EersteRegelVan(VoorzieningBelastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
     if (!regel) return EVariant(false);
     CJaarruimteRekenhulp* hulp = regel->jaarruimteRekenhulp(0);
     return EVariant(Bool(hulp->Done()) && Bool(hulp->IsGevuld()) && hulp->HLPInkomsten().IsNil());
@@ -223,7 +221,7 @@ EVariant CInkVoorziening::WRNGeenAftrekMogelijk(const EVariant&, bool, bool) {
 
 EVariant CInkVoorziening::TXTUwDeJaarruimteBeljaarVanNaamFipa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    const std::string jaar = std::to_string(VoorzieningBelastingjaar());
+    const std::string jaar = std::to_string(Belastingjaar());
     if (Bool(static_cast<ZQCACAangifte*>(Box1()->Base())->IsAangever()))
         return EVariant(("uw jaarruimte " + jaar).c_str());
     EVariant tekst(("de jaarruimte " + jaar + " van ").c_str());
@@ -262,7 +260,7 @@ EVariant CInkVoorziening::MargeVoorBericht(CRegelJaarruimte* regel) {
 
 EVariant CInkVoorziening::BERAftrekbaarBedragBelJaar(const EVariant&, bool, bool) {
     if (!Valid()) return LeegBedrag();
-    CRegelJaarruimte* regel = EersteRegelVan(VoorzieningBelastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
     return regel ? regel->AftrekbaarBedrag() : LeegBedrag();
 }
 
@@ -278,7 +276,7 @@ EVariant CInkVoorziening::BERPremieGrondslag(const EVariant&, bool, bool) {
 }
 
 EVariant CInkVoorziening::BERJaarruimte(const EVariant&, bool, bool) {
-    CRegelJaarruimte* regel = EersteRegelVan(VoorzieningBelastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
     if (!regel) return LeegBedrag();
     if (regel->jaarruimteInvoer(0)->Valid()) return regel->jaarruimteInvoer(0)->Bedrag();
     CJaarruimteRekenhulp* hulp = regel->jaarruimteRekenhulp(0);
@@ -288,7 +286,7 @@ EVariant CInkVoorziening::BERJaarruimte(const EVariant&, bool, bool) {
 
 EVariant CInkVoorziening::BERPensioenaangroeiFactorA(const EVariant&, bool, bool) {
     if (!Valid()) return LeegBedrag();
-    CRegelJaarruimte* regel = EersteRegelVan(VoorzieningBelastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
     return regel ? regel->jaarruimteRekenhulp(0)->pensioenAangroei(0)->Bedrag() : LeegBedrag();
 }
 
@@ -298,7 +296,7 @@ EVariant CInkVoorziening::BEROpgebouwdeReserveringsruimte(const EVariant&, bool,
 
 EVariant CInkVoorziening::BERNietGebruikteJaarruimteInJaar(const EVariant& terug, bool, bool) {
     if (!Valid() || terug.IsNil()) return LeegBedrag();
-    CRegelJaarruimte* regel = EersteRegelVan(VoorzieningBelastingjaar() - Int(terug));
+    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar() - Int(terug));
     return regel ? MargeVoorBericht(regel) : LeegBedrag();
 }
 

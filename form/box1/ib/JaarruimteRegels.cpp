@@ -18,7 +18,7 @@ using box1::LeegBedrag;
 
 namespace {
 
-int RegelsBelastingjaar() {
+int Belastingjaar() {
     return box1::Jaar();
 }
 
@@ -248,7 +248,7 @@ EVariant CBlokJaarruimte::ERRDubbelJaar(const EVariant&, bool, bool) {
     // One flag per selectable year; a stored year outside them has no flag and is passed over,
     // so no year can reach outside the table.
     std::array<bool, kJaren> gezien{};
-    const int eerste = RegelsBelastingjaar() - (kJaren - 1);
+    const int eerste = Belastingjaar() - (kJaren - 1);
     const int zichtbaar = AantalZichtbaar();
     for (int i = 0; i < zichtbaar; ++i) {
         const EVariant gekozen = regels(static_cast<unsigned short>(i))->Jaar();

@@ -26,7 +26,7 @@ constexpr int kEersteJaarZonderZeedagen = 2007;
 // The oldest selectable year lies this many years before the tax year.
 constexpr int kJarenTerug = 7;
 
-int RekenhulpBelastingjaar() {
+int Belastingjaar() {
     return box1::Jaar();
 }
 
@@ -90,7 +90,7 @@ EVariant CJaarruimteRekenhulp::ACTInitJarenEnBedragen(const EVariant&, bool, boo
     const EVariant gekozen = GekozenJaar();
     if (gekozen.IsNil()) return EVariant(true);
     const int jaar = Int(gekozen);
-    const int belastingjaar = RekenhulpBelastingjaar();
+    const int belastingjaar = Belastingjaar();
     if (jaar < belastingjaar - kJarenTerug || jaar > belastingjaar) return EVariant(true);
     const int volgend = jaar >= belastingjaar - 1 ? -1 : jaar + 1;
     InitJarenEnBedragen(jaar, jaar - 1, jaar - 1, volgend, theValuta->AnnualMarginMaxBasis(jaar),
@@ -243,7 +243,7 @@ EVariant CJaarruimteRekenhulp::TXTMinimaalNul(const EVariant&, bool, bool) {
 }
 
 EVariant CJaarruimteRekenhulp::TXTNietGebruikte(const EVariant&, bool, bool) {
-    if (!Valid() || m_jaartal == RekenhulpBelastingjaar()) return EVariant(AD_STRING);
+    if (!Valid() || m_jaartal == Belastingjaar()) return EVariant(AD_STRING);
     return EVariant(" niet-gebruikte");
 }
 
@@ -275,7 +275,7 @@ EVariant CJaarruimteRekenhulp::TXTVanNaamFiPa(const EVariant&, bool, bool) {
 }
 
 EVariant CJaarruimteRekenhulp::TXTOfAlsNietgebruikteJaarruimteJaar(const EVariant&, bool, bool) {
-    if (!Valid() || m_jaartal >= RekenhulpBelastingjaar() - 1) return EVariant(AD_STRING);
+    if (!Valid() || m_jaartal >= Belastingjaar() - 1) return EVariant(AD_STRING);
     return EVariant((" of als niet-gebruikte jaarruimte " + std::to_string(m_jaartal)).c_str());
 }
 
@@ -284,7 +284,7 @@ EVariant CJaarruimteRekenhulp::TXTofUwAangfteJaar3tm4PremiesAfgetrokken(const EV
     const EVariant gekozen = GekozenJaar();
     if (!Valid() || gekozen.IsNil()) return EVariant(AD_STRING);
     const int jaar = Int(gekozen);
-    const int belastingjaar = RekenhulpBelastingjaar();
+    const int belastingjaar = Belastingjaar();
     auto* aangifte = static_cast<ZQCACAangifte*>(Regel()->Blok()->Sectie()->Box1()->Base());
     std::string tekst =
         Bool(aangifte->IsAangever()) ? " of in uw aangifte " : " of in de aangifte ";
@@ -300,7 +300,7 @@ EVariant CJaarruimteRekenhulp::TXTofUwAangfteJaar3tm4PremiesAfgetrokken(const EV
 }
 
 EVariant CJaarruimteRekenhulp::VISJaarIsBelJaar(const EVariant&, bool, bool) {
-    return EVariant(Valid() && m_jaartal == RekenhulpBelastingjaar());
+    return EVariant(Valid() && m_jaartal == Belastingjaar());
 }
 
 // ---- The inputs ----
@@ -311,7 +311,7 @@ CJaarruimteRekenhulp* HulpVan(Component* invoer) {
     return static_cast<CJaarruimteRekenhulp*>(invoer->Base());
 }
 
-CBlkJaarruimte* JaarruimteBlokVan(Component* invoer) {
+CBlkJaarruimte* BlokVan(Component* invoer) {
     return static_cast<CBlkJaarruimte*>(invoer->Base());
 }
 
@@ -320,7 +320,7 @@ bool NeeOfBedrag(CVraag* vraag, CBedrag* bedrag) {
 }
 
 bool VoorBelastingjaar(CJaarruimteRekenhulp* hulp) {
-    return hulp->GetJaartal() < RekenhulpBelastingjaar();
+    return hulp->GetJaartal() < Belastingjaar();
 }
 
 }  // namespace
@@ -389,38 +389,32 @@ bool CBlkJaarruimte::Valid() {
 }
 
 bool CBlkJaarruimteOndernemerBedrag::Valid() {
-    return Memo([&] {
-        return JaarruimteBlokVan(this)->Valid() &&
-               JaarruimteBlokVan(this)->Hulp()->wiaVraag(0)->Ja();
-    });
+    return Memo([&] { return BlokVan(this)->Valid() && BlokVan(this)->Hulp()->wiaVraag(0)->Ja(); });
 }
 
 bool CBijtellingAuto::Valid() {
-    return JaarruimteBlokVan(this)->Valid() &&
-           JaarruimteBlokVan(this)->Hulp()->GetJaar1() <= kLaatsteJaarBijtellingAuto;
+    return BlokVan(this)->Valid() &&
+           BlokVan(this)->Hulp()->GetJaar1() <= kLaatsteJaarBijtellingAuto;
 }
 
 bool CZeedagenAftrek::Valid() {
-    return JaarruimteBlokVan(this)->Valid() &&
-           JaarruimteBlokVan(this)->Hulp()->GetJaar1() < kEersteJaarZonderZeedagen;
+    return BlokVan(this)->Valid() && BlokVan(this)->Hulp()->GetJaar1() < kEersteJaarZonderZeedagen;
 }
 
 bool CVerplAfnOudedagreserveVraag::Valid() {
     return Memo([&] {
-        CBlkJaarruimteOndernemerBedrag* afname = JaarruimteBlokVan(this)->afnameOudedagreserve(0);
-        return JaarruimteBlokVan(this)->Valid() && afname->Valid() && !afname->Bedrag().IsNil();
+        CBlkJaarruimteOndernemerBedrag* afname = BlokVan(this)->afnameOudedagreserve(0);
+        return BlokVan(this)->Valid() && afname->Valid() && !afname->Bedrag().IsNil();
     });
 }
 
 bool CVerplAfnOudedagreserve::Valid() {
     return Memo([&] {
-        return JaarruimteBlokVan(this)->Valid() &&
-               JaarruimteBlokVan(this)->verplAfnOudedagreserveVraag(0)->Ja();
+        return BlokVan(this)->Valid() && BlokVan(this)->verplAfnOudedagreserveVraag(0)->Ja();
     });
 }
 
 EVariant CVerplAfnOudedagreserve::ERRTeHoog(const EVariant&, bool, bool) {
-    return Memo([&] {
-        return Valid() && Bedrag() > JaarruimteBlokVan(this)->afnameOudedagreserve(0)->Bedrag();
-    });
+    return Memo(
+        [&] { return Valid() && Bedrag() > BlokVan(this)->afnameOudedagreserve(0)->Bedrag(); });
 }

@@ -12,7 +12,7 @@ using box1::LeegBedrag;
 
 namespace {
 
-CBox1* OverigBox1Van(Component* sectie) {
+CBox1* Box1Van(Component* sectie) {
     return static_cast<CBox1*>(sectie->Base());
 }
 
@@ -28,7 +28,7 @@ void COverig::Create() {
 
 bool COverig::Valid() {
     return Memo([&] {
-        CBox1* box = OverigBox1Van(this);
+        CBox1* box = Box1Van(this);
         return box->DeelGeldt(box->overigCheck(0), box->overigVraag(0));
     });
 }
@@ -72,7 +72,7 @@ bool CVrijstUitkeringKapVerz::Valid() {
 
 bool CTerugInk::Valid() {
     return Memo([&] {
-        CBox1* box = OverigBox1Van(this);
+        CBox1* box = Box1Van(this);
         return box->DeelGeldt(box->terugInkCheck(0), box->terugInkVraag(0));
     });
 }
@@ -87,7 +87,7 @@ EVariant CTerugInk::Totaal(const EVariant&, bool, bool) {
 
 bool CTerugPGA::Valid() {
     return Memo([&] {
-        CBox1* box = OverigBox1Van(this);
+        CBox1* box = Box1Van(this);
         return box->DeelGeldt(box->terugPGACheck(0), box->terugPGAVraag(0));
     });
 }

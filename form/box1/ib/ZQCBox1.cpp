@@ -30,7 +30,7 @@ Component* ObjectOp(const std::string& path) {
 }
 
 // A rule or member read by model path from the root; none when the path leads nowhere.
-EVariant LeesBox1Pad(const std::string& path) {
+EVariant LeesPad(const std::string& path) {
     return modelpad::LeesVanafRoot(path.c_str());
 }
 
@@ -48,8 +48,7 @@ bool OvixBlokGevuld(ZQCACAangifte* aangifte, const char* blok) {
 // A spending total of the debts wizard reports a debt for the declarant or the partner.
 bool SchuldBesteed(const char* totaal) {
     const std::string pad = std::string("aangever.schuldWizard.") + totaal;
-    return Bool(LeesBox1Pad(pad + ".HLPAanwezig()")) ||
-           Bool(LeesBox1Pad(pad + ".HLPAanwezigPartner()"));
+    return Bool(LeesPad(pad + ".HLPAanwezig()")) || Bool(LeesPad(pad + ".HLPAanwezigPartner()"));
 }
 
 }  // namespace

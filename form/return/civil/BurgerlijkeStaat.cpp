@@ -284,7 +284,7 @@ bool CBurgerlijkeStaat::PeriodeSamenwonenMetEchtgenoot() {
 
 EVariant CBurgerlijkeStaat::DatumInJaar(const EVariant& dm) {
     if (dm.IsNil()) return EVariant(AD_DATUM);
-    return EVariant(dm.Day(), dm.Month(), StaatJaar());
+    return EVariant(dm.Day(), dm.Month(), Jaar());
 }
 
 EVariant CBurgerlijkeStaat::BERPeriodeSamenwonenVan(const EVariant&, bool, bool) {
@@ -387,7 +387,7 @@ bool ZQCScheidingsVerzoek::Valid() {
         if (dood.IsNil()) return true;
         EVariant dm(AD_DAGMND);
         dm.Init(dood);
-        return !(dm == g->adresPeriode(0)->Tot() && dood.Year() == StaatJaar());
+        return !(dm == g->adresPeriode(0)->Tot() && dood.Year() == Jaar());
     });
 }
 

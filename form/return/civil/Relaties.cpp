@@ -13,7 +13,7 @@ using kit::Dm3112;
 using kit::Jaar;
 
 // Does not apply, or is answered.
-bool RelatieKlaar(Component* c) {
+bool Klaar(Component* c) {
     return !c->Valid() || c->Beantwoord();
 }
 
@@ -104,8 +104,8 @@ bool CGetrouwdOverlijdensVraag::Valid() {
 bool CPartnerNaHuwelijkVraag::Valid() {
     return Memo([&] {
         CGetrouwd* g = HuwelijkVan(this);
-        return g->Valid() && g->partnerNaHuwelijkVraagADB() &&
-               g->EindeVanPeriode() < RelatieDm3112() && !g->HulpHeleJaarFiscalePartner();
+        return g->Valid() && g->partnerNaHuwelijkVraagADB() && g->EindeVanPeriode() < Dm3112() &&
+               !g->HulpHeleJaarFiscalePartner();
     });
 }
 
@@ -127,30 +127,29 @@ bool CGetrouwd::Valid() {
 }
 
 bool CGetrouwd::heleJaarAdresVraagADB() {
-    return heleJaarVraag(0)->Beantwoord() && RelatieKlaar(getrouwdPeriode(0));
+    return heleJaarVraag(0)->Beantwoord() && Klaar(getrouwdPeriode(0));
 }
 
 bool CGetrouwd::scheidingsVerzoekADB() {
-    return heleJaarAdresVraagADB() && RelatieKlaar(heleJaarAdresVraag(0)) &&
-           RelatieKlaar(deelJaarAdresVraag(0)) && RelatieKlaar(adresPeriode(0));
+    return heleJaarAdresVraagADB() && Klaar(heleJaarAdresVraag(0)) &&
+           Klaar(deelJaarAdresVraag(0)) && Klaar(adresPeriode(0));
 }
 
 bool CGetrouwd::overlijdensVraagADB() {
-    return scheidingsVerzoekADB() && RelatieKlaar(scheidingsVerzoek(0)) &&
-           RelatieKlaar(scheidingsVerzoekDatum(0));
+    return scheidingsVerzoekADB() && Klaar(scheidingsVerzoek(0)) &&
+           Klaar(scheidingsVerzoekDatum(0));
 }
 
 bool CGetrouwd::keuzeFiscalePartnerVraagADB() {
-    return overlijdensVraagADB() && RelatieKlaar(overlijdensVraag(0)) &&
-           RelatieKlaar(overlijdensDatum(0));
+    return overlijdensVraagADB() && Klaar(overlijdensVraag(0)) && Klaar(overlijdensDatum(0));
 }
 
 bool CGetrouwd::partnerNaHuwelijkVraagADB() {
-    return keuzeFiscalePartnerVraagADB() && RelatieKlaar(keuzeFiscalePartnerVraag(0));
+    return keuzeFiscalePartnerVraagADB() && Klaar(keuzeFiscalePartnerVraag(0));
 }
 
 bool CGetrouwd::Beantwoord() {
-    return Valid() && partnerNaHuwelijkVraagADB() && RelatieKlaar(partnerNaHuwelijkVraag(0));
+    return Valid() && partnerNaHuwelijkVraagADB() && Klaar(partnerNaHuwelijkVraag(0));
 }
 
 bool CGetrouwd::HeleJaar() {
@@ -215,7 +214,7 @@ EVariant CGetrouwd::EindeVanPeriode() {
             return verzoek->DagMaand();
         }
         if (overlijdensDatum(0)->Valid()) return overlijdensDatum(0)->DagMaand();
-        return RelatieDm3112();
+        return Dm3112();
     });
 }
 
@@ -308,7 +307,7 @@ bool CPartnerCriterium::Valid() {
 bool CPartnerCriterium::Beantwoord() {
     for (CVolgVraag* c : {samenKind(0), notarielContract(0), erkendKind(0), partnerPensioen(0),
                           eigenWoning(0), kindOpAdres(0), huisgenootWasFipa(0)}) {
-        if (!RelatieKlaar(c)) return false;
+        if (!Klaar(c)) return false;
     }
     return true;
 }
@@ -331,7 +330,7 @@ bool CPartnerCriterium::IsOudGenoegVoorContract(const EVariant& geboorte) {
         einde = Dm3112();
     }
     if (einde.IsNil()) return false;
-    return !(geboorte > EVariant(einde.Day(), einde.Month(), RelatieJaar() - 18));
+    return !(geboorte > EVariant(einde.Day(), einde.Month(), Jaar() - 18));
 }
 
 // ---- Care home ----
@@ -361,7 +360,7 @@ bool CVerzorgingshuis::Valid() {
 }
 
 bool CVerzorgingshuis::Beantwoord() {
-    return Valid() && RelatieKlaar(huisgenootWasFipa(0)) && RelatieKlaar(verzorgingshuisPeriode(0));
+    return Valid() && Klaar(huisgenootWasFipa(0)) && Klaar(verzorgingshuisPeriode(0));
 }
 
 bool CVerzorgingsHuisgenootWasFipaVraag::Valid() {
@@ -382,7 +381,7 @@ bool CVerzorgingshuisPeriode::Valid() {
 EVariant CVerzorgingshuisPeriode::Van(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_DAGMND);
     auto* huis = static_cast<CVerzorgingshuis*>(Base());
-    if (huis->huisgenootWasFipa(0)->Valid()) return RelatieDm0101();
+    if (huis->huisgenootWasFipa(0)->Valid()) return Dm0101();
     return huis->Relatie()->GBAplus1();
 }
 
@@ -391,15 +390,15 @@ bool CVerzorgingshuisPeriode::Beantwoord() {
 }
 
 bool CVerzorgingshuisPeriode::Vanaf0101() {
-    return Valid() && Van() == RelatieDm0101() && !Van().IsNil();
+    return Valid() && Van() == Dm0101() && !Van().IsNil();
 }
 
 bool CVerzorgingshuisPeriode::TotEnMet3112() {
-    return Valid() && !Tot().IsNil() && Tot() == RelatieDm3112();
+    return Valid() && !Tot().IsNil() && Tot() == Dm3112();
 }
 
 bool CVerzorgingshuisPeriode::Voor3112() {
-    return Valid() && !Tot().IsNil() && Tot() != RelatieDm3112();
+    return Valid() && !Tot().IsNil() && Tot() != Dm3112();
 }
 
 bool CPartnerBlijvenVraag::Valid() {
@@ -440,11 +439,11 @@ EVariant CHulpPeriodeFipaAWBZ::IsGevuld() {
 }
 
 EVariant CHulpPeriodeFipaAWBZ::Vanaf0101() {
-    return EVariant(Valid() && !Van().IsNil() && Van() == RelatieDm0101());
+    return EVariant(Valid() && !Van().IsNil() && Van() == Dm0101());
 }
 
 EVariant CHulpPeriodeFipaAWBZ::TotEnMet3112() {
-    return EVariant(Valid() && !Tot().IsNil() && Tot() == RelatieDm3112());
+    return EVariant(Valid() && !Tot().IsNil() && Tot() == Dm3112());
 }
 
 bool CHulpPeriodeGBAFipa::Valid() {
@@ -506,30 +505,28 @@ bool CSamenwonend::Valid() {
 }
 
 bool CSamenwonend::verzorgingshuisVraagADB() {
-    return heleJaarAdresVraagADB() && RelatieKlaar(heleJaarAdresVraag(0)) &&
-           RelatieKlaar(deelJaarAdresVraag(0)) && RelatieKlaar(adresPeriode(0));
+    return heleJaarAdresVraagADB() && Klaar(heleJaarAdresVraag(0)) &&
+           Klaar(deelJaarAdresVraag(0)) && Klaar(adresPeriode(0));
 }
 
 bool CSamenwonend::overlijdensVraagADB() {
-    return verzorgingshuisVraagADB() && RelatieKlaar(verzorgingshuisVraag(0)) &&
-           RelatieKlaar(verzorgingshuis(0));
+    return verzorgingshuisVraagADB() && Klaar(verzorgingshuisVraag(0)) && Klaar(verzorgingshuis(0));
 }
 
 bool CSamenwonend::partnerCriteriumADB() {
-    return overlijdensVraagADB() && RelatieKlaar(overlijdensVraag(0)) &&
-           RelatieKlaar(overlijdensDatum(0));
+    return overlijdensVraagADB() && Klaar(overlijdensVraag(0)) && Klaar(overlijdensDatum(0));
 }
 
 bool CSamenwonend::partnerBlijvenVraagADB() {
-    return partnerCriteriumADB() && RelatieKlaar(partnerCriterium(0));
+    return partnerCriteriumADB() && Klaar(partnerCriterium(0));
 }
 
 bool CSamenwonend::keuzeFiscalePartnerVraagADB() {
-    return partnerBlijvenVraagADB() && RelatieKlaar(verzorgingshuis(0)->partnerBlijvenVraag(0));
+    return partnerBlijvenVraagADB() && Klaar(verzorgingshuis(0)->partnerBlijvenVraag(0));
 }
 
 bool CSamenwonend::Beantwoord() {
-    return Valid() && keuzeFiscalePartnerVraagADB() && RelatieKlaar(keuzeFiscalePartnerVraag(0));
+    return Valid() && keuzeFiscalePartnerVraagADB() && Klaar(keuzeFiscalePartnerVraag(0));
 }
 
 bool CSamenwonend::HulpFiscaalSamenWonend() {
@@ -576,7 +573,7 @@ EVariant CSamenwonend::BeginVanPeriode() {
         if (Staat()->samenwonendVraag(0)->Ja() || adres->Van() > eindeHuwelijk) {
             return adres->Valid() ? adres->Van() : Dm0101();
         }
-        return EVariant::DagMndPlusMin(RelatieJaar(), eindeHuwelijk, 0, 1);
+        return EVariant::DagMndPlusMin(Jaar(), eindeHuwelijk, 0, 1);
     });
 }
 
@@ -595,20 +592,20 @@ EVariant CSamenwonend::BerekeningEindeVanPeriode() {
         if (dood->Valid()) return hulp->Tot() < dood->DagMaand() ? hulp->Tot() : dood->DagMaand();
         return hulp->Tot();
     }
-    return adresPeriode(0)->Valid() ? adresPeriode(0)->Tot() : RelatieDm3112();
+    return adresPeriode(0)->Valid() ? adresPeriode(0)->Tot() : Dm3112();
 }
 
 EVariant CSamenwonend::GBAplus1() {
     return Memo([&] {
         CAdresPeriode* adres = adresPeriode(0);
         if (!Valid() || !adres->Valid() || !adres->Beantwoord()) return EVariant(AD_DAGMND);
-        return EVariant::DagMndPlusMin(RelatieJaar(), adres->Tot(), 0, 1);
+        return EVariant::DagMndPlusMin(Jaar(), adres->Tot(), 0, 1);
     });
 }
 
 EVariant CSamenwonend::BERPeriodeSamenwonenVan() {
     if (!Valid()) return EVariant(AD_DAGMND);
-    return adresPeriode(0)->Valid() ? adresPeriode(0)->Van() : RelatieDm0101();
+    return adresPeriode(0)->Valid() ? adresPeriode(0)->Van() : Dm0101();
 }
 
 bool CSamenwonend::HuisgenootZonderEchtgenoot() {

@@ -78,7 +78,7 @@ bool Bestaat(const std::string& pad) {
     return CGOM::Query(pad.c_str(), nullptr, nullptr, -1, nullptr) >= 0;
 }
 
-std::string OvernameTekst(const EVariant& v) {
+std::string Tekst(const EVariant& v) {
     return v.IsNone() || v.IsNil() ? std::string() : std::string(v.Get());
 }
 
@@ -155,7 +155,7 @@ bool ZQCACOvernemenInkomensVoorzieningen::Copy(const std::string& row) {
     if (row.empty() || !Bestaat(row)) return false;
     const EVariant& jaar = mWaarden[kJaar];
     if (jaar.IsNil()) return false;
-    const int jaartal = std::atoi(OvernameTekst(jaar).c_str());
+    const int jaartal = std::atoi(Tekst(jaar).c_str());
     if (jaartal < ModelHost::get().Jaar() - kJaarruimteJaren) return false;
     if (mWaarden[kWiaVraag].IsNil() && mWaarden[kPensioenAangroeiVraag].IsNil()) return false;
     const std::string rij = row + ".";
@@ -248,8 +248,8 @@ bool ZQCACOvernemenGegevensPersoon::MagCopy() {
     if (mAangever) return true;
     if (mSofi.IsNil()) return false;
     ModelHost& host = ModelHost::get();
-    std::string tekst = Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr),
-                            OvernameTekst(mNaam), OvernameTekst(mSofi));
+    std::string tekst =
+        Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr), Tekst(mNaam), Tekst(mSofi));
     if (tekst.size() > kMaxMelding) tekst.resize(kMaxMelding);
     return host.ShowMessage(msg::kWaarschuwing, tekst.c_str(), msg::kStijlJaNee,
                             host.GetMelding(kMeldingPartnerTitel, nullptr)) == msg::kAntwoordJa;

@@ -30,7 +30,7 @@ EVariant Getal(int n) {
 
 // Reads a member, rule or applicability of the model by path from the root (false, empty when
 // the path does not resolve).
-EVariant LeesUitModel(const char* pad) {
+EVariant Lees(const char* pad) {
     int object = -1;
     int member = -1;
     const bool gevonden = CGOM::Query(pad, &object, &member, -1, nullptr) >= 0;
@@ -40,7 +40,7 @@ EVariant LeesUitModel(const char* pad) {
 }
 
 bool Waar(const char* pad) {
-    const EVariant v = LeesUitModel(pad);
+    const EVariant v = Lees(pad);
     return !v.IsNone() && Bool(v);
 }
 
@@ -388,7 +388,7 @@ EVariant ZQCATxtRepl::GezamenlijkGeenPremieVolksVerzek(const EVariant&, bool, bo
 }
 
 EVariant ZQCATxtRepl::BelastbaarAftrekbaar(const EVariant&, bool, bool) {
-    const EVariant totaal = LeesUitModel("aangever.box1.eigenwoningen.eigenwoning.Totaal()");
+    const EVariant totaal = Lees("aangever.box1.eigenwoningen.eigenwoning.Totaal()");
     const bool negatief = !totaal.IsNone() && !totaal.IsNil() && totaal < EVariant(0);
     return Tekst(negatief ? "aftrekbaar" : "belastbaar");
 }
@@ -567,8 +567,8 @@ EVariant ZQCATxtRepl::Trim(const EVariant& value) {
 // ---- The concrete text component ----
 
 bool ZQCTxtRepl::OvixPartnerGegevens() {
-    if (!IsLeeg(LeesUitModel("aangever.ovix.partner.sBSN"))) return true;
-    return !IsLeeg(LeesUitModel("partner.ovix.sSoFiNummer"));
+    if (!IsLeeg(Lees("aangever.ovix.partner.sBSN"))) return true;
+    return !IsLeeg(Lees("partner.ovix.sSoFiNummer"));
 }
 
 bool ZQCTxtRepl::PartnerDoetGeenEigenAangifte() {
@@ -615,16 +615,16 @@ EVariant ZQCTxtRepl::UwOVIXGegevensOVIXGegevensVanUEnNaamFipa(const EVariant&, b
 
 EVariant ZQCTxtRepl::VanNaamOvixAangever(const EVariant&, bool, bool) {
     if (!OvixPartnerGegevens()) return Tekst("");
-    return Tekst(" van " + TekstVan(LeesUitModel("aangever.ovix.sNaam")));
+    return Tekst(" van " + TekstVan(Lees("aangever.ovix.sNaam")));
 }
 
 EVariant ZQCTxtRepl::OVIXNaam(const EVariant&, bool, bool) {
     if (!OvixPartnerGegevens()) return Tekst("");
-    return Tekst(": " + TekstVan(LeesUitModel("aangever.ovix.sNaam")));
+    return Tekst(": " + TekstVan(Lees("aangever.ovix.sNaam")));
 }
 
 EVariant ZQCTxtRepl::OVIXNaamFiPa(const EVariant&, bool, bool) {
-    const EVariant naam = LeesUitModel("partner.ovix.sNaam");
+    const EVariant naam = Lees("partner.ovix.sNaam");
     return IsLeeg(naam) ? Tekst("") : Tekst(TekstVan(naam));
 }
 
