@@ -196,6 +196,11 @@ std::span<const char* const> ZQCOvix::KomendeNamen() const {
     static constexpr const char* kNamen[] = {
         "kindInkAfhankCombKorting",
         "alleenstaandeOuderKorting",
+        // The pre-filled credits the credits overview compares with its own.
+        "JonggehandicaptenKorting",
+        "AlleenstaandeOuderenKorting",
+        "VoorlopigeAlleenstaandeOuderKorting",
+        "HulpLevensloopverlofKorting",
     };
     return kNamen;
 }
