@@ -228,21 +228,24 @@ protected:
         return AwaitTitle(next);
     }
     // A yes/no question with the focus on its first answer ("Ja"): Space answers yes; Tab to
-    // "Nee" and Space answers no. Then on to the next field.
-    void AnswerYes() {
+    // "Nee" and Space answers no. Then on to the next field, unless it is the screen's last
+    // question: after it Tab goes on to "Vorige", where Enter goes back, while Enter on an
+    // answer confirms the screen.
+    void AnswerYes(bool onwards = true) {
         x.Press(Key::kSpace);
-        Tab(2);
+        if (onwards) x.Press(Key::kTab);
+        Tab(onwards ? 1 : 0);
     }
-    void AnswerNo() {
+    void AnswerNo(bool onwards = true) {
         x.Press(Key::kTab);
         x.Press(Key::kSpace);
-        Tab();
+        Tab(onwards ? 1 : 0);
     }
 
     // Prints through the print options (F7) to a text file of the data directory: the option
     // that many places down the list ("Overzicht" of the declarant is the first below the empty
-    // line in a return that is not done), to a file, the file name typed, OK. The printed text,
-    // or nothing when no file came.
+    // line in a return that is not done), to a file, the file name typed, OK; the message that
+    // says where the printout went is closed. The printed text, or nothing when no file came.
     std::optional<std::string> PrintToFile(int option, const std::string& name) {
         const fs::path file = fs::path(DataDir()) / (name + ".txt");
         std::error_code ignored;
@@ -259,6 +262,13 @@ protected:
         Type(name);
         Press(Key::kReturn);
         const auto text = AwaitFile(file);
+        // The program says where the printout went; Enter closes the message.
+        const auto told = program->AwaitWindow(x, 10s, {window, popup.first});
+        EXPECT_EQ(told.second, "Info");
+        if (told.first) {
+            Press(Key::kReturn);
+            AwaitGone(told.first);
+        }
         AwaitGone(popup.first);
         Settle();
         return text;

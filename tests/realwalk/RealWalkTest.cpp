@@ -25,10 +25,10 @@ namespace {
         if (!std::getenv("VELMORA_REALWALK_ALL")) GTEST_SKIP() << (defect); \
     } while (false)
 
-constexpr const char* kNoFocusOnNewScreen =
-    "issue 41: a newly opened screen has no focused field, so the first key of a screen is lost "
-    "or lands on the wrong answer (on \"Burgerlijke staat\" the Tab, Space of \"Nee\" ticks "
-    "\"Ja\" of the first question) and the walkthrough cannot answer by keyboard";
+constexpr const char* kComputationScreenKeys =
+    "the computation screen (\"Berekening voor u\") cannot be left with the keyboard: it has no "
+    "field to type in and shows no focus; Enter, F3, and Tab, Tab, Space leave it open, so "
+    "the walkthrough cannot go on to signing and sending";
 constexpr const char* kPin = "97531";
 // Where the personal data screen shows the field of the place of residence, from the top left of
 // the main window.
@@ -115,7 +115,7 @@ protected:
             if (const auto box = AwaitPopup(2s); box.first) {
                 Press(Key::kReturn);
                 AwaitGone(box.first);
-                AnswerNo();
+                AnswerNo(false);
                 continue;
             }
             ASSERT_TRUE(AwaitTitle("Velmora 2012")) << from;
@@ -170,15 +170,13 @@ TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) 
 }
 
 TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
-    BLOCKED_BY(kNoFocusOnNewScreen);
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    ClickName();
     TypeDeclarant("01061960");
     ASSERT_TRUE(Confirm("Burgerlijke staat"));
-    AnswerNo();  // not married
-    AnswerNo();  // not living together
+    AnswerNo();       // not married
+    AnswerNo(false);  // not living together
     ASSERT_TRUE(Confirm("Werk en woning"));
     x.Press(Key::kSpace);  // a wage from an employer in the Netherlands
     ASSERT_TRUE(Confirm("Loon en uitkeringen"));
@@ -193,16 +191,18 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
                            {"Belasting over box 1", "4.557"},
                            {"Premie volksverzekeringen", "10.548"},
                            {"Totaal belasting en premie", "15.105"},
-                           {"Totaal heffingskortingen", "3.644"},
+                           {"Min: heffingskortingen", "3.644"},
                            {"Min: ingehouden loonheffing", "12.000"},
                            {"Terug te krijgen", "539"}});
 
-    // Back to the wage (Alt+Left), the wage selected as Tab selects a field's text and typed
-    // anew: 30,000 gives 10,907 tax and premiums, less the same credits and 12,000 withheld:
+    // Back to the wage (Alt+Left, Vorige), the wage's text selected (Tab, Home, Shift+End) and
+    // typed anew: 30,000 gives 10,907 tax and premiums, less the same credits and 12,000 withheld:
     // 4,737 back.
     Press(Key::kLeft, xdrive::kAlt);
     ASSERT_TRUE(AwaitTitle("Loon en uitkeringen"));
     Tab();
+    x.Press(Key::kHome);
+    x.Press(Key::kEnd, xdrive::kShift);
     TypeTab("30000");
     ASSERT_TRUE(Confirm("Andere inkomsten"));
     const auto second = PrintToFile(1, "berekening");
@@ -214,6 +214,11 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
 
     // Signed with the PIN and sent: one signed request for this citizen number, without the PIN;
     // the browser is sent to the page where the signing is finished.
+    // The tax credits ask about a child under 12 on their screen's first field: no.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
+    AnswerNo(false);
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
+    BLOCKED_BY(kComputationScreenKeys);
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
     Sign(kPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
@@ -251,23 +256,21 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
-    BLOCKED_BY(kNoFocusOnNewScreen);
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    ClickName();
     TypeDeclarant("15031960");
     ASSERT_TRUE(Confirm("Burgerlijke staat"));
-    AnswerYes();  // married
-    AnswerYes();  // the whole year
+    AnswerYes();       // married
+    AnswerYes(false);  // the whole year
     ASSERT_TRUE(Confirm("Gegevens van uw partner"));
     TypeTab("A. de Vries-Bakker");
     TypeTab("123456782");
     TypeTab("20051962");
-    AnswerNo();   // no letter with an account number
-    AnswerYes();  // the partner files a return
-    AnswerYes();  // jointly
-    AnswerNo();   // no other account
+    AnswerNo();       // no letter with an account number
+    AnswerYes();      // the partner files a return
+    AnswerYes();      // jointly
+    AnswerNo(false);  // no other account
     ASSERT_TRUE(Confirm("Werk en woning"));
     // The household had a wage; it was the declarant's (the partner had no income).
     x.Press(Key::kSpace);
@@ -283,13 +286,18 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     ASSERT_TRUE(declarant) << "no printout";
     ExpectFigures(*declarant, {{"Belasting over box 1", "4.557"},
                                {"Totaal belasting en premie", "15.105"},
-                               {"Totaal heffingskortingen", "3.644"},
+                               {"Min: heffingskortingen", "3.644"},
                                {"Min: ingehouden loonheffing", "9.000"},
                                {"Te betalen", "2.461"}});
     const auto partner = PrintToFile(3, "berekening-partner");
     ASSERT_TRUE(partner) << "no printout";
-    ExpectFigures(*partner, {{"Totaal heffingskortingen", "2.033"}, {"Terug te krijgen", "2.033"}});
+    ExpectFigures(*partner, {{"Min: heffingskortingen", "2.033"}, {"Terug te krijgen", "2.033"}});
 
+    // The tax credits ask about a child under 12 on their screen's first field: no.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
+    AnswerNo(false);
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
+    BLOCKED_BY(kComputationScreenKeys);
     // Both sign on their own screen; one send files both returns.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen door"));
     Sign(kPin);
