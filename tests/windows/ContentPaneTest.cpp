@@ -104,6 +104,13 @@ TEST_F(ContentPaneTest, CommitBarStaysAtTheBottomWhileTheScreenScrolls) {
         area->GetViewStart(&x, &y);
         return y;
     };
+    // The window manager may size the frame after the layout; the pane lays itself out again
+    // when the size arrives, so wait (bounded) for that before measuring.
+    for (int i = 0; i < 100 && barBottom() != pane->GetClientSize().y; ++i) {
+        wxYield();
+        Flush();
+        wxMilliSleep(20);
+    }
     const int client = pane->GetClientSize().y;
     EXPECT_GT(bar->GetSize().y, 0);
     EXPECT_GE(ok->GetSize().x, 10);
