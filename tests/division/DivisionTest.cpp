@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../return/ReturnFixture.h"
+#include "ReturnFixture.h"
 #include "Valuta.h"
 #include "Verdeling.h"
 

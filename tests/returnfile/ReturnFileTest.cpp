@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Numbers.h"
-#include "ReturnFixture.h"
+#include "ReturnFileFixture.h"
 
 namespace {
 

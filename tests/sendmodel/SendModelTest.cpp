@@ -35,30 +35,10 @@ std::string Tekst(const EVariant& v) {
     return v.IsNil() ? std::string() : v.Format(nullptr);
 }
 
-class SendModelTest : public ::testing::Test {
+class SendModelTest : public ReturnModelTest<ZQCGOM, SendHost> {
 protected:
-    static void SetUpTestSuite() { Cache::Create(10000); }
-    void SetUp() override {
-        host.HostSelectPerson(false);
-        ASSERT_NE(new ZQCGOM, nullptr);
-        CGOM::CreateNewGOM(true);
-        root = ZQCGOM::Root();
-        ASSERT_NE(root, nullptr);
-        Cache::On();
-    }
-    void TearDown() override {
-        Cache::Off();
-        CGOM::DeleteGOM();
-    }
-
     ZQCACVerzend* VA() const { return ZQCACVerzend::VanAangever(); }
     ZQCACVerzend* VP() const { return ZQCACVerzend::VanPartner(); }
-    // Writes a value the way a screen does (through the root, which resets the cache).
-    static void Zet(Component* c, const char* member, const EVariant& value) {
-        const int m = c->MethodID(member);
-        ASSERT_GE(m, 0) << member;
-        CGOM::Query(c->Item(), m, value, true, nullptr);
-    }
     // A declarant with a citizen number; with a partner, married to one who has a number.
     void Huishouden(bool metPartner, bool gezamenlijk = false) {
         Zet(root->Aangever()->soFi(0), "sNr", EVariant("111222333"));
@@ -88,9 +68,6 @@ protected:
         h->evtValueSet(false, h->MethodID("cHandtekeningType"));
         Cache::Reset();
     }
-
-    SendHost host;
-    ZQCGOM* root = nullptr;
 };
 
 TEST_F(SendModelTest, SectionsAndChildrenOfBothReturns) {
@@ -369,13 +346,9 @@ TEST_F(SendModelTest, InitAgreementAndSend) {
 TEST_F(SendModelTest, ANewModelBuildsTheSharedRequestAfresh) {
     Component* eerste = VA()->verzoek(0);
     ASSERT_NE(eerste, nullptr);
-    Cache::Off();
-    CGOM::DeleteGOM();
+    model.reset();
     EXPECT_EQ(ZQCACVerzend::verzoek(0), nullptr);
-    ASSERT_NE(new ZQCGOM, nullptr);
-    CGOM::CreateNewGOM(true);
-    root = ZQCGOM::Root();
-    Cache::On();
+    NewModel();
     ASSERT_NE(VA()->verzoek(0), nullptr);
     EXPECT_EQ(VA()->verzoek(0)->Base(), VA());
     EXPECT_FALSE(VA()->verzoek(0)->Valid());

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "../return/ReturnFixture.h"
 #include "MessageKinds.h"
 #include "Overnemen.h"
+#include "ReturnFixture.h"
 #include "TestFiles.h"
 
 namespace {
@@ -94,23 +94,13 @@ std::string T(const EVariant& v) {
     return v.IsNone() || v.IsNil() ? std::string() : std::string(v.Get());
 }
 
-class TakeOver : public ::testing::Test {
+class TakeOver : public ReturnModelTest<ConverterRoot, TakeOverHost> {
 protected:
-    static void SetUpTestSuite() { Cache::Create(10000); }
     void SetUp() override {
         dir = std::make_unique<TempDir>();
         host.datDir = dir->path() + "/";
-        ASSERT_NE(new ConverterRoot, nullptr);
-        CGOM::CreateNewGOM(true);
-        root = static_cast<ConverterRoot*>(CGOM::getGOM());
-        Cache::On();
+        ReturnModelTest::SetUp();
     }
-    void TearDown() override {
-        Cache::Off();
-        CGOM::DeleteGOM();
-    }
-    ZQCAangifte* A() const { return root->Aangever(); }
-    ZQCPartner* P() const { return root->Partner(); }
 
     // Sets a saved member by model path, raw.
     static void Zet(const std::string& pad, const EVariant& v) {
@@ -177,9 +167,7 @@ protected:
         return ok;
     }
 
-    TakeOverHost host;
     std::unique_ptr<TempDir> dir;
-    ConverterRoot* root = nullptr;
 };
 
 TEST_F(TakeOver, TheConcreteRootNeverConverts) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../return/ReturnFixture.h"
 #include "Land.h"
 #include "PrintOpties.h"
+#include "ReturnFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "../return/ReturnFixture.h"
+#include "ReturnFixture.h"
 #include "ZQCOntvink.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-#include "../return/ReturnFixture.h"
+#include "ModelPath.h"
+#include "ReturnFixture.h"
 #include "Valuta.h"
 #include "Verdeling.h"
 #include "ZQCTxtRepl.h"
@@ -105,10 +106,8 @@ protected:
 
     static std::string Tekst(const std::string& regel) {
         const std::string pad = "txt." + regel + "()";
-        int object = -1;
-        int member = -1;
-        EXPECT_GE(CGOM::Query(pad.c_str(), &object, &member, -1, nullptr), 0) << pad;
-        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
+        EXPECT_TRUE(modelpath::Reaches(pad)) << pad;
+        const EVariant v = modelpath::Value(pad);
         return v.IsNone() || v.IsNil() ? std::string() : std::string(v.Get());
     }
 };

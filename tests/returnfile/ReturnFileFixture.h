@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
+#include "ModelRoot.h"
 #include "ReturnModel.h"
 
 // A fresh model for each test in a temporary data directory, with a fixed key for new files.
@@ -26,5 +28,6 @@ protected:
 
     TempDir dir;
     ReturnHost host;
+    std::optional<ScopedModelRoot<RRoot>> model;
     RRoot* root = nullptr;
 };

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Cache.h"
 #include "GOM.h"
+#include "ModelRoot.h"
 #include "TestHost.h"
 #include "ZQCGOM.h"
 #include "ZQCModelHost.h"
@@ -52,21 +54,23 @@ public:
     std::vector<Print> prints;
 };
 
-// A fresh model for each test. Values are written raw unless a test says otherwise.
-template <class Root = ZQCGOM>
+// A fresh model for each test, the root of class Root over a host of class Host (a ReturnHost
+// that answers more). Values are written raw unless a test says otherwise.
+template <class Root = ZQCGOM, class Host = ReturnHost>
 class ReturnModelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Cache::Create(10000); }
     void SetUp() override {
         host.HostSelectPerson(false);
-        ASSERT_NE(new Root, nullptr);
-        CGOM::CreateNewGOM(true);
-        root = static_cast<Root*>(CGOM::getGOM());
-        Cache::On();
+        NewModel();
     }
-    void TearDown() override {
-        Cache::Off();
-        CGOM::DeleteGOM();
+    void TearDown() override { model.reset(); }
+    // Deletes the model (if any) and makes a new one.
+    void NewModel() {
+        model.reset();
+        model.emplace(true);
+        root = model->get();
+        ASSERT_NE(root, nullptr);
     }
 
     ZQCAangifte* A() const { return root->Aangever(); }
@@ -95,6 +99,7 @@ protected:
         Zet(P()->geboorte(0), "dGeboorte", EVariant(20, 5, 1962));
     }
 
-    ReturnHost host;
+    Host host;
+    std::optional<ScopedModelRoot<Root>> model;
     Root* root = nullptr;
 };

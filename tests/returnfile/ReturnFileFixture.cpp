@@ -1,4 +1,4 @@
-#include "ReturnFixture.h"
+#include "ReturnFileFixture.h"
 
 #include <filesystem>
 
@@ -21,15 +21,15 @@ void ReturnFileTest::SetUp() {
 }
 
 void ReturnFileTest::Rebuild() {
-    if (root) CGOM::DeleteGOM();
-    root = new RRoot;
+    model.reset();
+    model.emplace();
+    root = model->get();
     ASSERT_NE(root, nullptr);
-    CGOM::CreateNewGOM(true);
     ASSERT_TRUE(Component::IsOnLine());
 }
 
 void ReturnFileTest::TearDown() {
-    CGOM::DeleteGOM();
+    model.reset();
     root = nullptr;
     CGOMrw::SetFixedKey(0);
     RPersoon::nieuweBouw = false;
