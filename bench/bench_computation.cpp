@@ -7,7 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "Cache.h"
+#include "ModelRoot.h"
 #include "Overzicht.h"
 #include "ReturnBench.h"
 #include "Valuta.h"
@@ -49,20 +52,20 @@ void Gezamenlijk(ZQCGOM* root) {
 struct Model {
     Model() {
         Cache::Create(100000);
-        new ZQCGOM;
-        CGOM::CreateNewGOM(true);
-        root = ZQCGOM::Root();
+        model.emplace();
+        root = model->get();
         Gezamenlijk(root);
     }
     ~Model() {
         Cache::Off();
-        CGOM::DeleteGOM();
+        model.reset();
     }
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
 
     ReturnBenchHost host{false};
     ValutaClass valuta;
+    std::optional<ScopedModelRoot<ZQCGOM>> model;
     ZQCGOM* root = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "GOM.h"
 #include "GOMrw.h"
 #include "ModelHost.h"
+#include "ModelRoot.h"
 #include "Transaction.h"
 
 namespace {
@@ -132,8 +134,8 @@ struct Fixture {
         // Slots are kept for the life of the process; every model of the run fits.
         Cache::Create(400000);
         gSections = components / (2 * kPerSection) > 0 ? components / (2 * kPerSection) : 1;
-        root = new BRoot;
-        CGOM::CreateNewGOM(true);
+        model.emplace();
+        root = model->get();
         Cache::On();
         for (int p = 0; p < 2; ++p) {
             for (int s = 0; s < gSections; ++s) {
@@ -181,7 +183,7 @@ struct Fixture {
         }
     }
     ~Fixture() {
-        CGOM::DeleteGOM();
+        model.reset();
         ModelHost::install(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
@@ -190,6 +192,7 @@ struct Fixture {
     BenchHost host;
     std::string dir;
     std::string file;
+    std::optional<ScopedModelRoot<BRoot>> model;
     BRoot* root = nullptr;
     std::vector<std::string> paths;
     std::vector<int> rows;  // object indexes of 500 rows

@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "Cache.h"
+#include "ModelRoot.h"
 #include "ReturnBench.h"
 
 namespace {
@@ -43,11 +46,10 @@ void BM_BuildModel(benchmark::State& state) {
     Cache::Create(10000);
     int components = 0;
     for (auto _ : state) {
-        new ZQCGOM;
-        CGOM::CreateNewGOM(true);
+        std::optional<ScopedModelRoot<ZQCGOM>> model(std::in_place);
         components = Component::Count();
         state.PauseTiming();
-        CGOM::DeleteGOM();
+        model.reset();
         state.ResumeTiming();
     }
     state.counters["components"] = components;
@@ -57,9 +59,8 @@ BENCHMARK(BM_BuildModel)->Unit(benchmark::kMicrosecond);
 void BM_ColdRecomputation(benchmark::State& state) {
     ReturnBenchHost host(true);
     Cache::Create(10000);
-    new ZQCGOM;
-    CGOM::CreateNewGOM(true);
-    ZQCGOM* root = ZQCGOM::Root();
+    ScopedModelRoot<ZQCGOM> model;
+    ZQCGOM* root = model.get();
     Gezamenlijk(root);
     const auto rules = PersoonsRegels();
     Cache::On();
@@ -71,7 +72,6 @@ void BM_ColdRecomputation(benchmark::State& state) {
     }
     Cache::Off();
     state.counters["rules"] = static_cast<double>(rules.size());
-    CGOM::DeleteGOM();
 }
 BENCHMARK(BM_ColdRecomputation)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Aangifte.h"
@@ -14,6 +15,7 @@
 #include "GOM.h"
 #include "GOMrw.h"
 #include "ModelHost.h"
+#include "ModelRoot.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ struct Fixture {
         file = dir + "/123456789.ZQD";
         ModelHost::install(&host);
         Cache::Create(10000);
-        root = new BRoot;
-        CGOM::CreateNewGOM(true);
+        model.emplace();
+        root = model->get();
         for (BPersoon* p : {static_cast<BPersoon*>(root->aangever(0)),
                             static_cast<BPersoon*>(root->partner(0))}) {
             for (unsigned short i = 0; i < kRows; ++i) {
@@ -83,7 +85,7 @@ struct Fixture {
         root->NameFile(file);
     }
     ~Fixture() {
-        CGOM::DeleteGOM();
+        model.reset();
         Cache::Delete();
         ModelHost::install(nullptr);
         std::error_code ignored;
@@ -93,6 +95,7 @@ struct Fixture {
     BenchHost host;
     std::string dir;
     std::string file;
+    std::optional<ScopedModelRoot<BRoot>> model;
     BRoot* root = nullptr;
 };
 

@@ -6,11 +6,13 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FileManagerHost.h"
 #include "Messages.h"
+#include "ModelRoot.h"
 #include "PlatformHost.h"
 #include "Repository.h"
 #include "ReturnModel.h"
@@ -105,8 +107,8 @@ protected:
         files.appDatDir = dir.path() + "/app/";
         std::filesystem::create_directories(files.appDatDir);
         CGOMrw::SetFixedKey(0x5A);
-        root = new RRoot;
-        CGOM::CreateNewGOM(true);
+        model.emplace();
+        root = model->get();
         FileManagerHost::install(&returns);
         PlatformHost::install(&messages);
         WxFileManagerDialog::ResetSortOrder();
@@ -123,7 +125,7 @@ protected:
         dialogs.clear();
         PlatformHost::install(nullptr);
         FileManagerHost::install(nullptr);
-        CGOM::DeleteGOM();
+        model.reset();
         CGOMrw::SetFixedKey(0);
     }
     // A return of the declarant (and a partner) written by the model, sent when sendType is set.
@@ -163,6 +165,7 @@ protected:
 
     TempDir dir;
     ReturnHost files;
+    std::optional<ScopedModelRoot<RRoot>> model;
     RRoot* root = nullptr;
     ReturnFiles returns;
     Messages messages;

@@ -47,14 +47,14 @@ const char* ModelTestHost::GetMelding(int number, bool* found) {
 
 void ModelTest::SetUp() {
     gLog = ModelLog();
-    root = new TRoot;
+    model.emplace();
+    root = model->get();
     ASSERT_NE(root, nullptr);
-    CGOM::CreateNewGOM(true);
     ASSERT_TRUE(Component::IsOnLine());
     gLog = ModelLog();
 }
 
 void ModelTest::TearDown() {
-    CGOM::DeleteGOM();
+    model.reset();
     root = nullptr;
 }

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Aangifte.h"
 #include "Cache.h"
 #include "GOM.h"
+#include "ModelRoot.h"
 #include "RecordingHost.h"
 #include "TestHost.h"
 
@@ -122,5 +124,6 @@ protected:
     int RootId() const { return root->Item(); }
 
     ModelTestHost host;
+    std::optional<ScopedModelRoot<TRoot>> model;
     TRoot* root = nullptr;
 };

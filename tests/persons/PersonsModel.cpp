@@ -105,16 +105,16 @@ void PersonsTest::SetUp() {
     gPartnerTekent = false;
     Cache::Create(10000);
     ASSERT_EQ(Component::Count(), 0) << "a model of an earlier test is still alive";
-    gom = new TRoot;
+    model.emplace();
+    gom = model->get();
     ASSERT_NE(gom, nullptr);
-    CGOM::CreateNewGOM(true);
     ASSERT_TRUE(Component::IsOnLine());
 }
 
 void PersonsTest::TearDown() {
     while (CTransaction::InTransaction())
         CTransaction::End(false);
-    CGOM::DeleteGOM();
+    model.reset();
     EXPECT_EQ(Component::Count(), 0);
 }
 

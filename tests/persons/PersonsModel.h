@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Component.h"
 #include "GOM.h"
 #include "GomPrinter.h"
+#include "ModelRoot.h"
 #include "Ontvink.h"
 #include "Settings.h"
 #include "SimpleValues.h"
@@ -181,6 +183,7 @@ protected:
     void SelectPartner(bool partner);
 
     PersonsHost host;
+    std::optional<ScopedModelRoot<TRoot>> model;
     TRoot* gom = nullptr;
 };
 

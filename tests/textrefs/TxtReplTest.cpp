@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Aangifte.h"
 #include "Cache.h"
 #include "GOM.h"
+#include "ModelRoot.h"
 #include "StubRoot.h"
 #include "TestHost.h"
 #include "TextReplacer.h"
@@ -49,14 +51,14 @@ class TxtReplTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Cache::Create(10000);
-        root = new TestRoot;
+        model.emplace();
+        root = model->get();
         ASSERT_NE(root, nullptr);
-        CGOM::CreateNewGOM(true);
         CTextReplacer::Create();
     }
     void TearDown() override {
         CTextReplacer::Delete();
-        CGOM::DeleteGOM();
+        model.reset();
         Cache::Delete();
     }
 
@@ -70,6 +72,7 @@ protected:
     CTxtRepl* Txt() const { return root->txt(0); }
 
     TextHost host;
+    std::optional<ScopedModelRoot<TestRoot>> model;
     TestRoot* root = nullptr;
 };
 
