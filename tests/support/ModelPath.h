@@ -27,6 +27,11 @@ inline Ids Resolve(const std::string& path) {
 inline bool Reaches(const std::string& path) {
     return detail::Resolve(path).object >= 0;
 }
+// Whether the path names a member or rule.
+inline bool Names(const std::string& path) {
+    const detail::Ids ids = detail::Resolve(path);
+    return ids.object >= 0 && ids.member >= 0;
+}
 // Writes the value as a screen stores a typed one: through the root, plainly (not raw), which
 // resets the rules' cache. False, and nothing written, when the path names no member.
 inline bool Set(const std::string& path, const EVariant& value) {

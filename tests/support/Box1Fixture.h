@@ -4,6 +4,7 @@
 // test asks, a married partner with a joint return) and helpers to tick and fill box 1.
 
 #include "Box1.h"
+#include "ModelPath.h"
 #include "ReturnFixture.h"
 #include "Valuta.h"
 
@@ -33,12 +34,8 @@ protected:
     }
     // Reads a member or rule through a model path, as screens do.
     static EVariant Pad(const char* path) {
-        int object = -1;
-        int member = -1;
-        GomRefType kind = GRT_NONE;
-        CGOM::Query(path, &object, &member, -1, &kind);
-        EXPECT_GE(member, 0) << path;
-        return CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
+        EXPECT_TRUE(modelpath::Names(path)) << path;
+        return modelpath::Value(path);
     }
     static EVariant E() { return EVariant(WS_BEDRAG); }
     static EVariant B(long euro) { return EVariant(euro); }
