@@ -33,16 +33,16 @@
 #include <string>
 #include <vector>
 
-#include "Appl.h"
 #include "BaseController.h"
 #include "BaseView.h"
 #include "FocusHandler.h"
-#include "GomRef.h"
 #include "JointCouple.h"
 #include "MainController.h"
+#include "ModelPath.h"
 #include "PlatformHost.h"
 #include "ProgramRun.h"
 #include "ScreenController.h"
+#include "ShownField.h"
 #include "TaskControllers.h"
 #include "WxControlIText.h"
 #include "WxControlMessage.h"
@@ -67,43 +67,6 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-bool Set(const std::string& path, const EVariant& value) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return false;
-    CAppl::QuerySet(object, member, value, false, nullptr);
-    return true;
-}
-
-std::string Value(const std::string& path) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-    return object < 0 ? std::string("?") : CAppl::QueryGet(object, member).Get();
-}
-
-// The shown controller of the open screen bound to the path (ids compared).
-BaseController* Find(BaseController* c, int object, int member) {
-    BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
-    for (int i = 0; children && i < children->Count(); ++i) {
-        BaseController* child = children->GetItem(i);
-        GOMREF* ref = child->GetGomDataRef();
-        if (ref && ref->GetObjectID() == object && ref->GetMemberID() == member && child->View() &&
-            child->View()->Visible())
-            return child;
-        if (BaseController* below = Find(child, object, member)) return below;
-    }
-    return nullptr;
-}
-BaseController* Field(const std::string& path) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-    if (object < 0) return nullptr;
-    ScreenController* screen = ScreenController::getScreenController();
-    return Find(screen ? screen->getContent() : nullptr, object, member);
-}
 wxWindow* WindowOf(BaseController* field) {
     BaseView* view = field ? field->View() : nullptr;
     auto* control = view ? dynamic_cast<WxPlatformControl*>(view->GetPlatformControl()) : nullptr;
@@ -111,7 +74,7 @@ wxWindow* WindowOf(BaseController* field) {
 }
 // The text the control of the field bound to the path shows.
 std::string Shows(const std::string& path) {
-    BaseController* field = Field(path);
+    BaseController* field = ShownField(path);
     PlatformControl* control = field ? field->View()->GetPlatformControl() : nullptr;
     return control ? std::string(control->GetText()) : std::string("?");
 }
@@ -174,11 +137,11 @@ private:
         auto* main = dynamic_cast<MainController*>(ScreenController::getScreenController());
         if (!main) return Fail(state, "the main screen is not open");
         for (const auto& [path, value] : JointCoupleAnswers(EVariant(12, 3, 1975)))
-            if (!Set(path, value)) return Fail(state, "not in the model: " + path);
+            if (!modelpath::Set(path, value)) return Fail(state, "not in the model: " + path);
         for (const char* tick :
              {"aangever.box1.binnenlandVraag.bGeselecteerd",
               "aangever.box1.loonCheck.bGeselecteerd", "partner.box1.loonCheck.bGeselecteerd"})
-            if (!Set(tick, EVariant(true)))
+            if (!modelpath::Set(tick, EVariant(true)))
                 return Fail(state, std::string("not in the model: ") + tick);
         TaskController* wages = nullptr;
         for (TaskController* task : MenuController::getTaskControllers())
@@ -230,7 +193,7 @@ private:
     // Gives the field of the path the focus and types the text into it, then saves; false when
     // the field is not shown, gets no focus or refuses the first key.
     bool Prepare(const std::string& path, const char* text, bool amount, std::string& why) {
-        BaseController* controller = Field(path);
+        BaseController* controller = ShownField(path);
         field_ = dynamic_cast<wxTextCtrl*>(WindowOf(controller));
         if (!field_) {
             why = "not shown: " + path;
@@ -253,8 +216,8 @@ private:
                 return false;
             }
         Save();
-        if (Value(path) != text) {
-            why = "typed text not in the model: " + path + " holds " + Value(path);
+        if (modelpath::Text(path) != text) {
+            why = "typed text not in the model: " + path + " holds " + modelpath::Text(path);
             return false;
         }
         return true;
@@ -291,9 +254,9 @@ private:
             const auto t2 = Clock::now();
             const double cpu1 = ProcessCpuSeconds();
             const std::string expected = start + typed;
-            if (!arrived || Value(path) != expected) {
+            if (!arrived || modelpath::Text(path) != expected) {
                 state.SkipWithError(
-                    ("the typed key did not reach the model: " + Value(path)).c_str());
+                    ("the typed key did not reach the model: " + modelpath::Text(path)).c_str());
                 break;
             }
             // The screen's total is a bound field computed from the wage: it shows the new
@@ -315,7 +278,7 @@ private:
             const bool back = Key(WXK_BACK);
             Save();
             state.ResumeTiming();
-            if (!back || Value(path) != start) {
+            if (!back || modelpath::Text(path) != start) {
                 state.SkipWithError("Backspace did not restore the field");
                 break;
             }

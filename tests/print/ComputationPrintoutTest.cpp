@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "JointCouple.h"
+#include "ModelPath.h"
 #include "WalkFixture.h"
 
 namespace {
@@ -21,15 +22,7 @@ namespace {
 // The euro's currency symbol as the print file shows it: its print character.
 constexpr char kEuro = 'e';
 
-// Sets a member by its model path, as a screen stores a typed value.
-bool Set(const std::string& path, const EVariant& value) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return false;
-    CAppl::QuerySet(object, member, value, false, nullptr);
-    return true;
-}
+using modelpath::Set;
 
 // An amount as the printout shows it: whole euros, a dot between thousands, a minus sign.
 std::string Euros(const EVariant& amount) {
@@ -210,12 +203,8 @@ std::vector<std::string> PathsOf(const std::string& script) {
 TEST_F(ComputationPrintout, EveryPathOfThePrintoutNamesAMemberOrRule) {
     const std::vector<std::string> paths = PathsOf(Entry("bereken.PRT", "PRT"));
     EXPECT_GT(paths.size(), 80u);
-    for (const std::string& path : paths) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(object, 0) << path << " names nothing";
-    }
+    for (const std::string& path : paths)
+        EXPECT_TRUE(modelpath::Reaches(path)) << path << " names nothing";
 }
 
 TEST_F(ComputationPrintout, HeadingAndRatesInTheFile) {

@@ -27,6 +27,7 @@
 #include "BaseView.h"
 #include "JointCouple.h"
 #include "MainController.h"
+#include "ModelPath.h"
 #include "ProgramRun.h"
 #include "ScreenController.h"
 #include "TaskControllers.h"
@@ -46,14 +47,7 @@ struct Shot {
 std::vector<Shot> gShots;
 std::vector<std::string> gBoxes;
 
-bool Set(const char* path, const EVariant& value) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path, &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return false;
-    CAppl::QuerySet(object, member, value, false, nullptr);
-    return true;
-}
+using modelpath::Set;
 
 // The answers that make every task of the menu available.
 void FillReturn() {

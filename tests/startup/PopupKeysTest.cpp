@@ -17,6 +17,7 @@
 #include "Appl.h"
 #include "BaseView.h"
 #include "ButtonController.h"
+#include "ModelPath.h"
 #include "ProgramRun.h"
 #include "ScreenController.h"
 #include "TestFiles.h"
@@ -53,14 +54,6 @@ const Case kCases[] = {
     {"BESTAND", "nieuwe, lege aangifte", "beheer.keuze", "Z", true},
 };
 std::vector<Found> gFound(std::size(kCases));
-
-std::string Value(const char* path) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path, &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return "?";
-    return CAppl::QueryGet(object, member, false).Get();
-}
 
 // The shown check box (or radio) of an open window whose label holds the text.
 wxCheckBox* FindBox(wxWindow* window, const wxString& text) {
@@ -102,7 +95,7 @@ public:
                 box_ = FindBox(wxString::FromUTF8(c.label));
                 f.shown = box_ != nullptr;
                 if (!box_) return Next();
-                f.before = Value(c.path);
+                f.before = modelpath::Text(c.path);
                 phase_ = kTab;
                 [[fallthrough]];
             case kTab:
@@ -118,13 +111,13 @@ public:
                 break;
             case kRead:
                 f.ticked = box_->GetValue();
-                f.after = Value(c.path);
+                f.after = modelpath::Text(c.path);
                 // Leaving the box (as on the way to OK) keeps the choice.
                 keys_.Char(WXK_TAB);
                 phase_ = kLeave;
                 break;
             case kLeave:
-                f.left = Value(c.path);
+                f.left = modelpath::Text(c.path);
                 if (!c.ok) return Next();
                 phase_ = kToOk;
                 tabs_ = 0;

@@ -26,10 +26,12 @@
 #include "GroupControllers.h"
 #include "MainController.h"
 #include "MessageStack.h"
+#include "ModelPath.h"
 #include "ParserController.h"
 #include "Repository.h"
 #include "ScreenController.h"
 #include "ScriptParser.h"
+#include "ShownField.h"
 #include "TaskControllers.h"
 #include "TestFiles.h"
 #include "TestPlatformFactory.h"
@@ -120,26 +122,7 @@ protected:
     }
 
     // The shown element of the open screen bound to the path (ids compared).
-    static BaseController* Field(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-        if (object < 0) return nullptr;
-        ScreenController* screen = ScreenController::getScreenController();
-        return Find(screen ? screen->getContent() : nullptr, object, member);
-    }
-    static BaseController* Find(BaseController* c, int object, int member) {
-        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
-        for (int i = 0; children && i < children->Count(); ++i) {
-            BaseController* child = children->GetItem(i);
-            GOMREF* ref = child->GetGomDataRef();
-            if (ref && ref->GetObjectID() == object && ref->GetMemberID() == member &&
-                child->View() && child->View()->Visible())
-                return child;
-            if (BaseController* below = Find(child, object, member)) return below;
-        }
-        return nullptr;
-    }
+    static BaseController* Field(const std::string& path) { return ShownField(path); }
     // The text the field bound to the path shows.
     static std::string Shows(const std::string& path) {
         BaseController* field = Field(path);
@@ -184,11 +167,8 @@ protected:
     }
     // A value or rule read from the model root (not raw).
     static EVariant Value(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(object, 0) << path;
-        return object < 0 ? EVariant::NULLVariant : CAppl::QueryGet(object, member);
+        EXPECT_TRUE(modelpath::Reaches(path)) << path;
+        return modelpath::Value(path);
     }
     static std::string Text(const std::string& path) { return Value(path).Get(); }
     // The texts of the message boxes shown since the last call.
