@@ -31,6 +31,7 @@
 #include "ElementControllers.h"
 #include "JointCouple.h"
 #include "MainController.h"
+#include "ModelPath.h"
 #include "ProgramRun.h"
 #include "ScreenController.h"
 #include "TaskControllers.h"
@@ -126,22 +127,8 @@ private:
 };
 CapturedErrors gErrors;
 
-bool Set(const std::string& path, const EVariant& value) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return false;
-    CAppl::QuerySet(object, member, value, false, nullptr);
-    return true;
-}
-
-std::string Text(const std::string& path) {
-    int object = -1;
-    int member = -1;
-    CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return "?";
-    return CAppl::QueryGet(object, member, false).Get();
-}
+using modelpath::Set;
+using modelpath::Text;
 
 MainController* Main() {
     return dynamic_cast<MainController*>(ScreenController::getMainController());
