@@ -101,6 +101,32 @@ TEST_F(RealTypingTest, AmountSelectedAndTypedOverIsReplacedDigitByDigit) {
     EXPECT_EQ(Press({'1', '2', '3', '4', '5', '6'}), "350.001.234");
 }
 
+// The program moves the focus into a field (Tab, a screen opening, a refusal): the field's text
+// is selected, so that what the user types replaces it instead of being appended to it.
+TEST_F(RealTypingTest, AFieldEnteredByTheProgramHasItsTextSelectedAndTypedOver) {
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 0, false);
+    TypeInto(view, 12, 10, false, "40000");
+    if (!field) return;
+    FakeView otherView;
+    otherView.plain = true;
+    auto* other = dynamic_cast<WxControlIText*>(Make(otherView, 10, 60, [&] {
+        return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
+    }));
+    ASSERT_NE(other, nullptr);
+    FocusHandler::SetFocus(other, false);
+    Pump(200);
+    FocusHandler::SetFocus(field, false);
+    Pump(200);
+    ASSERT_EQ(wxWindow::FindFocus(), field);
+    long from = 0;
+    long to = 0;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, field->GetLastPosition());
+    EXPECT_EQ(Press({'3', '5', '0', '0', '0'}), "35.000");
+}
+
 // Standard error of the process goes to a file while the object lives; Count reads it back.
 class CapturedErrors {
 public:
