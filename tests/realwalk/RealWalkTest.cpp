@@ -24,8 +24,9 @@ bool Blocked() {
     return std::getenv("VELMORA_REALWALK_ALL") == nullptr;
 }
 constexpr const char* kSendByEnter =
-    "Enter on the send screen (the PIN signature chosen with Space) sends nothing and shows no "
-    "question, while a click on Verzenden asks whether to go on with an incomplete return";
+    "on the send screen, once Space has chosen the PIN signature, Enter reaches none of the "
+    "program's controls (no key event arrives), so nothing is sent and no question is shown; a "
+    "click on Verzenden asks whether to go on with an incomplete return";
 constexpr const char* kPin = "97531";
 constexpr const char* kPartnerPin = "86420";
 // Where the personal data screen shows the field of the place of residence, from the top left of
