@@ -1,9 +1,7 @@
 #pragma once
 
 // Shared helpers of the credit section's rules and questions: empty values, the tax year, the
-// person's return and the civil status, and reads of other sections by model path.
-
-#include <functional>
+// person's return and the civil status. Other sections are read by model path through ModelPad.
 
 #include "EVariant.h"
 #include "EWaarde.h"
@@ -43,29 +41,49 @@ inline ZQCAGOM* Wortel() {
     return ZQCAGOM::Root();
 }
 
+// Where the credits read other sections (modelpad::LeesOp, GeldigOp, RoepOp), below a person's
+// return; a test that answers for those sections names them by these paths.
+namespace pad {
+inline constexpr const char* kAanslag = "overzicht.overzichtAanslag";
+inline constexpr const char* kPremieAOW = "overzicht.overzichtAanslag.premieAOW";
+inline constexpr const char* kPremieANW = "overzicht.overzichtAanslag.premieANW";
+inline constexpr const char* kPremieAWBZ = "overzicht.overzichtAanslag.premieAWBZ";
+inline constexpr const char* kVerzamelInkomen = "overzicht.overzichtVerzamelInkomen";
+inline constexpr const char* kHulpInkomenPartner = "hulpInkomenPartner";
+inline constexpr const char* kHulpInkomenPartnerBox1 = "hulpInkomenPartner.box1";
+inline constexpr const char* kHulpInkomenPartnerAftrek = "hulpInkomenPartner.aftrekposten";
+inline constexpr const char* kVrijfunc = "box1.vrijfunc";
+inline constexpr const char* kVrijfuncTegenwoordig = "box1.vrijfunc.tegenwoordig";
+inline constexpr const char* kEigenWoningen = "box1.eigenwoningen";
+inline constexpr const char* kBox2 = "box2";
+inline constexpr const char* kBox3 = "box3";
+inline constexpr const char* kMaatsch = "box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging";
+inline constexpr const char* kDurfkap = "box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging";
+inline constexpr const char* kVerdeling = "verdeling";
+inline constexpr const char* kVerdelingEigenWoning = "verdeling.eigenwoning";
+inline constexpr const char* kVerdelingBox2 = "verdeling.box2";
+inline constexpr const char* kVerdelingBox3 = "verdeling.box3";
+inline constexpr const char* kVerdelingGrondslagBox3 = "verdeling.box3.grondslagBox3";
+inline constexpr const char* kVerdelingMaatsch = "verdeling.box3.maatschBel";
+inline constexpr const char* kVerdelingDurfkap = "verdeling.box3.durfkapBel";
+// The partner's divided deductions (the gifts among them).
+inline constexpr const char* kVerdeeldeGiften = "verdeling.giften";
+inline constexpr const char* kVerdeeldeAftrek[] = {
+    "verdeling.alimentatie",      "verdeling.levensOnderhoud", "verdeling.weekendBezoek",
+    "verdeling.specZorgKosten",   "verdeling.scholing",        kVerdeeldeGiften,
+    "verdeling.monumentenPanden", "verdeling.durfKapitaal",    "verdeling.restantPGA"};
+inline constexpr const char* kVoorlopigeTeruggaaf =
+    "teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV";
+inline constexpr const char* kOvix = "ovix";
+inline constexpr const char* kOvixCombinatie = "ovix.kindInkAfhankCombKorting";
+inline constexpr const char* kOvixAlleenstaand = "ovix.alleenstaandeOuderKorting";
+inline constexpr const char* kSoFi = "soFi";
+}  // namespace pad
+
 // The return of the section (its owner).
 ZQCACAangifte* AangifteVan(const CKorting* k);
 // The shared civil-status section.
 CBurgerlijkeStaat* StaatVan(const CKorting* k);
-
-// The component at path (child names joined by ".") below start; null when it is not there.
-Component* KindOp(Component* start, const char* path);
-// The member or rule called member of the component at path below start, read plainly; the
-// empty value when either is not there (the section is not built yet).
-EVariant LeesOp(Component* start, const char* path, const char* member);
-// Whether the component at path below start applies; false when it is not there.
-bool GeldigOp(Component* start, const char* path);
-
-// A reader that answers for sections of other subsystems (the assessment overview with its
-// premiums, box 3, the division between partners) before LeesOp and GeldigOp look in the model:
-// member null asks for applicability (yes/no); the none value means "not known here". The
-// credits' tests use it to stand in for those sections. Null (the default): the model only.
-using PadLezer = EVariant (*)(Component* start, const char* path, const char* member);
-void ZetPadLezer(PadLezer lezer);
-// An operation outside the member tables (never read by name): what the installed reader answers
-// for path and member, else the result of roep.
-EVariant RoepOp(Component* start, const char* path, const char* member,
-                const std::function<EVariant()>& roep);
 
 // The return has a fiscal partner for more than six months for the general credit.
 bool FiscalePartnerSituatieGeldigVoorAHK(ZQCACAangifte* aangifte);
