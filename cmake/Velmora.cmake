@@ -1,7 +1,8 @@
 # Shared build settings for the project's own targets.
 
-# A cold build (CI: clean machine, no compiler cache) is cheaper as a few large translation units
-# with precompiled headers; tools/test.sh and tools/fuzz.sh turn both on. Off by default, so that
+# A cold build (CI: clean machine, no compiler cache) is cheaper as a few large translation units;
+# tools/test.sh and tools/fuzz.sh turn unity builds on, and fuzz.sh (clang, whose precompiled
+# headers are small) precompiled headers too. Off by default, so that
 # an everyday build with ccache recompiles only the file that changed. In a unity build the
 # helpers in anonymous namespaces of one library or test folder share a translation unit: their
 # names must differ (the libraries keep distinct names too).
