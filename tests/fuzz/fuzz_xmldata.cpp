@@ -90,7 +90,8 @@ public:
     }
     int QueuedMessageSeverity() const override {
         int worst = 0;
-        for (int severity : queued) worst = severity > worst ? severity : worst;
+        for (int severity : queued)
+            worst = severity > worst ? severity : worst;
         return worst;
     }
     std::string buffer;
