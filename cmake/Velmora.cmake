@@ -1,13 +1,25 @@
 # Shared build settings for the project's own targets.
 
-# A cold build (CI: clean machine, no compiler cache) is cheaper as a few large translation units
-# with precompiled headers; tools/test.sh and tools/fuzz.sh turn both on. Off by default, so that
+# A cold build (CI: clean machine, no compiler cache) is cheaper as a few large translation units;
+# tools/test.sh and tools/fuzz.sh turn unity builds on, and fuzz.sh (clang, whose precompiled
+# headers are small) precompiled headers too. Off by default, so that
 # an everyday build with ccache recompiles only the file that changed. In a unity build the
 # helpers in anonymous namespaces of one library or test folder share a translation unit: their
 # names must differ (the libraries keep distinct names too).
 option(VELMORA_UNITY_BUILD "Compile each test folder as a few large units" OFF)
 option(VELMORA_PCH "Precompile the toolkit, test framework and model headers" OFF)
 set(VELMORA_UNITY_BATCH 12 CACHE STRING "Source files per unit in a unity build")
+# Extra compile flags for the sources of the test and benchmark executables only (not the program
+# and libraries they exercise). tools/test.sh passes -O0: a test file is compiled in half the time
+# without optimisation and the sanitizers check it the same; the code under test keeps the
+# build's own flags.
+set(VELMORA_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags for test and benchmark sources")
+
+# velmora_test_code(<target>): the target is test code (VELMORA_TEST_CXX_FLAGS). The test support
+# libraries take the flags too, so that their precompiled headers fit the tests that share them.
+function(velmora_test_code target)
+  target_compile_options(${target} PRIVATE ${VELMORA_TEST_CXX_FLAGS})
+endfunction()
 
 # The precompiled headers of our libraries: the standard library and, for the libraries above the
 # runtime, the model's base headers. Only the platform library adds the toolkit's.
@@ -146,6 +158,7 @@ function(velmora_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest_main)
   velmora_target_options(${name})
+  velmora_test_code(${name})
   if("velmora_platform" IN_LIST ARG_DEPS OR "velmora_testsupport_wx" IN_LIST ARG_DEPS
      OR "velmora_app" IN_LIST ARG_DEPS)
     velmora_fast_build(${name} PCH_FROM velmora_testsupport_wx)
@@ -188,6 +201,7 @@ function(velmora_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   velmora_target_options(${name})
+  velmora_test_code(${name})
   if(VELMORA_TESTS)
     # A short smoke run keeps the benchmarks compiling and running; timings come from a
     # release build (tools/bench.sh).

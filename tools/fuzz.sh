@@ -4,6 +4,9 @@
 #
 # Usage: tools/fuzz.sh [target...]     (default: every target below)
 #   FUZZ_SECONDS  seconds per target (default 60)
+#   FUZZ_BUDGET   seconds for all targets together, shared out evenly (at least 10 s each); set
+#                 by tools/test.sh so that CI's fuzzing costs the same however many targets
+#                 there are. FUZZ_SECONDS wins when both are set.
 #   FUZZ_JOBS     build jobs (default 4)
 # Fails when a target crashes, leaks, runs out of time or memory on one input, or does not build.
 # Findings are written to build/fuzz/findings/<target>/ (crash-*, leak-*, timeout-*); new inputs
@@ -12,11 +15,16 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 
-seconds="${FUZZ_SECONDS:-60}"
 jobs="${FUZZ_JOBS:-4}"
 build="build/fuzz"
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem fuzz_xmldata fuzz_httpprefs)
+if [ -n "${FUZZ_SECONDS:-}" ] || [ -z "${FUZZ_BUDGET:-}" ]; then
+    seconds="${FUZZ_SECONDS:-60}"
+else
+    seconds=$((FUZZ_BUDGET / ${#targets[@]}))
+    [ "$seconds" -ge 10 ] || seconds=10
+fi
 
 for tool in clang clang++; do
     command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool not found" >&2; exit 1; }

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Aangifte.h"
 #include "Cache.h"
-#include "MessageStack.h"
 #include "ModelHost.h"
 #include "StubRoot.h"
 #include "XmlDocumentController.h"
@@ -71,7 +71,8 @@ public:
     }
 };
 
-// Serves the template from the message-template archive.
+// Serves the template from the message-template archive and queues the severities of the
+// messages, so that the import sees its own validation errors.
 class Host : public ModelHost {
 public:
     int Jaar() const override { return 2012; }
@@ -80,7 +81,21 @@ public:
         if (size) *size = static_cast<long>(buffer.size() + 1);
         return buffer.data();
     }
+    void CreateMessage(int severity, const char*, BaseController*, int) override {
+        queued.push_back(severity);
+    }
+    int QueuedMessageCount() const override { return static_cast<int>(queued.size()); }
+    void DropQueuedMessages(int keep) override {
+        if (keep >= 0 && static_cast<std::size_t>(keep) < queued.size()) queued.resize(keep);
+    }
+    int QueuedMessageSeverity() const override {
+        int worst = 0;
+        for (int severity : queued)
+            worst = severity > worst ? severity : worst;
+        return worst;
+    }
     std::string buffer;
+    std::vector<int> queued;
 };
 
 struct Fuzzing {
@@ -139,6 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     controller->Destroy();
 
     CGOM::CreateNewGOM(false);
-    MessageStack::ClearStack();
+    f.host.DropQueuedMessages(0);
     return 0;
 }
