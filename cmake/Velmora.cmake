@@ -195,25 +195,27 @@ function(velmora_benchmark name)
   endif()
 endfunction()
 
-# velmora_check_library_cycles(<libraries>...)
-# Fails the configuration when libraries of ours depend on each other in a cycle (through the
-# libraries they link) that is not inside one of the cycles still being taken apart,
-# VELMORA_KNOWN_CYCLES (each a ;-list joined with "+").
-set(VELMORA_KNOWN_CYCLES
-  "velmora_engine+velmora_form_box1+velmora_form_computation+velmora_form_return+velmora_submission_model")
+# velmora_check_library_cycles(<libraries>... [ALLOWED <knot>...])
+# Fails the configuration when libraries of ours depend on each other in a cycle, through the
+# libraries they link (an interface library's links count too). ALLOWED names a knot still being
+# taken apart (its libraries joined with "+"): a cycle that stays inside it passes, one that
+# reaches a library outside it fails.
 function(velmora_check_library_cycles)
-  set(libraries ${ARGN})
+  cmake_parse_arguments(ARG "" "" "ALLOWED" ${ARGN})
+  set(libraries ${ARG_UNPARSED_ARGUMENTS})
   # What each library reaches through the libraries of ours it links.
   foreach(lib ${libraries})
     set(reached "")
     set(pending ${lib})
     while(pending)
       list(POP_FRONT pending current)
-      get_target_property(deps ${current} LINK_LIBRARIES)
-      if(NOT deps)
-        continue()
+      get_target_property(type ${current} TYPE)
+      set(deps "")
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(deps ${current} LINK_LIBRARIES)
       endif()
-      foreach(dep ${deps})
+      get_target_property(interface_deps ${current} INTERFACE_LINK_LIBRARIES)
+      foreach(dep ${deps} ${interface_deps})
         if(dep IN_LIST libraries AND NOT dep IN_LIST reached)
           list(APPEND reached ${dep})
           list(APPEND pending ${dep})
@@ -235,7 +237,7 @@ function(velmora_check_library_cycles)
     endforeach()
     list(REMOVE_DUPLICATES cycle)
     set(known FALSE)
-    foreach(allowed ${VELMORA_KNOWN_CYCLES})
+    foreach(allowed ${ARG_ALLOWED})
       string(REPLACE "+" ";" allowed "${allowed}")
       set(inside TRUE)
       foreach(member ${cycle})

@@ -182,6 +182,9 @@ int ModelHost::QueuedMessageCount() const {
 }
 
 void ModelHost::DropQueuedMessages(int /*keep*/) {}
+int ModelHost::QueuedMessageSeverity() const {
+    return 0;
+}
 
 const char* ModelHost::ProgrammaTitel() const {
     return "";
@@ -227,6 +230,12 @@ bool ModelHost::VerzendtermijnVerstreken() {
 }
 
 void ModelHost::ResetVerzendFlags() {}
+bool ModelHost::HostApplicatieEditie(ApplicatieEditie&) {
+    return false;
+}
+bool ModelHost::HostVerzend() {
+    return false;
+}
 
 void ModelHost::CreateMessageWithTitle(int severity, const char* text, int style,
                                        const char* /*title*/) {

@@ -167,6 +167,9 @@ public:
     // failed attempt takes back what it queued). Default: nothing is queued.
     virtual int QueuedMessageCount() const;
     virtual void DropQueuedMessages(int keep);
+    // The highest severity among the queued messages (msg::kFout and the like); 0 when none is
+    // queued. Default: 0.
+    virtual int QueuedMessageSeverity() const;
 
     // --- Texts: text references ("@@", CTextReplacer) and the text placeholder component ---
     // The program title. Default: "".
@@ -203,6 +206,21 @@ public:
     // Clears the success flags of the persons who send and the return's sent flag
     // (CAppl::ResetVerzendFlags). Default: nothing.
     virtual void ResetVerzendFlags();
+    // The application object's edition as the outgoing message names it: minor, build and
+    // revision numbers, the supplier codes and the operating system.
+    struct ApplicatieEditie {
+        int minor = 0;
+        int build = 0;
+        int revision = 0;
+        std::string ediLeverancierCode;
+        std::string leverancierCode;
+        char operatingSystem = 'L';
+    };
+    // Fills editie and answers true when an application object answers. Default: false.
+    virtual bool HostApplicatieEditie(ApplicatieEditie& editie);
+    // Saves, sends and saves the return again (CAppl::Verzend); whether it was sent. Default:
+    // false (nothing is sent without an application object).
+    virtual bool HostVerzend();
     // Queues a message with a title of its own (MessageStack::CreateMessage); severity and style
     // as for ShowMessage. Default: CreateMessage without the title.
     virtual void CreateMessageWithTitle(int severity, const char* text, int style,

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "Appl.h"
 #include "Base64.h"
 #include "EDatum.h"
 #include "ModelHost.h"
@@ -55,26 +54,23 @@ ZQCACVerzend* ZQCACVerzend::VanPartner() {
 
 CVerzend::Editie ZQCACVerzend::ApplicatieEditie() {
     Editie editie = CVerzend::ApplicatieEditie();
-    CAppl* appl = CAppl::getAppl();
-    if (!appl) {
+    ModelHost::ApplicatieEditie appl;
+    if (!ModelHost::get().HostApplicatieEditie(appl)) {
         const char* code = ZQCModelHost::get().HostEDILeverancierCode();
         editie.ediLeverancierCode = code ? code : "";
         return editie;
     }
-    editie.minor = appl->MinorVersie();
-    editie.build = appl->BuildVersie();
-    editie.revision = appl->RevisionVersie();
-    const char* edi = appl->EDILeverancierCode();
-    editie.ediLeverancierCode = edi ? edi : "";
-    const char* leverancier = appl->ProgrammaLeverancierCode();
-    editie.leverancierCode = leverancier ? leverancier : "";
-    editie.operatingSystem = static_cast<char>(appl->OperatingSystem());
+    editie.minor = appl.minor;
+    editie.build = appl.build;
+    editie.revision = appl.revision;
+    editie.ediLeverancierCode = appl.ediLeverancierCode;
+    editie.leverancierCode = appl.leverancierCode;
+    editie.operatingSystem = appl.operatingSystem;
     return editie;
 }
 
 bool ZQCACVerzend::ApplicatieVerzend() {
-    CAppl* appl = CAppl::getAppl();
-    return appl && appl->Verzend();
+    return ModelHost::get().HostVerzend();
 }
 
 EVariant ZQCACVerzend::ACTInitVerzenden(const EVariant&, bool, bool) {

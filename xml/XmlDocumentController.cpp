@@ -11,11 +11,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "Appl.h"
 #include "Component.h"
 #include "EString.h"
 #include "FileVersion.h"
-#include "MessageStack.h"
+#include "GOM.h"
+#include "MessageKinds.h"
 #include "ModelHost.h"
 #include "Transaction.h"
 #include "XmlProgress.h"
@@ -227,7 +227,7 @@ bool WxXmlDocumentController::SetDataInGom() {
         imported.clear();
         CTransaction::Start();
         ok = doc.SetDataInGom();
-        if (MessageStack::getSeverity() >= eMsgError) ok = false;
+        if (ModelHost::get().QueuedMessageSeverity() >= msg::kFout) ok = false;
         CTransaction::End(ok);
         if (ok) {
             // Closing the frame gives transient members their old values back; the imported
@@ -236,13 +236,13 @@ bool WxXmlDocumentController::SetDataInGom() {
                 GomRefType kind = GRT_NONE;
                 Component::MemberInfo(Component::Index(entry.object), entry.member, &kind, nullptr);
                 if (kind == GRT_TRANSIENT)
-                    CAppl::QuerySet(entry.object, entry.member, entry.value, true, nullptr);
+                    CGOM::Query(entry.object, entry.member, entry.value, true, nullptr);
             }
         }
         imported.clear();
     }
-    if (MessageStack::getSeverity() >= eMsgError) {
-        MessageStack::ClearStack();
+    if (ModelHost::get().QueuedMessageSeverity() >= msg::kFout) {
+        ModelHost::get().DropQueuedMessages(0);
         ok = false;
     }
     return ok;

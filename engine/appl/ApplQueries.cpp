@@ -489,6 +489,18 @@ bool CAppl::IsDranvikVersion() const {
     return GOM::IsDranvikVersion();
 }
 
+bool CAppl::HostApplicatieEditie(ApplicatieEditie& editie) {
+    editie.minor = MinorVersie();
+    editie.build = BuildVersie();
+    editie.revision = RevisionVersie();
+    const char* edi = EDILeverancierCode();
+    editie.ediLeverancierCode = edi ? edi : "";
+    const char* leverancier = ProgrammaLeverancierCode();
+    editie.leverancierCode = leverancier ? leverancier : "";
+    editie.operatingSystem = static_cast<char>(OperatingSystem());
+    return true;
+}
+
 const char* CAppl::EDILeverancierCode() {
     return ProgrammaLeverancierCode();
 }

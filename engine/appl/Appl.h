@@ -232,6 +232,7 @@ public:
     // ones down to keep.
     int QueuedMessageCount() const override;
     void DropQueuedMessages(int keep) override;
+    int QueuedMessageSeverity() const override;
     // The table of file kinds as the model runtime reads it (TheHeaders).
     bool FileKind(int index, ModelFileKind* kind) override;
     // The display switches, kept by the platform layer.
@@ -381,6 +382,9 @@ public:
     // Saves the return, sends it (DoVerzend) and saves it again. False in the network edition
     // (with an error queued), when a save fails, or when the send fails.
     bool Verzend();
+    bool HostVerzend() override { return Verzend(); }
+    // The edition data of this application object; true.
+    bool HostApplicatieEditie(ApplicatieEditie& editie) override;
     // Hands the return of every subject (citizen service numbers, ended by null) to the
     // submission, which stores the signing address at urlPath and the digest at digestPath;
     // then shows the service's queued messages and opens the signing address in the browser.

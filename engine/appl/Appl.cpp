@@ -478,6 +478,10 @@ int CAppl::QueuedMessageCount() const {
     return MessageStack::getMessageCount();
 }
 
+int CAppl::QueuedMessageSeverity() const {
+    return MessageStack::getSeverity();
+}
+
 void CAppl::DropQueuedMessages(int keep) {
     while (MessageStack::getMessageCount() > keep && MessageStack::Pop()) {
     }

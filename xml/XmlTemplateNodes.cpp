@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "Appl.h"
 #include "EVariant.h"
+#include "GOM.h"
+#include "MessageKinds.h"
 #include "XmlDocument.h"
 #include "XmlDocumentController.h"
 
@@ -80,7 +81,7 @@ bool MatchesNamedPattern(std::string_view name, std::string_view value) {
 bool Resolve(const std::string& path, int* object, int* member) {
     *object = -1;
     *member = -1;
-    return CAppl::QueryIds(path.c_str(), object, member, -1, nullptr) >= 0;
+    return CGOM::Query(path.c_str(), object, member, -1, nullptr) >= 0;
 }
 
 }  // namespace
@@ -229,7 +230,7 @@ std::string WxXmlElement::ResolveGomref(const std::string& path, int idx) const 
     if (!Resolve(path, &object, &member)) return {};
     const EVariant argument = idx == -1 ? EVariant::NULLVariant : EVariant(idx);
     EVariant value;
-    value.AssignWithValuta(CAppl::QueryArgGet(object, member, argument, false));
+    value.AssignWithValuta(CGOM::Query(object, member, EVariant(argument), false, nullptr));
     if (value.IsNil()) return {};
     return ConvertValue(value);
 }
@@ -311,7 +312,7 @@ bool WxXmlElement::CheckValue(const std::string& value) {
             if (c == '#') c = '0';
         int object = -1, member = -1;
         if (!Resolve(path, &object, &member) ||
-            CAppl::QueryValidateValue(object, member, value.c_str()) == 0) {
+            !CGOM::QueryValidateValue(object, member, value.c_str())) {
             ok = false;
         }
     }
@@ -321,11 +322,11 @@ bool WxXmlElement::CheckValue(const std::string& value) {
 bool WxXmlElement::SetDataInGom() {
     int object = -1, member = -1;
     if (HasGomRef() && Resolve(gomRef, &object, &member)) {
-        EVariant value = CAppl::QueryGet(object, member, false);
+        EVariant value = CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
         const std::string text = WxXmlDocumentController::ConvertUTF8ToUNOB(GetNodeContent());
         value.Set(text.c_str());
-        if (!Bool(CAppl::QueryValidate(object, member, text.c_str(), nullptr))) return false;
-        CAppl::QuerySet(object, member, value, true, nullptr);
+        if (!CGOM::ExternalValidate(object, member, text.c_str(), nullptr)) return false;
+        CGOM::Query(object, member, value, true, nullptr);
         if (WxXmlDocumentController* controller = Controller())
             controller->NoteImported(object, member, value);
     }
