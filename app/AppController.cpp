@@ -8,12 +8,12 @@
 #include <cstring>
 #include <ctime>
 
+#include <wx/apptrait.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/platinfo.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 #include <wx/translation.h>
@@ -268,8 +268,11 @@ bool wxAppController::initAppl() {
 }
 
 bool wxAppController::systemCheck() {
-    const int major = wxPlatformInfo::Get().GetToolkitMajorVersion();
-    const int minor = wxPlatformInfo::Get().GetToolkitMinorVersion();
+    // The toolkit's version as the running library gives it: the platform description
+    // (wxPlatformInfo) would start shells to describe the system as well.
+    int major = 0;
+    int minor = 0;
+    if (wxAppTraits* traits = GetTraits()) traits->GetToolkitVersion(&major, &minor);
     if (major < 1 || (major == 1 && minor < 2)) {
         MessageStack::CreateMessage(eMsgError, "Dit programma vereist GTK versie 1.2 of hoger.");
         return false;
@@ -318,8 +321,16 @@ bool wxAppController::startGui() {
         menu->SetDirty();
     myMain->CalcVisibility(nullptr, nullptr);
     myMain->LayoutMe();
-    if (myMain->hasContent()) myMain->SetNextFocus(nullptr);
     return true;
+}
+
+void wxAppController::showFirstScreenBehindBox() {
+    if (firstScreenShown || !myMain) return;
+    firstScreenShown = true;
+    myMain->OpenFirstTask();
+    myMain->CalcVisibility(nullptr, nullptr);
+    myMain->LayoutMe();
+    myMain->SetNextFocus(nullptr);
 }
 
 bool wxAppController::startGom(const std::string& file) {
@@ -333,13 +344,22 @@ bool wxAppController::startGom(const std::string& file) {
         if (result == VoorinvulNietOndersteund && !file.empty())
             MessageStack::CreateMessage(eMsgError, eMsgStyleOk, nullptr, kVoorinvulOnleesbaar);
     };
+    // A box shown before the return's first screen stands in front of the first screen.
+    const auto showQueued = [&] {
+        if (MessageStack::getMessageCount() > 0) showFirstScreenBehindBox();
+        MessageStack::ShowAllMessagesInStack(true);
+    };
+    const auto ask = [&](eMsgStyle style, int number) {
+        showFirstScreenBehindBox();
+        return MessageStack::ShowMessage(eMsgInfo, style, nullptr, number);
+    };
     bool done = false;
     if (gom->CheckVorigeAangifte()) {
         const int result = appl->ImportVoorinvulGegevens(name);
         notRead(result);
         if (result == VoorinvulVerkeerdJaar) return false;
         if (result != VoorinvulGeimporteerd) {
-            MessageStack::ShowAllMessagesInStack(true);
+            showQueued();
             if (result == VoorinvulOnleesbaar) {
                 appl->OpenNieuweAangifte();
                 appl->GeenVoorinvulGegevens();
@@ -354,7 +374,7 @@ bool wxAppController::startGom(const std::string& file) {
         gom->SetBestandNaam("");
         if (!appl->SupportsVoorinvullen()) {
             notRead(VoorinvulNietOndersteund);
-            MessageStack::ShowAllMessagesInStack(true);
+            showQueued();
             done = true;
         } else {
             const int result = appl->ImportVoorinvulGegevens(name);
@@ -363,7 +383,7 @@ bool wxAppController::startGom(const std::string& file) {
             if (result == VoorinvulGeimporteerd) {
                 done = true;
             } else {
-                MessageStack::ShowAllMessagesInStack(true);
+                showQueued();
                 if (result == VoorinvulOnleesbaar) {
                     appl->GeenVoorinvulGegevens();
                     done = true;
@@ -381,8 +401,7 @@ bool wxAppController::startGom(const std::string& file) {
             appl->ImportVoorinvulGegevens(found);
             done = true;
         } else if (count > 1) {
-            if (MessageStack::ShowMessage(eMsgInfo, eMsgStyleOkCancel, nullptr, 2112) ==
-                eMsgReplyOk)
+            if (ask(eMsgStyleOkCancel, 2112) == eMsgReplyOk)
                 OpenNieuwMetVoorinvullen(false, found);
             else
                 appl->GeenVoorinvulGegevens();
@@ -404,9 +423,8 @@ bool wxAppController::startGom(const std::string& file) {
                 (local.tm_year + 1900) * 10000L + (local.tm_mon + 1) * 100L + local.tm_mday;
             before = today < year * 10000L + month * 100L + day;
         }
-        if (before &&
-            MessageStack::ShowMessage(eMsgInfo, eMsgStyleYesNo, nullptr, 2116) == eMsgReplyYes &&
-            MessageStack::ShowMessage(eMsgInfo, eMsgStyleOkCancel, nullptr, 2117) == eMsgReplyOk) {
+        if (before && ask(eMsgStyleYesNo, 2116) == eMsgReplyYes &&
+            ask(eMsgStyleOkCancel, 2117) == eMsgReplyOk) {
             AbstractPlatformFactory::thePlatFact->startBrowser(appl->GetOVIXStartURL(), true);
             AbstractPlatformFactory::thePlatFact->Terminate();
             exitWithError = false;
@@ -431,6 +449,21 @@ bool wxAppController::failStartup() {
     startupStatus = exitWithError ? 1 : 0;
     teardown();
     return false;
+}
+
+// Opening the display, the toolkit loads the system's OpenGL driver to choose visuals for
+// OpenGL drawing, which this program never does: about a fifth of the work before the menu
+// shows. The probe is off for the toolkit's start unless the user set the toolkit's OpenGL
+// switch himself. Afterwards the switch is emptied (the toolkit's default), so that programs
+// started later, such as the browser, keep their OpenGL; emptied rather than removed, which
+// would shift the environment under threads the toolkit may have started.
+bool wxAppController::Initialize(int& argc, wxChar** argv) {
+    static const char* const kToolkitOpenGL = "GDK_GL";
+    const bool ours = std::getenv(kToolkitOpenGL) == nullptr;
+    if (ours) ::setenv(kToolkitOpenGL, "disable", 1);
+    const bool started = wxApp::Initialize(argc, argv);
+    if (ours) ::setenv(kToolkitOpenGL, "", 1);
+    return started;
 }
 
 bool wxAppController::OnInit() {

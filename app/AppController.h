@@ -34,6 +34,8 @@ public:
     // toolkit starts, so that it needs no display.
     static bool HelpWithoutToolkit(int argc, char** argv);
 
+    // The toolkit's start, without its OpenGL probe (see the source).
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
@@ -65,6 +67,9 @@ private:
     bool initGom();
     bool startGui();
     bool startGom(const std::string& file);
+    // The menu's first screen as the menu opens it, before a return is opened or started; once,
+    // for a box at start-up to stand in front of (the return's own start builds it again).
+    void showFirstScreenBehindBox();
     // Shows what went wrong, tears down what was built and records the exit status; OnInit then
     // answers false so that the toolkit ends without running its event loop.
     bool failStartup();
@@ -78,6 +83,7 @@ private:
     bool toggleAccessibility = false;
     PlatformControl* splash = nullptr;
     bool tornDown = false;
+    bool firstScreenShown = false;
 
     static wxAppController* _instance;
     static MainController* myMain;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <wx/app.h>
@@ -11,6 +12,7 @@
 #include <wx/cshelp.h>
 #include <wx/dcmemory.h>
 #include <wx/fileconf.h>
+#include <wx/filefn.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_filter.h>
@@ -85,6 +87,12 @@ void closeHelp(wxHtmlHelpController*& controller) {
     if (wxHtmlHelpFrame* frame = controller->GetFrame()) frame->Close(true);
     delete controller;
     controller = nullptr;
+}
+
+// The help book's path without its extension: the program's name in the resource folder.
+wxString helpBookName() {
+    PlatformHost& host = PlatformHost::get();
+    return FromModelText(host.ResourceDir() + host.ProgramName());
 }
 
 bool keyHeld(eVirtualKeyCode key) {
@@ -226,12 +234,30 @@ bool WxFactory::InitHelp() {
         wxFileSystem::AddHandler(new wxFilterFSHandler);
         handlersAdded = true;
     }
-    PlatformHost& host = PlatformHost::get();
-    const std::string book = host.ResourceDir() + host.ProgramName();
     closeHelp(helpController_);
-    helpController_ = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
-    wxLogNull quiet;
-    return helpController_->Initialize(FromModelText(book));
+    // Reading the book is a large part of a start (the toolkit reads the system's file-type
+    // database for it), so it is read on the first use of help; here only its file is looked
+    // for, by the names the help controller tries.
+    const wxString book = helpBookName();
+    for (const char* extension : {".zip", ".htb", ".hhp"})
+        if (wxFileExists(book + extension)) return true;
+    return false;
+}
+
+bool WxFactory::LoadHelp() {
+    if (helpController_) return true;
+    auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = controller->Initialize(helpBookName());
+    }
+    if (!loaded) {
+        PlatformHost::get().ShowMessage(eMsgError, kHelpFailure, eMsgStyleOk, nullptr, 0);
+        return false;
+    }
+    helpController_ = controller.release();
+    return true;
 }
 
 void WxFactory::Run() {
@@ -535,7 +561,7 @@ bool WxFactory::StartProgram(ProgramType type, const char* text, ...) {
         // The manual document would open here; there is none on this platform, so help
         // follows.
     }
-    if (!helpController_) return false;
+    if (!LoadHelp()) return false;
     const long topic = text ? std::strtol(text, nullptr, 10) : 0;
     if (topic > 0 && helpController_->Display(static_cast<int>(topic))) return true;
     return helpController_->DisplayContents();

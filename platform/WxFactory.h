@@ -157,6 +157,7 @@ public:
     // --- Outside the interface ---
     PlatformControl* CreateTaskLabel(BaseView* view, int width, eTextAlign align, eTextStyle style);
     PlatformControl* GetSplashScreen();
+    // The help controller once the book was read (after the first use of help), else null.
     wxHtmlHelpController* GetHelpController() const { return helpController_; }
     // Pops and discards every queued message.
     void ClearMessageStack();
@@ -165,9 +166,11 @@ public:
     // Makes the main window fetch its colours again.
     void RefreshColors();
     // Init's steps: the single-instance check (true when another copy runs for this program and
-    // user) and the help system (true when the help book was found).
+    // user) and the help system (true when the help book was found; it is read on first use).
     bool SecondInstance();
     bool InitHelp();
+    // Reads the help book unless it was read already; says so when it cannot be read.
+    bool LoadHelp();
     // The name of the single-instance lock in the user's home directory: ".<program>-<login>".
     static std::string InstanceLockName();
     // Model text to its plain form: bytes from 128 up become their EDIFACT UNOB replacement,

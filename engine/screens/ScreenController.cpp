@@ -221,20 +221,31 @@ bool ScreenController::OpenMenu(const char* name) {
     GOMREF::SetActiveTree(mMenu->GetGomRefTree());
     const bool opened = Open(mMenu, name, nullptr, false);
     if (opened) MenuController::InitialiseTask();
-    if (TaskController* first = MenuController::GetFirstTask()) {
-        if (OpenContent(first->GetScriptName(), first->IsAangeverTask(),
-                        first->GetGomSubScopeRef()))
-            first->Select();
-    }
+    // The content pane is there from the start, so that the window is laid out with it; its
+    // first screen waits for the return (OpenFirstTask, or a restart when a return is opened).
+    MakeContent();
+    GOMREF::SetActiveTree(mContent->GetGomRefTree());
     return opened;
 }
 
+bool ScreenController::OpenFirstTask() {
+    TaskController* first = MenuController::GetFirstTask();
+    if (!first ||
+        !OpenContent(first->GetScriptName(), first->IsAangeverTask(), first->GetGomSubScopeRef()))
+        return false;
+    first->Select();
+    return true;
+}
+
+void ScreenController::MakeContent() {
+    if (mContent) return;
+    mContent = new ContentController;
+    AddSubController(mContent, true);
+    mContent->CreateView();
+}
+
 bool ScreenController::OpenContent(const char* name, bool declarant, const char* scope) {
-    if (!mContent) {
-        mContent = new ContentController;
-        AddSubController(mContent, true);
-        mContent->CreateView();
-    }
+    MakeContent();
     if (auto* frame = dynamic_cast<FrameView*>(mContent->View())) frame->ResetLastFocus();
     GOMREF::SetActiveTree(mContent->GetGomRefTree());
     GOMREF::SetContext(declarant);

@@ -98,7 +98,10 @@ public:
     BaseController* GetACTiveMember() const { return mActive; }
 
     // --- Scripts and transactions ---
+    // The menu script and an empty content pane; a restart (Restart, or the application's
+    // RestartFirstScreen) or OpenFirstTask then shows the first task's screen.
     bool OpenMenu(const char* name);
+    bool OpenFirstTask();
     bool OpenContent(const char* name, bool declarant, const char* scope);
     bool Open(ParserController* root, const char* name, const char* scope, bool rowMode);
     bool CloseMenu();
@@ -155,6 +158,8 @@ protected:
 
 private:
     bool IsAvailablePanel(BaseController* panel) const;
+    // The content pane, made once.
+    void MakeContent();
 };
 
 // The backward focus search of a pane of the main window (menu, content): while a Control+Tab

@@ -62,6 +62,11 @@ public:
                       int) override {
         queued.push_back({severity, text ? text : "", style});
     }
+    int ShowMessage(eMsgSeverity severity, const char* text, eMsgStyle style, const char*,
+                    int) override {
+        shown.push_back({severity, text ? text : "", style});
+        return eMsgReplyOk;
+    }
     void SetValueFieldsAcceptFocus(bool accept) override { valueFieldsAcceptFocus = accept; }
     void ReloadContent() override { ++reloads; }
 
@@ -84,6 +89,7 @@ public:
     std::string resourceDir;
     std::map<int, std::string> texts;
     std::vector<HostMessage> queued;
+    std::vector<HostMessage> shown;  // shown at once, each answered with OK
     bool valueFieldsAcceptFocus = true;
     int reloads = 0;
 };

@@ -115,13 +115,33 @@ TEST_F(WxFactoryTest, InitSetsUpFontsLockAndHelp) {
     ASSERT_TRUE(factory->Init());
     EXPECT_EQ(factory->GetLastResult(), 0);
     EXPECT_TRUE(host.queued.empty());
-    EXPECT_NE(factory->GetHelpController(), nullptr);
     EXPECT_TRUE(WxFonts::TextFont().IsOk());
     EXPECT_TRUE(fs::exists(LockFile()));
+    // The help book is found at the start but read on its first use.
+    EXPECT_EQ(factory->GetHelpController(), nullptr);
+    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "0"));
+    EXPECT_NE(factory->GetHelpController(), nullptr);
+    EXPECT_TRUE(host.shown.empty());
 
     // Deleting the factory releases the lock.
     factory->DeletePlatformFactory();
     EXPECT_FALSE(fs::exists(LockFile()));
+}
+
+// A help book that cannot be read at its first use: the user is told so, and help works once
+// the book can be read.
+TEST_F(WxFactoryTest, AHelpBookGoneByItsFirstUseIsSaidSo) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());
+    fs::remove(dir_ / "res" / "zq2012.hhp");
+    EXPECT_FALSE(factory->StartProgram(ProgramHelp, "0"));
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "Het programma kan het helpsysteem niet initialiseren.");
+    EXPECT_EQ(host.shown[0].severity, eMsgError);
+
+    WriteHelpBook();
+    EXPECT_TRUE(factory->StartProgram(ProgramHelp, "0"));
+    EXPECT_EQ(host.shown.size(), 1u);
 }
 
 TEST_F(WxFactoryTest, LockNameHoldsProgramAndLoginName) {

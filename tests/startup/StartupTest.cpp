@@ -214,6 +214,9 @@ TEST_F(StartupTest, StartsToTheMenuAndRefusesASecondCopy) {
     // An unknown option prints the usage on standard error and the program starts anyway.
     EXPECT_NE(first.Err().find("screenreader"), std::string::npos) << first.Err();
     EXPECT_NE(first.Err().find("bestand"), std::string::npos);
+    // The program draws without OpenGL: its start loads no OpenGL driver.
+    const std::string libraries = ReadAll("/proc/" + std::to_string(first.pid()) + "/maps");
+    EXPECT_EQ(libraries.find("/libGL"), std::string::npos);
 
     std::this_thread::sleep_for(1s);  // let the menu draw
     fs::create_directories(VELMORA_ARTEFACTS);
