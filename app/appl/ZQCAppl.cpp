@@ -8,6 +8,7 @@
 
 #include "Aangifte.h"
 #include "AbstractPlatformFactory.h"
+#include "ApplMaker.h"
 #include "Cache.h"
 #include "GOM.h"
 
@@ -128,6 +129,11 @@ void ZQCAppl::SetGOMMaker(GOMMaker maker) {
 CAppl* CreateAppl() {
     return new ZQCAppl();
 }
+
+namespace {
+// The program that links this class makes it through CAppl::Create.
+[[maybe_unused]] const bool kApplMakerInstalled = (SetApplMaker(&CreateAppl), true);
+}  // namespace
 
 // ---- Identity and editions ----
 

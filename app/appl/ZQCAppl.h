@@ -4,7 +4,7 @@
 // (title, tax year, version, codes, the send deadline), the file kinds and three screen colours,
 // creates the income-tax model root with the evaluation cache, and answers the operations that
 // differ per product: the send operation, pre-filled data, the edition checks and the document
-// code. CAppl::Create makes the one instance through CreateAppl.
+// code. CAppl::Create makes the one instance through CreateAppl, which this class installs.
 
 #include <string>
 

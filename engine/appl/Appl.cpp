@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AbstractPlatformFactory.h"
+#include "ApplMaker.h"
 #include "GOM.h"
 #include "MessageStack.h"
 #include "Messages.h"
@@ -138,10 +139,16 @@ CAppl::~CAppl() {
     mValuta.reset();
 }
 
-CAppl* CreateAppl();
+namespace {
+ApplMaker gApplMaker = nullptr;
+}  // namespace
+
+void SetApplMaker(ApplMaker maker) {
+    gApplMaker = maker;
+}
 
 bool CAppl::Create(const char* binDir) {
-    CAppl* appl = CreateAppl();
+    CAppl* appl = gApplMaker ? gApplMaker() : nullptr;
     if (!appl) return false;
     appl->CreateGOM();
     appl->SetBinDir(binDir);
