@@ -40,7 +40,6 @@
 #include "GomRef.h"
 #include "JointCouple.h"
 #include "MainController.h"
-#include "PlatformHost.h"
 #include "ProgramRun.h"
 #include "ScreenController.h"
 #include "TaskControllers.h"
@@ -222,7 +221,7 @@ private:
             wxTimerEvent event(trigger);
             field_->GetEventHandler()->ProcessEvent(event);
         } else {
-            PlatformHost::get().ViewSaveModification(view_);
+            view_->SaveModification();
         }
         RunUntilIdle();
     }
