@@ -2,23 +2,11 @@
 
 #include "AppController.h"
 #include "Appl.h"
-#include "BaseController.h"
 #include "BaseView.h"
-#include "ElementViews.h"
 #include "GOM.h"
 #include "GOMrw.h"
 #include "InputViews.h"
 #include "MessageStack.h"
-#include "TaskControllers.h"
-
-namespace {
-
-template <class T>
-T* As(BaseView* view) {
-    return dynamic_cast<T*>(view);
-}
-
-}  // namespace
 
 const char* EngineHost::FontFaceName() const {
     wxAppController* app = wxAppController::getInstance();
@@ -76,85 +64,6 @@ int EngineHost::ShowMessage(eMsgSeverity severity, const char* text, eMsgStyle s
     return MessageStack::ShowMessage(severity, text, nullptr, style, title, helpTopic);
 }
 
-bool EngineHost::ViewVisible(BaseView* view) {
-    return view && view->Visible();
-}
-bool EngineHost::ViewEnabled(BaseView* view) {
-    return view && view->Enabled();
-}
-bool EngineHost::ViewLDClicked(BaseView* view) {
-    return view && view->LD_Clicked();
-}
-void EngineHost::ViewReleasePlatform(BaseView* view) {
-    if (view) view->ReleasePlatform();
-}
-const char* EngineHost::ViewAccLabel(const BaseView* view) {
-    return view ? view->GetAccLabel() : nullptr;
-}
-void EngineHost::ViewTabbed(BaseView* view, int backward) {
-    if (view) view->Tabbed(backward != 0);
-}
-bool EngineHost::ViewFKeyAllowed(BaseView* view, int number, bool shift) {
-    return view && view->FKeyAllowed(number, shift);
-}
-void EngineHost::ViewFKey(BaseView* view, int number, bool shift) {
-    if (view) view->FKey(number, shift);
-}
-void EngineHost::ViewHelp(BaseView* view) {
-    if (view) view->Help();
-}
-bool EngineHost::ViewShortCutAvailable(BaseView* view, int shortcut) {
-    return view && view->ShortCutAvailable(shortcut);
-}
-void EngineHost::ViewShortCut(BaseView* view, int shortcut) {
-    if (view) view->ShortCut(shortcut);
-}
-bool EngineHost::ViewClicked(BaseView* view) {
-    return view && view->Clicked();
-}
-bool EngineHost::ViewExit(BaseView* view) {
-    return !view || view->Exit();
-}
-void EngineHost::ViewDeselect(BaseView* view) {
-    if (view) view->Deselect();
-}
-const char* EngineHost::ViewText(BaseView* view) {
-    return view ? view->GetText() : nullptr;
-}
-void EngineHost::ViewSetText(BaseView* view, const char* text) {
-    if (view) view->SetText(text);
-}
-PlatformControl* EngineHost::ViewPlatformControl(BaseView* view) {
-    return view ? view->GetPlatformControl() : nullptr;
-}
-bool EngineHost::ViewBoundToModel(BaseView* view) {
-    BaseController* controller = view ? view->GetController() : nullptr;
-    return controller && controller->GetGomDataRef() != nullptr;
-}
-bool EngineHost::TaskIsActive(BaseView* view) {
-    TaskView* task = As<TaskView>(view);
-    return task && task->IsActive();
-}
-bool EngineHost::TaskIsDone(BaseView* view) {
-    TaskView* task = As<TaskView>(view);
-    return task && task->IsDone();
-}
-bool EngineHost::TaskIsSubTask(BaseView* view) {
-    TaskView* task = As<TaskView>(view);
-    return task && task->IsSubTask();
-}
-bool EngineHost::TaskHasVisibleMembers(BaseView* view) {
-    TaskView* task = As<TaskView>(view);
-    return task && task->HasVisibleMembers();
-}
-int EngineHost::ContextLayout(BaseView* view) {
-    ContextView* context = As<ContextView>(view);
-    return context ? context->GetLayout() : 0;
-}
-BaseView* EngineHost::NoteInstruction(BaseView* view) {
-    NoteView* note = As<NoteView>(view);
-    return note ? note->getInstruction() : nullptr;
-}
 int EngineHost::MessageHelpTopic() {
     return BaseView::GetMessageHelptopic();
 }
@@ -162,50 +71,6 @@ void EngineHost::SetMessageHelpTopic(int topic) {
     BaseView::SetMessageHelptopic(topic);
 }
 
-bool EngineHost::ViewAct(BaseView* view) {
-    return !view || view->Act();
-}
-bool EngineHost::ViewArrow(BaseView* view, int direction) {
-    return !view || view->Arrow(direction);
-}
-bool EngineHost::ViewKeyPressed(BaseView* view, char key) {
-    return view && view->KeyPressed(static_cast<unsigned char>(key));
-}
-bool EngineHost::ViewSaveModification(BaseView* view) {
-    return !view || view->SaveModification();
-}
-void EngineHost::ViewFormatDisplay(BaseView* view, std::string& text) {
-    if (view) view->FormatDisplay(text);
-}
-void EngineHost::ViewUnformatDisplay(BaseView* view, std::string& text) {
-    if (view) view->UnformatDisplay(text);
-}
-void EngineHost::ViewSetDirty(BaseView* view) {
-    if (view) view->SetDirty();
-}
-void EngineHost::ViewUpdate(BaseView* view) {
-    if (view) view->Update();
-}
-std::string EngineHost::ViewValutaSoort(BaseView* view) {
-    const char* code = view ? view->GetValutaSoort() : nullptr;
-    return code && *code ? code : "EUR";
-}
-void EngineHost::NumericFormatEdit(BaseView* view, std::string& text) {
-    if (INumericView* numeric = As<INumericView>(view)) numeric->FormatEdit(text);
-}
-bool EngineHost::NumericDigitFits(BaseView* view, const std::string& text, int position) {
-    // The view's answer already means "another digit fits here".
-    INumericView* numeric = As<INumericView>(view);
-    return !numeric || numeric->MaxDigitsReachedAtPosition(text, position);
-}
-int EngineHost::NumericDigits(BaseView* view) {
-    INumericView* numeric = As<INumericView>(view);
-    return numeric ? static_cast<int>(numeric->GetDigits()) : 0;
-}
-int EngineHost::NumericDecimals(BaseView* view) {
-    INumericView* numeric = As<INumericView>(view);
-    return numeric ? static_cast<int>(numeric->GetDecimals()) : 0;
-}
 int EngineHost::MessageCount() {
     return MessageStack::getMessageCount();
 }

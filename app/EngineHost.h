@@ -1,7 +1,8 @@
 #pragma once
 
-// What the platform layer asks of the screen engine, answered by the real views, the message
-// stack and the application object. The program installs one for its whole run.
+// What the platform layer asks of the application, answered by the application object, the
+// message stack and the toolkit application (the controls ask their views directly). The program
+// installs one for its whole run.
 
 #include "FileManagerHost.h"
 #include "PlatformHost.h"
@@ -24,55 +25,14 @@ public:
     int ShowMessage(eMsgSeverity severity, const char* text, eMsgStyle style, const char* title,
                     int helpTopic) override;
 
-    bool ViewVisible(BaseView* view) override;
-    bool ViewEnabled(BaseView* view) override;
-    bool ViewLDClicked(BaseView* view) override;
-    void ViewReleasePlatform(BaseView* view) override;
-    const char* ViewAccLabel(const BaseView* view) override;
-    void ViewTabbed(BaseView* view, int backward) override;
-    bool ViewFKeyAllowed(BaseView* view, int number, bool shift) override;
-    void ViewFKey(BaseView* view, int number, bool shift) override;
-    void ViewHelp(BaseView* view) override;
-    bool ViewShortCutAvailable(BaseView* view, int shortcut) override;
-    void ViewShortCut(BaseView* view, int shortcut) override;
-    bool ViewClicked(BaseView* view) override;
-    bool ViewExit(BaseView* view) override;
-    void ViewDeselect(BaseView* view) override;
-    const char* ViewText(BaseView* view) override;
-    void ViewSetText(BaseView* view, const char* text) override;
-    PlatformControl* ViewPlatformControl(BaseView* view) override;
-    bool ViewBoundToModel(BaseView* view) override;
-    bool TaskIsActive(BaseView* view) override;
-    bool TaskIsDone(BaseView* view) override;
-    bool TaskIsSubTask(BaseView* view) override;
-    bool TaskHasVisibleMembers(BaseView* view) override;
-    int ContextLayout(BaseView* view) override;
-    BaseView* NoteInstruction(BaseView* view) override;
     int MessageHelpTopic() override;
     void SetMessageHelpTopic(int topic) override;
-
-    bool ViewAct(BaseView* view) override;
-    bool ViewArrow(BaseView* view, int direction) override;
-    bool ViewKeyPressed(BaseView* view, char key) override;
-    bool ViewSaveModification(BaseView* view) override;
-    void ViewFormatDisplay(BaseView* view, std::string& text) override;
-    void ViewUnformatDisplay(BaseView* view, std::string& text) override;
-    void ViewSetDirty(BaseView* view) override;
-    void ViewUpdate(BaseView* view) override;
-    std::string ViewValutaSoort(BaseView* view) override;
-    void NumericFormatEdit(BaseView* view, std::string& text) override;
-    bool NumericDigitFits(BaseView* view, const std::string& text, int position) override;
-    int NumericDigits(BaseView* view) override;
-    int NumericDecimals(BaseView* view) override;
     int MessageCount() override;
     bool ApplicationActive() override;
 
     const char* GetReposStream(const char* file, const char* archive, long* length) override;
     bool TestVersie() override;
     std::string DocumentCode() override;
-
-private:
-    std::string mText;
 };
 
 // What the file manager dialog asks, answered by the application object: its table of file

@@ -39,7 +39,6 @@
 #include "JointCouple.h"
 #include "MainController.h"
 #include "ModelPath.h"
-#include "PlatformHost.h"
 #include "ProgramRun.h"
 #include "ScreenController.h"
 #include "ShownField.h"
@@ -185,7 +184,7 @@ private:
             wxTimerEvent event(trigger);
             field_->GetEventHandler()->ProcessEvent(event);
         } else {
-            PlatformHost::get().ViewSaveModification(view_);
+            view_->SaveModification();
         }
         RunUntilIdle();
     }

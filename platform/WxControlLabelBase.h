@@ -14,7 +14,7 @@ public:
 
     using WxPlatformControl::Create;
     // Takes position and parent from the pen; the last argument is not used.
-    virtual void Create(BaseView* view, int width, eTextAlign align, eTextStyle style,
+    virtual void Create(ControlListener* view, int width, eTextAlign align, eTextStyle style,
                         unsigned long unused);
     // Makes the toolkit window; the base makes none.
     virtual bool doWxCreate(wxWindow* parent, int id, const wxPoint& position, const wxSize& size,

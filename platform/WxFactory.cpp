@@ -300,172 +300,175 @@ PlatformControl* WxFactory::GetSplashScreen() {
 // The operations below make the controls of the screens, panes, input fields, message boxes,
 // printing, the progress dialog and the file manager; they come with those controls. Until
 // then each leaves kNotAvailable and the view lives without a control.
-PlatformControl* WxFactory::CreateMain(BaseView* view, const char* title) {
+PlatformControl* WxFactory::CreateMain(ControlListener* view, const char* title) {
     mainScreen_ = Make<WxControlMain>(view, title);
     return mainScreen_;
 }
-PlatformControl* WxFactory::CreatePopup(BaseView* view, const char* title) {
+PlatformControl* WxFactory::CreatePopup(ControlListener* view, const char* title) {
     return Make<WxControlPopup>(view, title);
 }
-PlatformControl* WxFactory::CreateFileManager(BaseView* view, const char* path) {
+PlatformControl* WxFactory::CreateFileManager(ControlListener* view, const char* path) {
     SetStatus(0);
     auto* dialog = new WxFileManagerDialog(path);
     dialog->Create(view);
     return dialog;
 }
-PlatformControl* WxFactory::CreateProgressDialog(BaseView* view, const char* title) {
+PlatformControl* WxFactory::CreateProgressDialog(ControlListener* view, const char* title) {
     return Make<WxProgressDialog>(view, title);
 }
-PlatformControl* WxFactory::CreateDirectoryDialog(BaseView* view, const char*) {
+PlatformControl* WxFactory::CreateDirectoryDialog(ControlListener* view, const char*) {
     return Make<WxDirectoryDialog>(view);
 }
-PlatformControl* WxFactory::CreateMenu(BaseView* view) {
+PlatformControl* WxFactory::CreateMenu(ControlListener* view) {
     return Make<WxControlMenu>(view);
 }
-PlatformControl* WxFactory::CreateContext(BaseView* view) {
+PlatformControl* WxFactory::CreateContext(ControlListener* view) {
     return Make<WxControlContext>(view);
 }
-PlatformControl* WxFactory::CreateContent(BaseView* view) {
+PlatformControl* WxFactory::CreateContent(ControlListener* view) {
     return Make<WxControlContent>(view);
 }
-PlatformControl* WxFactory::CreateCommit(BaseView* view) {
+PlatformControl* WxFactory::CreateCommit(ControlListener* view) {
     return Make<WxControlCommit>(view);
 }
-PlatformControl* WxFactory::CreateToolbar(BaseView* view) {
+PlatformControl* WxFactory::CreateToolbar(ControlListener* view) {
     return Make<WxControlToolbar>(view);
 }
-PlatformControl* WxFactory::CreatePanel(BaseView* view) {
+PlatformControl* WxFactory::CreatePanel(ControlListener* view) {
     return Make<WxControlPanel>(view);
 }
-PlatformControl* WxFactory::CreateNote(BaseView* view) {
+PlatformControl* WxFactory::CreateNote(ControlListener* view) {
     return Make<WxControlNote>(view);
 }
-PlatformControl* WxFactory::CreateRow(BaseView* view, int rows) {
+PlatformControl* WxFactory::CreateRow(ControlListener* view, int rows) {
     return Make<WxControlRow>(view, rows);
 }
-PlatformControl* WxFactory::CreateGroup(BaseView* view) {
+PlatformControl* WxFactory::CreateGroup(ControlListener* view) {
     return Make<WxControlGroup>(view);
 }
-PlatformControl* WxFactory::CreatePeriodGroup(BaseView* view) {
+PlatformControl* WxFactory::CreatePeriodGroup(ControlListener* view) {
     return Make<WxControlGroup>(view);
 }
-PlatformControl* WxFactory::CreateBalanceGroup(BaseView* view) {
+PlatformControl* WxFactory::CreateBalanceGroup(ControlListener* view) {
     return Make<WxControlGroup>(view);
 }
-PlatformControl* WxFactory::CreateRadioGroup(BaseView* view) {
+PlatformControl* WxFactory::CreateRadioGroup(ControlListener* view) {
     return Make<WxControlRadioGroup>(view);
 }
-PlatformControl* WxFactory::CreateListbox(BaseView* view, int width, int rows) {
+PlatformControl* WxFactory::CreateListbox(ControlListener* view, int width, int rows) {
     return Make<WxControlListbox>(view, width, rows);
 }
-PlatformControl* WxFactory::CreateLabel(BaseView* view, int width, eTextAlign align,
+PlatformControl* WxFactory::CreateLabel(ControlListener* view, int width, eTextAlign align,
                                         eTextStyle style) {
     return Make<WxControlLabel>(view, width, align, style, 0UL);
 }
-PlatformControl* WxFactory::CreateTaskLabel(BaseView* view, int width, eTextAlign align,
+PlatformControl* WxFactory::CreateTaskLabel(ControlListener* view, int width, eTextAlign align,
                                             eTextStyle style) {
     return Make<WxControlTaskLabel>(view, width, align, style);
 }
-PlatformControl* WxFactory::CreateTask(BaseView* view) {
+PlatformControl* WxFactory::CreateTask(ControlListener* view) {
     return Make<WxControlTask>(view, "");
 }
-PlatformControl* WxFactory::CreateSeparator(BaseView* view) {
+PlatformControl* WxFactory::CreateSeparator(ControlListener* view) {
     return Make<WxControlSeparator>(view);
 }
-PlatformControl* WxFactory::CreateButton(BaseView* view, eButtons kind, const char* label) {
+PlatformControl* WxFactory::CreateButton(ControlListener* view, eButtons kind, const char* label) {
     SetStatus(0);
     // These kinds have no control on this platform (calculator, 256, toggle).
     if (kind == 1 || kind == 256 || kind == 32773) return nullptr;
     return Make<WxControlButton>(view, kind, label);
 }
-PlatformControl* WxFactory::CreateHotspot(BaseView*) {
+PlatformControl* WxFactory::CreateHotspot(ControlListener*) {
     SetStatus(0);
     return nullptr;
 }
-PlatformControl* WxFactory::CreateCheckbox(BaseView* view, int width, eTextStyle) {
+PlatformControl* WxFactory::CreateCheckbox(ControlListener* view, int width, eTextStyle) {
     return Make<WxControlCheckbox>(view, width);
 }
-PlatformControl* WxFactory::CreateRadio(BaseView* view, int width) {
+PlatformControl* WxFactory::CreateRadio(ControlListener* view, int width) {
     return Make<WxControlRadio>(view, width);
 }
-PlatformControl* WxFactory::CreateListboxItem(BaseView* view, const char* text) {
+PlatformControl* WxFactory::CreateListboxItem(ControlListener* view, const char* text) {
     return Make<WxControlListboxItem>(view, text);
 }
-PlatformControl* WxFactory::CreateIText(BaseView* view, int maxChars, int columns,
+PlatformControl* WxFactory::CreateIText(ControlListener* view, int maxChars, int columns,
                                         eInputFilter filter) {
     return Make<WxControlIText>(view, maxChars, columns, 1, filter, 0L);
 }
-PlatformControl* WxFactory::CreateISoFi(BaseView* view, int maxChars, int columns, int) {
+PlatformControl* WxFactory::CreateISoFi(ControlListener* view, int maxChars, int columns, int) {
     return Make<WxControlISoFi>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIValue(BaseView* view, int maxChars, int columns,
+PlatformControl* WxFactory::CreateIValue(ControlListener* view, int maxChars, int columns,
                                          bool negativeAllowed) {
     PrepareControls();
     auto* field = new WxControlIValue(negativeAllowed);
     field->Create(view, maxChars, columns, 0L);
     return field;
 }
-PlatformControl* WxFactory::CreateIFactor(BaseView* view, int maxChars, int columns,
+PlatformControl* WxFactory::CreateIFactor(ControlListener* view, int maxChars, int columns,
                                           bool negativeAllowed) {
     PrepareControls();
     auto* field = new WxControlIFactor(negativeAllowed);
     field->Create(view, maxChars, columns, 0L);
     return field;
 }
-PlatformControl* WxFactory::CreateIMulti(BaseView* view, int maxChars, int columns, int lines) {
+PlatformControl* WxFactory::CreateIMulti(ControlListener* view, int maxChars, int columns,
+                                         int lines) {
     return Make<WxControlIMulti>(view, maxChars, columns, lines);
 }
-PlatformControl* WxFactory::CreateIPasswd(BaseView* view, int maxChars, int columns, int) {
+PlatformControl* WxFactory::CreateIPasswd(ControlListener* view, int maxChars, int columns, int) {
     return Make<WxControlIPasswd>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIPincode(BaseView* view, int maxChars, int columns, int) {
+PlatformControl* WxFactory::CreateIPincode(ControlListener* view, int maxChars, int columns, int) {
     return Make<WxControlIPincode>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateINumber(BaseView* view, int maxChars, int columns) {
+PlatformControl* WxFactory::CreateINumber(ControlListener* view, int maxChars, int columns) {
     return Make<WxControlINumber>(view, maxChars, columns, false);
 }
-PlatformControl* WxFactory::CreateIDate(BaseView* view, int maxChars, int columns, int) {
+PlatformControl* WxFactory::CreateIDate(ControlListener* view, int maxChars, int columns, int) {
     return Make<WxControlIDate>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIDayMonth(BaseView* view, int maxChars, int columns, int) {
+PlatformControl* WxFactory::CreateIDayMonth(ControlListener* view, int maxChars, int columns, int) {
     return Make<WxControlIDayMonth>(view, 0, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateIPerc(BaseView* view, int maxChars, int columns) {
+PlatformControl* WxFactory::CreateIPerc(ControlListener* view, int maxChars, int columns) {
     return Make<WxControlIPerc>(view, maxChars, columns, true);
 }
-PlatformControl* WxFactory::CreateIBalance(BaseView* view, int maxChars, int columns, bool) {
+PlatformControl* WxFactory::CreateIBalance(ControlListener* view, int maxChars, int columns, bool) {
     return Make<WxControlIBalance>(view, maxChars, columns, 0L);
 }
-PlatformControl* WxFactory::CreateLine(BaseView* view, int length, bool horizontal, eSigns sign) {
+PlatformControl* WxFactory::CreateLine(ControlListener* view, int length, bool horizontal,
+                                       eSigns sign) {
     return Make<WxControlLine>(view, length, horizontal, sign);
 }
-PlatformControl* WxFactory::CreateArrow(BaseView* view, int column, int row, bool flag) {
+PlatformControl* WxFactory::CreateArrow(ControlListener* view, int column, int row, bool flag) {
     return Make<WxControlArrow>(view, column, row, flag);
 }
-PlatformControl* WxFactory::CreateMessage(BaseView* view, const char* text, eMsgSeverity severity,
-                                          eMsgStyle style, const char* title, int helpTopic) {
+PlatformControl* WxFactory::CreateMessage(ControlListener* view, const char* text,
+                                          eMsgSeverity severity, eMsgStyle style, const char* title,
+                                          int helpTopic) {
     return Make<WxControlMessage>(view, text, severity, style, title, helpTopic);
 }
-PlatformControl* WxFactory::CreateValue(BaseView* view, int maxChars, int columns) {
+PlatformControl* WxFactory::CreateValue(ControlListener* view, int maxChars, int columns) {
     return Make<WxControlValue>(view, maxChars, columns);
 }
-PlatformControl* WxFactory::CreateInstruction(BaseView* view) {
+PlatformControl* WxFactory::CreateInstruction(ControlListener* view) {
     return Make<WxControlInstruction>(view);
 }
-PlatformControl* WxFactory::CreateBitmap(BaseView* view) {
+PlatformControl* WxFactory::CreateBitmap(ControlListener* view) {
     PrepareControls();
     auto* bitmap = new WxControlBitmap;
-    bitmap->SetText(PlatformHost::get().ViewText(view));
+    bitmap->SetText(view ? view->ModelText() : nullptr);
     return CreatedOrNull(bitmap, bitmap->Create(view));
 }
-PlatformControl* WxFactory::CreatePrint(BaseView* view, const char* fileName, bool preview) {
+PlatformControl* WxFactory::CreatePrint(ControlListener* view, const char* fileName, bool preview) {
     SetStatus(0);
     auto* job = new WxControlPrint;
     if (job->Create(view, fileName, preview)) return job;
     delete job;
     return SetStatus(1), nullptr;
 }
-PlatformControl* WxFactory::CreatePrintLine(BaseView* view, int row, int column, int width,
+PlatformControl* WxFactory::CreatePrintLine(ControlListener* view, int row, int column, int width,
                                             eSigns sign, int pointSize, int length,
                                             eLineStyles style, bool horizontal) {
     SetStatus(0);
@@ -473,35 +476,35 @@ PlatformControl* WxFactory::CreatePrintLine(BaseView* view, int row, int column,
     line->Create(view, row, column, width, sign, pointSize, length, style, horizontal);
     return line;
 }
-PlatformControl* WxFactory::CreatePrintArrow(BaseView* view, int row, int column, int width,
+PlatformControl* WxFactory::CreatePrintArrow(ControlListener* view, int row, int column, int width,
                                              int endRow, int endColumn, int endFlag) {
     SetStatus(0);
     auto* arrow = new WxControlPrintArrow;
     arrow->Create(view, row, column, width, endRow, endColumn, endFlag);
     return arrow;
 }
-PlatformControl* WxFactory::CreatePrintBitmap(BaseView* view, int row, int column,
+PlatformControl* WxFactory::CreatePrintBitmap(ControlListener* view, int row, int column,
                                               ePrintBitmap kind) {
     SetStatus(0);
     auto* bitmap = new WxControlPrintBitmap;
     bitmap->Create(view, row, column, kind);
     return bitmap;
 }
-PlatformControl* WxFactory::CreatePrintCurrencySymbol(BaseView* view, int row, int column,
+PlatformControl* WxFactory::CreatePrintCurrencySymbol(ControlListener* view, int row, int column,
                                                       const char* symbol) {
     SetStatus(0);
     auto* currency = new WxControlPrintCurrencySymbol;
     currency->Create(view, row, column, symbol);
     return currency;
 }
-PlatformControl* WxFactory::CreatePrintString(BaseView* view, const char* text, int row, int column,
-                                              int width) {
+PlatformControl* WxFactory::CreatePrintString(ControlListener* view, const char* text, int row,
+                                              int column, int width) {
     SetStatus(0);
     auto* string = new WxControlPrintString;
     string->Create(view, text, row, column, width);
     return string;
 }
-PlatformControl* WxFactory::CreatePrintFileTextLine(BaseView* view) {
+PlatformControl* WxFactory::CreatePrintFileTextLine(ControlListener* view) {
     SetStatus(0);
     auto* line = new WxControlPrintFileTextLine;
     line->Create(view);

@@ -128,9 +128,9 @@ void WxPlatformControl::DestroyControl() {
 
 void WxPlatformControl::ReleaseView() {
     if (view_) {
-        BaseView* view = view_;
+        ControlListener* view = view_;
         view_ = nullptr;
-        PlatformHost::get().ViewReleasePlatform(view);
+        view->OnControlReleased();
     }
     if (AbstractPlatformFactory::thePlatFact)
         AbstractPlatformFactory::thePlatFact->DeleteControl(this);
@@ -185,7 +185,7 @@ const char* WxPlatformControl::GetText() const {
 }
 
 bool WxPlatformControl::IsVisible() {
-    return view_ ? PlatformHost::get().ViewVisible(view_) : false;
+    return view_ ? view_->Showing() : false;
 }
 
 bool WxPlatformControl::IsValid() {
@@ -219,16 +219,14 @@ void WxPlatformControl::LayoutMe() {
 
 // --- Operations of the platform controls ---
 
-bool WxPlatformControl::SetView(BaseView* view) {
+bool WxPlatformControl::SetView(ControlListener* view) {
     view_ = view;
     if (WxPlatformControl* extra = label()) extra->SetView(view);
     return true;
 }
 
 bool WxPlatformControl::HandleDown() {
-    PlatformHost& host = PlatformHost::get();
-    if (view_ && host.ViewEnabled(view_) && host.ViewVisible(view_))
-        return host.ViewLDClicked(view_);
+    if (view_ && view_->Usable() && view_->Showing()) return view_->OnMouseDown();
     return false;
 }
 
@@ -280,7 +278,7 @@ void WxPlatformControl::SetExtraLabel(WxControlLabelBase* newLabel) {
 
 std::string WxPlatformControl::GetContextName() const {
     std::string name;
-    const char* accLabel = view_ ? PlatformHost::get().ViewAccLabel(view_) : nullptr;
+    const char* accLabel = view_ ? view_->AccessibleLabel() : nullptr;
     if (accLabel && *accLabel)
         name = accLabel;
     else if (window_)

@@ -7,9 +7,9 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
+#include "ControlListener.h"
 #include "PlatformControl.h"
 
-class BaseView;
 class WxControlLabelBase;
 class wxDC;
 class wxSizer;
@@ -71,7 +71,7 @@ public:
     bool ControlOverflow() override { return false; }
 
     // --- Operations of the platform controls ---
-    virtual bool SetView(BaseView* view);
+    virtual bool SetView(ControlListener* view);
     virtual bool HandleClick() { return true; }
     // A mouse press: the view's LD_Clicked when the view is enabled and visible, else false.
     virtual bool HandleDown();
@@ -122,7 +122,7 @@ public:
     WxPlatformControl* getParent();
     static WxPlatformControl* getPlatformControl(wxWindowList::compatibility_iterator node);
     wxWindow* getWxHandle(bool unused = false) const { return window_; }
-    BaseView* GetView() const { return view_; }
+    ControlListener* GetView() const { return view_; }
 
     // Applies a palette item as text colour (eColoredItemNone keeps the window's colour).
     void SetForegroundColour(eColoredItems item);
@@ -162,7 +162,7 @@ public:
 
 protected:
     bool useGlobalHandler_ = false;
-    BaseView* view_ = nullptr;
+    ControlListener* view_ = nullptr;
     bool modified_ = false;
     wxWindow* window_ = nullptr;
     WxControlLabelBase* extraLabel_ = nullptr;

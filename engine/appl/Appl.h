@@ -272,9 +272,6 @@ public:
     // The model's check of a typed text, as a yes/no value; a failure has queued its message.
     static EVariant QueryValidate(int object, int member, const char* text, BaseController* field);
     static int QueryValidateValue(int object, int member, const char* text);
-    // The model's value-set events (before and after a write by a screen).
-    static void evtBeforeValueSet(int object, int member);
-    static void evtAfterValueSet(int object, int member);
     // Updates the screen elements bound to (object, member). True.
     static bool DoNotifyUsers(int object, int member);
     // The current screen refreshes its elements.

@@ -66,14 +66,6 @@ int CAppl::QueryValidateValue(int object, int member, const char* text) {
     return CGOM::QueryValidateValue(object, member, text) ? 1 : 0;
 }
 
-void CAppl::evtBeforeValueSet(int object, int member) {
-    CGOM::evtValueSet(true, object, member);
-}
-
-void CAppl::evtAfterValueSet(int object, int member) {
-    CGOM::evtValueSet(false, object, member);
-}
-
 bool CAppl::DoNotifyUsers(int object, int member) {
     // The controllers of the current content screen that show (object, member) are updated;
     // without a content screen there is nothing to update.

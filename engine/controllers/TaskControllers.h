@@ -41,6 +41,12 @@ public:
     virtual bool IsCollapsed() const;
     virtual bool HasVisibleMembers() const;
 
+    // What the menu entry's control asks.
+    bool TaskIsActive() override { return IsActive(); }
+    bool TaskIsDone() override { return IsDone(); }
+    bool TaskIsSubTask() override { return IsSubTask(); }
+    bool TaskHasVisibleMembers() override { return HasVisibleMembers(); }
+
 protected:
     TaskController* Task() const;
 };

@@ -1,5 +1,5 @@
 // Model references: binding by path, the shared reference trees of the scripts, reading,
-// writing and validating through the application object, and change notification.
+// writing and validating in the model root, and change notification.
 
 #include "GomRef.h"
 
@@ -11,7 +11,9 @@
 #include "Appl.h"
 #include "BaseController.h"
 #include "EWaarde.h"
+#include "GOM.h"
 #include "TextReplacer.h"
+#include "Transaction.h"
 
 GOMREFTree* GOMREF::sActiveTree = nullptr;
 
@@ -42,6 +44,15 @@ void PreOrder(GOMREF* top, F f) {
         if (node->GetLeft()) pending.push_back(node->GetLeft());
         f(node);
     }
+}
+
+EVariant Read(int object, int member, bool raw) {
+    return CGOM::Query(object, member, EVariant::NULLVariant, raw, nullptr);
+}
+
+// Whether the object applies.
+bool Applies(int object) {
+    return Bool(Read(object, -1, false));
 }
 
 }  // namespace
@@ -207,7 +218,7 @@ GOMREF* GOMREF::GetGOMRef(BaseController* controller, const char* path, GOMREF* 
     int object = -1;
     int member = -1;
     GomRefType kind = GRT_NONE;
-    CAppl::QueryIds(path, &object, &member, scope, &kind);
+    CGOM::Query(path, &object, &member, scope, &kind);
     if (object < 0) {
         object = -1;
         member = -1;
@@ -279,20 +290,20 @@ GOMREFTree* GOMREF::SetActiveTree(GOMREFTree* tree, int /*unused*/) {
 
 bool GOMREF::SetScope(const char* path) {
     int object = -1;
-    if (path && *path) CAppl::QueryIds(path, &object, nullptr, -1, nullptr);
+    if (path && *path) CGOM::Query(path, &object, nullptr, -1, nullptr);
     if (object < 0) object = -1;
     if (sActiveTree) sActiveTree->mScope = object;
-    return object >= 0 && CAppl::GOM::IsStatic(object);
+    return object >= 0 && CGOM::IsStaticObject(object);
 }
 
 bool GOMREF::IsScopeValid() {
     const int scope = sActiveTree ? sActiveTree->mScope : -1;
-    return scope == -1 || CAppl::QueryValid(scope);
+    return scope == -1 || Applies(scope);
 }
 
 std::string GOMREF::GetRootFullName() {
     const int scope = sActiveTree ? sActiveTree->mScope : -1;
-    const char* name = CAppl::QueryFullName(scope, -1);
+    const char* name = CGOM::QueryFullName(scope, -1);
     return name ? name : "";
 }
 
@@ -312,7 +323,7 @@ bool GOMREF::GetContext() {
 // Reading and writing
 
 std::string GOMREF::GetValue(eFormat* format, char* currency, char* printChar) const {
-    const EVariant value = CAppl::QueryGet(mObject, mMember, false);
+    const EVariant value = Read(mObject, mMember, false);
     std::string code;
     char kind = eFormatNone;
     std::string text =
@@ -327,65 +338,62 @@ std::string GOMREF::GetValue(eFormat* format, char* currency, char* printChar) c
 }
 
 bool GOMREF::SetValue(const char* text, BaseController* controller) {
-    CAppl::evtBeforeValueSet(mObject, mMember);
-    bool changed = false;
-    if (text) {
-        const EVariant value(text);
-        // Changing a saved member of a return that was already sent asks first.
-        if (mKind != GRT_SAVED || CAppl::AcceptValue(false, true)) {
-            CAppl::QuerySet(mObject, mMember, value, true, &changed);
-        }
-    }
-    CAppl::evtAfterValueSet(mObject, mMember);
-    if (changed && controller) NotifyOthers(controller);
-    return changed;
+    if (!text) return Write(nullptr, controller);
+    const EVariant value(text);
+    return Write(&value, controller);
 }
 
 bool GOMREF::GetValueBool() const {
-    return Bool(CAppl::QueryGet(mObject, mMember, false));
+    return Bool(Read(mObject, mMember, false));
 }
 
 bool GOMREF::SetValueBool(bool value, BaseController* controller) {
-    CAppl::evtBeforeValueSet(mObject, mMember);
+    const EVariant variant(value);
+    return Write(&variant, controller);
+}
+
+bool GOMREF::Write(const EVariant* value, BaseController* controller) {
+    CGOM::evtValueSet(true, mObject, mMember);
     bool changed = false;
-    if (mKind != GRT_SAVED || CAppl::AcceptValue(false, true)) {
-        CAppl::QuerySet(mObject, mMember, EVariant(value), true, &changed);
-    }
-    CAppl::evtAfterValueSet(mObject, mMember);
+    // Changing a saved member of a return that was already sent asks first.
+    if (value && (mKind != GRT_SAVED || CAppl::AcceptValue(false, true)))
+        CGOM::Query(mObject, mMember, *value, true, &changed);
+    CGOM::evtValueSet(false, mObject, mMember);
     if (changed && controller) NotifyOthers(controller);
     return changed;
 }
 
 bool GOMREF::HasValue() const {
-    return !CAppl::QueryGet(mObject, mMember, false).IsNil();
+    return !Read(mObject, mMember, false).IsNil();
 }
 
 bool GOMREF::IsValid() const {
-    return mObject >= 0 && CAppl::QueryValid(mObject);
+    return mObject >= 0 && Applies(mObject);
 }
 
 bool GOMREF::Validate(const char* text, BaseController* controller) const {
     if (!text) return true;
-    return Bool(CAppl::QueryValidate(mObject, mMember, text, controller));
+    return CGOM::ExternalValidate(mObject, mMember, text, controller);
 }
 
 bool GOMREF::IsModified() const {
-    return CAppl::TxHasChangedGom(mObject, mMember, false);
+    return CTransaction::HasChanged(mObject, mMember, false);
 }
 
 int GOMREF::GetSizeOf() const {
-    if (mKind == GRT_SAVED || mKind == GRT_TRANSIENT) return CAppl::QueryMaxSize(mObject, mMember);
-    return 0;
+    if (mKind != GRT_SAVED && mKind != GRT_TRANSIENT) return 0;
+    const EVariant value = Read(mObject, mMember, true);
+    return value.Type() == AD_STRING ? value.MaxLength() : 0;
 }
 
 std::string GOMREF::GetFullName() const {
     if (!mOwnsInverse && mInverse) return mInverse->GetFullName();
-    const char* name = CAppl::QueryFullName(mObject, mMember);
+    const char* name = CGOM::QueryFullName(mObject, mMember);
     return name ? name : "";
 }
 
 bool GOMVisibilityREF::GetValueBool() const {
-    const EVariant value = CAppl::QueryGet(mObject, mMember, false);
+    const EVariant value = Read(mObject, mMember, false);
     switch (value.Type()) {
         case AD_WAARDE:
         case AD_DATUM:
@@ -559,7 +567,7 @@ std::unique_ptr<CachedGOMREF> CachedGOMREF::Create(const char* path) {
 bool CachedGOMREF::Resolve(const char* path) {
     if (mObject < 0 && path) {
         GomRefType kind = GRT_NONE;
-        CAppl::QueryIds(path, &mObject, &mMember, -1, &kind);
+        CGOM::Query(path, &mObject, &mMember, -1, &kind);
         if (mObject < 0 || kind == GRT_TRANSIENT) {
             mObject = -1;
             mMember = -1;
@@ -569,12 +577,12 @@ bool CachedGOMREF::Resolve(const char* path) {
 }
 
 bool CachedGOMREF::IsChanged() {
-    if (!CAppl::QueryValid(mObject)) {
+    if (!Applies(mObject)) {
         if (mValue.IsNone()) return false;
         Reset();
         return true;
     }
-    const EVariant value = CAppl::QueryGet(mObject, mMember, true);
+    const EVariant value = Read(mObject, mMember, true);
     if (!mValue.IsNone() && mValue == value) return false;
     // A none value takes the kind of the first value assigned to it.
     mValue = value;

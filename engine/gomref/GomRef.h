@@ -7,7 +7,8 @@
 // its users (the controllers bound to it). The references of a script live in a search tree per
 // script (GOMREFTree), ordered by a key made of the object and member ids, so that a change of a
 // member in the model finds the elements that show it. A reference reads, writes and validates
-// through the application object's query facade (CAppl::QueryGet, QuerySet, QueryValidate, ...).
+// in the model root by ids (CGOM::Query, CGOM::ExternalValidate); of the application object it
+// asks only the sent-return guard (CAppl::AcceptValue) and the selected person.
 //
 // A reference is destroyed when its last user releases it; it is then taken out of its tree so
 // that every other reference of the tree stays reachable.
@@ -226,6 +227,9 @@ private:
     // Takes the reference out of its tree, keeping every other reference of the tree reachable
     // and in key order.
     void Unlink();
+    // The write road of SetValue and SetValueBool (value null: nothing is written, the events
+    // still run). Returns whether the model changed.
+    bool Write(const EVariant* value, BaseController* controller);
     // The root field of the class type in tree; null without tree.
     static GOMREF** RootField(GOMREFTree* tree, GOMClassType type);
     // The reference of a class for a path in the active tree: below its root, or as its root.

@@ -404,6 +404,20 @@ void BaseView::ContextHelp() {
     if (mController) mController->ContextHelp();
 }
 
+bool BaseView::BoundToModel() const {
+    return mController && mController->GetGomDataRef() != nullptr;
+}
+
+std::string BaseView::CurrencyCode() {
+    const char* code = GetValutaSoort();
+    return code && *code ? code : "EUR";
+}
+
+void BaseView::OnModelChanged() {
+    SetDirty();
+    Update();
+}
+
 bool BaseView::Exit() {
     const bool agreed =
         ScreenCommands::get().OkToContinue(-1, true) && CAppl::GOM::MeldingBijAfsluiten();

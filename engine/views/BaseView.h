@@ -12,12 +12,15 @@
 
 #include <string>
 
+#include "ControlListener.h"
 #include "PlatformTypes.h"
 
 class BaseController;
 class PlatformControl;
 
-class BaseView {
+// The view is its control's listener: the control reports clicks, keys and closing to it and
+// asks it for its state and its text forms (the ControlListener overrides below).
+class BaseView : public ControlListener {
 public:
     explicit BaseView(BaseController* controller);
     // Forgets the view as the current active view and deletes the control.
@@ -114,6 +117,34 @@ public:
     virtual PlatformControl* GetLabelProvider() { return nullptr; }
     // The user closes the main window: the screen and the model agree, then the program ends.
     virtual bool Exit();
+
+    // --- What its control asks (ControlListener) ---
+    bool Showing() const override { return Visible(); }
+    bool Usable() const override { return Enabled(); }
+    const char* AccessibleLabel() const override { return GetAccLabel(); }
+    const char* ModelText() override { return GetText(); }
+    void SetModelText(const char* text) override { SetText(text); }
+    PlatformControl* ShownControl() override { return GetPlatformControl(); }
+    bool BoundToModel() const override;
+    std::string CurrencyCode() override;
+    bool OnMouseDown() override { return LD_Clicked(); }
+    void OnControlReleased() override { ReleasePlatform(); }
+    void OnTab(bool backward) override { Tabbed(backward); }
+    bool FunctionKeyAllowed(int number, bool shift) override { return FKeyAllowed(number, shift); }
+    void OnFunctionKey(int number, bool shift) override { FKey(number, shift); }
+    void OnHelp() override { Help(); }
+    bool ShortCutAllowed(int shortcut) override { return ShortCutAvailable(shortcut); }
+    void OnShortCut(int shortcut) override { ShortCut(shortcut); }
+    bool OnClick() override { return Clicked(); }
+    bool MayClose() override { return Exit(); }
+    void OnDeselect() override { Deselect(); }
+    bool OnCleared() override { return Act(); }
+    bool OnArrow(int direction) override { return Arrow(direction); }
+    bool OnKey(char key) override { return KeyPressed(static_cast<unsigned char>(key)); }
+    bool OnSave() override { return SaveModification(); }
+    void ToDisplayForm(std::string& text) override { FormatDisplay(text); }
+    void ToTypedForm(std::string& text) override { UnformatDisplay(text); }
+    void OnModelChanged() override;
 
     BaseController* GetController() const { return mController; }
     // The view's own control (null when it has none).

@@ -91,6 +91,7 @@ public:
     bool AcceptFocus() override { return false; }
     void SetLayout(int layout) { mLayout = layout; }
     int GetLayout() const { return mLayout; }
+    int ContextLayout() override { return GetLayout(); }
 
 private:
     int32_t mLayout = 0;
@@ -140,6 +141,7 @@ public:
     bool Clicked() override;
     // The view of the instruction the note shows, or null.
     BaseView* getInstruction() const;
+    ControlListener* InstructionOfNote() override { return getInstruction(); }
 };
 
 class BitmapView : public BaseView {

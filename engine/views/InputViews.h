@@ -157,6 +157,14 @@ public:
     // Whether a digit typed at position still fits (the platform's key filter asks).
     bool MaxDigitsReachedAtPosition(const std::string& text, int position) const;
 
+    // What the number field's control asks while the number is typed.
+    void NumericFormatEdit(std::string& text) override { FormatEdit(text); }
+    bool NumericDigitFits(const std::string& text, int position) override {
+        return MaxDigitsReachedAtPosition(text, position);
+    }
+    int NumericDigits() override { return static_cast<int>(GetDigits()); }
+    int NumericDecimals() override { return static_cast<int>(GetDecimals()); }
+
     void SetNegativeValue(bool allowed) { mNegative = allowed; }
     bool IsNegativeValue() const { return mNegative; }
     void SetDigits(unsigned digits) { mDigits = digits; }

@@ -8,7 +8,7 @@
 #include "PlatformTypes.h"
 
 // Views and clients of the screen engine and the submission; the factory only passes them on.
-class BaseView;
+class ControlListener;
 class WebserviceClient;
 
 // The one object through which the screen engine reaches the widget toolkit: it makes the
@@ -31,80 +31,88 @@ public:
     // object.
     virtual void DeletePlatformFactory() = 0;
     virtual PlatformControl* CreateSplash() = 0;
-    virtual PlatformControl* CreateMain(BaseView* view, const char* title) = 0;
-    virtual PlatformControl* CreatePopup(BaseView* view, const char* title) = 0;
-    virtual PlatformControl* CreateFileManager(BaseView* view, const char* path) = 0;
-    virtual PlatformControl* CreateProgressDialog(BaseView* view, const char* title) = 0;
-    virtual PlatformControl* CreateDirectoryDialog(BaseView* view, const char* title) = 0;
-    virtual PlatformControl* CreateMenu(BaseView* view) = 0;
-    virtual PlatformControl* CreateContext(BaseView* view) = 0;
-    virtual PlatformControl* CreateContent(BaseView* view) = 0;
-    virtual PlatformControl* CreateCommit(BaseView* view) = 0;
-    virtual PlatformControl* CreateToolbar(BaseView* view) = 0;
-    virtual PlatformControl* CreatePanel(BaseView* view) = 0;
-    virtual PlatformControl* CreateNote(BaseView* view) = 0;
-    virtual PlatformControl* CreateRow(BaseView* view, int minimumHeight) = 0;
-    virtual PlatformControl* CreateGroup(BaseView* view) = 0;
-    virtual PlatformControl* CreatePeriodGroup(BaseView* view) = 0;
-    virtual PlatformControl* CreateBalanceGroup(BaseView* view) = 0;
-    virtual PlatformControl* CreateRadioGroup(BaseView* view) = 0;
-    virtual PlatformControl* CreateListbox(BaseView* view, int columnBound, int rowBound) = 0;
-    virtual PlatformControl* CreateLabel(BaseView* view, int width, eTextAlign align,
+    virtual PlatformControl* CreateMain(ControlListener* view, const char* title) = 0;
+    virtual PlatformControl* CreatePopup(ControlListener* view, const char* title) = 0;
+    virtual PlatformControl* CreateFileManager(ControlListener* view, const char* path) = 0;
+    virtual PlatformControl* CreateProgressDialog(ControlListener* view, const char* title) = 0;
+    virtual PlatformControl* CreateDirectoryDialog(ControlListener* view, const char* title) = 0;
+    virtual PlatformControl* CreateMenu(ControlListener* view) = 0;
+    virtual PlatformControl* CreateContext(ControlListener* view) = 0;
+    virtual PlatformControl* CreateContent(ControlListener* view) = 0;
+    virtual PlatformControl* CreateCommit(ControlListener* view) = 0;
+    virtual PlatformControl* CreateToolbar(ControlListener* view) = 0;
+    virtual PlatformControl* CreatePanel(ControlListener* view) = 0;
+    virtual PlatformControl* CreateNote(ControlListener* view) = 0;
+    virtual PlatformControl* CreateRow(ControlListener* view, int minimumHeight) = 0;
+    virtual PlatformControl* CreateGroup(ControlListener* view) = 0;
+    virtual PlatformControl* CreatePeriodGroup(ControlListener* view) = 0;
+    virtual PlatformControl* CreateBalanceGroup(ControlListener* view) = 0;
+    virtual PlatformControl* CreateRadioGroup(ControlListener* view) = 0;
+    virtual PlatformControl* CreateListbox(ControlListener* view, int columnBound,
+                                           int rowBound) = 0;
+    virtual PlatformControl* CreateLabel(ControlListener* view, int width, eTextAlign align,
                                          eTextStyle style) = 0;
-    virtual PlatformControl* CreateTask(BaseView* view) = 0;
-    virtual PlatformControl* CreateSeparator(BaseView* view) = 0;
+    virtual PlatformControl* CreateTask(ControlListener* view) = 0;
+    virtual PlatformControl* CreateSeparator(ControlListener* view) = 0;
     // Null for the button kinds 1, 256 and 32773.
-    virtual PlatformControl* CreateButton(BaseView* view, eButtons kind, const char* label) = 0;
+    virtual PlatformControl* CreateButton(ControlListener* view, eButtons kind,
+                                          const char* label) = 0;
     // Null: hotspots are not shown on this platform.
-    virtual PlatformControl* CreateHotspot(BaseView* view) = 0;
-    virtual PlatformControl* CreateCheckbox(BaseView* view, int width, eTextStyle style) = 0;
-    virtual PlatformControl* CreateRadio(BaseView* view, int width) = 0;
-    virtual PlatformControl* CreateListboxItem(BaseView* view, const char* text) = 0;
-    virtual PlatformControl* CreateIText(BaseView* view, int maxChars, int columns,
+    virtual PlatformControl* CreateHotspot(ControlListener* view) = 0;
+    virtual PlatformControl* CreateCheckbox(ControlListener* view, int width, eTextStyle style) = 0;
+    virtual PlatformControl* CreateRadio(ControlListener* view, int width) = 0;
+    virtual PlatformControl* CreateListboxItem(ControlListener* view, const char* text) = 0;
+    virtual PlatformControl* CreateIText(ControlListener* view, int maxChars, int columns,
                                          eInputFilter filter) = 0;
-    virtual PlatformControl* CreateISoFi(BaseView* view, int maxChars, int columns, int extra) = 0;
-    virtual PlatformControl* CreateIValue(BaseView* view, int maxChars, int columns,
+    virtual PlatformControl* CreateISoFi(ControlListener* view, int maxChars, int columns,
+                                         int extra) = 0;
+    virtual PlatformControl* CreateIValue(ControlListener* view, int maxChars, int columns,
                                           bool negativeAllowed) = 0;
-    virtual PlatformControl* CreateIFactor(BaseView* view, int maxChars, int columns,
+    virtual PlatformControl* CreateIFactor(ControlListener* view, int maxChars, int columns,
                                            bool negativeAllowed) = 0;
-    virtual PlatformControl* CreateIMulti(BaseView* view, int maxChars, int columns, int lines) = 0;
-    virtual PlatformControl* CreateIPasswd(BaseView* view, int maxChars, int columns,
+    virtual PlatformControl* CreateIMulti(ControlListener* view, int maxChars, int columns,
+                                          int lines) = 0;
+    virtual PlatformControl* CreateIPasswd(ControlListener* view, int maxChars, int columns,
                                            int extra) = 0;
-    virtual PlatformControl* CreateIPincode(BaseView* view, int maxChars, int columns,
+    virtual PlatformControl* CreateIPincode(ControlListener* view, int maxChars, int columns,
                                             int extra) = 0;
-    virtual PlatformControl* CreateINumber(BaseView* view, int maxChars, int columns) = 0;
-    virtual PlatformControl* CreateIDate(BaseView* view, int maxChars, int columns, int extra) = 0;
-    virtual PlatformControl* CreateIDayMonth(BaseView* view, int maxChars, int columns,
+    virtual PlatformControl* CreateINumber(ControlListener* view, int maxChars, int columns) = 0;
+    virtual PlatformControl* CreateIDate(ControlListener* view, int maxChars, int columns,
+                                         int extra) = 0;
+    virtual PlatformControl* CreateIDayMonth(ControlListener* view, int maxChars, int columns,
                                              int extra) = 0;
-    virtual PlatformControl* CreateIPerc(BaseView* view, int maxChars, int columns) = 0;
-    virtual PlatformControl* CreateIBalance(BaseView* view, int maxChars, int columns,
+    virtual PlatformControl* CreateIPerc(ControlListener* view, int maxChars, int columns) = 0;
+    virtual PlatformControl* CreateIBalance(ControlListener* view, int maxChars, int columns,
                                             bool negativeAllowed) = 0;
-    virtual PlatformControl* CreateLine(BaseView* view, int length, bool horizontal,
+    virtual PlatformControl* CreateLine(ControlListener* view, int length, bool horizontal,
                                         eSigns sign) = 0;
-    virtual PlatformControl* CreateArrow(BaseView* view, int column, int row, bool breaksOnX) = 0;
+    virtual PlatformControl* CreateArrow(ControlListener* view, int column, int row,
+                                         bool breaksOnX) = 0;
     // A message box control. Its Show shows the box modally and leaves the reply (eMsgReply: 1
     // OK, 2 Yes, 3 No, 4 Cancel) as the last-result code. A null or empty title gives the title
     // of the severity ("Info", message 1810 or "Let op!", "Fout!").
-    virtual PlatformControl* CreateMessage(BaseView* view, const char* text, eMsgSeverity severity,
-                                           eMsgStyle style, const char* title, int helpTopic) = 0;
-    virtual PlatformControl* CreateValue(BaseView* view, int maxChars, int columns) = 0;
-    virtual PlatformControl* CreateInstruction(BaseView* view) = 0;
-    virtual PlatformControl* CreateBitmap(BaseView* view) = 0;
+    virtual PlatformControl* CreateMessage(ControlListener* view, const char* text,
+                                           eMsgSeverity severity, eMsgStyle style,
+                                           const char* title, int helpTopic) = 0;
+    virtual PlatformControl* CreateValue(ControlListener* view, int maxChars, int columns) = 0;
+    virtual PlatformControl* CreateInstruction(ControlListener* view) = 0;
+    virtual PlatformControl* CreateBitmap(ControlListener* view) = 0;
     // A print job: to the printer (empty file name), to the preview, or to a text file. A
     // refusal gives null and leaves a nonzero last-result code.
-    virtual PlatformControl* CreatePrint(BaseView* view, const char* fileName, bool preview) = 0;
-    virtual PlatformControl* CreatePrintLine(BaseView* view, int row, int column, int width,
+    virtual PlatformControl* CreatePrint(ControlListener* view, const char* fileName,
+                                         bool preview) = 0;
+    virtual PlatformControl* CreatePrintLine(ControlListener* view, int row, int column, int width,
                                              eSigns sign, int pointSize, int length,
                                              eLineStyles style, bool horizontal) = 0;
-    virtual PlatformControl* CreatePrintArrow(BaseView* view, int row, int column, int width,
+    virtual PlatformControl* CreatePrintArrow(ControlListener* view, int row, int column, int width,
                                               int endRow, int endColumn, int endFlag) = 0;
-    virtual PlatformControl* CreatePrintBitmap(BaseView* view, int row, int column,
+    virtual PlatformControl* CreatePrintBitmap(ControlListener* view, int row, int column,
                                                ePrintBitmap kind) = 0;
-    virtual PlatformControl* CreatePrintCurrencySymbol(BaseView* view, int row, int column,
+    virtual PlatformControl* CreatePrintCurrencySymbol(ControlListener* view, int row, int column,
                                                        const char* symbol) = 0;
-    virtual PlatformControl* CreatePrintString(BaseView* view, const char* text, int row,
+    virtual PlatformControl* CreatePrintString(ControlListener* view, const char* text, int row,
                                                int column, int width) = 0;
-    virtual PlatformControl* CreatePrintFileTextLine(BaseView* view) = 0;
+    virtual PlatformControl* CreatePrintFileTextLine(ControlListener* view) = 0;
     // Lets the factory forget the control as main or splash window; deletes nothing.
     virtual void DeleteControl(PlatformControl* control) = 0;
     // Starts a program; only ProgramHelp does anything (text: the help topic as a decimal

@@ -4,14 +4,13 @@
 
 #include "PlatformTypes.h"
 
-class BaseView;
-class PlatformControl;
-
-// What the platform layer asks of the screen engine and the application object.
+// What the platform layer asks of the application: fonts, the resource and data folders, message
+// texts and the message stack, installed data.
 //
 // The platform builds below the screen engine (the engine reaches the toolkit only through
-// AbstractPlatformFactory), so it reaches the application object, the message stack and the
-// views through this interface. The engine derives a host from it and installs it at start-up,
+// AbstractPlatformFactory), so it reaches the application object and the message stack through
+// this interface; what a control asks of its screen element goes to the element itself, the
+// control's ControlListener. The engine derives a host from it and installs it at start-up,
 // before it calls the factory's Init; tests install fakes. Every operation has a default that
 // acts as if no application object existed yet.
 class PlatformHost {
@@ -62,92 +61,12 @@ public:
         return eMsgReplyOk;
     }
 
-    // --- Views (BaseView) ---
-
-    // BaseView::Visible(); false for a null view.
-    virtual bool ViewVisible(BaseView* view) { return false; }
-    // BaseView::Enabled(): visible and enabled.
-    virtual bool ViewEnabled(BaseView* view) { return false; }
-    // BaseView::LD_Clicked(): a mouse press; true when it may continue as a click.
-    virtual bool ViewLDClicked(BaseView* view) { return false; }
-    // BaseView::ReleasePlatform(): the view forgets its control without ending it.
-    virtual void ViewReleasePlatform(BaseView* view) {}
-    // BaseView::GetAccLabel(): the accessibility label; null when none.
-    virtual const char* ViewAccLabel(const BaseView* view) { return nullptr; }
-
-    // --- Views: keys, clicks and screens (event routing, screens, panes, tasks, notes) ---
-
-    // BaseView::Tabbed(backward): 1 backward, 0 forward.
-    virtual void ViewTabbed(BaseView* view, int backward) {}
-    // BaseView::FKeyAllowed(n, shift) and FKey(n, shift) for the function keys 2, 3, 5, 6, 7.
-    virtual bool ViewFKeyAllowed(BaseView* view, int number, bool shift) { return false; }
-    virtual void ViewFKey(BaseView* view, int number, bool shift) {}
-    // BaseView::Help(): F1.
-    virtual void ViewHelp(BaseView* view) {}
-    // BaseView::ShortCutAvailable(n) and ShortCut(n): 1 next screen (Alt+Right), 2 previous
-    // (Alt+Left).
-    virtual bool ViewShortCutAvailable(BaseView* view, int shortcut) { return false; }
-    virtual void ViewShortCut(BaseView* view, int shortcut) {}
-    // BaseView::Clicked(): a click; true when something happened.
-    virtual bool ViewClicked(BaseView* view) { return false; }
-    // BaseView::Exit(): may the screen close? False keeps it open.
-    virtual bool ViewExit(BaseView* view) { return true; }
-    // BaseView::Deselect().
-    virtual void ViewDeselect(BaseView* view) {}
-    // BaseView::GetText() (for a bitmap view, the bitmap name) and SetText(text), model text.
-    // The text stays valid until the next call; null when none.
-    virtual const char* ViewText(BaseView* view) { return nullptr; }
-    virtual void ViewSetText(BaseView* view, const char* text) {}
-    // BaseView::GetPlatformControl(): the view's control; null when none.
-    virtual PlatformControl* ViewPlatformControl(BaseView* view) { return nullptr; }
-    // Whether the view's controller is bound to a model value (BaseController::GetGomDataRef).
-    virtual bool ViewBoundToModel(BaseView* view) { return false; }
-    // TaskView: the current task, done, a sub-task, a group with visible member tasks.
-    virtual bool TaskIsActive(BaseView* view) { return false; }
-    virtual bool TaskIsDone(BaseView* view) { return false; }
-    virtual bool TaskIsSubTask(BaseView* view) { return false; }
-    virtual bool TaskHasVisibleMembers(BaseView* view) { return false; }
-    // ContextView::GetLayout(): 0 full width, 1 left half, 2 right half.
-    virtual int ContextLayout(BaseView* view) { return 0; }
-    // NoteView::getInstruction(): the instruction the note belongs to; null when none.
-    virtual BaseView* NoteInstruction(BaseView* view) { return nullptr; }
-    // BaseView::_messageHelptopic: the help topic of the message box that is open.
+    // The help topic of the message box that is open (0: none).
     virtual int MessageHelpTopic() { return 0; }
     virtual void SetMessageHelpTopic(int topic) {}
-
-    // --- Views: input fields, choices and buttons ---
-
-    // BaseView::Act(): the control was cleared (a radio deselected with Delete, a list left
-    // without selection).
-    virtual bool ViewAct(BaseView* view) { return true; }
-    // BaseView::Arrow(direction): 0 left, 1 up, 2 right, 3 down.
-    virtual bool ViewArrow(BaseView* view, int direction) { return true; }
-    // BaseView::KeyPressed(key): a character typed on a choice control.
-    virtual bool ViewKeyPressed(BaseView* view, char key) { return false; }
-    // BaseView::SaveModification(): saves the control's text into the model; false when the
-    // model refuses it.
-    virtual bool ViewSaveModification(BaseView* view) { return true; }
-    // BaseView::FormatDisplay / UnformatDisplay: converts the text between the display form
-    // and the typed form. The text is a string, so no conversion can write past a buffer.
-    virtual void ViewFormatDisplay(BaseView* view, std::string& text) {}
-    virtual void ViewUnformatDisplay(BaseView* view, std::string& text) {}
-    // BaseView::SetDirty() and Update(): redraw the view's control from the model.
-    virtual void ViewSetDirty(BaseView* view) {}
-    virtual void ViewUpdate(BaseView* view) {}
-    // BaseView::GetValutaSoort(): the currency code of the value shown ("EUR" when none).
-    virtual std::string ViewValutaSoort(BaseView* view) { return "EUR"; }
-    // INumericView: re-formats a number while it is typed (FormatEdit); whether another digit
-    // fits at a position (MaxDigitsReachedAtPosition); the digits allowed before the decimal
-    // comma and the number of decimals.
-    virtual void NumericFormatEdit(BaseView* view, std::string& text) {}
-    virtual bool NumericDigitFits(BaseView* view, const std::string& text, int position) {
-        return true;
-    }
-    virtual int NumericDigits(BaseView* view) { return 0; }
-    virtual int NumericDecimals(BaseView* view) { return 0; }
-    // MessageStack::getMessageCount().
+    // The number of queued messages (MessageStack::getMessageCount()).
     virtual int MessageCount() { return 0; }
-    // wxAppController's IsActive: the program's window is the active one.
+    // The program's window is the active one (wxAppController's IsActive).
     virtual bool ApplicationActive() { return true; }
 
     // --- Installed data ---

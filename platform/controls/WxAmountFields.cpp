@@ -13,6 +13,14 @@ int WxControlIPerc::_dxBorder = 0;
 
 namespace {
 
+// The digits before the decimal comma and the decimals the field's element allows.
+int Digits(ControlListener* view) {
+    return view ? view->NumericDigits() : 0;
+}
+int Decimals(ControlListener* view) {
+    return view ? view->NumericDecimals() : 0;
+}
+
 // Messages of the amount tooltip: without decimals, with decimals, the end without decimals.
 constexpr int kAmountWhole = 1302;
 constexpr int kAmountDecimals = 1303;
@@ -41,7 +49,7 @@ std::string DigitsToolTip(int digits, int decimals) {
 
 // --- Amount ---
 
-bool WxControlIValue::Create(BaseView* view, int maxChar, int columns, long style) {
+bool WxControlIValue::Create(ControlListener* view, int maxChar, int columns, long style) {
     if (!WxControlIText::Create(view, maxChar, columns, 1, eInputFilterNone, style | wxTE_RIGHT))
         return false;
     SetFieldToolTip(AmountToolTip());
@@ -49,9 +57,8 @@ bool WxControlIValue::Create(BaseView* view, int maxChar, int columns, long styl
 }
 
 std::string WxControlIValue::AmountToolTip() {
-    PlatformHost& host = PlatformHost::get();
-    const int digits = host.NumericDigits(view_);
-    const int decimals = host.NumericDecimals(view_);
+    const int digits = Digits(view_);
+    const int decimals = Decimals(view_);
     std::string tip = "Bedrag invoerveld";
     tip += melding(decimals > 0 ? kAmountDecimals : kAmountWhole);
     if (mNegValue) tip += ", mag negatief zijn";
@@ -86,7 +93,7 @@ wxRect WxControlIValue::GetWindowRect() {
 void WxControlIValue::doCustomPaint(wxDC& dc) {
     if (IsVisible()) {
         const wxRect rect = GetWindowRect();
-        const wxBitmap symbol = CurrencyBitmap(PlatformHost::get().ViewValutaSoort(view_));
+        const wxBitmap symbol = CurrencyBitmap(view_ ? view_->CurrencyCode() : "EUR");
         dc.SetClippingRegion(rect.x, rect.y, _dxBorder, rect.height);
         if (symbol.IsOk())
             dc.DrawBitmap(symbol, rect.x + 1, rect.y + (rect.height - symbol.GetHeight()) / 2 - 1,
@@ -98,12 +105,11 @@ void WxControlIValue::doCustomPaint(wxDC& dc) {
 
 // --- Factor ---
 
-bool WxControlIFactor::Create(BaseView* view, int maxChar, int columns, long style) {
+bool WxControlIFactor::Create(ControlListener* view, int maxChar, int columns, long style) {
     if (!WxControlIValue::Create(view, maxChar, columns, style)) return false;
-    PlatformHost& host = PlatformHost::get();
     std::string tip = "Factor invoerveld";
     if (mNegValue) tip += ", mag negatief zijn";
-    tip += DigitsToolTip(host.NumericDigits(view_), host.NumericDecimals(view_));
+    tip += DigitsToolTip(Digits(view_), Decimals(view_));
     SetToolTip(nullptr);
     SetFieldToolTip(tip);
     return true;
@@ -115,13 +121,11 @@ void WxControlIFactor::doCustomPaint(wxDC& dc) {
 
 // --- Percentage ---
 
-bool WxControlIPerc::Create(BaseView* view, int maxChar, int columns, bool) {
+bool WxControlIPerc::Create(ControlListener* view, int maxChar, int columns, bool) {
     if (!WxControlIText::Create(view, maxChar, columns == 0 ? maxChar : columns, 1,
                                 eInputFilterNone, wxTE_RIGHT))
         return false;
-    PlatformHost& host = PlatformHost::get();
-    SetFieldToolTip("Percentage invoerveld" +
-                    DigitsToolTip(host.NumericDigits(view_), host.NumericDecimals(view_)));
+    SetFieldToolTip("Percentage invoerveld" + DigitsToolTip(Digits(view_), Decimals(view_)));
     return true;
 }
 

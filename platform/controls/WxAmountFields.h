@@ -8,7 +8,7 @@ public:
     explicit WxControlIValue(bool negValue) : WxNumericIText(negValue) {}
 
     using WxControlIText::Create;
-    bool Create(BaseView* view, int maxChar, int columns, long style);
+    bool Create(ControlListener* view, int maxChar, int columns, long style);
 
     void SetText(const char* text) override;
     bool doCalcTimer() override { return true; }
@@ -28,7 +28,7 @@ protected:
 class WxControlIFactor : public WxControlIValue {
 public:
     explicit WxControlIFactor(bool negValue) : WxControlIValue(negValue) {}
-    bool Create(BaseView* view, int maxChar, int columns, long style);
+    bool Create(ControlListener* view, int maxChar, int columns, long style);
     void doCustomPaint(wxDC& dc) override;
 };
 
@@ -37,14 +37,14 @@ public:
 class WxControlIBalance : public WxControlIValue {
 public:
     WxControlIBalance() : WxControlIValue(false) {}
-    bool Create(BaseView* view, int maxChar, int columns, long style) {
+    bool Create(ControlListener* view, int maxChar, int columns, long style) {
         return WxControlIValue::Create(view, maxChar, columns, style);
     }
     void Show() override { WxPlatformControl::Show(); }
     void Hide() override { WxPlatformControl::Hide(); }
     void Enable() override { WxPlatformControl::Enable(); }
     void Disable() override { WxPlatformControl::Disable(); }
-    bool SetView(BaseView* view) override { return WxPlatformControl::SetView(view); }
+    bool SetView(ControlListener* view) override { return WxPlatformControl::SetView(view); }
 };
 
 // Percentage field: no minus sign, the percent sign drawn in a strip at its right.
@@ -52,7 +52,7 @@ class WxControlIPerc : public WxNumericIText {
 public:
     WxControlIPerc() : WxNumericIText(false) {}
     using WxControlIText::Create;
-    bool Create(BaseView* view, int maxChar, int columns, bool unused);
+    bool Create(ControlListener* view, int maxChar, int columns, bool unused);
 
     bool doCalcTimer() override { return true; }
     wxRect GetWindowRect() override;

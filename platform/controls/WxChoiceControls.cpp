@@ -6,7 +6,6 @@
 
 #include "ControlEvents.h"
 #include "FocusHandler.h"
-#include "PlatformHost.h"
 #include "TextConv.h"
 #include "WxColors.h"
 #include "WxEventHandler.h"
@@ -42,8 +41,8 @@ void textFont(wxWindow& window) {
     if (WxFonts::TextFont().IsOk()) window.SetFont(WxFonts::TextFont());
 }
 
-void callClicked(BaseView* view) {
-    if (view) PlatformHost::get().ViewClicked(view);
+void callClicked(ControlListener* view) {
+    if (view) view->OnClick();
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void callClicked(BaseView* view) {
 
 WxControlCheckbox::WxControlCheckbox() : WxPlatformControl(this, true) {}
 
-bool WxControlCheckbox::Create(BaseView* view, int width) {
+bool WxControlCheckbox::Create(ControlListener* view, int width) {
     mWidth = width;
     if (!wxCheckBox::Create(penParentWindow(), GetId(), wxString(), penPosition(), wxDefaultSize,
                             wxWANTS_CHARS))
@@ -107,7 +106,7 @@ void WxControlCheckbox::WxOnCheck(wxCommandEvent&) {
 
 WxControlRadio::WxControlRadio() : WxPlatformControl(this, true) {}
 
-bool WxControlRadio::Create(BaseView* view, int width) {
+bool WxControlRadio::Create(ControlListener* view, int width) {
     mWidth = width;
     if (!wxCheckBox::Create(penParentWindow(), GetId(), wxString(), penPosition(), wxDefaultSize,
                             wxWANTS_CHARS))
@@ -184,14 +183,13 @@ void WxControlRadio::WxOnCheck(wxCommandEvent& event) {
 
 void WxControlRadio::WxOnChar(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
-    PlatformHost& host = PlatformHost::get();
     if (code == WXK_DELETE) {
         Deselect();
-        if (view_) host.ViewAct(view_);
+        if (view_) view_->OnCleared();
     } else if (code >= WXK_LEFT && code <= WXK_DOWN) {
-        if (view_) host.ViewArrow(view_, code - WXK_LEFT);
+        if (view_) view_->OnArrow(code - WXK_LEFT);
     } else if (code >= 32 && code <= 300) {
-        if (view_) host.ViewKeyPressed(view_, static_cast<char>(code));
+        if (view_) view_->OnKey(static_cast<char>(code));
     }
     event.Skip();
 }
@@ -208,7 +206,7 @@ void WxControlRadio::SetupColors() {
 
 WxControlGroup::WxControlGroup() : WxPlatformControl(this, true) {}
 
-bool WxControlGroup::Create(BaseView* view) {
+bool WxControlGroup::Create(ControlListener* view) {
     if (!wxPanel::Create(penParentWindow(), GetId(), penPosition(), wxDefaultSize, 0)) return false;
     Bind(wxEVT_PAINT, &WxControlGroup::WxOnPaint, this);
     FollowSystemColours(*this, *this);
@@ -295,7 +293,7 @@ void WxControlRadioGroup::WxOnFocus(bool gained) {
 
 WxControlListbox::WxControlListbox() : WxPlatformControl(this, true) {}
 
-bool WxControlListbox::Create(BaseView* view, int width, int) {
+bool WxControlListbox::Create(ControlListener* view, int width, int) {
     WxPlatformControl::SetText("");
     mWidth = WxMetrics::wxAPP_CEL_X(width);
     if (!wxChoice::Create(penParentWindow(), GetId(), penPosition(), wxSize(kExtraWidth, -1), 0,
@@ -359,8 +357,7 @@ wxSize WxControlListbox::DoGetBestSize() const {
 }
 
 bool WxControlListbox::HandleClick() {
-    PlatformHost& host = PlatformHost::get();
-    if (view_ && host.ViewEnabled(view_) && host.ViewVisible(view_)) host.ViewClicked(view_);
+    if (view_ && view_->Usable() && view_->Showing()) view_->OnClick();
     return true;
 }
 
@@ -412,7 +409,7 @@ WxControlListboxItem::~WxControlListboxItem() {
         mListbox->SetClientData(static_cast<unsigned>(mIndex), nullptr);
 }
 
-bool WxControlListboxItem::Create(BaseView* view, const char* text) {
+bool WxControlListboxItem::Create(ControlListener* view, const char* text) {
     mListbox = dynamic_cast<WxControlListbox*>(WxFactory::pen->GetParentWindow());
     if (mListbox) listId_ = mListbox->GetId();
     mText = text ? text : "";
@@ -444,7 +441,7 @@ void WxControlListboxItem::Selected() {
 }
 
 void WxControlListboxItem::Deselected() {
-    if (view_) PlatformHost::get().ViewAct(view_);
+    if (view_) view_->OnCleared();
 }
 
 void WxControlListboxItem::SetText(const char* text) {

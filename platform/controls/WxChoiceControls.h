@@ -20,7 +20,7 @@ class WxControlCheckbox : public wxCheckBox, public WxPlatformControl {
 public:
     WxControlCheckbox();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, int width);
+    bool Create(ControlListener* view, int width);
 
     void SetText(const char* text) override;
     // The label without mnemonic marks; this control's own copy.
@@ -47,7 +47,7 @@ class WxControlRadio : public wxCheckBox, public WxPlatformControl {
 public:
     WxControlRadio();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, int width);
+    bool Create(ControlListener* view, int width);
 
     void SetText(const char* text) override;
     bool Select() override;
@@ -76,7 +76,7 @@ class WxControlGroup : public wxPanel, public WxPlatformControl {
 public:
     WxControlGroup();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view);
+    bool Create(ControlListener* view);
 
     void SetupColors() override;
     wxSizer* InitializeSizer() override;
@@ -108,7 +108,7 @@ public:
 
     WxControlListbox();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, int width, int unused);
+    bool Create(ControlListener* view, int width, int unused);
 
     int AddItem(const wxString& text, WxControlListboxItem* item);
     WxControlListboxItem* GetItem(int index) const;
@@ -144,7 +144,7 @@ public:
     // Takes its entry out of a list that still lives.
     ~WxControlListboxItem() override;
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, const char* text);
+    bool Create(ControlListener* view, const char* text);
 
     void Show() override;
     void SetText(const char* text) override;

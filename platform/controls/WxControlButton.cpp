@@ -118,11 +118,10 @@ void WxControlButtonBase::WxOnChar(wxKeyEvent& event) {
 }
 
 void WxControlButtonBase::DoClick() {
-    PlatformHost& host = PlatformHost::get();
-    if (!view_ || !host.ViewEnabled(view_) || !host.ViewVisible(view_)) return;
+    if (!view_ || !view_->Usable() || !view_->Showing()) return;
     AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
     if (factory) factory->ShowBusy(this, true);
-    host.ViewClicked(view_);
+    view_->OnClick();
     if (factory) factory->ShowBusy(this, false);
 }
 
@@ -137,7 +136,7 @@ wxString WxControlButtonBase::DoGetName() const {
 
 WxControlButton::WxControlButton() : WxControlButtonBase(this) {}
 
-bool WxControlButton::Create(BaseView* view, eButtons kind, const char* text) {
+bool WxControlButton::Create(ControlListener* view, eButtons kind, const char* text) {
     setType(kind);
     const bool empty = kind == eButtonPlus && (!text || !*text);
     // A plus button without text takes no room (a 0 by 0 picture is no bitmap here).
@@ -151,16 +150,14 @@ bool WxControlButton::Create(BaseView* view, eButtons kind, const char* text) {
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
         SetupColors();
         if (view_) {
-            PlatformHost::get().ViewSetDirty(view_);
-            PlatformHost::get().ViewUpdate(view_);
+            view_->OnModelChanged();
         }
         event.Skip();
     });
     Bind(wxEVT_MY_FONT_CHANGED, [this](wxCommandEvent& event) {
         SetupFonts();
         if (view_) {
-            PlatformHost::get().ViewSetDirty(view_);
-            PlatformHost::get().ViewUpdate(view_);
+            view_->OnModelChanged();
         }
         event.Skip();
     });
@@ -256,7 +253,7 @@ wxBitmap WxControlBitmap::GetBitmap() {
     return NamedBitmap(name_);
 }
 
-bool WxControlBitmap::Create(BaseView* view) {
+bool WxControlBitmap::Create(ControlListener* view) {
     const wxBitmap bitmap = GetBitmap();
     if (!bitmap.IsOk()) return false;
     if (!wxWindow::Create(penParentWindow(), GetId(),

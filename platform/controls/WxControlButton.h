@@ -49,7 +49,7 @@ class WxControlButton : public wxBitmapButton, public WxControlButtonBase {
 public:
     WxControlButton();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, eButtons kind, const char* text);
+    bool Create(ControlListener* view, eButtons kind, const char* text);
 
     void SetText(const char* text) override;
     void SetupFonts() override;
@@ -75,7 +75,7 @@ class WxControlBitmap : public wxWindow, public WxPlatformControl {
 public:
     WxControlBitmap();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view);
+    bool Create(ControlListener* view);
     // The bitmap name; null keeps it.
     void SetText(const char* name) override;
     void DrawControl(wxDC& dc) override;

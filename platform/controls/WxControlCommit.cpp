@@ -11,7 +11,7 @@
 
 WxControlCommit::WxControlCommit() : WxPlatformControl(this, true) {}
 
-void WxControlCommit::Create(BaseView* view) {
+void WxControlCommit::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
     wxPanel::Create(parent ? parent->getWxHandle() : nullptr, GetId(),

@@ -15,7 +15,7 @@ public:
     WxControlCommit();
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     void DestroyControl() override;
     void SetupColors() override;
     wxSizer* InitializeSizer() override;

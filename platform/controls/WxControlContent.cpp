@@ -2,7 +2,6 @@
 
 #include <wx/sizer.h>
 
-#include "PlatformHost.h"
 #include "WxColors.h"
 #include "WxControlCommit.h"
 #include "WxControlMain.h"
@@ -62,7 +61,7 @@ WxControlContent::~WxControlContent() {
     if (screen_) screen_->ForgetPane(this);
 }
 
-void WxControlContent::Create(BaseView* view) {
+void WxControlContent::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
     const long border = WxSettings::UseSystemColours() ? wxSUNKEN_BORDER : wxBORDER_NONE;
@@ -156,10 +155,9 @@ void WxControlContent::WxOnScroll(wxScrollWinEvent& event) {
 
 void WxControlContent::WxOnCustomNavigate(wxCommandEvent& event) {
     if (!view_) return;
-    PlatformHost& host = PlatformHost::get();
     const int shortcut = event.GetInt();
-    if ((shortcut == 1 || shortcut == 2) && host.ViewShortCutAvailable(view_, shortcut))
-        host.ViewShortCut(view_, shortcut);
+    if ((shortcut == 1 || shortcut == 2) && view_->ShortCutAllowed(shortcut))
+        view_->OnShortCut(shortcut);
 }
 
 void WxControlContent::WxOnSysColourChanged(wxSysColourChangedEvent& event) {

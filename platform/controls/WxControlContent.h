@@ -37,7 +37,7 @@ public:
     ~WxControlContent() override;
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     wxSizer* InitializeSizer() override;
     void SetupColors() override;
     void SetColor(const colorRef& colour) override;

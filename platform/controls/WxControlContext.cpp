@@ -4,7 +4,6 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 
-#include "PlatformHost.h"
 #include "TextConv.h"
 #include "WxColors.h"
 #include "WxControlLabelBase.h"
@@ -41,7 +40,7 @@ WxPlatformControl* WxControlContext::Label() const {
     return GetExtraLabel();
 }
 
-void WxControlContext::Create(BaseView* view) {
+void WxControlContext::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     PlatformControl* penParent = pen.GetParentWindow();
     auto* parent = dynamic_cast<WxPlatformControl*>(penParent);
@@ -92,7 +91,7 @@ void WxControlContext::AddToSizer(WxPlatformControl* child) {
 }
 
 int WxControlContext::LayoutKind() const {
-    return view_ ? PlatformHost::get().ContextLayout(view_) : 0;
+    return view_ ? view_->ContextLayout() : 0;
 }
 
 void WxControlContext::UpdateSizeHints() {

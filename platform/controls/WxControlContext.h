@@ -18,7 +18,7 @@ public:
     ~WxControlContext() override;
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     void SetupColors() override;
     const char* getToolTipText() override { return GetText(); }
     wxSizer* InitializeSizer() override;

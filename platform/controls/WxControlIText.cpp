@@ -83,7 +83,7 @@ bool WxITextValidator::Validate(wxWindow*) {
         text = ToModelText(field->GetValue());
     if (!text.empty()) {
         if (text.size() > kFormatLimit) text.resize(kFormatLimit);
-        PlatformHost::get().ViewUnformatDisplay(field->GetView(), text);
+        if (ControlListener* view = field->GetView()) view->ToTypedForm(text);
     }
     if (TextFits(FromModelText(text))) return true;
     FocusHandler::SetFocus(field, false);
@@ -98,8 +98,8 @@ WxControlIText::~WxControlIText() {
     StopTimer();
 }
 
-bool WxControlIText::Create(BaseView* view, int maxChar, int columns, int rows, eInputFilter filter,
-                            long style) {
+bool WxControlIText::Create(ControlListener* view, int maxChar, int columns, int rows,
+                            eInputFilter filter, long style) {
     wxValidator* validator = CreateValidator(filter);
     mFilter = filter;
     const long finalStyle = CreateStyle(style);
@@ -204,14 +204,13 @@ bool WxControlIText::SetDirty(bool dirty) {
 }
 
 wxString WxControlIText::GetName() const {
-    const char* label = view_ ? PlatformHost::get().ViewAccLabel(view_) : nullptr;
+    const char* label = view_ ? view_->AccessibleLabel() : nullptr;
     if (!label || !*label) return wxString();
     return FromModelText(GetLabelFromText(label));
 }
 
 bool WxControlIText::HandleClick() {
-    PlatformHost& host = PlatformHost::get();
-    if (view_ && host.ViewEnabled(view_) && host.ViewVisible(view_)) host.ViewClicked(view_);
+    if (view_ && view_->Usable() && view_->Showing()) view_->OnClick();
     return true;
 }
 
@@ -300,11 +299,10 @@ void WxControlIText::FormatOnFocusChange(bool gained) {
         return;
     }
     if (text.size() > kFormatLimit) text.resize(kFormatLimit);
-    PlatformHost& host = PlatformHost::get();
-    if (gained)
-        host.ViewUnformatDisplay(view_, text);
-    else
-        host.ViewFormatDisplay(view_, text);
+    if (view_ && gained)
+        view_->ToTypedForm(text);
+    else if (view_)
+        view_->ToDisplayForm(text);
     // The limit holds only the typed form: it is set once the display form (a date with its
     // "-", a citizen number with its ".", longer than the limit) has made way for it, and
     // lifted before the display form comes back. A limit set under the longer display form
@@ -375,7 +373,7 @@ void WxControlIText::WxOnTimer(wxTimerEvent&) {
                       FocusHandler::getFocusControl() == this && FocusHandler::HasFocus() &&
                       wxWindow::FindFocus() == this && doCalcTimer();
     if (!save || !view_) return;
-    if (host.ViewSaveModification(view_) && host.MessageCount() > 0) MarkDirty();
+    if (view_->OnSave() && host.MessageCount() > 0) MarkDirty();
     // Messages of a save while typing are never shown; the check runs again when the field
     // is left.
     if (WxFactory* factory = WxFactory::Get())

@@ -39,8 +39,8 @@ public:
     using WxPlatformControl::Create;
     using WxPlatformControl::SetForegroundColour;
     using wxTextCtrl::SetForegroundColour;
-    virtual bool Create(BaseView* view, int maxChar, int columns, int rows, eInputFilter filter,
-                        long style);
+    virtual bool Create(ControlListener* view, int maxChar, int columns, int rows,
+                        eInputFilter filter, long style);
     virtual int getMaxChar() { return mMaxChar; }
     // The field's rectangle in its parent (widened by the unit strip of amount fields).
     virtual wxRect GetWindowRect();

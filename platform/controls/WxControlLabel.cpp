@@ -30,8 +30,8 @@ constexpr int kHideInstruction = 2511;
 
 // --- Label base ---
 
-void WxControlLabelBase::Create(BaseView* view, int width, eTextAlign align, eTextStyle style,
-                                unsigned long) {
+void WxControlLabelBase::Create(ControlListener* view, int width, eTextAlign align,
+                                eTextStyle style, unsigned long) {
     mStyle = style;
     mWidth = width;
     mX = WxFactory::pen->GetX();
@@ -131,7 +131,7 @@ wxSize WxControlLabel::DoGetBestSize() const {
 
 WxControlInstruction::WxControlInstruction() : WxPlatformControl(this, true) {}
 
-bool WxControlInstruction::Create(BaseView* view) {
+bool WxControlInstruction::Create(ControlListener* view) {
     auto* parentControl = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     const wxBitmap bitmap = InstructionBitmap(false);
     const wxSize size = bitmap.IsOk() ? bitmap.GetSize() : wxSize(1, 1);
@@ -181,7 +181,7 @@ void WxControlInstruction::Deselect() {
 void WxControlInstruction::WxButtonClicked(wxCommandEvent&) {
     if (wxIsBusy() || IsBeingDeleted()) return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
-    if (view_ && !PlatformHost::get().ViewClicked(view_)) return;
+    if (view_ && !view_->OnClick()) return;
     FocusHandler::SetFocus(focus, false);
 }
 

@@ -27,7 +27,7 @@ class WxControlInstruction : public wxBitmapButton, public WxPlatformControl {
 public:
     WxControlInstruction();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view);
+    bool Create(ControlListener* view);
 
     bool Select() override;
     void Deselect() override;

@@ -4,7 +4,6 @@
 #include <wx/sizer.h>
 
 #include "FocusHandler.h"
-#include "PlatformHost.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
 #include "WxControlContent.h"
@@ -35,7 +34,7 @@ WxControlMain::~WxControlMain() {
     DestroyChildren();
 }
 
-void WxControlMain::Create(BaseView* view) {
+void WxControlMain::Create(ControlListener* view) {
     wxFrame::Create(nullptr, GetId(), getAdjustedText(title_.c_str()), wxDefaultPosition,
                     wxSize(0, 0), wxDEFAULT_FRAME_STYLE, wxString());
     if (WxFonts::TextFont().IsOk()) SetFont(WxFonts::TextFont());
@@ -123,13 +122,13 @@ void WxControlMain::WxOnActivate(wxActivateEvent& event) {
 }
 
 void WxControlMain::WxOnQuit(wxCommandEvent& event) {
-    if (!view_ || PlatformHost::get().ViewExit(view_)) event.Skip();
+    if (!view_ || view_->MayClose()) event.Skip();
 }
 
 void WxControlMain::WxOnClose(wxCloseEvent& event) {
     if (closing_) return;
     closing_ = true;
-    if (event.CanVeto() && view_ && !PlatformHost::get().ViewExit(view_)) {
+    if (event.CanVeto() && view_ && !view_->MayClose()) {
         event.Veto();
         closing_ = false;
         return;

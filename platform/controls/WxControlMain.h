@@ -12,7 +12,7 @@ public:
     ~WxControlMain() override;
 
     using WxControlScreen::Create;
-    void Create(BaseView* view) override;
+    void Create(ControlListener* view) override;
     wxSizer* InitializeSizer() override;
     void Activate() override;
     void DeActivate() override;

@@ -7,7 +7,6 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "PlatformHost.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
 #include "WxControlNote.h"
@@ -18,7 +17,7 @@
 #include "WxPen.h"
 #include "WxSettings.h"
 
-void WxControlMenu::Create(BaseView* view) {
+void WxControlMenu::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
     wxScrolledWindow::Create(parent ? parent->getWxHandle() : nullptr, GetId(),

@@ -6,7 +6,7 @@
 // background (a stripe at the left edge and the background picture at the bottom).
 class WxControlMenu : public WxControlScrolledFrame {
 public:
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     wxSizer* InitializeSizer() override;
     void DoVisibility() override;
     void DrawControl(wxDC& dc) override;

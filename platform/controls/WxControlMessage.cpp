@@ -147,7 +147,7 @@ void WxMessageDialog::OnClose(wxCloseEvent& event) {
 
 WxControlMessage::WxControlMessage() : WxPlatformControl(nullptr, false) {}
 
-bool WxControlMessage::Create(BaseView* view, const char* text, eMsgSeverity severity,
+bool WxControlMessage::Create(ControlListener* view, const char* text, eMsgSeverity severity,
                               eMsgStyle style, const char* title, int helpTopic) {
     if (text) text_ = text;
     helpTopic_ = helpTopic;

@@ -57,7 +57,7 @@ public:
     WxControlMessage();
 
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, const char* text, eMsgSeverity severity, eMsgStyle style,
+    bool Create(ControlListener* view, const char* text, eMsgSeverity severity, eMsgStyle style,
                 const char* title, int helpTopic);
     void Show() override;
     const char* GetText() const override { return text_.c_str(); }

@@ -4,7 +4,6 @@
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
-#include "PlatformHost.h"
 #include "TextConv.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
@@ -58,7 +57,7 @@ WxControlNote::~WxControlNote() {
     if (_instance == this) _instance = nullptr;
 }
 
-void WxControlNote::Create(BaseView* view) {
+void WxControlNote::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     PlatformControl* penParent = pen.GetParentWindow();
     auto* parent = dynamic_cast<WxPlatformControl*>(penParent);
@@ -181,24 +180,20 @@ void WxControlNote::Show() {
     WxPlatformControl::Disable();
     wxFrame::Show(true);
     WxPlatformControl::Enable();
-    PlatformHost& host = PlatformHost::get();
-    if (BaseView* instruction = view_ ? host.NoteInstruction(view_) : nullptr)
-        if (PlatformControl* control = host.ViewPlatformControl(instruction)) control->Select();
+    if (ControlListener* instruction = view_ ? view_->InstructionOfNote() : nullptr)
+        if (PlatformControl* control = instruction->ShownControl()) control->Select();
 }
 
 void WxControlNote::Hide() {
     WxPlatformControl::Hide();
-    PlatformHost& host = PlatformHost::get();
-    BaseView* instruction = view_ ? host.NoteInstruction(view_) : nullptr;
-    if (instruction && host.ViewVisible(instruction)) host.ViewDeselect(instruction);
+    ControlListener* instruction = view_ ? view_->InstructionOfNote() : nullptr;
+    if (instruction && instruction->Showing()) instruction->OnDeselect();
 }
 
 void WxControlNote::AlignToScreen() {
-    PlatformHost& host = PlatformHost::get();
-    BaseView* instruction = view_ ? host.NoteInstruction(view_) : nullptr;
-    auto* control = instruction
-                        ? dynamic_cast<WxPlatformControl*>(host.ViewPlatformControl(instruction))
-                        : nullptr;
+    ControlListener* instruction = view_ ? view_->InstructionOfNote() : nullptr;
+    auto* control =
+        instruction ? dynamic_cast<WxPlatformControl*>(instruction->ShownControl()) : nullptr;
     wxWindow* target = control ? control->getWxHandle() : nullptr;
     if (!target) return;
     WxControlScreen* screen = WxControlScreen::GetScreen(false);
@@ -219,11 +214,11 @@ void WxControlNote::AlignToScreen() {
 }
 
 void WxControlNote::WxOnCloseButton(wxCommandEvent&) {
-    if (view_) PlatformHost::get().ViewClicked(view_);
+    if (view_) view_->OnClick();
 }
 
 void WxControlNote::WxOnClose(wxCloseEvent& event) {
-    if (view_) PlatformHost::get().ViewClicked(view_);
+    if (view_) view_->OnClick();
     if (event.CanVeto()) event.Veto();
 }
 

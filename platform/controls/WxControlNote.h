@@ -31,7 +31,7 @@ public:
     ~WxControlNote() override;
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     void DestroyControl() override;
     void Show() override;
     void Hide() override;

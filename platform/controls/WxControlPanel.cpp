@@ -9,7 +9,7 @@
 
 WxControlPanel::WxControlPanel() : WxPlatformControl(this, true) {}
 
-void WxControlPanel::Create(BaseView* view) {
+void WxControlPanel::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
     auto* frame = dynamic_cast<WxControlFrame*>(parent);

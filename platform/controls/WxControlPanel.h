@@ -10,7 +10,7 @@ public:
     WxControlPanel();
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     void DestroyControl() override;
     void SetupColors() override;
     wxSizer* InitializeSizer() override;

@@ -5,7 +5,6 @@
 #include <wx/sizer.h>
 
 #include "FocusHandler.h"
-#include "PlatformHost.h"
 #include "WxBitmaps.h"
 #include "WxControlContent.h"
 #include "WxControlNote.h"
@@ -24,7 +23,7 @@ WxControlPopup::~WxControlPopup() {
     DestroyChildren();
 }
 
-void WxControlPopup::Create(BaseView* view) {
+void WxControlPopup::Create(ControlListener* view) {
     const int width = WxMetrics::wxAPP_POPUP_X();
     const int height = WxMetrics::wxAPP_POPUP_Y();
     wxWindow* parent = previous_ ? previous_->getWxHandle() : nullptr;
@@ -104,7 +103,7 @@ void WxControlPopup::WxOnActivate(wxActivateEvent& event) {
 }
 
 void WxControlPopup::WxOnClose(wxCloseEvent& event) {
-    if (view_ && !PlatformHost::get().ViewExit(view_) && event.CanVeto()) event.Veto();
+    if (view_ && !view_->MayClose() && event.CanVeto()) event.Veto();
 }
 
 void WxControlPopup::WxOnMove(wxMoveEvent& event) {

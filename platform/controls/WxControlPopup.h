@@ -12,7 +12,7 @@ public:
     ~WxControlPopup() override;
 
     using WxControlScreen::Create;
-    void Create(BaseView* view) override;
+    void Create(ControlListener* view) override;
     void Show() override;
     wxSizer* InitializeSizer() override;
     void Activate() override;

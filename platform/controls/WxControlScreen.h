@@ -19,7 +19,7 @@ public:
     ~WxControlScreen() override;
 
     using WxPlatformControl::Create;
-    virtual void Create(BaseView* view) = 0;
+    virtual void Create(ControlListener* view) = 0;
     // Each returns the pane registered before and stores the argument when it is not null.
     virtual WxControlContent* Content(WxControlContent* pane);
     virtual WxControlContext* Context(WxControlContext* pane);

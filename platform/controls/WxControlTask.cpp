@@ -5,7 +5,6 @@
 #include <wx/tooltip.h>
 
 #include "FocusHandler.h"
-#include "PlatformHost.h"
 #include "TextConv.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
@@ -33,7 +32,8 @@ wxWindow* penParentWindow() {
 
 WxControlTaskLabel::WxControlTaskLabel() : WxControlLabelBase(this, true) {}
 
-void WxControlTaskLabel::Create(BaseView* view, int, eTextAlign, eTextStyle style, unsigned long) {
+void WxControlTaskLabel::Create(ControlListener* view, int, eTextAlign, eTextStyle style,
+                                unsigned long) {
     WxPen& pen = *WxFactory::pen;
     wxStaticText::Create(penParentWindow(), GetId(), wxString(), wxPoint(pen.GetX(), pen.GetY()),
                          wxDefaultSize, 0);
@@ -51,7 +51,7 @@ wxString WxControlTaskLabel::GetName() const {
 
 WxControlTask::WxControlTask() : WxPlatformControl(this, true) {}
 
-void WxControlTask::Create(BaseView* view, const char* text) {
+void WxControlTask::Create(ControlListener* view, const char* text) {
     WxPen& pen = *WxFactory::pen;
     wxPanel::Create(penParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
                     wxWANTS_CHARS, wxString());
@@ -61,7 +61,7 @@ void WxControlTask::Create(BaseView* view, const char* text) {
     PlatformControl* parent = pen.GetParentWindow();
     pen.SetPos(0, 0);
     pen.SetParentWindow(this);
-    const bool subTask = view && PlatformHost::get().TaskIsSubTask(view);
+    const bool subTask = view && view->TaskIsSubTask();
     auto* factory = WxFactory::Get();
     auto* label = factory
                       ? dynamic_cast<WxControlTaskLabel*>(factory->CreateTaskLabel(
@@ -125,15 +125,14 @@ bool WxControlTask::Focus() {
 }
 
 bool WxControlTask::HandleClick() {
-    PlatformHost& host = PlatformHost::get();
-    if (!view_ || !host.ViewEnabled(view_) || !host.ViewVisible(view_)) return false;
+    if (!view_ || !view_->Usable() || !view_->Showing()) return false;
     auto* factory = WxFactory::Get();
     if (factory) factory->ShowBusy(this, true);
     if (MessageHandler::SaveMessages()) {
         MessageHandler::SetSaveMessages(false);
         MessageHandler::ShowAll();
     }
-    const bool answer = host.ViewClicked(view_);
+    const bool answer = view_->OnClick();
     if (factory) factory->ShowBusy(this, false);
     return answer;
 }
@@ -164,18 +163,17 @@ const char* WxControlTask::getToolTipText() {
 }
 
 std::string WxControlTask::Description() const {
-    PlatformHost& host = PlatformHost::get();
-    BaseView* view = view_;
-    const bool group = view && host.TaskHasVisibleMembers(view);
-    const bool sub = view && host.TaskIsSubTask(view);
+    ControlListener* view = view_;
+    const bool group = view && view->TaskHasVisibleMembers();
+    const bool sub = view && view->TaskIsSubTask();
     std::string text = group ? "Hoofdrubriek" : sub ? "Subrubriek" : "Rubriek";
     const wxString tip = GetToolTip() ? GetToolTipText() : wxString();
     text += " '" + (tip.empty() ? std::string(GetText()) : ToModelText(tip)) + "'";
-    const bool bound = view && host.ViewBoundToModel(view);
-    if (bound) text += view && host.TaskIsDone(view) ? " is gevinkt" : " is niet gevinkt";
+    const bool bound = view && view->BoundToModel();
+    if (bound) text += view && view->TaskIsDone() ? " is gevinkt" : " is niet gevinkt";
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     const bool labelFocused = focus && focus == static_cast<WxPlatformControl*>(Label());
-    if (view && host.TaskIsActive(view)) {
+    if (view && view->TaskIsActive()) {
         if (bound) text += " en";
         text += " is geselecteerd";
         if (labelFocused) text += ", druk op F6 of Control-TAB om gegevens te bewerken";
@@ -190,23 +188,22 @@ wxString WxControlTask::GetName() const {
 }
 
 void WxControlTask::PaintStates(wxDC& dc) {
-    PlatformHost& host = PlatformHost::get();
     const wxSize size = GetSize();
     WxControlTaskLabel* label = Label();
     const int labelHeight = label ? label->GetSize().y : lineHeight_;
-    const bool active = view_ && host.TaskIsActive(view_);
+    const bool active = view_ && view_->TaskIsActive();
     if (active) {
         const wxColour highlight = WxColors::GetColor(kHighlight);
         dc.SetBrush(wxBrush(highlight));
         dc.SetPen(wxPen(highlight));
         dc.DrawRectangle(10, 0, size.x - 10, labelHeight);
     }
-    if (view_ && host.TaskHasVisibleMembers(view_)) {
+    if (view_ && view_->TaskHasVisibleMembers()) {
         const wxBitmap& group =
             active ? WxBitmaps::MenuTaskGroupSelected() : WxBitmaps::MenuTaskGroup();
         dc.DrawBitmap(group, size.x - group.GetWidth() - 4, 4, true);
     }
-    if (view_ && host.TaskIsDone(view_)) dc.DrawBitmap(WxBitmaps::MenuTaskDone(), 0, 4, true);
+    if (view_ && view_->TaskIsDone()) dc.DrawBitmap(WxBitmaps::MenuTaskDone(), 0, 4, true);
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (focus && (focus == this || focus == static_cast<WxPlatformControl*>(label))) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -226,7 +223,7 @@ void WxControlTask::WxOnEraseBackground(wxEraseEvent& event) {
 
 // --- Separator ---
 
-void WxControlSeparator::Create(BaseView* view) {
+void WxControlSeparator::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     wxPanel::Create(penParentWindow(), GetId(), wxPoint(pen.GetX(), pen.GetY()), wxDefaultSize,
                     wxWANTS_CHARS, wxString());

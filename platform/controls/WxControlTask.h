@@ -16,7 +16,7 @@ public:
     WxControlTaskLabel();
 
     using WxControlLabelBase::Create;
-    void Create(BaseView* view, int width, eTextAlign align, eTextStyle style,
+    void Create(ControlListener* view, int width, eTextAlign align, eTextStyle style,
                 unsigned long unused = 0);
     void SetTask(WxControlTask* task) { task_ = task; }
     WxControlTask* GetTask() const { return task_; }
@@ -35,7 +35,7 @@ public:
     WxControlTask();
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view, const char* text);
+    void Create(ControlListener* view, const char* text);
     void Enable() override;
     void Disable() override;
     bool SetDirty(bool) override { return false; }
@@ -68,7 +68,7 @@ private:
 class WxControlSeparator : public WxControlTask {
 public:
     using WxControlTask::Create;
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     wxSizer* InitializeSizer() override { return nullptr; }
     void AddToSizer(WxPlatformControl*) override {}
     wxString GetName() const override { return wxString(); }

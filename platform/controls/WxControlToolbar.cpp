@@ -14,7 +14,7 @@ WxControlToolbar::~WxControlToolbar() {
     if (screen_) screen_->ForgetPane(this);
 }
 
-void WxControlToolbar::Create(BaseView* view) {
+void WxControlToolbar::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;
     auto* parent = dynamic_cast<WxPlatformControl*>(pen.GetParentWindow());
     wxPanel::Create(parent ? parent->getWxHandle() : nullptr, GetId(), wxPoint(0, 0), wxSize(0, 0),

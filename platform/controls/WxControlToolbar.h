@@ -14,7 +14,7 @@ public:
     ~WxControlToolbar() override;
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view);
+    void Create(ControlListener* view);
     void SetupColors() override;
     wxSizer* InitializeSizer() override;
     void AddToSizer(WxPlatformControl* child) override;

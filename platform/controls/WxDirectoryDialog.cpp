@@ -10,10 +10,10 @@ void WxDirectoryDialog::Show() {
     WxControlScreen* screen = WxControlScreen::GetScreen(false);
     wxWindow* parent = screen ? screen->getWxHandle() : nullptr;
     const char* title = PlatformHost::get().GetMelding(2101, nullptr);
-    const char* text = view_ ? PlatformHost::get().ViewText(view_) : nullptr;
+    const char* text = view_ ? view_->ModelText() : nullptr;
     const std::string start = text ? text : "";
     wxDirDialog dialog(parent, FromModelText(title ? title : ""), FromModelText(start),
                        wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
     if (dialog.ShowModal() == wxID_OK && view_)
-        PlatformHost::get().ViewSetText(view_, ToModelText(dialog.GetPath()).c_str());
+        view_->SetModelText(ToModelText(dialog.GetPath()).c_str());
 }

@@ -9,6 +9,6 @@ public:
     WxDirectoryDialog() : WxPlatformControl(nullptr, false) {}
 
     using WxPlatformControl::Create;
-    void Create(BaseView* view) { SetView(view); }
+    void Create(ControlListener* view) { SetView(view); }
     void Show() override;
 };

@@ -150,7 +150,7 @@ void WxFileManagerDialog::DeActivate() {
     QueueEvent(event);
 }
 
-void WxFileManagerDialog::Create(BaseView* view) {
+void WxFileManagerDialog::Create(ControlListener* view) {
     result_ = 0;
     FileManagerHost& host = FileManagerHost::get();
     const std::vector<FileManagerHost::Kind> kinds = host.FileKinds();

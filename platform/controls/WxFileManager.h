@@ -46,7 +46,7 @@ public:
     ~WxFileManagerDialog() override;
 
     // Builds the windows under the main window and takes the view.
-    void Create(BaseView* view) override;
+    void Create(ControlListener* view) override;
     using WxControlScreen::Create;
     // Runs the dialog until the user cancels or a return was opened.
     void Show() override;

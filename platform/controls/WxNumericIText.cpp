@@ -16,19 +16,23 @@ constexpr int kTooManyDigitsMessage = 1022;
 
 }  // namespace
 
-// The numeric view's rules, asked through the host.
+// The numeric rules of the field's element (without one: any digit fits, no decimals).
 class WxNumericIText::ViewRules : public NumericRules {
 public:
     explicit ViewRules(WxNumericIText& field) : field_(field) {}
     std::string FormatEdit(const std::string& text) override {
         std::string edited = text;
-        PlatformHost::get().NumericFormatEdit(field_.GetView(), edited);
+        if (ControlListener* view = field_.GetView()) view->NumericFormatEdit(edited);
         return edited;
     }
     bool DigitFits(const std::string& text, int position) override {
-        return PlatformHost::get().NumericDigitFits(field_.GetView(), text, position);
+        ControlListener* view = field_.GetView();
+        return !view || view->NumericDigitFits(text, position);
     }
-    int Decimals() override { return PlatformHost::get().NumericDecimals(field_.GetView()); }
+    int Decimals() override {
+        ControlListener* view = field_.GetView();
+        return view ? view->NumericDecimals() : 0;
+    }
 
 private:
     WxNumericIText& field_;
@@ -215,7 +219,7 @@ void WxNumericIText::TellTooManyDigits() {
         std::string text = message;
         const size_t at = text.find("%d");
         if (at != std::string::npos)
-            text.replace(at, 2, std::to_string(host.NumericDigits(GetView())));
+            text.replace(at, 2, std::to_string(GetView() ? GetView()->NumericDigits() : 0));
         host.ShowMessage(eMsgWarning, text.c_str(), eMsgStyleOk, nullptr, 0);
         // The typing goes on in the field once the box is closed.
         if (FocusHandler::getFocusControl() == this) FocusHandler::SetFocus(this, true);

@@ -69,7 +69,7 @@ wxPoint WxProgressDialog::Placement(const wxRect& p) {
     return wxPoint(p.x + (p.width - 528) / 2, p.y + (p.height - 251) / 2);
 }
 
-void WxProgressDialog::Create(BaseView* view) {
+void WxProgressDialog::Create(ControlListener* view) {
     wxWindow* parent = previous_ ? previous_->getWxHandle() : nullptr;
     const wxPoint at = parent ? Placement(parent->GetRect()) : wxDefaultPosition;
     wxDialog::Create(parent, wxID_ANY, "hoi", at, wxSize(kWidth, kHeight),

@@ -21,7 +21,7 @@ public:
     ~WxProgressDialog() override;
 
     using WxControlScreen::Create;
-    void Create(BaseView* view) override;
+    void Create(ControlListener* view) override;
     void Activate() override;
     void DeActivate() override;
 

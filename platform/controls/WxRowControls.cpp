@@ -61,7 +61,7 @@ WxControlRow::WxControlRow(int rows)
 
 WxControlRow::~WxControlRow() = default;
 
-bool WxControlRow::Create(BaseView* view) {
+bool WxControlRow::Create(ControlListener* view) {
     if (!wxPanel::Create(penParentWindow(), GetId(),
                          wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY()), wxSize(0, 0),
                          wxWANTS_CHARS))
@@ -246,7 +246,7 @@ void WxControlRow::WxOnPaint(wxPaintEvent& event) {
 
 // --- Value ---
 
-bool WxControlValue::Create(BaseView* view, int maxChars, int width) {
+bool WxControlValue::Create(ControlListener* view, int maxChars, int width) {
     if (!WxControlIValue::Create(view, maxChars, width, wxTE_READONLY)) return false;
     mMaxLength = width;
     const char* tip = PlatformHost::get().GetMelding(kValueToolTip, nullptr);
@@ -269,7 +269,7 @@ void WxControlValue::SetText(const char* text) {
 
 WxControlLine::WxControlLine() : WxPlatformControl(this, true) {}
 
-bool WxControlLine::Create(BaseView* view, int columns, bool horizontal, eSigns sign) {
+bool WxControlLine::Create(ControlListener* view, int columns, bool horizontal, eSigns sign) {
     mSign = sign;
     mHorizontal = horizontal;
     const int cw = WxMetrics::wxAPP_CEL_X(columns == 0 ? 13 : columns);
@@ -341,7 +341,7 @@ WxControlArrow::~WxControlArrow() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-bool WxControlArrow::Create(BaseView* view, int column, int row, bool flag) {
+bool WxControlArrow::Create(ControlListener* view, int column, int row, bool flag) {
     mSource = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     WxControlScreen* screen = WxControlScreen::GetScreen(false);
     // The arrow lies in the scrolled part of the content pane, so that it scrolls with the rows.

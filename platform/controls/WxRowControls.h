@@ -15,11 +15,11 @@ public:
     explicit WxControlRow(int rows);
     ~WxControlRow() override;
     using WxPlatformControl::Create;
-    bool Create(BaseView* view);
+    bool Create(ControlListener* view);
 
     void Show() override { WxPlatformControl::Show(); }
     void Hide() override { WxPlatformControl::Hide(); }
-    bool SetView(BaseView* view) override { return WxPlatformControl::SetView(view); }
+    bool SetView(ControlListener* view) override { return WxPlatformControl::SetView(view); }
     wxSizer* InitializeSizer() override;
     void UpdateSizeHints() override;
     void AddToSizer(WxPlatformControl* child) override;
@@ -53,7 +53,7 @@ class WxControlValue : public WxControlIValue {
 public:
     WxControlValue() : WxControlIValue(false) {}
     using WxControlIValue::Create;
-    bool Create(BaseView* view, int maxChars, int width);
+    bool Create(ControlListener* view, int maxChars, int width);
 
     void SetText(const char* text) override;
     bool ControlOverflow() override { return mOverflow; }
@@ -70,7 +70,7 @@ class WxControlLine : public wxWindow, public WxPlatformControl {
 public:
     WxControlLine();
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, int columns, bool horizontal, eSigns sign);
+    bool Create(ControlListener* view, int columns, bool horizontal, eSigns sign);
     bool Expand() override { return !mHorizontal; }
     void WxOnPaint(wxPaintEvent& event);
     // Draws the line on a surface of the window's size.
@@ -88,7 +88,7 @@ public:
     WxControlArrow();
     ~WxControlArrow() override;
     using WxPlatformControl::Create;
-    bool Create(BaseView* view, int column, int row, bool flag);
+    bool Create(ControlListener* view, int column, int row, bool flag);
     wxSizer* getContainingSizer() override { return nullptr; }
     void SetPositionInContent();
     // Moves every visible arrow to its source's place and repaints it.

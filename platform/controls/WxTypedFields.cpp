@@ -12,7 +12,7 @@ constexpr int kSoFiToolTip = 1301;
 
 }  // namespace
 
-bool WxControlINumber::Create(BaseView* view, int maxChar, int columns, bool) {
+bool WxControlINumber::Create(ControlListener* view, int maxChar, int columns, bool) {
     if (!WxControlIText::Create(view, maxChar, columns == 0 ? maxChar : columns, 1,
                                 eInputFilterDigit, wxTE_RIGHT))
         return false;
@@ -20,7 +20,7 @@ bool WxControlINumber::Create(BaseView* view, int maxChar, int columns, bool) {
     return true;
 }
 
-bool WxControlIDate::Create(BaseView* view, int, int maxChar, int columns) {
+bool WxControlIDate::Create(ControlListener* view, int, int maxChar, int columns) {
     if (!WxControlIText::Create(view, maxChar, columns, 1, eInputFilterDigit, 0)) return false;
     const std::string mask = maxChar == 4 ? "ddmm" : "ddmmjjjj";
     SetFieldToolTip("Datum invoerveld, " + std::to_string(maxChar) + " cijfers " + mask);
@@ -28,7 +28,7 @@ bool WxControlIDate::Create(BaseView* view, int, int maxChar, int columns) {
     return true;
 }
 
-bool WxControlIPincode::Create(BaseView* view, int, int maxChar, int columns) {
+bool WxControlIPincode::Create(ControlListener* view, int, int maxChar, int columns) {
     if (!WxControlIText::Create(view, maxChar, columns, 1, eInputFilterDigit, wxTE_PASSWORD))
         return false;
     // The mask characters are wider than digits: the field grows until the whole code shows
@@ -44,7 +44,7 @@ bool WxControlIPincode::Create(BaseView* view, int, int maxChar, int columns) {
     return true;
 }
 
-bool WxControlISoFi::Create(BaseView* view, int, int maxChar, int columns) {
+bool WxControlISoFi::Create(ControlListener* view, int, int maxChar, int columns) {
     if (!WxControlIText::Create(view, maxChar, columns, 1, eInputFilterDigit, 0)) return false;
     const char* tip = PlatformHost::get().GetMelding(kSoFiToolTip, nullptr);
     SetFieldToolTip(tip ? tip : "");

@@ -6,7 +6,7 @@
 class WxControlINumber : public WxControlIText {
 public:
     using WxControlIText::Create;
-    bool Create(BaseView* view, int maxChar, int columns, bool unused);
+    bool Create(ControlListener* view, int maxChar, int columns, bool unused);
     bool doCalcTimer() override { return true; }
 };
 
@@ -14,7 +14,7 @@ public:
 class WxControlIDate : public WxControlIText {
 public:
     using WxControlIText::Create;
-    bool Create(BaseView* view, int unused, int maxChar, int columns);
+    bool Create(ControlListener* view, int unused, int maxChar, int columns);
     bool doCalcTimer() override { return true; }
     bool HasHint() override { return true; }
 };
@@ -26,7 +26,7 @@ class WxControlIDayMonth : public WxControlIDate {};
 class WxControlIMulti : public WxControlIText {
 public:
     using WxControlIText::Create;
-    bool Create(BaseView* view, int maxChar, int columns, int rows) {
+    bool Create(ControlListener* view, int maxChar, int columns, int rows) {
         return WxControlIText::Create(view, maxChar, columns, rows, eInputFilterNone,
                                       wxTE_MULTILINE);
     }
@@ -36,7 +36,7 @@ public:
 class WxControlIPasswd : public WxControlIText {
 public:
     using WxControlIText::Create;
-    bool Create(BaseView* view, int unused, int maxChar, int columns) {
+    bool Create(ControlListener* view, int unused, int maxChar, int columns) {
         return WxControlIText::Create(view, maxChar, columns, 1, eInputFilterNone, wxTE_PASSWORD);
     }
 };
@@ -45,12 +45,12 @@ public:
 class WxControlIPincode : public WxControlIText {
 public:
     using WxControlIText::Create;
-    bool Create(BaseView* view, int unused, int maxChar, int columns);
+    bool Create(ControlListener* view, int unused, int maxChar, int columns);
 };
 
 // Citizen number: digits only.
 class WxControlISoFi : public WxControlIText {
 public:
     using WxControlIText::Create;
-    bool Create(BaseView* view, int unused, int maxChar, int columns);
+    bool Create(ControlListener* view, int unused, int maxChar, int columns);
 };

@@ -5,7 +5,6 @@
 
 #include "AbstractPlatformFactory.h"
 #include "FocusHandler.h"
-#include "PlatformHost.h"
 #include "WxControlContent.h"
 #include "WxControlMenu.h"
 #include "WxControlMessage.h"
@@ -111,12 +110,12 @@ WxPlatformControl* WxEventHandler::GetPlatformControl(wxEvent& event) {
     return GetPlatformControl(event.GetEventObject());
 }
 
-BaseView* WxEventHandler::GetView(wxObject* object) {
+ControlListener* WxEventHandler::GetView(wxObject* object) {
     WxPlatformControl* control = GetPlatformControl(object);
     return control ? control->GetView() : nullptr;
 }
 
-BaseView* WxEventHandler::GetView(wxEvent& event) {
+ControlListener* WxEventHandler::GetView(wxEvent& event) {
     return GetView(event.GetEventObject());
 }
 
@@ -130,7 +129,7 @@ void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
     const bool passedOn = event.GetSkipped();
     if (passedOn && event.GetKeyCode() == WXK_TAB && !event.AltDown() && !focus->CanNavigate() &&
         focus->GetView()) {
-        PlatformHost::get().ViewTabbed(focus->GetView(), event.ShiftDown() ? 1 : 0);
+        focus->GetView()->OnTab(event.ShiftDown());
         busyOff(focus);
         event.Skip(false);
         return;
@@ -150,8 +149,7 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
         busyOff(focus);
         return;
     }
-    PlatformHost& host = PlatformHost::get();
-    BaseView* view = focus->GetView();
+    ControlListener* view = focus->GetView();
     const bool shift = event.ShiftDown();
     bool passOn = false;
     switch (event.GetKeyCode()) {
@@ -173,7 +171,7 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
             else if (shift && !event.ControlDown())
                 FocusHandler::SetFocus(focus, false);
             else
-                host.ViewHelp(view);
+                view->OnHelp();
             break;
         case WXK_F2:
         case WXK_F3:
@@ -181,19 +179,19 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
         case WXK_F6:
         case WXK_F7: {
             const int number = event.GetKeyCode() - WXK_F1 + 1;
-            if (!view || !host.ViewFKeyAllowed(view, number, shift)) {
+            if (!view || !view->FunctionKeyAllowed(number, shift)) {
                 passOn = true;
                 break;
             }
             if (factory()) factory()->SetKeyState(modifiers(event));
-            host.ViewFKey(view, number, shift);
+            view->OnFunctionKey(number, shift);
             if (factory()) factory()->SetKeyState(0);
             break;
         }
         case WXK_LEFT:
         case WXK_RIGHT: {
             const int shortcut = event.GetKeyCode() == WXK_LEFT ? 2 : 1;
-            if (!event.AltDown() || !view || !host.ViewShortCutAvailable(view, shortcut)) {
+            if (!event.AltDown() || !view || !view->ShortCutAllowed(shortcut)) {
                 passOn = true;
                 break;
             }

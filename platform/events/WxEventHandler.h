@@ -5,7 +5,7 @@
 
 #include <wx/event.h>
 
-class BaseView;
+class ControlListener;
 class WxControlMessage;
 class WxPlatformControl;
 class wxWindow;
@@ -30,8 +30,8 @@ public:
 
     static WxPlatformControl* GetPlatformControl(wxEvent& event);
     static WxPlatformControl* GetPlatformControl(wxObject* object);
-    static BaseView* GetView(wxEvent& event);
-    static BaseView* GetView(wxObject* object);
+    static ControlListener* GetView(wxEvent& event);
+    static ControlListener* GetView(wxObject* object);
 
     void WxOnNavigationKey(wxNavigationKeyEvent& event);
     void WxOnFocus(wxFocusEvent& event);

@@ -77,7 +77,7 @@ bool WxControlPrintBase::Print() {
     return true;
 }
 
-bool WxControlPrintString::Create(BaseView* view, const char* text, int line, int column,
+bool WxControlPrintString::Create(ControlListener* view, const char* text, int line, int column,
                                   int width) {
     // As every text the platform shows: bytes from 128 up reduced to plain characters, the euro
     // sign of the font encoding to "e".
@@ -96,7 +96,7 @@ bool WxControlPrintString::Print(WxPrintout* printout) {
     return true;
 }
 
-bool WxControlPrintLine::Create(BaseView* view, int line, int column, int width, eSigns sign,
+bool WxControlPrintLine::Create(ControlListener* view, int line, int column, int width, eSigns sign,
                                 int pointSize, int length, eLineStyles style, bool horizontal) {
     line_ = line;
     column_ = column;
@@ -130,8 +130,8 @@ bool WxControlPrintLine::Print(WxPrintout* printout) {
     return true;
 }
 
-bool WxControlPrintArrow::Create(BaseView* view, int line, int column, int width, int endLine,
-                                 int endColumn, int endFlag) {
+bool WxControlPrintArrow::Create(ControlListener* view, int line, int column, int width,
+                                 int endLine, int endColumn, int endFlag) {
     line_ = line;
     column_ = column;
     width_ = width;
@@ -163,7 +163,7 @@ bool WxControlPrintArrow::Print(WxPrintout* printout) {
     return true;
 }
 
-bool WxControlPrintCurrencySymbol::Create(BaseView* view, int line, int column,
+bool WxControlPrintCurrencySymbol::Create(ControlListener* view, int line, int column,
                                           const char* symbol) {
     line_ = line;
     column_ = column;
@@ -190,7 +190,7 @@ bool WxControlPrintCurrencySymbol::Print(WxPrintout* printout) {
     return true;
 }
 
-bool WxControlPrintBitmap::Create(BaseView* view, int line, int column, ePrintBitmap kind) {
+bool WxControlPrintBitmap::Create(ControlListener* view, int line, int column, ePrintBitmap kind) {
     line_ = line;
     column_ = column;
     kind_ = kind;
@@ -201,7 +201,7 @@ bool WxControlPrintBitmap::Print(WxPrintout* printout) {
     return Usable(printout->GetDC());
 }
 
-bool WxControlPrintFileTextLine::Create(BaseView* view) {
+bool WxControlPrintFileTextLine::Create(ControlListener* view) {
     return SetView(view), true;
 }
 
@@ -285,7 +285,7 @@ bool WxControlPrint::OpenFile() {
     return true;
 }
 
-bool WxControlPrint::Create(BaseView* view, const char* fileName, bool preview) {
+bool WxControlPrint::Create(ControlListener* view, const char* fileName, bool preview) {
     SetView(view);
     SetText(fileName);
     preview_ = preview;
@@ -362,8 +362,8 @@ void WxControlPrint::Show() {
     auto* frame = new WxPreviewFrame(preview, parent, kTitle, at, size);
     frame->Start();
     // The job lives on with the preview window, which ends it when it closes.
-    if (BaseView* view = GetView()) {
-        PlatformHost::get().ViewReleasePlatform(view);
+    if (ControlListener* view = GetView()) {
+        view->OnControlReleased();
         ReleaseView();
     }
 }

@@ -40,7 +40,7 @@ public:
 
     // Takes the view, the file name and the preview flag and prepares the job; false (status 1)
     // when the print file is not to be or cannot be written.
-    bool Create(BaseView* view, const char* fileName, bool preview);
+    bool Create(ControlListener* view, const char* fileName, bool preview);
     using WxPlatformControl::Create;
     void DestroyControl() override;
     // Printing, or with preview the preview window.
@@ -136,7 +136,7 @@ public:
         copy->CopyFrom(*this);
         return copy;
     }
-    bool Create(BaseView* view, const char* text, int line, int column, int width);
+    bool Create(ControlListener* view, const char* text, int line, int column, int width);
     using WxControlPrintBase::Create;
     using WxControlPrintBase::Print;
     bool Print(WxPrintout* printout) override;
@@ -162,7 +162,7 @@ public:
         copy->CopyFrom(*this);
         return copy;
     }
-    bool Create(BaseView* view, int line, int column, int width, eSigns sign, int pointSize,
+    bool Create(ControlListener* view, int line, int column, int width, eSigns sign, int pointSize,
                 int length, eLineStyles style, bool horizontal);
     using WxControlPrintBase::Create;
     using WxControlPrintBase::Print;
@@ -194,7 +194,7 @@ public:
         copy->CopyFrom(*this);
         return copy;
     }
-    bool Create(BaseView* view, int line, int column, int width, int endLine, int endColumn,
+    bool Create(ControlListener* view, int line, int column, int width, int endLine, int endColumn,
                 int endFlag);
     using WxControlPrintBase::Create;
     using WxControlPrintBase::Print;
@@ -220,7 +220,7 @@ public:
         copy->CopyFrom(*this);
         return copy;
     }
-    bool Create(BaseView* view, int line, int column, const char* symbol);
+    bool Create(ControlListener* view, int line, int column, const char* symbol);
     using WxControlPrintBase::Create;
     using WxControlPrintBase::Print;
     bool Print(WxPrintout* printout) override;
@@ -243,7 +243,7 @@ public:
         copy->CopyFrom(*this);
         return copy;
     }
-    bool Create(BaseView* view, int line, int column, ePrintBitmap kind);
+    bool Create(ControlListener* view, int line, int column, ePrintBitmap kind);
     using WxControlPrintBase::Create;
     using WxControlPrintBase::Print;
     bool Print(WxPrintout* printout) override;
@@ -265,7 +265,7 @@ public:
     std::unique_ptr<WxControlPrintBase> Clone() const override {
         return std::make_unique<WxControlPrintFileTextLine>();
     }
-    bool Create(BaseView* view);
+    bool Create(ControlListener* view);
     using WxControlPrintBase::Create;
     void SetText(const char* text) override;
 };

@@ -173,9 +173,9 @@ bool VerzendController::SchrijfWaarde(const char* path, const char* text) {
     if (object < 0 || member < 0) return false;
     // The reply of the send is part of the send itself: no question about changing a return
     // that was already sent.
-    CAppl::evtBeforeValueSet(object, member);
+    CGOM::evtValueSet(true, object, member);
     CAppl::QuerySet(object, member, EVariant(text), true);
-    CAppl::evtAfterValueSet(object, member);
+    CGOM::evtValueSet(false, object, member);
     CAppl::DoNotifyUsers(object, member);
     return CAppl::QueryGet(object, member, true) == EVariant(text);
 }

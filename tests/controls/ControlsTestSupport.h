@@ -8,14 +8,16 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
+#include "ControlListener.h"
 #include "EngineNumericRules.h"
 #include "PlatformHost.h"
 #include "WxPlatformControl.h"
 
-// A stand-in for a view of the screen engine. The platform sees it only as a BaseView pointer
-// and reaches it through ControlsHost. It keeps its control and records what the platform
-// asks of it.
-struct FakeView {
+// A stand-in for a view of the screen engine: the listener of the controls made for it. It
+// keeps its control and records what the platform asks of it; what it reports to the engine
+// as a whole (clicks in order, refusals as messages) goes to the ControlsHost in force. The
+// views format amounts as the screen engine does: display with "." grouping, typed without.
+struct FakeView : ControlListener {
     bool visible = true;
     bool enabled = true;
     PlatformControl* control = nullptr;
@@ -32,18 +34,55 @@ struct FakeView {
     std::vector<int> arrows;
     std::vector<char> keys;
 
-    BaseView* view() { return reinterpret_cast<BaseView*>(this); }
-    static FakeView& of(const BaseView* view) {
-        return *reinterpret_cast<FakeView*>(const_cast<BaseView*>(view));
+    ControlListener* view() { return this; }
+
+    bool Showing() const override { return visible; }
+    bool Usable() const override { return visible && enabled; }
+    bool OnClick() override;
+    bool OnCleared() override {
+        ++acts;
+        return true;
     }
+    bool OnArrow(int direction) override {
+        arrows.push_back(direction);
+        return true;
+    }
+    bool OnKey(char key) override {
+        keys.push_back(key);
+        return true;
+    }
+    const char* ModelText() override { return text.c_str(); }
+    bool OnSave() override;
+    void ToDisplayForm(std::string& value) override {
+        if (!plain) value = numeric.FormatEdit(value);
+    }
+    void ToTypedForm(std::string& value) override {
+        if (plain) return;
+        std::string typed;
+        for (char c : value)
+            if (c != '.') typed += c;
+        value = typed;
+    }
+    std::string CurrencyCode() override { return valuta; }
+    void NumericFormatEdit(std::string& value) override { value = numeric.FormatEdit(value); }
+    bool NumericDigitFits(const std::string& value, int position) override {
+        return numeric.DigitFits(value, position);
+    }
+    int NumericDigits() override { return numeric.digits_; }
+    int NumericDecimals() override { return numeric.decimals_; }
 };
 
-// Records what the platform asks of the engine; installed for the life of the object. The
-// views format amounts as the screen engine does: display with "." grouping, typed without.
+// Records what the platform asks of the application; installed for the life of the object.
 class ControlsHost : public PlatformHost {
 public:
-    ControlsHost() { PlatformHost::install(this); }
-    ~ControlsHost() override { PlatformHost::install(nullptr); }
+    ControlsHost() {
+        PlatformHost::install(this);
+        current = this;
+    }
+    ~ControlsHost() override {
+        PlatformHost::install(nullptr);
+        current = nullptr;
+    }
     ControlsHost(const ControlsHost&) = delete;
     ControlsHost& operator=(const ControlsHost&) = delete;
 
@@ -63,64 +102,30 @@ public:
     void ClearMessages() override { queued.clear(); }
     int MessageCount() override { return static_cast<int>(queued.size()); }
 
-    bool ViewVisible(BaseView* view) override { return view && FakeView::of(view).visible; }
-    bool ViewEnabled(BaseView* view) override {
-        return view && FakeView::of(view).visible && FakeView::of(view).enabled;
-    }
-    bool ViewClicked(BaseView* view) override {
-        ++FakeView::of(view).clicks;
-        order.push_back("clicked");
-        return true;
-    }
-    bool ViewAct(BaseView* view) override {
-        ++FakeView::of(view).acts;
-        return true;
-    }
-    bool ViewArrow(BaseView* view, int direction) override {
-        FakeView::of(view).arrows.push_back(direction);
-        return true;
-    }
-    bool ViewKeyPressed(BaseView* view, char key) override {
-        FakeView::of(view).keys.push_back(key);
-        return true;
-    }
-    const char* ViewText(BaseView* view) override { return FakeView::of(view).text.c_str(); }
-    bool ViewSaveModification(BaseView* view) override {
-        FakeView& fake = FakeView::of(view);
-        if (!fake.control || !fake.control->IsModified()) return true;
-        if (fake.refuseSave) {
-            queued.push_back("refused");
-            return false;
-        }
-        fake.saved.push_back(fake.control->GetText());
-        fake.control->SetDirty(false);
-        return true;
-    }
-    void ViewFormatDisplay(BaseView* view, std::string& text) override {
-        if (!FakeView::of(view).plain) text = FakeView::of(view).numeric.FormatEdit(text);
-    }
-    void ViewUnformatDisplay(BaseView* view, std::string& text) override {
-        if (FakeView::of(view).plain) return;
-        std::string plain;
-        for (char c : text)
-            if (c != '.') plain += c;
-        text = plain;
-    }
-    std::string ViewValutaSoort(BaseView* view) override { return FakeView::of(view).valuta; }
-    void NumericFormatEdit(BaseView* view, std::string& text) override {
-        text = FakeView::of(view).numeric.FormatEdit(text);
-    }
-    bool NumericDigitFits(BaseView* view, const std::string& text, int position) override {
-        return FakeView::of(view).numeric.DigitFits(text, position);
-    }
-    int NumericDigits(BaseView* view) override { return FakeView::of(view).numeric.digits_; }
-    int NumericDecimals(BaseView* view) override { return FakeView::of(view).numeric.decimals_; }
-
     std::map<int, std::string> texts;
     std::vector<std::string> shown;
     std::vector<std::string> queued;
     std::vector<std::string> order;
+
+    static inline ControlsHost* current = nullptr;
 };
+
+inline bool FakeView::OnClick() {
+    ++clicks;
+    if (ControlsHost::current) ControlsHost::current->order.push_back("clicked");
+    return true;
+}
+
+inline bool FakeView::OnSave() {
+    if (!control || !control->IsModified()) return true;
+    if (refuseSave) {
+        if (ControlsHost::current) ControlsHost::current->queued.push_back("refused");
+        return false;
+    }
+    saved.push_back(control->GetText());
+    control->SetDirty(false);
+    return true;
+}
 
 // A plain panel as the platform's parent control, so that controls are made inside it as a
 // screen would hold them.

@@ -45,7 +45,7 @@ TEST_F(InputFieldTest, TypedAmountIsGroupedAndSavedOnFocusLoss) {
     EXPECT_EQ(textOf(field), "-1.234,5");
     // What the engine receives: the typed text through the view's save.
     EXPECT_TRUE(field->IsModified());
-    EXPECT_TRUE(PlatformHost::get().ViewSaveModification(view.view()));
+    EXPECT_TRUE(view.OnSave());
     ASSERT_EQ(view.saved.size(), 1u);
     EXPECT_EQ(view.saved[0], "-1.234,5");
     EXPECT_FALSE(field->IsModified());
@@ -129,7 +129,7 @@ TEST_F(InputFieldTest, ReadOnlyFieldTakesNoTypingAndReportsNoChange) {
     TypeText(field, "3");
     EXPECT_EQ(textOf(field), "12");
     EXPECT_FALSE(field->IsModified());
-    EXPECT_TRUE(PlatformHost::get().ViewSaveModification(view.view()));
+    EXPECT_TRUE(view.OnSave());
     EXPECT_TRUE(view.saved.empty());
     field->Enable();
     EXPECT_FALSE(field->HasFlag(wxTE_READONLY));

@@ -166,7 +166,7 @@ const char* const kKnown[] = {
 // button ("button 64"), or "-".
 std::string Describe(wxWindow* window) {
     WxPlatformControl* control = WxPlatformControl::getHandle(window);
-    BaseView* view = control ? control->GetView() : nullptr;
+    auto* view = control ? dynamic_cast<BaseView*>(control->GetView()) : nullptr;
     BaseController* c = view ? view->GetController() : nullptr;
     if (!c) return "-";
     if (auto* button = dynamic_cast<ButtonController*>(c)) {

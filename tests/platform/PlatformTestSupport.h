@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ControlListener.h"
 #include "PlatformHost.h"
 
-// A stand-in for a view of the screen engine: the platform layer sees it only as a BaseView
-// pointer and reaches it through the host below.
-struct FakeView {
+// A stand-in for a view of the screen engine: the listener of the controls made for it. It
+// answers from its fields and counts what the platform reports.
+struct FakeView : ControlListener {
     bool visible = true;
     bool enabled = true;
     bool ldClicked = true;
@@ -19,9 +20,17 @@ struct FakeView {
     int ldClicks = 0;
     int releases = 0;
 
-    BaseView* view() { return reinterpret_cast<BaseView*>(this); }
-    static FakeView& of(const BaseView* view) {
-        return *reinterpret_cast<FakeView*>(const_cast<BaseView*>(view));
+    ControlListener* view() { return this; }
+
+    bool Showing() const override { return visible; }
+    bool Usable() const override { return visible && enabled; }
+    bool OnMouseDown() override {
+        ++ldClicks;
+        return ldClicked;
+    }
+    void OnControlReleased() override { ++releases; }
+    const char* AccessibleLabel() const override {
+        return hasAccLabel ? accLabel.c_str() : nullptr;
     }
 };
 
@@ -69,20 +78,6 @@ public:
     }
     void SetValueFieldsAcceptFocus(bool accept) override { valueFieldsAcceptFocus = accept; }
     void ReloadContent() override { ++reloads; }
-
-    bool ViewVisible(BaseView* view) override { return view && FakeView::of(view).visible; }
-    bool ViewEnabled(BaseView* view) override {
-        return view && FakeView::of(view).visible && FakeView::of(view).enabled;
-    }
-    bool ViewLDClicked(BaseView* view) override {
-        ++FakeView::of(view).ldClicks;
-        return FakeView::of(view).ldClicked;
-    }
-    void ViewReleasePlatform(BaseView* view) override { ++FakeView::of(view).releases; }
-    const char* ViewAccLabel(const BaseView* view) override {
-        const FakeView& fake = FakeView::of(view);
-        return fake.hasAccLabel ? fake.accLabel.c_str() : nullptr;
-    }
 
     std::optional<std::string> face;
     std::string program = "zq2012";

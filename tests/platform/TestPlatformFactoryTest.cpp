@@ -9,8 +9,8 @@
 
 namespace {
 
-BaseView* fakeView(int n) {
-    return reinterpret_cast<BaseView*>(static_cast<uintptr_t>(0x1000 + n * 16));
+ControlListener* fakeView(int n) {
+    return reinterpret_cast<ControlListener*>(static_cast<uintptr_t>(0x1000 + n * 16));
 }
 
 TEST(TestPlatformFactory, InstallsItselfAndRecordsControlsWithThePen) {

@@ -28,7 +28,7 @@ wxWindow* penParent(wxWindow* fallback) {
 class PanelControl : public wxPanel, public WxPlatformControl {
 public:
     PanelControl() : WxPlatformControl(this, false) {}
-    void Create(BaseView* view, wxWindow* fallback, const char* name = "panel") {
+    void Create(ControlListener* view, wxWindow* fallback, const char* name = "panel") {
         wxPanel::Create(penParent(fallback), GetId(),
                         wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY()), wxSize(40, 20),
                         wxTAB_TRAVERSAL, name);
@@ -59,7 +59,7 @@ private:
 class LabelControl : public wxStaticText, public WxControlLabelBase {
 public:
     LabelControl() : WxControlLabelBase(this, false) {}
-    void Create(BaseView* view, wxWindow* fallback) {
+    void Create(ControlListener* view, wxWindow* fallback) {
         wxStaticText::Create(penParent(fallback), GetId(), wxString());
         SetView(view);
     }

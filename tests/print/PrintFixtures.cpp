@@ -14,8 +14,8 @@ void RecordingPrintFactory::Place(int row, int column, const std::string& text) 
     RenderText(page[static_cast<std::size_t>(row)], column, text);
 }
 
-PlatformControl* RecordingPrintFactory::CreatePrintString(BaseView* view, const char* text, int row,
-                                                          int column, int width) {
+PlatformControl* RecordingPrintFactory::CreatePrintString(ControlListener* view, const char* text,
+                                                          int row, int column, int width) {
     if (refuseStrings) {
         SetStatus(0);
         return nullptr;
@@ -24,7 +24,7 @@ PlatformControl* RecordingPrintFactory::CreatePrintString(BaseView* view, const 
     return TestPlatformFactory::CreatePrintString(view, text, row, column, width);
 }
 
-PlatformControl* RecordingPrintFactory::CreatePrintLine(BaseView* view, int row, int column,
+PlatformControl* RecordingPrintFactory::CreatePrintLine(ControlListener* view, int row, int column,
                                                         int width, eSigns sign, int pointSize,
                                                         int length, eLineStyles style,
                                                         bool horizontal) {

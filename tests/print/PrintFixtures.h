@@ -22,10 +22,10 @@ namespace printtest {
 // Records the printer output as pages of text lines (strings and lines where they are drawn).
 class RecordingPrintFactory : public TestPlatformFactory {
 public:
-    PlatformControl* CreatePrintString(BaseView* view, const char* text, int row, int column,
+    PlatformControl* CreatePrintString(ControlListener* view, const char* text, int row, int column,
                                        int width) override;
-    PlatformControl* CreatePrintLine(BaseView* view, int row, int column, int width, eSigns sign,
-                                     int pointSize, int length, eLineStyles style,
+    PlatformControl* CreatePrintLine(ControlListener* view, int row, int column, int width,
+                                     eSigns sign, int pointSize, int length, eLineStyles style,
                                      bool horizontal) override;
     int PrinterPageLength() override {
         SetStatus(0);

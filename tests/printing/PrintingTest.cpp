@@ -359,7 +359,7 @@ TEST_F(PrintingTest, ProgressDialogPlacement) {
 TEST_F(PrintingTest, ProgressDialogShowsAndFreezesAfterCancel) {
     EXPECT_EQ(GetProgressDialogImp(), nullptr);
     auto* dialog = new WxProgressDialog("titel");
-    dialog->Create(static_cast<BaseView*>(nullptr));
+    dialog->Create(static_cast<ControlListener*>(nullptr));
     EXPECT_EQ(NewProgressDialogImp(nullptr, 12), dialog);
     dialog->AcceptYield(false);
     dialog->DrawPercentage(42);

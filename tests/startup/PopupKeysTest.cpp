@@ -154,7 +154,7 @@ private:
 
     static bool FocusIsOk() {
         WxPlatformControl* control = WxPlatformControl::getHandle(wxWindow::FindFocus());
-        BaseView* view = control ? control->GetView() : nullptr;
+        auto* view = control ? dynamic_cast<BaseView*>(control->GetView()) : nullptr;
         auto* button = view ? dynamic_cast<ButtonController*>(view->GetController()) : nullptr;
         return button && button->GetType() == eButtonOk;
     }

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "PlatformHost.h"
+#include "ControlListener.h"
 #include "UrlEncode.h"
 
 // --- TestPlatformControl ---
 
 TestPlatformControl::TestPlatformControl(TestPlatformFactory& factory, std::string kindName,
-                                         BaseView* v)
+                                         ControlListener* v)
     : kind(std::move(kindName)), view(v), factory_(factory) {}
 
 TestPlatformControl::~TestPlatformControl() {
@@ -28,7 +28,7 @@ void TestPlatformControl::Show() {
 }
 
 bool TestPlatformControl::IsVisible() {
-    return view ? PlatformHost::get().ViewVisible(view) : false;
+    return view ? view->Showing() : false;
 }
 
 bool TestPlatformControl::SetDirty(bool dirty) {
@@ -87,7 +87,7 @@ std::vector<TestPlatformControl*> TestPlatformFactory::controls(const std::strin
     return out;
 }
 
-TestPlatformControl* TestPlatformFactory::Make(const char* kind, BaseView* view,
+TestPlatformControl* TestPlatformFactory::Make(const char* kind, ControlListener* view,
                                                std::vector<int> args, const char* title) {
     SetStatus(0);
     auto* control = new TestPlatformControl(*this, kind, view);
@@ -139,187 +139,193 @@ PlatformControl* TestPlatformFactory::CreateSplash() {
     return nullptr;
 }
 
-PlatformControl* TestPlatformFactory::CreateMain(BaseView* view, const char* title) {
+PlatformControl* TestPlatformFactory::CreateMain(ControlListener* view, const char* title) {
     main_ = Make("Main", view, {}, title);
     return main_;
 }
 
-PlatformControl* TestPlatformFactory::CreatePopup(BaseView* view, const char* title) {
+PlatformControl* TestPlatformFactory::CreatePopup(ControlListener* view, const char* title) {
     return Make("Popup", view, {}, title);
 }
 
-PlatformControl* TestPlatformFactory::CreateFileManager(BaseView* view, const char* path) {
+PlatformControl* TestPlatformFactory::CreateFileManager(ControlListener* view, const char* path) {
     return Make("FileManager", view, {}, path);
 }
 
-PlatformControl* TestPlatformFactory::CreateProgressDialog(BaseView* view, const char* title) {
+PlatformControl* TestPlatformFactory::CreateProgressDialog(ControlListener* view,
+                                                           const char* title) {
     return Make("ProgressDialog", view, {}, title);
 }
 
-PlatformControl* TestPlatformFactory::CreateDirectoryDialog(BaseView* view, const char* title) {
+PlatformControl* TestPlatformFactory::CreateDirectoryDialog(ControlListener* view,
+                                                            const char* title) {
     return Make("DirectoryDialog", view, {}, title);
 }
 
-PlatformControl* TestPlatformFactory::CreateMenu(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateMenu(ControlListener* view) {
     return Make("Menu", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateContext(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateContext(ControlListener* view) {
     return Make("Context", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateContent(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateContent(ControlListener* view) {
     return Make("Content", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateCommit(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateCommit(ControlListener* view) {
     return Make("Commit", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateToolbar(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateToolbar(ControlListener* view) {
     return Make("Toolbar", view);
 }
 
-PlatformControl* TestPlatformFactory::CreatePanel(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreatePanel(ControlListener* view) {
     return Make("Panel", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateNote(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateNote(ControlListener* view) {
     return Make("Note", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateRow(BaseView* view, int minimumHeight) {
+PlatformControl* TestPlatformFactory::CreateRow(ControlListener* view, int minimumHeight) {
     return Make("Row", view, {minimumHeight});
 }
 
-PlatformControl* TestPlatformFactory::CreateGroup(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateGroup(ControlListener* view) {
     return Make("Group", view);
 }
 
-PlatformControl* TestPlatformFactory::CreatePeriodGroup(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreatePeriodGroup(ControlListener* view) {
     return Make("PeriodGroup", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateBalanceGroup(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateBalanceGroup(ControlListener* view) {
     return Make("BalanceGroup", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateRadioGroup(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateRadioGroup(ControlListener* view) {
     return Make("RadioGroup", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateListbox(BaseView* view, int columnBound, int rowBound) {
+PlatformControl* TestPlatformFactory::CreateListbox(ControlListener* view, int columnBound,
+                                                    int rowBound) {
     return Make("Listbox", view, {columnBound, rowBound});
 }
 
-PlatformControl* TestPlatformFactory::CreateLabel(BaseView* view, int width, eTextAlign align,
-                                                  eTextStyle style) {
+PlatformControl* TestPlatformFactory::CreateLabel(ControlListener* view, int width,
+                                                  eTextAlign align, eTextStyle style) {
     return Make("Label", view, {width, align, style});
 }
 
-PlatformControl* TestPlatformFactory::CreateTask(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateTask(ControlListener* view) {
     return Make("Task", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateSeparator(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateSeparator(ControlListener* view) {
     return Make("Separator", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateButton(BaseView* view, eButtons kind,
+PlatformControl* TestPlatformFactory::CreateButton(ControlListener* view, eButtons kind,
                                                    const char* label) {
     SetStatus(0);
     if (kind == 1 || kind == 256 || kind == 32773) return nullptr;
     return Make("Button", view, {kind}, label);
 }
 
-PlatformControl* TestPlatformFactory::CreateHotspot(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateHotspot(ControlListener* view) {
     SetStatus(0);
     return nullptr;
 }
 
-PlatformControl* TestPlatformFactory::CreateCheckbox(BaseView* view, int width, eTextStyle style) {
+PlatformControl* TestPlatformFactory::CreateCheckbox(ControlListener* view, int width,
+                                                     eTextStyle style) {
     return Make("Checkbox", view, {width, style});
 }
 
-PlatformControl* TestPlatformFactory::CreateRadio(BaseView* view, int width) {
+PlatformControl* TestPlatformFactory::CreateRadio(ControlListener* view, int width) {
     return Make("Radio", view, {width});
 }
 
-PlatformControl* TestPlatformFactory::CreateListboxItem(BaseView* view, const char* text) {
+PlatformControl* TestPlatformFactory::CreateListboxItem(ControlListener* view, const char* text) {
     TestPlatformControl* control = Make("ListboxItem", view, {}, text);
     control->SetText(text);
     return control;
 }
 
-PlatformControl* TestPlatformFactory::CreateIText(BaseView* view, int maxChars, int columns,
+PlatformControl* TestPlatformFactory::CreateIText(ControlListener* view, int maxChars, int columns,
                                                   eInputFilter filter) {
     return Make("IText", view, {maxChars, columns, filter});
 }
 
-PlatformControl* TestPlatformFactory::CreateISoFi(BaseView* view, int maxChars, int columns,
+PlatformControl* TestPlatformFactory::CreateISoFi(ControlListener* view, int maxChars, int columns,
                                                   int extra) {
     return Make("ISoFi", view, {maxChars, columns, extra});
 }
 
-PlatformControl* TestPlatformFactory::CreateIValue(BaseView* view, int maxChars, int columns,
+PlatformControl* TestPlatformFactory::CreateIValue(ControlListener* view, int maxChars, int columns,
                                                    bool negativeAllowed) {
     return Make("IValue", view, {maxChars, columns, negativeAllowed});
 }
 
-PlatformControl* TestPlatformFactory::CreateIFactor(BaseView* view, int maxChars, int columns,
-                                                    bool negativeAllowed) {
+PlatformControl* TestPlatformFactory::CreateIFactor(ControlListener* view, int maxChars,
+                                                    int columns, bool negativeAllowed) {
     return Make("IFactor", view, {maxChars, columns, negativeAllowed});
 }
 
-PlatformControl* TestPlatformFactory::CreateIMulti(BaseView* view, int maxChars, int columns,
+PlatformControl* TestPlatformFactory::CreateIMulti(ControlListener* view, int maxChars, int columns,
                                                    int lines) {
     return Make("IMulti", view, {maxChars, columns, lines});
 }
 
-PlatformControl* TestPlatformFactory::CreateIPasswd(BaseView* view, int maxChars, int columns,
-                                                    int extra) {
+PlatformControl* TestPlatformFactory::CreateIPasswd(ControlListener* view, int maxChars,
+                                                    int columns, int extra) {
     return Make("IPasswd", view, {maxChars, columns, extra});
 }
 
-PlatformControl* TestPlatformFactory::CreateIPincode(BaseView* view, int maxChars, int columns,
-                                                     int extra) {
+PlatformControl* TestPlatformFactory::CreateIPincode(ControlListener* view, int maxChars,
+                                                     int columns, int extra) {
     return Make("IPincode", view, {maxChars, columns, extra});
 }
 
-PlatformControl* TestPlatformFactory::CreateINumber(BaseView* view, int maxChars, int columns) {
+PlatformControl* TestPlatformFactory::CreateINumber(ControlListener* view, int maxChars,
+                                                    int columns) {
     return Make("INumber", view, {maxChars, columns});
 }
 
-PlatformControl* TestPlatformFactory::CreateIDate(BaseView* view, int maxChars, int columns,
+PlatformControl* TestPlatformFactory::CreateIDate(ControlListener* view, int maxChars, int columns,
                                                   int extra) {
     return Make("IDate", view, {maxChars, columns, extra});
 }
 
-PlatformControl* TestPlatformFactory::CreateIDayMonth(BaseView* view, int maxChars, int columns,
-                                                      int extra) {
+PlatformControl* TestPlatformFactory::CreateIDayMonth(ControlListener* view, int maxChars,
+                                                      int columns, int extra) {
     return Make("IDayMonth", view, {maxChars, columns, extra});
 }
 
-PlatformControl* TestPlatformFactory::CreateIPerc(BaseView* view, int maxChars, int columns) {
+PlatformControl* TestPlatformFactory::CreateIPerc(ControlListener* view, int maxChars,
+                                                  int columns) {
     return Make("IPerc", view, {maxChars, columns});
 }
 
-PlatformControl* TestPlatformFactory::CreateIBalance(BaseView* view, int maxChars, int columns,
-                                                     bool negativeAllowed) {
+PlatformControl* TestPlatformFactory::CreateIBalance(ControlListener* view, int maxChars,
+                                                     int columns, bool negativeAllowed) {
     return Make("IBalance", view, {maxChars, columns, negativeAllowed});
 }
 
-PlatformControl* TestPlatformFactory::CreateLine(BaseView* view, int length, bool horizontal,
+PlatformControl* TestPlatformFactory::CreateLine(ControlListener* view, int length, bool horizontal,
                                                  eSigns sign) {
     return Make("Line", view, {length, horizontal, sign});
 }
 
-PlatformControl* TestPlatformFactory::CreateArrow(BaseView* view, int column, int row,
+PlatformControl* TestPlatformFactory::CreateArrow(ControlListener* view, int column, int row,
                                                   bool breaksOnX) {
     return Make("Arrow", view, {column, row, breaksOnX});
 }
 
-PlatformControl* TestPlatformFactory::CreateMessage(BaseView* view, const char* text,
+PlatformControl* TestPlatformFactory::CreateMessage(ControlListener* view, const char* text,
                                                     eMsgSeverity severity, eMsgStyle style,
                                                     const char* title, int helpTopic) {
     TestPlatformControl* control = Make("Message", view, {severity, style, helpTopic}, title);
@@ -330,19 +336,20 @@ PlatformControl* TestPlatformFactory::CreateMessage(BaseView* view, const char* 
     return control;
 }
 
-PlatformControl* TestPlatformFactory::CreateValue(BaseView* view, int maxChars, int columns) {
+PlatformControl* TestPlatformFactory::CreateValue(ControlListener* view, int maxChars,
+                                                  int columns) {
     return Make("Value", view, {maxChars, columns});
 }
 
-PlatformControl* TestPlatformFactory::CreateInstruction(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateInstruction(ControlListener* view) {
     return Make("Instruction", view);
 }
 
-PlatformControl* TestPlatformFactory::CreateBitmap(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreateBitmap(ControlListener* view) {
     return Make("Bitmap", view);
 }
 
-PlatformControl* TestPlatformFactory::CreatePrint(BaseView* view, const char* fileName,
+PlatformControl* TestPlatformFactory::CreatePrint(ControlListener* view, const char* fileName,
                                                   bool preview) {
     SetStatus(0);
     if (printRefusal_ != 0) {
@@ -352,7 +359,7 @@ PlatformControl* TestPlatformFactory::CreatePrint(BaseView* view, const char* fi
     return Make("Print", view, {preview}, fileName);
 }
 
-PlatformControl* TestPlatformFactory::CreatePrintLine(BaseView* view, int row, int column,
+PlatformControl* TestPlatformFactory::CreatePrintLine(ControlListener* view, int row, int column,
                                                       int width, eSigns sign, int pointSize,
                                                       int length, eLineStyles style,
                                                       bool horizontal) {
@@ -360,30 +367,30 @@ PlatformControl* TestPlatformFactory::CreatePrintLine(BaseView* view, int row, i
                 {row, column, width, sign, pointSize, length, style, horizontal});
 }
 
-PlatformControl* TestPlatformFactory::CreatePrintArrow(BaseView* view, int row, int column,
+PlatformControl* TestPlatformFactory::CreatePrintArrow(ControlListener* view, int row, int column,
                                                        int width, int endRow, int endColumn,
                                                        int endFlag) {
     return Make("PrintArrow", view, {row, column, width, endRow, endColumn, endFlag});
 }
 
-PlatformControl* TestPlatformFactory::CreatePrintBitmap(BaseView* view, int row, int column,
+PlatformControl* TestPlatformFactory::CreatePrintBitmap(ControlListener* view, int row, int column,
                                                         ePrintBitmap kind) {
     return Make("PrintBitmap", view, {row, column, kind});
 }
 
-PlatformControl* TestPlatformFactory::CreatePrintCurrencySymbol(BaseView* view, int row, int column,
-                                                                const char* symbol) {
+PlatformControl* TestPlatformFactory::CreatePrintCurrencySymbol(ControlListener* view, int row,
+                                                                int column, const char* symbol) {
     return Make("PrintCurrencySymbol", view, {row, column}, symbol);
 }
 
-PlatformControl* TestPlatformFactory::CreatePrintString(BaseView* view, const char* text, int row,
-                                                        int column, int width) {
+PlatformControl* TestPlatformFactory::CreatePrintString(ControlListener* view, const char* text,
+                                                        int row, int column, int width) {
     TestPlatformControl* control = Make("PrintString", view, {row, column, width}, text);
     control->SetText(text);
     return control;
 }
 
-PlatformControl* TestPlatformFactory::CreatePrintFileTextLine(BaseView* view) {
+PlatformControl* TestPlatformFactory::CreatePrintFileTextLine(ControlListener* view) {
     return Make("PrintFileTextLine", view);
 }
 

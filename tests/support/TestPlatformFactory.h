@@ -12,7 +12,7 @@ class TestPlatformFactory;
 // A control of the test factory: no window, only recorded state that tests read back.
 class TestPlatformControl : public PlatformControl {
 public:
-    TestPlatformControl(TestPlatformFactory& factory, std::string kind, BaseView* view);
+    TestPlatformControl(TestPlatformFactory& factory, std::string kind, ControlListener* view);
     ~TestPlatformControl() override;
     TestPlatformControl(const TestPlatformControl&) = delete;
     TestPlatformControl& operator=(const TestPlatformControl&) = delete;
@@ -26,7 +26,7 @@ public:
     void SetText(const char* value) override { text = value ? value : ""; }
     const char* GetText() const override { return text.c_str(); }
     bool IsModified() const override { return modified; }
-    // As on the toolkit: the view's visibility, asked of the installed PlatformHost.
+    // As on the toolkit: the view's visibility, asked of the view.
     bool IsVisible() override;
     bool IsValid() override { return valid; }
     bool SetDirty(bool dirty) override;
@@ -45,7 +45,7 @@ public:
 
     // What the factory was asked for.
     std::string kind;  // the operation's name without "Create": "Label", "IText", "Message" ...
-    BaseView* view;
+    ControlListener* view;
     std::vector<int> args;  // the numeric arguments in order (enums and flags as int)
     std::string title;      // the text argument of CreateMain, CreatePopup, CreateMessage ...
     // The pen at creation.
@@ -141,69 +141,78 @@ public:
 
     void DeletePlatformFactory() override;
     PlatformControl* CreateSplash() override;
-    PlatformControl* CreateMain(BaseView* view, const char* title) override;
-    PlatformControl* CreatePopup(BaseView* view, const char* title) override;
-    PlatformControl* CreateFileManager(BaseView* view, const char* path) override;
-    PlatformControl* CreateProgressDialog(BaseView* view, const char* title) override;
-    PlatformControl* CreateDirectoryDialog(BaseView* view, const char* title) override;
-    PlatformControl* CreateMenu(BaseView* view) override;
-    PlatformControl* CreateContext(BaseView* view) override;
-    PlatformControl* CreateContent(BaseView* view) override;
-    PlatformControl* CreateCommit(BaseView* view) override;
-    PlatformControl* CreateToolbar(BaseView* view) override;
-    PlatformControl* CreatePanel(BaseView* view) override;
-    PlatformControl* CreateNote(BaseView* view) override;
-    PlatformControl* CreateRow(BaseView* view, int minimumHeight) override;
-    PlatformControl* CreateGroup(BaseView* view) override;
-    PlatformControl* CreatePeriodGroup(BaseView* view) override;
-    PlatformControl* CreateBalanceGroup(BaseView* view) override;
-    PlatformControl* CreateRadioGroup(BaseView* view) override;
-    PlatformControl* CreateListbox(BaseView* view, int columnBound, int rowBound) override;
-    PlatformControl* CreateLabel(BaseView* view, int width, eTextAlign align,
+    PlatformControl* CreateMain(ControlListener* view, const char* title) override;
+    PlatformControl* CreatePopup(ControlListener* view, const char* title) override;
+    PlatformControl* CreateFileManager(ControlListener* view, const char* path) override;
+    PlatformControl* CreateProgressDialog(ControlListener* view, const char* title) override;
+    PlatformControl* CreateDirectoryDialog(ControlListener* view, const char* title) override;
+    PlatformControl* CreateMenu(ControlListener* view) override;
+    PlatformControl* CreateContext(ControlListener* view) override;
+    PlatformControl* CreateContent(ControlListener* view) override;
+    PlatformControl* CreateCommit(ControlListener* view) override;
+    PlatformControl* CreateToolbar(ControlListener* view) override;
+    PlatformControl* CreatePanel(ControlListener* view) override;
+    PlatformControl* CreateNote(ControlListener* view) override;
+    PlatformControl* CreateRow(ControlListener* view, int minimumHeight) override;
+    PlatformControl* CreateGroup(ControlListener* view) override;
+    PlatformControl* CreatePeriodGroup(ControlListener* view) override;
+    PlatformControl* CreateBalanceGroup(ControlListener* view) override;
+    PlatformControl* CreateRadioGroup(ControlListener* view) override;
+    PlatformControl* CreateListbox(ControlListener* view, int columnBound, int rowBound) override;
+    PlatformControl* CreateLabel(ControlListener* view, int width, eTextAlign align,
                                  eTextStyle style) override;
-    PlatformControl* CreateTask(BaseView* view) override;
-    PlatformControl* CreateSeparator(BaseView* view) override;
-    PlatformControl* CreateButton(BaseView* view, eButtons kind, const char* label) override;
-    PlatformControl* CreateHotspot(BaseView* view) override;
-    PlatformControl* CreateCheckbox(BaseView* view, int width, eTextStyle style) override;
-    PlatformControl* CreateRadio(BaseView* view, int width) override;
-    PlatformControl* CreateListboxItem(BaseView* view, const char* text) override;
-    PlatformControl* CreateIText(BaseView* view, int maxChars, int columns,
+    PlatformControl* CreateTask(ControlListener* view) override;
+    PlatformControl* CreateSeparator(ControlListener* view) override;
+    PlatformControl* CreateButton(ControlListener* view, eButtons kind, const char* label) override;
+    PlatformControl* CreateHotspot(ControlListener* view) override;
+    PlatformControl* CreateCheckbox(ControlListener* view, int width, eTextStyle style) override;
+    PlatformControl* CreateRadio(ControlListener* view, int width) override;
+    PlatformControl* CreateListboxItem(ControlListener* view, const char* text) override;
+    PlatformControl* CreateIText(ControlListener* view, int maxChars, int columns,
                                  eInputFilter filter) override;
-    PlatformControl* CreateISoFi(BaseView* view, int maxChars, int columns, int extra) override;
-    PlatformControl* CreateIValue(BaseView* view, int maxChars, int columns,
+    PlatformControl* CreateISoFi(ControlListener* view, int maxChars, int columns,
+                                 int extra) override;
+    PlatformControl* CreateIValue(ControlListener* view, int maxChars, int columns,
                                   bool negativeAllowed) override;
-    PlatformControl* CreateIFactor(BaseView* view, int maxChars, int columns,
+    PlatformControl* CreateIFactor(ControlListener* view, int maxChars, int columns,
                                    bool negativeAllowed) override;
-    PlatformControl* CreateIMulti(BaseView* view, int maxChars, int columns, int lines) override;
-    PlatformControl* CreateIPasswd(BaseView* view, int maxChars, int columns, int extra) override;
-    PlatformControl* CreateIPincode(BaseView* view, int maxChars, int columns, int extra) override;
-    PlatformControl* CreateINumber(BaseView* view, int maxChars, int columns) override;
-    PlatformControl* CreateIDate(BaseView* view, int maxChars, int columns, int extra) override;
-    PlatformControl* CreateIDayMonth(BaseView* view, int maxChars, int columns, int extra) override;
-    PlatformControl* CreateIPerc(BaseView* view, int maxChars, int columns) override;
-    PlatformControl* CreateIBalance(BaseView* view, int maxChars, int columns,
+    PlatformControl* CreateIMulti(ControlListener* view, int maxChars, int columns,
+                                  int lines) override;
+    PlatformControl* CreateIPasswd(ControlListener* view, int maxChars, int columns,
+                                   int extra) override;
+    PlatformControl* CreateIPincode(ControlListener* view, int maxChars, int columns,
+                                    int extra) override;
+    PlatformControl* CreateINumber(ControlListener* view, int maxChars, int columns) override;
+    PlatformControl* CreateIDate(ControlListener* view, int maxChars, int columns,
+                                 int extra) override;
+    PlatformControl* CreateIDayMonth(ControlListener* view, int maxChars, int columns,
+                                     int extra) override;
+    PlatformControl* CreateIPerc(ControlListener* view, int maxChars, int columns) override;
+    PlatformControl* CreateIBalance(ControlListener* view, int maxChars, int columns,
                                     bool negativeAllowed) override;
-    PlatformControl* CreateLine(BaseView* view, int length, bool horizontal, eSigns sign) override;
-    PlatformControl* CreateArrow(BaseView* view, int column, int row, bool breaksOnX) override;
-    PlatformControl* CreateMessage(BaseView* view, const char* text, eMsgSeverity severity,
+    PlatformControl* CreateLine(ControlListener* view, int length, bool horizontal,
+                                eSigns sign) override;
+    PlatformControl* CreateArrow(ControlListener* view, int column, int row,
+                                 bool breaksOnX) override;
+    PlatformControl* CreateMessage(ControlListener* view, const char* text, eMsgSeverity severity,
                                    eMsgStyle style, const char* title, int helpTopic) override;
-    PlatformControl* CreateValue(BaseView* view, int maxChars, int columns) override;
-    PlatformControl* CreateInstruction(BaseView* view) override;
-    PlatformControl* CreateBitmap(BaseView* view) override;
-    PlatformControl* CreatePrint(BaseView* view, const char* fileName, bool preview) override;
-    PlatformControl* CreatePrintLine(BaseView* view, int row, int column, int width, eSigns sign,
-                                     int pointSize, int length, eLineStyles style,
+    PlatformControl* CreateValue(ControlListener* view, int maxChars, int columns) override;
+    PlatformControl* CreateInstruction(ControlListener* view) override;
+    PlatformControl* CreateBitmap(ControlListener* view) override;
+    PlatformControl* CreatePrint(ControlListener* view, const char* fileName,
+                                 bool preview) override;
+    PlatformControl* CreatePrintLine(ControlListener* view, int row, int column, int width,
+                                     eSigns sign, int pointSize, int length, eLineStyles style,
                                      bool horizontal) override;
-    PlatformControl* CreatePrintArrow(BaseView* view, int row, int column, int width, int endRow,
-                                      int endColumn, int endFlag) override;
-    PlatformControl* CreatePrintBitmap(BaseView* view, int row, int column,
+    PlatformControl* CreatePrintArrow(ControlListener* view, int row, int column, int width,
+                                      int endRow, int endColumn, int endFlag) override;
+    PlatformControl* CreatePrintBitmap(ControlListener* view, int row, int column,
                                        ePrintBitmap kind) override;
-    PlatformControl* CreatePrintCurrencySymbol(BaseView* view, int row, int column,
+    PlatformControl* CreatePrintCurrencySymbol(ControlListener* view, int row, int column,
                                                const char* symbol) override;
-    PlatformControl* CreatePrintString(BaseView* view, const char* text, int row, int column,
+    PlatformControl* CreatePrintString(ControlListener* view, const char* text, int row, int column,
                                        int width) override;
-    PlatformControl* CreatePrintFileTextLine(BaseView* view) override;
+    PlatformControl* CreatePrintFileTextLine(ControlListener* view) override;
     void DeleteControl(PlatformControl* control) override;
     bool StartProgram(ProgramType type, const char* text, ...) override;
     WebserviceClient* CreateSpareClientA() override { return nullptr; }
@@ -254,7 +263,7 @@ public:
 private:
     friend class TestPlatformControl;
 
-    TestPlatformControl* Make(const char* kind, BaseView* view, std::vector<int> args = {},
+    TestPlatformControl* Make(const char* kind, ControlListener* view, std::vector<int> args = {},
                               const char* title = nullptr);
     void Forget(TestPlatformControl* control);
     void Shown(TestPlatformControl& message);

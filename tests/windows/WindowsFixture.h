@@ -24,7 +24,7 @@
 // A field that passes every key on, as a text field does with the program's own keys.
 class FakeField : public wxPanel, public WxPlatformControl {
 public:
-    FakeField(wxWindow* parent, BaseView* view) : WxPlatformControl(this, true) {
+    FakeField(wxWindow* parent, ControlListener* view) : WxPlatformControl(this, true) {
         wxPanel::Create(parent, GetId(), wxDefaultPosition, wxSize(40, 19), wxWANTS_CHARS);
         SetView(view);
     }
@@ -34,7 +34,7 @@ public:
 // A field of several lines, which takes Enter as a new line.
 class FakeLines : public wxTextCtrl, public WxPlatformControl {
 public:
-    FakeLines(wxWindow* parent, BaseView* view) : WxPlatformControl(this, true) {
+    FakeLines(wxWindow* parent, ControlListener* view) : WxPlatformControl(this, true) {
         wxTextCtrl::Create(parent, GetId(), "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
         SetView(view);
     }
@@ -43,7 +43,7 @@ public:
 // A commit-bar button that counts its clicks.
 class FakeButton : public wxButton, public WxPlatformControl, public WxCommitButton {
 public:
-    FakeButton(wxWindow* parent, eButtons kind, const char* label, BaseView* view = nullptr)
+    FakeButton(wxWindow* parent, eButtons kind, const char* label, ControlListener* view = nullptr)
         : WxPlatformControl(this, true), kind_(kind) {
         wxButton::Create(parent, GetId(), label);
         SetView(view);

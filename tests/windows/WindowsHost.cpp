@@ -4,9 +4,40 @@
 
 #include "AbstractPlatformFactory.h"
 
-void WindowsHost::ViewFKey(BaseView*, int n, bool shift) {
-    calls.push_back("FKey " + std::to_string(n) + (shift ? " shift" : ""));
-    keyStatesDuringFKey.push_back(AbstractPlatformFactory::thePlatFact->GetKeyState());
+namespace {
+
+void Record(const std::string& call) {
+    if (WindowsHost::current) WindowsHost::current->calls.push_back(call);
+}
+
+}  // namespace
+
+void FakeView::OnTab(bool backward) {
+    Record(WindowsHost::tabbed(backward ? 1 : 0));
+}
+
+void FakeView::OnFunctionKey(int n, bool shift) {
+    Record("FKey " + std::to_string(n) + (shift ? " shift" : ""));
+    if (WindowsHost::current)
+        WindowsHost::current->keyStatesDuringFKey.push_back(
+            AbstractPlatformFactory::thePlatFact->GetKeyState());
+}
+
+void FakeView::OnHelp() {
+    Record("Help");
+}
+
+void FakeView::OnShortCut(int n) {
+    Record("ShortCut " + std::to_string(n));
+}
+
+bool FakeView::OnClick() {
+    Record("Clicked");
+    return clickAnswer;
+}
+
+void FakeView::OnDeselect() {
+    Record("Deselect");
 }
 
 const char* WindowsHost::GetReposStream(const char* file, const char* archive, long* length) {

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "ControlListener.h"
 #include "PlatformHost.h"
 
-// A stand-in for a view of the screen engine: the platform sees it only as a BaseView pointer
-// and reaches it through the host below.
-struct FakeView {
+// A stand-in for a view of the screen engine: the listener of the controls made for it. It
+// answers from its fields; what the platform reports to it is recorded in the calls of the
+// WindowsHost in force.
+struct FakeView : ControlListener {
     bool visible = true;
     bool enabled = true;
     bool exitAllowed = true;
@@ -24,50 +26,44 @@ struct FakeView {
     FakeView* instruction = nullptr;
     PlatformControl* control = nullptr;
 
-    BaseView* view() { return reinterpret_cast<BaseView*>(this); }
-    static FakeView& of(BaseView* view) { return *reinterpret_cast<FakeView*>(view); }
+    ControlListener* view() { return this; }
+
+    bool Showing() const override { return visible; }
+    bool Usable() const override { return visible && enabled; }
+    bool OnMouseDown() override { return true; }
+    void OnTab(bool backward) override;
+    bool FunctionKeyAllowed(int, bool) override { return fkeyAllowed; }
+    void OnFunctionKey(int n, bool shift) override;
+    void OnHelp() override;
+    bool ShortCutAllowed(int) override { return shortcutAvailable; }
+    void OnShortCut(int n) override;
+    bool OnClick() override;
+    bool MayClose() override { return exitAllowed; }
+    void OnDeselect() override;
+    PlatformControl* ShownControl() override { return control; }
+    bool BoundToModel() const override { return bound; }
+    bool TaskIsActive() override { return active; }
+    bool TaskIsDone() override { return done; }
+    bool TaskIsSubTask() override { return subTask; }
+    bool TaskHasVisibleMembers() override { return group; }
+    int ContextLayout() override { return layout; }
+    ControlListener* InstructionOfNote() override { return instruction; }
 };
 
 // Records what the windows ask of the engine.
 class WindowsHost : public PlatformHost {
 public:
-    WindowsHost() { PlatformHost::install(this); }
-    ~WindowsHost() override { PlatformHost::install(nullptr); }
+    WindowsHost() {
+        PlatformHost::install(this);
+        current = this;
+    }
+    ~WindowsHost() override {
+        PlatformHost::install(nullptr);
+        current = nullptr;
+    }
     WindowsHost(const WindowsHost&) = delete;
     WindowsHost& operator=(const WindowsHost&) = delete;
 
-    bool ViewVisible(BaseView* v) override { return v && FakeView::of(v).visible; }
-    bool ViewEnabled(BaseView* v) override {
-        return v && FakeView::of(v).visible && FakeView::of(v).enabled;
-    }
-    bool ViewLDClicked(BaseView* v) override { return v != nullptr; }
-    void ViewTabbed(BaseView* v, int backward) override { calls.push_back(tabbed(backward)); }
-    bool ViewFKeyAllowed(BaseView* v, int n, bool) override { return FakeView::of(v).fkeyAllowed; }
-    void ViewFKey(BaseView* v, int n, bool shift) override;
-    void ViewHelp(BaseView*) override { calls.push_back("Help"); }
-    bool ViewShortCutAvailable(BaseView* v, int) override {
-        return FakeView::of(v).shortcutAvailable;
-    }
-    void ViewShortCut(BaseView*, int n) override {
-        calls.push_back("ShortCut " + std::to_string(n));
-    }
-    bool ViewClicked(BaseView* v) override {
-        calls.push_back("Clicked");
-        return FakeView::of(v).clickAnswer;
-    }
-    bool ViewExit(BaseView* v) override { return FakeView::of(v).exitAllowed; }
-    void ViewDeselect(BaseView*) override { calls.push_back("Deselect"); }
-    PlatformControl* ViewPlatformControl(BaseView* v) override { return FakeView::of(v).control; }
-    bool ViewBoundToModel(BaseView* v) override { return FakeView::of(v).bound; }
-    bool TaskIsActive(BaseView* v) override { return FakeView::of(v).active; }
-    bool TaskIsDone(BaseView* v) override { return FakeView::of(v).done; }
-    bool TaskIsSubTask(BaseView* v) override { return FakeView::of(v).subTask; }
-    bool TaskHasVisibleMembers(BaseView* v) override { return FakeView::of(v).group; }
-    int ContextLayout(BaseView* v) override { return FakeView::of(v).layout; }
-    BaseView* NoteInstruction(BaseView* v) override {
-        FakeView* i = FakeView::of(v).instruction;
-        return i ? i->view() : nullptr;
-    }
     int MessageHelpTopic() override { return helpTopic; }
     void SetMessageHelpTopic(int topic) override { helpTopic = topic; }
     const char* GetMelding(int number, bool* found) override {
@@ -84,6 +80,8 @@ public:
     std::vector<int> keyStatesDuringFKey;
     std::map<int, std::string> texts;
     int helpTopic = 0;
+
+    static inline WindowsHost* current = nullptr;
 
 private:
     std::map<std::string, std::string> files_;
