@@ -17,18 +17,14 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/image.h>
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
-#include <wx/strconv.h>
 #include <wx/sysopt.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "EString.h"
 #include "PlatformHost.h"
 #include "TextConv.h"
-#include "UrlEncode.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
 #include "WxCompactStyle.h"
@@ -113,15 +109,6 @@ void readIniSetting(const char* section, const char* key, char* buffer, int leng
     const size_t size = std::min(text.size(), static_cast<size_t>(length - 1));
     std::memcpy(buffer, text.data(), size);
     buffer[size] = '\0';
-}
-
-// The display form of a text to wide characters: the toolkit's conversion in a UTF-8 locale,
-// else the C library's conversion of the process locale; Latin-1 when neither reads it.
-wxString fromDisplay(const char* text) {
-    const bool utf8 = wxLocale::GetSystemEncoding() == wxFONTENCODING_UTF8;
-    wxString wide(text, utf8 ? *wxConvCurrent : static_cast<const wxMBConv&>(wxConvLibc));
-    if (wide.empty() && *text) wide = wxString(text, wxConvISO8859_1);
-    return wide;
 }
 
 }  // namespace
@@ -502,30 +489,6 @@ Pen* WxFactory::GetPen() {
     return pen;
 }
 
-// --- Clients of the submission service ---
-
-WebserviceClient* WxFactory::CreateSpareClientA() {
-    return nullptr;
-}
-
-// A new submission client from the installed maker; none (kNotAvailable) without a maker.
-WebserviceClient* WxFactory::CreateVexaClient() {
-    SetStatus(0);
-    if (!vexaClientMaker_) {
-        SetStatus(kNotAvailable);
-        return nullptr;
-    }
-    return vexaClientMaker_();
-}
-
-WebserviceClient* WxFactory::CreatePINClient() {
-    return nullptr;
-}
-
-WebserviceClient* WxFactory::CreateSpareClientB() {
-    return nullptr;
-}
-
 // --- Help ---
 
 bool WxFactory::StartProgram(ProgramType type, const char* text, ...) {
@@ -720,41 +683,6 @@ void WxFactory::AdjustTextWidth(char* text, int columns) {
     } while (!kept.empty() && width(kept) > available - dots);
     const size_t at = std::min(kept.empty() ? 0 : kept.size() - 1, length - 3);
     std::memcpy(text + at, "...", 4);
-}
-
-std::string WxFactory::AdjustTextToASCII(const char* text, bool) {
-    std::string out(text ? text : "");
-    const int euro = WxFonts::EuroPosition();
-    for (char& c : out) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 128) continue;
-        c = euro >= 1 && byte == euro ? 'e' : etConvertToUNOB(byte);
-    }
-    return out;
-}
-
-bool WxFactory::AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
-                                   int length, bool) {
-    const char* text = source ? source : "";
-    std::string result;
-    if (from == eEncodingDisplay && to == eEncodingInternal) {
-        result = ToModelText(fromDisplay(text));
-        std::replace(result.begin(), result.end(), '\t', ' ');
-    } else {
-        result = AdjustTextToASCII(text, true);
-    }
-    if (target && length != 0) {
-        const size_t copied =
-            length < 0 ? result.size() : std::min(result.size(), static_cast<size_t>(length - 1));
-        std::memmove(target, result.data(), copied);
-        target[copied] = '\0';
-    }
-    return result != text;
-}
-
-bool WxFactory::URLEncode(char* text) {
-    UrlEncodeInPlace(text);
-    return true;
 }
 
 char* WxFactory::PlatformVersionInfoString(char* buffer, int size) {

@@ -36,10 +36,6 @@ public:
     static WxFactory* CreatePlatformFactory();
     // The factory in force when it is a WxFactory, else null.
     static WxFactory* Get();
-    // The maker of the submission client that CreateVexaClient hands out. The program installs
-    // the submission's maker, so that this layer does not depend on the submission library.
-    using ClientMaker = WebserviceClient* (*)();
-    static void SetVexaClientMaker(ClientMaker maker) { vexaClientMaker_ = maker; }
 
     ~WxFactory() override;
     WxFactory(const WxFactory&) = delete;
@@ -112,10 +108,6 @@ public:
     PlatformControl* CreatePrintFileTextLine(BaseView* view) override;
     void DeleteControl(PlatformControl* control) override;
     bool StartProgram(ProgramType type, const char* text, ...) override;
-    WebserviceClient* CreateSpareClientA() override;
-    WebserviceClient* CreateVexaClient() override;
-    WebserviceClient* CreatePINClient() override;
-    WebserviceClient* CreateSpareClientB() override;
     const char* GetCurrencySymbolString() override;
     Pen* GetPen() override;
     PlatformControl* GetMainScreen() override;
@@ -144,11 +136,6 @@ public:
     bool UseTooltipInfo() override;
     bool SetTooltipInfo(bool on) override;
     void AdjustTextWidth(char* text, int columns) override;
-    bool AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
-                            int length, bool flag) override;
-    uint32_t int32Swap(uint32_t value) override { return value; }
-    uint16_t int16Swap(uint16_t value) override { return value; }
-    bool URLEncode(char* text) override;
     char* PlatformVersionInfoString(char* buffer, int size) override;
     void PlatformTrace(const char* a, const char* b, const char* c) override {}
     bool startBrowser(const char* url, bool newWindow) override;
@@ -170,9 +157,6 @@ public:
     bool InitHelp();
     // The name of the single-instance lock in the user's home directory: ".<program>-<login>".
     static std::string InstanceLockName();
-    // Model text to its plain form: bytes from 128 up become their EDIFACT UNOB replacement,
-    // the euro sign of the chosen font encoding "e".
-    static std::string AdjustTextToASCII(const char* text, bool unused);
     // The pen with its pixel position.
     WxPen& GetWxPen() { return *pen; }
 
@@ -186,8 +170,6 @@ public:
     static WxSettings* _theSettings;
 
 private:
-    static inline ClientMaker vexaClientMaker_ = nullptr;
-
     WxFactory();
     // Leaves kNotAvailable for a control this build does not make.
     PlatformControl* NotAvailable();

@@ -7,9 +7,8 @@
 #include "PlatformControl.h"
 #include "PlatformTypes.h"
 
-// Views and clients of the screen engine and the submission; the factory only passes them on.
+// Views of the screen engine; the factory only passes them on.
 class BaseView;
-class WebserviceClient;
 
 // The one object through which the screen engine reaches the widget toolkit: it makes the
 // control of every view and offers the platform services. There is one per process, reached
@@ -110,11 +109,6 @@ public:
     // Starts a program; only ProgramHelp does anything (text: the help topic as a decimal
     // number, 0 or no number for the contents).
     virtual bool StartProgram(ProgramType type, const char* text, ...) = 0;
-    virtual WebserviceClient* CreateSpareClientA() = 0;
-    // A new client for the submission service, already created; the caller owns it.
-    virtual WebserviceClient* CreateVexaClient() = 0;
-    virtual WebserviceClient* CreatePINClient() = 0;
-    virtual WebserviceClient* CreateSpareClientB() = 0;
     virtual const char* GetCurrencySymbolString() = 0;
     virtual Pen* GetPen() = 0;
     virtual PlatformControl* GetMainScreen() = 0;
@@ -152,15 +146,6 @@ public:
     virtual bool SetTooltipInfo(bool on) = 0;
     // Shortens the text in place with "..." so that it fits the given number of grid columns.
     virtual void AdjustTextWidth(char* text, int columns) = 0;
-    // Converts between the internal and the display encoding (see WxFactory). With a target,
-    // copies at most length bytes (-1: all) and terminates it. True when the result differs from
-    // the source.
-    virtual bool AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
-                                    int length, bool flag) = 0;
-    virtual uint32_t int32Swap(uint32_t value) = 0;
-    virtual uint16_t int16Swap(uint16_t value) = 0;
-    // Form-encodes the text in place; the buffer must hold three times its length plus one.
-    virtual bool URLEncode(char* text) = 0;
     virtual char* PlatformVersionInfoString(char* buffer, int size) = 0;
     virtual void PlatformTrace(const char* a, const char* b, const char* c) = 0;
     virtual bool startBrowser(const char* url, bool newWindow) = 0;

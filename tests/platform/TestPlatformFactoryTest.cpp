@@ -85,11 +85,6 @@ TEST(TestPlatformFactory, PageLengthAndPrintRefusalReportThroughTheLastResult) {
     factory.SetPrintRefusal(1);
     EXPECT_EQ(factory.CreatePrint(nullptr, "", true), nullptr);
     EXPECT_EQ(factory.GetLastResult(), 1);
-
-    char buffer[8] = "";
-    factory.AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "abcdefghij", buffer,
-                               sizeof buffer, false);
-    EXPECT_STREQ(buffer, "abcdefg");
 }
 
 }  // namespace
