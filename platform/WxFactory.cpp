@@ -62,9 +62,6 @@ WxSettings* WxFactory::_theSettings = nullptr;
 
 namespace {
 
-// The currency symbol, filled on first use.
-char gCurrencySymbol[2] = "";
-
 const char* const kFontFailure =
     "Het programma kan het eigen lettertype niet installeren en ook geen alternatief "
     "lettertype kiezen.\nStart het programma (opnieuw) met -L '' als argument om een (ander) "
@@ -118,7 +115,6 @@ void readIniSetting(const char* section, const char* key, char* buffer, int leng
 WxFactory::WxFactory() {
     _status = 0;
     _keyState = 0;
-    gCurrencySymbol[0] = '\0';
     pen = new WxPen;
     _theBitmaps = new WxBitmaps;
     _theFonts = new WxFonts;
@@ -237,11 +233,6 @@ void WxFactory::Terminate() {
 
 // --- Controls ---
 
-PlatformControl* WxFactory::NotAvailable() {
-    SetStatus(kNotAvailable);
-    return nullptr;
-}
-
 void WxFactory::PrepareControls() {
     SetStatus(0);
     WxEventHandler::Create();
@@ -258,9 +249,8 @@ PlatformControl* WxFactory::GetSplashScreen() {
     return nullptr;
 }
 
-// The operations below make the controls of the screens, panes, input fields, message boxes,
-// printing, the progress dialog and the file manager; they come with those controls. Until
-// then each leaves kNotAvailable and the view lives without a control.
+// The controls of the screens, panes, input fields and message boxes, the progress dialog and
+// the file manager.
 PlatformControl* WxFactory::CreateMain(BaseView* view, const char* title) {
     mainScreen_ = Make<WxControlMain>(view, title);
     return mainScreen_;
@@ -419,56 +409,6 @@ PlatformControl* WxFactory::CreateBitmap(BaseView* view) {
     bitmap->SetText(PlatformHost::get().ViewText(view));
     return CreatedOrNull(bitmap, bitmap->Create(view));
 }
-PlatformControl* WxFactory::CreatePrint(BaseView* view, const char* fileName, bool preview) {
-    SetStatus(0);
-    auto* job = new WxControlPrint;
-    if (job->Create(view, fileName, preview)) return job;
-    delete job;
-    return SetStatus(1), nullptr;
-}
-PlatformControl* WxFactory::CreatePrintLine(BaseView* view, int row, int column, int width,
-                                            eSigns sign, int pointSize, int length,
-                                            eLineStyles style, bool horizontal) {
-    SetStatus(0);
-    auto* line = new WxControlPrintLine;
-    line->Create(view, row, column, width, sign, pointSize, length, style, horizontal);
-    return line;
-}
-PlatformControl* WxFactory::CreatePrintArrow(BaseView* view, int row, int column, int width,
-                                             int endRow, int endColumn, int endFlag) {
-    SetStatus(0);
-    auto* arrow = new WxControlPrintArrow;
-    arrow->Create(view, row, column, width, endRow, endColumn, endFlag);
-    return arrow;
-}
-PlatformControl* WxFactory::CreatePrintBitmap(BaseView* view, int row, int column,
-                                              ePrintBitmap kind) {
-    SetStatus(0);
-    auto* bitmap = new WxControlPrintBitmap;
-    bitmap->Create(view, row, column, kind);
-    return bitmap;
-}
-PlatformControl* WxFactory::CreatePrintCurrencySymbol(BaseView* view, int row, int column,
-                                                      const char* symbol) {
-    SetStatus(0);
-    auto* currency = new WxControlPrintCurrencySymbol;
-    currency->Create(view, row, column, symbol);
-    return currency;
-}
-PlatformControl* WxFactory::CreatePrintString(BaseView* view, const char* text, int row, int column,
-                                              int width) {
-    SetStatus(0);
-    auto* string = new WxControlPrintString;
-    string->Create(view, text, row, column, width);
-    return string;
-}
-PlatformControl* WxFactory::CreatePrintFileTextLine(BaseView* view) {
-    SetStatus(0);
-    auto* line = new WxControlPrintFileTextLine;
-    line->Create(view);
-    return line;
-}
-
 void WxFactory::DeleteControl(PlatformControl* control) {
     SetStatus(0);
     if (control && control == mainScreen_) mainScreen_ = nullptr;
@@ -518,32 +458,6 @@ bool WxFactory::IsBusy() {
     return wxIsBusy();
 }
 
-// --- Printer hooks ---
-
-int WxFactory::PrinterPageLength() {
-    SetStatus(0);
-    return SetStatus(72);
-}
-
-int WxFactory::PrinterEndPage() {
-    return SetStatus(0);
-}
-
-// Advances the print job to its next page.
-int WxFactory::PrinterNewPage() {
-    if (WxControlPrint* job = WxControlPrint::GetPrintControl(); job && !job->ToFile())
-        job->nextPrepPage();
-    return SetStatus(0);
-}
-
-int WxFactory::PrinterStart() {
-    return SetStatus(0);
-}
-
-int WxFactory::PrinterStop() {
-    return SetStatus(0);
-}
-
 // --- Result and key state ---
 
 int WxFactory::GetLastResult() {
@@ -563,104 +477,8 @@ void WxFactory::SetKeyState(int bits) {
     _keyState = bits;
 }
 
-// --- Colours, fonts and settings ---
-
-void WxFactory::SetColor(eColoredItems item, int red, int green, int blue) {
-    WxColors::SetColor(item,
-                       wxColour(static_cast<unsigned char>(red), static_cast<unsigned char>(green),
-                                static_cast<unsigned char>(blue)));
-}
-
-bool WxFactory::UseRescaling() {
-    return WxSettings::UseRescaling();
-}
-
-bool WxFactory::SetRescaling(bool on) {
-    if (on != UseRescaling()) {
-        auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
-        auto* frame = main ? dynamic_cast<wxTopLevelWindow*>(main->getWxHandle(false)) : nullptr;
-        if (frame) frame->ShowFullScreen(on, wxFULLSCREEN_ALL);
-        WxSettings::SetRescaling(on);
-        PlatformHost::get().ReloadContent();
-        if (frame) frame->Refresh(true);
-    }
-    return UseRescaling();
-}
-
-bool WxFactory::UseSystemColors() {
-    return WxSettings::UseSystemColours();
-}
-
-bool WxFactory::SetSystemColors(bool on) {
-    if (on != UseSystemColors()) {
-        if (on)
-            WxSettings::ChangeColourSettings();
-        else
-            WxSettings::RestoreColourSettings();
-    }
-    return UseSystemColors();
-}
-
-bool WxFactory::UseScreenReader() {
-    return WxSettings::UseScreenReader();
-}
-
-bool WxFactory::SetScreenReader(bool on) {
-    if (on != UseScreenReader()) WxSettings::SetScreenReader(on);
-    return UseScreenReader();
-}
-
-bool WxFactory::UseTooltipInfo() {
-    return WxSettings::UseTooltipInfo();
-}
-
-bool WxFactory::SetTooltipInfo(bool on) {
-    if (on != UseTooltipInfo()) WxSettings::SetTooltipInfo(on);
-    return UseTooltipInfo();
-}
-
 void WxFactory::ClearMessageStack() {
     PlatformHost::get().ClearMessages();
-}
-
-void WxFactory::ReloadFonts() {
-    if (!_theFonts) return;
-    _theFonts->Unload();
-    _theFonts->Init();
-    auto notify = [](wxWindow* window, auto& self) -> void {
-        wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
-        event.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(event);
-        for (wxWindow* child : window->GetChildren())
-            self(child, self);
-    };
-    for (wxWindow* top : wxTopLevelWindows)
-        notify(top, notify);
-    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
-    if (wxWindow* window = main ? main->getWxHandle(false) : nullptr) {
-        wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
-        event.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(event);
-    }
-}
-
-void WxFactory::RefreshColors() {
-    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
-    wxWindow* window = main ? main->getWxHandle(false) : nullptr;
-    if (!window) return;
-    wxSysColourChangedEvent event;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-const char* WxFactory::GetCurrencySymbolString() {
-    SetStatus(0);
-    if (!gCurrencySymbol[0]) {
-        const int euro = WxFonts::EuroPosition();
-        gCurrencySymbol[0] = euro >= 1 ? static_cast<char>(euro) : 'e';
-        gCurrencySymbol[1] = '\0';
-    }
-    return gCurrencySymbol;
 }
 
 // --- Text ---
@@ -683,24 +501,4 @@ void WxFactory::AdjustTextWidth(char* text, int columns) {
     } while (!kept.empty() && width(kept) > available - dots);
     const size_t at = std::min(kept.empty() ? 0 : kept.size() - 1, length - 3);
     std::memcpy(text + at, "...", 4);
-}
-
-char* WxFactory::PlatformVersionInfoString(char* buffer, int size) {
-    if (!buffer || size <= 0) return buffer;
-    const std::string os = ToModelText(wxGetOsDescription());
-    const std::string toolkit = ToModelText(wxGetLibraryVersionInfo().GetVersionString());
-    std::snprintf(buffer, static_cast<size_t>(size), "%s.\n%s.", os.c_str(), toolkit.c_str());
-    return buffer;
-}
-
-bool WxFactory::startBrowser(const char* url, bool newWindow) {
-    return wxLaunchDefaultBrowser(FromModelText(url ? url : ""),
-                                  newWindow ? wxBROWSER_NEW_WINDOW : 0);
-}
-
-bool WxFactory::copyStringToClipboard(const char* text) {
-    if (!wxTheClipboard->Open()) return false;
-    const bool set = wxTheClipboard->SetData(new wxTextDataObject(FromModelText(text)));
-    wxTheClipboard->Close();
-    return set;
 }

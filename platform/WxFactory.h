@@ -23,15 +23,11 @@ class wxSingleInstanceChecker;
 // program file name, the resource directory, the message stack, message texts) it takes from
 // the installed PlatformHost, which the engine installs before it calls Init.
 //
-// The controls and services of the later parts of the platform layer (the screens, panes and
-// input controls, message boxes, printing, the progress dialog, the file manager and the
-// submission client) are not part of this build yet: their Create operations return null and
-// leave the last-result code kNotAvailable.
+// It implements every part of the platform, one source file for each: the session and the
+// controls here (with the help book), the printer in WxPrintDevice.cpp, the display settings in
+// WxDisplaySettings.cpp and the desktop's services in WxDesktopServices.cpp.
 class WxFactory : public AbstractPlatformFactory {
 public:
-    // The last-result code of an operation whose control this build does not make.
-    static constexpr int kNotAvailable = -1;
-
     // Makes the factory and stores it in thePlatFact.
     static WxFactory* CreatePlatformFactory();
     // The factory in force when it is a WxFactory, else null.
@@ -171,8 +167,6 @@ public:
 
 private:
     WxFactory();
-    // Leaves kNotAvailable for a control this build does not make.
-    PlatformControl* NotAvailable();
 
     // Makes a control of class T for the view: the status cleared, the event routing and the
     // compact toolkit style in place (once), then T constructed and created. A T constructed
@@ -194,5 +188,7 @@ private:
     void PrepareControls();
 
     PlatformControl* mainScreen_ = nullptr;
+    // The currency symbol, filled on first use.
+    char currencySymbol_[2] = "";
     wxHtmlHelpController* helpController_ = nullptr;
 };

@@ -146,7 +146,7 @@ enum ProgramType : int32_t {
     ProgramHelp = 1,
 };
 
-// Modifier keys asked of AbstractPlatformFactory::getKeyState.
+// Modifier keys asked of PlatformSession::getKeyState.
 enum eVirtualKeyCode : int32_t {
     eVirtualKeyShift = 1,
     eVirtualKeyControl = 2,
