@@ -8,7 +8,16 @@
 // checks that a ticked household kind of income is matched by a ticked person, and the balance
 // values of the return message.
 
-#include "Box1Parts.h"
+#include "EigenWoningen.h"
+#include "Loon.h"
+#include "ReisAftrek.h"
+#include "Resultaat.h"
+#include "Vinkjes.h"
+
+// Other income, negative items, income provisions and exempt income of officials.
+#include "InkVoorziening.h"
+#include "Overig.h"
+#include "Vrijfunc.h"
 
 class CBox1 : public Component {
 public:

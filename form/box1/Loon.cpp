@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "Loon.h"
+
 #include "Box1.h"
 #include "Box1Rekenen.h"
 #include "ModelPad.h"

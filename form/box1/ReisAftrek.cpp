@@ -2,6 +2,8 @@
 // prorated over the period and the days a week, the cap, the reimbursement, the checks and the
 // values of the return message.
 
+#include "ReisAftrek.h"
+
 #include "Box1.h"
 #include "Box1Rekenen.h"
 #include "GOM.h"

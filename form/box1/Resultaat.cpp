@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "Resultaat.h"
+
 #include "Box1.h"
 #include "Box1Rekenen.h"
 #include "ModelHost.h"

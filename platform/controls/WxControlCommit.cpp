@@ -5,6 +5,7 @@
 #include "WxColors.h"
 #include "WxCommitButton.h"
 #include "WxControlContent.h"
+#include "WxControlScreen.h"
 #include "WxFactory.h"
 #include "WxPen.h"
 
@@ -55,23 +56,12 @@ wxSizer* WxControlCommit::InitializeSizer() {
 void WxControlCommit::AddToSizer(WxPlatformControl* child) {
     auto* button = dynamic_cast<WxCommitButton*>(child);
     if (!button || !child->getWxHandle() || !left_) return;
-    switch (button->GetButtonKind()) {
-        case eButtonCancel:
-        case eButtonNext:
-        case eButtonPrevious:
-            left_->Add(child->getWxHandle(), 0);
-            break;
-        case eButtonOk:
-        case eButtonStop:
-        case eButtonContinue:
-        case eButtonContinuePopup:
-        case eButtonSend:
-        case eButtonSign:
-            right_->Add(child->getWxHandle(), 0);
-            break;
-        default:
-            break;
-    }
+    // The main button (the one Enter clicks) stands on the right, the others on the left.
+    const eButtons kind = button->GetButtonKind();
+    if (WxControlScreen::IsDefaultKind(kind))
+        right_->Add(child->getWxHandle(), 0);
+    else if (kind == eButtonCancel || kind == eButtonNext || kind == eButtonPrevious)
+        left_->Add(child->getWxHandle(), 0);
 }
 
 void WxControlCommit::WxOnSysColourChanged(wxSysColourChangedEvent& event) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <wx/dcclient.h>
+#include <wx/utils.h>
 
 #include "AbstractPlatformFactory.h"
 #include "ControlEvents.h"
@@ -267,7 +268,14 @@ void WxControlIText::WxOnFocus(bool gained) {
     if (!gained) StopTimer();
     mLimitTold = false;
     FormatOnFocusChange(gained);
-    if (gained && !HasFlag(wxTE_MULTILINE) && HasFlag(wxTE_RIGHT)) SetInsertionPointEnd();
+    if (!gained || HasFlag(wxTE_MULTILINE)) return;
+    // Entered by the keyboard or by the program (Tab, a screen opening, a refusal), a field's
+    // text is selected, so that what the user types replaces it. A click places the caret where
+    // it was clicked; an amount then keeps its caret at the end.
+    if (!wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        SelectAll();
+    else if (HasFlag(wxTE_RIGHT))
+        SetInsertionPointEnd();
 }
 
 void WxControlIText::FormatOnFocusChange(bool gained) {

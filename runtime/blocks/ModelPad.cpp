@@ -8,6 +8,7 @@ namespace modelpad {
 
 namespace {
 NaamWaarnemer* gWaarnemer = nullptr;
+PadLezer* gPadLezer = nullptr;
 }  // namespace
 
 ScopedNaamWaarnemer::ScopedNaamWaarnemer(NaamWaarnemer* waarnemer) : m_vorige(gWaarnemer) {
@@ -65,6 +66,10 @@ EVariant LeesPad(Component* owner, const char* pad) {
 }
 
 EVariant LeesVanafRoot(const char* pad) {
+    if (gPadLezer && pad) {
+        EVariant v = gPadLezer->VanafRoot(pad);
+        if (!v.IsNone()) return v;
+    }
     int object = -1;
     int member = -1;
     GomRefType kind = GRT_NONE;
@@ -74,6 +79,80 @@ EVariant LeesVanafRoot(const char* pad) {
     MeldNaam(Component::Index(Component::RootIndex()), pad, gevonden);
     if (!gevonden) return EVariant();
     return c->Method(member, EVariant::NULLVariant, false);
+}
+
+EVariant PadLezer::Lid(Component*, const std::string&, const std::string&) {
+    return EVariant();
+}
+
+EVariant PadLezer::Geldt(Component*, const std::string&) {
+    return EVariant();
+}
+
+EVariant PadLezer::VanafRoot(const std::string&) {
+    return EVariant();
+}
+
+ZetPadLezer::ZetPadLezer(PadLezer* lezer) : m_vorige(gPadLezer) {
+    gPadLezer = lezer;
+}
+
+ZetPadLezer::~ZetPadLezer() {
+    gPadLezer = m_vorige;
+}
+
+Component* KindOp(Component* start, const char* pad) {
+    if (!start || !pad) return nullptr;
+    Component* c = start;
+    const std::string tekst(pad);
+    std::size_t van = 0;
+    while (van <= tekst.size()) {
+        std::size_t tot = tekst.find('.', van);
+        if (tot == std::string::npos) tot = tekst.size();
+        const std::string naam = tekst.substr(van, tot - van);
+        // After a name that leads nowhere the rest is still reported, asked of nothing.
+        const int id = c ? Component::ObjectID(naam.c_str(), c->Item()) : -1;
+        Component* kind = id >= 0 ? Component::Index(id) : nullptr;
+        if (kind && kind->Base() != c && kind->Base() != c->Ander()) kind = nullptr;
+        MeldNaam(c, naam.c_str(), kind != nullptr, true);
+        c = kind;
+        van = tot + 1;
+    }
+    return c;
+}
+
+EVariant LeesOp(Component* start, const char* pad, const char* lid) {
+    if (gPadLezer && pad && lid) {
+        EVariant v = gPadLezer->Lid(start, pad, lid);
+        if (!v.IsNone()) return v;
+    }
+    return Lees(KindOp(start, pad), lid);
+}
+
+bool GeldigOp(Component* start, const char* pad) {
+    if (gPadLezer && pad) {
+        const EVariant v = gPadLezer->Geldt(start, pad);
+        if (!v.IsNone()) return Bool(v);
+    }
+    Component* c = KindOp(start, pad);
+    return c && c->Valid();
+}
+
+EVariant RoepOp(Component* start, const char* pad, const char* lid,
+                const std::function<EVariant()>& roep) {
+    if (gPadLezer && pad && lid) {
+        EVariant v = gPadLezer->Lid(start, pad, lid);
+        if (!v.IsNone()) return v;
+    }
+    return roep();
+}
+
+EVariant RoepVanafRoot(const char* pad, const std::function<EVariant()>& roep) {
+    if (gPadLezer && pad) {
+        EVariant v = gPadLezer->VanafRoot(pad);
+        if (!v.IsNone()) return v;
+    }
+    return roep();
 }
 
 void Zet(Component* c, const char* lid, const EVariant& waarde) {

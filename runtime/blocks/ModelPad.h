@@ -5,6 +5,7 @@
 // box 1, the division) whatever class builds them. A name that leads nowhere reads as the empty
 // value and takes no write, so a rule keeps working while such a section holds fewer children.
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -68,6 +69,49 @@ bool Aangevinkt(Component* c);
 void NietDone(Component* c);
 // Resets (Component::Reset) each child of owner called by one of the names, where it exists.
 void ResetKinderen(Component* owner, std::initializer_list<const char*> namen);
+// ---- Reads of other sections by path, which a test may answer in their place ----
+
+// The component at pad (child names joined by ".") below start: each name must be a child of the
+// component before it or, for a section both persons share, of that component's counterpart (a
+// shared section of the same name elsewhere does not stand in for a missing child). Null where a
+// name leads nowhere.
+Component* KindOp(Component* start, const char* pad);
+// The member or rule lid of the component at pad below start, read plainly; the none value when
+// either is not there (the section is not built yet).
+EVariant LeesOp(Component* start, const char* pad, const char* lid);
+// Whether the component at pad below start applies; false when it is not there.
+bool GeldigOp(Component* start, const char* pad);
+// An operation outside the member tables (never read by name) that a test answers for pad and
+// lid below start: what the installed reader answers, else the result of roep.
+EVariant RoepOp(Component* start, const char* pad, const char* lid,
+                const std::function<EVariant()>& roep);
+// The same for an operation named by a model path from the root ("aangever.HulpTSZBedrag()").
+EVariant RoepVanafRoot(const char* pad, const std::function<EVariant()>& roep);
+
+// What a test answers for sections that are not under test, before the model is asked. Each
+// answer is the none value for "not known here": the model answers then.
+class PadLezer {
+public:
+    virtual ~PadLezer() = default;
+    // The member or rule lid of the component at pad below start (LeesOp, RoepOp).
+    virtual EVariant Lid(Component* start, const std::string& pad, const std::string& lid);
+    // Whether the component at pad below start applies (GeldigOp): a yes/no value.
+    virtual EVariant Geldt(Component* start, const std::string& pad);
+    // The member or rule at a model path from the root (LeesVanafRoot, RoepVanafRoot).
+    virtual EVariant VanafRoot(const std::string& pad);
+};
+// Installs a reader for its lifetime and puts the one before back after it.
+class ZetPadLezer {
+public:
+    explicit ZetPadLezer(PadLezer* lezer);
+    ~ZetPadLezer();
+    ZetPadLezer(const ZetPadLezer&) = delete;
+    ZetPadLezer& operator=(const ZetPadLezer&) = delete;
+
+private:
+    PadLezer* m_vorige;
+};
+
 // The tick box called naam in the section called sectie of a return; null without one.
 CBool* Vinkje(Component* aangifte, const char* sectie, const char* naam);
 // Ticks or unticks a tick box (raw, no notification); nothing without one.

@@ -2,6 +2,7 @@
 // other work taken over from pre-filled data.
 
 #include "IbFixture.h"
+#include "Werk.h"
 
 namespace {
 

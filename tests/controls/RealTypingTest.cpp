@@ -2,14 +2,10 @@
 
 #include <wx/uiaction.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "CapturedStderr.h"
 #include "ControlsTestSupport.h"
 #include "FocusHandler.h"
 #include "TestFiles.h"
@@ -101,40 +97,31 @@ TEST_F(RealTypingTest, AmountSelectedAndTypedOverIsReplacedDigitByDigit) {
     EXPECT_EQ(Press({'1', '2', '3', '4', '5', '6'}), "350.001.234");
 }
 
-// Standard error of the process goes to a file while the object lives; Count reads it back.
-class CapturedErrors {
-public:
-    CapturedErrors() {
-        std::fflush(stderr);
-        saved_ = dup(2);
-        const int file = open(dir_.file("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, 2);
-        close(file);
-    }
-    ~CapturedErrors() { Restore(); }
-    // The lines written that hold the text (also copied to the real standard error).
-    int Count(const std::string& text) {
-        Restore();
-        std::ifstream in(dir_.file("stderr.txt"));
-        int count = 0;
-        for (std::string line; std::getline(in, line);) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-            if (line.find(text) != std::string::npos) ++count;
-        }
-        return count;
-    }
-
-private:
-    void Restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-    }
-    TempDir dir_;
-    int saved_ = -1;
-};
+// The program moves the focus into a field (Tab, a screen opening, a refusal): the field's text
+// is selected, so that what the user types replaces it instead of being appended to it.
+TEST_F(RealTypingTest, AFieldEnteredByTheProgramHasItsTextSelectedAndTypedOver) {
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 0, false);
+    TypeInto(view, 12, 10, false, "40000");
+    if (!field) return;
+    FakeView otherView;
+    otherView.plain = true;
+    auto* other = dynamic_cast<WxControlIText*>(Make(otherView, 10, 60, [&] {
+        return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
+    }));
+    ASSERT_NE(other, nullptr);
+    FocusHandler::SetFocus(other, false);
+    Pump(200);
+    FocusHandler::SetFocus(field, false);
+    Pump(200);
+    ASSERT_EQ(wxWindow::FindFocus(), field);
+    long from = 0;
+    long to = 0;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, field->GetLastPosition());
+    EXPECT_EQ(Press({'3', '5', '0', '0', '0'}), "35.000");
+}
 
 // A text field full to its length: further characters are refused with a word to the user, and
 // leaving the field, whose text is wider than the field, gives no text-layout complaint.
@@ -162,10 +149,11 @@ TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
     EXPECT_EQ(ToModelText(name->GetValue()), "abcdefghijkl");
     EXPECT_EQ(host.shown, (std::vector<std::string>{"In dit veld passen ten hoogste 12 tekens."}));
     EXPECT_EQ(wxWindow::FindFocus(), name);
-    CapturedErrors errors;
+    CapturedStderr errors;
+    errors.Start();
     FocusHandler::SetFocus(other, false);
     Pump(300);
-    EXPECT_EQ(errors.Count("Pango"), 0);
+    EXPECT_EQ(errors.Stop("Pango"), 0);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 // the screens write it.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Box1Fixture.h"
 #include "KortingHulp.h"
+#include "ModelPad.h"
 #include "ZQCKorting.h"
 
 class CreditsTest : public Box1Test {
@@ -24,12 +26,10 @@ protected:
 
     void SetUp() override {
         Box1Test::SetUp();
-        sHuidig = this;
-        korting::ZetPadLezer(&CreditsTest::Lees);
+        lezer = std::make_unique<modelpad::ZetPadLezer>(&andere);
     }
     void TearDown() override {
-        korting::ZetPadLezer(nullptr);
-        sHuidig = nullptr;
+        lezer.reset();
         Box1Test::TearDown();
     }
 
@@ -48,7 +48,7 @@ protected:
         Vernieuw();
     }
     void VerzamelInkomen(int persoon, long euro) {
-        Waarde(persoon, "overzicht.overzichtVerzamelInkomen", "VerzamelInkomen", B(euro));
+        Waarde(persoon, korting::pad::kVerzamelInkomen, "VerzamelInkomen", B(euro));
     }
 
     // Married all year with a joint return, a declarant whose tax before credits (500) is lower
@@ -56,7 +56,7 @@ protected:
     // the general credit is tested and its phase-out questions may be asked.
     void Uitbetaling() {
         Gezamenlijk();
-        Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(500));
+        Waarde(0, korting::pad::kAanslag, "AanslagInkTotaal", B(500));
         VerzamelInkomen(1, 10000);
     }
 
@@ -66,7 +66,7 @@ protected:
         Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
         Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
         Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
-        Waarde(0, "hulpInkomenPartner", "", EVariant(false));
+        Waarde(0, korting::pad::kHulpInkomenPartner, "", EVariant(false));
     }
 
     ZQCKorting* KA() const { return static_cast<ZQCKorting*>(A()->korting(0)); }
@@ -90,25 +90,40 @@ protected:
     Anders anders[2];
 
 private:
-    static EVariant Lees(Component* start, const char* path, const char* member) {
-        CreditsTest* t = sHuidig;
-        if (!t) return EVariant();
-        const int persoon = start == t->P() ? 1 : start == t->A() ? 0 : -1;
-        if (persoon < 0) return EVariant();
-        const Anders& a = t->anders[persoon];
-        const std::string pad(path);
-        const std::string lid(member ? member : "");
-        const auto it = a.waarden.find(pad + "|" + lid);
-        if (it != a.waarden.end()) return it->second;
-        const auto premie = [&](bool plicht, double percentage) {
-            if (lid == "PremiePlichtDagen") return plicht ? EVariant(360) : EVariant(0);
-            if (lid == "Percentage") return EVariant(percentage);
+    // Answers for the other sections of the two persons' returns.
+    class AndereSecties : public modelpad::PadLezer {
+    public:
+        explicit AndereSecties(CreditsTest* t) : m_t(t) {}
+        EVariant Lid(Component* start, const std::string& pad, const std::string& lid) override {
+            const Anders* a = Van(start);
+            if (!a) return EVariant();
+            if (const auto it = a->waarden.find(pad + "|" + lid); it != a->waarden.end())
+                return it->second;
+            const auto premie = [&](bool plicht, double percentage) {
+                if (lid == "PremiePlichtDagen") return plicht ? EVariant(360) : EVariant(0);
+                if (lid == "Percentage") return EVariant(percentage);
+                return EVariant();
+            };
+            if (pad == korting::pad::kPremieAOW) return premie(a->aow, a->aowPercentage);
+            if (pad == korting::pad::kPremieANW) return premie(a->anw, 0.011);
+            if (pad == korting::pad::kPremieAWBZ) return premie(a->awbz, 0.1215);
             return EVariant();
-        };
-        if (pad == "overzicht.overzichtAanslag.premieAOW") return premie(a.aow, a.aowPercentage);
-        if (pad == "overzicht.overzichtAanslag.premieANW") return premie(a.anw, 0.011);
-        if (pad == "overzicht.overzichtAanslag.premieAWBZ") return premie(a.awbz, 0.1215);
-        return EVariant();
-    }
-    static inline CreditsTest* sHuidig = nullptr;
+        }
+        EVariant Geldt(Component* start, const std::string& pad) override {
+            const Anders* a = Van(start);
+            if (!a) return EVariant();
+            const auto it = a->waarden.find(pad + "|");
+            return it == a->waarden.end() ? EVariant() : it->second;
+        }
+
+    private:
+        const Anders* Van(Component* start) const {
+            if (start == m_t->A()) return &m_t->anders[0];
+            if (start == m_t->P()) return &m_t->anders[1];
+            return nullptr;
+        }
+        CreditsTest* m_t;
+    };
+    AndereSecties andere{this};
+    std::unique_ptr<modelpad::ZetPadLezer> lezer;
 };

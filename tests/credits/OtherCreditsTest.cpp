@@ -2,12 +2,7 @@
 
 #include "CreditsFixture.h"
 
-namespace {
-
-constexpr const char* kMaatsch = "box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging";
-constexpr const char* kDurfkap = "box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging";
-
-}  // namespace
+namespace pad = korting::pad;
 
 TEST_F(CreditsTest, YoungDisabledCredit) {
     Alleen();
@@ -82,14 +77,14 @@ TEST_F(CreditsTest, InvestmentCreditsWithoutADivision) {
     // 0.7 %, rounded up; 70.007 drops its fraction below a cent.
     const Geval gevallen[] = {{10000, B(70)}, {10001, B(70)}, {10150, B(72)}, {0, E()}};
     for (const Geval& g : gevallen) {
-        Waarde(0, kMaatsch, "TotaalVrijgest", B(g.vrijgesteld));
-        Waarde(0, kDurfkap, "TotaalVrijgestDirect", B(g.vrijgesteld));
+        Waarde(0, pad::kMaatsch, "TotaalVrijgest", B(g.vrijgesteld));
+        Waarde(0, pad::kDurfkap, "TotaalVrijgestDirect", B(g.vrijgesteld));
         EXPECT_TRUE(Gelijk(KA()->MaatschappelijkeBeleggingen(), g.korting)) << g.vrijgesteld;
         EXPECT_TRUE(Gelijk(KA()->BeleggingenInDurfkapitaal(), g.korting)) << g.vrijgesteld;
     }
     // Scaled without the old-age-pension share: a person who pays no old-age-pension premium
     // keeps the whole credit.
-    Waarde(0, kMaatsch, "TotaalVrijgest", B(10000));
+    Waarde(0, pad::kMaatsch, "TotaalVrijgest", B(10000));
     Premies(0, false, true, true);
     EXPECT_TRUE(Gelijk(KA()->MaatschappelijkeBeleggingen(), B(70)));
 }
@@ -97,20 +92,20 @@ TEST_F(CreditsTest, InvestmentCreditsWithoutADivision) {
 TEST_F(CreditsTest, InvestmentCreditsOfDividedBox3) {
     Gezamenlijk();
     for (int persoon : {0, 1}) {
-        Waarde(persoon, kMaatsch, "TotaalVrijgest", B(20000));
-        Waarde(persoon, "verdeling.box3", "", EVariant(true));
-        Waarde(persoon, "verdeling", "", EVariant(true));
+        Waarde(persoon, pad::kMaatsch, "TotaalVrijgest", B(20000));
+        Waarde(persoon, pad::kVerdelingBox3, "", EVariant(true));
+        Waarde(persoon, pad::kVerdeling, "", EVariant(true));
     }
-    Waarde(0, "verdeling.box3.maatschBel", "Bedrag", B(12000));
-    Waarde(1, "verdeling.box3.maatschBel", "Bedrag", B(8000));
+    Waarde(0, pad::kVerdelingMaatsch, "Bedrag", B(12000));
+    Waarde(1, pad::kVerdelingMaatsch, "Bedrag", B(8000));
     EXPECT_TRUE(Gelijk(KA()->MaatschappelijkeBeleggingen(), B(84)));
     EXPECT_TRUE(Gelijk(KP()->MaatschappelijkeBeleggingen(), B(56)));
     EXPECT_TRUE(Gelijk(KA()->BERVrijstellingBelegMaatsch(), B(12000)));
     // The division applies but the person's part is empty: no credit.
-    Waarde(1, "verdeling.box3.maatschBel", "Bedrag", E());
+    Waarde(1, pad::kVerdelingMaatsch, "Bedrag", E());
     EXPECT_TRUE(KP()->MaatschappelijkeBeleggingen().IsNil());
     // The credit follows the item of box 3, the message value the division itself.
-    Waarde(0, "verdeling.box3", "", EVariant(false));
+    Waarde(0, pad::kVerdelingBox3, "", EVariant(false));
     EXPECT_TRUE(Gelijk(KA()->MaatschappelijkeBeleggingen(), B(140)));
     EXPECT_TRUE(Gelijk(KA()->BERVrijstellingBelegMaatsch(), B(12000)));
 }

@@ -3,6 +3,8 @@
 
 #include "CreditsFixture.h"
 
+namespace pad = korting::pad;
+
 TEST_F(CreditsTest, ChildQuestionNeedsLabourIncomeAboveTheThreshold) {
     Alleen();
     Loon(A(), B(4814));
@@ -196,7 +198,7 @@ TEST_F(CreditsTest, ThePayoutQuestionsAreShownInTheirOrder) {
     // his income is higher, then the partner's collective income, then (born 1991) whether his
     // parents supported him, then the phase-out questions.
     NietGezamenlijk();
-    Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(500));
+    Waarde(0, pad::kAanslag, "AanslagInkTotaal", B(500));
     Geboren(A(), 1, 1, 1991);
     ZQCKorting* k = KA();
     ZQCUitbetalingAHK* uitbetaling = k->UitbetalingAHK();
@@ -212,7 +214,7 @@ TEST_F(CreditsTest, ThePayoutQuestionsAreShownInTheirOrder) {
     EXPECT_TRUE(Bool(fipa->WRNBedragVAVTNietGevuld()));
     EXPECT_FALSE(Bool(fipa->WRNBedragVAVTGevuld()));
     EXPECT_FALSE(Bool(fipa->ERRLeegNodigVoorVERDEEL()));
-    Waarde(0, "teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV", "wBedragVT", B(100));
+    Waarde(0, pad::kVoorlopigeTeruggaaf, "wBedragVT", B(100));
     EXPECT_TRUE(Bool(fipa->WRNBedragVAVTGevuld()));
     EXPECT_FALSE(Bool(fipa->WRNBedragVAVTNietGevuld()));
     // The income test is strict at the lower limit.
@@ -238,10 +240,10 @@ TEST_F(CreditsTest, ThePayoutQuestionsAreShownInTheirOrder) {
 
 TEST_F(CreditsTest, NoPayoutQuestionWhenTheTaxEqualsTheCombinedCredit) {
     NietGezamenlijk();
-    Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(2032));
+    Waarde(0, pad::kAanslag, "AanslagInkTotaal", B(2032));
     ZQCInkomenHogerDanVraag* vraag = KA()->UitbetalingAHK()->inkomenHogerDanVraag(0);
     EXPECT_TRUE(Gelijk(KA()->HulpGecombineerdeHeffingskorting(), B(2033)));
     EXPECT_TRUE(vraag->Valid());
-    Waarde(0, "overzicht.overzichtAanslag", "AanslagInkTotaal", B(2033));
+    Waarde(0, pad::kAanslag, "AanslagInkTotaal", B(2033));
     EXPECT_FALSE(vraag->Valid());
 }

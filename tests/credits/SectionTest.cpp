@@ -4,6 +4,8 @@
 
 #include "CreditsFixture.h"
 
+namespace pad = korting::pad;
+
 TEST_F(CreditsTest, TheSectionAppliesToThePartnerOnlyInAJointReturn) {
     Alleen();
     EXPECT_TRUE(KA()->Valid());
@@ -54,7 +56,7 @@ TEST_F(CreditsTest, TheCreditIsScaledToTheRatesThePersonPays) {
 
 TEST_F(CreditsTest, MissingPremiumDaysCountAsAFullExemption) {
     Alleen();
-    Waarde(0, "overzicht.overzichtAanslag.premieAOW", "PremiePlichtDagen", EVariant(WS_BEDRAG));
+    Waarde(0, pad::kPremieAOW, "PremiePlichtDagen", EVariant(WS_BEDRAG));
     EXPECT_TRUE(Bool(KA()->GeheelVrijstellingAOW()));
     EXPECT_TRUE(Gelijk(KA()->PercentageAOWHeffingskorting(), B(0)));
     EXPECT_FALSE(Bool(KA()->GeheelVrijstellingANW()));
@@ -145,8 +147,8 @@ TEST_F(CreditsTest, MessageValuesOfTheCredits) {
     EXPECT_TRUE(KA()->BERGeboortedatumJongsteKind() == EVariant(1, 5, 2000));
 
     // Without a division the exempt investments are the joint amounts of box 3.
-    Waarde(0, "verdeling", "", EVariant(false));
-    Waarde(0, "box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging", "TotaalVrijgest", B(10000));
+    Waarde(0, pad::kVerdeling, "", EVariant(false));
+    Waarde(0, pad::kMaatsch, "TotaalVrijgest", B(10000));
     EXPECT_TRUE(Gelijk(KA()->BERVrijstellingBelegMaatsch(), B(10000)));
     EXPECT_TRUE(KA()->BERVrijstellingBelegDurfkap().IsNil());
 }

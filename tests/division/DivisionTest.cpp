@@ -3,6 +3,7 @@
 // values of other sections are answered by a table keyed by the model path the division reads.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,14 @@ std::map<std::string, EVariant> gWaarden;
 // The whole-year partnership: -1 as the civil status says, else 0 or 1.
 int gHeleJaar = -1;
 
-EVariant LeesTabel(const char* pad) {
-    const auto it = gWaarden.find(pad);
-    return it == gWaarden.end() ? EVariant() : it->second;
-}
+// Answers every read of the division from the root by the table (none for a path not in it).
+class Tabel : public modelpad::PadLezer {
+public:
+    EVariant VanafRoot(const std::string& pad) override {
+        const auto it = gWaarden.find(pad);
+        return it == gWaarden.end() ? EVariant() : it->second;
+    }
+};
 
 // The root with the household's whole-year partnership given by the test.
 class TestRoot : public ZQCGOM {
@@ -39,32 +44,26 @@ std::string Tekst(const EVariant& v) {
     return v.IsNone() || v.IsNil() ? std::string("<leeg>") : std::string(v.Get());
 }
 
-constexpr const char* kEigenWoningTotaal = "aangever.box1.eigenwoningen.Totaal()";
-constexpr const char* kEigenWoningGrootte = "aangever.box1.eigenwoningen.TotaalDisplay()";
-constexpr const char* kEigenWoningResultaat = "aangever.box1.eigenwoningen.eigenwoning.Totaal()";
-constexpr const char* kAftrekGeringeEWS = "aangever.box1.eigenwoningen.aftrekGeringeEWS.Totaal()";
-constexpr const char* kBox2Totaal = "aangever.box2.Totaal()";
-constexpr const char* kBox2Grootte = "aangever.box2.TotaalDisplay()";
-constexpr const char* kBox3Grondslag = "aangever.box3.GrondslagVoordeelSparenBeleggen()";
-constexpr const char* kMaatsch =
-    "aangever.box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest()";
-constexpr const char* kDurfkap =
-    "aangever.box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect()";
+using namespace verdeling::pad;
+constexpr const char* kMaatsch = kMaatschVrijgesteld;
+constexpr const char* kDurfkap = kDurfkapVrijgesteld;
 
 class Division : public ReturnModelTest<TestRoot> {
 protected:
     ValutaClass valuta;
+    Tabel tabel;
+    std::unique_ptr<modelpad::ZetPadLezer> lezer;
 
     void SetUp() override {
         ReturnModelTest<TestRoot>::SetUp();
         gWaarden.clear();
         gHeleJaar = -1;
-        verdeling::ZetLezer(&LeesTabel);
+        lezer = std::make_unique<modelpad::ZetPadLezer>(&tabel);
         Huishouden(true);
         Cache::Reset();
     }
     void TearDown() override {
-        verdeling::ZetLezer(nullptr);
+        lezer.reset();
         ReturnModelTest<TestRoot>::TearDown();
     }
 
@@ -80,29 +79,24 @@ protected:
     void Deel(Component* item, const EVariant& deel) { Zet(item, "wBedrag", deel); }
 };
 
-// The items dividing a joint total read by path, with that path.
-struct Item {
-    const char* naam;
-    const char* totaal;
-};
-const std::vector<Item> kItems = {
-    {"restantPGA", "aangever.aftrek.restantPGA.Totaal()"},
-    {"durfKapitaal", "aangever.aftrek.durfKapitaal.Totaal()"},
-    {"alimentatie", "aangever.aftrek.alimentatie.Totaal()"},
-    {"monumentenPanden", "aangever.aftrek.monumentenPanden.Totaal()"},
-    {"giften", "aangever.aftrek.giften.Totaal()"},
-    {"scholing", "aangever.aftrek.scholing.Totaal()"},
-    {"specZorgKosten", "aangever.aftrek.specZorgKosten.Totaal()"},
-    {"weekendBezoek", "aangever.aftrek.weekendBezoek.Totaal()"},
-    {"levensOnderhoud", "aangever.aftrek.levensOnderhoud.Totaal()"},
-    {"dividendBelasting",
-     "aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting.dividendbelasting."
-     "Bedrag()"},
-};
-
 CVerdeelBedrag* ItemVan(CVerdeling* v, const char* naam) {
     return KindVan<CVerdeelBedrag>(v, naam);
 }
+
+// The items dividing a joint total read by path.
+struct Item {
+    const char* naam;
+    // Where the item reads its joint total.
+    std::string Totaal(CVerdeling* v) const {
+        auto* item = dynamic_cast<CVerdeeldTotaal*>(ItemVan(v, naam));
+        return item ? item->TotaalPad() : std::string("<geen>");
+    }
+};
+const std::vector<Item> kItems = {
+    {"restantPGA"},      {"durfKapitaal"},      {"alimentatie"},    {"monumentenPanden"},
+    {"giften"},          {"scholing"},          {"specZorgKosten"}, {"weekendBezoek"},
+    {"levensOnderhoud"}, {"dividendBelasting"},
+};
 
 TEST_F(Division, SectionHasItsChildrenAndMemberTableInOrder) {
     const std::vector<std::string> kinderen = {
@@ -154,7 +148,7 @@ TEST_F(Division, SectionHasItsChildrenAndMemberTableInOrder) {
 
 TEST_F(Division, WithoutAWholeYearPartnerEachItemReportsTheJointTotal) {
     for (const Item& item : kItems)
-        gWaarden[item.totaal] = Bedrag(250);
+        gWaarden[item.Totaal(VA())] = Bedrag(250);
     Deel(VA()->giften(0), Bedrag(100));
     VA()->Done(EVariant(true), true);
     for (int situatie = 0; situatie < 2; ++situatie) {
@@ -202,7 +196,7 @@ TEST_F(Division, PartsAsEnteredOrEmptyOrTheTotal) {
             CGOM::CreateNewGOM(true);
             Huishouden(true);
             gWaarden.clear();
-            Waarden({{item.totaal, g.totaal}});
+            Waarden({{item.Totaal(VA()), g.totaal}});
             if (!g.aangever.IsNone()) Deel(ItemVan(VA(), item.naam), g.aangever);
             if (!g.partner.IsNone()) Deel(ItemVan(VP(), item.naam), g.partner);
             CVerdeelBedrag* a = ItemVan(VA(), item.naam);
@@ -314,8 +308,6 @@ TEST_F(Division, Box3YieldAndExemptInvestmentsInProportion) {
 }
 
 TEST_F(Division, ExemptInvestmentsWithoutAYieldBaseGoToOnePerson) {
-    constexpr const char* kInkA = "aangever.korting.HulpInkomenTotaalAangever()";
-    constexpr const char* kInkP = "aangever.korting.HulpInkomenTotaalPartner()";
     struct Geval {
         EVariant inkomenAangever;
         EVariant inkomenPartner;
@@ -336,8 +328,8 @@ TEST_F(Division, ExemptInvestmentsWithoutAYieldBaseGoToOnePerson) {
         Zet(A()->geboorte(0), "dGeboorte", g.geborenAangever);
         Waarden({{kBox3Grondslag, Bedrag(0)},
                  {kDurfkap, Bedrag(5000)},
-                 {kInkA, g.inkomenAangever},
-                 {kInkP, g.inkomenPartner}});
+                 {kInkomenAangever, g.inkomenAangever},
+                 {kInkomenPartner, g.inkomenPartner}});
         const std::string wat = Tekst(g.inkomenAangever) + "/" + Tekst(g.inkomenPartner);
         EXPECT_FALSE(VA()->box3(0)->grondslagBox3(0)->Valid()) << wat;
         EXPECT_EQ(Tekst(VA()->box3(0)->durfkapBel(0)->Bedrag()), g.aangever) << wat;
@@ -350,16 +342,16 @@ TEST_F(Division, ExemptInvestmentsWithoutAYieldBaseGoToOnePerson) {
 }
 
 TEST_F(Division, ScreenRulesWithoutAWholeYearPartner) {
-    Waarden({{"aangever.aftrek.Totaal()", Bedrag(500)},
+    Waarden({{kAftrekTotaal, Bedrag(500)},
              {kAftrekGeringeEWS, Bedrag(100)},
-             {"aangever.HulpTSZBedrag()", Bedrag(80)},
-             {"aangever.KrijgtTSZ()", EVariant(true)},
-             {"aangever.overzicht.overzichtAanslag.AanslagVerschZQNaInhoudingen()", Bedrag(700)},
-             {"partner.overzicht.overzichtAanslag.AanslagVerschZQNaInhoudingen()", Bedrag(300)},
-             {"aangever.overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", Bedrag(600)},
-             {"partner.overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", Bedrag(200)},
-             {"partner.HulpTSZBedrag()", Bedrag(50)},
-             {"aangever.overzicht.TSZ()", Bedrag(80)}});
+             {Van(kAangever, kTSZBedrag), Bedrag(80)},
+             {Van(kAangever, kKrijgtTSZ), EVariant(true)},
+             {Van(kAangever, kNaInhoudingen), Bedrag(700)},
+             {Van(kPartner, kNaInhoudingen), Bedrag(300)},
+             {Van(kAangever, kNaVoorlopigeAanslag), Bedrag(600)},
+             {Van(kPartner, kNaVoorlopigeAanslag), Bedrag(200)},
+             {Van(kPartner, kTSZBedrag), Bedrag(50)},
+             {Van(kAangever, kTSZ), Bedrag(80)}});
     gHeleJaar = 0;
     Cache::Reset();
     for (const char* regel :
@@ -402,8 +394,8 @@ TEST_F(Division, TszNameTestsTheDeclarantFirst) {
     };
     for (const Geval& g : {Geval{true, true, "u"}, Geval{true, false, "u"},
                            Geval{false, true, "Els"}, Geval{false, false, "<leeg>"}}) {
-        Waarden({{"aangever.KrijgtTSZ()", EVariant(g.aangever)},
-                 {"partner.KrijgtTSZ()", EVariant(g.partner)}});
+        Waarden({{Van(kAangever, kKrijgtTSZ), EVariant(g.aangever)},
+                 {Van(kPartner, kKrijgtTSZ), EVariant(g.partner)}});
         EXPECT_EQ(Tekst(VA()->TXTUNaamFiPaTSZ()), g.tekst) << g.aangever << g.partner;
         EXPECT_EQ(Tekst(VP()->TXTUNaamFiPaTSZ()), g.tekst) << g.aangever << g.partner;
     }
@@ -412,8 +404,8 @@ TEST_F(Division, TszNameTestsTheDeclarantFirst) {
 TEST_F(Division, AllFieldsFilledAsksEveryApplicableItemOfThisPerson) {
     // Nothing to divide: filled as soon as the section applies.
     EXPECT_TRUE(Bool(VA()->VISAlleVeldenGevuld()));
-    Waarden({{"aangever.aftrek.giften.Totaal()", Bedrag(250)},
-             {"aangever.aftrek.scholing.Totaal()", Bedrag(900)},
+    Waarden({{VA()->giften(0)->TotaalPad(), Bedrag(250)},
+             {VA()->scholing(0)->TotaalPad(), Bedrag(900)},
              {kBox3Grondslag, Bedrag(50000)},
              {kMaatsch, Bedrag(1000)}});
     Deel(VA()->scholing(0), Bedrag(900));
@@ -444,7 +436,7 @@ TEST_F(Division, PossibleReturnOfThePartnerAnswersForThePartner) {
              {kEigenWoningResultaat, EVariant(AD_WAARDE)},
              {kBox2Totaal, Bedrag(8000)},
              {kBox2Grootte, Bedrag(8000)},
-             {"aangever.aftrek.giften.Totaal()", Bedrag(1500)}});
+             {VA()->giften(0)->TotaalPad(), Bedrag(1500)}});
     Deel(VP()->box2(0), Bedrag(4000));
     Deel(VP()->giften(0), Bedrag(1000));
     EXPECT_TRUE(Bool(VA()->VISMogelijkeAangifte()));
@@ -456,7 +448,7 @@ TEST_F(Division, PossibleReturnOfThePartnerAnswersForThePartner) {
 
 TEST_F(Division, TheRootSeesSomethingToDivide) {
     EXPECT_FALSE(Bool(root->IetsTeVerdelen()));
-    Waarden({{"aangever.aftrek.giften.Totaal()", Bedrag(250)}});
+    Waarden({{VA()->giften(0)->TotaalPad(), Bedrag(250)}});
     EXPECT_TRUE(Bool(root->IetsTeVerdelen()));
 }
 

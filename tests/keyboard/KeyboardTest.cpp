@@ -12,13 +12,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -28,6 +24,7 @@
 #include "Appl.h"
 #include "BaseView.h"
 #include "ButtonController.h"
+#include "CapturedStderr.h"
 #include "ElementControllers.h"
 #include "JointCouple.h"
 #include "MainController.h"
@@ -79,6 +76,10 @@ struct Found {
     Leave enterInField;
     Leave enterOnAnswer;
     std::vector<Leave> f3;
+    // The computation screen (no field to type in): what had the focus when it opened, and
+    // Enter there.
+    std::string computationFocus;
+    Leave enterOnComputation;
     // F1 in the first field: the explanation shown in the note, and whether a help window
     // opened instead.
     std::string explanation;
@@ -90,41 +91,7 @@ struct Found {
 Found gFound;
 std::vector<std::string> gBoxes;
 
-// Standard error goes to a file for a while; what was written there is counted and copied back.
-class CapturedErrors {
-public:
-    void Start() {
-        // For a look at the program's own complaints as they come (with a debugger).
-        if (std::getenv("VELMORA_KEEP_STDERR")) return;
-        std::fflush(stderr);
-        saved_ = dup(2);
-        const int file = open(path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, 2);
-        close(file);
-    }
-    // The lines written meanwhile that hold the text.
-    int Stop(const std::string& text) {
-        if (saved_ < 0) return 0;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-        std::ifstream in(path());
-        int count = 0;
-        for (std::string line; std::getline(in, line);) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-            if (line.find(text) != std::string::npos) ++count;
-        }
-        return count;
-    }
-
-private:
-    std::string path() const { return dir_.file("stderr.txt"); }
-
-    TempDir dir_;
-    int saved_ = -1;
-};
-CapturedErrors gErrors;
+CapturedStderr gErrors;
 
 bool Set(const std::string& path, const EVariant& value) {
     int object = -1;
@@ -505,6 +472,42 @@ public:
         leave(gFound.f3[1], "INKWERK", false, f3(gFound.f3[1], kPartnerEmployer, "Visser"));
         leave(gFound.f3[2], "VBOX11", true,
               f3(gFound.f3[2], "partner.box1.loonCheck.bGeselecteerd", nullptr));
+        // The computation screen, reached with Enter from the tax credits: it has no field, its
+        // Verder has the focus, and Enter takes it.
+        steps_.push_back([this] {
+            gBoxes.clear();
+            gFound.enterOnComputation.opened = Open(Task("KORTING"));
+            return kPause;
+        });
+        steps_.push_back([this] {
+            if (ActiveName() != "BEREKEN" && ++waits_ < kWaits) {
+                // A question the screen refuses unanswered has the focus on its "Ja": Tab to
+                // "Nee", Space.
+                const std::string focus = Focused();
+                if (focus.size() > 2 && focus.compare(focus.size() - 2, 2, " J") == 0) {
+                    sim_.Char(WXK_TAB);
+                    sim_.Char(' ');
+                }
+                sim_.Char(WXK_RETURN);
+                again_ = true;
+                return kPause;
+            }
+            waits_ = 0;
+            gFound.enterOnComputation.from = ActiveName();
+            gFound.computationFocus = Focused();
+            sim_.Char(WXK_RETURN);
+            return kPause;
+        });
+        steps_.push_back([this] {
+            if (ActiveName() == "BEREKEN" && gBoxes.empty() && ++waits_ < kWaits) {
+                again_ = true;
+                return kPause;
+            }
+            waits_ = 0;
+            gFound.enterOnComputation.to = ActiveName();
+            gFound.enterOnComputation.boxes = gBoxes;
+            return 0;
+        });
         steps_.push_back([this] { return Finish(); });
     }
 
@@ -629,6 +632,16 @@ TEST(Keyboard, F3ConfirmsTheScreensOfAJointReturnFromAFieldInsideAGroup) {
     EXPECT_EQ(f.f3[1].boxes,
               (std::vector<std::string>{
                   "Vul bij deze werkgever de naam en het loon in, of maak de regel leeg."}));
+}
+
+TEST(Keyboard, TheComputationScreenWithoutFieldsIsLeftWithEnter) {
+    const Found& f = RunOnce();
+    REQUIRE_KEYS(f);
+    EXPECT_TRUE(f.enterOnComputation.opened);
+    EXPECT_EQ(f.computationFocus, "button 64");
+    EXPECT_EQ(f.enterOnComputation.from, "BEREKEN");
+    EXPECT_NE(f.enterOnComputation.to, "BEREKEN")
+        << ::testing::PrintToString(f.enterOnComputation.boxes);
 }
 
 TEST(Keyboard, F2OpensTheSettingsAndEscapeClosesThem) {

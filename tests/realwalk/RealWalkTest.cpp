@@ -17,23 +17,21 @@
 namespace realwalk {
 namespace {
 
-// A step the program cannot take yet because of a known defect: the walkthrough stops there
-// (skipped, naming the defect) unless VELMORA_REALWALK_ALL is set, so that it can be run once the
-// defect is mended.
-#define BLOCKED_BY(defect)                                                  \
-    do {                                                                    \
-        if (!std::getenv("VELMORA_REALWALK_ALL")) GTEST_SKIP() << (defect); \
-    } while (false)
-
-constexpr const char* kComputationScreenKeys =
-    "the computation screen (\"Berekening voor u\") cannot be left with the keyboard: it has no "
-    "field to type in and shows no focus; Enter, F3, and Tab, Tab, Space leave it open, so "
-    "the walkthrough cannot go on to signing and sending";
+// A step the program cannot take yet with the keyboard: the walkthrough goes on without it and
+// is reported skipped (naming the defect) at its end, unless VELMORA_REALWALK_ALL is set, so
+// that it can be run once the defect is mended.
+bool Blocked() {
+    return std::getenv("VELMORA_REALWALK_ALL") == nullptr;
+}
+constexpr const char* kSendByEnter =
+    "on the send screen, once Space has chosen the PIN signature, Enter reaches none of the "
+    "program's controls (no key event arrives), so nothing is sent and no question is shown; a "
+    "click on Verzenden asks whether to go on with an incomplete return";
 constexpr const char* kPin = "97531";
+constexpr const char* kPartnerPin = "86420";
 // Where the personal data screen shows the field of the place of residence, from the top left of
 // the main window.
 constexpr std::pair<int, int> kPlaatsField{560, 187};
-constexpr const char* kPartnerPin = "86420";
 // The name field, and a column where the screen draws the bands of the section headings with the
 // rows of the address heading and of the refund account's heading (new return, personal data).
 constexpr std::pair<int, int> kNaamField{560, 57};
@@ -105,28 +103,28 @@ protected:
         TypeTab(tax);
         TypeTab(credit);
     }
-    // Enter on every screen until the screen of the title opens; a box that refuses a screen
-    // for an unanswered question is closed (Enter) and the question (which then has the focus)
-    // answered no.
+    // Enter on every screen until the screen of the title opens. A box that refuses a screen
+    // for an unanswered question is closed (Enter) and the question (which then has the focus
+    // again) answered no; a box that a newly opened screen shows is closed.
     void ConfirmUntil(const std::string& title) {
         for (int step = 0; step < 20 && Title().find(title) == std::string::npos; ++step) {
             const std::string from = Title();
             Press(Key::kReturn);
             if (const auto box = AwaitPopup(2s); box.first) {
+                const bool refused = Title() == from;
                 Press(Key::kReturn);
                 AwaitGone(box.first);
-                AnswerNo(false);
-                continue;
+                if (refused) AnswerNo(false);
             }
-            ASSERT_TRUE(AwaitTitle("Velmora 2012")) << from;
         }
         ASSERT_NE(Title().find(title), std::string::npos) << Title();
     }
-    // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes).
+    // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
+    // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).
     void Sign(const char* pin) {
         AnswerYes();
         TypeTab(pin);
-        TypeTab(pin);
+        Type(pin);
     }
     // On the send screen: the PIN signature chosen (Space) and Verzenden (Enter); waits for the
     // requests to reach the service.
@@ -149,13 +147,13 @@ TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) 
     StartAppl();
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
-    // The place of residence: clicked (where the screen shows the field), its text selected with
-    // Home and Shift+End and typed anew.
+    // The place of residence: clicked (where the screen shows the field), left with Shift+Tab and
+    // entered again with Tab, which selects its text, so that typing replaces it.
     const xdrive::Area area = x.AreaOf(window);
     x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
     Settle();
-    x.Press(Key::kHome);
-    x.Press(Key::kEnd, xdrive::kShift);
+    BackTab();
+    Tab();
     TypeTab("Velmora-Noord");
 
     const std::vector<std::string> asked = QuitAnsweringYes();
@@ -173,6 +171,16 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    // Enter on the empty screen: its checks refuse it with a box, and it stays open.
+    Press(Key::kReturn);
+    const auto refused = AwaitPopup(10s);
+    EXPECT_NE(refused.first, 0u) << "the empty screen is not refused";
+    if (refused.first) {
+        Press(Key::kReturn);
+        AwaitGone(refused.first);
+    }
+    EXPECT_NE(Title().find("Uw persoonlijke gegevens"), std::string::npos) << Title();
+    ClickName();
     TypeDeclarant("01061960");
     ASSERT_TRUE(Confirm("Burgerlijke staat"));
     AnswerNo();       // not married
@@ -195,14 +203,12 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
                            {"Min: ingehouden loonheffing", "12.000"},
                            {"Terug te krijgen", "539"}});
 
-    // Back to the wage (Alt+Left, Vorige), the wage's text selected (Tab, Home, Shift+End) and
-    // typed anew: 30,000 gives 10,907 tax and premiums, less the same credits and 12,000 withheld:
-    // 4,737 back.
+    // Back to the wage (Alt+Left, Vorige); Tab from the employer into the wage selects its text,
+    // and 30,000 typed over it gives 10,907 tax and premiums, less the same credits and 12,000
+    // withheld: 4,737 back.
     Press(Key::kLeft, xdrive::kAlt);
     ASSERT_TRUE(AwaitTitle("Loon en uitkeringen"));
     Tab();
-    x.Press(Key::kHome);
-    x.Press(Key::kEnd, xdrive::kShift);
     TypeTab("30000");
     ASSERT_TRUE(Confirm("Andere inkomsten"));
     const auto second = PrintToFile(1, "berekening");
@@ -217,20 +223,24 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     // The tax credits ask about a child under 12 on their screen's first field: no.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
     AnswerNo(false);
+    // The computation screen has no field: its Verder has the focus and Enter takes it.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
-    BLOCKED_BY(kComputationScreenKeys);
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
     Sign(kPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    loopback->Script({TremloReply()});
-    Send(1);
-    const std::vector<RecordedRequest> requests = loopback->Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
-    EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
-    EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
-    EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
-    EXPECT_EQ(BrowserLog(), "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
+    const bool sent = !Blocked();
+    if (sent) {
+        loopback->Script({TremloReply()});
+        Send(1);
+        const std::vector<RecordedRequest> requests = loopback->Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
+        EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
+        EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
+        EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
+        EXPECT_EQ(BrowserLog(),
+                  "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
+    }
 
     // Quitting asks whether to keep the changes; yes keeps them. A new start opens the return
     // with every value.
@@ -251,8 +261,12 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_EQ(Double(Value(row + "wArbeidskorting")), 1611.0);
     EXPECT_TRUE(Bool(Value("aangever.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
-    EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
+    EXPECT_FALSE(Bool(Value("HeeftFiscalePartner()")));
+    if (sent) {
+        EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
+    }
     EXPECT_EQ(Text("aangever.verzend.handtekening.sPin1"), "");
+    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
@@ -296,38 +310,46 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     // The tax credits ask about a child under 12 on their screen's first field: no.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
     AnswerNo(false);
+    // The computation screen has no field: its Verder has the focus and Enter takes it.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
-    BLOCKED_BY(kComputationScreenKeys);
     // Both sign on their own screen; one send files both returns.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen door"));
     Sign(kPin);
     ASSERT_TRUE(Confirm("Ondertekenen door"));
     Sign(kPartnerPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    TremloReplyFields tweede;
-    tweede.berichtId = "BER-0002";
-    loopback->Script({TremloReply(), TremloReply(tweede)});
-    Send(2);
-    const std::vector<RecordedRequest> requests = loopback->Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    for (const RecordedRequest& request : requests) {
-        EXPECT_TRUE(CheckSignedRequest(request.body).verified);
-        EXPECT_EQ(request.body.find(kPin), std::string::npos);
-        EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
+    const bool sent = !Blocked();
+    if (sent) {
+        TremloReplyFields tweede;
+        tweede.berichtId = "BER-0002";
+        loopback->Script({TremloReply(), TremloReply(tweede)});
+        Send(2);
+        const std::vector<RecordedRequest> requests = loopback->Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        for (const RecordedRequest& request : requests) {
+            EXPECT_TRUE(CheckSignedRequest(request.body).verified);
+            EXPECT_EQ(request.body.find(kPin), std::string::npos);
+            EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
+        }
+        EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
     }
-    EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
 
     const std::vector<std::string> asked = QuitAnsweringYes();
     EXPECT_FALSE(asked.empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     EXPECT_TRUE(Bool(Value("HeleJaarFiscalePartner()")));
     EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
+    // Whole-year partners with nothing joint have nothing to divide.
+    EXPECT_FALSE(Bool(Value("IetsTeVerdelen()")));
     EXPECT_EQ(Text("partner.sNaam"), "A. de Vries-Bakker");
     EXPECT_EQ(Text("partner.soFi.sNr"), "123456782");
     EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
               40000.0);
     EXPECT_TRUE(Bool(Value("partner.bDone")));
-    EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
+    if (sent) {
+        EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
+    }
+    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
 }
 
 // A new return: the personal data typed on the first screen open the sections that follow them

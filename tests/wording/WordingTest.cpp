@@ -4,6 +4,7 @@
 // path, as the texts name it.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "../return/ReturnFixture.h"
@@ -77,20 +78,27 @@ public:
 };
 
 // The joint values the division reads: a gifts total to divide.
-EVariant DeelbareGiften(const char* pad) {
-    return std::string(pad) == "aangever.aftrek.giften.Totaal()" ? EVariant(250) : EVariant();
-}
+class DeelbareGiften : public modelpad::PadLezer {
+public:
+    EVariant VanafRoot(const std::string& pad) override {
+        ZQCAGOM* root = ZQCAGOM::Root();
+        const char* giften = root ? root->Aangever()->verdeling(0)->giften(0)->TotaalPad() : "";
+        return pad == giften ? EVariant(250) : EVariant();
+    }
+};
 
 class Wording : public ReturnModelTest<TestRoot> {
 protected:
     ValutaClass valuta;  // the tax-year parameters the rules read
+    DeelbareGiften giften;
+    std::unique_ptr<modelpad::ZetPadLezer> lezer;
 
     void SetUp() override {
         ReturnModelTest<TestRoot>::SetUp();
-        verdeling::ZetLezer(&DeelbareGiften);
+        lezer = std::make_unique<modelpad::ZetPadLezer>(&giften);
     }
     void TearDown() override {
-        verdeling::ZetLezer(nullptr);
+        lezer.reset();
         ReturnModelTest<TestRoot>::TearDown();
     }
 

@@ -2,6 +2,8 @@
 // a person of 65, and the result from other work and from assets made available beside
 // pre-filled data.
 
+#include "Werk.h"
+
 #include "Box1.h"
 #include "Cache.h"
 #include "Persoon.h"

@@ -11,6 +11,7 @@
 #include "ModelHost.h"
 #include "ModelPad.h"
 #include "Transaction.h"
+#include "Werk.h"
 #include "ZQCGOM.h"
 
 using box1::LeegBedrag;

@@ -12,30 +12,10 @@
 
 // ---- Reading other sections ----
 
-namespace verdeling {
 namespace {
 
-Lezer gLezer = &modelpad::LeesVanafRoot;
-
-}  // namespace
-
-EVariant Lees(const char* pad) {
-    return gLezer(pad);
-}
-
-void ZetLezer(Lezer lezer) {
-    gLezer = lezer ? lezer : &modelpad::LeesVanafRoot;
-}
-
-EVariant Roep(const char* pad, EVariant (*roep)()) {
-    return gLezer == &modelpad::LeesVanafRoot ? roep() : gLezer(pad);
-}
-
-}  // namespace verdeling
-
-namespace {
-
-using verdeling::Lees;
+using modelpad::LeesVanafRoot;
+using namespace verdeling::pad;
 
 using kit::LeegBedrag;
 
@@ -52,22 +32,6 @@ EVariant Afgerond(EVariant v, afronding mode) {
     EWaarde::Round(v, mode, 0);
     return v;
 }
-
-// Paths of the joint values (shared sections, reached through the declarant's return).
-constexpr const char* kEigenWoningTotaal = "aangever.box1.eigenwoningen.Totaal()";
-constexpr const char* kEigenWoningGrootte = "aangever.box1.eigenwoningen.TotaalDisplay()";
-constexpr const char* kEigenWoningResultaat = "aangever.box1.eigenwoningen.eigenwoning.Totaal()";
-constexpr const char* kAftrekGeringeEWS = "aangever.box1.eigenwoningen.aftrekGeringeEWS.Totaal()";
-constexpr const char* kBox2Totaal = "aangever.box2.Totaal()";
-constexpr const char* kBox2Grootte = "aangever.box2.TotaalDisplay()";
-constexpr const char* kBox3Grondslag = "aangever.box3.GrondslagVoordeelSparenBeleggen()";
-constexpr const char* kMaatschVrijgesteld =
-    "aangever.box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest()";
-constexpr const char* kDurfkapVrijgesteld =
-    "aangever.box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect()";
-constexpr const char* kInkomenAangever = "aangever.korting.HulpInkomenTotaalAangever()";
-constexpr const char* kInkomenPartner = "aangever.korting.HulpInkomenTotaalPartner()";
-constexpr const char* kAftrekTotaal = "aangever.aftrek.Totaal()";
 
 // Operations outside the member tables that the division calls: the deductions' total and
 // whether a person receives the compensation for specific healthcare costs.
@@ -86,7 +50,7 @@ EVariant PartnerKrijgtTSZ() {
 
 // A rule of a person's return or of its sections: persoon ("aangever" or "partner") + rest.
 EVariant LeesVan(const char* persoon, const char* rest) {
-    return Lees((std::string(persoon) + rest).c_str());
+    return LeesVanafRoot(Van(persoon, rest).c_str());
 }
 
 ZQCAGOM* Root() {
@@ -112,22 +76,22 @@ EVariant CVerdeeldTotaal::Bedrag(const EVariant&, bool, bool) {
 // ---- Own home ----
 
 bool CVerdeeldEigenwoning::Valid() {
-    return Memo([&] { return Sectie()->Valid() && Positief(Lees(kEigenWoningGrootte)); });
+    return Memo([&] { return Sectie()->Valid() && Positief(LeesVanafRoot(kEigenWoningGrootte)); });
 }
 
 EVariant CVerdeeldEigenwoning::Bedrag(const EVariant&, bool, bool) {
-    return Memo([&] { return Valid() ? _Bedrag() : Lees(kEigenWoningResultaat); });
+    return Memo([&] { return Valid() ? _Bedrag() : LeesVanafRoot(kEigenWoningResultaat); });
 }
 
 EVariant CVerdeeldEigenwoning::BedragRekenkundig(const EVariant&, bool, bool) {
     return Memo([&] {
         const EVariant x = Bedrag();
-        return Valid() && Negatief(Lees(kEigenWoningTotaal)) ? -x : x;
+        return Valid() && Negatief(LeesVanafRoot(kEigenWoningTotaal)) ? -x : x;
     });
 }
 
 EVariant CVerdeeldEigenwoning::EDIwEigenwoning(const EVariant&, bool, bool) {
-    const EVariant totaal = Lees(kEigenWoningTotaal);
+    const EVariant totaal = LeesVanafRoot(kEigenWoningTotaal);
     if (!Valid()) return totaal;
     return Negatief(totaal) ? -Bedrag() : Bedrag();
 }
@@ -135,12 +99,12 @@ EVariant CVerdeeldEigenwoning::EDIwEigenwoning(const EVariant&, bool, bool) {
 EVariant CVerdeeldEigenwoning::AftrekbaarVerdeel(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        const EVariant aftrek = Lees(kAftrekGeringeEWS);
+        const EVariant aftrek = LeesVanafRoot(kAftrekGeringeEWS);
         if (aftrek.IsNil()) return LeegBedrag();
         if (Sectie()->IsAangever()) {
             const EVariant deel = Bedrag();
             if (deel.IsNil()) return LeegBedrag();
-            return Afgerond(aftrek * (deel / Lees(kEigenWoningGrootte)), AFR_HALF);
+            return Afgerond(aftrek * (deel / LeesVanafRoot(kEigenWoningGrootte)), AFR_HALF);
         }
         const EVariant aangever = Ander()->AftrekbaarVerdeel();
         if (aangever.IsNil()) return LeegBedrag();
@@ -149,25 +113,25 @@ EVariant CVerdeeldEigenwoning::AftrekbaarVerdeel(const EVariant&, bool, bool) {
 }
 
 EVariant CVerdeeldEigenwoning::EDIaftrekGeringeEWS(const EVariant&, bool, bool) {
-    return Valid() ? AftrekbaarVerdeel() : Lees(kAftrekGeringeEWS);
+    return Valid() ? AftrekbaarVerdeel() : LeesVanafRoot(kAftrekGeringeEWS);
 }
 
 // ---- Box 2 ----
 
 bool CVerdeeldBox2::Valid() {
-    return Memo([&] { return Sectie()->Valid() && Positief(Lees(kBox2Grootte)); });
+    return Memo([&] { return Sectie()->Valid() && Positief(LeesVanafRoot(kBox2Grootte)); });
 }
 
 EVariant CVerdeeldBox2::Bedrag(const EVariant&, bool, bool) {
     return Memo([&] {
-        const EVariant totaal = Lees(kBox2Totaal);
+        const EVariant totaal = LeesVanafRoot(kBox2Totaal);
         if (!Valid()) return totaal;
         return Negatief(totaal) ? -_Bedrag() : _Bedrag();
     });
 }
 
 EVariant CVerdeeldBox2::EDIwBox2(const EVariant&, bool, bool) {
-    const EVariant totaal = Lees(kBox2Totaal);
+    const EVariant totaal = LeesVanafRoot(kBox2Totaal);
     if (!Valid()) return totaal;
     if (Positief(totaal)) return _Bedrag();
     if (Negatief(totaal)) return -_Bedrag();
@@ -187,15 +151,15 @@ CVerdeling* CVerdeelBox3::Sectie() const {
 }
 
 bool CVerdeelBox3::GrondslagBox3() {
-    return Sectie()->Valid() && Positief(Lees(kBox3Grondslag));
+    return Sectie()->Valid() && Positief(LeesVanafRoot(kBox3Grondslag));
 }
 
 bool CVerdeelBox3::MaatschBel() {
-    return Sectie()->Valid() && Positief(Lees(kMaatschVrijgesteld));
+    return Sectie()->Valid() && Positief(LeesVanafRoot(kMaatschVrijgesteld));
 }
 
 bool CVerdeelBox3::DurfkapBel() {
-    return Sectie()->Valid() && Positief(Lees(kDurfkapVrijgesteld));
+    return Sectie()->Valid() && Positief(LeesVanafRoot(kDurfkapVrijgesteld));
 }
 
 bool CVerdeelBox3::Valid() {
@@ -205,8 +169,8 @@ bool CVerdeelBox3::Valid() {
 
 bool CVerdeelBox3::HulpBeleggingenVoorVerdeelBijGeenBox3() {
     if (!Valid()) return false;
-    const EVariant a = Lees(kInkomenAangever);
-    const EVariant b = Lees(kInkomenPartner);
+    const EVariant a = LeesVanafRoot(kInkomenAangever);
+    const EVariant b = LeesVanafRoot(kInkomenPartner);
     if (a.IsNil() || b.IsNil()) return false;
     if (a < b) return true;
     if (a == b) {
@@ -229,7 +193,7 @@ bool CVerdeelGrondslagBox3::Valid() {
 }
 
 EVariant CVerdeelGrondslagBox3::Bedrag(const EVariant&, bool, bool) {
-    return Memo([&] { return Valid() ? _Bedrag() : Lees(kBox3Grondslag); });
+    return Memo([&] { return Valid() ? _Bedrag() : LeesVanafRoot(kBox3Grondslag); });
 }
 
 EVariant CVerdeelGrondslagBox3::Voordeel() {
@@ -254,12 +218,13 @@ EVariant CVerdeelVrijgesteld::Bedrag(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
         const EVariant vrijgesteld =
-            Lees(mMaatschappelijk ? kMaatschVrijgesteld : kDurfkapVrijgesteld);
+            LeesVanafRoot(mMaatschappelijk ? kMaatschVrijgesteld : kDurfkapVrijgesteld);
         const bool aangever = Box3()->Sectie()->IsAangever();
         if (Box3()->GrondslagBox3()) {
             const EVariant deel = Box3()->grondslagBox3(0)->Bedrag();
             if (deel.IsNil()) return LeegBedrag();
-            if (aangever) return Afgerond((deel / Lees(kBox3Grondslag)) * vrijgesteld, AFR_HALF);
+            if (aangever)
+                return Afgerond((deel / LeesVanafRoot(kBox3Grondslag)) * vrijgesteld, AFR_HALF);
             const EVariant vanAangever =
                 static_cast<CVerdeelVrijgesteld*>(Component::Ander())->Bedrag();
             if (vanAangever.IsNil()) return LeegBedrag();
@@ -302,15 +267,16 @@ bool CVerdeling::IsAangever() const {
 }
 
 const char* CVerdeling::Persoon() const {
-    return IsAangever() ? "aangever" : "partner";
+    return IsAangever() ? kAangever : kPartner;
 }
 
 EVariant CVerdeling::VISAftrekPosten(const EVariant&, bool, bool) {
-    return Memo([&] { return Valid() && Positief(verdeling::Roep(kAftrekTotaal, &AftrekTotaal)); });
+    return Memo(
+        [&] { return Valid() && Positief(modelpad::RoepVanafRoot(kAftrekTotaal, &AftrekTotaal)); });
 }
 
 EVariant CVerdeling::VISGeringeEWS(const EVariant&, bool, bool) {
-    return EVariant(Valid() && Positief(Lees(kAftrekGeringeEWS)));
+    return EVariant(Valid() && Positief(LeesVanafRoot(kAftrekGeringeEWS)));
 }
 
 EVariant CVerdeling::VISTeVerrekenenBedragen(const EVariant&, bool, bool) {
@@ -363,8 +329,8 @@ EVariant CVerdeling::VISUwHetDeel(const EVariant&, bool, bool) {
 
 EVariant CVerdeling::VISTSZtext(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
-    return EVariant(!Lees("aangever.HulpTSZBedrag()").IsNil() ||
-                    !Lees("partner.HulpTSZBedrag()").IsNil());
+    return EVariant(!LeesVan(kAangever, kTSZBedrag).IsNil() ||
+                    !LeesVan(kPartner, kTSZBedrag).IsNil());
 }
 
 EVariant CVerdeling::TXTMoetEnEwFiscalePartnerMoeten(const EVariant&, bool, bool) {
@@ -377,9 +343,11 @@ EVariant CVerdeling::TXTMoetEnEwFiscalePartnerMoeten(const EVariant&, bool, bool
 
 EVariant CVerdeling::TXTUNaamFiPaTSZ(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    if (Bool(verdeling::Roep("aangever.KrijgtTSZ()", &AangeverKrijgtTSZ))) return EVariant("u");
+    if (Bool(modelpad::RoepVanafRoot(Van(kAangever, kKrijgtTSZ).c_str(), &AangeverKrijgtTSZ)))
+        return EVariant("u");
     ZQCAGOM* root = Root();
-    if (Bool(verdeling::Roep("partner.KrijgtTSZ()", &PartnerKrijgtTSZ)) && root) {
+    if (Bool(modelpad::RoepVanafRoot(Van(kPartner, kKrijgtTSZ).c_str(), &PartnerKrijgtTSZ)) &&
+        root) {
         if (auto* txt = dynamic_cast<ZQCATxtRepl*>(root->txt(0))) return txt->NaamFiPa();
     }
     return EVariant(AD_STRING);
@@ -392,23 +360,19 @@ EVariant CVerdeling::TXTGrensAanslag(const EVariant&, bool, bool) {
 
 EVariant CVerdeling::SomAanslagen(const EVariant&, bool, bool) {
     return Memo([&] {
-        constexpr const char* kRegel = ".overzicht.overzichtAanslag.AanslagVerschZQNaInhoudingen()";
-        const char* ander = IsAangever() ? "partner" : "aangever";
-        return LeesVan(Persoon(), kRegel) + LeesVan(ander, kRegel);
+        const char* ander = IsAangever() ? kPartner : kAangever;
+        return LeesVan(Persoon(), kNaInhoudingen) + LeesVan(ander, kNaInhoudingen);
     });
 }
 
 EVariant CVerdeling::SomTotaalSamen(const EVariant&, bool, bool) {
     return Memo([&] {
-        constexpr const char* kRegel =
-            ".overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()";
-        const char* ander = IsAangever() ? "partner" : "aangever";
-        return LeesVan(Persoon(), kRegel) + LeesVan(ander, kRegel) -
-               LeesVan(Persoon(), ".HulpTSZBedrag()");
+        const char* ander = IsAangever() ? kPartner : kAangever;
+        return LeesVan(Persoon(), kNaVoorlopigeAanslag) + LeesVan(ander, kNaVoorlopigeAanslag) -
+               LeesVan(Persoon(), kTSZBedrag);
     });
 }
 
 EVariant CVerdeling::VerschuldigdeZQnaVoorlopigeAanslag(const EVariant&, bool, bool) {
-    return LeesVan(Persoon(), ".overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()") -
-           LeesVan(Persoon(), ".overzicht.TSZ()");
+    return LeesVan(Persoon(), kNaVoorlopigeAanslag) - LeesVan(Persoon(), kTSZ);
 }

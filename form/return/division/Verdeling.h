@@ -14,22 +14,49 @@
 // and the exempt investments are not entered: the declarant's part follows in proportion from
 // the entered parts and the partner takes the rest.
 
+#include <string>
+
 #include "Component.h"
 #include "EVariant.h"
+#include "ModelPad.h"
 
-namespace verdeling {
+// Where the division reads other sections: model paths from the root (modelpad::LeesVanafRoot,
+// RoepVanafRoot), the joint values through the declarant's return, a person's own values at the
+// person followed by the rest of the path (Van). A test that answers for those sections names
+// them by these paths; the items dividing a joint total give theirs (CVerdeeldTotaal::TotaalPad).
+namespace verdeling::pad {
+inline constexpr const char* kEigenWoningTotaal = "aangever.box1.eigenwoningen.Totaal()";
+inline constexpr const char* kEigenWoningGrootte = "aangever.box1.eigenwoningen.TotaalDisplay()";
+inline constexpr const char* kEigenWoningResultaat =
+    "aangever.box1.eigenwoningen.eigenwoning.Totaal()";
+inline constexpr const char* kAftrekGeringeEWS =
+    "aangever.box1.eigenwoningen.aftrekGeringeEWS.Totaal()";
+inline constexpr const char* kBox2Totaal = "aangever.box2.Totaal()";
+inline constexpr const char* kBox2Grootte = "aangever.box2.TotaalDisplay()";
+inline constexpr const char* kBox3Grondslag = "aangever.box3.GrondslagVoordeelSparenBeleggen()";
+inline constexpr const char* kMaatschVrijgesteld =
+    "aangever.box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest()";
+inline constexpr const char* kDurfkapVrijgesteld =
+    "aangever.box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect()";
+inline constexpr const char* kInkomenAangever = "aangever.korting.HulpInkomenTotaalAangever()";
+inline constexpr const char* kInkomenPartner = "aangever.korting.HulpInkomenTotaalPartner()";
+inline constexpr const char* kAftrekTotaal = "aangever.aftrek.Totaal()";
 
-// Reads a member or rule of another section by model path from the root ("aangever.box2.
-// Totaal()"); the empty value when the path leads nowhere. Tests install their own reader.
-using Lezer = EVariant (*)(const char* pad);
-EVariant Lees(const char* pad);
-// Installs a reader (null: the model path reader again).
-void ZetLezer(Lezer lezer);
-// An operation outside the member tables (never read by name): the result of roep, or what an
-// installed reader answers for its path.
-EVariant Roep(const char* pad, EVariant (*roep)());
-
-}  // namespace verdeling
+// The persons, and what is read at each.
+inline constexpr const char* kAangever = "aangever";
+inline constexpr const char* kPartner = "partner";
+inline constexpr const char* kNaInhoudingen =
+    ".overzicht.overzichtAanslag.AanslagVerschZQNaInhoudingen()";
+inline constexpr const char* kNaVoorlopigeAanslag =
+    ".overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()";
+inline constexpr const char* kTSZBedrag = ".HulpTSZBedrag()";
+inline constexpr const char* kTSZ = ".overzicht.TSZ()";
+inline constexpr const char* kKrijgtTSZ = ".KrijgtTSZ()";
+// The path of rest at persoon (kAangever or kPartner).
+inline std::string Van(const char* persoon, const char* rest) {
+    return std::string(persoon) + rest;
+}
+}  // namespace verdeling::pad
 
 class CVerdeling;
 
@@ -59,8 +86,9 @@ public:
     bool Valid() override;
     EVariant Bedrag(const EVariant& value = EVariant::NULLVariant, bool raw = false,
                     bool notify = false) override;
-    // The joint total.
-    EVariant Totaal() const { return verdeling::Lees(mTotaalPad); }
+    // The joint total, and where it is read.
+    EVariant Totaal() const { return modelpad::LeesVanafRoot(mTotaalPad); }
+    const char* TotaalPad() const { return mTotaalPad; }
 
 private:
     const char* mTotaalPad;

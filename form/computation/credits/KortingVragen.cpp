@@ -2,9 +2,12 @@
 
 #include "Korting.h"
 #include "KortingHulp.h"
+#include "ModelPad.h"
 #include "Valuta.h"
 
 using namespace korting;
+using modelpad::GeldigOp;
+using modelpad::LeesOp;
 
 CKorting* KortingVan(const Component* c) {
     for (Component* owner = c ? c->Base() : nullptr; owner; owner = owner->Base()) {
@@ -34,11 +37,11 @@ EVariant DrempelIACK() {
 
 // The partner's business profit entered with the partner-income questions.
 EVariant WinstOndernemingPartner(ZQCACAangifte* aangifte) {
-    return LeesOp(aangifte, "hulpInkomenPartner.box1", "wWinstOnderneming");
+    return LeesOp(aangifte, pad::kHulpInkomenPartnerBox1, "wWinstOnderneming");
 }
 
 bool HulpInkomenPartnerGeldig(ZQCACAangifte* aangifte) {
-    return GeldigOp(aangifte, "hulpInkomenPartner");
+    return GeldigOp(aangifte, pad::kHulpInkomenPartner);
 }
 
 }  // namespace
@@ -202,7 +205,7 @@ bool CInkomensToetsAHK::HLPMogelijkRechtOpAHK() {
     return Memo([&] {
         CKorting* k = KortingVan(this);
         ZQCACAangifte* aangifte = AangifteVan(k);
-        return LeesOp(aangifte, "overzicht.overzichtAanslag", "AanslagInkTotaal") <
+        return LeesOp(aangifte, pad::kAanslag, "AanslagInkTotaal") <
                    k->HulpGecombineerdeHeffingskorting() &&
                FiscalePartnerSituatieGeldigVoorAHK(aangifte);
     });

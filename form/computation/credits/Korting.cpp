@@ -1,12 +1,12 @@
 #include "Korting.h"
 
-#include <string>
-
 #include "KortingHulp.h"
 #include "ModelPad.h"
 #include "Valuta.h"
 
 using namespace korting;
+using modelpad::GeldigOp;
+using modelpad::LeesOp;
 
 // ---- Helpers ----
 
@@ -20,63 +20,6 @@ CBurgerlijkeStaat* StaatVan(const CKorting* k) {
     return AangifteVan(k)->burgerlijkeStaat(0);
 }
 
-Component* KindOp(Component* start, const char* path) {
-    if (!start || !path) return nullptr;
-    Component* c = start;
-    const std::string text(path);
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t to = text.find('.', from);
-        if (to == std::string::npos) to = text.size();
-        const std::string name = text.substr(from, to - from);
-        // After a name that leads nowhere the rest is still reported, asked of nothing.
-        const int id = c ? Component::ObjectID(name.c_str(), c->Item()) : -1;
-        Component* kind = id >= 0 ? Component::Index(id) : nullptr;
-        // Only a child of this component or, for a section both persons share, of its
-        // counterpart that owns it: a shared section of the same name elsewhere must not stand
-        // in for a child that is missing.
-        if (kind && kind->Base() != c && kind->Base() != c->Ander()) kind = nullptr;
-        modelpad::MeldNaam(c, name.c_str(), kind != nullptr, true);
-        c = kind;
-        from = to + 1;
-    }
-    return c;
-}
-
-namespace {
-PadLezer gPadLezer = nullptr;
-}  // namespace
-
-void ZetPadLezer(PadLezer lezer) {
-    gPadLezer = lezer;
-}
-
-bool GeldigOp(Component* start, const char* path) {
-    if (gPadLezer) {
-        const EVariant v = gPadLezer(start, path, nullptr);
-        if (!v.IsNone()) return Bool(v);
-    }
-    Component* c = KindOp(start, path);
-    return c && c->Valid();
-}
-
-EVariant RoepOp(Component* start, const char* path, const char* member,
-                const std::function<EVariant()>& roep) {
-    if (gPadLezer) {
-        EVariant v = gPadLezer(start, path, member);
-        if (!v.IsNone()) return v;
-    }
-    return roep();
-}
-
-EVariant LeesOp(Component* start, const char* path, const char* member) {
-    if (gPadLezer) {
-        EVariant v = gPadLezer(start, path, member);
-        if (!v.IsNone()) return v;
-    }
-    return modelpad::Lees(KindOp(start, path), member);
-}
-
 bool FiscalePartnerSituatieGeldigVoorAHK(ZQCACAangifte* aangifte) {
     return aangifte->HulpFiscalePartnerSituatieGeldigVoorAHK();
 }
@@ -88,12 +31,6 @@ bool PartnerInkomenOnbekend(ZQCACAangifte* aangifte) {
 }  // namespace korting
 
 namespace {
-
-// Where the premium components of the assessment overview stand below a person's return.
-constexpr const char* kPremieAOW = "overzicht.overzichtAanslag.premieAOW";
-constexpr const char* kPremieANW = "overzicht.overzichtAanslag.premieANW";
-constexpr const char* kPremieAWBZ = "overzicht.overzichtAanslag.premieAWBZ";
-constexpr const char* kVerzamelInkomen = "overzicht.overzichtVerzamelInkomen";
 
 // No premium-liable days of the premium at path (empty days count as none).
 bool GeenPremiePlichtDagen(Component* aangifte, const char* premie) {
@@ -150,33 +87,38 @@ bool CKorting::IsAangever() const {
 // ---- Premium-share scaling ----
 
 EVariant CKorting::GeheelVrijstellingAOW() {
-    return Memo([&] { return EVariant(Valid() && GeenPremiePlichtDagen(Base(), kPremieAOW)); });
+    return Memo(
+        [&] { return EVariant(Valid() && GeenPremiePlichtDagen(Base(), pad::kPremieAOW)); });
 }
 
 EVariant CKorting::GeheelVrijstellingANW() {
-    return Memo([&] { return EVariant(Valid() && GeenPremiePlichtDagen(Base(), kPremieANW)); });
+    return Memo(
+        [&] { return EVariant(Valid() && GeenPremiePlichtDagen(Base(), pad::kPremieANW)); });
 }
 
 EVariant CKorting::GeheelVrijstellingAWBZ() {
-    return Memo([&] { return EVariant(Valid() && GeenPremiePlichtDagen(Base(), kPremieAWBZ)); });
+    return Memo(
+        [&] { return EVariant(Valid() && GeenPremiePlichtDagen(Base(), pad::kPremieAWBZ)); });
 }
 
 EVariant CKorting::PercentageAOWHeffingskorting() {
     return Memo([&] {
-        return Bool(GeheelVrijstellingAOW()) ? Bedrag(0) : LeesOp(Base(), kPremieAOW, "Percentage");
+        return Bool(GeheelVrijstellingAOW()) ? Bedrag(0)
+                                             : LeesOp(Base(), pad::kPremieAOW, "Percentage");
     });
 }
 
 EVariant CKorting::PercentageANWHeffingskorting() {
     return Memo([&] {
-        return Bool(GeheelVrijstellingANW()) ? Bedrag(0) : LeesOp(Base(), kPremieANW, "Percentage");
+        return Bool(GeheelVrijstellingANW()) ? Bedrag(0)
+                                             : LeesOp(Base(), pad::kPremieANW, "Percentage");
     });
 }
 
 EVariant CKorting::PercentageAWBZHeffingskorting() {
     return Memo([&] {
         return Bool(GeheelVrijstellingAWBZ()) ? Bedrag(0)
-                                              : LeesOp(Base(), kPremieAWBZ, "Percentage");
+                                              : LeesOp(Base(), pad::kPremieAWBZ, "Percentage");
     });
 }
 
@@ -200,7 +142,7 @@ EVariant CKorting::ZQPlusPVDeelHeffingskorting(EVariant bedrag, bool withAOW) {
 EVariant CKorting::HulpInkomenTotaalAangever() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return LeegIsNul(LeesOp(Wortel()->Aangever(), kVerzamelInkomen, "VerzamelInkomen"));
+        return LeegIsNul(LeesOp(Wortel()->Aangever(), pad::kVerzamelInkomen, "VerzamelInkomen"));
     });
 }
 
@@ -305,7 +247,7 @@ namespace {
 
 // The person's own collective income is below the lower limit of the payout.
 bool EigenInkomenOnderOndergrens(ZQCACAangifte* aangifte) {
-    return LeesOp(aangifte, kVerzamelInkomen, "VerzamelInkomen") <
+    return LeesOp(aangifte, pad::kVerzamelInkomen, "VerzamelInkomen") <
            Bedrag(theValuta->PayoutLowerIncomeLimit());
 }
 
@@ -364,29 +306,24 @@ EVariant CKorting::BERGeboortedatumJongsteKind(const EVariant&, bool, bool) {
 
 namespace {
 
-constexpr const char* kVrijgesteldeBeleggingen = "box3.beleg.blkBelegMetVrijstelling";
-
 // The person's part of the exempt investments when the division applies, else the joint
 // exempt amount of box 3.
 EVariant VrijgesteldDeel(CKorting* k, const char* blok, const char* totaal, const char* deel) {
     ZQCACAangifte* aangifte = AangifteVan(k);
-    if (GeldigOp(aangifte, "verdeling")) return LeesOp(aangifte, deel, "Bedrag");
-    const std::string pad = std::string(kVrijgesteldeBeleggingen) + "." + blok;
-    return LeesOp(aangifte, pad.c_str(), totaal);
+    if (GeldigOp(aangifte, pad::kVerdeling)) return LeesOp(aangifte, deel, "Bedrag");
+    return LeesOp(aangifte, blok, totaal);
 }
 
 }  // namespace
 
 EVariant CKorting::BERVrijstellingBelegMaatsch(const EVariant&, bool, bool) {
     if (!Valid()) return LeegBedrag();
-    return VrijgesteldDeel(this, "rekMaatschBelegging", "TotaalVrijgest",
-                           "verdeling.box3.maatschBel");
+    return VrijgesteldDeel(this, pad::kMaatsch, "TotaalVrijgest", pad::kVerdelingMaatsch);
 }
 
 EVariant CKorting::BERVrijstellingBelegDurfkap(const EVariant&, bool, bool) {
     if (!Valid()) return LeegBedrag();
-    return VrijgesteldDeel(this, "rekDurfkapBelegging", "TotaalVrijgestDirect",
-                           "verdeling.box3.durfkapBel");
+    return VrijgesteldDeel(this, pad::kDurfkap, "TotaalVrijgestDirect", pad::kVerdelingDurfkap);
 }
 
 EVariant CKorting::BERRechtOpUitbetalingAHK(const EVariant&, bool, bool) {

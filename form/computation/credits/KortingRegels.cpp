@@ -2,13 +2,14 @@
 // credit, single-parent, life-course and parental-leave credits, young-disabled and elderly
 // credits, and the investment credits.
 
-#include <string>
-
 #include "Korting.h"
 #include "KortingHulp.h"
+#include "ModelPad.h"
 #include "Valuta.h"
 
 using namespace korting;
+using modelpad::GeldigOp;
+using modelpad::LeesOp;
 
 namespace {
 
@@ -309,11 +310,10 @@ namespace {
 // pension share.
 EVariant BeleggingsKorting(CKorting* k, const char* blok, const char* totaal, const char* deel) {
     ZQCACAangifte* aangifte = AangifteVan(k);
-    const std::string pad = std::string("box3.beleg.blkBelegMetVrijstelling.") + blok;
-    const EVariant vrijgesteld = LeesOp(aangifte, pad.c_str(), totaal);
+    const EVariant vrijgesteld = LeesOp(aangifte, blok, totaal);
     if (!(vrijgesteld > Bedrag(0))) return LeegBedrag();
     const EVariant grondslag =
-        GeldigOp(aangifte, "verdeling.box3") ? LeesOp(aangifte, deel, "Bedrag") : vrijgesteld;
+        GeldigOp(aangifte, pad::kVerdelingBox3) ? LeesOp(aangifte, deel, "Bedrag") : vrijgesteld;
     if (grondslag.IsNil()) return LeegBedrag();
     const EVariant korting = kit::NaarBoven(grondslag * Bedrag(theValuta->InvestmentCreditRate()));
     return NietNegatief(k->ZQPlusPVDeelHeffingskorting(korting, false));
@@ -324,15 +324,14 @@ EVariant BeleggingsKorting(CKorting* k, const char* blok, const char* totaal, co
 EVariant CKorting::MaatschappelijkeBeleggingen(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return BeleggingsKorting(this, "rekMaatschBelegging", "TotaalVrijgest",
-                                 "verdeling.box3.maatschBel");
+        return BeleggingsKorting(this, pad::kMaatsch, "TotaalVrijgest", pad::kVerdelingMaatsch);
     });
 }
 
 EVariant CKorting::BeleggingenInDurfkapitaal(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return BeleggingsKorting(this, "rekDurfkapBelegging", "TotaalVrijgestDirect",
-                                 "verdeling.box3.durfkapBel");
+        return BeleggingsKorting(this, pad::kDurfkap, "TotaalVrijgestDirect",
+                                 pad::kVerdelingDurfkap);
     });
 }

@@ -5,12 +5,17 @@
 #include "HulpInkomenPartner.h"
 #include "KortingHulp.h"
 #include "MessageKinds.h"
+#include "ModelPad.h"
 #include "Overzicht.h"
 #include "OverzichtAanslag.h"
 #include "Valuta.h"
 #include "Voorkoming.h"
 
 using namespace korting;
+using modelpad::GeldigOp;
+using modelpad::KindOp;
+using modelpad::LeesOp;
+using modelpad::RoepOp;
 
 namespace {
 
@@ -18,40 +23,35 @@ namespace {
 constexpr int kMeldingOverlijdenKindCombinatie = 5602;
 constexpr int kMeldingOverlijdenKindAlleenstaand = 5603;
 
-constexpr const char* kVerzamelInkomen = "overzicht.overzichtVerzamelInkomen";
-constexpr const char* kAanslag = "overzicht.overzichtAanslag";
-constexpr const char* kMaatsch = "box3.beleg.blkBelegMetVrijstelling.rekMaatschBelegging";
-constexpr const char* kDurfkap = "box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging";
-
 ZQCKorting* ZQKortingVan(const Component* c) {
     return dynamic_cast<ZQCKorting*>(KortingVan(c));
 }
 
 // The current exempt income of officials of a return, and its total (current and former).
 EVariant VrijfuncTegenwoordig(Component* aangifte) {
-    return LeesOp(aangifte, "box1.vrijfunc.tegenwoordig", "Bedrag");
+    return LeesOp(aangifte, pad::kVrijfuncTegenwoordig, "Bedrag");
 }
 EVariant VrijfuncTotaal(Component* aangifte) {
-    return LeesOp(aangifte, "box1.vrijfunc", "Totaal");
+    return LeesOp(aangifte, pad::kVrijfunc, "Totaal");
 }
 
 // The person's total tax and premiums before credits.
 EVariant AanslagInkTotaal(Component* aangifte) {
-    return LeesOp(aangifte, kAanslag, "AanslagInkTotaal");
+    return LeesOp(aangifte, pad::kAanslag, "AanslagInkTotaal");
 }
 
 // The return holds no figure of the partner's income and did not ask for it.
 bool PartnerInkomenNietUitgevraagd(ZQCACAangifte* aangifte) {
-    return aangifte->Valid() && !GeldigOp(aangifte, "hulpInkomenPartner") &&
+    return aangifte->Valid() && !GeldigOp(aangifte, pad::kHulpInkomenPartner) &&
            PartnerInkomenOnbekend(aangifte);
 }
 
 // The partner's box 1 income as the declarant entered it.
 EVariant PartnerBox1Totaal(Component* aangifte) {
-    const EVariant totaal = LeesOp(aangifte, "hulpInkomenPartner.box1", "Totaal");
+    const EVariant totaal = LeesOp(aangifte, pad::kHulpInkomenPartnerBox1, "Totaal");
     if (!totaal.IsNone()) return totaal;
     auto* box1 =
-        dynamic_cast<CHulpInkomenPartnerBox1*>(KindOp(aangifte, "hulpInkomenPartner.box1"));
+        dynamic_cast<CHulpInkomenPartnerBox1*>(KindOp(aangifte, pad::kHulpInkomenPartnerBox1));
     return box1 ? box1->Totaal() : LeegBedrag();
 }
 
@@ -98,7 +98,7 @@ EVariant ZQCKorting::HulpArbeidskortingGrondslagPartner() {
         EVariant som = LeegBedrag();
         for (const char* lid :
              {"wLoon", "wFooien", "wBuitenland", "wResWerkzaamheden", "wInkFunctionaris"})
-            som += LeesOp(aangifte, "hulpInkomenPartner.box1", lid);
+            som += LeesOp(aangifte, pad::kHulpInkomenPartnerBox1, lid);
         return LeegIsNul(som);
     });
 }
@@ -121,7 +121,7 @@ EVariant ZQCKorting::HulpInkomenTotaalPartner() {
         if (!Valid()) return LeegBedrag();
         ZQCAGOM* root = Wortel();
         if (Bool(root->Aangever()->GezamenlijkeAangifte()))
-            return LeegIsNul(LeesOp(root->Partner(), kVerzamelInkomen, "VerzamelInkomen") +
+            return LeegIsNul(LeesOp(root->Partner(), pad::kVerzamelInkomen, "VerzamelInkomen") +
                              VrijfuncTotaal(root->Partner()));
         return LeegIsNul(HulpVerzamelinkomenPartner());
     });
@@ -132,9 +132,9 @@ EVariant ZQCKorting::HulpVerzamelinkomenPartner() {
         if (!Valid()) return LeegBedrag();
         Component* aangifte = AangifteVan(this);
         ZQCVerzamelinkomenFiPa* fipa = UitbetalingAHK()->verzamelinkomenFiPa(0);
-        if (!GeldigOp(aangifte, "hulpInkomenPartner.aftrekposten") && !fipa->Valid())
+        if (!GeldigOp(aangifte, pad::kHulpInkomenPartnerAftrek) && !fipa->Valid())
             return LeegBedrag();
-        if (!GeldigOp(aangifte, "hulpInkomenPartner")) return fipa->Bedrag();
+        if (!GeldigOp(aangifte, pad::kHulpInkomenPartner)) return fipa->Bedrag();
         EVariant r = PartnerBox1Totaal(aangifte) + VerzamelInkomenPartnerEigenwoning() +
                      VerzamelInkomenPartnerBox2() + VerzamelInkomenPartnerBox3();
         // Deductions only reduce a positive income, and not below 0.
@@ -148,25 +148,24 @@ EVariant ZQCKorting::HulpVerzamelinkomenPartner() {
 EVariant ZQCKorting::VerzamelInkomenPartnerEigenwoning() {
     if (!Valid()) return LeegBedrag();
     Component* partner = Wortel()->Partner();
-    EVariant r = LeesOp(partner, "verdeling.eigenwoning", "wBedrag");
+    EVariant r = LeesOp(partner, pad::kVerdelingEigenWoning, "wBedrag");
     if (r.IsNil()) return LeegBedrag();
-    if (LeesOp(AangifteVan(this), "box1.eigenwoningen", "Totaal") < Bedrag(0)) r = -r;
-    return r - LeesOp(partner, "verdeling.eigenwoning", "AftrekbaarVerdeel");
+    if (LeesOp(AangifteVan(this), pad::kEigenWoningen, "Totaal") < Bedrag(0)) r = -r;
+    return r - LeesOp(partner, pad::kVerdelingEigenWoning, "AftrekbaarVerdeel");
 }
 
 EVariant ZQCKorting::VerzamelInkomenPartnerBox2() {
     if (!Valid()) return LeegBedrag();
     Component* partner = Wortel()->Partner();
-    if (LeesOp(partner, "verdeling.box2", "Bedrag").IsNil()) return LeegBedrag();
-    EVariant r = LeesOp(partner, "verdeling.box2", "wBedrag");
-    if (Bool(LeesOp(AangifteVan(this), "box2", "TotaalNegatief"))) r = -r;
+    if (LeesOp(partner, pad::kVerdelingBox2, "Bedrag").IsNil()) return LeegBedrag();
+    EVariant r = LeesOp(partner, pad::kVerdelingBox2, "wBedrag");
+    if (Bool(LeesOp(AangifteVan(this), pad::kBox2, "TotaalNegatief"))) r = -r;
     return r;
 }
 
 EVariant ZQCKorting::VerzamelInkomenPartnerBox3() {
     if (!Valid()) return LeegBedrag();
-    const EVariant grondslag =
-        LeesOp(Wortel()->Partner(), "verdeling.box3.grondslagBox3", "Bedrag");
+    const EVariant grondslag = LeesOp(Wortel()->Partner(), pad::kVerdelingGrondslagBox3, "Bedrag");
     return NaarBeneden(grondslag * Bedrag(theValuta->Box3YieldRate()));
 }
 
@@ -174,10 +173,8 @@ EVariant ZQCKorting::VerzamelInkomenPartnerAftrek() {
     if (!Valid()) return LeegBedrag();
     Component* partner = Wortel()->Partner();
     EVariant som = LeegBedrag();
-    for (const char* item :
-         {"alimentatie", "levensOnderhoud", "weekendBezoek", "specZorgKosten", "scholing", "giften",
-          "monumentenPanden", "durfKapitaal", "restantPGA"})
-        som += LeesOp(partner, (std::string("verdeling.") + item).c_str(), "wBedrag");
+    for (const char* item : pad::kVerdeeldeAftrek)
+        som += LeesOp(partner, item, "wBedrag");
     return som;
 }
 
@@ -185,9 +182,9 @@ bool ZQCKorting::HulpVerzamelinkomenTbvVERDEEL() {
     if (!Valid()) return false;
     ZQCACAangifte* aangifte = AangifteVan(this);
     if (!PartnerInkomenNietUitgevraagd(aangifte)) return false;
-    if (LeesOp(aangifte, "box3", "GrondslagVoordeelSparenBeleggen") > Bedrag(0)) return false;
-    return LeesOp(aangifte, kMaatsch, "TotaalVrijgest") > Bedrag(0) ||
-           LeesOp(aangifte, kDurfkap, "TotaalVrijgestDirect") > Bedrag(0);
+    if (LeesOp(aangifte, pad::kBox3, "GrondslagVoordeelSparenBeleggen") > Bedrag(0)) return false;
+    return LeesOp(aangifte, pad::kMaatsch, "TotaalVrijgest") > Bedrag(0) ||
+           LeesOp(aangifte, pad::kDurfkap, "TotaalVrijgestDirect") > Bedrag(0);
 }
 
 // ---- Combined credits ----
@@ -217,7 +214,7 @@ EVariant ZQCKorting::HulpGecombineerdeHKinclVrijgesteldInkomen() {
         Component* aangifte = AangifteVan(this);
         if (VrijfuncTotaal(aangifte) > Bedrag(0)) {
             const EVariant totaal = AanslagInkTotaal(aangifte);
-            r = r - LeesOp(aangifte, kAanslag, "HulpTotaalZQPVVrijgesteldeInkomsten") + totaal;
+            r = r - LeesOp(aangifte, pad::kAanslag, "HulpTotaalZQPVVrijgesteldeInkomsten") + totaal;
             if (r < totaal) r = totaal;
         }
         return r;
@@ -254,9 +251,6 @@ EVariant ZQCKorting::VISHulpVragenOverHeffingskortingen(const EVariant& v, bool 
 
 namespace {
 
-constexpr const char* kOvixCombinatie = "kindInkAfhankCombKorting";
-constexpr const char* kOvixAlleenstaand = "alleenstaandeOuderKorting";
-
 // Whether the pre-filled relation at path of the person's pre-filled data records a date of
 // death (own) and, in the partner's return, whether that record is the partner's own.
 struct OvixOverlijden {
@@ -267,12 +261,11 @@ struct OvixOverlijden {
 OvixOverlijden OverlijdenVolgensOvix(ZQCKorting* k, const char* relatie) {
     OvixOverlijden o;
     ZQCACAangifte* aangifte = AangifteVan(k);
-    const std::string pad = std::string("ovix.") + relatie;
-    const auto soort = std::string(relatie) == kOvixCombinatie
+    const auto soort = std::string(relatie) == pad::kOvixCombinatie
                            ? ZQCOvix::Relatie::kKindInkAfhankCombKorting
                            : ZQCOvix::Relatie::kAlleenstaandeOuderKorting;
     const bool datum =
-        !RoepOp(aangifte, pad.c_str(), "OverlijdensDatum", [&] {
+        !RoepOp(aangifte, relatie, "OverlijdensDatum", [&] {
              auto* eigen = dynamic_cast<ZQCAangifte*>(aangifte);
              return eigen ? eigen->ovix(0)->OverlijdensDatum(soort) : EVariant(AD_DATUM);
          }).IsNil();
@@ -280,8 +273,8 @@ OvixOverlijden OverlijdenVolgensOvix(ZQCKorting* k, const char* relatie) {
         o.kind = datum;
         return o;
     }
-    const EVariant eigen = LeesOp(aangifte, "soFi", "sNr");
-    const EVariant ovix = LeesOp(aangifte, "ovix", "sSoFiNummer");
+    const EVariant eigen = LeesOp(aangifte, pad::kSoFi, "sNr");
+    const EVariant ovix = LeesOp(aangifte, pad::kOvix, "sSoFiNummer");
     o.kind = datum && !eigen.IsNil() && eigen == ovix;
     o.partner = StaatVan(k)->IsPartnerOverleden();
     return o;
@@ -305,19 +298,19 @@ EVariant OvixTekst(ZQCKorting* k, const char* relatie) {
 }  // namespace
 
 EVariant ZQCKorting::Ovix_OverlijdensdatumKindCombinatiekorting() {
-    return OvixTest(this, minstens6maandenVraag(0), kOvixCombinatie);
+    return OvixTest(this, minstens6maandenVraag(0), pad::kOvixCombinatie);
 }
 
 EVariant ZQCKorting::Ovix_OverlijdensdatumKindAlleenstaandeOuderkorting() {
-    return OvixTest(this, alleenstaand(0)->zelfdeAdresKinderenGeborenNa(0), kOvixAlleenstaand);
+    return OvixTest(this, alleenstaand(0)->zelfdeAdresKinderenGeborenNa(0), pad::kOvixAlleenstaand);
 }
 
 EVariant ZQCKorting::TXTCombikortingKindOfFiscalepartner(const EVariant&, bool, bool) {
-    return OvixTekst(this, kOvixCombinatie);
+    return OvixTekst(this, pad::kOvixCombinatie);
 }
 
 EVariant ZQCKorting::TXTAlleenstaandeouderkortingKindOfFiscalepartner(const EVariant&, bool, bool) {
-    return OvixTekst(this, kOvixAlleenstaand);
+    return OvixTekst(this, pad::kOvixAlleenstaand);
 }
 
 // ---- Questions ----
@@ -369,8 +362,7 @@ bool LeegZonderVerdeling(ZQCVerzamelinkomenFiPa* fipa, bool gevuld) {
         ZQKortingVan(fipa)->HulpVerzamelinkomenTbvVERDEEL())
         return false;
     const EVariant terug =
-        LeesOp(AangifteVan(ZQKortingVan(fipa)),
-               "teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV", "wBedragVT");
+        LeesOp(AangifteVan(ZQKortingVan(fipa)), pad::kVoorlopigeTeruggaaf, "wBedragVT");
     return terug.IsNil() != gevuld;
 }
 
