@@ -31,7 +31,6 @@
 #include "ParserController.h"
 #include "TextConv.h"
 #include "VerzendController.h"
-#include "VexaWebserviceClient.h"
 #include "WxBitmaps.h"
 #include "WxEventHandler.h"
 #include "WxFactory.h"
@@ -474,7 +473,6 @@ bool wxAppController::OnInit() {
     ZQCAppl::SetGOMMaker(&ZQCGOM::Make);
     PlatformHost::install(&theEngineHost);
     FileManagerHost::install(&theFileManagerHost);
-    WxFactory::SetVexaClientMaker(&CreateVexaWebserviceClient);
     Submission::install(&theSubmission);
     WxFactory::CreatePlatformFactory();
     if (!AbstractPlatformFactory::thePlatFact) return failStartup();
@@ -512,7 +510,6 @@ void wxAppController::teardown() {
         AbstractPlatformFactory::thePlatFact->DeletePlatformFactory();
     if (CAppl::hasAppl()) CAppl::Delete();
     WxBitmaps::Refresh();
-    WxFactory::SetVexaClientMaker(nullptr);
     Submission::install(nullptr);
     FileManagerHost::install(nullptr);
     PlatformHost::install(nullptr);

@@ -19,18 +19,14 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/image.h>
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
-#include <wx/strconv.h>
 #include <wx/sysopt.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "EString.h"
 #include "PlatformHost.h"
 #include "TextConv.h"
-#include "UrlEncode.h"
 #include "WxBitmaps.h"
 #include "WxColors.h"
 #include "WxCompactStyle.h"
@@ -67,9 +63,6 @@ WxColors* WxFactory::_theColors = nullptr;
 WxSettings* WxFactory::_theSettings = nullptr;
 
 namespace {
-
-// The currency symbol, filled on first use.
-char gCurrencySymbol[2] = "";
 
 const char* const kFontFailure =
     "Het programma kan het eigen lettertype niet installeren en ook geen alternatief "
@@ -123,15 +116,6 @@ void readIniSetting(const char* section, const char* key, char* buffer, int leng
     buffer[size] = '\0';
 }
 
-// The display form of a text to wide characters: the toolkit's conversion in a UTF-8 locale,
-// else the C library's conversion of the process locale; Latin-1 when neither reads it.
-wxString fromDisplay(const char* text) {
-    const bool utf8 = wxLocale::GetSystemEncoding() == wxFONTENCODING_UTF8;
-    wxString wide(text, utf8 ? *wxConvCurrent : static_cast<const wxMBConv&>(wxConvLibc));
-    if (wide.empty() && *text) wide = wxString(text, wxConvISO8859_1);
-    return wide;
-}
-
 }  // namespace
 
 // --- Life ---
@@ -139,7 +123,6 @@ wxString fromDisplay(const char* text) {
 WxFactory::WxFactory() {
     _status = 0;
     _keyState = 0;
-    gCurrencySymbol[0] = '\0';
     pen = new WxPen;
     _theBitmaps = new WxBitmaps;
     _theFonts = new WxFonts;
@@ -276,11 +259,6 @@ void WxFactory::Terminate() {
 
 // --- Controls ---
 
-PlatformControl* WxFactory::NotAvailable() {
-    SetStatus(kNotAvailable);
-    return nullptr;
-}
-
 void WxFactory::PrepareControls() {
     SetStatus(0);
     WxEventHandler::Create();
@@ -297,9 +275,8 @@ PlatformControl* WxFactory::GetSplashScreen() {
     return nullptr;
 }
 
-// The operations below make the controls of the screens, panes, input fields, message boxes,
-// printing, the progress dialog and the file manager; they come with those controls. Until
-// then each leaves kNotAvailable and the view lives without a control.
+// The controls of the screens, panes, input fields and message boxes, the progress dialog and
+// the file manager.
 PlatformControl* WxFactory::CreateMain(ControlListener* view, const char* title) {
     mainScreen_ = Make<WxControlMain>(view, title);
     return mainScreen_;
@@ -461,56 +438,6 @@ PlatformControl* WxFactory::CreateBitmap(ControlListener* view) {
     bitmap->SetText(view ? view->ModelText() : nullptr);
     return CreatedOrNull(bitmap, bitmap->Create(view));
 }
-PlatformControl* WxFactory::CreatePrint(ControlListener* view, const char* fileName, bool preview) {
-    SetStatus(0);
-    auto* job = new WxControlPrint;
-    if (job->Create(view, fileName, preview)) return job;
-    delete job;
-    return SetStatus(1), nullptr;
-}
-PlatformControl* WxFactory::CreatePrintLine(ControlListener* view, int row, int column, int width,
-                                            eSigns sign, int pointSize, int length,
-                                            eLineStyles style, bool horizontal) {
-    SetStatus(0);
-    auto* line = new WxControlPrintLine;
-    line->Create(view, row, column, width, sign, pointSize, length, style, horizontal);
-    return line;
-}
-PlatformControl* WxFactory::CreatePrintArrow(ControlListener* view, int row, int column, int width,
-                                             int endRow, int endColumn, int endFlag) {
-    SetStatus(0);
-    auto* arrow = new WxControlPrintArrow;
-    arrow->Create(view, row, column, width, endRow, endColumn, endFlag);
-    return arrow;
-}
-PlatformControl* WxFactory::CreatePrintBitmap(ControlListener* view, int row, int column,
-                                              ePrintBitmap kind) {
-    SetStatus(0);
-    auto* bitmap = new WxControlPrintBitmap;
-    bitmap->Create(view, row, column, kind);
-    return bitmap;
-}
-PlatformControl* WxFactory::CreatePrintCurrencySymbol(ControlListener* view, int row, int column,
-                                                      const char* symbol) {
-    SetStatus(0);
-    auto* currency = new WxControlPrintCurrencySymbol;
-    currency->Create(view, row, column, symbol);
-    return currency;
-}
-PlatformControl* WxFactory::CreatePrintString(ControlListener* view, const char* text, int row,
-                                              int column, int width) {
-    SetStatus(0);
-    auto* string = new WxControlPrintString;
-    string->Create(view, text, row, column, width);
-    return string;
-}
-PlatformControl* WxFactory::CreatePrintFileTextLine(ControlListener* view) {
-    SetStatus(0);
-    auto* line = new WxControlPrintFileTextLine;
-    line->Create(view);
-    return line;
-}
-
 void WxFactory::DeleteControl(PlatformControl* control) {
     SetStatus(0);
     if (control && control == mainScreen_) mainScreen_ = nullptr;
@@ -529,30 +456,6 @@ PlatformControl* WxFactory::GetNote() {
 Pen* WxFactory::GetPen() {
     SetStatus(0);
     return pen;
-}
-
-// --- Clients of the submission service ---
-
-WebserviceClient* WxFactory::CreateSpareClientA() {
-    return nullptr;
-}
-
-// A new submission client from the installed maker; none (kNotAvailable) without a maker.
-WebserviceClient* WxFactory::CreateVexaClient() {
-    SetStatus(0);
-    if (!vexaClientMaker_) {
-        SetStatus(kNotAvailable);
-        return nullptr;
-    }
-    return vexaClientMaker_();
-}
-
-WebserviceClient* WxFactory::CreatePINClient() {
-    return nullptr;
-}
-
-WebserviceClient* WxFactory::CreateSpareClientB() {
-    return nullptr;
 }
 
 // --- Help ---
@@ -584,32 +487,6 @@ bool WxFactory::IsBusy() {
     return wxIsBusy();
 }
 
-// --- Printer hooks ---
-
-int WxFactory::PrinterPageLength() {
-    SetStatus(0);
-    return SetStatus(72);
-}
-
-int WxFactory::PrinterEndPage() {
-    return SetStatus(0);
-}
-
-// Advances the print job to its next page.
-int WxFactory::PrinterNewPage() {
-    if (WxControlPrint* job = WxControlPrint::GetPrintControl(); job && !job->ToFile())
-        job->nextPrepPage();
-    return SetStatus(0);
-}
-
-int WxFactory::PrinterStart() {
-    return SetStatus(0);
-}
-
-int WxFactory::PrinterStop() {
-    return SetStatus(0);
-}
-
 // --- Result and key state ---
 
 int WxFactory::GetLastResult() {
@@ -629,104 +506,8 @@ void WxFactory::SetKeyState(int bits) {
     _keyState = bits;
 }
 
-// --- Colours, fonts and settings ---
-
-void WxFactory::SetColor(eColoredItems item, int red, int green, int blue) {
-    WxColors::SetColor(item,
-                       wxColour(static_cast<unsigned char>(red), static_cast<unsigned char>(green),
-                                static_cast<unsigned char>(blue)));
-}
-
-bool WxFactory::UseRescaling() {
-    return WxSettings::UseRescaling();
-}
-
-bool WxFactory::SetRescaling(bool on) {
-    if (on != UseRescaling()) {
-        auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
-        auto* frame = main ? dynamic_cast<wxTopLevelWindow*>(main->getWxHandle(false)) : nullptr;
-        if (frame) frame->ShowFullScreen(on, wxFULLSCREEN_ALL);
-        WxSettings::SetRescaling(on);
-        PlatformHost::get().ReloadContent();
-        if (frame) frame->Refresh(true);
-    }
-    return UseRescaling();
-}
-
-bool WxFactory::UseSystemColors() {
-    return WxSettings::UseSystemColours();
-}
-
-bool WxFactory::SetSystemColors(bool on) {
-    if (on != UseSystemColors()) {
-        if (on)
-            WxSettings::ChangeColourSettings();
-        else
-            WxSettings::RestoreColourSettings();
-    }
-    return UseSystemColors();
-}
-
-bool WxFactory::UseScreenReader() {
-    return WxSettings::UseScreenReader();
-}
-
-bool WxFactory::SetScreenReader(bool on) {
-    if (on != UseScreenReader()) WxSettings::SetScreenReader(on);
-    return UseScreenReader();
-}
-
-bool WxFactory::UseTooltipInfo() {
-    return WxSettings::UseTooltipInfo();
-}
-
-bool WxFactory::SetTooltipInfo(bool on) {
-    if (on != UseTooltipInfo()) WxSettings::SetTooltipInfo(on);
-    return UseTooltipInfo();
-}
-
 void WxFactory::ClearMessageStack() {
     PlatformHost::get().ClearMessages();
-}
-
-void WxFactory::ReloadFonts() {
-    if (!_theFonts) return;
-    _theFonts->Unload();
-    _theFonts->Init();
-    auto notify = [](wxWindow* window, auto& self) -> void {
-        wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
-        event.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(event);
-        for (wxWindow* child : window->GetChildren())
-            self(child, self);
-    };
-    for (wxWindow* top : wxTopLevelWindows)
-        notify(top, notify);
-    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
-    if (wxWindow* window = main ? main->getWxHandle(false) : nullptr) {
-        wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
-        event.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(event);
-    }
-}
-
-void WxFactory::RefreshColors() {
-    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
-    wxWindow* window = main ? main->getWxHandle(false) : nullptr;
-    if (!window) return;
-    wxSysColourChangedEvent event;
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-const char* WxFactory::GetCurrencySymbolString() {
-    SetStatus(0);
-    if (!gCurrencySymbol[0]) {
-        const int euro = WxFonts::EuroPosition();
-        gCurrencySymbol[0] = euro >= 1 ? static_cast<char>(euro) : 'e';
-        gCurrencySymbol[1] = '\0';
-    }
-    return gCurrencySymbol;
 }
 
 // --- Text ---
@@ -749,59 +530,4 @@ void WxFactory::AdjustTextWidth(char* text, int columns) {
     } while (!kept.empty() && width(kept) > available - dots);
     const size_t at = std::min(kept.empty() ? 0 : kept.size() - 1, length - 3);
     std::memcpy(text + at, "...", 4);
-}
-
-std::string WxFactory::AdjustTextToASCII(const char* text, bool) {
-    std::string out(text ? text : "");
-    const int euro = WxFonts::EuroPosition();
-    for (char& c : out) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 128) continue;
-        c = euro >= 1 && byte == euro ? 'e' : etConvertToUNOB(byte);
-    }
-    return out;
-}
-
-bool WxFactory::AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
-                                   int length, bool) {
-    const char* text = source ? source : "";
-    std::string result;
-    if (from == eEncodingDisplay && to == eEncodingInternal) {
-        result = ToModelText(fromDisplay(text));
-        std::replace(result.begin(), result.end(), '\t', ' ');
-    } else {
-        result = AdjustTextToASCII(text, true);
-    }
-    if (target && length != 0) {
-        const size_t copied =
-            length < 0 ? result.size() : std::min(result.size(), static_cast<size_t>(length - 1));
-        std::memmove(target, result.data(), copied);
-        target[copied] = '\0';
-    }
-    return result != text;
-}
-
-bool WxFactory::URLEncode(char* text) {
-    UrlEncodeInPlace(text);
-    return true;
-}
-
-char* WxFactory::PlatformVersionInfoString(char* buffer, int size) {
-    if (!buffer || size <= 0) return buffer;
-    const std::string os = ToModelText(wxGetOsDescription());
-    const std::string toolkit = ToModelText(wxGetLibraryVersionInfo().GetVersionString());
-    std::snprintf(buffer, static_cast<size_t>(size), "%s.\n%s.", os.c_str(), toolkit.c_str());
-    return buffer;
-}
-
-bool WxFactory::startBrowser(const char* url, bool newWindow) {
-    return wxLaunchDefaultBrowser(FromModelText(url ? url : ""),
-                                  newWindow ? wxBROWSER_NEW_WINDOW : 0);
-}
-
-bool WxFactory::copyStringToClipboard(const char* text) {
-    if (!wxTheClipboard->Open()) return false;
-    const bool set = wxTheClipboard->SetData(new wxTextDataObject(FromModelText(text)));
-    wxTheClipboard->Close();
-    return set;
 }

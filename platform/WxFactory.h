@@ -23,23 +23,15 @@ class wxSingleInstanceChecker;
 // program file name, the resource directory, the message stack, message texts) it takes from
 // the installed PlatformHost, which the engine installs before it calls Init.
 //
-// The controls and services of the later parts of the platform layer (the screens, panes and
-// input controls, message boxes, printing, the progress dialog, the file manager and the
-// submission client) are not part of this build yet: their Create operations return null and
-// leave the last-result code kNotAvailable.
+// It implements every part of the platform, one source file for each: the session and the
+// controls here (with the help book), the printer in WxPrintDevice.cpp, the display settings in
+// WxDisplaySettings.cpp and the desktop's services in WxDesktopServices.cpp.
 class WxFactory : public AbstractPlatformFactory {
 public:
-    // The last-result code of an operation whose control this build does not make.
-    static constexpr int kNotAvailable = -1;
-
     // Makes the factory and stores it in thePlatFact.
     static WxFactory* CreatePlatformFactory();
     // The factory in force when it is a WxFactory, else null.
     static WxFactory* Get();
-    // The maker of the submission client that CreateVexaClient hands out. The program installs
-    // the submission's maker, so that this layer does not depend on the submission library.
-    using ClientMaker = WebserviceClient* (*)();
-    static void SetVexaClientMaker(ClientMaker maker) { vexaClientMaker_ = maker; }
 
     ~WxFactory() override;
     WxFactory(const WxFactory&) = delete;
@@ -121,10 +113,6 @@ public:
     PlatformControl* CreatePrintFileTextLine(ControlListener* view) override;
     void DeleteControl(PlatformControl* control) override;
     bool StartProgram(ProgramType type, const char* text, ...) override;
-    WebserviceClient* CreateSpareClientA() override;
-    WebserviceClient* CreateVexaClient() override;
-    WebserviceClient* CreatePINClient() override;
-    WebserviceClient* CreateSpareClientB() override;
     const char* GetCurrencySymbolString() override;
     Pen* GetPen() override;
     PlatformControl* GetMainScreen() override;
@@ -153,11 +141,6 @@ public:
     bool UseTooltipInfo() override;
     bool SetTooltipInfo(bool on) override;
     void AdjustTextWidth(char* text, int columns) override;
-    bool AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
-                            int length, bool flag) override;
-    uint32_t int32Swap(uint32_t value) override { return value; }
-    uint16_t int16Swap(uint16_t value) override { return value; }
-    bool URLEncode(char* text) override;
     char* PlatformVersionInfoString(char* buffer, int size) override;
     void PlatformTrace(const char* a, const char* b, const char* c) override {}
     bool startBrowser(const char* url, bool newWindow) override;
@@ -183,9 +166,6 @@ public:
     bool LoadHelp();
     // The name of the single-instance lock in the user's home directory: ".<program>-<login>".
     static std::string InstanceLockName();
-    // Model text to its plain form: bytes from 128 up become their EDIFACT UNOB replacement,
-    // the euro sign of the chosen font encoding "e".
-    static std::string AdjustTextToASCII(const char* text, bool unused);
     // The pen with its pixel position.
     WxPen& GetWxPen() { return *pen; }
 
@@ -199,11 +179,7 @@ public:
     static WxSettings* _theSettings;
 
 private:
-    static inline ClientMaker vexaClientMaker_ = nullptr;
-
     WxFactory();
-    // Leaves kNotAvailable for a control this build does not make.
-    PlatformControl* NotAvailable();
 
     // Makes a control of class T for the view: the status cleared, the event routing and the
     // compact toolkit style in place (once), then T constructed and created. A T constructed
@@ -225,5 +201,7 @@ private:
     void PrepareControls();
 
     PlatformControl* mainScreen_ = nullptr;
+    // The currency symbol, filled on first use.
+    char currencySymbol_[2] = "";
     wxHtmlHelpController* helpController_ = nullptr;
 };

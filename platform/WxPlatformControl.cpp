@@ -243,12 +243,7 @@ void WxPlatformControl::WxOnNavigationKey(wxNavigationKeyEvent& event) {
 }
 
 wxString WxPlatformControl::getAdjustedText(const char* text) const {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
-    if (!text || !factory) return FromModelText(text);
-    std::vector<char> shown(std::strlen(text) + 1);
-    factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, text, shown.data(),
-                                static_cast<int>(shown.size()), false);
-    return FromModelText(shown.data());
+    return FromModelText(ModelTextToPlain(text ? text : "", WxFonts::EuroPosition()));
 }
 
 void WxPlatformControl::SetupFonts() {

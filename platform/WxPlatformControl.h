@@ -84,7 +84,8 @@ public:
     virtual void WxOnNavigationKey(wxNavigationKeyEvent& event);
     virtual void WxOnFocus(bool gained) {}
     virtual bool CanNavigate() { return false; }
-    // Model text as the controls show it: converted to the display form by the factory.
+    // Model text as the controls show it: its plain form, with the euro sign where the chosen
+    // font holds it (ModelTextToPlain).
     virtual wxString getAdjustedText(const char* text) const;
     virtual void SetupFonts();
     virtual void SetupColors() {}

@@ -5,10 +5,10 @@
 #include <climits>
 #include <string>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "ConnectionPrefs.h"
 #include "MessageStack.h"
+#include "PlatformSession.h"
 #include "SendThread.h"
 #include "SigPipe.h"
 #include "SubmissionMessages.h"
@@ -84,9 +84,9 @@ bool WxVexaWebserviceClient::Send(const char* message, const char* metadata) {
     mEndpoint = settings.httpStartUrl.c_str();
 
     // A power user may check where the return goes: Control, Shift and Alt held together.
-    if (AbstractPlatformFactory::getKeyState(eVirtualKeyControl) &&
-        AbstractPlatformFactory::getKeyState(eVirtualKeyShift) &&
-        AbstractPlatformFactory::getKeyState(eVirtualKeyAlt)) {
+    if (PlatformSession::getKeyState(eVirtualKeyControl) &&
+        PlatformSession::getKeyState(eVirtualKeyShift) &&
+        PlatformSession::getKeyState(eVirtualKeyAlt)) {
         const eMsgReply reply = MessageStack::ShowMessage(eMsgInfo, mEndpoint, nullptr,
                                                           eMsgStyleOkCancel, "Verzenden naar ...");
         if (reply == eMsgReplyCancel) {

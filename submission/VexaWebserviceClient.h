@@ -60,5 +60,5 @@ private:
     static WxVexaWebserviceClient* sCurrent;
 };
 
-// The client the platform factory hands out (CreateVexaClient): new and created.
+// The submission's own client (what MakeVexaClient makes by default): new and created.
 WebserviceClient* CreateVexaWebserviceClient();

@@ -4,7 +4,7 @@
 // a send thread runs.
 
 // One client sends the return of one person at a time and keeps the values of the last reply.
-// The platform factory makes it (CreateVexaClient); the caller owns it.
+// MakeVexaClient (ClientMaker.h) makes it; the caller owns it.
 class WebserviceClient {
 public:
     virtual ~WebserviceClient() = default;

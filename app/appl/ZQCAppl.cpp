@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Aangifte.h"
-#include "AbstractPlatformFactory.h"
 #include "ApplMaker.h"
 #include "Cache.h"
+#include "DisplaySettings.h"
 #include "GOM.h"
 
 namespace {
@@ -108,7 +108,7 @@ ZQCAppl::ZQCAppl() {
                   kProductType, kJaar, true, eFilePurposeVoorinvul);
     SetFileHeader(2, nullptr, nullptr, nullptr, 0, 0, false, eFilePurposeNone);
 
-    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact) {
+    if (DisplaySettings* factory = DisplaySettings::Get()) {
         const Rgb& a = kKleurenA[kKleurRij];
         const Rgb& b = kKleurenB[kKleurRij];
         factory->SetColor(static_cast<eColoredItems>(0), a.red, a.green, a.blue);

@@ -13,8 +13,9 @@
 #include <ctime>
 #include <vector>
 
-#include "AbstractPlatformFactory.h"
 #include "ApplMaker.h"
+#include "DesktopServices.h"
+#include "DisplaySettings.h"
 #include "GOM.h"
 #include "MessageStack.h"
 #include "Messages.h"
@@ -439,7 +440,7 @@ bool CAppl::VerzendtermijnVerstreken() {
 char* CAppl::GetVersionInfoString(char* buffer, int size) {
     if (!buffer || size <= 0) return buffer;
     char platform[128] = "";
-    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact) {
+    if (DesktopServices* factory = DesktopServices::Get()) {
         factory->PlatformVersionInfoString(platform, sizeof platform);
         platform[sizeof platform - 1] = '\0';
     }
@@ -513,28 +514,30 @@ bool CAppl::FileKind(int index, ModelFileKind* kind) {
 }
 
 namespace {
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
+DisplaySettings* PlatformDisplay() {
+    return DisplaySettings::Get();
 }
 }  // namespace
 
 bool CAppl::UseRescaling() {
-    return Factory() ? Factory()->UseRescaling() : ModelHost::UseRescaling();
+    return PlatformDisplay() ? PlatformDisplay()->UseRescaling() : ModelHost::UseRescaling();
 }
 bool CAppl::SetRescaling(bool on) {
-    return Factory() ? Factory()->SetRescaling(on) : ModelHost::SetRescaling(on);
+    return PlatformDisplay() ? PlatformDisplay()->SetRescaling(on) : ModelHost::SetRescaling(on);
 }
 bool CAppl::UseSystemColors() {
-    return Factory() ? Factory()->UseSystemColors() : ModelHost::UseSystemColors();
+    return PlatformDisplay() ? PlatformDisplay()->UseSystemColors() : ModelHost::UseSystemColors();
 }
 bool CAppl::SetSystemColors(bool on) {
-    return Factory() ? Factory()->SetSystemColors(on) : ModelHost::SetSystemColors(on);
+    return PlatformDisplay() ? PlatformDisplay()->SetSystemColors(on)
+                             : ModelHost::SetSystemColors(on);
 }
 bool CAppl::UseTooltipInfo() {
-    return Factory() ? Factory()->UseTooltipInfo() : ModelHost::UseTooltipInfo();
+    return PlatformDisplay() ? PlatformDisplay()->UseTooltipInfo() : ModelHost::UseTooltipInfo();
 }
 bool CAppl::SetTooltipInfo(bool on) {
-    return Factory() ? Factory()->SetTooltipInfo(on) : ModelHost::SetTooltipInfo(on);
+    return PlatformDisplay() ? PlatformDisplay()->SetTooltipInfo(on)
+                             : ModelHost::SetTooltipInfo(on);
 }
 
 // ---- Tax-year parameters ----

@@ -10,15 +10,17 @@
 #include <string>
 
 #include "Aangifte.h"
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "BaseController.h"
 #include "CValuta.h"
 #include "Cache.h"
+#include "ControlFactory.h"
+#include "DesktopServices.h"
 #include "GOM.h"
 #include "GomRef.h"
 #include "MessageStack.h"
 #include "Ontvink.h"
+#include "PrintDevice.h"
 #include "SimpleValues.h"
 #include "Submission.h"
 #include "Verzend.h"
@@ -329,7 +331,7 @@ bool CAppl::DomainAct(int code) {
             return true;
         }
         case 803: {
-            AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+            DesktopServices* factory = DesktopServices::Get();
             return factory && factory->copyStringToClipboard(TekstVanPad(kPadUrl).c_str());
         }
         default:
@@ -393,7 +395,7 @@ bool CAppl::DoVerzendVexa(const char* urlPath, const char* digestPath, const cha
     // https address.
     const std::string url = TekstVanPad(urlPath);
     if (IsOndertekenAdres(url.c_str())) {
-        if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact) {
+        if (DesktopServices* factory = DesktopServices::Get()) {
             factory->startBrowser(url.c_str(), true);
         }
     } else {
@@ -466,13 +468,13 @@ bool CAppl::FormatResult(char* buffer, int size, eFormat letter, const char* for
 }
 
 const char* CAppl::GetCurrencySymbolString() {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    PrintDevice* factory = PrintDevice::Get();
     const char* symbol = factory ? factory->GetCurrencySymbolString() : nullptr;
     return symbol ? symbol : ModelHost::GetCurrencySymbolString();
 }
 
 void CAppl::AdjustTextWidth(std::string& text, int width) {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    ControlFactory* factory = ControlFactory::Get();
     if (!factory) {
         ModelHost::AdjustTextWidth(text, width);
         return;

@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
+#include "DesktopServices.h"
 #include "GOM.h"
 #include "MainController.h"
 #include "MessageStack.h"
+#include "PlatformSession.h"
 #include "ScreenController.h"
 
 namespace {
@@ -109,7 +110,6 @@ void ActionController::SetGomSubScopeRef(const char* path) {
 
 bool ActionController::DoIt(eActionType type) {
     if (type != mType || mType == eActionNone) return false;
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
     CAppl* appl = CAppl::getAppl();
     switch (mCode) {
         case kEvaluateRule:
@@ -128,7 +128,7 @@ bool ActionController::DoIt(eActionType type) {
             ScreenController::StartPopup(GetScript(), GetGomSubScopeRef());
             return true;
         case kTerminate:
-            if (factory) factory->Terminate();
+            if (PlatformSession* session = PlatformSession::Get()) session->Terminate();
             return true;
         case kContinue:
             if (ScreenController* screen = ScreenController::getScreenController())
@@ -136,7 +136,8 @@ bool ActionController::DoIt(eActionType type) {
             return true;
         case kStartHelp: {
             const std::string topic = std::to_string(GetHelpTopic(true));
-            if (factory) factory->StartProgram(ProgramHelp, topic.c_str());
+            if (DesktopServices* desktop = DesktopServices::Get())
+                desktop->StartProgram(ProgramHelp, topic.c_str());
             return true;
         }
         case kBestandsBeheer:

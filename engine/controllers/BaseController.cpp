@@ -3,7 +3,6 @@
 
 #include "BaseController.h"
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "BaseView.h"
 #include "MessageStack.h"

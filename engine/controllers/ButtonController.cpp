@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "AbstractPlatformFactory.h"
 #include "BaseView.h"
+#include "DesktopServices.h"
 #include "EWaarde.h"
 #include "ElementViews.h"
 #include "GroupControllers.h"
@@ -203,7 +203,7 @@ bool ToolbarController::Act(int code) {
             if (View()) View()->Exit();
             break;
         case eButtonCalculator:
-            if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
+            if (DesktopServices* factory = DesktopServices::Get())
                 factory->StartProgram(ProgramCalculator, nullptr);
             break;
         case eButtonHelp:

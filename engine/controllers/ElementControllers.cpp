@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "AbstractPlatformFactory.h"
 #include "BaseView.h"
+#include "DisplaySettings.h"
 #include "ElementViews.h"
 #include "GroupControllers.h"
 #include "PrintController.h"
@@ -15,7 +15,7 @@
 namespace {
 
 bool UseScreenReader() {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    DisplaySettings* factory = DisplaySettings::Get();
     return factory && factory->UseScreenReader();
 }
 

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <memory>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "EString.h"
 #include "GroupControllers.h"
@@ -11,7 +10,9 @@
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "NumericFormat.h"
+#include "PlatformControl.h"
 #include "PrintController.h"
+#include "TextEncoding.h"
 
 namespace {
 
@@ -30,19 +31,6 @@ constexpr size_t kSofiTestLength = 11;
 
 bool IsAmountText(const char* text) {
     return GOMREF::IsStringNumeric(text) && GOMREF::IsInInputRange(text);
-}
-
-// Converts between the display and the model encodings; the text itself without a factory.
-std::string Convert(const std::string& text, eEncoding from, eEncoding to, bool* changed) {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
-    if (changed) *changed = false;
-    if (!factory) return text;
-    std::string out(text.size() * 4 + 1, '\0');
-    const bool differs = factory->AdjustTextEncoding(from, to, text.c_str(), out.data(),
-                                                     static_cast<int>(out.size() - 1), false);
-    out.resize(std::char_traits<char>::length(out.c_str()));
-    if (changed) *changed = differs;
-    return out;
 }
 
 }  // namespace
@@ -144,17 +132,15 @@ bool ITextController::ValidateKind(const char* text, bool (*test)(const char*), 
 
 bool ITextController::SaveModification() {
     if (!View()) return false;
-    bool converted = false;
-    // The member's own maximum length bounds the text, never a fixed buffer.
+    // The member's own maximum length bounds the text, never a fixed buffer. A text that does
+    // not convert unchanged to the model's code page (a tab, a character outside it) is refused
+    // and shown as it would be kept.
     const std::string shown = View()->GetText();
-    const std::string text = Convert(shown, eEncodingDisplay, eEncodingInternal, &converted);
-    if (converted) {
-        const std::string back = Convert(text, eEncodingInternal, eEncodingDisplay, nullptr);
-        if (back != shown) {
-            QueueMelding(eMsgError, kMeldingTekens, this);
-            ShowCorrected(text);
-            return false;
-        }
+    const std::string text = DisplayToModelText(shown);
+    if (text != shown) {
+        QueueMelding(eMsgError, kMeldingTekens, this);
+        ShowCorrected(text);
+        return false;
     }
     std::string cut;
     if (!ValidateLength(text.c_str(), &cut)) {
@@ -163,8 +149,7 @@ bool ITextController::SaveModification() {
         return false;
     }
     if (!Validate(text.c_str())) return false;
-    const std::string stored =
-        Convert(View()->GetText(), eEncodingDisplay, eEncodingInternal, nullptr);
+    const std::string stored = DisplayToModelText(View()->GetText());
     if (SetGomDataRefValue(stored.c_str(), true)) return true;
     Update();
     if (View()) View()->Update();

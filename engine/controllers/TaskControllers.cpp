@@ -6,9 +6,9 @@
 #include <strings.h>
 #include <cstring>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "BaseView.h"
+#include "ControlFactory.h"
 #include "ElementViews.h"
 #include "MessageStack.h"
 #include "Messages.h"
@@ -67,8 +67,7 @@ TaskController* TaskView::Task() const {
 void TaskView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
-        SetControl(factory->CreateTask(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateTask(this));
 }
 
 void TaskView::Update() {
@@ -119,8 +118,7 @@ bool TaskView::HasVisibleMembers() const {
 void SeperatorView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
-        SetControl(factory->CreateSeparator(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateSeparator(this));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,14 +5,15 @@
 
 #include <string>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "BaseView.h"
 #include "ButtonController.h"
+#include "DisplaySettings.h"
 #include "ElementViews.h"
 #include "GroupControllers.h"
 #include "MessageController.h"
 #include "MessageStack.h"
+#include "PlatformSession.h"
 #include "TaskControllers.h"
 
 namespace {
@@ -28,12 +29,11 @@ const char* MeldingText(int number) {
 }
 
 void Busy(bool on) {
-    if (AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact)
-        factory->ShowBusy(nullptr, on);
+    if (PlatformSession* factory = PlatformSession::Get()) factory->ShowBusy(nullptr, on);
 }
 
 bool ScreenReader() {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    DisplaySettings* factory = DisplaySettings::Get();
     return factory && factory->UseScreenReader();
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "GomRef.h"
 #include "MessageStack.h"
+#include "PrintDevice.h"
 #include "PrintPage.h"
 #include "PrintViews.h"
 #include "ProgressDialog.h"
@@ -24,12 +24,8 @@ constexpr int kMeldingPanelFout = 16217;
 // Size of a printed text with its references replaced.
 constexpr int kTextBuffer = 1024;
 
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
-}
-
 int LastResult() {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     return factory ? factory->GetLastResult() : -1;
 }
 
@@ -328,28 +324,28 @@ bool PrintPanelController::PrintingToFile() const {
 }
 
 int PrintPanelController::PrinterPageLength() {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (!factory) return 0;
     factory->PrinterPageLength();
     return factory->GetLastResult();
 }
 
 bool PrintPanelController::PrinterStart() {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (!factory) return false;
     factory->PrinterStart();
     return factory->GetLastResult() == 0;
 }
 
 bool PrintPanelController::PrinterNewPage() {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (!factory) return false;
     factory->PrinterNewPage();
     return factory->GetLastResult() == 0;
 }
 
 bool PrintPanelController::PrinterEndPage() {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (!factory) return false;
     factory->PrinterEndPage();
     const bool ok = factory->GetLastResult() == 0;
@@ -358,7 +354,7 @@ bool PrintPanelController::PrinterEndPage() {
 }
 
 bool PrintPanelController::PrinterStop() {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (!factory) return false;
     factory->PrinterStop();
     return factory->GetLastResult() == 0;
@@ -462,7 +458,7 @@ void PrintController::EndScope() {
 }
 
 bool PrintController::Init(bool pageWait, const char* file, bool preview) {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (!View()) {
         auto view = std::make_unique<PrintView>(this);
         view->SetFileName(file);
@@ -485,7 +481,7 @@ bool PrintController::Init(bool pageWait, const char* file, bool preview) {
 }
 
 bool PrintController::Finish() {
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (factory) factory->SetStatus(0);
     const bool panelOk = mPanel->Finish();
     if (panelOk && !mPanel->PrintingToFile()) {

@@ -1,20 +1,12 @@
 #include "PrintViews.h"
 
-#include "AbstractPlatformFactory.h"
 #include "PlatformControl.h"
-
-namespace {
-
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
-}
-
-}  // namespace
+#include "PrintDevice.h"
 
 void PrintView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (PrintDevice* factory = PrintDevice::Get())
         SetControl(factory->CreatePrint(this, KeptText().c_str(), mPreview));
 }
 
@@ -23,7 +15,7 @@ void PrintView::Show() {
     if (!control) return;
     control->Show();
     // An open preview keeps the print job: the preview window ends it when it closes.
-    AbstractPlatformFactory* factory = Factory();
+    PrintDevice* factory = PrintDevice::Get();
     if (mPreview && factory && factory->GetLastResult() == 0) ReleasePlatform();
 }
 
@@ -34,7 +26,7 @@ bool PrintViewBase::Print() {
 void PrintFileTextLineView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (PrintDevice* factory = PrintDevice::Get())
         SetControl(factory->CreatePrintFileTextLine(this));
 }
 
@@ -57,7 +49,7 @@ void PrintLineView::SetProps(int row, int column, int width, eSigns sign, int po
 void PrintLineView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (PrintDevice* factory = PrintDevice::Get())
         SetControl(factory->CreatePrintLine(this, mRow, mColumn, mWidth, mSign, mPointSize, mLength,
                                             mStyle, mHorizontal));
 }
@@ -75,7 +67,7 @@ void PrintArrowView::SetProps(int row, int column, int width, int endRow, int en
 void PrintArrowView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (PrintDevice* factory = PrintDevice::Get())
         SetControl(
             factory->CreatePrintArrow(this, mRow, mColumn, mWidth, mEndRow, mEndColumn, mEndFlag));
 }
@@ -91,7 +83,7 @@ void PrintStringView::SetProps(const char* text, int row, int column, int width)
 void PrintStringView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (PrintDevice* factory = PrintDevice::Get())
         SetControl(factory->CreatePrintString(this, mHasText ? mString.c_str() : nullptr, mRow,
                                               mColumn, mWidth));
 }
@@ -108,7 +100,7 @@ void PrintCurrencySymbolView::SetProps(int row, int column, const char* symbol) 
 void PrintCurrencySymbolView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (PrintDevice* factory = PrintDevice::Get())
         SetControl(factory->CreatePrintCurrencySymbol(this, mRow, mColumn,
                                                       mHasSymbol ? mSymbol.c_str() : nullptr));
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
+#include "ControlFactory.h"
 #include "ElementViews.h"
 
 ProgressDialog* ProgressDialog::gProgressDialog = nullptr;
@@ -171,7 +171,7 @@ ProgressDialogController::~ProgressDialogController() {
 bool ProgressDialogController::StartMe(const char*, const char*) {
     if (!View()) return true;
     View()->Create();
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    ControlFactory* factory = ControlFactory::Get();
     if (factory && factory->GetPen() && View()->GetOwnControl())
         factory->GetPen()->SetParentWindow(View()->GetOwnControl());
     return true;

@@ -6,17 +6,19 @@
 
 #include <string>
 
-#include "AbstractPlatformFactory.h"
 #include "ActionControllers.h"
 #include "Appl.h"
 #include "BaseView.h"
 #include "ButtonController.h"
 #include "ContainerViews.h"
+#include "ControlFactory.h"
+#include "DisplaySettings.h"
 #include "ElementViews.h"
 #include "GroupControllers.h"
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "Pen.h"
+#include "PlatformSession.h"
 #include "ProgressDialog.h"
 #include "ScreenCommands.h"
 #include "ScreenLayer.h"
@@ -31,12 +33,8 @@ constexpr int kOpslaanMislukt = 2406;
 constexpr unsigned int kButtonContext = 0x2000;
 constexpr unsigned int kButtonVerder = 0x40;
 
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
-}
-
 void SetParentWindow(PlatformControl* control) {
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         if (Pen* pen = factory->GetPen()) pen->SetParentWindow(control);
 }
 
@@ -46,11 +44,11 @@ PlatformControl* ControlOf(BaseController* c) {
 }
 
 void Busy(bool on) {
-    if (AbstractPlatformFactory* factory = Factory()) factory->ShowBusy(nullptr, on);
+    if (PlatformSession* factory = PlatformSession::Get()) factory->ShowBusy(nullptr, on);
 }
 
 bool ScreenReader() {
-    AbstractPlatformFactory* factory = Factory();
+    DisplaySettings* factory = DisplaySettings::Get();
     return factory && factory->UseScreenReader();
 }
 

@@ -3,11 +3,12 @@
 
 #include "ScreenLayer.h"
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "BaseView.h"
 #include "ButtonController.h"
+#include "DisplaySettings.h"
 #include "MainController.h"
+#include "PlatformControl.h"
 #include "ScreenCommands.h"
 #include "ScreenController.h"
 #include "TaskControllers.h"
@@ -120,7 +121,7 @@ public:
         return content ? content->GetScriptName() : nullptr;
     }
     bool UseScreenReaderMods() override {
-        AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+        DisplaySettings* factory = DisplaySettings::Get();
         return factory && factory->UseScreenReader();
     }
     bool IsInMenu(BaseController* controller) override {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
+#include "DisplaySettings.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ bool ParserController::CalcVisibility(bool* hasData, BaseController** labelOut) 
 }
 
 bool ParserController::UseScreenReaderMods() {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    DisplaySettings* factory = DisplaySettings::Get();
     return factory && factory->UseScreenReader();
 }
 

@@ -25,8 +25,8 @@
 #include <cstring>
 #include <limits>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
+#include "DisplaySettings.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ enum Rule {
 }  // namespace
 
 bool ScriptLexer::ScreenReaderMode() {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    DisplaySettings* factory = DisplaySettings::Get();
     return factory && factory->UseScreenReader();
 }
 

@@ -3,13 +3,16 @@
 
 #include "BaseView.h"
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "BaseController.h"
+#include "ControlFactory.h"
+#include "DesktopServices.h"
+#include "DisplaySettings.h"
 #include "ElementControllers.h"
 #include "MessageController.h"
 #include "MessageStack.h"
 #include "ModelHost.h"
+#include "PlatformSession.h"
 #include "ScreenCommands.h"
 
 namespace {
@@ -27,10 +30,6 @@ constexpr int kKeyPrint = 7;
 // The shortcuts.
 constexpr int kShortCutNext = 1;
 constexpr int kShortCutPrevious = 2;
-
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
-}
 
 // The explanation of the focused element's part of its screen: the last shown instruction
 // before it in the screen's order, else the screen's first shown one; null when none.
@@ -80,7 +79,7 @@ void BaseView::Create() {
     // previous row, after its last element.
     BaseView* parentView = parent ? parent->GetView() : nullptr;
     if (!parentView) return;
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    ControlFactory* factory = ControlFactory::Get();
     Pen* pen = factory ? factory->GetPen() : nullptr;
     if (!pen) return;
     pen->SetParentWindow(parentView->GetPlatformControl());
@@ -162,7 +161,7 @@ void BaseView::Deselect() {
 bool BaseView::AcceptFocus() {
     if (!mControl || !mControl->AcceptFocus() || !mVisible) return false;
     if (mEnabled) return true;
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    DisplaySettings* factory = DisplaySettings::Get();
     return factory && factory->UseScreenReader();
 }
 
@@ -248,12 +247,12 @@ void BaseView::SetAccLabel(const char* text) {
 }
 
 int BaseView::GetLastResult() {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    DesktopServices* factory = DesktopServices::Get();
     return factory ? factory->GetLastResult() : -1;
 }
 
 int BaseView::SetStatus(int code) {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    DesktopServices* factory = DesktopServices::Get();
     return factory ? factory->SetStatus(code) : code;
 }
 
@@ -348,7 +347,7 @@ bool BaseView::FKey(int key, bool shift) {
                 ShowQueuedMessages();
             break;
         case kKeyCalculator:
-            if (AbstractPlatformFactory* factory = Factory())
+            if (DesktopServices* factory = DesktopServices::Get())
                 factory->StartProgram(ProgramCalculator, nullptr);
             break;
         case kKeyPrint:
@@ -396,7 +395,7 @@ void BaseView::Help() {
 
 void BaseView::StartHelp(int topic) {
     const std::string text = std::to_string(topic);
-    if (AbstractPlatformFactory* factory = Factory())
+    if (DesktopServices* factory = DesktopServices::Get())
         factory->StartProgram(ProgramHelp, text.c_str());
 }
 
@@ -422,6 +421,6 @@ bool BaseView::Exit() {
     const bool agreed =
         ScreenCommands::get().OkToContinue(-1, true) && CAppl::GOM::MeldingBijAfsluiten();
     if (agreed)
-        if (AbstractPlatformFactory* factory = Factory()) factory->Terminate();
+        if (PlatformSession* factory = PlatformSession::Get()) factory->Terminate();
     return agreed;
 }

@@ -1,20 +1,12 @@
 #include "ContainerViews.h"
 
-#include "AbstractPlatformFactory.h"
 #include "BaseController.h"
-
-namespace {
-
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
-}
-
-}  // namespace
+#include "ControlFactory.h"
 
 void PanelView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreatePanel(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreatePanel(this));
 }
 
 bool FrameView::SetFocus() {
@@ -42,22 +34,22 @@ void GroupView::Create() {
 }
 
 PlatformControl* GroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    ControlFactory* factory = ControlFactory::Get();
     return factory ? factory->CreateGroup(this) : nullptr;
 }
 
 PlatformControl* PeriodGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    ControlFactory* factory = ControlFactory::Get();
     return factory ? factory->CreatePeriodGroup(this) : nullptr;
 }
 
 PlatformControl* BalanceGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    ControlFactory* factory = ControlFactory::Get();
     return factory ? factory->CreateBalanceGroup(this) : nullptr;
 }
 
 PlatformControl* RadioGroupView::MakeControl() {
-    AbstractPlatformFactory* factory = Factory();
+    ControlFactory* factory = ControlFactory::Get();
     return factory ? factory->CreateRadioGroup(this) : nullptr;
 }
 
@@ -90,7 +82,7 @@ PlatformControl* GroupView::GetLabelProvider() {
 void RowView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateRow(this, mMinHeight));
 }
 

@@ -4,19 +4,16 @@
 #include <cstring>
 #include <vector>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
 #include "ButtonController.h"
+#include "ControlFactory.h"
+#include "DisplaySettings.h"
 #include "ElementControllers.h"
 #include "GroupControllers.h"
 #include "ModelHost.h"
 #include "ScreenCommands.h"
 
 namespace {
-
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
-}
 
 // The message of a missing caption.
 constexpr int kMeldingOnbekend = 4100;
@@ -48,12 +45,12 @@ void LabelView::Create() {
     BaseView::Create();
     auto* label = dynamic_cast<LabelController*>(GetController());
     const eTextStyle style = label ? label->GetType() : eTextStylePlain;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateLabel(this, mDisplayWidth, mAlign, style));
 }
 
 bool LabelView::AcceptFocus() {
-    AbstractPlatformFactory* factory = Factory();
+    DisplaySettings* factory = DisplaySettings::Get();
     return factory && factory->UseScreenReader() && BaseView::AcceptFocus();
 }
 
@@ -75,7 +72,7 @@ void HotspotView::SetText(const char* text) {
 void HotspotView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateHotspot(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateHotspot(this));
 }
 
 // --- Check boxes and radio buttons ---
@@ -84,7 +81,7 @@ void CheckboxView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* box = dynamic_cast<CheckboxController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateCheckbox(this, box ? box->GetDisplayWidth() : 0,
                                            box ? box->GetType() : eTextStylePlain));
 }
@@ -108,7 +105,7 @@ void RadioView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* radio = dynamic_cast<RadioController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateRadio(this, radio ? radio->GetWidth() : 0));
 }
 
@@ -146,7 +143,8 @@ bool RadioView::KeyPressed(int character) {
 void InstructionView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateInstruction(this));
+    if (ControlFactory* factory = ControlFactory::Get())
+        SetControl(factory->CreateInstruction(this));
 }
 
 bool InstructionView::Clicked() {
@@ -192,31 +190,31 @@ const char* InstructionView::GetText() {
 void ContextView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateContext(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateContext(this));
 }
 
 void ContentView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateContent(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateContent(this));
 }
 
 void MenuView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateMenu(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateMenu(this));
 }
 
 void ToolbarView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateToolbar(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateToolbar(this));
 }
 
 void CommitView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateCommit(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateCommit(this));
 }
 
 BaseView* CommitView::getPaneltoCommit() const {
@@ -227,7 +225,7 @@ BaseView* CommitView::getPaneltoCommit() const {
 
 void NoteView::Show() {
     if (!Control())
-        if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateNote(this));
+        if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateNote(this));
     BaseView::Show();
 }
 
@@ -250,7 +248,7 @@ BaseView* NoteView::getInstruction() const {
 void BitmapView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(factory->CreateBitmap(this));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateBitmap(this));
 }
 
 // --- Buttons ---
@@ -305,7 +303,7 @@ void ButtonView::Create() {
         KeptText() = caption ? caption : "";
     }
     const bool dynamic = CAppl::TextContainsDynamicText(KeptText().c_str());
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateButton(this, type, dynamic ? "" : KeptText().c_str()));
 }
 
@@ -330,7 +328,7 @@ void ListboxView::Create() {
     if (Control()) return;
     BaseView::Create();
     Cursor* cursor = GetController() ? GetController()->getCursor() : nullptr;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateListbox(this, cursor ? cursor->GetColumnBound() : -1,
                                           cursor ? cursor->GetRowBound() : -1));
 }
@@ -338,7 +336,7 @@ void ListboxView::Create() {
 void ListboxItemView::Create() {
     if (Control()) return;
     BaseView::Create();
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateListboxItem(this, KeptText().c_str()));
 }
 
@@ -365,7 +363,7 @@ void LineView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* line = dynamic_cast<LineController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory(); factory && line)
+    if (ControlFactory* factory = ControlFactory::Get(); factory && line)
         SetControl(
             factory->CreateLine(this, line->GetLength(), line->GetIsHorizontal(), line->GetSign()));
 }
@@ -374,7 +372,7 @@ void ArrowView::Create() {
     if (Control()) return;
     BaseView::Create();
     auto* arrow = dynamic_cast<ArrowController*>(GetController());
-    if (AbstractPlatformFactory* factory = Factory(); factory && arrow) {
+    if (ControlFactory* factory = ControlFactory::Get(); factory && arrow) {
         Cursor* cursor = arrow->getCursor();
         SetControl(
             factory->CreateArrow(this, cursor->getColumn(), cursor->getRow(), arrow->BreaksOnX()));
@@ -399,7 +397,7 @@ bool ScreenView::CtlTabbed(int direction) {
 
 void MainView::Create() {
     if (Control()) return;
-    AbstractPlatformFactory* factory = Factory();
+    ControlFactory* factory = ControlFactory::Get();
     if (!factory) return;
     if (Pen* pen = factory->GetPen()) pen->SetParentWindow(nullptr);
     CAppl* appl = CAppl::getAppl();
@@ -409,7 +407,7 @@ void MainView::Create() {
 
 void PopupView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreatePopup(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -425,7 +423,7 @@ bool PopupView::Exit() {
 
 void DirectoryDialogView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateDirectoryDialog(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -447,7 +445,7 @@ bool DirectoryDialogView::Exit() {
 
 void FileManagerView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateFileManager(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }
@@ -463,7 +461,7 @@ void FileManagerView::Show() {
 
 void ProgressDialogView::Create() {
     if (Control()) return;
-    if (AbstractPlatformFactory* factory = Factory())
+    if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateProgressDialog(this, KeptText().c_str()));
     if (Control()) SetVisibleFlag(true);
 }

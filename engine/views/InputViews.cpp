@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
-#include "AbstractPlatformFactory.h"
 #include "BaseController.h"
+#include "ControlFactory.h"
 #include "GomRef.h"
 #include "NumericFormat.h"
-
-namespace {
-
-AbstractPlatformFactory* Factory() {
-    return AbstractPlatformFactory::thePlatFact;
-}
-
-}  // namespace
 
 // --- Text fields ---
 
@@ -21,7 +13,7 @@ void ITextView::Create() {
     if (Control()) return;
     BaseView::Create();
     PrepareSizes();
-    if (AbstractPlatformFactory* factory = Factory()) SetControl(MakeControl(*factory));
+    if (ControlFactory* factory = ControlFactory::Get()) SetControl(MakeControl(*factory));
 }
 
 void ITextView::PrepareSizes() {
@@ -29,7 +21,7 @@ void ITextView::PrepareSizes() {
     if (mDisplayWidth == 0) mDisplayWidth = std::max(mMaxChars, 1);
 }
 
-PlatformControl* ITextView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* ITextView::MakeControl(ControlFactory& factory) {
     return factory.CreateIText(this, mMaxChars, mDisplayWidth, mInputFilter);
 }
 
@@ -59,7 +51,7 @@ void IMultiView::PrepareSizes() {
     if (mMaxChars == 0) mMaxChars = mDisplayWidth * mLines;
 }
 
-PlatformControl* IMultiView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IMultiView::MakeControl(ControlFactory& factory) {
     return factory.CreateIMulti(this, mMaxChars, mDisplayWidth, mLines);
 }
 
@@ -71,11 +63,11 @@ void ISoFiView::UnformatDisplay(std::string& text) {
     text = UnformatSofiDisplay(text);
 }
 
-PlatformControl* ISoFiView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* ISoFiView::MakeControl(ControlFactory& factory) {
     return factory.CreateISoFi(this, mMaxChars, mDisplayWidth, 0);
 }
 
-PlatformControl* IPasswdView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IPasswdView::MakeControl(ControlFactory& factory) {
     return factory.CreateIPasswd(this, mMaxChars, mDisplayWidth, 0);
 }
 
@@ -83,7 +75,7 @@ void IPincodeView::PrepareSizes() {
     if (mDisplayWidth == 0) mDisplayWidth = 10;
 }
 
-PlatformControl* IPincodeView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IPincodeView::MakeControl(ControlFactory& factory) {
     return factory.CreateIPincode(this, mMaxChars, mDisplayWidth, 0);
 }
 
@@ -95,7 +87,7 @@ void IDateView::UnformatDisplay(std::string& text) {
     text = UnformatDateDisplay(text);
 }
 
-PlatformControl* IDateView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IDateView::MakeControl(ControlFactory& factory) {
     return factory.CreateIDate(this, mMaxChars, mDisplayWidth, 0);
 }
 
@@ -107,7 +99,7 @@ void IDayMonthView::UnformatDisplay(std::string& text) {
     text = UnformatDayMonthDisplay(text);
 }
 
-PlatformControl* IDayMonthView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IDayMonthView::MakeControl(ControlFactory& factory) {
     return factory.CreateIDayMonth(this, mMaxChars, mDisplayWidth, 0);
 }
 
@@ -115,7 +107,7 @@ void INumberView::PrepareSizes() {
     if (mDisplayWidth == 0) mDisplayWidth = mMaxChars + 1;
 }
 
-PlatformControl* INumberView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* INumberView::MakeControl(ControlFactory& factory) {
     return factory.CreateINumber(this, mMaxChars, mDisplayWidth);
 }
 
@@ -174,11 +166,11 @@ bool INumericView::MaxDigitsReachedAtPosition(const std::string& text, int posit
                                         static_cast<int>(mDecimals));
 }
 
-PlatformControl* IValueView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IValueView::MakeControl(ControlFactory& factory) {
     return factory.CreateIValue(this, mMaxChars, mDisplayWidth, mNegative);
 }
 
-PlatformControl* IFactorView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IFactorView::MakeControl(ControlFactory& factory) {
     return factory.CreateIFactor(this, mMaxChars, mDisplayWidth, mNegative);
 }
 
@@ -196,7 +188,7 @@ bool IBalanceView::Act() {
     return GetController() ? GetController()->Act("Clicked") : true;
 }
 
-PlatformControl* IBalanceView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IBalanceView::MakeControl(ControlFactory& factory) {
     return factory.CreateIBalance(this, mMaxChars, mDisplayWidth, mNegative);
 }
 
@@ -210,7 +202,7 @@ void IPercView::FormatEdit(std::string& text) {
     text = FormatValueEdit(text, false, static_cast<int>(mDigits), static_cast<int>(mDecimals));
 }
 
-PlatformControl* IPercView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* IPercView::MakeControl(ControlFactory& factory) {
     return factory.CreateIPerc(this, mMaxChars, mDisplayWidth);
 }
 
@@ -233,6 +225,6 @@ bool ValueView::ViewOverFlow() {
     return Control() && Control()->ControlOverflow();
 }
 
-PlatformControl* ValueView::MakeControl(AbstractPlatformFactory& factory) {
+PlatformControl* ValueView::MakeControl(ControlFactory& factory) {
     return factory.CreateValue(this, mMaxChars, mDisplayWidth);
 }

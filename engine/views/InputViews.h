@@ -9,7 +9,7 @@
 
 #include "BaseView.h"
 
-class AbstractPlatformFactory;
+class ControlFactory;
 
 class ITextView : public BaseView {
 public:
@@ -36,7 +36,7 @@ protected:
     // The sizes before the control is made: a maximum of 0 takes the bound member's length, a
     // width of 0 the maximum (at least 1).
     virtual void PrepareSizes();
-    virtual PlatformControl* MakeControl(AbstractPlatformFactory& factory);
+    virtual PlatformControl* MakeControl(ControlFactory& factory);
 
     int mDisplayWidth = 0;
     eInputFilter mInputFilter = eInputFilterNone;
@@ -54,7 +54,7 @@ public:
 
 protected:
     void PrepareSizes() override;
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 
 private:
     int mLines = 1;
@@ -72,7 +72,7 @@ public:
 
 protected:
     void PrepareSizes() override {}
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 class IPasswdView : public ITextView {
@@ -84,7 +84,7 @@ public:
 
 protected:
     void PrepareSizes() override {}
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 class IPincodeView : public IPasswdView {
@@ -96,7 +96,7 @@ public:
 
 protected:
     void PrepareSizes() override;
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 // Date: "ddmmjjjj" shown as "dd-mm-jjjj".
@@ -111,7 +111,7 @@ public:
 
 protected:
     void PrepareSizes() override {}
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 // Day and month: "ddmm" shown as "dd-mm".
@@ -126,7 +126,7 @@ public:
 
 protected:
     void PrepareSizes() override {}
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 class INumberView : public ITextView {
@@ -135,7 +135,7 @@ public:
 
 protected:
     void PrepareSizes() override;
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 // The numeric fields: "." groups the thousands, "," comes before the decimals.
@@ -185,7 +185,7 @@ public:
     using INumericView::INumericView;
 
 protected:
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 class IFactorView : public IValueView {
@@ -193,7 +193,7 @@ public:
     using IValueView::IValueView;
 
 protected:
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 // One of the two amounts of a balance group: whole amounts, nine digits by default.
@@ -209,7 +209,7 @@ public:
     bool IsBalance() const { return mBalance; }
 
 protected:
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 
 private:
     bool mBalance = true;
@@ -223,7 +223,7 @@ public:
     void FormatEdit(std::string& text) override;
 
 protected:
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 };
 
 // The read-only amount of a computed value.
@@ -240,7 +240,7 @@ public:
     static void SetAcceptFocus(bool accept) { sAcceptFocus = accept; }
 
 protected:
-    PlatformControl* MakeControl(AbstractPlatformFactory& factory) override;
+    PlatformControl* MakeControl(ControlFactory& factory) override;
 
 private:
     static inline bool sAcceptFocus = false;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
+#include "ControlFactory.h"
 #include "MessageController.h"
 #include "ModelHost.h"
 
@@ -31,7 +31,7 @@ void MessageView::Show() {
     mReply = eMsgReplyNone;
     auto* controller = dynamic_cast<MessageController*>(GetController());
     if (!controller) return;
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
+    ControlFactory* factory = ControlFactory::Get();
 
     // Positioning keeps the pen as it was: a message box does not move other controls.
     if (!Control() && factory && factory->GetPen()) {

@@ -4,33 +4,53 @@
 
 AbstractPlatformFactory* AbstractPlatformFactory::thePlatFact = nullptr;
 
+ControlFactory* ControlFactory::Get() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
+PrintDevice* PrintDevice::Get() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
+DisplaySettings* DisplaySettings::Get() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
+DesktopServices* DesktopServices::Get() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
+PlatformSession* PlatformSession::Get() {
+    return AbstractPlatformFactory::thePlatFact;
+}
+
 namespace {
 
-AbstractPlatformFactory::KeyStateProbe& keyStateProbe() {
-    static AbstractPlatformFactory::KeyStateProbe probe;
+PlatformSession::KeyStateProbe& keyStateProbe() {
+    static PlatformSession::KeyStateProbe probe;
     return probe;
 }
 
-AbstractPlatformFactory::IniReader& iniReader() {
-    static AbstractPlatformFactory::IniReader reader;
+PlatformSession::IniReader& iniReader() {
+    static PlatformSession::IniReader reader;
     return reader;
 }
 
 }  // namespace
 
-bool AbstractPlatformFactory::getKeyState(eVirtualKeyCode key) {
+bool PlatformSession::getKeyState(eVirtualKeyCode key) {
     const auto& probe = keyStateProbe();
     return probe ? probe(key) : false;
 }
 
-void AbstractPlatformFactory::getIniSetting(const char* section, const char* key,
-                                            const char* /*defaultValue*/, char* buffer, int length,
-                                            const char* /*file*/) {
+void PlatformSession::getIniSetting(const char* section, const char* key,
+                                    const char* /*defaultValue*/, char* buffer, int length,
+                                    const char* /*file*/) {
     const auto& reader = iniReader();
     if (reader && section && key && buffer && length > 0) reader(section, key, buffer, length);
 }
 
-void AbstractPlatformFactory::SetToolkitProbes(KeyStateProbe keyState, IniReader reader) {
+void PlatformSession::SetToolkitProbes(KeyStateProbe keyState, IniReader reader) {
     keyStateProbe() = std::move(keyState);
     iniReader() = std::move(reader);
 }

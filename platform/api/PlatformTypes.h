@@ -140,19 +140,13 @@ enum eColoredItems : int32_t {
     eColoredItemNone = 30,
 };
 
-// Text encodings the factory converts between.
-enum eEncoding : int32_t {
-    eEncodingInternal = 0,  // the model's text: Windows Latin-1 (code page 1252)
-    eEncodingDisplay = 1,   // the toolkit's display strings
-};
-
 // Programs the factory can start: only help does anything.
 enum ProgramType : int32_t {
     ProgramCalculator = 0,
     ProgramHelp = 1,
 };
 
-// Modifier keys asked of AbstractPlatformFactory::getKeyState.
+// Modifier keys asked of PlatformSession::getKeyState.
 enum eVirtualKeyCode : int32_t {
     eVirtualKeyShift = 1,
     eVirtualKeyControl = 2,

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "TextEncoding.h"
+
 namespace {
 
 bool IsAsciiSpace(char ch) {
@@ -327,22 +329,11 @@ char etConvertToUNOB(unsigned char c) {
 }
 
 int etTranslateToUTF8(unsigned char c, char* out) {
-    // Code points of Windows-1252 0x80-0x9F; 0 where the byte is unassigned.
-    static const unsigned short kCodePoints[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     if (!out || c < 0x80 || c > 0x9F) return 0;
-    const unsigned cp = kCodePoints[c - 0x80];
-    if (cp == 0) return 0;
-    int n = 0;
-    if (cp < 0x800) {
-        out[n++] = static_cast<char>(0xC0 | (cp >> 6));
-    } else {
-        out[n++] = static_cast<char>(0xE0 | (cp >> 12));
-        out[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    }
-    out[n++] = static_cast<char>(0x80 | (cp & 0x3F));
-    out[n] = '\0';
-    return n;
+    // A byte the code page leaves undefined keeps its own number: nothing to translate.
+    if (Cp1252ToUnicode(c) == c) return 0;
+    const std::string utf8 = Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
+    utf8.copy(out, utf8.size());
+    out[utf8.size()] = '\0';
+    return static_cast<int>(utf8.size());
 }

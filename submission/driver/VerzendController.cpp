@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "AbstractPlatformFactory.h"
 #include "Appl.h"
+#include "ClientMaker.h"
 #include "GOM.h"
 #include "GomRef.h"
 #include "MessageStack.h"
@@ -184,10 +184,7 @@ bool VerzendController::SchrijfWaarde(const char* path, const char* text) {
 
 VexaController::VexaController(const char** subjects, const char* addressPath,
                                const char* digestPath)
-    : VexaController(subjects, addressPath, digestPath,
-                     AbstractPlatformFactory::thePlatFact
-                         ? AbstractPlatformFactory::thePlatFact->CreateVexaClient()
-                         : nullptr) {}
+    : VexaController(subjects, addressPath, digestPath, MakeVexaClient()) {}
 
 VexaController::VexaController(const char** subjects, const char* addressPath,
                                const char* digestPath, WebserviceClient* client)

@@ -116,6 +116,35 @@ TEST_F(InputControllerTest, LeavingAFieldStoresItsText) {
     EXPECT_DOUBLE_EQ(Double(aangever->Links()), 1234.5);
 }
 
+// What is typed is stored in the model's code page; a text that would change on the way (a tab,
+// UTF-8, a character outside the code page) is refused and shown as it would be stored.
+TEST_F(InputControllerTest, TypedTextIsStoredInTheModelsCodePage) {
+    ASSERT_TRUE(Parse(kFields));
+    ITextController* text = Find<ITextController>()[Lang];
+    struct Case {
+        const char* typed;
+        const char* shown;  // null: stored as typed
+    };
+    const Case cases[] = {
+        {"caf\xE9 \xFF", nullptr},  {"", nullptr}, {"a\tb", "a b"},
+        {"caf\xC3\xA9", "caf\xE9"}, {"\x80", "?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        aangever->Lang(EVariant("vorige"));
+        Type(text, c.typed);
+        EXPECT_EQ(text->View()->SaveModification(), c.shown == nullptr);
+        if (c.shown) {
+            EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"melding 1017"}));
+            EXPECT_EQ(ControlOf(text)->text, c.shown);
+            EXPECT_EQ(aangever->Lang().Get(), "vorige");
+        } else {
+            EXPECT_TRUE(TakeQueued().empty());
+            EXPECT_EQ(aangever->Lang().Get(), c.typed);
+        }
+    }
+}
+
 TEST_F(InputControllerTest, ALongTextIsStoredWhole) {
     ASSERT_TRUE(Parse(kFields));
     ITextController* text = Find<ITextController>()[Lang];

@@ -13,6 +13,27 @@ ControlListener* fakeView(int n) {
     return reinterpret_cast<ControlListener*>(static_cast<uintptr_t>(0x1000 + n * 16));
 }
 
+// Each part of the platform is the installed factory, and all share one last-result code;
+// without a factory there is none.
+TEST(TestPlatformFactory, EveryPartOfThePlatformIsTheInstalledFactory) {
+    {
+        TestPlatformFactory factory;
+        EXPECT_EQ(ControlFactory::Get(), &factory);
+        EXPECT_EQ(PrintDevice::Get(), &factory);
+        EXPECT_EQ(DisplaySettings::Get(), &factory);
+        EXPECT_EQ(DesktopServices::Get(), &factory);
+        EXPECT_EQ(PlatformSession::Get(), &factory);
+        PrintDevice::Get()->SetStatus(5);
+        EXPECT_EQ(ControlFactory::Get()->GetLastResult(), 5);
+        EXPECT_EQ(PlatformSession::Get()->GetLastResult(), 5);
+    }
+    EXPECT_EQ(ControlFactory::Get(), nullptr);
+    EXPECT_EQ(PrintDevice::Get(), nullptr);
+    EXPECT_EQ(DisplaySettings::Get(), nullptr);
+    EXPECT_EQ(DesktopServices::Get(), nullptr);
+    EXPECT_EQ(PlatformSession::Get(), nullptr);
+}
+
 TEST(TestPlatformFactory, InstallsItselfAndRecordsControlsWithThePen) {
     auto* factory = new TestPlatformFactory;
     ASSERT_EQ(AbstractPlatformFactory::thePlatFact, factory);
@@ -85,11 +106,6 @@ TEST(TestPlatformFactory, PageLengthAndPrintRefusalReportThroughTheLastResult) {
     factory.SetPrintRefusal(1);
     EXPECT_EQ(factory.CreatePrint(nullptr, "", true), nullptr);
     EXPECT_EQ(factory.GetLastResult(), 1);
-
-    char buffer[8] = "";
-    factory.AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "abcdefghij", buffer,
-                               sizeof buffer, false);
-    EXPECT_STREQ(buffer, "abcdefg");
 }
 
 }  // namespace

@@ -250,24 +250,6 @@ TEST_F(WxFactoryTest, LastResultCodes) {
     }
     EXPECT_EQ(factory->SetStatus(7), 7);
     EXPECT_EQ(factory->GetLastResult(), 7);
-    EXPECT_EQ(factory->CreateSpareClientA(), nullptr);
-    EXPECT_EQ(factory->CreatePINClient(), nullptr);
-}
-
-// The submission client comes from the maker the program installs; without one there is none.
-TEST_F(WxFactoryTest, SubmissionClientComesFromTheInstalledMaker) {
-    factory->SetStatus(0);
-    EXPECT_EQ(factory->CreateVexaClient(), nullptr);
-    EXPECT_EQ(factory->GetLastResult(), WxFactory::kNotAvailable);
-
-    // An address that stands for a client: the factory only hands on what the maker made.
-    static char client;
-    WxFactory::SetVexaClientMaker([]() { return reinterpret_cast<WebserviceClient*>(&client); });
-    factory->SetStatus(99);
-    EXPECT_EQ(factory->CreateVexaClient(), reinterpret_cast<WebserviceClient*>(&client));
-    EXPECT_EQ(factory->GetLastResult(), 0);
-    WxFactory::SetVexaClientMaker(nullptr);
-    EXPECT_EQ(factory->CreateVexaClient(), nullptr);
 }
 
 TEST_F(WxFactoryTest, PrinterPageLengthIs72AlsoAsLastResult) {
@@ -289,30 +271,6 @@ TEST_F(WxFactoryTest, PenConvertsGridToPixels) {
     const colorRef colour{colorKindRGB, 0x123456};
     pen->SetColor(colour);
     EXPECT_EQ(pen->GetColor(), colour);
-}
-
-TEST_F(WxFactoryTest, TextEncoding) {
-    WriteHelpBook();
-    ASSERT_TRUE(factory->Init());  // the fonts give the euro position
-    char out[32];
-    // To the display: accents dropped, the euro sign of the font encoding becomes "e".
-    EXPECT_TRUE(factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "caf\xE9 \x80",
-                                            out, sizeof out, false));
-    EXPECT_STREQ(out, "cafe e");
-    EXPECT_FALSE(factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "Velmora", out,
-                                             sizeof out, false));
-    EXPECT_STREQ(out, "Velmora");
-    // The target takes at most length - 1 characters.
-    factory->AdjustTextEncoding(eEncodingInternal, eEncodingDisplay, "abcdef", out, 4, false);
-    EXPECT_STREQ(out, "abc");
-
-    // From the display (UTF-8 locale) to the model: code page 1252, tabs become blanks.
-    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
-    EXPECT_TRUE(factory->AdjustTextEncoding(eEncodingDisplay, eEncodingInternal,
-                                            "caf\xC3\xA9\t\xE2\x82\xAC", out, -1, false));
-    EXPECT_STREQ(out, "caf\xE9 \x80");
-    std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TEST_F(WxFactoryTest, CurrencySymbolIsFilledOnce) {
@@ -343,20 +301,6 @@ TEST_F(WxFactoryTest, AdjustTextWidthShortensWithDots) {
     ASSERT_GE(after.size(), 3u);
     EXPECT_LT(after.size(), before);
     EXPECT_EQ(after.substr(after.size() - 3), "...");
-}
-
-TEST_F(WxFactoryTest, UrlEncoding) {
-    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
-    std::setlocale(LC_CTYPE, "C");
-    char text[64] =
-        "a b&c\xE9"
-        "9";
-    EXPECT_TRUE(factory->URLEncode(text));
-    EXPECT_STREQ(text, "a+b%26c%E99");
-    char empty[4] = "";
-    EXPECT_TRUE(factory->URLEncode(empty));
-    EXPECT_STREQ(empty, "");
-    std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TEST_F(WxFactoryTest, DisplaySettings) {

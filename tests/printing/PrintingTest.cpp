@@ -21,7 +21,6 @@
 
 #include "PlatformHost.h"
 #include "TestPlatformFactory.h"
-#include "WxFactory.h"
 #include "WxFonts.h"
 #include "WxPreviewFrame.h"
 #include "WxPrint.h"
@@ -49,20 +48,6 @@ public:
     bool test = false;
 };
 
-// The headless factory with the program's text adjustment towards the display: bytes from 128 up
-// become plain characters, the euro sign of the font encoding "e".
-class AdjustingFactory : public TestPlatformFactory {
-public:
-    bool AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
-                            int length, bool flag) override {
-        if (from == eEncodingDisplay)
-            return TestPlatformFactory::AdjustTextEncoding(from, to, source, target, length, flag);
-        const std::string adjusted = WxFactory::AdjustTextToASCII(source, true);
-        TestPlatformFactory::AdjustTextEncoding(from, to, adjusted.c_str(), target, length, flag);
-        return adjusted != (source ? source : "");
-    }
-};
-
 class PrintingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,7 +67,7 @@ protected:
         }
     }
 
-    AdjustingFactory factory;
+    TestPlatformFactory factory;
     PrintHost host;
 };
 

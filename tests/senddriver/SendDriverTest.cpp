@@ -23,7 +23,7 @@
 #include "TremloReplies.h"
 #include "Valuta.h"
 #include "VerzendController.h"
-#include "VexaWebserviceClient.h"
+#include "WebserviceClient.h"
 #include "XmlDocumentController.h"
 #include "ZQCGOM.h"
 #include "ZQCModelHost.h"
@@ -365,7 +365,6 @@ protected:
         appl.SetBinDir((dir / "bin").c_str());
         appl.SetResDir();
         loopback = std::make_unique<LoopbackSubmission>(appl.PemFile().FullName());
-        factory.SetVexaClientMaker(&CreateVexaWebserviceClient);
         appl.templates["ediframe.txt"] = InstalledTemplate("ediframe.txt");
         appl.templates["vexameta.txt"] = InstalledTemplate("vexameta.txt");
     }

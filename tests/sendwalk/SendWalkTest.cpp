@@ -57,7 +57,6 @@ protected:
         appl->SetResDir();
         ASSERT_EQ(fs::canonical(appl->GetResDir()), fs::canonical(res));
         loopback = std::make_unique<LoopbackSubmission>(appl->PemFile().FullName());
-        factory.SetVexaClientMaker(&CreateVexaWebserviceClient);
         // The submission the program installs at start-up.
         Submission::install(&submission);
     }

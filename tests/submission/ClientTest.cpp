@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Appl.h"
+#include "ClientMaker.h"
 #include "ConnectionPrefs.h"
 #include "ExchangeFixture.h"
 #include "MessageController.h"
@@ -216,6 +217,25 @@ TEST_F(ClientTest, DeleteRemovesTheCurrentClient) {
     EXPECT_EQ(WxVexaWebserviceClient::Current(), other);
     other->Delete();
     EXPECT_EQ(WxVexaWebserviceClient::Current(), nullptr);
+}
+
+// The send driver's client: the submission's own, or what an installed maker makes until the
+// maker is taken away again.
+TEST_F(ClientTest, TheDriversClientIsTheSubmissionsOwnUnlessAnotherMakerIsInstalled) {
+    WebserviceClient* own = MakeVexaClient();
+    EXPECT_NE(dynamic_cast<WxVexaWebserviceClient*>(own), nullptr);
+    own->Delete();
+
+    static char stand;
+    auto* const standIn = reinterpret_cast<WebserviceClient*>(&stand);
+    EXPECT_EQ(SetVexaClientMaker([]() { return reinterpret_cast<WebserviceClient*>(&stand); }),
+              nullptr);
+    EXPECT_EQ(MakeVexaClient(), standIn);
+    EXPECT_NE(SetVexaClientMaker(nullptr), nullptr);
+
+    own = MakeVexaClient();
+    EXPECT_NE(dynamic_cast<WxVexaWebserviceClient*>(own), nullptr);
+    own->Delete();
 }
 
 // The exchange runs on its own thread while the caller waits; the caller's thread is never used.

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ControlListener.h"
-#include "UrlEncode.h"
+#include "PlatformHost.h"
 
 // --- TestPlatformControl ---
 
@@ -406,11 +406,6 @@ bool TestPlatformFactory::StartProgram(ProgramType type, const char* text, ...) 
     return true;
 }
 
-WebserviceClient* TestPlatformFactory::CreateVexaClient() {
-    SetStatus(0);
-    return vexaClientMaker_ ? vexaClientMaker_() : nullptr;
-}
-
 const char* TestPlatformFactory::GetCurrencySymbolString() {
     SetStatus(0);
     return "\x80";
@@ -462,26 +457,6 @@ int TestPlatformFactory::PrinterNewPage() {
 
 void TestPlatformFactory::SetColor(eColoredItems item, int red, int green, int blue) {
     ++paletteChanges_;
-}
-
-bool TestPlatformFactory::AdjustTextEncoding(eEncoding from, eEncoding to, const char* source,
-                                             char* target, int length, bool flag) {
-    const char* text = source ? source : "";
-    if (target) {
-        const size_t size = std::strlen(text);
-        const size_t copied =
-            length < 0 ? size : std::min(size, static_cast<size_t>(std::max(length - 1, 0)));
-        if (length != 0) {
-            std::memmove(target, text, copied);
-            target[copied] = '\0';
-        }
-    }
-    return false;
-}
-
-bool TestPlatformFactory::URLEncode(char* text) {
-    UrlEncodeInPlace(text);
-    return true;
 }
 
 char* TestPlatformFactory::PlatformVersionInfoString(char* buffer, int size) {

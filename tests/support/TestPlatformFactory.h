@@ -115,8 +115,6 @@ public:
     }
     // A nonzero code makes CreatePrint refuse with it.
     void SetPrintRefusal(int code) { printRefusal_ = code; }
-    // What CreateVexaClient makes: by default no client (a send fails at once).
-    void SetVexaClientMaker(WebserviceClient* (*maker)()) { vexaClientMaker_ = maker; }
 
     // --- What happened ---
 
@@ -215,10 +213,6 @@ public:
     PlatformControl* CreatePrintFileTextLine(ControlListener* view) override;
     void DeleteControl(PlatformControl* control) override;
     bool StartProgram(ProgramType type, const char* text, ...) override;
-    WebserviceClient* CreateSpareClientA() override { return nullptr; }
-    WebserviceClient* CreateVexaClient() override;
-    WebserviceClient* CreatePINClient() override { return nullptr; }
-    WebserviceClient* CreateSpareClientB() override { return nullptr; }
     const char* GetCurrencySymbolString() override;
     Pen* GetPen() override;
     PlatformControl* GetMainScreen() override;
@@ -250,11 +244,6 @@ public:
     // Leaves the text as it is (there is no font to measure with).
     void AdjustTextWidth(char* text, int columns) override {}
     // Copies the text unchanged (both encodings are code page 1252 here).
-    bool AdjustTextEncoding(eEncoding from, eEncoding to, const char* source, char* target,
-                            int length, bool flag) override;
-    uint32_t int32Swap(uint32_t value) override { return value; }
-    uint16_t int16Swap(uint16_t value) override { return value; }
-    bool URLEncode(char* text) override;
     char* PlatformVersionInfoString(char* buffer, int size) override;
     void PlatformTrace(const char* a, const char* b, const char* c) override {}
     bool startBrowser(const char* url, bool newWindow) override;
@@ -283,7 +272,6 @@ private:
     int status_ = 0;
     int keyState_ = 0;
     int heldKeys_ = 0;
-    WebserviceClient* (*vexaClientMaker_)() = nullptr;
     bool initOk_ = true;
     int initCode_ = 0;
     int printRefusal_ = 0;

@@ -1,16 +1,13 @@
 #include "UrlEncode.h"
 
 #include <cctype>
-#include <cstring>
-#include <string>
 
-void UrlEncodeInPlace(char* text) {
-    if (!text || !*text) return;
+std::string UrlEncode(std::string_view text) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
-    out.reserve(std::strlen(text) * 3);
-    for (const char* p = text; *p; ++p) {
-        const auto byte = static_cast<unsigned char>(*p);
+    out.reserve(text.size() * 3);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte)) {
             out += static_cast<char>(byte);
         } else if (std::isspace(byte)) {
@@ -21,5 +18,5 @@ void UrlEncodeInPlace(char* text) {
             out += hex[byte & 0x0F];
         }
     }
-    std::memcpy(text, out.c_str(), out.size() + 1);
+    return out;
 }

@@ -1,0 +1,90 @@
+// The printer of WxFactory: print jobs and the items of their pages, the job's page hooks and
+// the currency symbol of the printed amounts.
+
+#include "WxFactory.h"
+#include "WxFonts.h"
+#include "WxPrint.h"
+
+PlatformControl* WxFactory::CreatePrint(ControlListener* view, const char* fileName, bool preview) {
+    SetStatus(0);
+    auto* job = new WxControlPrint;
+    if (job->Create(view, fileName, preview)) return job;
+    delete job;
+    return SetStatus(1), nullptr;
+}
+PlatformControl* WxFactory::CreatePrintLine(ControlListener* view, int row, int column, int width,
+                                            eSigns sign, int pointSize, int length,
+                                            eLineStyles style, bool horizontal) {
+    SetStatus(0);
+    auto* line = new WxControlPrintLine;
+    line->Create(view, row, column, width, sign, pointSize, length, style, horizontal);
+    return line;
+}
+PlatformControl* WxFactory::CreatePrintArrow(ControlListener* view, int row, int column, int width,
+                                             int endRow, int endColumn, int endFlag) {
+    SetStatus(0);
+    auto* arrow = new WxControlPrintArrow;
+    arrow->Create(view, row, column, width, endRow, endColumn, endFlag);
+    return arrow;
+}
+PlatformControl* WxFactory::CreatePrintBitmap(ControlListener* view, int row, int column,
+                                              ePrintBitmap kind) {
+    SetStatus(0);
+    auto* bitmap = new WxControlPrintBitmap;
+    bitmap->Create(view, row, column, kind);
+    return bitmap;
+}
+PlatformControl* WxFactory::CreatePrintCurrencySymbol(ControlListener* view, int row, int column,
+                                                      const char* symbol) {
+    SetStatus(0);
+    auto* currency = new WxControlPrintCurrencySymbol;
+    currency->Create(view, row, column, symbol);
+    return currency;
+}
+PlatformControl* WxFactory::CreatePrintString(ControlListener* view, const char* text, int row, int column,
+                                              int width) {
+    SetStatus(0);
+    auto* string = new WxControlPrintString;
+    string->Create(view, text, row, column, width);
+    return string;
+}
+PlatformControl* WxFactory::CreatePrintFileTextLine(ControlListener* view) {
+    SetStatus(0);
+    auto* line = new WxControlPrintFileTextLine;
+    line->Create(view);
+    return line;
+}
+
+int WxFactory::PrinterPageLength() {
+    SetStatus(0);
+    return SetStatus(72);
+}
+
+int WxFactory::PrinterEndPage() {
+    return SetStatus(0);
+}
+
+// Advances the print job to its next page.
+int WxFactory::PrinterNewPage() {
+    if (WxControlPrint* job = WxControlPrint::GetPrintControl(); job && !job->ToFile())
+        job->nextPrepPage();
+    return SetStatus(0);
+}
+
+int WxFactory::PrinterStart() {
+    return SetStatus(0);
+}
+
+int WxFactory::PrinterStop() {
+    return SetStatus(0);
+}
+
+const char* WxFactory::GetCurrencySymbolString() {
+    SetStatus(0);
+    if (!currencySymbol_[0]) {
+        const int euro = WxFonts::EuroPosition();
+        currencySymbol_[0] = euro >= 1 ? static_cast<char>(euro) : 'e';
+        currencySymbol_[1] = '\0';
+    }
+    return currencySymbol_;
+}

@@ -1,0 +1,19 @@
+#include "ClientMaker.h"
+
+#include "VexaWebserviceClient.h"
+
+namespace {
+
+VexaClientMaker gMaker = nullptr;
+
+}  // namespace
+
+WebserviceClient* MakeVexaClient() {
+    return gMaker ? gMaker() : CreateVexaWebserviceClient();
+}
+
+VexaClientMaker SetVexaClientMaker(VexaClientMaker maker) {
+    const VexaClientMaker previous = gMaker;
+    gMaker = maker;
+    return previous;
+}
