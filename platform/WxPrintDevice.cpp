@@ -41,8 +41,8 @@ PlatformControl* WxFactory::CreatePrintCurrencySymbol(ControlListener* view, int
     currency->Create(view, row, column, symbol);
     return currency;
 }
-PlatformControl* WxFactory::CreatePrintString(ControlListener* view, const char* text, int row, int column,
-                                              int width) {
+PlatformControl* WxFactory::CreatePrintString(ControlListener* view, const char* text, int row,
+                                              int column, int width) {
     SetStatus(0);
     auto* string = new WxControlPrintString;
     string->Create(view, text, row, column, width);

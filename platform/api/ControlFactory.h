@@ -34,13 +34,15 @@ public:
     virtual PlatformControl* CreatePeriodGroup(ControlListener* view) = 0;
     virtual PlatformControl* CreateBalanceGroup(ControlListener* view) = 0;
     virtual PlatformControl* CreateRadioGroup(ControlListener* view) = 0;
-    virtual PlatformControl* CreateListbox(ControlListener* view, int columnBound, int rowBound) = 0;
+    virtual PlatformControl* CreateListbox(ControlListener* view, int columnBound,
+                                           int rowBound) = 0;
     virtual PlatformControl* CreateLabel(ControlListener* view, int width, eTextAlign align,
                                          eTextStyle style) = 0;
     virtual PlatformControl* CreateTask(ControlListener* view) = 0;
     virtual PlatformControl* CreateSeparator(ControlListener* view) = 0;
     // Null for the button kinds 1, 256 and 32773.
-    virtual PlatformControl* CreateButton(ControlListener* view, eButtons kind, const char* label) = 0;
+    virtual PlatformControl* CreateButton(ControlListener* view, eButtons kind,
+                                          const char* label) = 0;
     // Null: hotspots are not shown on this platform.
     virtual PlatformControl* CreateHotspot(ControlListener* view) = 0;
     virtual PlatformControl* CreateCheckbox(ControlListener* view, int width, eTextStyle style) = 0;
@@ -48,18 +50,21 @@ public:
     virtual PlatformControl* CreateListboxItem(ControlListener* view, const char* text) = 0;
     virtual PlatformControl* CreateIText(ControlListener* view, int maxChars, int columns,
                                          eInputFilter filter) = 0;
-    virtual PlatformControl* CreateISoFi(ControlListener* view, int maxChars, int columns, int extra) = 0;
+    virtual PlatformControl* CreateISoFi(ControlListener* view, int maxChars, int columns,
+                                         int extra) = 0;
     virtual PlatformControl* CreateIValue(ControlListener* view, int maxChars, int columns,
                                           bool negativeAllowed) = 0;
     virtual PlatformControl* CreateIFactor(ControlListener* view, int maxChars, int columns,
                                            bool negativeAllowed) = 0;
-    virtual PlatformControl* CreateIMulti(ControlListener* view, int maxChars, int columns, int lines) = 0;
+    virtual PlatformControl* CreateIMulti(ControlListener* view, int maxChars, int columns,
+                                          int lines) = 0;
     virtual PlatformControl* CreateIPasswd(ControlListener* view, int maxChars, int columns,
                                            int extra) = 0;
     virtual PlatformControl* CreateIPincode(ControlListener* view, int maxChars, int columns,
                                             int extra) = 0;
     virtual PlatformControl* CreateINumber(ControlListener* view, int maxChars, int columns) = 0;
-    virtual PlatformControl* CreateIDate(ControlListener* view, int maxChars, int columns, int extra) = 0;
+    virtual PlatformControl* CreateIDate(ControlListener* view, int maxChars, int columns,
+                                         int extra) = 0;
     virtual PlatformControl* CreateIDayMonth(ControlListener* view, int maxChars, int columns,
                                              int extra) = 0;
     virtual PlatformControl* CreateIPerc(ControlListener* view, int maxChars, int columns) = 0;
@@ -67,12 +72,14 @@ public:
                                             bool negativeAllowed) = 0;
     virtual PlatformControl* CreateLine(ControlListener* view, int length, bool horizontal,
                                         eSigns sign) = 0;
-    virtual PlatformControl* CreateArrow(ControlListener* view, int column, int row, bool breaksOnX) = 0;
+    virtual PlatformControl* CreateArrow(ControlListener* view, int column, int row,
+                                         bool breaksOnX) = 0;
     // A message box control. Its Show shows the box modally and leaves the reply (eMsgReply: 1
     // OK, 2 Yes, 3 No, 4 Cancel) as the last-result code. A null or empty title gives the title
     // of the severity ("Info", message 1810 or "Let op!", "Fout!").
-    virtual PlatformControl* CreateMessage(ControlListener* view, const char* text, eMsgSeverity severity,
-                                           eMsgStyle style, const char* title, int helpTopic) = 0;
+    virtual PlatformControl* CreateMessage(ControlListener* view, const char* text,
+                                           eMsgSeverity severity, eMsgStyle style,
+                                           const char* title, int helpTopic) = 0;
     virtual PlatformControl* CreateValue(ControlListener* view, int maxChars, int columns) = 0;
     virtual PlatformControl* CreateInstruction(ControlListener* view) = 0;
     virtual PlatformControl* CreateBitmap(ControlListener* view) = 0;

@@ -14,7 +14,8 @@ public:
 
     // A print job: to the printer (empty file name), to the preview, or to a text file. A
     // refusal gives null and leaves a nonzero last-result code.
-    virtual PlatformControl* CreatePrint(ControlListener* view, const char* fileName, bool preview) = 0;
+    virtual PlatformControl* CreatePrint(ControlListener* view, const char* fileName,
+                                         bool preview) = 0;
     virtual PlatformControl* CreatePrintLine(ControlListener* view, int row, int column, int width,
                                              eSigns sign, int pointSize, int length,
                                              eLineStyles style, bool horizontal) = 0;
