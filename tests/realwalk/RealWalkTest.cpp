@@ -24,9 +24,10 @@ bool Blocked() {
     return std::getenv("VELMORA_REALWALK_ALL") == nullptr;
 }
 constexpr const char* kSendByEnter =
-    "on the send screen, once Space has chosen the PIN signature, Enter reaches none of the "
-    "program's controls (no key event arrives), so nothing is sent and no question is shown; a "
-    "click on Verzenden asks whether to go on with an incomplete return";
+    "on the send screen, Space on the PIN signature shows a box explaining it; once Enter has "
+    "closed that box, the next Enter reaches none of the program's controls (right after the box "
+    "the toolkit has no focused window), so nothing is sent; a click on Verzenden asks whether "
+    "to go on with an incomplete return";
 constexpr const char* kPin = "97531";
 constexpr const char* kPartnerPin = "86420";
 // Where the personal data screen shows the field of the place of residence, from the top left of
@@ -126,11 +127,23 @@ protected:
         TypeTab(pin);
         Type(pin);
     }
-    // On the send screen: the PIN signature chosen (Space) and Verzenden (Enter); waits for the
-    // requests to reach the service.
+    // On the send screen: the PIN signature chosen (Space), which the program explains in a box
+    // (closed with Enter), and Verzenden (Enter). A question before sending (an incomplete
+    // return) is answered yes; waits for the requests to reach the service.
     void Send(size_t requests) {
         Press(Key::kSpace);
+        if (const auto info = AwaitPopup(5s); info.first) {
+            Press(Key::kReturn);
+            AwaitGone(info.first);
+        }
         Press(Key::kReturn);
+        while (loopback->Requests().size() < requests) {
+            const auto box = AwaitPopup(5s);
+            if (!box.first) break;
+            BackTab();
+            Press(Key::kSpace);
+            AwaitGone(box.first, 10s);
+        }
         xdrive::WaitUntil([&] { return loopback->Requests().size() >= requests; }, 60s);
         Settle();
     }
