@@ -1,15 +1,15 @@
-#include "EngineHost.h"
+#include "app/EngineHost.h"
 
-#include "AppController.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "BaseView.h"
-#include "ElementViews.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "InputViews.h"
-#include "MessageStack.h"
-#include "TaskControllers.h"
+#include "app/AppController.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ElementViews.h"
+#include "engine/views/InputViews.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/GOM.h"
 
 namespace {
 

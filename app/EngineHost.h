@@ -3,8 +3,8 @@
 // What the platform layer asks of the screen engine, answered by the real views, the message
 // stack and the application object. The program installs one for its whole run.
 
-#include "FileManagerHost.h"
-#include "PlatformHost.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/FileManagerHost.h"
 
 class EngineHost : public PlatformHost {
 public:

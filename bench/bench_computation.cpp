@@ -7,10 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Cache.h"
-#include "Overzicht.h"
-#include "ReturnBench.h"
-#include "Valuta.h"
+#include "bench/ReturnBench.h"
+#include "form/computation/Overzicht.h"
+#include "runtime/model/Cache.h"
+#include "runtime/values/Valuta.h"
 
 namespace {
 

@@ -33,20 +33,20 @@
 #include <string>
 #include <vector>
 
-#include "Appl.h"
-#include "BaseController.h"
-#include "BaseView.h"
-#include "FocusHandler.h"
-#include "GomRef.h"
-#include "JointCouple.h"
-#include "MainController.h"
-#include "PlatformHost.h"
-#include "ProgramRun.h"
-#include "ScreenController.h"
-#include "TaskControllers.h"
-#include "WxControlIText.h"
-#include "WxControlMessage.h"
-#include "WxPlatformControl.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/main/MainController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "platform/FocusHandler.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/WxControlIText.h"
+#include "platform/controls/WxControlMessage.h"
+#include "tests/support/JointCouple.h"
+#include "tests/support_wx/ProgramRun.h"
 
 namespace {
 

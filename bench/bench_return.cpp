@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Cache.h"
-#include "ReturnBench.h"
+#include "bench/ReturnBench.h"
+#include "runtime/model/Cache.h"
 
 namespace {
 

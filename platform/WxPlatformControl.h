@@ -7,7 +7,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "PlatformControl.h"
+#include "platform/api/PlatformControl.h"
 
 class BaseView;
 class WxControlLabelBase;

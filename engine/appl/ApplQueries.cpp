@@ -9,19 +9,19 @@
 #include <iterator>
 #include <string>
 
-#include "Aangifte.h"
-#include "AbstractPlatformFactory.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "CValuta.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "GomRef.h"
-#include "MessageStack.h"
-#include "Ontvink.h"
-#include "SimpleValues.h"
-#include "Submission.h"
-#include "Verzend.h"
+#include "engine/appl/Appl.h"
+#include "engine/appl/Submission.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/messages/MessageStack.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/Ontvink.h"
+#include "runtime/model/Verzend.h"
+#include "runtime/values/CValuta.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Script actions and the file-management operations they start.
 
-#include "ActionControllers.h"
+#include "engine/controllers/ActionControllers.h"
 
 #include <string>
 
-#include "AbstractPlatformFactory.h"
-#include "Appl.h"
-#include "GOM.h"
-#include "MainController.h"
-#include "MessageStack.h"
-#include "ScreenController.h"
+#include "engine/appl/Appl.h"
+#include "engine/main/MainController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/screens/ScreenController.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "runtime/model/GOM.h"
 
 namespace {
 

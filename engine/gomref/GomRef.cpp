@@ -1,17 +1,17 @@
 // Model references: binding by path, the shared reference trees of the scripts, reading,
 // writing and validating through the application object, and change notification.
 
-#include "GomRef.h"
+#include "engine/gomref/GomRef.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
-#include "Appl.h"
-#include "BaseController.h"
-#include "EWaarde.h"
-#include "TextReplacer.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/values/EWaarde.h"
 
 GOMREFTree* GOMREF::sActiveTree = nullptr;
 

@@ -1,7 +1,7 @@
-#include "PrintViews.h"
+#include "engine/print/PrintViews.h"
 
-#include "AbstractPlatformFactory.h"
-#include "PlatformControl.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/PlatformControl.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ProgressDialog.h"
+#include "engine/screens/ProgressDialog.h"
 
 #include <cstdio>
 #include <string>
 
-#include "AbstractPlatformFactory.h"
-#include "Appl.h"
-#include "ElementViews.h"
+#include "engine/appl/Appl.h"
+#include "engine/views/ElementViews.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 ProgressDialog* ProgressDialog::gProgressDialog = nullptr;
 

@@ -1,16 +1,16 @@
 // What the controller tree and the views ask of the current screen, answered by the screen
 // stack.
 
-#include "ScreenLayer.h"
+#include "engine/screens/ScreenLayer.h"
 
-#include "AbstractPlatformFactory.h"
-#include "Appl.h"
-#include "BaseView.h"
-#include "ButtonController.h"
-#include "MainController.h"
-#include "ScreenCommands.h"
-#include "ScreenController.h"
-#include "TaskControllers.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/main/MainController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 namespace {
 

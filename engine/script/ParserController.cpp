@@ -1,9 +1,9 @@
-#include "ParserController.h"
+#include "engine/script/ParserController.h"
 
 #include <cstring>
 
-#include "AbstractPlatformFactory.h"
-#include "Appl.h"
+#include "engine/appl/Appl.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 namespace {
 

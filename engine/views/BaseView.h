@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 class BaseController;
 class PlatformControl;

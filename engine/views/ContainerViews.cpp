@@ -1,7 +1,7 @@
-#include "ContainerViews.h"
+#include "engine/views/ContainerViews.h"
 
-#include "AbstractPlatformFactory.h"
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 namespace {
 

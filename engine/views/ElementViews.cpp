@@ -1,16 +1,16 @@
-#include "ElementViews.h"
+#include "engine/views/ElementViews.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "AbstractPlatformFactory.h"
-#include "Appl.h"
-#include "ButtonController.h"
-#include "ElementControllers.h"
-#include "GroupControllers.h"
-#include "ModelHost.h"
-#include "ScreenCommands.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

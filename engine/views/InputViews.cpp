@@ -1,11 +1,11 @@
-#include "InputViews.h"
+#include "engine/views/InputViews.h"
 
 #include <algorithm>
 
-#include "AbstractPlatformFactory.h"
-#include "BaseController.h"
-#include "GomRef.h"
-#include "NumericFormat.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/views/NumericFormat.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "MessageView.h"
+#include "engine/views/MessageView.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "AbstractPlatformFactory.h"
-#include "Appl.h"
-#include "MessageController.h"
-#include "ModelHost.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageController.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

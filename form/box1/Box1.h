@@ -8,7 +8,7 @@
 // checks that a ticked household kind of income is matched by a ticked person, and the balance
 // values of the return message.
 
-#include "Box1Parts.h"
+#include "form/box1/Box1Parts.h"
 
 class CBox1 : public Component {
 public:

@@ -7,17 +7,17 @@
 // own-home parts. Other income, the negative items, the income provisions and the exempt income
 // of officials have their own headers in ib/.
 
-#include "Balans.h"
-#include "Blok.h"
-#include "Itemisation.h"
-#include "ModelPad.h"
-#include "SimpleValues.h"
-#include "Vraag.h"
+#include "runtime/blocks/Balans.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/Itemisation.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/blocks/Vraag.h"
 
 // Other income, negative items, income provisions and exempt income of officials.
-#include "InkVoorziening.h"
-#include "Overig.h"
-#include "Vrijfunc.h"
+#include "form/box1/ib/InkVoorziening.h"
+#include "form/box1/ib/Overig.h"
+#include "form/box1/ib/Vrijfunc.h"
 
 class CBox1;
 

@@ -1,10 +1,10 @@
-#include "Korting.h"
+#include "form/computation/Korting.h"
 
 #include <string>
 
-#include "KortingHulp.h"
-#include "ModelPad.h"
-#include "Valuta.h"
+#include "form/computation/KortingHulp.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
 
 class CKorting;
 

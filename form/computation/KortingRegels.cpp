@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Korting.h"
-#include "KortingHulp.h"
-#include "Valuta.h"
+#include "form/computation/Korting.h"
+#include "form/computation/KortingHulp.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 

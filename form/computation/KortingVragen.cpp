@@ -1,8 +1,8 @@
-#include "KortingVragen.h"
+#include "form/computation/KortingVragen.h"
 
-#include "Korting.h"
-#include "KortingHulp.h"
-#include "Valuta.h"
+#include "form/computation/Korting.h"
+#include "form/computation/KortingHulp.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 

@@ -1,9 +1,9 @@
-#include "VerzamelInkomen.h"
+#include "form/computation/VerzamelInkomen.h"
 
-#include "Korting.h"
-#include "Overzicht.h"
-#include "OverzichtRekenen.h"
-#include "ZQCGOM.h"
+#include "form/computation/Korting.h"
+#include "form/computation/Overzicht.h"
+#include "form/computation/OverzichtRekenen.h"
+#include "form/return/ZQCGOM.h"
 
 using overzicht::LeegBedrag;
 

@@ -1,14 +1,14 @@
-#include "ZQCKorting.h"
+#include "form/computation/ZQCKorting.h"
 
 #include <string>
 
-#include "HulpInkomenPartner.h"
-#include "KortingHulp.h"
-#include "MessageKinds.h"
-#include "Overzicht.h"
-#include "OverzichtAanslag.h"
-#include "Valuta.h"
-#include "Voorkoming.h"
+#include "form/computation/KortingHulp.h"
+#include "form/computation/Overzicht.h"
+#include "form/computation/OverzichtAanslag.h"
+#include "form/computation/Voorkoming.h"
+#include "form/return/civil/HulpInkomenPartner.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "Pen.h"
-#include "PlatformControl.h"
-#include "PlatformTypes.h"
+#include "platform/api/Pen.h"
+#include "platform/api/PlatformControl.h"
+#include "platform/api/PlatformTypes.h"
 
 // Views and clients of the screen engine and the submission; the factory only passes them on.
 class BaseView;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 class BaseView;
 class PlatformControl;

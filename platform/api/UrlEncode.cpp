@@ -1,4 +1,4 @@
-#include "UrlEncode.h"
+#include "platform/api/UrlEncode.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,12 +1,12 @@
-#include "WxControlCommit.h"
+#include "platform/controls/WxControlCommit.h"
 
 #include <wx/sizer.h>
 
-#include "WxColors.h"
-#include "WxCommitButton.h"
-#include "WxControlContent.h"
-#include "WxFactory.h"
-#include "WxPen.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxCommitButton.h"
+#include "platform/controls/WxControlContent.h"
 
 WxControlCommit::WxControlCommit() : WxPlatformControl(this, true) {}
 

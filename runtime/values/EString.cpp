@@ -1,4 +1,4 @@
-#include "EString.h"
+#include "runtime/values/EString.h"
 
 #include <algorithm>
 #include <cfloat>

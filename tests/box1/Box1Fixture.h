@@ -3,9 +3,9 @@
 // The whole income-tax model with a household for the box 1 tests: a declarant (and, where the
 // test asks, a married partner with a joint return) and helpers to tick and fill box 1.
 
-#include "Box1.h"
-#include "ReturnFixture.h"
-#include "Valuta.h"
+#include "form/box1/Box1.h"
+#include "runtime/values/Valuta.h"
+#include "tests/return/ReturnFixture.h"
 
 class Box1Test : public ReturnModelTest<> {
 protected:

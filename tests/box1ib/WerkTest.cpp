@@ -1,7 +1,7 @@
 // The income-tax work items: the old-age pension fund as first former payer, and the revenue of
 // other work taken over from pre-filled data.
 
-#include "IbFixture.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
-#include "EngineNumericRules.h"
-#include "PlatformHost.h"
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/api/PlatformHost.h"
+#include "tests/editing/EngineNumericRules.h"
 
 // A stand-in for a view of the screen engine. The platform sees it only as a BaseView pointer
 // and reaches it through ControlsHost. It keeps its control and records what the platform

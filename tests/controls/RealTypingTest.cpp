@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestSupport.h"
-#include "FocusHandler.h"
-#include "TestFiles.h"
-#include "TextConv.h"
-#include "WxFactory.h"
-#include "WxInputControls.h"
-#include "WxPen.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxInputControls.h"
+#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

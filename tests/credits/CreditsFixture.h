@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "Box1Fixture.h"
-#include "KortingHulp.h"
-#include "ZQCKorting.h"
+#include "form/computation/KortingHulp.h"
+#include "form/computation/ZQCKorting.h"
+#include "tests/box1/Box1Fixture.h"
 
 class CreditsTest : public Box1Test {
 protected:

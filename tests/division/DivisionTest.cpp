@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../return/ReturnFixture.h"
-#include "Valuta.h"
-#include "Verdeling.h"
+#include "form/return/division/Verdeling.h"
+#include "runtime/values/Valuta.h"
+#include "tests/return/ReturnFixture.h"
 
 namespace {
 

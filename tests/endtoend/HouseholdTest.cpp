@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "AssessmentFixture.h"
-#include "NaamRegister.h"
+#include "tests/assessment/AssessmentFixture.h"
+#include "tests/endtoend/NaamRegister.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "AssessmentFixture.h"
-#include "NaamRegister.h"
+#include "tests/assessment/AssessmentFixture.h"
+#include "tests/endtoend/NaamRegister.h"
 
 namespace {
 

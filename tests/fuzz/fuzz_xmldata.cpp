@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "MessageStack.h"
-#include "ModelHost.h"
-#include "StubRoot.h"
-#include "XmlDocumentController.h"
+#include "engine/messages/MessageStack.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/ModelHost.h"
+#include "tests/support/StubRoot.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 

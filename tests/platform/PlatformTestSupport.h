@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformHost.h"
+#include "platform/api/PlatformHost.h"
 
 // A stand-in for a view of the screen engine: the platform layer sees it only as a BaseView
 // pointer and reaches it through the host below.

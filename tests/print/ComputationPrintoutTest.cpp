@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "JointCouple.h"
-#include "WalkFixture.h"
+#include "tests/screenwalk/WalkFixture.h"
+#include "tests/support/JointCouple.h"
 
 namespace {
 

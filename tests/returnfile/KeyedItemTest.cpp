@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReturnFixture.h"
+#include "tests/returnfile/ReturnFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "ReturnModel.h"
+#include "tests/returnfile/ReturnModel.h"
 
 // A fresh model for each test in a temporary data directory, with a fixed key for new files.
 class ReturnFileTest : public ::testing::Test {

@@ -1,11 +1,11 @@
-#include "TestPlatformFactory.h"
+#include "tests/support/TestPlatformFactory.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "PlatformHost.h"
-#include "UrlEncode.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/api/UrlEncode.h"
 
 // --- TestPlatformControl ---
 

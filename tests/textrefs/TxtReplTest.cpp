@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "StubRoot.h"
-#include "TestHost.h"
-#include "TextReplacer.h"
-#include "TxtRepl.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/text/TxtRepl.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

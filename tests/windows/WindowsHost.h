@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "PlatformHost.h"
+#include "platform/api/PlatformHost.h"
 
 // A stand-in for a view of the screen engine: the platform sees it only as a BaseView pointer
 // and reaches it through the host below.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../return/ReturnFixture.h"
-#include "Land.h"
-#include "PrintOpties.h"
+#include "form/return/lists/Land.h"
+#include "form/return/lists/PrintOpties.h"
+#include "tests/return/ReturnFixture.h"
 
 namespace {
 

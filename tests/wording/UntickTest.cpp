@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "../return/ReturnFixture.h"
-#include "ZQCOntvink.h"
+#include "form/return/untick/ZQCOntvink.h"
+#include "tests/return/ReturnFixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "../return/ReturnFixture.h"
-#include "Valuta.h"
-#include "Verdeling.h"
-#include "ZQCTxtRepl.h"
+#include "form/return/division/Verdeling.h"
+#include "form/return/text/ZQCTxtRepl.h"
+#include "runtime/values/Valuta.h"
+#include "tests/return/ReturnFixture.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <array>
 #include <string>
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "FileMessages.h"
-#include "ModelHost.h"
-#include "ModelPad.h"
-#include "Transaction.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/FileMessages.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
 
 using box1::LeegBedrag;
 

@@ -14,8 +14,8 @@
 // and the exempt investments are not entered: the declarant's part follows in proportion from
 // the entered parts and the partner takes the rest.
 
-#include "Component.h"
-#include "EVariant.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
 
 namespace verdeling {
 
