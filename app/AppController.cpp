@@ -1,4 +1,4 @@
-#include "AppController.h"
+#include "app/AppController.h"
 
 #include <unistd.h>
 
@@ -18,24 +18,24 @@
 #include <wx/toplevel.h>
 #include <wx/translation.h>
 
-#include "ActionControllers.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "BaseView.h"
-#include "EngineHost.h"
-#include "ExePath.h"
-#include "GOM.h"
-#include "HttpPrefs.h"
-#include "MainController.h"
-#include "MessageStack.h"
-#include "ParserController.h"
-#include "TextConv.h"
-#include "VerzendController.h"
-#include "WxBitmaps.h"
-#include "WxEventHandler.h"
-#include "WxFactory.h"
-#include "ZQCAppl.h"
-#include "ZQCGOM.h"
+#include "app/EngineHost.h"
+#include "app/appl/ZQCAppl.h"
+#include "engine/appl/Appl.h"
+#include "engine/appl/ExePath.h"
+#include "engine/controllers/ActionControllers.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/main/MainController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/script/ParserController.h"
+#include "engine/views/BaseView.h"
+#include "form/return/ZQCGOM.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxFactory.h"
+#include "platform/events/WxEventHandler.h"
+#include "runtime/model/GOM.h"
+#include "submission/driver/VerzendController.h"
+#include "submission/prefs/HttpPrefs.h"
 
 wxIMPLEMENT_APP_NO_MAIN(wxAppController);
 

@@ -1,12 +1,12 @@
-#include "EngineHost.h"
+#include "app/EngineHost.h"
 
-#include "AppController.h"
-#include "Appl.h"
-#include "BaseView.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "InputViews.h"
-#include "MessageStack.h"
+#include "app/AppController.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/InputViews.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/GOM.h"
 
 const char* EngineHost::FontFaceName() const {
     wxAppController* app = wxAppController::getInstance();

@@ -4,8 +4,8 @@
 // message stack and the toolkit application (the controls ask their views directly). The program
 // installs one for its whole run.
 
-#include "FileManagerHost.h"
-#include "PlatformHost.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/FileManagerHost.h"
 
 class EngineHost : public PlatformHost {
 public:

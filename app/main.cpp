@@ -5,7 +5,7 @@
 
 #include <wx/app.h>
 
-#include "AppController.h"
+#include "app/AppController.h"
 
 int main(int argc, char** argv) {
     if (wxAppController::HelpWithoutToolkit(argc, argv)) return 0;

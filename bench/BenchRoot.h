@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "GOM.h"
-#include "ModelHost.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
 
 template <class Person>
 class BenchRoot : public CGOM {

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "Component.h"
-#include "ModelHost.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/ModelHost.h"
 
 // Installs itself as both model hosts for its lifetime; prefilled: the edition supports
 // pre-filled data (CAppl::GOM::IsOvixVersion).

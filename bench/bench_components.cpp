@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "Cache.h"
-#include "Component.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/Component.h"
 
 namespace {
 

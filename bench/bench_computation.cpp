@@ -9,11 +9,11 @@
 
 #include <optional>
 
-#include "Cache.h"
-#include "ModelRoot.h"
-#include "Overzicht.h"
-#include "ReturnBench.h"
-#include "Valuta.h"
+#include "bench/ReturnBench.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "runtime/model/Cache.h"
+#include "runtime/values/Valuta.h"
+#include "tests/support/ModelRoot.h"
 
 namespace {
 

@@ -33,19 +33,19 @@
 #include <string>
 #include <vector>
 
-#include "BaseController.h"
-#include "BaseView.h"
-#include "FocusHandler.h"
-#include "JointCouple.h"
-#include "MainController.h"
-#include "ModelPath.h"
-#include "ProgramRun.h"
-#include "ScreenController.h"
-#include "ShownField.h"
-#include "TaskControllers.h"
-#include "WxControlIText.h"
-#include "WxControlMessage.h"
-#include "WxPlatformControl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/main/MainController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "platform/FocusHandler.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/controls/WxControlIText.h"
+#include "platform/controls/WxControlMessage.h"
+#include "tests/support/JointCouple.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/ShownField.h"
+#include "tests/support_wx/ProgramRun.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "BenchRoot.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "ModelHost.h"
-#include "ModelRoot.h"
-#include "Transaction.h"
+#include "bench/BenchRoot.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
+#include "tests/support/ModelRoot.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "Cache.h"
-#include "ModelRoot.h"
-#include "ReturnBench.h"
+#include "bench/ReturnBench.h"
+#include "runtime/model/Cache.h"
+#include "tests/support/ModelRoot.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "Aangifte.h"
-#include "BenchRoot.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "ModelHost.h"
-#include "ModelRoot.h"
+#include "bench/BenchRoot.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "tests/support/ModelRoot.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "ProgramProcess.h"
+#include "tests/support/ProgramProcess.h"
 
 namespace fs = std::filesystem;
 

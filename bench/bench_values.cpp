@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "EDatum.h"
-#include "EVariant.h"
-#include "EWaarde.h"
+#include "runtime/values/EDatum.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ endfunction()
 # runtime, the model's base headers. Only the platform library adds the toolkit's.
 set(VELMORA_PCH_STD <algorithm> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
     <functional> <map> <memory> <set> <sstream> <string> <string_view> <utility> <vector>)
-set(VELMORA_PCH_MODEL [["ModelHost.h"]] [["GOM.h"]] [["EWaarde.h"]] [["Valuta.h"]] [["EVariant.h"]])
+set(VELMORA_PCH_MODEL [["runtime/model/ModelHost.h"]] [["runtime/model/GOM.h"]] [["runtime/values/EWaarde.h"]] [["runtime/values/Valuta.h"]] [["runtime/values/EVariant.h"]])
 set(VELMORA_PCH_WX <wx/wx.h> <wx/image.h> <wx/dcmemory.h>)
 
 # velmora_fast_build(<target> [PCH <headers>...] [ALWAYS] [PCH_FROM <target>])
@@ -75,6 +75,8 @@ endfunction()
 # Compile options for our own code: strict warnings as errors, and no fused multiply-add so that
 # every rounding step of an amount stores a real double.
 function(velmora_target_options target)
+  # Our headers are included by their path from the repository root.
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wno-unused-parameter -ffp-contract=off)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -101,10 +103,10 @@ endfunction()
 #                  [PCH <headers>...])
 # A static library of every .cpp in the calling folder and in its subfolders, except subfolders
 # that are libraries of their own (they have a CMakeLists.txt) and the EXCLUDE files (relative to
-# the folder; an object library of their own that the library links). Every folder that belongs
-# to the library is on its public include path, so headers are included by their bare name
-# wherever they live inside the library. PCH: the precompiled headers (VELMORA_PCH) besides the
-# standard library's.
+# the folder; an object library of their own that the library links). The include path is the
+# repository root: headers are included by their path from there ("engine/appl/Appl.h"), so
+# that an include shows the library it reaches into. PCH: the precompiled headers
+# (VELMORA_PCH) besides the standard library's.
 function(velmora_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES;EXCLUDE;PCH" ${ARGN})
   set(dirs "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -128,7 +130,7 @@ function(velmora_library name)
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
   endforeach()
   add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
-  target_include_directories(${name} PUBLIC ${dirs})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   velmora_target_options(${name})
   # A static library stays one object per source even in a unity build: the linker takes from it

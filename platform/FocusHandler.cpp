@@ -1,9 +1,9 @@
-#include "FocusHandler.h"
+#include "platform/FocusHandler.h"
 
 #include <wx/window.h>
 
-#include "AbstractPlatformFactory.h"
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 FocusHandler* FocusHandler::instance_ = nullptr;
 MouseHandler* MouseHandler::instance_ = nullptr;

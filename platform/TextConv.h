@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-#include "TextEncoding.h"
+#include "runtime/text/TextEncoding.h"
 
 // The one crossing between the model's text (Windows code page 1252 bytes in char strings) and
 // the toolkit's strings, on the code page's table (TextEncoding.h), so that any byte string

@@ -1,4 +1,4 @@
-#include "WxBitmaps.h"
+#include "platform/WxBitmaps.h"
 
 #include <array>
 #include <cctype>
@@ -10,12 +10,12 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
-#include "WxSettings.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxSettings.h"
+#include "platform/api/PlatformHost.h"
 
 MyWxBitmapWrappersHashMap WxBitmaps::_cachedBitmapWrappers;
 

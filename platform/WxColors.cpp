@@ -1,10 +1,10 @@
-#include "WxColors.h"
+#include "platform/WxColors.h"
 
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
-#include "WxBitmaps.h"
-#include "WxSettings.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxSettings.h"
 
 WxColors::RGBColors WxColors::_rgbColors[30];
 wxPalette WxColors::_palette;

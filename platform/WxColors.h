@@ -4,7 +4,7 @@
 #include <wx/palette.h>
 #include <wx/settings.h>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 // The program's palette: 30 numbered screen colours (eColoredItems), each with a colour of the
 // program's own and two desktop-colour alternates, so that the whole screen can switch between

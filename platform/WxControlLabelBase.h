@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 // The common part of every label (labels, task labels): position, width in screen columns,
 // alignment, text style and the text. The toolkit window comes from the class that derives from

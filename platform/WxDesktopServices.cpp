@@ -7,8 +7,8 @@
 #include <wx/clipbrd.h>
 #include <wx/utils.h>
 
-#include "TextConv.h"
-#include "WxFactory.h"
+#include "platform/TextConv.h"
+#include "platform/WxFactory.h"
 
 char* WxFactory::PlatformVersionInfoString(char* buffer, int size) {
     if (!buffer || size <= 0) return buffer;

@@ -3,12 +3,12 @@
 
 #include <wx/toplevel.h>
 
-#include "PlatformHost.h"
-#include "WxColors.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxPlatformControl.h"
-#include "WxSettings.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/WxSettings.h"
+#include "platform/api/PlatformHost.h"
 
 void WxFactory::SetColor(eColoredItems item, int red, int green, int blue) {
     WxColors::SetColor(item,

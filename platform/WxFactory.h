@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "AbstractPlatformFactory.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 // No toolkit header here: the program's start-up creates the factory through this header.
 class WxBitmaps;

@@ -1,11 +1,11 @@
-#include "WxFonts.h"
+#include "platform/WxFonts.h"
 
 #include <wx/fontdlg.h>
 #include <wx/fontmap.h>
 
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxMetrics.h"
+#include "platform/TextConv.h"
+#include "platform/WxMetrics.h"
+#include "platform/api/PlatformHost.h"
 
 wxFont WxFonts::_TextFont;
 wxFont WxFonts::_BoldTextFont;

@@ -1,11 +1,11 @@
-#include "WxMetrics.h"
+#include "platform/WxMetrics.h"
 
 #include <algorithm>
 
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
 
-#include "WxSettings.h"
+#include "platform/WxSettings.h"
 
 unsigned WxMetrics::_scale = 100;
 

@@ -1,6 +1,6 @@
-#include "WxPen.h"
+#include "platform/WxPen.h"
 
-#include "WxMetrics.h"
+#include "platform/WxMetrics.h"
 
 void WxPen::SetPos(int row, int col) {
     SetRow(row);

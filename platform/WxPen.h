@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pen.h"
+#include "platform/api/Pen.h"
 
 // The factory's one pen: the parent control and pixel position of the next control, and its
 // colour. Rows and columns become pixels through the screen grid (WxMetrics).

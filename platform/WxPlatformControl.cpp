@@ -1,4 +1,4 @@
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 #include <dlfcn.h>
 
@@ -11,14 +11,14 @@
 #include <wx/tooltip.h>
 #include <wx/validate.h>
 
-#include "AbstractPlatformFactory.h"
-#include "FocusHandler.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxControlLabelBase.h"
-#include "WxEventHandler.h"
-#include "WxFonts.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxControlLabelBase.h"
+#include "platform/WxFonts.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/events/WxEventHandler.h"
 
 // Allocated in this order at start-up.
 wxDEFINE_EVENT(wxEVT_MY_CUSTOM_DECORATE, wxCommandEvent);

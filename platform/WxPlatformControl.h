@@ -7,8 +7,8 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "ControlListener.h"
-#include "PlatformControl.h"
+#include "platform/api/ControlListener.h"
+#include "platform/api/PlatformControl.h"
 
 class WxControlLabelBase;
 class wxDC;

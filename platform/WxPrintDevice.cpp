@@ -1,9 +1,9 @@
 // The printer of WxFactory: print jobs and the items of their pages, the job's page hooks and
 // the currency symbol of the printed amounts.
 
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxPrint.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/print/WxPrint.h"
 
 PlatformControl* WxFactory::CreatePrint(ControlListener* view, const char* fileName, bool preview) {
     SetStatus(0);

@@ -1,10 +1,10 @@
-#include "WxSettings.h"
+#include "platform/WxSettings.h"
 
 #include <wx/tooltip.h>
 
-#include "PlatformHost.h"
-#include "WxBitmaps.h"
-#include "WxFactory.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxFactory.h"
+#include "platform/api/PlatformHost.h"
 
 bool WxSettings::_useRescaling = false;
 bool WxSettings::_useTooltipInfo = true;

@@ -1,4 +1,4 @@
-#include "BindingRules.h"
+#include "submission/BindingRules.h"
 
 #include <sstream>
 

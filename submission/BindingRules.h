@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "TremloBindings.h"
+#include "submission/TremloBindings.h"
 
 // The qualified path of the first required element that obj lacks ("lg:LogistiekeGegevens/
 // lg:Herkomst"), or "" when it has all of them.

@@ -1,6 +1,6 @@
-#include "ClientMaker.h"
+#include "submission/ClientMaker.h"
 
-#include "VexaWebserviceClient.h"
+#include "submission/VexaWebserviceClient.h"
 
 namespace {
 

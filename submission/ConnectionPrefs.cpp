@@ -1,4 +1,4 @@
-#include "ConnectionPrefs.h"
+#include "submission/ConnectionPrefs.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "QuickClose.h"
+#include "submission/QuickClose.h"
 
 #include <openssl/ssl.h>
 

@@ -1,4 +1,4 @@
-#include "SendThread.h"
+#include "submission/SendThread.h"
 
 #include <exception>
 #include <mutex>

@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "WebserviceClient.h"
+#include "submission/WebserviceClient.h"
 
 class SendThread {
 public:

@@ -1,4 +1,4 @@
-#include "SigPipe.h"
+#include "submission/SigPipe.h"
 
 #include <csignal>
 #include <mutex>

@@ -1,8 +1,8 @@
-#include "SigningFiles.h"
+#include "submission/SigningFiles.h"
 
 #include <mutex>
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

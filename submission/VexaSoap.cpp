@@ -1,4 +1,4 @@
-#include "VexaSoap.h"
+#include "submission/VexaSoap.h"
 
 #include <openssl/bio.h>
 #include <openssl/pem.h>
@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "BindingRules.h"
-#include "QuickClose.h"
-#include "SubmissionMessages.h"
-#include "TremloBindings.h"
-#include "Uuid.h"
+#include "runtime/files/Uuid.h"
+#include "submission/BindingRules.h"
+#include "submission/QuickClose.h"
+#include "submission/SubmissionMessages.h"
+#include "submission/TremloBindings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // (error number), lines of text and a kind: 0 none, 1 information, 2 warning, 3 error. It runs
 // on the submission worker thread and touches no model data and no window.
 
-#include "SigningFiles.h"
+#include "submission/SigningFiles.h"
 
 // True when the request was sent, the reply accepted and all four values were copied. The
 // signing key and certificate are those of CurrentSigningFiles().

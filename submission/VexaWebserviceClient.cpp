@@ -1,18 +1,18 @@
-#include "VexaWebserviceClient.h"
+#include "submission/VexaWebserviceClient.h"
 
 #include <sys/stat.h>
 
 #include <climits>
 #include <string>
 
-#include "Appl.h"
-#include "ConnectionPrefs.h"
-#include "MessageStack.h"
-#include "PlatformSession.h"
-#include "SendThread.h"
-#include "SigPipe.h"
-#include "SubmissionMessages.h"
-#include "VexaSoap.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageStack.h"
+#include "platform/api/PlatformSession.h"
+#include "submission/ConnectionPrefs.h"
+#include "submission/SendThread.h"
+#include "submission/SigPipe.h"
+#include "submission/SubmissionMessages.h"
+#include "submission/VexaSoap.h"
 
 WxVexaWebserviceClient* WxVexaWebserviceClient::sCurrent = nullptr;
 

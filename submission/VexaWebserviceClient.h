@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "SigningFiles.h"
-#include "WebserviceClient.h"
+#include "submission/SigningFiles.h"
+#include "submission/WebserviceClient.h"
 
 class WxVexaWebserviceClient : public WebserviceClient, public WxSendThreadInterface {
 public:

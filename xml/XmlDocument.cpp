@@ -1,6 +1,6 @@
 // The document model: nodes, parsing on expat, lookups and the writers.
 
-#include "XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 #include <expat.h>
 #include <locale.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "XmlDocumentController.h"
-#include "XmlEscape.h"
+#include "runtime/text/XmlEscape.h"
+#include "xml/XmlDocumentController.h"
 
 // The parser's tree before it becomes the model: every kind of node the parser reports that the
 // model's rules look at (elements, text, CDATA sections, comments).

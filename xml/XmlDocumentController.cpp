@@ -2,7 +2,7 @@
 // and importing a pre-filled-data file, progress, and the text conversions between the model's
 // Windows-1252 text, UNOB and UTF-8.
 
-#include "XmlDocumentController.h"
+#include "xml/XmlDocumentController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,14 +11,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "Component.h"
-#include "EString.h"
-#include "FileVersion.h"
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "Transaction.h"
-#include "XmlProgress.h"
+#include "runtime/files/FileVersion.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/EString.h"
+#include "xml/XmlProgress.h"
 
 namespace {
 

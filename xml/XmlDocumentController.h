@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "EVariant.h"
-#include "XmlDocument.h"
+#include "runtime/values/EVariant.h"
+#include "xml/XmlDocument.h"
 
 // The templates; the entry names are those of the message-template archive.
 enum XMLTemplate : int {

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "EVariant.h"
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "XmlDocument.h"
-#include "XmlDocumentController.h"
+#include "runtime/model/GOM.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/EVariant.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZQCAppl.h"
+#include "app/appl/ZQCAppl.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "ApplMaker.h"
-#include "Cache.h"
-#include "DisplaySettings.h"
-#include "GOM.h"
+#include "engine/appl/ApplMaker.h"
+#include "platform/api/DisplaySettings.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
 
 namespace {
 

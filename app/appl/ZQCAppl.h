@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "Appl.h"
-#include "ZQCModelHost.h"
+#include "engine/appl/Appl.h"
+#include "form/return/ZQCModelHost.h"
 
 class ZQCAppl : public CAppl, public ZQCModelHost {
 public:

@@ -1,4 +1,4 @@
-#include "Appl.h"
+#include "engine/appl/Appl.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,14 +13,14 @@
 #include <ctime>
 #include <vector>
 
-#include "ApplMaker.h"
-#include "DesktopServices.h"
-#include "DisplaySettings.h"
-#include "GOM.h"
-#include "MessageStack.h"
-#include "Messages.h"
-#include "TextReplacer.h"
-#include "Valuta.h"
+#include "engine/appl/ApplMaker.h"
+#include "engine/messages/MessageStack.h"
+#include "platform/api/DesktopServices.h"
+#include "platform/api/DisplaySettings.h"
+#include "runtime/model/GOM.h"
+#include "runtime/text/Messages.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/values/Valuta.h"
 
 const char* const defKORVANDELDIR = "Korvandel";
 const char* const defKORVANDELAPPDIR = ".Korvandel";

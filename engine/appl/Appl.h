@@ -7,14 +7,14 @@
 #include <span>
 #include <string>
 
-#include "FileMessages.h"
-#include "FileVersion.h"
-#include "GOM.h"
-#include "GegFile.h"
-#include "ModelHost.h"
-#include "PlatformTypes.h"
-#include "RepositoryBase.h"
-#include "TextReplacer.h"
+#include "engine/appl/RepositoryBase.h"
+#include "platform/api/PlatformTypes.h"
+#include "runtime/files/FileVersion.h"
+#include "runtime/files/GegFile.h"
+#include "runtime/model/FileMessages.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TextReplacer.h"
 
 class Meldingen;
 class ValutaClass;

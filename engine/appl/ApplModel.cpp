@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "Appl.h"
-#include "BaseController.h"
-#include "Cache.h"
-#include "MessageStack.h"
-#include "Messages.h"
-#include "Transaction.h"
-#include "Valuta.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/messages/MessageStack.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/Messages.h"
+#include "runtime/values/Valuta.h"
 
 namespace {
 

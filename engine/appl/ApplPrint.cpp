@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Appl.h"
-#include "MessageStack.h"
-#include "Messages.h"
-#include "PrintController.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/print/PrintController.h"
+#include "runtime/text/Messages.h"
 
 namespace {
 

@@ -9,21 +9,21 @@
 #include <iterator>
 #include <string>
 
-#include "Aangifte.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "CValuta.h"
-#include "Cache.h"
-#include "ControlFactory.h"
-#include "DesktopServices.h"
-#include "GOM.h"
-#include "GomRef.h"
-#include "MessageStack.h"
-#include "Ontvink.h"
-#include "PrintDevice.h"
-#include "SimpleValues.h"
-#include "Submission.h"
-#include "Verzend.h"
+#include "engine/appl/Appl.h"
+#include "engine/appl/Submission.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/messages/MessageStack.h"
+#include "platform/api/ControlFactory.h"
+#include "platform/api/DesktopServices.h"
+#include "platform/api/PrintDevice.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/Ontvink.h"
+#include "runtime/model/Verzend.h"
+#include "runtime/values/CValuta.h"
 
 namespace {
 

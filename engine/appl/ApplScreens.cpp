@@ -5,10 +5,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "Appl.h"
-#include "ButtonController.h"
-#include "ProgressDialog.h"
-#include "ScreenController.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/screens/ProgressDialog.h"
+#include "engine/screens/ScreenController.h"
 
 void CAppl::ShowToolbarButtons(int kind, bool show) {
     ScreenController* main = ScreenController::getMainController();

@@ -1,4 +1,4 @@
-#include "CmdLine.h"
+#include "engine/appl/CmdLine.h"
 
 #include <algorithm>
 #include <cstdio>

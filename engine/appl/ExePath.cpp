@@ -1,4 +1,4 @@
-#include "ExePath.h"
+#include "engine/appl/ExePath.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

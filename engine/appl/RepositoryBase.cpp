@@ -1,8 +1,8 @@
-#include "RepositoryBase.h"
+#include "engine/appl/RepositoryBase.h"
 
 #include <cstring>
 
-#include "Appl.h"
+#include "engine/appl/Appl.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Repository.h"
+#include "runtime/files/Repository.h"
 
 class CAppl;
 

@@ -1,16 +1,16 @@
 // Script actions and the file-management operations they start.
 
-#include "ActionControllers.h"
+#include "engine/controllers/ActionControllers.h"
 
 #include <string>
 
-#include "Appl.h"
-#include "DesktopServices.h"
-#include "GOM.h"
-#include "MainController.h"
-#include "MessageStack.h"
-#include "PlatformSession.h"
-#include "ScreenController.h"
+#include "engine/appl/Appl.h"
+#include "engine/main/MainController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/screens/ScreenController.h"
+#include "platform/api/DesktopServices.h"
+#include "platform/api/PlatformSession.h"
+#include "runtime/model/GOM.h"
 
 namespace {
 

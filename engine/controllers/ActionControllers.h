@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
 
 class ActionListController : public BaseController {
 public:

@@ -1,11 +1,11 @@
 // The controller tree: building it, the model bindings, the visibility, checks and actions
 // passes, the focus searches and teardown.
 
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
 
-#include "Appl.h"
-#include "BaseView.h"
-#include "MessageStack.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/BaseView.h"
 
 // ---------------------------------------------------------------------------------------------
 // The screens' side

@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "GomRef.h"
-#include "LayoutCursor.h"
-#include "PlatformTypes.h"
+#include "engine/controllers/LayoutCursor.h"
+#include "engine/gomref/GomRef.h"
+#include "platform/api/PlatformTypes.h"
 
 class BaseController;
 class BaseView;

@@ -1,16 +1,16 @@
-#include "ButtonController.h"
+#include "engine/controllers/ButtonController.h"
 
 #include <memory>
 #include <string>
 
-#include "BaseView.h"
-#include "DesktopServices.h"
-#include "EWaarde.h"
-#include "ElementViews.h"
-#include "GroupControllers.h"
-#include "PrintController.h"
-#include "ScreenCommands.h"
-#include "ScreenController.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/print/PrintController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ElementViews.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/DesktopServices.h"
+#include "runtime/values/EWaarde.h"
 
 namespace {
 

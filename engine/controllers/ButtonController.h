@@ -4,7 +4,7 @@
 // of the commit panel at the bottom of every content screen and popup, and of the toolbar of the
 // main window. The type of a button says what a press does.
 
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
 
 class PanelController;
 

@@ -1,16 +1,16 @@
-#include "ElementControllers.h"
+#include "engine/controllers/ElementControllers.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "BaseView.h"
-#include "DisplaySettings.h"
-#include "ElementViews.h"
-#include "GroupControllers.h"
-#include "PrintController.h"
-#include "ScreenCommands.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/print/PrintController.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ElementViews.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/DisplaySettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GroupControllers.h"
+#include "engine/controllers/GroupControllers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "BaseView.h"
-#include "ContainerViews.h"
-#include "EWaarde.h"
-#include "ElementControllers.h"
-#include "MessageController.h"
-#include "PrintController.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/messages/MessageController.h"
+#include "engine/print/PrintController.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ContainerViews.h"
+#include "runtime/values/EWaarde.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The containers of a screen script: rows, panels, plain groups, radio groups, balance groups and
 // period groups. All of them are BaseGroupControllers.
 
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
 
 // One line of elements. The constructor with a previous row (which may be null) is the one the
 // script uses; it gives the row a view. The default constructor makes a row without view.

@@ -1,18 +1,18 @@
-#include "InputControllers.h"
+#include "engine/controllers/InputControllers.h"
 
 #include <cctype>
 #include <memory>
 
-#include "Appl.h"
-#include "EString.h"
-#include "GroupControllers.h"
-#include "InputViews.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "NumericFormat.h"
-#include "PlatformControl.h"
-#include "PrintController.h"
-#include "TextEncoding.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/print/PrintController.h"
+#include "engine/views/InputViews.h"
+#include "engine/views/NumericFormat.h"
+#include "platform/api/PlatformControl.h"
+#include "runtime/text/TextEncoding.h"
+#include "runtime/values/EString.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
 
 class ITextView;
 class INumericView;

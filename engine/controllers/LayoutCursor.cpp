@@ -1,6 +1,6 @@
 // The layout cursor with which containers place their child elements on the character grid.
 
-#include "LayoutCursor.h"
+#include "engine/controllers/LayoutCursor.h"
 
 Cursor::Cursor(int columns, int rows) {
     SetBounds(columns, rows);

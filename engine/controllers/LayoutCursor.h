@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 // The layout cursor of a container: the grid cell (column, row) where the next child element is
 // placed, and the colour it takes. A cursor is unbounded or bounded to a number of columns and

@@ -1,8 +1,8 @@
-#include "PrintCommandControllers.h"
+#include "engine/controllers/PrintCommandControllers.h"
 
 #include <algorithm>
 
-#include "PrintController.h"
+#include "engine/print/PrintController.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The print sections and page commands of a script: header and footer rows, the start and end
 // of a screen's block, page breaks and page numbers. They print into the print panel.
 
-#include "GroupControllers.h"
+#include "engine/controllers/GroupControllers.h"
 
 class PrintHeaderController : public RowController {
 public:

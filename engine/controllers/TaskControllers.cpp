@@ -1,19 +1,19 @@
 // The task menu: tasks and separators with their views, the menu root, the done lists and the
 // task history.
 
-#include "TaskControllers.h"
+#include "engine/controllers/TaskControllers.h"
 
 #include <strings.h>
 #include <cstring>
 
-#include "Appl.h"
-#include "BaseView.h"
-#include "ControlFactory.h"
-#include "ElementViews.h"
-#include "MessageStack.h"
-#include "Messages.h"
-#include "ScreenController.h"
-#include "Tokenizer.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ElementViews.h"
+#include "platform/api/ControlFactory.h"
+#include "runtime/text/Messages.h"
+#include "runtime/text/Tokenizer.h"
 
 namespace {
 

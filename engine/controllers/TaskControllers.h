@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "ContainerViews.h"
-#include "GroupControllers.h"
-#include "ParserController.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/script/ParserController.h"
+#include "engine/views/ContainerViews.h"
 
 class PanelController;
 class ScreenController;

@@ -1,19 +1,19 @@
 // Model references: binding by path, the shared reference trees of the scripts, reading,
 // writing and validating in the model root, and change notification.
 
-#include "GomRef.h"
+#include "engine/gomref/GomRef.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
-#include "Appl.h"
-#include "BaseController.h"
-#include "EWaarde.h"
-#include "GOM.h"
-#include "TextReplacer.h"
-#include "Transaction.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/values/EWaarde.h"
 
 GOMREFTree* GOMREF::sActiveTree = nullptr;
 

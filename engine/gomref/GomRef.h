@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "EVariant.h"
-#include "MemberTable.h"
-#include "TextReplacer.h"
+#include "runtime/model/MemberTable.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/values/EVariant.h"
 
 class BaseController;
 class GOMREFTree;

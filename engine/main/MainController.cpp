@@ -1,20 +1,20 @@
 // The main window's screen: leaving a content screen with or without its changes, opening a
 // task, OK and the move to the next task, the task history's buttons and the exit.
 
-#include "MainController.h"
+#include "engine/main/MainController.h"
 
 #include <string>
 
-#include "Appl.h"
-#include "BaseView.h"
-#include "ButtonController.h"
-#include "DisplaySettings.h"
-#include "ElementViews.h"
-#include "GroupControllers.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "PlatformSession.h"
-#include "TaskControllers.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ElementViews.h"
+#include "platform/api/DisplaySettings.h"
+#include "platform/api/PlatformSession.h"
 
 namespace {
 

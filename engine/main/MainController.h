@@ -7,7 +7,7 @@
 //
 // GUI thread only.
 
-#include "ScreenController.h"
+#include "engine/screens/ScreenController.h"
 
 class NoteController;
 

@@ -1,9 +1,9 @@
-#include "MessageController.h"
+#include "engine/messages/MessageController.h"
 
-#include "BaseView.h"
-#include "MessageStack.h"
-#include "MessageView.h"
-#include "ModelHost.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/MessageView.h"
+#include "runtime/model/ModelHost.h"
 
 MessageController::MessageController(eMsgSeverity severity, bool footer)
     : mFooter(footer), mSeverity(severity) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "BaseController.h"
-#include "PlatformTypes.h"
+#include "engine/controllers/BaseController.h"
+#include "platform/api/PlatformTypes.h"
 
 // Which warnings the checks pass raises.
 enum eMsgWarnings : int32_t {

@@ -1,9 +1,9 @@
-#include "MessageStack.h"
+#include "engine/messages/MessageStack.h"
 
 #include <algorithm>
 
-#include "MessageController.h"
-#include "ModelHost.h"
+#include "engine/messages/MessageController.h"
+#include "runtime/model/ModelHost.h"
 
 std::vector<MessageStack::Node> MessageStack::_stack;
 std::unique_ptr<MessageController> MessageStack::_peek;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 class BaseController;
 class MessageController;

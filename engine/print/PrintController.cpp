@@ -1,18 +1,18 @@
-#include "PrintController.h"
+#include "engine/print/PrintController.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "Appl.h"
-#include "GomRef.h"
-#include "MessageStack.h"
-#include "PrintDevice.h"
-#include "PrintPage.h"
-#include "PrintViews.h"
-#include "ProgressDialog.h"
-#include "ScriptParser.h"
+#include "engine/appl/Appl.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/print/PrintPage.h"
+#include "engine/print/PrintViews.h"
+#include "engine/screens/ProgressDialog.h"
+#include "engine/script/ScriptParser.h"
+#include "platform/api/PrintDevice.h"
 
 namespace {
 

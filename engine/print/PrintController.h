@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "GroupControllers.h"
-#include "ParserController.h"
-#include "PlatformTypes.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/script/ParserController.h"
+#include "platform/api/PlatformTypes.h"
 
 class CPrintElem;
 class CPrintPage;

@@ -1,10 +1,10 @@
-#include "PrintPage.h"
+#include "engine/print/PrintPage.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
 
-#include "PrintController.h"
+#include "engine/print/PrintController.h"
 
 int32_t CPrintPage::m_curPage = 0;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 class PrintPanelController;
 

@@ -1,7 +1,7 @@
-#include "PrintViews.h"
+#include "engine/print/PrintViews.h"
 
-#include "PlatformControl.h"
-#include "PrintDevice.h"
+#include "platform/api/PlatformControl.h"
+#include "platform/api/PrintDevice.h"
 
 void PrintView::Create() {
     if (Control()) return;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "BaseView.h"
-#include "PlatformTypes.h"
+#include "engine/views/BaseView.h"
+#include "platform/api/PlatformTypes.h"
 
 class PrintView : public BaseView {
 public:

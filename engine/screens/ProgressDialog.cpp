@@ -1,11 +1,11 @@
-#include "ProgressDialog.h"
+#include "engine/screens/ProgressDialog.h"
 
 #include <cstdio>
 #include <string>
 
-#include "Appl.h"
-#include "ControlFactory.h"
-#include "ElementViews.h"
+#include "engine/appl/Appl.h"
+#include "engine/views/ElementViews.h"
+#include "platform/api/ControlFactory.h"
 
 ProgressDialog* ProgressDialog::gProgressDialog = nullptr;
 

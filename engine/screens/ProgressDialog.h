@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "ProgressDialogImp.h"
-#include "ScreenController.h"
-#include "XmlProgress.h"
+#include "engine/screens/ScreenController.h"
+#include "platform/api/ProgressDialogImp.h"
+#include "xml/XmlProgress.h"
 
 class ProgressDialog : public XmlProgress {
 public:

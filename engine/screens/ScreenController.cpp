@@ -2,28 +2,28 @@
 // the checks and actions on leaving a content screen, tabbing between the panes, and the
 // content, context and note parts of the main window.
 
-#include "ScreenController.h"
+#include "engine/screens/ScreenController.h"
 
 #include <string>
 
-#include "ActionControllers.h"
-#include "Appl.h"
-#include "BaseView.h"
-#include "ButtonController.h"
-#include "ContainerViews.h"
-#include "ControlFactory.h"
-#include "DisplaySettings.h"
-#include "ElementViews.h"
-#include "GroupControllers.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "Pen.h"
-#include "PlatformSession.h"
-#include "ProgressDialog.h"
-#include "ScreenCommands.h"
-#include "ScreenLayer.h"
-#include "ScriptParser.h"
-#include "TaskControllers.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ActionControllers.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/screens/ProgressDialog.h"
+#include "engine/screens/ScreenLayer.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ContainerViews.h"
+#include "engine/views/ElementViews.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/ControlFactory.h"
+#include "platform/api/DisplaySettings.h"
+#include "platform/api/Pen.h"
+#include "platform/api/PlatformSession.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "BaseController.h"
-#include "GroupControllers.h"
-#include "ParserController.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/script/ParserController.h"
 
 class BaseView;
 class ButtonController;

@@ -1,17 +1,17 @@
 // What the controller tree and the views ask of the current screen, answered by the screen
 // stack.
 
-#include "ScreenLayer.h"
+#include "engine/screens/ScreenLayer.h"
 
-#include "Appl.h"
-#include "BaseView.h"
-#include "ButtonController.h"
-#include "DisplaySettings.h"
-#include "MainController.h"
-#include "PlatformControl.h"
-#include "ScreenCommands.h"
-#include "ScreenController.h"
-#include "TaskControllers.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/main/MainController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/DisplaySettings.h"
+#include "platform/api/PlatformControl.h"
 
 namespace {
 

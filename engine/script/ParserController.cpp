@@ -1,9 +1,9 @@
-#include "ParserController.h"
+#include "engine/script/ParserController.h"
 
 #include <cstring>
 
-#include "Appl.h"
-#include "DisplaySettings.h"
+#include "engine/appl/Appl.h"
+#include "platform/api/DisplaySettings.h"
 
 namespace {
 

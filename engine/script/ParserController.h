@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
 
 class ParserController : public BaseController {
 public:

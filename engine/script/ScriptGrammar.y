@@ -31,14 +31,14 @@
 %code requires {
 #include <string>
 
-#include "PlatformTypes.h"
-#include "ScriptParser.h"
+#include "engine/script/ScriptParser.h"
+#include "platform/api/PlatformTypes.h"
 
 class BaseController;
 }
 
 %code {
-#include "BaseController.h"
+#include "engine/controllers/BaseController.h"
 
 namespace script {
 ScriptGrammar::symbol_type yylex(ScriptParser& P);

@@ -20,13 +20,13 @@
 //  107-117 "=" "@" ":" "," "(" ")" "{" "}" "<" ">" "!"
 //  118 newline, 119 any other character: skipped
 
-#include "ScriptLexer.h"
+#include "engine/script/ScriptLexer.h"
 
 #include <cstring>
 #include <limits>
 
-#include "Appl.h"
-#include "DisplaySettings.h"
+#include "engine/appl/Appl.h"
+#include "platform/api/DisplaySettings.h"
 
 namespace {
 

@@ -1,24 +1,24 @@
 // The building steps of the screen-script grammar (ScriptGrammar.y) and the entry point of a
 // parse.
 
-#include "ScriptParser.h"
+#include "engine/script/ScriptParser.h"
 
 #include <cstdint>
 
-#include "ActionControllers.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "ButtonController.h"
-#include "ElementControllers.h"
-#include "GroupControllers.h"
-#include "InputControllers.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "ParserController.h"
-#include "PrintCommandControllers.h"
 #include "ScriptGrammar.h"
-#include "TaskControllers.h"
-#include "Tokenizer.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ActionControllers.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/InputControllers.h"
+#include "engine/controllers/PrintCommandControllers.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/script/ParserController.h"
+#include "runtime/text/Tokenizer.h"
 
 ScriptParser ScriptParser::theParser;
 ScriptLexer ScriptParser::theLexer;

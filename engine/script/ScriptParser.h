@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "PlatformTypes.h"
-#include "ScriptLexer.h"
+#include "engine/script/ScriptLexer.h"
+#include "platform/api/PlatformTypes.h"
 
 class ActionController;
 class BaseController;

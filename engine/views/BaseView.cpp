@@ -1,19 +1,19 @@
 // The base of every view: the platform control it owns, show and hide, enable and disable,
 // focus, text, and the validation and saving of typed text through the controller.
 
-#include "BaseView.h"
+#include "engine/views/BaseView.h"
 
-#include "Appl.h"
-#include "BaseController.h"
-#include "ControlFactory.h"
-#include "DesktopServices.h"
-#include "DisplaySettings.h"
-#include "ElementControllers.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "ModelHost.h"
-#include "PlatformSession.h"
-#include "ScreenCommands.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/ControlFactory.h"
+#include "platform/api/DesktopServices.h"
+#include "platform/api/DisplaySettings.h"
+#include "platform/api/PlatformSession.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "ControlListener.h"
-#include "PlatformTypes.h"
+#include "platform/api/ControlListener.h"
+#include "platform/api/PlatformTypes.h"
 
 class BaseController;
 class PlatformControl;

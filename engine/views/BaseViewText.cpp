@@ -1,11 +1,11 @@
-#include "BaseViewText.h"
+#include "engine/views/BaseViewText.h"
 
 #include <cstring>
 #include <vector>
 
-#include "Appl.h"
-#include "BaseController.h"
-#include "PlatformControl.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "platform/api/PlatformControl.h"
 
 void BaseViewText::SetText(const char* text) {
     if (!text || !*text) return;

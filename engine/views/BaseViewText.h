@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseView.h"
+#include "engine/views/BaseView.h"
 
 // A view that shows the element's script text (a label, a button caption, a menu entry): the
 // text is kept by the view and pushed into the control when the view refreshes; "@@" references

@@ -1,7 +1,7 @@
-#include "ContainerViews.h"
+#include "engine/views/ContainerViews.h"
 
-#include "BaseController.h"
-#include "ControlFactory.h"
+#include "engine/controllers/BaseController.h"
+#include "platform/api/ControlFactory.h"
 
 void PanelView::Create() {
     if (Control()) return;

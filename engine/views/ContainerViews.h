@@ -3,8 +3,8 @@
 // The views of the containers: panels, frames (the panes of the main window), groups with their
 // period, balance and radio variants, and rows.
 
-#include "BaseView.h"
-#include "BaseViewText.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/BaseViewText.h"
 
 class BaseGroupController;
 

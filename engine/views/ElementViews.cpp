@@ -1,17 +1,17 @@
-#include "ElementViews.h"
+#include "engine/views/ElementViews.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "Appl.h"
-#include "ButtonController.h"
-#include "ControlFactory.h"
-#include "DisplaySettings.h"
-#include "ElementControllers.h"
-#include "GroupControllers.h"
-#include "ModelHost.h"
-#include "ScreenCommands.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/views/ScreenCommands.h"
+#include "platform/api/ControlFactory.h"
+#include "platform/api/DisplaySettings.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

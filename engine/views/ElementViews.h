@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "BaseViewText.h"
-#include "ContainerViews.h"
+#include "engine/views/BaseViewText.h"
+#include "engine/views/ContainerViews.h"
 
 class LabelView : public BaseViewText {
 public:

@@ -1,11 +1,11 @@
-#include "InputViews.h"
+#include "engine/views/InputViews.h"
 
 #include <algorithm>
 
-#include "BaseController.h"
-#include "ControlFactory.h"
-#include "GomRef.h"
-#include "NumericFormat.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/views/NumericFormat.h"
+#include "platform/api/ControlFactory.h"
 
 // --- Text fields ---
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "BaseView.h"
+#include "engine/views/BaseView.h"
 
 class ControlFactory;
 

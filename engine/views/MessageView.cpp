@@ -1,13 +1,13 @@
-#include "MessageView.h"
+#include "engine/views/MessageView.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "Appl.h"
-#include "ControlFactory.h"
-#include "MessageController.h"
-#include "ModelHost.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageController.h"
+#include "platform/api/ControlFactory.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseView.h"
+#include "engine/views/BaseView.h"
 
 // The view of a message: a modal message box made, shown and destroyed in one Show.
 class MessageView : public BaseView {

@@ -1,4 +1,4 @@
-#include "NumericFormat.h"
+#include "engine/views/NumericFormat.h"
 
 #include <cctype>
 

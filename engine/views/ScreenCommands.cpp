@@ -1,4 +1,4 @@
-#include "ScreenCommands.h"
+#include "engine/views/ScreenCommands.h"
 
 namespace {
 

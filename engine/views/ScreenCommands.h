@@ -8,7 +8,7 @@
 //
 // GUI thread only.
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 class BaseController;
 

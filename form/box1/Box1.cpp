@@ -1,11 +1,11 @@
-#include "Box1.h"
+#include "form/box1/Box1.h"
 
-#include "Box1Rekenen.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "ModelPad.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
 
 using box1::LeegBedrag;
 

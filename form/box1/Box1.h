@@ -8,16 +8,16 @@
 // checks that a ticked household kind of income is matched by a ticked person, and the balance
 // values of the return message.
 
-#include "EigenWoningen.h"
-#include "Loon.h"
-#include "ReisAftrek.h"
-#include "Resultaat.h"
-#include "Vinkjes.h"
+#include "form/box1/EigenWoningen.h"
+#include "form/box1/Loon.h"
+#include "form/box1/ReisAftrek.h"
+#include "form/box1/Resultaat.h"
+#include "form/box1/Vinkjes.h"
 
 // Other income, negative items, income provisions and exempt income of officials.
-#include "InkVoorziening.h"
-#include "Overig.h"
-#include "Vrijfunc.h"
+#include "form/box1/ib/InkVoorziening.h"
+#include "form/box1/ib/Overig.h"
+#include "form/box1/ib/Vrijfunc.h"
 
 class CBox1 : public Component {
 public:

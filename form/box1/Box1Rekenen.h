@@ -2,10 +2,10 @@
 
 // Small helpers of the box 1 rules: amounts, the tax year and rounding.
 
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "ModelHost.h"
-#include "RegelKit.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
 
 namespace box1 {
 

@@ -1,8 +1,8 @@
 // Stand-ins of the own-home parts: no own-home result yet.
 
-#include "EigenWoningen.h"
+#include "form/box1/EigenWoningen.h"
 
-#include "RegelKit.h"
+#include "runtime/blocks/RegelKit.h"
 
 EVariant CAftrekGeringeEWS::Totaal(const EVariant&, bool, bool) {
     return kit::LeegBedrag();

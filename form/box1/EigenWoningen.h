@@ -2,7 +2,7 @@
 
 // Stand-ins for the own-home parts of box 1, whose own classes come with their own work.
 
-#include "ModelPad.h"
+#include "runtime/blocks/ModelPad.h"
 
 // Stand-in for the deduction for little or no own-home debt: none yet.
 class CAftrekGeringeEWS : public Component, public modelpad::StandIn {

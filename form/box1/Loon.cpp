@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "Loon.h"
+#include "form/box1/Loon.h"
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "ModelPad.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
 
 using box1::JaOfLeeg;
 using box1::LeegBedrag;

@@ -4,8 +4,8 @@
 // employment with their blocks of rows, foreign wages, the high annuity lump sums and the
 // life-course leave credit.
 
-#include "Blok.h"
-#include "SimpleValues.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/SimpleValues.h"
 
 class CBox1;
 

@@ -2,15 +2,15 @@
 // prorated over the period and the days a week, the cap, the reimbursement, the checks and the
 // values of the return message.
 
-#include "ReisAftrek.h"
+#include "form/box1/ReisAftrek.h"
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
 
 using box1::LeegBedrag;
 

@@ -3,8 +3,8 @@
 // The public-transport travel deduction of one person's box 1 (child "reisAftrek"): the days
 // travelled and the block of journeys.
 
-#include "Blok.h"
-#include "Vraag.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/Vraag.h"
 
 class CBox1;
 

@@ -3,13 +3,13 @@
 
 #include <string_view>
 
-#include "Resultaat.h"
+#include "form/box1/Resultaat.h"
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "ModelHost.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/Valuta.h"
 
 using box1::LeegBedrag;
 

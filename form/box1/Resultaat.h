@@ -3,9 +3,9 @@
 // The results from other work and from assets made available, and the alimony and periodic
 // benefits received, of one person's box 1.
 
-#include "Balans.h"
-#include "Itemisation.h"
-#include "Vraag.h"
+#include "runtime/blocks/Balans.h"
+#include "runtime/blocks/Itemisation.h"
+#include "runtime/blocks/Vraag.h"
 
 class CBox1;
 

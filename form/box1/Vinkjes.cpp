@@ -1,8 +1,8 @@
 // The tick boxes of box 1 per person and the household tick box of the travel deduction.
 
-#include "Vinkjes.h"
+#include "form/box1/Vinkjes.h"
 
-#include "Box1.h"
+#include "form/box1/Box1.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // box is ticked and the declarant's return is joint) and the household tick box of the travel
 // deduction.
 
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
 
 #define BOX1_PERSOONSVINKJE(Name) \
     class Name : public CBool {   \

@@ -1,6 +1,6 @@
-#include "PartnerVragen.h"
+#include "form/return/PartnerVragen.h"
 
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
 
 namespace {
 

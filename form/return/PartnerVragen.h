@@ -6,8 +6,8 @@
 // its two specialisations of the housemate criteria and the choice of a fiscal partner for the
 // whole year. Each only adds its own applicability to CVraag; every Valid is memoised.
 
-#include "ModelPad.h"
-#include "Vraag.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/Vraag.h"
 
 // What a notarial-contract question asks of the partner criteria that own it.
 class CContractLeeftijd {

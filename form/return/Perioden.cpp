@@ -1,9 +1,9 @@
-#include "Perioden.h"
+#include "form/return/Perioden.h"
 
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "Vraag.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

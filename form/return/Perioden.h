@@ -5,7 +5,7 @@
 // divorce, with the tests the relations use and the error rules the screens show. A period is a
 // pair of day-months of the tax year. The owner's questions are found by their child names.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CPeriode : public Component {
 public:

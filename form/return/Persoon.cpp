@@ -1,8 +1,8 @@
-#include "Persoon.h"
+#include "form/return/Persoon.h"
 
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // 65th birthday. ZQCPersoon adds the refund account number and the question on a pre-filled
 // account.
 
-#include "Component.h"
-#include "Numbers.h"
-#include "Vraag.h"
+#include "runtime/blocks/Numbers.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
 
 class ZQCACAangifte;
 

@@ -1,13 +1,13 @@
-#include "ZQCACAangifte.h"
+#include "form/return/ZQCACAangifte.h"
 
 #include <cmath>
 
-#include "EDatum.h"
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "TxtRepl.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TxtRepl.h"
+#include "runtime/values/EDatum.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 // operations on birth, death and day-months (ages, the 65th birthday, month counts) that the
 // rules of other sections call.
 
-#include "Aangifte.h"
-#include "DisplaySequence.h"
-#include "PartnerVragen.h"
-#include "Persoon.h"
-#include "StandIns.h"
+#include "form/return/PartnerVragen.h"
+#include "form/return/Persoon.h"
+#include "form/return/standins/StandIns.h"
+#include "runtime/blocks/DisplaySequence.h"
+#include "runtime/model/Aangifte.h"
 
 class ZQCACAangifte : public CAangifte {
 public:

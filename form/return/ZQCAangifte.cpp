@@ -1,8 +1,8 @@
-#include "ZQCAangifte.h"
+#include "form/return/ZQCAangifte.h"
 
-#include "ModelHost.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 void ZQCAangifte::Create() {
     overzicht.Create<ZQCOverzicht>(this, "overzicht", 1);

@@ -8,7 +8,7 @@
 // which personal values may still be edited once pre-filled data supplied them and which
 // pre-filled screens apply.
 
-#include "ZQCACAangifte.h"
+#include "form/return/ZQCACAangifte.h"
 
 class ZQCAangifte : public ZQCACAangifte {
 public:

@@ -1,13 +1,13 @@
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
 
 #include <ctime>
 #include <string>
 
-#include "EDatum.h"
-#include "GomPrinter.h"
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "ZQCModelHost.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/GomPrinter.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EDatum.h"
 
 namespace {
 

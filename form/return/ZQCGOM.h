@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "GOM.h"
-#include "ZQCAangifte.h"
-#include "ZQCOvernemenGegevens.h"
+#include "form/return/ZQCAangifte.h"
+#include "form/return/takeover/ZQCOvernemenGegevens.h"
+#include "runtime/model/GOM.h"
 
 class ZQCAGOM : public CGOM {
 public:

@@ -1,4 +1,4 @@
-#include "ZQCModelHost.h"
+#include "form/return/ZQCModelHost.h"
 
 namespace {
 ZQCModelHost gDefault;

@@ -1,4 +1,4 @@
-#include "AbstractPlatformFactory.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ControlFactory.h"
-#include "DesktopServices.h"
-#include "DisplaySettings.h"
-#include "PlatformSession.h"
-#include "PrintDevice.h"
+#include "platform/api/ControlFactory.h"
+#include "platform/api/DesktopServices.h"
+#include "platform/api/DisplaySettings.h"
+#include "platform/api/PlatformSession.h"
+#include "platform/api/PrintDevice.h"
 
 // The widget toolkit as one object, made of its parts by concern: the controls of the screens
 // (ControlFactory), the printer (PrintDevice), the display settings (DisplaySettings), the

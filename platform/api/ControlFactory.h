@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Pen.h"
-#include "PlatformControl.h"
-#include "PlatformStatus.h"
-#include "PlatformTypes.h"
+#include "platform/api/Pen.h"
+#include "platform/api/PlatformControl.h"
+#include "platform/api/PlatformStatus.h"
+#include "platform/api/PlatformTypes.h"
 
 // Views of the screen engine; the factory only passes them on.
 class ControlListener;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlatformStatus.h"
-#include "PlatformTypes.h"
+#include "platform/api/PlatformStatus.h"
+#include "platform/api/PlatformTypes.h"
 
 // What the desktop offers around the program: help, the browser, the clipboard and the
 // description of the system.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlatformStatus.h"
-#include "PlatformTypes.h"
+#include "platform/api/PlatformStatus.h"
+#include "platform/api/PlatformTypes.h"
 
 // The user's display settings: the colour palette, full-screen rescaling, the system's colours,
 // the screen reader and the tooltips.

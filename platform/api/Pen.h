@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 class PlatformControl;
 

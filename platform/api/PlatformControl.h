@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 // The control that shows one view of the screen engine. The platform factory makes it for the
 // view; the view keeps it for its lifetime and ends it with DestroyControl (which deletes the

@@ -1,4 +1,4 @@
-#include "PlatformHost.h"
+#include "platform/api/PlatformHost.h"
 
 namespace {
 

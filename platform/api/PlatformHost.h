@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 // What the platform layer asks of the application: fonts, the resource and data folders, message
 // texts and the message stack, installed data.

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "PlatformControl.h"
-#include "PlatformStatus.h"
-#include "PlatformTypes.h"
+#include "platform/api/PlatformControl.h"
+#include "platform/api/PlatformStatus.h"
+#include "platform/api/PlatformTypes.h"
 
 // The toolkit's session: start-up, the event loop and its end, the busy state and the state of
 // the modifier keys.

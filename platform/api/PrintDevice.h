@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PlatformControl.h"
-#include "PlatformStatus.h"
-#include "PlatformTypes.h"
+#include "platform/api/PlatformControl.h"
+#include "platform/api/PlatformStatus.h"
+#include "platform/api/PlatformTypes.h"
 
 class ControlListener;
 

@@ -1,8 +1,8 @@
-#include "ControlBitmaps.h"
+#include "platform/controls/ControlBitmaps.h"
 
-#include "TextConv.h"
-#include "WxBitmaps.h"
-#include "WxColors.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <wx/bitmap.h>
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 // The pictures the input fields, buttons and arrows draw, taken from the role bitmaps
 // (WxBitmaps). Each returns a copy (bitmaps share their data); the result may be invalid.

@@ -2,7 +2,7 @@
 
 #include <wx/window.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 // When the desktop's colours change, the control applies its colours again and repaints; the
 // event travels on.

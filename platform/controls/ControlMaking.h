@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformControl.h"
+#include "platform/api/PlatformControl.h"
 
 // The factory's answer for a control whose Create may fail: the control, or null after the
 // control is ended (a bitmap whose picture cannot be loaded makes no window).

@@ -1,4 +1,4 @@
-#include "FileManagerHost.h"
+#include "platform/controls/FileManagerHost.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "NumericEdit.h"
+#include "platform/controls/NumericEdit.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "WxAmountFields.h"
+#include "platform/controls/WxAmountFields.h"
 
 #include <wx/dc.h>
 
-#include "ControlBitmaps.h"
-#include "PlatformHost.h"
-#include "WxFactory.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
+#include "platform/WxFactory.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/ControlBitmaps.h"
 
 int WxControlIValue::_dxBorder = 0;
 int WxControlIPerc::_dxBorder = 0;

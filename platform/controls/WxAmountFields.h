@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WxNumericIText.h"
+#include "platform/controls/WxNumericIText.h"
 
 // Amount field: a numeric field with the currency symbol drawn in a strip at its left.
 class WxControlIValue : public WxNumericIText {

@@ -1,19 +1,19 @@
-#include "WxChoiceControls.h"
+#include "platform/controls/WxChoiceControls.h"
 
 #include <wx/dcclient.h>
 #include <wx/menuitem.h>
 #include <wx/sizer.h>
 
-#include "ControlEvents.h"
-#include "FocusHandler.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxEventHandler.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxTextWrapper.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/WxTextWrapper.h"
+#include "platform/events/WxEventHandler.h"
 
 WxPlatformControl* intFocusThread = nullptr;
 

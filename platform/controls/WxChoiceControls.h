@@ -6,7 +6,7 @@
 #include <wx/choice.h>
 #include <wx/panel.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class WxControlListbox;
 class wxFlexGridSizer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformTypes.h"
+#include "platform/api/PlatformTypes.h"
 
 // What the commit bar and the Escape action need of a button: its kind (where the bar places
 // it; cancel buttons answer Escape) and a click as if the user pressed it. The button controls

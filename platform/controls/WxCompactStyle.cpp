@@ -1,4 +1,4 @@
-#include "WxCompactStyle.h"
+#include "platform/controls/WxCompactStyle.h"
 
 #include <dlfcn.h>
 

@@ -1,18 +1,18 @@
-#include "WxControlButton.h"
+#include "platform/controls/WxControlButton.h"
 
 #include <algorithm>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
-#include "AbstractPlatformFactory.h"
-#include "ControlBitmaps.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxPen.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxPen.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/ControlBitmaps.h"
 
 namespace {
 

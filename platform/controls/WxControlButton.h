@@ -5,8 +5,8 @@
 #include <wx/bmpbuttn.h>
 #include <wx/window.h>
 
-#include "WxCommitButton.h"
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/controls/WxCommitButton.h"
 
 // Where the picture and the text of a button face go.
 struct ButtonFaceLayout {

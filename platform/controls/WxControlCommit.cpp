@@ -1,13 +1,13 @@
-#include "WxControlCommit.h"
+#include "platform/controls/WxControlCommit.h"
 
 #include <wx/sizer.h>
 
-#include "WxColors.h"
-#include "WxCommitButton.h"
-#include "WxControlContent.h"
-#include "WxControlScreen.h"
-#include "WxFactory.h"
-#include "WxPen.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxCommitButton.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlScreen.h"
 
 WxControlCommit::WxControlCommit() : WxPlatformControl(this, true) {}
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class wxBoxSizer;
 

@@ -1,16 +1,16 @@
-#include "WxControlContent.h"
+#include "platform/controls/WxControlContent.h"
 
 #include <wx/sizer.h>
 
-#include "WxColors.h"
-#include "WxControlCommit.h"
-#include "WxControlMain.h"
-#include "WxControlPanel.h"
-#include "WxControlScreen.h"
-#include "WxFactory.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxSettings.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/WxSettings.h"
+#include "platform/controls/WxControlCommit.h"
+#include "platform/controls/WxControlMain.h"
+#include "platform/controls/WxControlPanel.h"
+#include "platform/controls/WxControlScreen.h"
 
 // --- Scrolled area ---
 

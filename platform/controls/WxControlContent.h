@@ -2,7 +2,7 @@
 
 #include <wx/panel.h>
 
-#include "WxControlFrame.h"
+#include "platform/controls/WxControlFrame.h"
 
 class WxControlCommit;
 class WxControlContent;

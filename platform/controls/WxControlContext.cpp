@@ -1,16 +1,16 @@
-#include "WxControlContext.h"
+#include "platform/controls/WxControlContext.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxControlLabelBase.h"
-#include "WxControlScreen.h"
-#include "WxFactory.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxControlLabelBase.h"
+#include "platform/WxFactory.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxControlScreen.h"
 
 namespace {
 

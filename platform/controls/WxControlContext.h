@@ -4,7 +4,7 @@
 
 #include <wx/panel.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class WxControlScreen;
 class wxSizerItem;

@@ -1,11 +1,11 @@
-#include "WxControlFrame.h"
+#include "platform/controls/WxControlFrame.h"
 
 #include <algorithm>
 
 #include <wx/sizer.h>
 
-#include "WxControlPanel.h"
-#include "WxControlScreen.h"
+#include "platform/controls/WxControlPanel.h"
+#include "platform/controls/WxControlScreen.h"
 
 WxControlPanel* WxControlFrame::Panel(WxControlPanel* panel) {
     WxControlPanel* before = panel_;

@@ -2,7 +2,7 @@
 
 #include <wx/scrolwin.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class WxControlPanel;
 class WxControlScreen;

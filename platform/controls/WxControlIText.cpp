@@ -1,4 +1,4 @@
-#include "WxControlIText.h"
+#include "platform/controls/WxControlIText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,17 +6,17 @@
 #include <wx/dcclient.h>
 #include <wx/utils.h>
 
-#include "AbstractPlatformFactory.h"
-#include "ControlEvents.h"
-#include "FocusHandler.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxSettings.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/WxSettings.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/ControlEvents.h"
 
 namespace {
 

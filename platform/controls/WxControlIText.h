@@ -6,8 +6,8 @@
 #include <wx/timer.h>
 #include <wx/valtext.h>
 
-#include "WxMetrics.h"
-#include "WxPlatformControl.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPlatformControl.h"
 
 // The validator of the non-numeric input fields: the toolkit text validator's key filter, with
 // the program's own check of a whole text (a shown hint reads as empty; the view unformats the

@@ -1,20 +1,20 @@
-#include "WxControlLabel.h"
+#include "platform/controls/WxControlLabel.h"
 
 #include <algorithm>
 
 #include <wx/dcmemory.h>
 
-#include "ControlBitmaps.h"
-#include "ControlEvents.h"
-#include "FocusHandler.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxTextWrapper.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/ControlBitmaps.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/WxTextWrapper.h"
 
 namespace {
 

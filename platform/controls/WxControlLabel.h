@@ -3,7 +3,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/stattext.h>
 
-#include "WxControlLabelBase.h"
+#include "platform/WxControlLabelBase.h"
 
 // A label of a screen on a toolkit static text.
 class WxControlLabel : public wxStaticText, public WxControlLabelBase {

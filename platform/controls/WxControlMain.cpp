@@ -1,19 +1,19 @@
-#include "WxControlMain.h"
+#include "platform/controls/WxControlMain.h"
 
 #include <wx/app.h>
 #include <wx/sizer.h>
 
-#include "FocusHandler.h"
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxControlContent.h"
-#include "WxControlContext.h"
-#include "WxControlMenu.h"
-#include "WxControlNote.h"
-#include "WxControlToolbar.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
+#include "platform/FocusHandler.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlContext.h"
+#include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlNote.h"
+#include "platform/controls/WxControlToolbar.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <wx/frame.h>
 
-#include "WxControlScreen.h"
+#include "platform/controls/WxControlScreen.h"
 
 // The program's main window: the menu pane at the left (one third), the context band, the
 // content pane and the toolbar stacked at the right.

@@ -1,4 +1,4 @@
-#include "WxControlMenu.h"
+#include "platform/controls/WxControlMenu.h"
 
 #include <algorithm>
 
@@ -7,15 +7,15 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxControlNote.h"
-#include "WxControlPanel.h"
-#include "WxControlScreen.h"
-#include "WxFactory.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxSettings.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/WxSettings.h"
+#include "platform/controls/WxControlNote.h"
+#include "platform/controls/WxControlPanel.h"
+#include "platform/controls/WxControlScreen.h"
 
 void WxControlMenu::Create(ControlListener* view) {
     WxPen& pen = *WxFactory::pen;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WxControlFrame.h"
+#include "platform/controls/WxControlFrame.h"
 
 // The task menu at the left of the main window: one panel, scrolled vertically, over the menu
 // background (a stripe at the left edge and the background picture at the bottom).

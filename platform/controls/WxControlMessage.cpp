@@ -1,4 +1,4 @@
-#include "WxControlMessage.h"
+#include "platform/controls/WxControlMessage.h"
 
 #include <algorithm>
 #include <iostream>
@@ -10,15 +10,15 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "AbstractPlatformFactory.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxControlScreen.h"
-#include "WxEventHandler.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/WxControlScreen.h"
+#include "platform/events/WxEventHandler.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <wx/dialog.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class wxButton;
 

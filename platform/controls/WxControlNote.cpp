@@ -1,20 +1,20 @@
-#include "WxControlNote.h"
+#include "platform/controls/WxControlNote.h"
 
 #include <wx/dc.h>
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
-#include "TextConv.h"
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxControlMenu.h"
-#include "WxControlScreen.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxSettings.h"
-#include "XmlEscape.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/WxSettings.h"
+#include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlScreen.h"
+#include "runtime/text/XmlEscape.h"
 
 WxControlNote* WxControlNote::_instance = nullptr;
 

@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class wxHtmlWindow;
 

@@ -1,11 +1,11 @@
-#include "WxControlPanel.h"
+#include "platform/controls/WxControlPanel.h"
 
 #include <wx/dc.h>
 #include <wx/sizer.h>
 
-#include "WxControlFrame.h"
-#include "WxFactory.h"
-#include "WxPen.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxControlFrame.h"
 
 WxControlPanel::WxControlPanel() : WxPlatformControl(this, true) {}
 

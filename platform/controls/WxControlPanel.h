@@ -2,7 +2,7 @@
 
 #include <wx/panel.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 // A plain panel that stacks its children vertically inside a frame pane (menu or content).
 class WxControlPanel : public wxPanel, public WxPlatformControl {

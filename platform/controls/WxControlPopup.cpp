@@ -1,14 +1,14 @@
-#include "WxControlPopup.h"
+#include "platform/controls/WxControlPopup.h"
 
 #include <algorithm>
 
 #include <wx/sizer.h>
 
-#include "FocusHandler.h"
-#include "WxBitmaps.h"
-#include "WxControlContent.h"
-#include "WxControlNote.h"
-#include "WxMetrics.h"
+#include "platform/FocusHandler.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxMetrics.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlNote.h"
 
 namespace {
 

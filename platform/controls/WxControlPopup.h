@@ -2,7 +2,7 @@
 
 #include <wx/dialog.h>
 
-#include "WxControlScreen.h"
+#include "platform/controls/WxControlScreen.h"
 
 // A screen of its own shown as a dialog window over the screen that opened it (not modal: the
 // screen engine decides what else stays usable).

@@ -1,13 +1,13 @@
-#include "WxControlScreen.h"
+#include "platform/controls/WxControlScreen.h"
 
-#include "WxCommitButton.h"
-#include "WxControlCommit.h"
-#include "WxControlContent.h"
-#include "WxControlContext.h"
-#include "WxControlMenu.h"
-#include "WxControlToolbar.h"
-#include "WxFactory.h"
-#include "WxPen.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxCommitButton.h"
+#include "platform/controls/WxControlCommit.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlContext.h"
+#include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlToolbar.h"
 
 WxControlScreen* WxControlScreen::_theCurrentScreen = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class WxControlContent;
 class WxControlContext;

@@ -1,18 +1,18 @@
-#include "WxControlTask.h"
+#include "platform/controls/WxControlTask.h"
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/tooltip.h>
 
-#include "FocusHandler.h"
-#include "TextConv.h"
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxEventHandler.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/events/WxEventHandler.h"
 
 namespace {
 

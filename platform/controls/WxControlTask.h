@@ -5,7 +5,7 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
-#include "WxControlLabelBase.h"
+#include "platform/WxControlLabelBase.h"
 
 class WxControlTask;
 

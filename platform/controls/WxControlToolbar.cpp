@@ -1,12 +1,12 @@
-#include "WxControlToolbar.h"
+#include "platform/controls/WxControlToolbar.h"
 
 #include <wx/sizer.h>
 
-#include "WxColors.h"
-#include "WxControlScreen.h"
-#include "WxFactory.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxControlScreen.h"
 
 WxControlToolbar::WxControlToolbar() : WxPlatformControl(this, true) {}
 

@@ -2,7 +2,7 @@
 
 #include <wx/panel.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class WxControlScreen;
 

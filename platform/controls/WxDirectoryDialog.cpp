@@ -1,10 +1,10 @@
-#include "WxDirectoryDialog.h"
+#include "platform/controls/WxDirectoryDialog.h"
 
 #include <wx/dirdlg.h>
 
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxControlScreen.h"
+#include "platform/TextConv.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/WxControlScreen.h"
 
 void WxDirectoryDialog::Show() {
     WxControlScreen* screen = WxControlScreen::GetScreen(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 // The directory chooser: Show runs the toolkit's directory dialog over the active screen and
 // hands a confirmed path to the view.

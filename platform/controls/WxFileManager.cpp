@@ -1,4 +1,4 @@
-#include "WxFileManager.h"
+#include "platform/controls/WxFileManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,12 +11,12 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
-#include "AbstractPlatformFactory.h"
-#include "FileManagerHost.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxBitmaps.h"
-#include "WxColors.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/FileManagerHost.h"
 
 int WxFileManagerDialog::_indexSortedColumn = WxFileManagerDialog::ColNumber;
 int WxFileManagerDialog::_sortDirection = 0;

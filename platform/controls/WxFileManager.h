@@ -18,7 +18,7 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
-#include "WxControlScreen.h"
+#include "platform/controls/WxControlScreen.h"
 
 class wxButton;
 class wxPanel;

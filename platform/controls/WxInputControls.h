@@ -2,10 +2,10 @@
 
 // The controls of the screens' questions and values, as the factory makes them: input fields,
 // choices, labels, instructions, buttons, bitmaps, rows, values, lines and arrows.
-#include "ControlMaking.h"
-#include "WxAmountFields.h"
-#include "WxChoiceControls.h"
-#include "WxControlButton.h"
-#include "WxControlLabel.h"
-#include "WxRowControls.h"
-#include "WxTypedFields.h"
+#include "platform/controls/ControlMaking.h"
+#include "platform/controls/WxAmountFields.h"
+#include "platform/controls/WxChoiceControls.h"
+#include "platform/controls/WxControlButton.h"
+#include "platform/controls/WxControlLabel.h"
+#include "platform/controls/WxRowControls.h"
+#include "platform/controls/WxTypedFields.h"

@@ -1,8 +1,8 @@
-#include "WxNumericIText.h"
+#include "platform/controls/WxNumericIText.h"
 
-#include "FocusHandler.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/api/PlatformHost.h"
 
 const WxNumericValidator* WxNumericValidator::_ownerHasSelection = nullptr;
 bool WxNumericValidator::_stateHasSelection = false;

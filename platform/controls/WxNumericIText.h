@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "NumericEdit.h"
-#include "WxControlIText.h"
+#include "platform/controls/NumericEdit.h"
+#include "platform/controls/WxControlIText.h"
 
 class WxNumericIText;
 

@@ -1,4 +1,4 @@
-#include "WxProgressDialog.h"
+#include "platform/controls/WxProgressDialog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,10 +14,10 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "AbstractPlatformFactory.h"
-#include "TextConv.h"
-#include "WxBitmaps.h"
-#include "WxFonts.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxFonts.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 namespace {
 

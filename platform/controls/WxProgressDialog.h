@@ -2,8 +2,8 @@
 
 #include <wx/dialog.h>
 
-#include "ProgressDialogImp.h"
-#include "WxControlScreen.h"
+#include "platform/api/ProgressDialogImp.h"
+#include "platform/controls/WxControlScreen.h"
 
 class wxButton;
 class wxGauge;

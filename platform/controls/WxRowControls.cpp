@@ -1,4 +1,4 @@
-#include "WxRowControls.h"
+#include "platform/controls/WxRowControls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,17 +6,17 @@
 
 #include <wx/dcclient.h>
 
-#include "ControlBitmaps.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxControlContent.h"
-#include "WxControlLabelBase.h"
-#include "WxControlScreen.h"
-#include "WxFactory.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxSettings.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxControlLabelBase.h"
+#include "platform/WxFactory.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/WxSettings.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/ControlBitmaps.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlScreen.h"
 
 namespace {
 

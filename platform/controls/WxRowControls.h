@@ -5,8 +5,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "WxAmountFields.h"
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/controls/WxAmountFields.h"
 
 // One screen row: a panel that turns the pen positions of its children into nested box sizers
 // (lines of column groups), so that labels, fields and values keep their columns.

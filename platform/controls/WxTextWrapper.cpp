@@ -1,4 +1,4 @@
-#include "WxTextWrapper.h"
+#include "platform/controls/WxTextWrapper.h"
 
 #include <wx/window.h>
 

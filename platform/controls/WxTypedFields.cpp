@@ -1,9 +1,9 @@
-#include "WxTypedFields.h"
+#include "platform/controls/WxTypedFields.h"
 
 #include <algorithm>
 
-#include "PlatformHost.h"
-#include "WxAmountFields.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/WxAmountFields.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WxControlIText.h"
+#include "platform/controls/WxControlIText.h"
 
 // Whole number: digits only, right-aligned, saved after a pause in the typing.
 class WxControlINumber : public WxControlIText {

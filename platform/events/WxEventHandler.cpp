@@ -1,16 +1,16 @@
-#include "WxEventHandler.h"
+#include "platform/events/WxEventHandler.h"
 
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
-#include "AbstractPlatformFactory.h"
-#include "FocusHandler.h"
-#include "WxControlContent.h"
-#include "WxControlMenu.h"
-#include "WxControlMessage.h"
-#include "WxControlPanel.h"
-#include "WxControlScreen.h"
-#include "WxPlatformControl.h"
+#include "platform/FocusHandler.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlMessage.h"
+#include "platform/controls/WxControlPanel.h"
+#include "platform/controls/WxControlScreen.h"
 
 WxEventHandler* WxEventHandler::instance_ = nullptr;
 MessageHandler* MessageHandler::instance_ = nullptr;

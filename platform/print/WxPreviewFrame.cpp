@@ -1,7 +1,7 @@
-#include "WxPreviewFrame.h"
+#include "platform/print/WxPreviewFrame.h"
 
-#include "WxPlatformControl.h"
-#include "WxPrint.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/print/WxPrint.h"
 
 WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
                                const wxPoint& position, const wxSize& size)

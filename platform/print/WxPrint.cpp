@@ -1,4 +1,4 @@
-#include "WxPrint.h"
+#include "platform/print/WxPrint.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,13 +11,13 @@
 #include <wx/fontdlg.h>
 #include <wx/printdlg.h>
 
-#include "AbstractPlatformFactory.h"
-#include "PlatformHost.h"
-#include "TextConv.h"
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxFonts.h"
-#include "WxPreviewFrame.h"
+#include "platform/TextConv.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxFonts.h"
+#include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/print/WxPreviewFrame.h"
 
 namespace {
 

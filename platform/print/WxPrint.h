@@ -14,7 +14,7 @@
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
 
 class WxPrintout;
 

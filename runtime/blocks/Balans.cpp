@@ -1,6 +1,6 @@
-#include "Balans.h"
+#include "runtime/blocks/Balans.h"
 
-#include "EWaarde.h"
+#include "runtime/values/EWaarde.h"
 
 // ---------------------------------------------------------------------------------------------
 // CBalans

@@ -7,8 +7,8 @@
 // (CRegelBalans), a block of them with column totals (CBlokBalans), the direct part
 // (CRekenhulpInvoerBalans) and the aid that chooses between them (CRekenhulpBalans).
 
-#include "Blok.h"
-#include "Rekenhulp.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/Rekenhulp.h"
 
 class CBalans : public Component {
 public:

@@ -1,4 +1,4 @@
-#include "Blok.h"
+#include "runtime/blocks/Blok.h"
 
 #include <algorithm>
 #include <string>

@@ -29,7 +29,7 @@
 
 #include <utility>
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CBlok;
 

@@ -1,8 +1,8 @@
-#include "DisplaySequence.h"
+#include "runtime/blocks/DisplaySequence.h"
 
 #include <algorithm>
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 void CDisplaySequence::Add(Component* component, int number) {
     const auto listed = [&](const Entry& e) { return e.component == component; };

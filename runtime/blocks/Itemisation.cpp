@@ -1,4 +1,4 @@
-#include "Itemisation.h"
+#include "runtime/blocks/Itemisation.h"
 
 // ---------------------------------------------------------------------------------------------
 // CRegelSpec

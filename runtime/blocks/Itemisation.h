@@ -8,8 +8,8 @@
 // block) and fills in the change hooks OmschrijvingGewijzigd and BedragGewijzigd; arrays that a
 // derived Create() has built first are left alone by the base.
 
-#include "Blok.h"
-#include "Rekenhulp.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/Rekenhulp.h"
 
 class CBlokSpec;
 class CRekenhulpSpec;

@@ -1,4 +1,4 @@
-#include "Keuze.h"
+#include "runtime/blocks/Keuze.h"
 
 #include <algorithm>
 #include <cstring>

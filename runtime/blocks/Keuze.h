@@ -19,7 +19,7 @@
 
 #include <cstddef>
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CKeuze : public Component {
 public:

@@ -1,8 +1,8 @@
-#include "ModelPad.h"
+#include "runtime/blocks/ModelPad.h"
 
 #include <string>
 
-#include "GOM.h"
+#include "runtime/model/GOM.h"
 
 namespace modelpad {
 

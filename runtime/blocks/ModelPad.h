@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "Component.h"
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
 
 namespace modelpad {
 

@@ -1,9 +1,9 @@
-#include "Numbers.h"
+#include "runtime/blocks/Numbers.h"
 
 #include <string>
 
-#include "ModelHost.h"
-#include "Transaction.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
 
 namespace {
 

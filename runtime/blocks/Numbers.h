@@ -8,7 +8,7 @@
 // domestic bank account number, with a warning rule and its form for the outgoing message.
 // Every check accepts only ASCII digits.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CSoFiNp : public Component {
 public:

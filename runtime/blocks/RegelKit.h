@@ -4,11 +4,11 @@
 // floors, the smaller or larger of two amounts, rounding to whole euros, the first and last day of
 // the year, and yes/no answers. Sections use these and keep no copies of their own.
 
-#include "Component.h"
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "ModelHost.h"
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "Rekenhulp.h"
+#include "runtime/blocks/Rekenhulp.h"
 
 CRekenhulp::CRekenhulp(int minimum, int maximum) : m_minimum(minimum), m_maximum(maximum) {}
 

@@ -7,7 +7,7 @@
 // applying and its values are emptied (through the undo log, so undoing the screen brings them
 // back). CRekenhulpSpec and CRekenhulpBalans are the concrete aids.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CRekenhulp : public Component {
 public:

@@ -1,6 +1,6 @@
-#include "SimpleValues.h"
+#include "runtime/blocks/SimpleValues.h"
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

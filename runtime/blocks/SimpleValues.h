@@ -5,7 +5,7 @@
 // choice letter. Sections own them as named children and derive their own classes to add a
 // Valid() and further rules. (The check box CBool is in Vraag.h.)
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CDone : public Component {
 public:

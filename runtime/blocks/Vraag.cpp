@@ -1,4 +1,4 @@
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // screens, the printouts and the outgoing message need. A section derives one class per question
 // and gives it its own Valid() (when the question is asked). CBool is a check box.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CVraag : public Component {
 public:

@@ -1,4 +1,4 @@
-#include "Base64.h"
+#include "runtime/files/Base64.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FileSys.h"
+#include "runtime/files/FileSys.h"
 
 namespace {
 

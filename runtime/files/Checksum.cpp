@@ -1,4 +1,4 @@
-#include "Checksum.h"
+#include "runtime/files/Checksum.h"
 
 #include <array>
 #include <cstdint>

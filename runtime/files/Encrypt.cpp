@@ -1,4 +1,4 @@
-#include "Encrypt.h"
+#include "runtime/files/Encrypt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FileSys.h"
+#include "runtime/files/FileSys.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
-#include "FileVersion.h"
+#include "runtime/files/FileVersion.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // names and headers are built on first use and kept, so the application sets its identity
 // before it asks for any.
 
-#include "FileSys.h"
+#include "runtime/files/FileSys.h"
 
 class CFileVersion {
 public:

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "FileSys.h"
-#include "GOMrw.h"
-#include "GOMrwIO.h"
+#include "runtime/files/FileSys.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/files/GOMrwIO.h"
 
 // Keyed-item files (the history file): items by number in the records of the return data file.
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "Encrypt.h"
-#include "FileSys.h"
-#include "GOMrw.h"
-#include "GOMrwIO.h"
+#include "runtime/files/Encrypt.h"
+#include "runtime/files/FileSys.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/files/GOMrwIO.h"
 
 // The passport item file: binary records in the return file's header and key.
 

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "Checksum.h"
-#include "Encrypt.h"
-#include "GOMrw.h"
-#include "GOMrwIO.h"
+#include "runtime/files/Checksum.h"
+#include "runtime/files/Encrypt.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/files/GOMrwIO.h"
 
 // The record layer of the return data file, which the keyed-item files share, and the byte
 // helpers of all of them.

@@ -7,14 +7,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "Component.h"
-#include "FileSys.h"
-#include "FileVersion.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "GOMrwIO.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
+#include "runtime/files/FileSys.h"
+#include "runtime/files/FileVersion.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/files/GOMrwIO.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 // The return data file: data header, body and trailer; writing, reading and checking.
 

@@ -1,6 +1,6 @@
-#include "GegFile.h"
+#include "runtime/files/GegFile.h"
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Repository.h"
+#include "runtime/files/Repository.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <new>
 
-#include "Checksum.h"
-#include "Encrypt.h"
-#include "ModelHost.h"
+#include "runtime/files/Checksum.h"
+#include "runtime/files/Encrypt.h"
+#include "runtime/model/ModelHost.h"
 
 const char* const msgCorruptFile =
     "Bestand kan niet worden geopend (het is mogelijk corrupt).\r\nHet programma wordt "

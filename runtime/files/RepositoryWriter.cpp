@@ -1,4 +1,4 @@
-#include "RepositoryWriter.h"
+#include "runtime/files/RepositoryWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include <ctime>
 #include <fstream>
 
-#include "Checksum.h"
-#include "Encrypt.h"
-#include "Repository.h"
+#include "runtime/files/Checksum.h"
+#include "runtime/files/Encrypt.h"
+#include "runtime/files/Repository.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Uuid.h"
+#include "runtime/files/Uuid.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

@@ -1,10 +1,10 @@
-#include "Aangifte.h"
+#include "runtime/model/Aangifte.h"
 
 #include <string>
 
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace {
 

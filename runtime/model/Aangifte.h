@@ -5,10 +5,10 @@
 // send section ("verzend"). The income-tax returns derive from these and add the sections of
 // the return.
 
-#include "Component.h"
-#include "EVariant.h"
-#include "Numbers.h"
-#include "Verzend.h"
+#include "runtime/blocks/Numbers.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/Verzend.h"
+#include "runtime/values/EVariant.h"
 
 // The birth date of a person. A date of which only the year is known (00-00-YYYY) is taken as
 // 1 July of that year.

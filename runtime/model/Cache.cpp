@@ -1,4 +1,4 @@
-#include "Cache.h"
+#include "runtime/model/Cache.h"
 
 std::unique_ptr<Cache::_CacheSlot[]> Cache::_slots;
 unsigned Cache::_MAXSLOTS = 0;

@@ -26,7 +26,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 class Component;
 

@@ -1,4 +1,4 @@
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "Transaction.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/MessageKinds.h"
 
 Component** Component::_index = nullptr;
 int Component::_indexSize = 0;

@@ -20,9 +20,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "Cache.h"
-#include "EVariant.h"
-#include "MemberTable.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/MemberTable.h"
+#include "runtime/values/EVariant.h"
 
 class BaseController;
 

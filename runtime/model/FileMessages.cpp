@@ -1,15 +1,15 @@
 // The read and write errors of the return data file and the questions about opening one, worded
 // from the message texts.
 
-#include "FileMessages.h"
+#include "runtime/model/FileMessages.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "Messages.h"
+#include "runtime/model/GOM.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/text/Messages.h"
 
 namespace {
 

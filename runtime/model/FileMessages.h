@@ -8,7 +8,7 @@
 
 #include <span>
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 // The text for read error kind: 1 and 7 message 2000, 2 2003, 3 2030, 8 2010, 14 (a file far too
 // large) 2031, any other 2004; written into buffer (size bytes, cut to fit) and returned.

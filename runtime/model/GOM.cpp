@@ -1,19 +1,19 @@
-#include "GOM.h"
+#include "runtime/model/GOM.h"
 
 #include <new>
 #include <string>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "EDatum.h"
-#include "GOMrw.h"
-#include "GomPrinter.h"
-#include "ModelHost.h"
-#include "Ontvink.h"
-#include "Overnemen.h"
-#include "Settings.h"
-#include "SimpleValues.h"
-#include "TxtRepl.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GomPrinter.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Ontvink.h"
+#include "runtime/model/Overnemen.h"
+#include "runtime/model/Settings.h"
+#include "runtime/text/TxtRepl.h"
+#include "runtime/values/EDatum.h"
 
 namespace {
 

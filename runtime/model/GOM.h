@@ -26,8 +26,8 @@
 #include <memory>
 #include <string>
 
-#include "Component.h"
-#include "GOMrw.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/Component.h"
 
 class BaseController;
 class CAangifte;

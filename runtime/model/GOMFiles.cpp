@@ -11,16 +11,16 @@
 #include <cstring>
 #include <string>
 
-#include "Aangifte.h"
-#include "FileMessages.h"
-#include "FileSys.h"
-#include "FileVersion.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "Numbers.h"
-#include "Transaction.h"
+#include "runtime/blocks/Numbers.h"
+#include "runtime/files/FileSys.h"
+#include "runtime/files/FileVersion.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/FileMessages.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "Aangifte.h"
-#include "EDatum.h"
-#include "GOM.h"
-#include "ModelHost.h"
-#include "Verzend.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Verzend.h"
+#include "runtime/values/EDatum.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Cache.h"
-#include "GOM.h"
-#include "ModelHost.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

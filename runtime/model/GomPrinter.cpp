@@ -1,4 +1,4 @@
-#include "GomPrinter.h"
+#include "runtime/model/GomPrinter.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // which document, where the output goes, the name of an output file and whether to preview.
 // None of its values is saved in the return data file.
 
-#include "Component.h"
-#include "EVariant.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
 
 class CGomPrinter : public Component {
 public:

@@ -36,7 +36,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 class Component;
 

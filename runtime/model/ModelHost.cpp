@@ -1,4 +1,4 @@
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "Component.h"
-#include "EVariant.h"
-#include "FileVersion.h"
+#include "runtime/files/FileVersion.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "GOM.h"
-#include "ModelHost.h"
-#include "TextReplacer.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TextReplacer.h"
 
 EVariant ModelHost::HostQuerySet(int object, int member, const EVariant& value, bool raw,
                                  bool* changed) {

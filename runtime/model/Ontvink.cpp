@@ -1,9 +1,9 @@
-#include "Ontvink.h"
+#include "runtime/model/Ontvink.h"
 
 #include <cstring>
 
-#include "GOM.h"
-#include "ModelHost.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
 
 OntvinkActie::OntvinkActie(const char* screen, const char* watched, const char* done,
                            bool resetParents, const char* condition, OntvinkActie* next)

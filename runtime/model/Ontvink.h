@@ -8,8 +8,8 @@
 // the actions of a screen when its transaction starts (InitOntvinkLijst: paths resolved once,
 // watched values remembered) and carries them out when the screen is saved (DoOntvink).
 
-#include "Component.h"
-#include "EVariant.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
 
 // One row of an untick table.
 struct _cOntvink {

@@ -1,15 +1,15 @@
-#include "Overnemen.h"
+#include "runtime/model/Overnemen.h"
 
 #include <dirent.h>
 
 #include <algorithm>
 #include <string>
 
-#include "FileSys.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "ModelHost.h"
-#include "TextReplacer.h"
+#include "runtime/files/FileSys.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TextReplacer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 // A yes/no question of the take-over screen: 'J' yes, 'N' no; not saved.
 class COvernemenVraag : public Component {

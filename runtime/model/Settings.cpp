@@ -1,13 +1,13 @@
-#include "Settings.h"
+#include "runtime/model/Settings.h"
 
 #include <strings.h>
 
 #include <string>
 
-#include "Aangifte.h"
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace {
 

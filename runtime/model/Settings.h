@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "Component.h"
-#include "EVariant.h"
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
 
 // The screen-scaling switch. It never applies in this program: reads give false and writes
 // without raw are ignored.

@@ -1,9 +1,9 @@
-#include "Transaction.h"
+#include "runtime/model/Transaction.h"
 
 #include <utility>
 
-#include "Component.h"
-#include "ModelHost.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/ModelHost.h"
 
 CTransaction* CTransaction::m_pLast = nullptr;
 std::unique_ptr<CTransaction> CTransaction::m_frames;

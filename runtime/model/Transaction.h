@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 // One changed member of one frame.
 class CTransLog {

@@ -1,12 +1,12 @@
-#include "Verzend.h"
+#include "runtime/model/Verzend.h"
 
 #include <cstdio>
 #include <string>
 
-#include "Aangifte.h"
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace {
 

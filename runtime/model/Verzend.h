@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "Component.h"
-#include "EVariant.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
 
 // The signature of a send: the PIN as typed twice and the type of signature. The shared class
 // never applies; the income-tax signature decides when it does.

@@ -1,9 +1,9 @@
-#include "Messages.h"
+#include "runtime/text/Messages.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Tokenizer.h"
+#include "runtime/text/Tokenizer.h"
 
 const char* const kMeldingNietGevonden = "Foutmelding(of ~bestand) niet gevonden.";
 

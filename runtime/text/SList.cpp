@@ -1,4 +1,4 @@
-#include "SList.h"
+#include "runtime/text/SList.h"
 
 #include <cstring>
 #include <new>

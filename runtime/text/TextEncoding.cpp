@@ -1,6 +1,6 @@
-#include "TextEncoding.h"
+#include "runtime/text/TextEncoding.h"
 
-#include "EString.h"
+#include "runtime/values/EString.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "TextReplacer.h"
+#include "runtime/text/TextReplacer.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "CValuta.h"
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/CValuta.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
 
 CTextReplacer* CTextReplacer::_spTextReplacer = nullptr;
 const char* const CTextReplacer::_mstrReferenceIndicator = "@@";

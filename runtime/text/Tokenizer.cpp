@@ -1,4 +1,4 @@
-#include "Tokenizer.h"
+#include "runtime/text/Tokenizer.h"
 
 #include <locale.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 const TokenizerKeyword TokenizerKeywords[] = {
     {TOKEN_IF, "if"},

@@ -1,15 +1,15 @@
-#include "TxtRepl.h"
+#include "runtime/text/TxtRepl.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "EWaarde.h"
-#include "GOM.h"
-#include "GomPrinter.h"
-#include "ModelHost.h"
-#include "TextReplacer.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/GomPrinter.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/values/EWaarde.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <array>
 #include <cstddef>
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CTxtRepl : public Component {
 public:

@@ -1,4 +1,4 @@
-#include "UrlEncode.h"
+#include "runtime/text/UrlEncode.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "XmlEscape.h"
+#include "runtime/text/XmlEscape.h"
 
 std::string EscapeXml(std::string_view text, XmlQuote quote) {
     std::string out;

@@ -1,11 +1,11 @@
-#include "EDatum.h"
+#include "runtime/values/EDatum.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 EVariant EDatum::m_vandaag;
 EVariant ETijd::m_nu;

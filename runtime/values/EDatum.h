@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "EType.h"
-#include "EVariant.h"
+#include "runtime/values/EType.h"
+#include "runtime/values/EVariant.h"
 
 class EDatum final : public EType {
 public:

@@ -1,4 +1,4 @@
-#include "EString.h"
+#include "runtime/values/EString.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "TextEncoding.h"
+#include "runtime/text/TextEncoding.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "EType.h"
-#include "EVariant.h"
+#include "runtime/values/EType.h"
+#include "runtime/values/EVariant.h"
 
 class EString final : public EType {
 public:

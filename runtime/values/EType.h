@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 class EType {
 public:

@@ -1,4 +1,4 @@
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 #include <cfloat>
 #include <climits>
@@ -6,11 +6,11 @@
 #include <cstring>
 #include <limits>
 
-#include "CValuta.h"
-#include "EDatum.h"
-#include "EString.h"
-#include "EType.h"
-#include "EWaarde.h"
+#include "runtime/values/CValuta.h"
+#include "runtime/values/EDatum.h"
+#include "runtime/values/EString.h"
+#include "runtime/values/EType.h"
+#include "runtime/values/EWaarde.h"
 
 // ---------------------------------------------------------------------------------------------
 // Handler registry

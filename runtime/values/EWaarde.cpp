@@ -1,4 +1,4 @@
-#include "EWaarde.h"
+#include "runtime/values/EWaarde.h"
 
 #include <locale.h>
 #include <algorithm>
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CValuta.h"
-#include "EString.h"
+#include "runtime/values/CValuta.h"
+#include "runtime/values/EString.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "EType.h"
-#include "EVariant.h"
+#include "runtime/values/EType.h"
+#include "runtime/values/EVariant.h"
 
 // Rounding mode of EWaarde::Round.
 enum afronding : int {

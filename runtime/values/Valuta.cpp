@@ -1,11 +1,11 @@
-#include "Valuta.h"
+#include "runtime/values/Valuta.h"
 
 #include <cstring>
 #include <string>
 
-#include "Checksum.h"
-#include "FileVersion.h"
-#include "ModelHost.h"
+#include "runtime/files/Checksum.h"
+#include "runtime/files/FileVersion.h"
+#include "runtime/model/ModelHost.h"
 
 ValutaClass* theValuta = nullptr;
 

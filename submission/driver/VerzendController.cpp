@@ -2,20 +2,20 @@
 // subject from the message templates, the reply kept per subject, the signing address and the
 // send status.
 
-#include "VerzendController.h"
+#include "submission/driver/VerzendController.h"
 
 #include <cstring>
 #include <string_view>
 
-#include "Appl.h"
-#include "ClientMaker.h"
-#include "GOM.h"
-#include "GomRef.h"
-#include "MessageStack.h"
-#include "ModelPad.h"
-#include "ProgressDialog.h"
-#include "WebserviceClient.h"
-#include "XmlDocumentController.h"
+#include "engine/appl/Appl.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/screens/ProgressDialog.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/GOM.h"
+#include "submission/ClientMaker.h"
+#include "submission/WebserviceClient.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 

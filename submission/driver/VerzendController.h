@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "BaseController.h"
-#include "Submission.h"
+#include "engine/appl/Submission.h"
+#include "engine/controllers/BaseController.h"
 
 class WebserviceClient;
 class XmlDocumentController;

@@ -1,14 +1,14 @@
-#include "ZQCVerzend.h"
+#include "submission/model/ZQCVerzend.h"
 
 #include <cstring>
 
-#include "Base64.h"
-#include "EDatum.h"
-#include "ModelHost.h"
-#include "PartnerVragen.h"
-#include "TxtRepl.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "form/return/PartnerVragen.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/files/Base64.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TxtRepl.h"
+#include "runtime/values/EDatum.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "Verzend.h"
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Verzend.h"
 
 class ZQCACVerzend;
 

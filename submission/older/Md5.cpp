@@ -1,11 +1,11 @@
-#include "Md5.h"
+#include "submission/older/Md5.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OStrStream.h"
+#include "submission/older/OStrStream.h"
 
 std::string COstrstream::Text() const {
     std::string text = str();

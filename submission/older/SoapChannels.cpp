@@ -1,4 +1,4 @@
-#include "SoapChannels.h"
+#include "submission/older/SoapChannels.h"
 
 #include <openssl/crypto.h>
 
@@ -7,11 +7,11 @@
 #include <functional>
 #include <sstream>
 
-#include "ConnectionPrefs.h"
-#include "SigPipe.h"
-#include "SoapLogger.h"
-#include "TremloBindings.h"
-#include "XmlEscape.h"
+#include "runtime/text/XmlEscape.h"
+#include "submission/ConnectionPrefs.h"
+#include "submission/SigPipe.h"
+#include "submission/TremloBindings.h"
+#include "submission/older/SoapLogger.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "OStrStream.h"
-#include "SoapInterface.h"
+#include "submission/older/OStrStream.h"
+#include "submission/older/SoapInterface.h"
 
 class CSoapMirno : public CSoapInterface {
 public:

@@ -1,11 +1,11 @@
-#include "SoapInterface.h"
+#include "submission/older/SoapInterface.h"
 
 #include <cstring>
 #include <sstream>
 
-#include "QuickClose.h"
-#include "SoapLogger.h"
-#include "TremloBindings.h"
+#include "submission/QuickClose.h"
+#include "submission/TremloBindings.h"
+#include "submission/older/SoapLogger.h"
 
 CSoapInterface::CSoapParam::CSoapParam()
     : endpoint(),

@@ -1,4 +1,4 @@
-#include "HttpPrefs.h"
+#include "submission/prefs/HttpPrefs.h"
 
 #include <strings.h>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "Encrypt.h"
+#include "runtime/files/Encrypt.h"
 
 namespace {
 

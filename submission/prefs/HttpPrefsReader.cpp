@@ -1,5 +1,5 @@
-#include "ConnectionPrefs.h"
-#include "HttpPrefs.h"
+#include "submission/ConnectionPrefs.h"
+#include "submission/prefs/HttpPrefs.h"
 
 void InstallHttpPrefsReader() {
     SetConnectionPrefsReader([](const char* path, ConnectionSettings& out) {

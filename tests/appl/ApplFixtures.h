@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "MessageStack.h"
-#include "Submission.h"
-#include "TestFiles.h"
-#include "TestPlatformFactory.h"
-#include "TextReplacer.h"
-#include "ZQCAppl.h"
+#include "app/appl/ZQCAppl.h"
+#include "engine/appl/Appl.h"
+#include "engine/appl/Submission.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/messages/MessageStack.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/text/TextReplacer.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestPlatformFactory.h"
 
 // A component with a long text member: where a test submission stores the signing address.
 class TUrl : public Component {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ApplFixtures.h"
+#include "tests/appl/ApplFixtures.h"
 
 namespace {
 

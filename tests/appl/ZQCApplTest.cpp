@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ApplFixtures.h"
-#include "TxtRepl.h"
+#include "runtime/text/TxtRepl.h"
+#include "tests/appl/ApplFixtures.h"
 
 namespace {
 

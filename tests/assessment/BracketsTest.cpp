@@ -4,7 +4,7 @@
 // 1945 or earlier, and without a birth date) / 56,491; rates 1.95 %, 10.8 %, 42 %, 52 %; premium
 // rates AOW 17.9 %, Anw 1.1 %, AWBZ 12.15 %.
 
-#include "AssessmentFixture.h"
+#include "tests/support/AssessmentFixture.h"
 
 namespace {
 

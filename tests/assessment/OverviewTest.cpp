@@ -5,9 +5,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "AssessmentFixture.h"
-#include "Cache.h"
-#include "RecordingHost.h"
+#include "runtime/model/Cache.h"
+#include "tests/support/AssessmentFixture.h"
+#include "tests/support/RecordingHost.h"
 
 namespace {
 

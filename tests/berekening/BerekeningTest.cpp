@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ElementControllers.h"
-#include "PrintController.h"
-#include "WalkFixture.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/print/PrintController.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

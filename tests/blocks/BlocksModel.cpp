@@ -1,4 +1,4 @@
-#include "BlocksModel.h"
+#include "tests/blocks/BlocksModel.h"
 
 #include <cstring>
 

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "Balans.h"
-#include "Blok.h"
-#include "Cache.h"
-#include "Component.h"
-#include "DisplaySequence.h"
-#include "Itemisation.h"
-#include "Keuze.h"
-#include "Numbers.h"
-#include "RecordingHost.h"
-#include "SimpleValues.h"
-#include "TestHost.h"
-#include "Transaction.h"
-#include "Vraag.h"
+#include "runtime/blocks/Balans.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/DisplaySequence.h"
+#include "runtime/blocks/Itemisation.h"
+#include "runtime/blocks/Keuze.h"
+#include "runtime/blocks/Numbers.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/Transaction.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TestHost.h"
 
 // A building block with a switch that makes it stop applying.
 template <class T>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "BlocksModel.h"
+#include "tests/blocks/BlocksModel.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "BlocksModel.h"
-#include "ModelPad.h"
+#include "runtime/blocks/ModelPad.h"
+#include "tests/blocks/BlocksModel.h"
 
 namespace {
 

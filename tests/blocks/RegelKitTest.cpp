@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RegelKit.h"
+#include "runtime/blocks/RegelKit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "BlocksModel.h"
+#include "tests/blocks/BlocksModel.h"
 
 namespace {
 

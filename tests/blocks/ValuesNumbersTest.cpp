@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BlocksModel.h"
+#include "tests/blocks/BlocksModel.h"
 
 namespace {
 

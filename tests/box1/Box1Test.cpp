@@ -2,7 +2,7 @@
 // return, the balance values of the return message around the reporting threshold, and the
 // memoised rules recomputed after a write.
 
-#include "Box1Fixture.h"
+#include "tests/support/Box1Fixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "BaseView.h"
-#include "Box1Fixture.h"
-#include "BurgerlijkeStaat.h"
-#include "GOMrw.h"
-#include "MessageController.h"
-#include "TestFiles.h"
+#include "engine/messages/MessageController.h"
+#include "engine/views/BaseView.h"
+#include "form/return/civil/BurgerlijkeStaat.h"
+#include "runtime/files/GOMrw.h"
+#include "tests/support/Box1Fixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

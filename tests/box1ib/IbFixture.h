@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Box1Fixture.h"
-#include "InkVoorziening.h"
-#include "MessageKinds.h"
+#include "form/box1/ib/InkVoorziening.h"
+#include "runtime/text/MessageKinds.h"
+#include "tests/support/Box1Fixture.h"
 
 // Answers the next shown messages from a script (Yes when it runs out), records their texts
 // and words each message number as "M<number>.".

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "IbFixture.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "IbFixture.h"
-#include "Transaction.h"
+#include "runtime/model/Transaction.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "IbFixture.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Premium basis, premium specifications and their payment rows.
 
-#include "IbFixture.h"
-#include "Transaction.h"
+#include "runtime/model/Transaction.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

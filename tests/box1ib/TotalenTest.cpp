@@ -1,7 +1,7 @@
 // The income-tax box 1 totals: exempt income of officials, other income and the negative items,
 // each read through the paths screens and the return message use.
 
-#include "IbFixture.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The question before a tick of the box 1 menu with pre-filled data behind it is cleared.
 
-#include "Blok.h"
-#include "IbFixture.h"
-#include "Transaction.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/model/Transaction.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The income-tax work items: the old-age pension fund as first former payer, and the revenue of
 // other work taken over from pre-filled data.
 
-#include "IbFixture.h"
-#include "Werk.h"
+#include "form/box1/ib/Werk.h"
+#include "tests/box1ib/IbFixture.h"
 
 namespace {
 

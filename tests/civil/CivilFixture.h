@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "BurgerlijkeStaat.h"
-#include "ReturnFixture.h"
+#include "form/return/civil/BurgerlijkeStaat.h"
+#include "tests/support/ReturnFixture.h"
 
 class CivilTest : public ReturnModelTest<> {
 protected:

@@ -2,7 +2,7 @@
 // care home with and without a death, a marriage and a cohabitation in one year, and the age
 // boundary of the notarial contract.
 
-#include "CivilFixture.h"
+#include "tests/civil/CivilFixture.h"
 
 namespace {
 

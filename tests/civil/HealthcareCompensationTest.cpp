@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "PartnerFixture.h"
+#include "tests/civil/PartnerFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Marriage scenarios: whole year, part of the year with and without a shared address, a divorce
 // request, a death, and the error rules of the marriage at their date boundaries.
 
-#include "CivilFixture.h"
+#include "tests/civil/CivilFixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "CivilFixture.h"
-#include "ModelPad.h"
-#include "RecordingHost.h"
-#include "Valuta.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
+#include "tests/civil/CivilFixture.h"
+#include "tests/support/RecordingHost.h"
 
 // A return whose figures of other parts come from a table when the table has them.
 template <class Base>

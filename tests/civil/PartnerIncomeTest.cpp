@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PartnerFixture.h"
+#include "tests/civil/PartnerFixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // credits are cleared at once; with one the user is asked, No changes nothing and Yes clears the
 // partner's tasks but keeps the partner's personal data.
 
-#include "MessageKinds.h"
-#include "PartnerFixture.h"
-#include "Transaction.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/MessageKinds.h"
+#include "tests/civil/PartnerFixture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // changes nothing.
 
 #include <memory>
-#include "CivilFixture.h"
+#include "tests/civil/CivilFixture.h"
 
-#include "MessageKinds.h"
-#include "RecordingHost.h"
+#include "runtime/text/MessageKinds.h"
+#include "tests/support/RecordingHost.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <initializer_list>
 
-#include "PartnerFixture.h"
-#include "Transaction.h"
+#include "runtime/model/Transaction.h"
+#include "tests/civil/PartnerFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "TestModel.h"
+#include "tests/components/TestModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestModel.h"
+#include "tests/components/TestModel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TestModel.h"
+#include "tests/components/TestModel.h"
 
 ModelLog gLog;
 

@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "Cache.h"
-#include "Component.h"
-#include "RecordingHost.h"
-#include "TestHost.h"
-#include "Transaction.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/Transaction.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TestHost.h"
 
 // What the model reports while a test runs.
 struct ModelLog {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestModel.h"
+#include "tests/components/TestModel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Buttons, the commit panel and the toolbar.
 
-#include "ScreenFixtures.h"
+#include "tests/controllers/ScreenFixtures.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "BaseView.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "GomRef.h"
-#include "MessageStack.h"
-#include "StubRoot.h"
-#include "TestPlatformFactory.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/BaseView.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestPlatformFactory.h"
 
 // What happened, in order: model events, updates of controllers, recalculations, actions.
 inline std::vector<std::string>& Log() {

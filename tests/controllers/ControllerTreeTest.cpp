@@ -1,7 +1,7 @@
 // The controller tree: building and views, the visibility, checks and actions passes, focus
 // order and teardown.
 
-#include "ControllerFixtures.h"
+#include "tests/controllers/ControllerFixtures.h"
 
 namespace {
 

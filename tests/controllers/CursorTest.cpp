@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LayoutCursor.h"
+#include "engine/controllers/LayoutCursor.h"
 
 namespace {
 

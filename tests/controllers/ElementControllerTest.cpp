@@ -1,6 +1,6 @@
 // Labels and hotspots, instruction texts, check boxes and lists.
 
-#include "ScreenFixtures.h"
+#include "tests/controllers/ScreenFixtures.h"
 
 namespace {
 

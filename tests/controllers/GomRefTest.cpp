@@ -6,8 +6,8 @@
 #include <random>
 #include <set>
 
-#include "ControllerFixtures.h"
-#include "Transaction.h"
+#include "runtime/model/Transaction.h"
+#include "tests/controllers/ControllerFixtures.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Balance groups, radio groups, dynamically filled choices and periods.
 
-#include "ScreenFixtures.h"
+#include "tests/controllers/ScreenFixtures.h"
 
 namespace {
 

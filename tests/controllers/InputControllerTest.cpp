@@ -1,6 +1,6 @@
 // The input fields: their validation messages, saving and what they store.
 
-#include "ScreenFixtures.h"
+#include "tests/controllers/ScreenFixtures.h"
 
 namespace {
 

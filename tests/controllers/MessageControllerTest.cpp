@@ -1,6 +1,6 @@
 // Check messages against the warnings mode, the checks of a field and the message box view.
 
-#include "ScreenFixtures.h"
+#include "tests/controllers/ScreenFixtures.h"
 
 namespace {
 

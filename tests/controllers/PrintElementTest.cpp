@@ -1,8 +1,8 @@
 // The elements on a printout to a text file: labels, fields of each print form, chosen radios
 // and list items, ticked check boxes, titles, and rows with their minimum height.
 
-#include "PrintController.h"
-#include "ScreenFixtures.h"
+#include "engine/print/PrintController.h"
+#include "tests/controllers/ScreenFixtures.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ControlsTestSupport.h"
-#include "WxFactory.h"
-#include "WxInputControls.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
+#include "platform/WxFactory.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxInputControls.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ControlsTestSupport.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 #include <wx/app.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "FocusHandler.h"
-#include "WxChoiceControls.h"
-#include "WxFactory.h"
-#include "WxPen.h"
+#include "platform/FocusHandler.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxChoiceControls.h"
 
 void ControlsTest::SetUp() {
     WxFactory::CreatePlatformFactory();

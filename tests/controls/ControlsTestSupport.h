@@ -8,10 +8,10 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
-#include "ControlListener.h"
-#include "EngineNumericRules.h"
-#include "PlatformHost.h"
-#include "WxPlatformControl.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/api/ControlListener.h"
+#include "platform/api/PlatformHost.h"
+#include "tests/editing/EngineNumericRules.h"
 
 // A stand-in for a view of the screen engine: the listener of the controls made for it. It
 // keeps its control and records what the platform asks of it; what it reports to the engine

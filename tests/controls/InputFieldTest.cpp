@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ControlsTestSupport.h"
-#include "FocusHandler.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxFactory.h"
-#include "WxInputControls.h"
-#include "WxSettings.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxSettings.h"
+#include "platform/controls/WxInputControls.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <wx/sizer.h>
 
-#include "ControlsTestSupport.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxInputControls.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
-#include "WxSettings.h"
-#include "WxTextWrapper.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/WxSettings.h"
+#include "platform/controls/WxInputControls.h"
+#include "platform/controls/WxTextWrapper.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 namespace {
 

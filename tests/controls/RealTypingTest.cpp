@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "CapturedStderr.h"
-#include "ControlsTestSupport.h"
-#include "FocusHandler.h"
-#include "TestFiles.h"
-#include "TextConv.h"
-#include "WxFactory.h"
-#include "WxInputControls.h"
-#include "WxPen.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxInputControls.h"
+#include "tests/controls/ControlsTestSupport.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support_x/CapturedStderr.h"
 
 namespace {
 

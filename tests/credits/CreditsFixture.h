@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "Box1Fixture.h"
-#include "KortingHulp.h"
-#include "ModelPad.h"
-#include "ZQCKorting.h"
+#include "form/computation/credits/KortingHulp.h"
+#include "form/computation/credits/ZQCKorting.h"
+#include "runtime/blocks/ModelPad.h"
+#include "tests/support/Box1Fixture.h"
 
 class CreditsTest : public Box1Test {
 protected:

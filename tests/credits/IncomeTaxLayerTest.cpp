@@ -2,7 +2,7 @@
 // the partner's income from the partner's shares and the partner-income questions, the combined
 // credits the overview limits the credits with, and the texts on a death in the pre-filled data.
 
-#include "CreditsFixture.h"
+#include "tests/credits/CreditsFixture.h"
 
 namespace pad = korting::pad;
 

@@ -1,6 +1,6 @@
 // The young-disabled and elderly credits and the investment credits.
 
-#include "CreditsFixture.h"
+#include "tests/credits/CreditsFixture.h"
 
 namespace pad = korting::pad;
 

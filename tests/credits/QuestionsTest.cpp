@@ -1,7 +1,7 @@
 // The credit questions: when each applies, their checks at the date boundaries and the order in
 // which the display sequence lets them be shown.
 
-#include "CreditsFixture.h"
+#include "tests/credits/CreditsFixture.h"
 
 namespace pad = korting::pad;
 

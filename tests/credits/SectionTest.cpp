@@ -2,7 +2,7 @@
 // general credit with its payout limits and phase-out factor, the sum of the credits and the
 // rules of the credit screens and the message.
 
-#include "CreditsFixture.h"
+#include "tests/credits/CreditsFixture.h"
 
 namespace pad = korting::pad;
 

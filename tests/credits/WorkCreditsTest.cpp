@@ -2,7 +2,7 @@
 // combination credit with the lower-income tests, the single-parent credit with its increase,
 // the life-course and the parental-leave credits.
 
-#include "CreditsFixture.h"
+#include "tests/credits/CreditsFixture.h"
 
 TEST_F(CreditsTest, LabourCreditOverItsBracketsAndTheShrinkingMaximum) {
     Alleen();

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ReturnFixture.h"
-#include "Valuta.h"
-#include "Verdeling.h"
+#include "form/return/division/Verdeling.h"
+#include "runtime/values/Valuta.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

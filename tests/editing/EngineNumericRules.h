@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "NumericEdit.h"
-#include "NumericFormat.h"
+#include "engine/views/NumericFormat.h"
+#include "platform/controls/NumericEdit.h"
 
 // The numeric view's editing rules as the screen engine itself answers them (NumericFormat.h,
 // which INumericView uses): the typed number re-formatted and the room for another digit. The

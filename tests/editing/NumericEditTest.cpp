@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "EngineNumericRules.h"
-#include "NumericEdit.h"
+#include "platform/controls/NumericEdit.h"
+#include "tests/editing/EngineNumericRules.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "AssessmentFixture.h"
-#include "NaamRegister.h"
+#include "tests/endtoend/NaamRegister.h"
+#include "tests/support/AssessmentFixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Component.h"
-#include "ModelPad.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/Component.h"
 
 class NaamRegister : public modelpad::NaamWaarnemer {
 public:

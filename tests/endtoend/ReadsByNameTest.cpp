@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "AssessmentFixture.h"
-#include "NaamRegister.h"
+#include "tests/endtoend/NaamRegister.h"
+#include "tests/support/AssessmentFixture.h"
 
 namespace {
 

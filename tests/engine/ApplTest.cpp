@@ -5,13 +5,13 @@
 #include <fstream>
 #include <string>
 
-#include "EngineFixtures.h"
-#include "GOM.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "StubRoot.h"
-#include "TestPlatformFactory.h"
-#include "Valuta.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "runtime/model/GOM.h"
+#include "runtime/values/Valuta.h"
+#include "tests/engine/EngineFixtures.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "Appl.h"
-#include "FileVersion.h"
-#include "TestFiles.h"
+#include "engine/appl/Appl.h"
+#include "runtime/files/FileVersion.h"
+#include "tests/support/TestFiles.h"
 
 // An application object with the identity of the income-tax program.
 class TestAppl : public CAppl {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "CmdLine.h"
-#include "EngineFixtures.h"
-#include "ExePath.h"
+#include "engine/appl/CmdLine.h"
+#include "engine/appl/ExePath.h"
+#include "tests/engine/EngineFixtures.h"
 
 namespace {
 

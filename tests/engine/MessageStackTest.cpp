@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "TestHost.h"
-#include "TestPlatformFactory.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "tests/support/TestHost.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

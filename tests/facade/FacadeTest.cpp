@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Appl.h"
-#include "Cache.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "Messages.h"
-#include "StubRoot.h"
-#include "TestFiles.h"
-#include "TestPlatformFactory.h"
-#include "Valuta.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/text/Messages.h"
+#include "runtime/values/Valuta.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

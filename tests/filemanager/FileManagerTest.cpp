@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "FileManagerHost.h"
-#include "Messages.h"
-#include "ModelRoot.h"
-#include "PlatformHost.h"
-#include "Repository.h"
-#include "ReturnModel.h"
-#include "TestFiles.h"
-#include "TestHost.h"
-#include "Verzend.h"
-#include "WxFileManager.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/FileManagerHost.h"
+#include "platform/controls/WxFileManager.h"
+#include "runtime/files/Repository.h"
+#include "runtime/model/Verzend.h"
+#include "runtime/text/Messages.h"
+#include "tests/returnfile/ReturnModel.h"
+#include "tests/support/ModelRoot.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestHost.h"
+#include "tests/support/TestHost.h"
 
 TEST(ModelHost, DefaultsToTaxYear2012AndHonoursAnInstalledHost) {
     EXPECT_EQ(ModelHost::get().Jaar(), 2012);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "HttpPrefs.h"
+#include "submission/prefs/HttpPrefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // An exact-size copy, so that AddressSanitizer sees any read past the end.

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "GOMrw.h"
-#include "ReturnModel.h"
+#include "runtime/files/GOMrw.h"
+#include "tests/returnfile/ReturnModel.h"
 
 namespace {
 

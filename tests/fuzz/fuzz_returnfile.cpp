@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Numbers.h"
-#include "ReturnModel.h"
-#include "Verzend.h"
+#include "runtime/blocks/Numbers.h"
+#include "runtime/model/Verzend.h"
+#include "tests/returnfile/ReturnModel.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "ModelHost.h"
-#include "StubRoot.h"
-#include "XmlDocumentController.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/ModelHost.h"
+#include "tests/support/StubRoot.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 

@@ -20,22 +20,22 @@
 #include <string>
 #include <vector>
 
-#include "AppController.h"
-#include "Appl.h"
-#include "BaseView.h"
-#include "ButtonController.h"
-#include "CapturedStderr.h"
-#include "ElementControllers.h"
-#include "JointCouple.h"
-#include "MainController.h"
-#include "ModelPath.h"
-#include "ProgramRun.h"
-#include "ScreenController.h"
-#include "TaskControllers.h"
-#include "TestFiles.h"
-#include "TextConv.h"
-#include "WxControlMessage.h"
-#include "WxPlatformControl.h"
+#include "app/AppController.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/main/MainController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "platform/TextConv.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/controls/WxControlMessage.h"
+#include "tests/support/JointCouple.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support_wx/ProgramRun.h"
+#include "tests/support_x/CapturedStderr.h"
 
 namespace {
 

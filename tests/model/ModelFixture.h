@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "ModelRoot.h"
-#include "RecordingHost.h"
-#include "TestHost.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "tests/support/ModelRoot.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TestHost.h"
 
 // Components that log their InitData and ResetDataHook by object index.
 struct ModelLog {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ModelFixture.h"
+#include "tests/model/ModelFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "ModelFixture.h"
-#include "Settings.h"
+#include "runtime/model/Settings.h"
+#include "tests/model/ModelFixture.h"
 
 namespace {
 

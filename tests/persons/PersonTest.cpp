@@ -1,6 +1,6 @@
 // The person's return and the model root's person data and print rules.
 
-#include "PersonsModel.h"
+#include "tests/persons/PersonsModel.h"
 
 namespace {
 

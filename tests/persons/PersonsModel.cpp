@@ -1,4 +1,4 @@
-#include "PersonsModel.h"
+#include "tests/persons/PersonsModel.h"
 
 PeriodeRegels gPeriode;
 bool gPartnerTekent = false;

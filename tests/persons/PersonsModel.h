@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "Component.h"
-#include "GOM.h"
-#include "GomPrinter.h"
-#include "ModelRoot.h"
-#include "Ontvink.h"
-#include "Settings.h"
-#include "SimpleValues.h"
-#include "StubRoot.h"
-#include "TestHost.h"
-#include "Transaction.h"
-#include "Verzend.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/GomPrinter.h"
+#include "runtime/model/Ontvink.h"
+#include "runtime/model/Settings.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/model/Verzend.h"
+#include "tests/support/ModelRoot.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestHost.h"
 
 // Answers of the two check rules of every TMilitairePeriode.
 struct PeriodeRegels {

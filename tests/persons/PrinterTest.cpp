@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PersonsModel.h"
+#include "tests/persons/PersonsModel.h"
 
 class PrinterTest : public PersonsTest {
 protected:

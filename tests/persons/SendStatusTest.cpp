@@ -1,7 +1,7 @@
 // The model root's send status of the selected person, the shared sent flag, PINs and the
 // question before a sent return is sent again.
 
-#include "PersonsModel.h"
+#include "tests/persons/PersonsModel.h"
 
 namespace {
 

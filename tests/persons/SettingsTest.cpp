@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "PersonsModel.h"
-#include "TestFiles.h"
+#include "tests/persons/PersonsModel.h"
+#include "tests/support/TestFiles.h"
 
 class SettingsTest : public PersonsTest {
 protected:

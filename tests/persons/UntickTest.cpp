@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "PersonsModel.h"
+#include "tests/persons/PersonsModel.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ControlListener.h"
-#include "PlatformHost.h"
+#include "platform/api/ControlListener.h"
+#include "platform/api/PlatformHost.h"
 
 // A stand-in for a view of the screen engine: the listener of the controls made for it. It
 // answers from its fields and counts what the platform reports.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "TestPlatformFactory.h"
+#include "tests/support/TestPlatformFactory.h"
 
 // The test factory stands in for the toolkit in the screen engine's tests; these check the
 // behaviour those tests rely on.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TextConv.h"
+#include "platform/TextConv.h"
 
 namespace {
 

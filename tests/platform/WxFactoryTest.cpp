@@ -18,14 +18,14 @@
 #include <wx/snglinst.h>
 #include <wx/utils.h>
 
-#include "PlatformTestSupport.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxEventHandler.h"
-#include "WxFactory.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
-#include "WxPen.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxPen.h"
+#include "platform/events/WxEventHandler.h"
+#include "tests/platform/PlatformTestSupport.h"
 
 namespace fs = std::filesystem;
 

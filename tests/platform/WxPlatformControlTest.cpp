@@ -8,13 +8,13 @@
 #include <wx/stattext.h>
 #include <wx/validate.h>
 
-#include "FocusHandler.h"
-#include "PlatformTestSupport.h"
-#include "TextConv.h"
-#include "WxColors.h"
-#include "WxControlLabelBase.h"
-#include "WxFactory.h"
-#include "WxPen.h"
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxColors.h"
+#include "platform/WxControlLabelBase.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "tests/platform/PlatformTestSupport.h"
 
 namespace {
 

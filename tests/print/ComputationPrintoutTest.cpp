@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "JointCouple.h"
-#include "ModelPath.h"
-#include "WalkFixture.h"
+#include "tests/support/JointCouple.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "PrintFixtures.h"
+#include "tests/print/PrintFixtures.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "PrintCommandControllers.h"
+#include "engine/controllers/PrintCommandControllers.h"
 
 namespace printtest {
 

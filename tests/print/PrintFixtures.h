@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "Appl.h"
-#include "BaseController.h"
-#include "PrintController.h"
-#include "PrintPage.h"
-#include "ProgressDialog.h"
-#include "TestPlatformFactory.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/print/PrintController.h"
+#include "engine/print/PrintPage.h"
+#include "engine/screens/ProgressDialog.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace printtest {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "PrintFixtures.h"
-#include "PrintViews.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/print/PrintViews.h"
+#include "tests/print/PrintFixtures.h"
 
 namespace printtest {
 namespace {

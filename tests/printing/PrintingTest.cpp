@@ -19,12 +19,12 @@
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
-#include "PlatformHost.h"
-#include "TestPlatformFactory.h"
-#include "WxFonts.h"
-#include "WxPreviewFrame.h"
-#include "WxPrint.h"
-#include "WxProgressDialog.h"
+#include "platform/WxFonts.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/controls/WxProgressDialog.h"
+#include "platform/print/WxPreviewFrame.h"
+#include "platform/print/WxPrint.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

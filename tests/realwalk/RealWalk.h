@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "HttpPrefs.h"
-#include "SigningFiles.h"
-#include "TestHttpsService.h"
-#include "TestPki.h"
-#include "WalkFixture.h"
-#include "XDriver.h"
+#include "submission/SigningFiles.h"
+#include "submission/prefs/HttpPrefs.h"
+#include "tests/submission/service/TestHttpsService.h"
+#include "tests/submission/service/TestPki.h"
+#include "tests/support/WalkFixture.h"
+#include "tests/support_x/XDriver.h"
 
 namespace realwalk {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "RealWalk.h"
-#include "SignatureCheck.h"
-#include "TremloReplies.h"
+#include "tests/realwalk/RealWalk.h"
+#include "tests/submission/service/SignatureCheck.h"
+#include "tests/submission/service/TremloReplies.h"
 
 namespace realwalk {
 namespace {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "Messages.h"
-#include "ResourceFixtures.h"
+#include "runtime/text/Messages.h"
+#include "tests/resources/ResourceFixtures.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "Messages.h"
-#include "RepositoryWriter.h"
-#include "ResourceFixtures.h"
+#include "runtime/files/RepositoryWriter.h"
+#include "runtime/text/Messages.h"
+#include "tests/resources/ResourceFixtures.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Repository.h"
-#include "RepositoryWriter.h"
-#include "ResourceFixtures.h"
+#include "runtime/files/Repository.h"
+#include "runtime/files/RepositoryWriter.h"
+#include "tests/resources/ResourceFixtures.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "Repository.h"
-#include "TestHost.h"
+#include "runtime/files/Repository.h"
+#include "tests/support/TestHost.h"
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

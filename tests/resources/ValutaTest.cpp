@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "ResourceFixtures.h"
-#include "Valuta.h"
+#include "runtime/values/Valuta.h"
+#include "tests/resources/ResourceFixtures.h"
 
 namespace {
 

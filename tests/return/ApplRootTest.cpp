@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Appl.h"
-#include "Cache.h"
-#include "GomPrinter.h"
-#include "TestPlatformFactory.h"
-#include "ZQCAppl.h"
-#include "ZQCGOM.h"
+#include "app/appl/ZQCAppl.h"
+#include "engine/appl/Appl.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GomPrinter.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

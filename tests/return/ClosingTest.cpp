@@ -1,7 +1,7 @@
 // The closing step applies once the return has been sent; the statement texts about joint
 // filing follow the partner questions and the person's display sequence.
 
-#include "ReturnFixture.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

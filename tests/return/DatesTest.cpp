@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "EDatum.h"
-#include "ReturnFixture.h"
+#include "runtime/values/EDatum.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <map>
 
-#include "GOMrw.h"
-#include "ReturnFixture.h"
-#include "TestFiles.h"
+#include "runtime/files/GOMrw.h"
+#include "tests/support/ReturnFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

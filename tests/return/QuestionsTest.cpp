@@ -1,8 +1,8 @@
 // The partner questions, the follow-up question chains, the account questions and display
 // sequence of the personal data, and the periods and dates of death with their error rules.
 
-#include "Perioden.h"
-#include "ReturnFixture.h"
+#include "form/return/Perioden.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

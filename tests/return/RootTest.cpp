@@ -5,9 +5,9 @@
 #include <cstring>
 #include <functional>
 
-#include "Blok.h"
-#include "GomPrinter.h"
-#include "ReturnFixture.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/model/GomPrinter.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

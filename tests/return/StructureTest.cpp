@@ -3,7 +3,7 @@
 
 #include <typeinfo>
 
-#include "ReturnFixture.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

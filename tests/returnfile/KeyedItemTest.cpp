@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReturnFileFixture.h"
+#include "tests/returnfile/ReturnFileFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ReturnFileFixture.h"
+#include "tests/returnfile/ReturnFileFixture.h"
 
 #include <filesystem>
 
-#include "Numbers.h"
-#include "Verzend.h"
+#include "runtime/blocks/Numbers.h"
+#include "runtime/model/Verzend.h"
 
 // ---------------------------------------------------------------------------------------------
 // Fixture

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "ModelRoot.h"
-#include "ReturnModel.h"
+#include "tests/returnfile/ReturnModel.h"
+#include "tests/support/ModelRoot.h"
 
 // A fresh model for each test in a temporary data directory, with a fixed key for new files.
 class ReturnFileTest : public ::testing::Test {

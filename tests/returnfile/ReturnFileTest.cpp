@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Numbers.h"
-#include "ReturnFileFixture.h"
+#include "runtime/blocks/Numbers.h"
+#include "tests/returnfile/ReturnFileFixture.h"
 
 namespace {
 

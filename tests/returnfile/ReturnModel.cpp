@@ -1,4 +1,4 @@
-#include "ReturnModel.h"
+#include "tests/returnfile/ReturnModel.h"
 
 #include <unistd.h>
 
@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Checksum.h"
-#include "Numbers.h"
-#include "Verzend.h"
+#include "runtime/blocks/Numbers.h"
+#include "runtime/files/Checksum.h"
+#include "runtime/model/Verzend.h"
 
 // ---------------------------------------------------------------------------------------------
 // Model

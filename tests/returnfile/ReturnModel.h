@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 // A small return model for the return data file and the history file: a root with a declarant
 // and a partner (the real person component with citizen number, send section and birth date),
@@ -18,13 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "FileVersion.h"
-#include "GOM.h"
-#include "GOMrw.h"
-#include "RecordingHost.h"
-#include "TestHost.h"
+#include "runtime/files/FileVersion.h"
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TestHost.h"
 
 // A row with one saved member of every kind, a transient member and an action rule.
 class RWaarden : public Component {

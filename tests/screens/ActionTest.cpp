@@ -1,6 +1,6 @@
 // The result codes of actions and the order of an action list.
 
-#include "ScreensFixture.h"
+#include "tests/screens/ScreensFixture.h"
 
 namespace {
 

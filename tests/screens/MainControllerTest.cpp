@@ -1,7 +1,7 @@
 // Leaving a content screen with and without its changes, OK and the next task, popups, and a
 // return that cannot be written.
 
-#include "ScreensFixture.h"
+#include "tests/screens/ScreensFixture.h"
 
 TEST_F(ScreensTest, TheMenuOpensItsFirstTaskInAScreenTransaction) {
     Start();

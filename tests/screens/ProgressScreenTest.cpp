@@ -1,9 +1,9 @@
 // The progress window as a screen of the stack: the application object starts it above the
 // current screen, shows it and stops it; its own OK or Cancel may stop it first.
 
-#include "Appl.h"
-#include "ProgressDialog.h"
-#include "ScreensFixture.h"
+#include "engine/appl/Appl.h"
+#include "engine/screens/ProgressDialog.h"
+#include "tests/screens/ScreensFixture.h"
 
 TEST_F(ScreensTest, TheProgressScreenLivesAboveTheCurrentScreenUntilItIsStopped) {
     Start();

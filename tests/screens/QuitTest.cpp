@@ -1,7 +1,7 @@
 // Quitting the program with changes on the main screen: the user is offered to keep them, as
 // when going to another task, before the closing question.
 
-#include "ScreensFixture.h"
+#include "tests/screens/ScreensFixture.h"
 
 TEST_F(ScreensTest, QuittingWithAChangedScreenOffersToKeepTheChanges) {
     struct Case {

@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "ActionControllers.h"
-#include "Appl.h"
-#include "BaseView.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "GomRef.h"
-#include "InputControllers.h"
-#include "MainController.h"
-#include "MessageStack.h"
-#include "ScreenCommands.h"
-#include "ScreenController.h"
-#include "StubRoot.h"
-#include "TaskControllers.h"
-#include "TestPlatformFactory.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ActionControllers.h"
+#include "engine/controllers/InputControllers.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/main/MainController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "engine/views/ScreenCommands.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestPlatformFactory.h"
 
 class Taak : public CAangifte {
 public:

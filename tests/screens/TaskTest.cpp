@@ -1,6 +1,6 @@
 // Task ids, done lists, done over sub-tasks and the task history.
 
-#include "ScreensFixture.h"
+#include "tests/screens/ScreensFixture.h"
 
 TEST(TaskIdTest, SplitsIdsIntoScopePersonAndScript) {
     struct Case {

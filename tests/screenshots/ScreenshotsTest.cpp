@@ -22,18 +22,18 @@
 #include <utility>
 #include <vector>
 
-#include "AppController.h"
-#include "Appl.h"
-#include "BaseView.h"
-#include "JointCouple.h"
-#include "MainController.h"
-#include "ModelPath.h"
-#include "ProgramRun.h"
-#include "ScreenController.h"
-#include "TaskControllers.h"
-#include "TestFiles.h"
-#include "WxControlMessage.h"
-#include "XCapture.h"
+#include "app/AppController.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/main/MainController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "platform/controls/WxControlMessage.h"
+#include "tests/screenshots/XCapture.h"
+#include "tests/support/JointCouple.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support_wx/ProgramRun.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "XCapture.h"
+#include "tests/screenshots/XCapture.h"
 
 #include <wx/image.h>
 

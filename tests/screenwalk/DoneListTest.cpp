@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "WalkFixture.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

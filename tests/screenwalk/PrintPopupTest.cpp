@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "WalkFixture.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

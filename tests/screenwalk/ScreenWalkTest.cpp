@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Tokenizer.h"
-#include "WalkFixture.h"
+#include "runtime/text/Tokenizer.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ButtonController.h"
-#include "WalkFixture.h"
+#include "engine/controllers/ButtonController.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ElementControllers.h"
-#include "WalkFixture.h"
+#include "engine/controllers/ElementControllers.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ScriptFixtures.h"
-#include "ScriptLexer.h"
+#include "engine/script/ScriptLexer.h"
+#include "tests/script/ScriptFixtures.h"
 
 namespace scripttest {
 namespace {

@@ -1,6 +1,6 @@
 // The root controller of a parsed script: the window title and the script name.
 
-#include "ScriptFixtures.h"
+#include "tests/script/ScriptFixtures.h"
 
 namespace scripttest {
 namespace {

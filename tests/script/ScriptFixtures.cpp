@@ -1,4 +1,4 @@
-#include "ScriptFixtures.h"
+#include "tests/script/ScriptFixtures.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -7,13 +7,13 @@
 #include <map>
 #include <sstream>
 
-#include "ActionControllers.h"
-#include "ButtonController.h"
-#include "ElementControllers.h"
-#include "InputControllers.h"
-#include "MessageController.h"
-#include "PrintCommandControllers.h"
-#include "TaskControllers.h"
+#include "engine/controllers/ActionControllers.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/InputControllers.h"
+#include "engine/controllers/PrintCommandControllers.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/messages/MessageController.h"
 
 namespace scripttest {
 

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Appl.h"
-#include "BaseController.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "GomRef.h"
-#include "GroupControllers.h"
-#include "MessageStack.h"
-#include "ParserController.h"
-#include "ScriptParser.h"
-#include "StubRoot.h"
-#include "TestPlatformFactory.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/script/ParserController.h"
+#include "engine/script/ScriptParser.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace scripttest {
 

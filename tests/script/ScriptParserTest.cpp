@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "ActionControllers.h"
-#include "ElementControllers.h"
-#include "MessageController.h"
-#include "ScriptFixtures.h"
+#include "engine/controllers/ActionControllers.h"
+#include "engine/controllers/ElementControllers.h"
+#include "engine/messages/MessageController.h"
+#include "tests/script/ScriptFixtures.h"
 
 namespace scripttest {
 namespace {

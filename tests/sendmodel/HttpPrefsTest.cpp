@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "ConnectionPrefs.h"
-#include "Encrypt.h"
-#include "HttpPrefs.h"
-#include "TestFiles.h"
+#include "runtime/files/Encrypt.h"
+#include "submission/ConnectionPrefs.h"
+#include "submission/prefs/HttpPrefs.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

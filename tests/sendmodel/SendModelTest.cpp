@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ReturnFixture.h"
-#include "Transaction.h"
-#include "ZQCVerzend.h"
+#include "runtime/model/Transaction.h"
+#include "submission/model/ZQCVerzend.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

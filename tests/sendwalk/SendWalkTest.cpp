@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "LoopbackSubmission.h"
-#include "SignatureCheck.h"
-#include "TremloReplies.h"
-#include "VerzendController.h"
-#include "VexaWebserviceClient.h"
-#include "WalkFixture.h"
+#include "submission/VexaWebserviceClient.h"
+#include "submission/driver/VerzendController.h"
+#include "tests/submission/service/LoopbackSubmission.h"
+#include "tests/submission/service/SignatureCheck.h"
+#include "tests/submission/service/TremloReplies.h"
+#include "tests/support/WalkFixture.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "AppController.h"
-#include "Appl.h"
-#include "BaseView.h"
-#include "ButtonController.h"
-#include "ModelPath.h"
-#include "ProgramRun.h"
-#include "ScreenController.h"
-#include "TestFiles.h"
-#include "WxControlMessage.h"
-#include "WxFileManager.h"
-#include "WxPlatformControl.h"
+#include "app/AppController.h"
+#include "engine/appl/Appl.h"
+#include "engine/controllers/ButtonController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/controls/WxControlMessage.h"
+#include "platform/controls/WxFileManager.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support_wx/ProgramRun.h"
 
 namespace {
 

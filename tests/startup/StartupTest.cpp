@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "ProgramProcess.h"
-#include "TestFiles.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

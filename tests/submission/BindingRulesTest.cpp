@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "BindingRules.h"
-#include "TremloReplies.h"
+#include "submission/BindingRules.h"
+#include "tests/submission/service/TremloReplies.h"
 
 extern SOAP_NMAC struct Namespace namespaces[];
 

@@ -5,16 +5,16 @@
 
 #include <thread>
 
-#include "Appl.h"
-#include "ClientMaker.h"
-#include "ConnectionPrefs.h"
-#include "ExchangeFixture.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "SendThread.h"
-#include "SubmissionMessages.h"
-#include "TestPlatformFactory.h"
-#include "VexaWebserviceClient.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "submission/ClientMaker.h"
+#include "submission/ConnectionPrefs.h"
+#include "submission/SendThread.h"
+#include "submission/SubmissionMessages.h"
+#include "submission/VexaWebserviceClient.h"
+#include "tests/submission/ExchangeFixture.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

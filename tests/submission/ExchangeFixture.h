@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "SigningFiles.h"
-#include "TestHttpsService.h"
-#include "TestPki.h"
-#include "TremloReplies.h"
-#include "VexaSoap.h"
+#include "submission/SigningFiles.h"
+#include "submission/VexaSoap.h"
+#include "tests/submission/service/TestHttpsService.h"
+#include "tests/submission/service/TestPki.h"
+#include "tests/submission/service/TremloReplies.h"
 
 struct ExchangeResult {
     bool ok = false;

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <ctime>
 
-#include "ExchangeFixture.h"
-#include "ModelHost.h"
-#include "SignatureCheck.h"
-#include "SubmissionMessages.h"
-#include "TestFiles.h"
+#include "runtime/model/ModelHost.h"
+#include "submission/SubmissionMessages.h"
+#include "tests/submission/ExchangeFixture.h"
+#include "tests/submission/service/SignatureCheck.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ConnectionPrefs.h"
-#include "EVariant.h"
-#include "Md5.h"
-#include "SoapChannels.h"
-#include "TestHttpsService.h"
-#include "TestPki.h"
+#include "runtime/values/EVariant.h"
+#include "submission/ConnectionPrefs.h"
+#include "submission/older/Md5.h"
+#include "submission/older/SoapChannels.h"
+#include "tests/submission/service/TestHttpsService.h"
+#include "tests/submission/service/TestPki.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // The whole income-tax model with a household for the assessment tests: box 1 wages of the
 // declarant (and of a partner in a joint return) and short ways to the overview's children.
 
-#include "Box1Fixture.h"
-#include "Overzicht.h"
-#include "OverzichtAanslag.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "tests/support/Box1Fixture.h"
 
 // The tables of the assessment tests: L is an empty amount, A_ an amount of whole euros (empty
 // for L).

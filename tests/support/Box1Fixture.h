@@ -3,10 +3,10 @@
 // The whole income-tax model with a household for the box 1 tests: a declarant (and, where the
 // test asks, a married partner with a joint return) and helpers to tick and fill box 1.
 
-#include "Box1.h"
-#include "ModelPath.h"
-#include "ReturnFixture.h"
-#include "Valuta.h"
+#include "form/box1/Box1.h"
+#include "runtime/values/Valuta.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/ReturnFixture.h"
 
 class Box1Test : public ReturnModelTest<> {
 protected:

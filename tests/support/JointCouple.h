@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 inline std::vector<std::pair<std::string, EVariant>> JointCoupleAnswers(const EVariant& born) {
     return {

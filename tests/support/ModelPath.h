@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "EVariant.h"
-#include "GOM.h"
+#include "runtime/model/GOM.h"
+#include "runtime/values/EVariant.h"
 
 namespace modelpath {
 

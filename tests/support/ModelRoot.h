@@ -4,8 +4,8 @@
 // model registered and initialised by the first CreateNewGOM, and deleted again when it goes.
 // The rules' cache, sized once with Cache::Create, is turned on for the model's life where asked.
 
-#include "Cache.h"
-#include "GOM.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
 
 template <class Root>
 class ScopedModelRoot {

@@ -1,4 +1,4 @@
-#include "RecordingHost.h"
+#include "tests/support/RecordingHost.h"
 
 const char* RecordingHost::GetMelding(int number, bool* found) {
     auto it = texts.find(number);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestHost.h"
+#include "tests/support/TestHost.h"
 
 // A model host that records what the model asks of the application: queued messages, messages
 // shown at once (answered from a script) and screen notifications. Message n has the text

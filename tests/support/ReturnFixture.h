@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "Cache.h"
-#include "GOM.h"
-#include "ModelRoot.h"
-#include "TestHost.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "tests/support/ModelRoot.h"
+#include "tests/support/TestHost.h"
 
 class ReturnHost : public ScopedTestHost, public ZQCModelHost {
 public:

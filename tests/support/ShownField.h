@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "BaseController.h"
-#include "BaseView.h"
-#include "GOM.h"
-#include "GomRef.h"
-#include "ScreenController.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "runtime/model/GOM.h"
 
 // The first shown element at or below c whose data reference is the member (ids compared).
 inline BaseController* ShownElement(BaseController* c, int object, int member) {

@@ -3,8 +3,8 @@
 // A model root whose income-tax operations give fixed answers, for tests that build a small
 // model of their own: derive from it, create the children in Create() and set the answers.
 
-#include "EVariant.h"
-#include "GOM.h"
+#include "runtime/model/GOM.h"
+#include "runtime/values/EVariant.h"
 
 class StubRoot : public CGOM {
 public:

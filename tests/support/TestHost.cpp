@@ -1,1 +1,1 @@
-#include "TestHost.h"
+#include "tests/support/TestHost.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelHost.h"
+#include "runtime/model/ModelHost.h"
 
 // Installs a model host with a chosen tax year for the life of the object.
 class ScopedTestHost : public ModelHost {

@@ -1,11 +1,11 @@
-#include "TestPlatformFactory.h"
+#include "tests/support/TestPlatformFactory.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "ControlListener.h"
-#include "PlatformHost.h"
+#include "platform/api/ControlListener.h"
+#include "platform/api/PlatformHost.h"
 
 // --- TestPlatformControl ---
 

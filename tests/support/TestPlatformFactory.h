@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AbstractPlatformFactory.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 class TestPlatformFactory;
 

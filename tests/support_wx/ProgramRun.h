@@ -10,9 +10,9 @@
 
 #include <utility>
 
-#include "AppController.h"
-#include "TestFiles.h"
-#include "WxControlMessage.h"
+#include "app/AppController.h"
+#include "platform/controls/WxControlMessage.h"
+#include "tests/support/TestFiles.h"
 
 // Leaves the program's main loop without saving: the return of a test run is not needed, so
 // the closing question is answered No.

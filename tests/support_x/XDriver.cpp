@@ -1,4 +1,4 @@
-#include "XDriver.h"
+#include "tests/support_x/XDriver.h"
 
 #include <zlib.h>
 
@@ -13,7 +13,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-#include "ProgramProcess.h"
+#include "tests/support/ProgramProcess.h"
 
 namespace xdrive {
 

@@ -9,10 +9,10 @@
 #include <iterator>
 #include <string>
 
-#include "MessageKinds.h"
-#include "Overnemen.h"
-#include "ReturnFixture.h"
-#include "TestFiles.h"
+#include "runtime/model/Overnemen.h"
+#include "runtime/text/MessageKinds.h"
+#include "tests/support/ReturnFixture.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

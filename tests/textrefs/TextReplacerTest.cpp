@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "TestHost.h"
-#include "TextReplacer.h"
+#include "runtime/text/TextReplacer.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

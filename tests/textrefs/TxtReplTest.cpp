@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "Aangifte.h"
-#include "Cache.h"
-#include "GOM.h"
-#include "ModelRoot.h"
-#include "StubRoot.h"
-#include "TestHost.h"
-#include "TextReplacer.h"
-#include "TxtRepl.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/text/TxtRepl.h"
+#include "tests/support/ModelRoot.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "Base64.h"
+#include "runtime/files/Base64.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Checksum.h"
+#include "runtime/files/Checksum.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Encrypt.h"
+#include "runtime/files/Encrypt.h"
 
 namespace {
 

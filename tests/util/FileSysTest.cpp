@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "FileSys.h"
+#include "runtime/files/FileSys.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "FileVersion.h"
-#include "TestHost.h"
+#include "runtime/files/FileVersion.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

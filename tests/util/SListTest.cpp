@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SList.h"
+#include "runtime/text/SList.h"
 
 namespace {
 

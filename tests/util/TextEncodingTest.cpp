@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "ByteOrder.h"
-#include "TextEncoding.h"
-#include "UrlEncode.h"
+#include "runtime/text/ByteOrder.h"
+#include "runtime/text/TextEncoding.h"
+#include "runtime/text/UrlEncode.h"
 
 namespace {
 

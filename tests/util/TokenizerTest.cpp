@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TestHost.h"
-#include "Tokenizer.h"
+#include "runtime/text/Tokenizer.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

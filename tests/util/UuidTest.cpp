@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "Uuid.h"
+#include "runtime/files/Uuid.h"
 
 namespace {
 

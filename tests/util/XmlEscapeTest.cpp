@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "XmlEscape.h"
+#include "runtime/text/XmlEscape.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "ValueTestUtil.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
+#include "tests/values/ValueTestUtil.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "EDatum.h"
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "TestHost.h"
-#include "ValueTestUtil.h"
+#include "runtime/values/EDatum.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
+#include "tests/support/TestHost.h"
+#include "tests/values/ValueTestUtil.h"
 
 namespace {
 

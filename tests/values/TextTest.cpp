@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "EString.h"
-#include "EVariant.h"
-#include "ValueTestUtil.h"
+#include "runtime/values/EString.h"
+#include "runtime/values/EVariant.h"
+#include "tests/values/ValueTestUtil.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "CValuta.h"
-#include "EVariant.h"
+#include "runtime/values/CValuta.h"
+#include "runtime/values/EVariant.h"
 
 // A short description of a value for table-driven checks: "none", "<kind>:nil" or
 // "<kind>:<default text form>".

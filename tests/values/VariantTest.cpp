@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "EDatum.h"
-#include "EString.h"
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "TestHost.h"
-#include "ValueTestUtil.h"
+#include "runtime/values/EDatum.h"
+#include "runtime/values/EString.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
+#include "tests/support/TestHost.h"
+#include "tests/values/ValueTestUtil.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "BaseView.h"
-#include "GomRef.h"
-#include "GroupControllers.h"
-#include "ParserController.h"
-#include "ScriptParser.h"
-#include "TestPlatformFactory.h"
+#include "engine/controllers/GroupControllers.h"
+#include "engine/gomref/GomRef.h"
+#include "engine/script/ParserController.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/views/BaseView.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "BaseController.h"
-#include "InputViews.h"
-#include "TestPlatformFactory.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/views/InputViews.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

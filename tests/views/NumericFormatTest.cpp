@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "NumericFormat.h"
+#include "engine/views/NumericFormat.h"
 
 namespace {
 

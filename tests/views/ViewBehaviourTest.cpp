@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "BaseController.h"
-#include "BaseViewText.h"
-#include "ContainerViews.h"
-#include "InputViews.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "TestPlatformFactory.h"
+#include "engine/controllers/BaseController.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "engine/views/BaseViewText.h"
+#include "engine/views/ContainerViews.h"
+#include "engine/views/InputViews.h"
+#include "tests/support/TestPlatformFactory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // under it with the screen's buttons, also when the pane was laid out before the panel existed
 // (the program's start-up) and when the next script replaces the panel.
 
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
 #include <chrono>
 #include <thread>
@@ -12,8 +12,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-#include "WxControlContent.h"
-#include "WxMetrics.h"
+#include "platform/WxMetrics.h"
+#include "platform/controls/WxControlContent.h"
 
 namespace {
 

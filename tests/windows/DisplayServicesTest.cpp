@@ -1,13 +1,13 @@
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxControlNote.h"
-#include "WxMetrics.h"
-#include "WxSettings.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxSettings.h"
+#include "platform/controls/WxControlNote.h"
 
 namespace {
 

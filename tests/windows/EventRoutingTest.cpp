@@ -1,7 +1,7 @@
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
-#include "WxControlCommit.h"
-#include "WxControlContent.h"
+#include "platform/controls/WxControlCommit.h"
+#include "platform/controls/WxControlContent.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
 #include <wx/button.h>
 

@@ -1,7 +1,7 @@
 // What a user sees of a screen's rows: a label's text stands level with the text of the field
 // beside it, and a masked code field shows every digit typed.
 
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
 #include <dlfcn.h>
 
@@ -14,7 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "WxMetrics.h"
+#include "platform/WxMetrics.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
 
-#include "WxControlButton.h"
-#include "WxControlContent.h"
-#include "WxControlContext.h"
-#include "WxControlMain.h"
-#include "WxControlMenu.h"
-#include "WxControlPopup.h"
-#include "WxControlToolbar.h"
-#include "WxFonts.h"
-#include "WxMetrics.h"
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/controls/WxControlButton.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlContext.h"
+#include "platform/controls/WxControlMain.h"
+#include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlPopup.h"
+#include "platform/controls/WxControlToolbar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
 #include <cstdlib>
 #include <string>
@@ -9,9 +9,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "WxControlContext.h"
-#include "WxControlTask.h"
-#include "WxMetrics.h"
+#include "platform/WxMetrics.h"
+#include "platform/controls/WxControlContext.h"
+#include "platform/controls/WxControlTask.h"
 
 namespace {
 

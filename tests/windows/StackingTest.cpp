@@ -3,7 +3,7 @@
 // afterwards (a click on the instruction button gives the focus back to the field; the print
 // popup that started a preview closes).
 
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
 #include <dlfcn.h>
 
@@ -11,9 +11,9 @@
 
 #include <X11/Xlib.h>
 
-#include "FocusHandler.h"
-#include "WxPreviewFrame.h"
-#include "WxPrint.h"
+#include "platform/FocusHandler.h"
+#include "platform/print/WxPreviewFrame.h"
+#include "platform/print/WxPrint.h"
 
 namespace {
 

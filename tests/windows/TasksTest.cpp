@@ -1,8 +1,8 @@
-#include "WindowsFixture.h"
+#include "tests/windows/WindowsFixture.h"
 
-#include "WxBitmaps.h"
-#include "WxColors.h"
-#include "WxControlTask.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/controls/WxControlTask.h"
 
 namespace {
 

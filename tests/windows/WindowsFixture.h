@@ -10,16 +10,16 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
-#include "FocusHandler.h"
-#include "WindowsHost.h"
-#include "WxBitmaps.h"
-#include "WxCommitButton.h"
-#include "WxControlMessage.h"
-#include "WxControlScreen.h"
-#include "WxEventHandler.h"
-#include "WxFactory.h"
-#include "WxPen.h"
-#include "WxPlatformControl.h"
+#include "platform/FocusHandler.h"
+#include "platform/WxBitmaps.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/WxPlatformControl.h"
+#include "platform/controls/WxCommitButton.h"
+#include "platform/controls/WxControlMessage.h"
+#include "platform/controls/WxControlScreen.h"
+#include "platform/events/WxEventHandler.h"
+#include "tests/windows/WindowsHost.h"
 
 // A field that passes every key on, as a text field does with the program's own keys.
 class FakeField : public wxPanel, public WxPlatformControl {

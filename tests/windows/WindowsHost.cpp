@@ -1,8 +1,8 @@
-#include "WindowsHost.h"
+#include "tests/windows/WindowsHost.h"
 
 #include <cctype>
 
-#include "AbstractPlatformFactory.h"
+#include "platform/api/AbstractPlatformFactory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "ControlListener.h"
-#include "PlatformHost.h"
+#include "platform/api/ControlListener.h"
+#include "platform/api/PlatformHost.h"
 
 // A stand-in for a view of the screen engine: the listener of the controls made for it. It
 // answers from its fields; what the platform reports to it is recorded in the calls of the

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Land.h"
-#include "PrintOpties.h"
-#include "ReturnFixture.h"
+#include "form/return/lists/Land.h"
+#include "form/return/lists/PrintOpties.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

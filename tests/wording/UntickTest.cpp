@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "ReturnFixture.h"
-#include "ZQCOntvink.h"
+#include "form/return/untick/ZQCOntvink.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "ModelPath.h"
-#include "ReturnFixture.h"
-#include "Valuta.h"
-#include "Verdeling.h"
-#include "ZQCTxtRepl.h"
+#include "form/return/division/Verdeling.h"
+#include "form/return/text/ZQCTxtRepl.h"
+#include "runtime/values/Valuta.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/ReturnFixture.h"
 
 namespace {
 

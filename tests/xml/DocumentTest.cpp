@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "XmlFixtures.h"
+#include "tests/xml/XmlFixtures.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "EString.h"
-#include "XmlFixtures.h"
-#include "XmlProgress.h"
+#include "runtime/values/EString.h"
+#include "tests/xml/XmlFixtures.h"
+#include "xml/XmlProgress.h"
 
 namespace {
 

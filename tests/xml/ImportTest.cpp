@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "XmlFixtures.h"
+#include "tests/xml/XmlFixtures.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "Aangifte.h"
-#include "Appl.h"
-#include "Cache.h"
-#include "MessageController.h"
-#include "MessageStack.h"
-#include "StubRoot.h"
-#include "TestFiles.h"
-#include "TestPlatformFactory.h"
-#include "XmlDocument.h"
-#include "XmlDocumentController.h"
+#include "engine/appl/Appl.h"
+#include "engine/messages/MessageController.h"
+#include "engine/messages/MessageStack.h"
+#include "runtime/model/Aangifte.h"
+#include "runtime/model/Cache.h"
+#include "tests/support/StubRoot.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestPlatformFactory.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlDocumentController.h"
 
 // One row of a list: an amount and a text; the text "fout" is refused by the row's own check.
 class XRegel : public Component {

@@ -2,8 +2,8 @@
 // persons, a joint return, a partner who died before or after 30 September), the second question
 // after a yes to the first, and the texts and the note that read both persons' answers.
 
-#include "VaJaar.h"
-#include "ZvwFixture.h"
+#include "form/computation/assessment/VaJaar.h"
+#include "tests/zvw/ZvwFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // both overviews, and the other person's collective income for the message of a partner who
 // claims the payout of the general tax credit.
 
-#include "VerzamelInkomen.h"
-#include "ZvwFixture.h"
+#include "form/computation/assessment/VerzamelInkomen.h"
+#include "tests/zvw/ZvwFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The reliefs as rules of the assessment: without foreign entries (the exemption section holds
 // none) every relief and their total are empty, and the box 1 tax is left as the brackets give it.
 
-#include "OverzichtAanslag.h"
-#include "Voorkoming.h"
-#include "ZvwFixture.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/computation/assessment/Voorkoming.h"
+#include "tests/zvw/ZvwFixture.h"
 
 namespace {
 

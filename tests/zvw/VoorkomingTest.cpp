@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Voorkoming.h"
+#include "form/computation/assessment/Voorkoming.h"
 
 namespace {
 

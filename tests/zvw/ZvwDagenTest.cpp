@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHost.h"
-#include "ZvwDagen.h"
+#include "form/computation/zvw/ZvwDagen.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // tests (a declarant born in 1960, with or without a married partner) and writers for the
 // section "zvw" and the income it depends on.
 
-#include "Box1Fixture.h"
-#include "Overzicht.h"
-#include "Zvw.h"
-#include "ZvwOverzicht.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/zvw/Zvw.h"
+#include "form/computation/zvw/ZvwOverzicht.h"
+#include "tests/support/Box1Fixture.h"
 
 class ZvwTest : public Box1Test {
 protected:

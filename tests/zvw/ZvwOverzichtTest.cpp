@@ -3,7 +3,7 @@
 // maximum for part-year obligation through military service, the no-assessment bound of 45 and
 // the applicability of the figures. Every amount is worked out from the parameters in comments.
 
-#include "ZvwFixture.h"
+#include "tests/zvw/ZvwFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // military period and of the amounts, the income total that unticks it and its wording for the
 // declarant and the partner.
 
-#include "ZvwFixture.h"
+#include "tests/zvw/ZvwFixture.h"
 
 namespace {
 

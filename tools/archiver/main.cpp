@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "RepositoryWriter.h"
+#include "runtime/files/RepositoryWriter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "HttpPrefs.h"
+#include "submission/prefs/HttpPrefs.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "InkVoorziening.h"
-#include "ModelHost.h"
-#include "Persoon.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/box1/ib/InkVoorziening.h"
+#include "form/return/Persoon.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/Valuta.h"
 
 using box1::LeegBedrag;
 

@@ -8,11 +8,11 @@
 
 #include <array>
 
-#include "Blok.h"
-#include "Keuze.h"
-#include "OmschrBedrag.h"
-#include "SimpleValues.h"
-#include "Vraag.h"
+#include "form/box1/ib/OmschrBedrag.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/Keuze.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/blocks/Vraag.h"
 
 class CBox1;
 class CInkVoorziening;

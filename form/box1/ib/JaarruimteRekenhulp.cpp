@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "Cache.h"
-#include "EWaarde.h"
-#include "InkVoorziening.h"
-#include "ModelHost.h"
-#include "TxtRepl.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/box1/ib/InkVoorziening.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TxtRepl.h"
+#include "runtime/values/EWaarde.h"
+#include "runtime/values/Valuta.h"
 
 using box1::LeegBedrag;
 

@@ -1,4 +1,4 @@
-#include "OmschrBedrag.h"
+#include "form/box1/ib/OmschrBedrag.h"
 
 bool CRegelOmschrBedrag::IsVol() {
     return Valid() && !Omschrijving().IsNil() && !Bedrag().IsNil();

@@ -4,8 +4,8 @@
 // of up to 34 characters. Sections derive their own block and row classes from these; the
 // income provisions use them for the payments of their premium specifications.
 
-#include "Blok.h"
-#include "Numbers.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/Numbers.h"
 
 // An account number of up to 34 characters.
 class CRekeningLang : public CRekening {

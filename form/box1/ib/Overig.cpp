@@ -1,12 +1,12 @@
 // Other income, negative income provisions and negative personal deductions.
 
-#include "Overig.h"
+#include "form/box1/ib/Overig.h"
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "ModelHost.h"
-#include "TxtRepl.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TxtRepl.h"
 
 using box1::LeegBedrag;
 

@@ -5,8 +5,8 @@
 // bought out, refunded premiums) and negative personal deductions (refunds of earlier
 // deductions).
 
-#include "SimpleValues.h"
-#include "Vraag.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/blocks/Vraag.h"
 
 // The payout of a capital insurance.
 class CKapitaalVerz : public CBedrag {};

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "Cache.h"
-#include "InkVoorziening.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/box1/ib/InkVoorziening.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 using box1::LeegBedrag;
 

@@ -1,11 +1,11 @@
 // Exempt income of officials.
 
-#include "Vrijfunc.h"
+#include "form/box1/ib/Vrijfunc.h"
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "TxtRepl.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/text/TxtRepl.h"
 
 using box1::LeegBedrag;
 

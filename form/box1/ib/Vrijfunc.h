@@ -4,8 +4,8 @@
 // current exempt wages and a block of exempt pensions, each row a name and an amount. The
 // section applies by the person's own check in a joint return, else by the household tick box.
 
-#include "Blok.h"
-#include "Vraag.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/Vraag.h"
 
 class ZQCRegelVrijfunc : public CRegel {
 public:

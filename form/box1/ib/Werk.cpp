@@ -2,12 +2,12 @@
 // a person of 65, and the result from other work and from assets made available beside
 // pre-filled data.
 
-#include "Werk.h"
+#include "form/box1/ib/Werk.h"
 
-#include "Box1.h"
-#include "Cache.h"
-#include "Persoon.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/return/Persoon.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/Cache.h"
 
 // ---- Former employment and benefits ----
 

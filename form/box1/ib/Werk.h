@@ -2,7 +2,7 @@
 
 // The income-tax layer of the results from other work and from assets made available.
 
-#include "Resultaat.h"
+#include "form/box1/Resultaat.h"
 
 // Income-tax layer of the result from other work: revenue taken over from the pre-filled data
 // is specified or changed through its own screens, and movable assets entered beside pre-filled

@@ -5,14 +5,14 @@
 #include <array>
 #include <string>
 
-#include "Box1.h"
-#include "Box1Rekenen.h"
-#include "FileMessages.h"
-#include "ModelHost.h"
-#include "ModelPad.h"
-#include "Transaction.h"
-#include "Werk.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/box1/Box1Rekenen.h"
+#include "form/box1/ib/Werk.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/FileMessages.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
 
 using box1::LeegBedrag;
 

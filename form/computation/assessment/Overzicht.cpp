@@ -1,17 +1,17 @@
-#include "Overzicht.h"
+#include "form/computation/assessment/Overzicht.h"
 
 #include <string>
 
-#include "Box1.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "OverzichtRekenen.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "Voorkoming.h"
-#include "ZQCGOM.h"
-#include "ZQCKorting.h"
-#include "ZQCModelHost.h"
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/computation/assessment/Voorkoming.h"
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
 
 using overzicht::Geldt;
 using overzicht::Kind;

@@ -8,12 +8,12 @@
 // (COverzichtKorting), and compute the tax, premiums and amount due (COverzichtAanslag,
 // OverzichtAanslag.h). Every value is a rule computed on demand; only the done flag is saved.
 
-#include "Component.h"
-#include "ComputationStandIns.h"
-#include "MemberTable.h"
-#include "OverzichtAanslag.h"
-#include "OverzichtRekenen.h"
-#include "ZvwOverzicht.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/computation/standins/ComputationStandIns.h"
+#include "form/computation/zvw/ZvwOverzicht.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/MemberTable.h"
 
 class ZQCACAangifte;
 class COverzicht;

@@ -1,12 +1,12 @@
-#include "OverzichtAanslag.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
 
-#include "Box1.h"
-#include "Cache.h"
-#include "Overzicht.h"
-#include "OverzichtRekenen.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/Cache.h"
+#include "runtime/values/Valuta.h"
 
 using overzicht::Geldt;
 using overzicht::Kind;

@@ -8,9 +8,9 @@
 // COverzichtAanslag leaves hooks (the tax per box, the tax after credits and withholdings, the
 // premium income) that the income-tax class ZQCOverzichtAanslag fills.
 
-#include "Component.h"
-#include "MemberTable.h"
-#include "Premie.h"
+#include "form/computation/assessment/Premie.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/MemberTable.h"
 
 class COverzicht;
 class ZQCACAangifte;

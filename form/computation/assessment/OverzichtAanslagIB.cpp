@@ -2,13 +2,13 @@
 // credit, the credits applied, the withholdings, the premium income and the what-if totals with
 // the exempt income of officials included.
 
-#include "Box1.h"
-#include "Cache.h"
-#include "Overzicht.h"
-#include "OverzichtAanslag.h"
-#include "OverzichtRekenen.h"
-#include "RegelKit.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/Cache.h"
 
 using overzicht::Kind;
 using overzicht::LeegBedrag;

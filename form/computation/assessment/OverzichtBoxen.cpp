@@ -2,10 +2,10 @@
 // of earlier years, the box 2 and box 3 taxable income, and the set-off of the personal deductions
 // against box 1, then box 3, then box 2.
 
-#include "Box1.h"
-#include "Overzicht.h"
-#include "OverzichtRekenen.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/return/ZQCGOM.h"
 
 using overzicht::Geldt;
 using overzicht::Kind;

@@ -1,6 +1,6 @@
-#include "OverzichtRekenen.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
 
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
 
 namespace overzicht {
 

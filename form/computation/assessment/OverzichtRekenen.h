@@ -6,11 +6,11 @@
 
 #include <initializer_list>
 
-#include "Component.h"
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "ModelPad.h"
-#include "RegelKit.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
 
 namespace overzicht {
 

@@ -1,16 +1,16 @@
-#include "Premie.h"
+#include "form/computation/assessment/Premie.h"
 
 #include <string>
 
-#include "EWaarde.h"
-#include "ModelHost.h"
-#include "Overzicht.h"
-#include "OverzichtAanslag.h"
-#include "OverzichtRekenen.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
-#include "ZQCTxtRepl.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/text/ZQCTxtRepl.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EWaarde.h"
+#include "runtime/values/Valuta.h"
 
 using overzicht::Geldt;
 using overzicht::Kind;

@@ -7,8 +7,8 @@
 // is cut in proportion for a person who turns 65 in the year and is 0 for one who was 65 already.
 // Nothing is stored; every value is a rule.
 
-#include "Component.h"
-#include "MemberTable.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/MemberTable.h"
 
 class COverzichtAanslag;
 class ZQCACAangifte;

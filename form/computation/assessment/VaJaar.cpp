@@ -1,9 +1,9 @@
-#include "VaJaar.h"
+#include "form/computation/assessment/VaJaar.h"
 
 #include <string>
 
-#include "ModelHost.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // person's return): did the person receive one, and are its data right. When either person says
 // they are not, the screen shows a note to check it, naming who should.
 
-#include "Component.h"
-#include "Vraag.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
 
 // Are the data of the provisional assessment right; asked once one was received.
 class CVaKloppenGegevensVraag : public CVraag {

@@ -1,9 +1,9 @@
-#include "VerzamelInkomen.h"
+#include "form/computation/assessment/VerzamelInkomen.h"
 
-#include "Korting.h"
-#include "Overzicht.h"
-#include "OverzichtRekenen.h"
-#include "ZQCGOM.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/computation/credits/Korting.h"
+#include "form/return/ZQCGOM.h"
 
 using overzicht::LeegBedrag;
 

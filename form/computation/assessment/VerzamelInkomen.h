@@ -7,7 +7,7 @@
 // person's collective income for the outgoing message of a person who claims the payout of the
 // general tax credit.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class COverzicht;
 class ZQCACAangifte;

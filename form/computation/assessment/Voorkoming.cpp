@@ -1,7 +1,7 @@
-#include "Voorkoming.h"
+#include "form/computation/assessment/Voorkoming.h"
 
-#include "EWaarde.h"
-#include "RegelKit.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/values/EWaarde.h"
 
 namespace voorkoming {
 

@@ -5,7 +5,7 @@
 // Every relief is an amount in whole euros; an empty input leaves the relief empty where the
 // rule says so, and no relief exceeds the tax of its box.
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 class ZQCOverzichtAanslag;
 

@@ -3,14 +3,14 @@
 // section ("vrijstVerm.dubbelBel"), and computes with the functions of Voorkoming.h. Within box 1
 // each credit relief takes only what the reliefs before it left of the box 1 tax.
 
-#include "Box1.h"
-#include "Overzicht.h"
-#include "OverzichtAanslag.h"
-#include "OverzichtRekenen.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "Voorkoming.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/computation/assessment/Voorkoming.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/values/Valuta.h"
 
 using overzicht::Kind;
 using overzicht::LeegBedrag;

@@ -1,8 +1,8 @@
-#include "Korting.h"
+#include "form/computation/credits/Korting.h"
 
-#include "KortingHulp.h"
-#include "ModelPad.h"
-#include "Valuta.h"
+#include "form/computation/credits/KortingHulp.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 using modelpad::GeldigOp;

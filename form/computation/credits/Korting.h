@@ -14,9 +14,9 @@
 // The credits read box 1 by its classes and the assessment overview, box 3 and the division
 // between partners by model path, so a section that is not there yet reads as empty.
 
-#include "Component.h"
-#include "DisplaySequence.h"
-#include "KortingVragen.h"
+#include "form/computation/credits/KortingVragen.h"
+#include "runtime/blocks/DisplaySequence.h"
+#include "runtime/model/Component.h"
 
 class CKorting : public Component {
 public:

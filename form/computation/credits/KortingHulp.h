@@ -3,11 +3,11 @@
 // Shared helpers of the credit section's rules and questions: empty values, the tax year, the
 // person's return and the civil status. Other sections are read by model path through ModelPad.
 
-#include "EVariant.h"
-#include "EWaarde.h"
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EVariant.h"
+#include "runtime/values/EWaarde.h"
 
 class CKorting;
 

@@ -2,10 +2,10 @@
 // credit, single-parent, life-course and parental-leave credits, young-disabled and elderly
 // credits, and the investment credits.
 
-#include "Korting.h"
-#include "KortingHulp.h"
-#include "ModelPad.h"
-#include "Valuta.h"
+#include "form/computation/credits/Korting.h"
+#include "form/computation/credits/KortingHulp.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 using modelpad::GeldigOp;

@@ -1,9 +1,9 @@
-#include "KortingVragen.h"
+#include "form/computation/credits/KortingVragen.h"
 
-#include "Korting.h"
-#include "KortingHulp.h"
-#include "ModelPad.h"
-#include "Valuta.h"
+#include "form/computation/credits/Korting.h"
+#include "form/computation/credits/KortingHulp.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 using modelpad::GeldigOp;

@@ -8,8 +8,8 @@
 // parental-leave credit; the second the payout of the general credit to a partner with little
 // or no income and its phase-out, the single elderly credit and the young-disabled credit.
 
-#include "SimpleValues.h"
-#include "Vraag.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/blocks/Vraag.h"
 
 class CKorting;
 

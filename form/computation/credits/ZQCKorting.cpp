@@ -1,15 +1,15 @@
-#include "ZQCKorting.h"
+#include "form/computation/credits/ZQCKorting.h"
 
 #include <string>
 
-#include "HulpInkomenPartner.h"
-#include "KortingHulp.h"
-#include "MessageKinds.h"
-#include "ModelPad.h"
-#include "Overzicht.h"
-#include "OverzichtAanslag.h"
-#include "Valuta.h"
-#include "Voorkoming.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/computation/assessment/Voorkoming.h"
+#include "form/computation/credits/KortingHulp.h"
+#include "form/return/civil/HulpInkomenPartner.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
 
 using namespace korting;
 using modelpad::GeldigOp;

@@ -8,7 +8,7 @@
 // variants of five question children (the questions on the payout of the general credit to a
 // partner with little income among them).
 
-#include "Korting.h"
+#include "form/computation/credits/Korting.h"
 
 // ---- Questions of the income-tax layer ----
 

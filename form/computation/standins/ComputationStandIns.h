@@ -5,9 +5,9 @@
 // object indexes already have their final order. Every class is marked as a stand-in: the
 // section's own work replaces it in place (removes it here and adds its own header).
 
-#include "Component.h"
-#include "MemberTable.h"
-#include "VerzamelInkomen.h"
+#include "form/computation/assessment/VerzamelInkomen.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/MemberTable.h"
 
 // The collective income (COverzichtVerzamelInkomen, ZQCOverzichtVerzamelInkomen) comes from
 // VerzamelInkomen.h.

@@ -1,17 +1,17 @@
-#include "Zvw.h"
+#include "form/computation/zvw/Zvw.h"
 
 #include <string>
 
-#include "Box1.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "Overzicht.h"
-#include "OverzichtRekenen.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
-#include "ZQCTxtRepl.h"
-#include "ZvwOverzicht.h"
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/computation/zvw/ZvwOverzicht.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/text/ZQCTxtRepl.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 // from other work); its questions are shown one after another, each once the one before it is
 // answered. A yes to the first question (the contribution was levied on all wages) closes it.
 
-#include "Component.h"
-#include "DisplaySequence.h"
-#include "SimpleValues.h"
-#include "Vraag.h"
+#include "runtime/blocks/DisplaySequence.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
 
 class CZvw;
 class ZQCACAangifte;

@@ -1,6 +1,6 @@
-#include "ZvwDagen.h"
+#include "form/computation/zvw/ZvwDagen.h"
 
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
 
 namespace zvw {
 

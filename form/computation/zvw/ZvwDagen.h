@@ -4,7 +4,7 @@
 // contribution (Zvw): the days insured under the AWBZ, less any military service inside that
 // period. Days follow the tax year's 30-day months (360 for the whole year).
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 namespace zvw {
 

@@ -1,16 +1,16 @@
-#include "ZvwOverzicht.h"
+#include "form/computation/zvw/ZvwOverzicht.h"
 
 #include <string>
 
-#include "Box1.h"
-#include "Overzicht.h"
-#include "OverzichtRekenen.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
-#include "ZQCTxtRepl.h"
-#include "Zvw.h"
-#include "ZvwDagen.h"
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/computation/zvw/Zvw.h"
+#include "form/computation/zvw/ZvwDagen.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/text/ZQCTxtRepl.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/values/Valuta.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // and what is left to pay or to get back after the provisional Zvw assessments. It holds no data:
 // every member is a rule.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CZvw;
 class ZQCACAangifte;

@@ -1,6 +1,6 @@
-#include "Afsluiting.h"
+#include "form/return/civil/Afsluiting.h"
 
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
 
 bool CAfsluiting::Valid() {
     return Memo([&] {

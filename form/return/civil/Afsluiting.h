@@ -4,7 +4,7 @@
 // for both returns), which applies once the return has been sent, and the statement texts
 // "aangifteTekst" of each person about joint filing.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CAfsluiting : public Component {
 public:

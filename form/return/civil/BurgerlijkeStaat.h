@@ -7,7 +7,7 @@
 // layer: the visibility rules of the screen, the order of the housemate criteria taken from
 // the pre-filled relation code, and the divorce question that a pre-filled death closes.
 
-#include "Relaties.h"
+#include "form/return/civil/Relaties.h"
 
 class CBurgerlijkeStaat : public Component {
 public:

@@ -1,6 +1,6 @@
-#include "HulpInkomenPartner.h"
+#include "form/return/civil/HulpInkomenPartner.h"
 
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
 
 // ---- CDoneComponent ----
 

@@ -6,7 +6,7 @@
 // items here; the joint threshold income of those deductions adds their total. "aftrekposten"
 // says whether and why the figures are asked; "box1" holds them.
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 // A done flag with the texts of the screen that asks it. A plain one never applies.
 class CDoneComponent : public Component {

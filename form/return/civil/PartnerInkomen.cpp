@@ -2,11 +2,11 @@
 // without income can claim: the general tax credit, of which the part that pays premiums shrinks
 // for the share of the year the partner is 65 or older, and the elderly credit.
 
-#include "EWaarde.h"
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EWaarde.h"
+#include "runtime/values/Valuta.h"
 
 EVariant ZQCACAangifte::PartnerHeeftInkomen(const EVariant&, bool, bool) {
     return EVariant(Valid() && partnerInkomenVraag(0)->Ja());

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "ModelPad.h"
-#include "Transaction.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "Box1.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "ZQCGOM.h"
+#include "form/box1/Box1.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Relaties.h"
+#include "form/return/civil/Relaties.h"
 
-#include "BurgerlijkeStaat.h"
-#include "EDatum.h"
-#include "ModelHost.h"
-#include "RegelKit.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/civil/BurgerlijkeStaat.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/values/EDatum.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 // partner is the fiscal partner for the whole year or part of it and the first and last day
 // of that period; the civil-status section decides which relation makes the fiscal partner.
 
-#include "Component.h"
-#include "PartnerVragen.h"
-#include "Perioden.h"
-#include "Vraag.h"
+#include "form/return/PartnerVragen.h"
+#include "form/return/Perioden.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
 
 class CBurgerlijkeStaat;
 class CGetrouwd;

@@ -7,8 +7,8 @@
 
 #include <initializer_list>
 
-#include "ModelPad.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // credits is given back to one of them. The figures come from the credits, the two assessment
 // overviews (with and without the deduction), the deductions and the division, read by name.
 
-#include "ModelPad.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "Verdeling.h"
+#include "form/return/division/Verdeling.h"
 
 #include <string>
 
-#include "EWaarde.h"
-#include "GOM.h"
-#include "ModelPad.h"
-#include "RegelKit.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
-#include "ZQCTxtRepl.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/text/ZQCTxtRepl.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/GOM.h"
+#include "runtime/values/EWaarde.h"
+#include "runtime/values/Valuta.h"
 
 // ---- Reading other sections ----
 

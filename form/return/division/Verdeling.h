@@ -16,9 +16,9 @@
 
 #include <string>
 
-#include "Component.h"
-#include "EVariant.h"
-#include "ModelPad.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/Component.h"
+#include "runtime/values/EVariant.h"
 
 // Where the division reads other sections: model paths from the root (modelpad::LeesVanafRoot,
 // RoepVanafRoot), the joint values through the declarant's return, a person's own values at the

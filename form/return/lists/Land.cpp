@@ -1,4 +1,4 @@
-#include "Land.h"
+#include "form/return/lists/Land.h"
 
 #include <cstring>
 #include <string>

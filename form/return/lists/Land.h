@@ -6,7 +6,7 @@
 // "D" double taxation, "B" source tax, "C", "L" and "S" the country tests of the foreign wage
 // questions, "E" read by no rule.
 
-#include "Keuze.h"
+#include "runtime/blocks/Keuze.h"
 
 extern const CKeuzeRegel landenTabel[];
 

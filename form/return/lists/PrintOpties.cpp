@@ -1,8 +1,8 @@
-#include "PrintOpties.h"
+#include "form/return/lists/PrintOpties.h"
 
 #include <cstring>
 
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
 
 namespace {
 

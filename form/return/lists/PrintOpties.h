@@ -5,7 +5,7 @@
 // declarant and of the partner, Y and Z the overview of the computation of each. The texts name
 // the persons through the text component's wording rules ("@@" references).
 
-#include "Keuze.h"
+#include "runtime/blocks/Keuze.h"
 
 class CPrintOpties : public CKeuzelijst {
 public:

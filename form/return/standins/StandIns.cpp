@@ -1,9 +1,9 @@
-#include "StandIns.h"
+#include "form/return/standins/StandIns.h"
 
-#include "Blok.h"
-#include "ModelPad.h"
-#include "ZQCGOM.h"
-#include "ZQCModelHost.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/blocks/ModelPad.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ZQCOvernemenGegevens.h"
+#include "form/return/takeover/ZQCOvernemenGegevens.h"
 
 #include <cstdlib>
 
-#include "Component.h"
-#include "GOM.h"
-#include "MessageKinds.h"
-#include "ModelHost.h"
-#include "ZQCGOM.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/Component.h"
+#include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace {
 

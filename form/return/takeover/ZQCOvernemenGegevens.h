@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "EVariant.h"
+#include "runtime/values/EVariant.h"
 
 class ZQCACAangifte;
 

@@ -1,16 +1,16 @@
-#include "ZQCTxtRepl.h"
+#include "form/return/text/ZQCTxtRepl.h"
 
 #include <cstring>
 #include <string>
 
-#include "BurgerlijkeStaat.h"
-#include "ModelHost.h"
-#include "ModelPad.h"
-#include "OverzichtAanslag.h"
-#include "Relaties.h"
-#include "TextReplacer.h"
-#include "Valuta.h"
-#include "ZQCGOM.h"
+#include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/civil/BurgerlijkeStaat.h"
+#include "form/return/civil/Relaties.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/TextReplacer.h"
+#include "runtime/values/Valuta.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // Names are used as typed. The partner's name of the texts (NaamFiPa) is never empty: without
 // one it is "uw huisgenoot". Pieces are joined by text concatenation, which drops empty pieces.
 
-#include "TxtRepl.h"
+#include "runtime/text/TxtRepl.h"
 
 class ZQCATxtRepl : public CTxtRepl {
 public:

@@ -1,4 +1,4 @@
-#include "ZQCOntvink.h"
+#include "form/return/untick/ZQCOntvink.h"
 
 #include <deque>
 #include <initializer_list>

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Ontvink.h"
+#include "runtime/model/Ontvink.h"
 
 // The concrete table, in screen order (built once, on first use; its texts live as long as the
 // program).

@@ -1,7 +1,7 @@
 // Member lists the compiler must refuse. Compiled once as it stands (it must compile: the
 // harness is sound) and once per refusal with REFUSE_<case> defined (it must not compile).
 
-#include "Component.h"
+#include "runtime/model/Component.h"
 
 class CRefusalBase : public Component {
 public:

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "ConnectionPrefs.h"
-#include "SigningFiles.h"
-#include "TestHttpsService.h"
-#include "TestPki.h"
+#include "submission/ConnectionPrefs.h"
+#include "submission/SigningFiles.h"
+#include "tests/submission/service/TestHttpsService.h"
+#include "tests/submission/service/TestPki.h"
 
 class LoopbackSubmission {
 public:

@@ -1,4 +1,4 @@
-#include "SignatureCheck.h"
+#include "tests/submission/service/SignatureCheck.h"
 
 #include <libxml/c14n.h>
 #include <libxml/parser.h>

@@ -1,4 +1,4 @@
-#include "TestHttpsService.h"
+#include "tests/submission/service/TestHttpsService.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "TestPki.h"
+#include "tests/submission/service/TestPki.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 struct KeyPair {
     std::string certFile;

@@ -1,4 +1,4 @@
-#include "TremloReplies.h"
+#include "tests/submission/service/TremloReplies.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "TestHttpsService.h"
+#include "tests/submission/service/TestHttpsService.h"
 
 struct TremloReplyFields {
     std::optional<std::string> datumTijd = "2013-03-01T10:15:30Z";
