@@ -42,7 +42,7 @@ void ZQCACAangifte::Create() {
     _partnerInkomenVraag.Create(this, "partnerInkomenVraag", 1);
     _burgerlijkeStaat.Create(this, "burgerlijkeStaat", 1);
     _hulpInkomenPartner.Create(this, "hulpInkomenPartner", 1);
-    box1.Create(this, "box1", 1);
+    maakBox1.Maak(box1, this, "box1", 1);
     _box2.Create(this, "box2", 1);
     _box3.Create(this, "box3", 1);
     _aftrek.Create(this, "aftrek", 1);

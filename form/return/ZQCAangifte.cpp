@@ -6,7 +6,7 @@
 
 void ZQCAangifte::Create() {
     overzicht.Create<ZQCOverzicht>(this, "overzicht", 1);
-    box1.Create<ZQCBox1>(this, "box1", 1);
+    maakBox1.Maak(box1, this, "box1", 1);
     _box3.Create<ZQCBox3>(this, "box3", 1);
     _aftrek.Create<ZQCAftrek>(this, "aftrek", 1);
     korting.Create<ZQCKorting>(this, "korting", 1);

@@ -152,12 +152,9 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         if (!Bool(VPersoonDone())) return false;
         ZQCACAangifte* a = Aangever();
         ZQCACAangifte* p = Partner();
-        CBox1* box1 = a->box1(0);
         // Each step: the section applies, then its flag decides.
         const auto stap = [](bool applies, auto flag) { return !applies || Bool(flag()); };
-        return stap(box1->werk(0)->Valid(), [&] { return box1->TaskDoneWerk(); }) &&
-               stap(box1->andereInkomsten(0)->Valid(), [&] { return box1->TaskDoneOverig(); }) &&
-               stap(box1->lijfrente(0)->Valid(), [&] { return box1->TaskDoneLijfrente(); }) &&
+        return a->Box1Sectie()->TakenDone() &&
                stap(a->box2(0)->Valid(), [&] { return a->box2(0)->Done(); }) &&
                stap(a->box3(0)->Valid(), [&] { return a->box3(0)->TaskDone(); }) &&
                stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->TaskDone(); }) &&
@@ -422,7 +419,7 @@ void ZQCGOM::StopFileManager(bool) {
 bool ZQCGOM::IsApplicatieSpecifiekeSchermenDone() {
     return Bool(Aangever()->onrZakenWizard(0)->Done(EVariant::NULLVariant, true)) ||
            Bool(Aangever()->schuldWizard(0)->Done(EVariant::NULLVariant, true)) ||
-           Bool(CBox1::_eigenwoningen(0)->Done(EVariant::NULLVariant, true));
+           Aangever()->Box1Sectie()->EigenWoningenDone();
 }
 
 void ZQCGOM::ResetApplicatieSpecifiekeSchermen() {

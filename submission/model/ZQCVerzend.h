@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "form/return/Secties.h"
 #include "runtime/blocks/Vraag.h"
 #include "runtime/model/Verzend.h"
 
@@ -106,7 +107,7 @@ public:
     GOM_OVERRIDE(ACTInitVerzenden);
 
     // The children of the income-tax section; the signature replaces the shared one.
-    static inline ComponentArrayOf<ZQCACVerzoek> verzoek;
+    static inline ComponentArrayOf<ZQCACVerzoek> verzoek{indexvolgorde::kVerzend};
     ComponentArrayOf<ZQCACPincodeVraag> pincodeBekendVraag;
     ComponentArrayOf<ZQCACPin> pin;
 

@@ -102,7 +102,7 @@ void ZQCAangifte::TakenResetPartner(bool alles) {
     ZQCAangifte* aangever = root->Aangever();
     ZQCPartner* partner = root->Partner();
     if (alles) {
-        ResetKinderen(partner->box1(0), {"vrijfunc", "vrijfuncCheck"});
+        ResetKinderen(partner->Box1Sectie(), {"vrijfunc", "vrijfuncCheck"});
         ZQCOvix* ovix = aangever->ovix(0);
         ovix->VoorinvullenWizardsDone(EVariant(false), true, false);
         ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);

@@ -193,7 +193,7 @@ void ZQCACAangifte::TakenResetPartner(bool alles) {
     if (!root) return;
     ZQCACAangifte* aangever = root->Aangever();
     ZQCACAangifte* partner = root->Partner();
-    Component* pBox1 = partner->box1(0);
+    Component* pBox1 = partner->Box1Sectie();
     if (alles) {
         ResetKinderen(pBox1, {"loon", "loonCheck", "pensioenCheck", "afkoopsomLijfrenteCheck",
                               "loonBuitenlandCheck", "reisAftrek", "reisAftrekCheck"});

@@ -8,7 +8,6 @@
 // holds only what the return root and the persons' returns read of it. Every class is marked as
 // a stand-in: the section's own work replaces it in place.
 
-#include "form/box1/Box1.h"
 #include "form/computation/assessment/Overzicht.h"
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
@@ -36,7 +35,7 @@ public:
     bool Valid() override;
 };
 
-// ---- Box 1: CBox1 and ZQCBox1 come from Box1.h ----
+// ---- Box 1: CBox1 and ZQCBox1 are made through ZQCACAangifte::maakBox1 (form/box1) ----
 
 // ---- Tax computation (subsystem 6) ----
 
