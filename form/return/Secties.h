@@ -7,6 +7,7 @@
 // typed view here, a base of the section's class; figures are read by model path.
 
 #include "runtime/model/Component.h"
+#include "runtime/model/Verzend.h"
 
 // Where the class-wide arrays of the return model stand among the shared components of the
 // object index (ComponentArray), so that saved indexes do not depend on the order in which the
@@ -31,3 +32,44 @@ public:
     // Each of the three task groups (work, other income, annuities) is done where it applies.
     virtual bool TakenDone() = 0;
 };
+
+// A section whose saved done flag the root's overall done state reads.
+class CTaakSectie : public Component {
+public:
+    // The section's done flag (its saved member Done, read as the rules read it).
+    virtual bool SectieDone() = 0;
+};
+
+// The credits (form/computation: CKorting).
+class CKortingSectie : public CTaakSectie {
+public:
+    // Clears the done flag (raw, without notifying): the partner reset.
+    virtual void WisDone() = 0;
+};
+
+// The assessment overviews "overzicht" and "overzichtTSZ" (form/computation: COverzicht).
+class COverzichtSectie : public CTaakSectie {
+public:
+    // The assessment owes no national-insurance premiums (the wording of the closing texts).
+    virtual bool ZonderPremieVolksverzekeringen() = 0;
+};
+
+// The health-insurance contribution (form/computation: CZvw).
+class CZvwSectie : public CTaakSectie {};
+
+// Next year's provisional assessment (form/computation: CVaJaar1).
+class CVaJaar1Sectie : public CTaakSectie {};
+
+// The send section (submission/model: ZQCACVerzend).
+class CVerzendSectie : public CVerzend {
+public:
+    // The partner signs too (memoised).
+    virtual bool HulpGezamenlijkVerzenden() = 0;
+};
+
+// The typed view of a section made from above: element 0 of its array, whose class derives
+// from the view.
+template <class View>
+View* SectieVan(const ComponentArray& array) {
+    return static_cast<View*>(array.Item(0));
+}

@@ -17,6 +17,10 @@
 #include "runtime/model/SectieMaker.h"
 
 class CBox1;
+class CKorting;
+class COverzicht;
+class CVaJaar1;
+class CZvw;
 
 class ZQCACAangifte : public CAangifte {
 public:
@@ -85,6 +89,12 @@ public:
 
     // ---- The makers of the sections above the return model (Secties.h) ----
     static constinit inline SectieMaker<CBox1> maakBox1{"box1"};
+    static constinit inline SectieMaker<CKorting> maakKorting{"korting"};
+    static constinit inline SectieMaker<COverzicht> maakOverzicht{"overzicht"};
+    static constinit inline SectieMaker<CZvw> maakZvw{"zvw"};
+    static constinit inline SectieMaker<CVaJaar1> maakVaJaar1{"vaJaar1"};
+    static constinit inline SectieMaker<COverzicht> maakOverzichtTSZ{"overzichtTSZ"};
+    static constinit inline SectieMaker<CVerzend> maakVerzend{"verzend"};
 
     CPartnerAangifteVraag* partnerAangifteVraag(unsigned short i) const {
         return _partnerAangifteVraag(i);
@@ -103,8 +113,13 @@ public:
     CBox3* box3(unsigned short i) const { return _box3(i); }
     CAftrek* aftrek(unsigned short i) const { return _aftrek(i); }
     CAfsluiting* afsluiting(unsigned short i) const { return _afsluiting(i); }
-    ZQCACVerzend* Verzend() const { return dynamic_cast<ZQCACVerzend*>(verzend(0)); }
-    CBox1Sectie* Box1Sectie() const { return static_cast<CBox1Sectie*>(box1.Item(0)); }
+    // The typed views of the sections made from above (Secties.h).
+    CVerzendSectie* Verzend() const { return dynamic_cast<CVerzendSectie*>(verzend(0)); }
+    CBox1Sectie* Box1Sectie() const { return SectieVan<CBox1Sectie>(box1); }
+    CKortingSectie* KortingSectie() const { return SectieVan<CKortingSectie>(korting); }
+    COverzichtSectie* OverzichtSectie() const { return SectieVan<COverzichtSectie>(overzicht); }
+    CZvwSectie* ZvwSectie() const { return SectieVan<CZvwSectie>(zvw); }
+    CVaJaar1Sectie* VaJaar1Sectie() const { return SectieVan<CVaJaar1Sectie>(vaJaar1); }
 
     // The order in which the return's questions are shown; filled by the concrete return.
     CDisplaySequence toonVolgorde;

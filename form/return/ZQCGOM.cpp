@@ -103,7 +103,7 @@ bool ZQCAGOM::Gezamenlijk() {
 }
 
 EVariant ZQCAGOM::VISPartnerVerzenden() {
-    ZQCACVerzend* verzend = Partner()->Verzend();
+    CVerzendSectie* verzend = Partner()->Verzend();
     return EVariant(Bool(Aangever()->GezamenlijkeAangifte()) && verzend &&
                     Bool(verzend->Akkoord()));
 }
@@ -154,6 +154,9 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         ZQCACAangifte* p = Partner();
         // Each step: the section applies, then its flag decides.
         const auto stap = [](bool applies, auto flag) { return !applies || Bool(flag()); };
+        const auto taak = [](CTaakSectie* sectie) {
+            return !sectie->Valid() || sectie->SectieDone();
+        };
         return a->Box1Sectie()->TakenDone() &&
                stap(a->box2(0)->Valid(), [&] { return a->box2(0)->Done(); }) &&
                stap(a->box3(0)->Valid(), [&] { return a->box3(0)->TaskDone(); }) &&
@@ -162,14 +165,11 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
                     [&] { return a->bijzondereSituaties(0)->TaskDone(); }) &&
                stap(a->teVerrekenenBedragen(0)->Valid(),
                     [&] { return a->teVerrekenenBedragen(0)->TaskDone(); }) &&
-               stap(a->zvw(0)->Valid(), [&] { return a->zvw(0)->Done(); }) &&
-               stap(p->zvw(0)->Valid(), [&] { return p->zvw(0)->Done(); }) &&
-               stap(a->korting(0)->Valid(), [&] { return a->korting(0)->Done(); }) &&
-               stap(p->korting(0)->Valid(), [&] { return p->korting(0)->Done(); }) &&
-               stap(a->overzicht(0)->Valid(), [&] { return a->overzicht(0)->Done(); }) &&
-               stap(p->overzicht(0)->Valid(), [&] { return p->overzicht(0)->Done(); }) &&
+               taak(a->ZvwSectie()) && taak(p->ZvwSectie()) && taak(a->KortingSectie()) &&
+               taak(p->KortingSectie()) && taak(a->OverzichtSectie()) &&
+               taak(p->OverzichtSectie()) &&
                stap(Bool(IetsTeVerdelen()), [&] { return a->verdeling(0)->Done(); }) &&
-               stap(a->vaJaar1(0)->Valid(), [&] { return a->vaJaar1(0)->Done(); });
+               taak(a->VaJaar1Sectie());
     });
 }
 

@@ -224,11 +224,11 @@ void ZQCACAangifte::TakenResetPartner(bool alles) {
     ResetKinderen(pVerrekenen, {"kansspelbelastingCheck", "teVerrekenenVerliezen", "verliezenCheck",
                                 "teVerrekenenVAT", "voorlopigeAanslagTeruggaafZQPVCheck",
                                 "voorlopigeAanslagTeruggaafZVWCheck"});
-    aangever->korting(0)->Reset();
-    partner->korting(0)->Reset();
+    aangever->KortingSectie()->Reset();
+    partner->KortingSectie()->Reset();
     aangever->verdeling(0)->Reset();
     partner->verdeling(0)->Reset();
-    partner->zvw(0)->Reset();
-    aangever->vaJaar1(0)->Reset();
-    partner->vaJaar1(0)->Reset();
+    partner->ZvwSectie()->Reset();
+    aangever->VaJaar1Sectie()->Reset();
+    partner->VaJaar1Sectie()->Reset();
 }
