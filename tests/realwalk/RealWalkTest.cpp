@@ -5,7 +5,6 @@
 // start brings every value back. The figures are those of the hand-worked households of
 // tests/endtoend/.
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,17 +16,6 @@
 namespace realwalk {
 namespace {
 
-// A step the program cannot take yet with the keyboard: the walkthrough goes on without it and
-// is reported skipped (naming the defect) at its end, unless VELMORA_REALWALK_ALL is set, so
-// that it can be run once the defect is mended.
-bool Blocked() {
-    return std::getenv("VELMORA_REALWALK_ALL") == nullptr;
-}
-constexpr const char* kSendByEnter =
-    "on the send screen, Space on the PIN signature shows a box explaining it; once Enter has "
-    "closed that box, the next Enter reaches none of the program's controls (right after the box "
-    "the toolkit has no focused window), so nothing is sent; a click on Verzenden asks whether "
-    "to go on with an incomplete return";
 constexpr const char* kPin = "97531";
 constexpr const char* kPartnerPin = "86420";
 // Where the personal data screen shows the field of the place of residence, from the top left of
@@ -241,19 +229,15 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
     Sign(kPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    const bool sent = !Blocked();
-    if (sent) {
-        loopback->Script({TremloReply()});
-        Send(1);
-        const std::vector<RecordedRequest> requests = loopback->Requests();
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
-        EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
-        EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
-        EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
-        EXPECT_EQ(BrowserLog(),
-                  "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
-    }
+    loopback->Script({TremloReply()});
+    Send(1);
+    const std::vector<RecordedRequest> requests = loopback->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
+    EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
+    EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
+    EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
+    EXPECT_EQ(BrowserLog(), "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
 
     // Quitting asks whether to keep the changes; yes keeps them. A new start opens the return
     // with every value.
@@ -275,11 +259,8 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_TRUE(Bool(Value("aangever.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
     EXPECT_FALSE(Bool(Value("HeeftFiscalePartner()")));
-    if (sent) {
-        EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
-    }
+    EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
     EXPECT_EQ(Text("aangever.verzend.handtekening.sPin1"), "");
-    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
@@ -331,21 +312,18 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     ASSERT_TRUE(Confirm("Ondertekenen door"));
     Sign(kPartnerPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    const bool sent = !Blocked();
-    if (sent) {
-        TremloReplyFields tweede;
-        tweede.berichtId = "BER-0002";
-        loopback->Script({TremloReply(), TremloReply(tweede)});
-        Send(2);
-        const std::vector<RecordedRequest> requests = loopback->Requests();
-        ASSERT_EQ(requests.size(), 2u);
-        for (const RecordedRequest& request : requests) {
-            EXPECT_TRUE(CheckSignedRequest(request.body).verified);
-            EXPECT_EQ(request.body.find(kPin), std::string::npos);
-            EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
-        }
-        EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
+    TremloReplyFields tweede;
+    tweede.berichtId = "BER-0002";
+    loopback->Script({TremloReply(), TremloReply(tweede)});
+    Send(2);
+    const std::vector<RecordedRequest> requests = loopback->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const RecordedRequest& request : requests) {
+        EXPECT_TRUE(CheckSignedRequest(request.body).verified);
+        EXPECT_EQ(request.body.find(kPin), std::string::npos);
+        EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
     }
+    EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
 
     const std::vector<std::string> asked = QuitAnsweringYes();
     EXPECT_FALSE(asked.empty());
@@ -359,10 +337,7 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
               40000.0);
     EXPECT_TRUE(Bool(Value("partner.bDone")));
-    if (sent) {
-        EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
-    }
-    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
+    EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
 }
 
 // A new return: the personal data typed on the first screen open the sections that follow them
