@@ -5,6 +5,8 @@
 // start brings every value back. The figures are those of the hand-worked households of
 // tests/endtoend/.
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,14 @@ std::string Amount(const std::string& text, const std::string& label) {
     const size_t space = line.find_last_of(' ', end);
     return line.substr(space == std::string::npos ? 0 : space + 1,
                        end - (space == std::string::npos ? 0 : space + 1) + 1);
+}
+
+// Every occurrence of what replaced by with.
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    if (what.empty()) return;
+    for (size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
 }
 
 struct Figure {
@@ -204,6 +214,15 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
                            {"Min: ingehouden loonheffing", "12.000"},
                            {"Terug te krijgen", "539"}});
 
+    // The overview of the computation (the second option) shows the brackets: 369 in the first
+    // and 2,577 in the third.
+    const auto overview = PrintToFile(2, "overzicht");
+    ASSERT_TRUE(overview) << "no printout";
+    ExpectFigures(*overview, {{"Eerste schijf", "369"},
+                              {"Derde schijf", "2.577"},
+                              {"Belasting over box 1", "4.557"},
+                              {"Terug te krijgen", "539"}});
+
     // Back to the wage (Alt+Left, Vorige); Tab from the employer into the wage selects its text,
     // and 30,000 typed over it gives 10,907 tax and premiums, less the same credits and 12,000
     // withheld: 4,737 back.
@@ -245,6 +264,9 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_FALSE(asked.empty());
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    // The printout of the whole return (the first option once the personal data are done).
+    const auto whole = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(whole) << "no printout";
     EXPECT_EQ(QuitAnsweringYes().size(), 1u);  // only the closing question: nothing changed
 
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -259,8 +281,27 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_TRUE(Bool(Value("aangever.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
     EXPECT_FALSE(Bool(Value("HeeftFiscalePartner()")));
+    // The send status is saved: sent, with its time, the signing address and the digest.
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(true));
     EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
+    EXPECT_EQ(Text("aangever.verzend.cVerzendType"), "U");
+    EXPECT_EQ(Text("aangever.verzend.sUrl"),
+              "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001");
+    const std::string tijd = Text("aangever.verzend.sVerzendTijdstip");
+    EXPECT_EQ(tijd.size(), 19u) << tijd;
+    const std::string kenmerk = Text("aangever.verzend.Kenmerk()");
+    EXPECT_EQ(kenmerk, Text("aangever.verzend.sDigest").substr(0, 8));
     EXPECT_EQ(Text("aangever.verzend.handtekening.sPin1"), "");
+    // The printed return, with the send time and the reference (which differ per run) as
+    // placeholders, is the expected text (VELMORA_UPDATE_EXPECTED=1 rewrites it).
+    std::string printed = *whole;
+    EXPECT_EQ(printed.find(kPin), std::string::npos);
+    ReplaceAll(printed, tijd, "<TIJDSTIP>");
+    ReplaceAll(printed, kenmerk, "<KENMERK>");
+    const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / "aangifte-aangever.txt";
+    if (std::getenv("VELMORA_UPDATE_EXPECTED"))
+        std::ofstream(expected, std::ios::binary) << printed;
+    EXPECT_EQ(printed, ReadText(expected));
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
@@ -274,15 +315,34 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     ASSERT_TRUE(Confirm("Gegevens van uw partner"));
     TypeTab("A. de Vries-Bakker");
     TypeTab("123456782");
+    // A date that does not exist is refused with a word and the field keeps the focus, with the
+    // refused text to correct: selected (Home, Shift+End) and typed over.
+    TypeTab("31021962");
+    const auto noDate = AwaitPopup(10s);
+    EXPECT_EQ(noDate.second, "Fout!") << "31-02 is not refused";
+    if (noDate.first) {
+        Press(Key::kReturn);
+        AwaitGone(noDate.first);
+    }
+    Press(Key::kHome);
+    Press(Key::kEnd, xdrive::kShift);
     TypeTab("20051962");
     AnswerNo();       // no letter with an account number
     AnswerYes();      // the partner files a return
     AnswerYes();      // jointly
     AnswerNo(false);  // no other account
     ASSERT_TRUE(Confirm("Werk en woning"));
-    // The household had a wage; it was the declarant's (the partner had no income).
-    x.Press(Key::kSpace);
-    Tab();
+    // The household had a wage; the household's tick alone is refused (whose wage was it?) and
+    // the focus goes to the declarant's tick: it was the declarant's (the partner had no income).
+    Press(Key::kSpace);
+    Press(Key::kReturn);
+    const auto whose = AwaitPopup(10s);
+    EXPECT_NE(whose.first, 0u) << "the household's tick alone is not refused";
+    if (whose.first) {
+        Press(Key::kReturn);
+        AwaitGone(whose.first);
+    }
+    EXPECT_NE(Title().find("Werk en woning"), std::string::npos) << Title();
     Press(Key::kSpace);
     ASSERT_TRUE(Confirm("Loon en uitkeringen"));
     TypeWage("Bakkerij Jansen", "40000", "9000", "1611");
