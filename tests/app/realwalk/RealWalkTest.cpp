@@ -279,6 +279,7 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_EQ(Double(Value(row + "wLoonheffing")), 12000.0);
     EXPECT_EQ(Double(Value(row + "wArbeidskorting")), 1611.0);
     EXPECT_TRUE(Bool(Value("aangever.bDone")));
+    EXPECT_TRUE(Bool(Value("aangever.persoon.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
     EXPECT_FALSE(Bool(Value("HeeftFiscalePartner()")));
     // The send status is saved: sent, with its time, the signing address and the digest.
