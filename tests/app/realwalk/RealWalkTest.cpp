@@ -361,6 +361,13 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     const auto partner = PrintToFile(3, "berekening-partner");
     ASSERT_TRUE(partner) << "no printout";
     ExpectFigures(*partner, {{"Min: heffingskortingen", "2.033"}, {"Terug te krijgen", "2.033"}});
+    // The declarant's whole return names the fiscal partner; the partner's is the partner's own.
+    EXPECT_NE(declarant->find("A. de Vries-Bakker"), std::string::npos) << *declarant;
+    EXPECT_NE(declarant->find("Bakkerij Jansen"), std::string::npos) << *declarant;
+    EXPECT_NE(partner->find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
+              std::string::npos)
+        << *partner;
+    EXPECT_EQ(partner->find("Bakkerij Jansen"), std::string::npos) << *partner;
 
     // The tax credits ask about a child under 12 on their screen's first field: no.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
@@ -385,6 +392,11 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
         EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
     }
     EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
+    // The browser is sent to the page where both sign, naming both messages.
+    EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
+    EXPECT_EQ(BrowserLog(),
+              "https://ondertekenen.korvandel.example/teken"
+              "?berichtID=BER-0001&bericht2ID=BER-0002\n");
 
     const std::vector<std::string> asked = QuitAnsweringYes();
     EXPECT_FALSE(asked.empty());
@@ -399,6 +411,11 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
               40000.0);
     EXPECT_TRUE(Bool(Value("partner.bDone")));
     EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
+    // Each return was sent with a digest of its own.
+    const std::string digest = Text("aangever.verzend.sDigest");
+    EXPECT_EQ(digest.size(), 28u);
+    EXPECT_EQ(Text("partner.verzend.sDigest").size(), 28u);
+    EXPECT_NE(Text("partner.verzend.sDigest"), digest);
 }
 
 // A new return: the personal data typed on the first screen open the sections that follow them
