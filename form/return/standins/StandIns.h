@@ -9,6 +9,8 @@
 // a stand-in: the section's own work replaces it in place.
 
 #include "form/box1/Box1.h"
+#include "form/box23/Box2.h"
+#include "form/box23/Box3.h"
 #include "form/computation/assessment/Overzicht.h"
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
@@ -68,30 +70,7 @@ public:
 // Stand-in for the income-tax deductions.
 class ZQCAftrek : public CAftrek {};
 
-// ---- Boxes 2 and 3 (subsystem 10) ----
-
-// Stand-in for the shared box 2 section.
-class CBox2 : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox2, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-
-// Stand-in for the shared box 3 section.
-class CBox3 : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox3, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax box 3.
-class ZQCBox3 : public CBox3 {};
+// ---- Boxes 2 and 3: CBox2 comes from Box2.h, CBox3 and ZQCBox3 from Box3.h ----
 
 // ---- Wizards (subsystem 11) ----
 
