@@ -27,9 +27,8 @@ void CBlokAandeel::InitData() {
 // ---- The benefit ----
 
 EVariant CVoordeelUitAB::RegVoordMinKosten(const EVariant&, bool, bool) {
-    return Memo([&] {
-        return Valid() ? RegulierVoordeel() - RegulierKosten() : kit::LeegBedrag();
-    });
+    return Memo(
+        [&] { return Valid() ? RegulierVoordeel() - RegulierKosten() : kit::LeegBedrag(); });
 }
 
 EVariant CVoordeelUitAB::VervrVoordUitAB(const EVariant&, bool, bool) {
@@ -37,15 +36,12 @@ EVariant CVoordeelUitAB::VervrVoordUitAB(const EVariant&, bool, bool) {
 }
 
 EVariant CVoordeelUitAB::Totaal(const EVariant&, bool, bool) {
-    return Memo([&] {
-        return Valid() ? RegVoordMinKosten() + VervrVoordUitAB() : kit::LeegBedrag();
-    });
+    return Memo(
+        [&] { return Valid() ? RegVoordMinKosten() + VervrVoordUitAB() : kit::LeegBedrag(); });
 }
 
 EVariant CVoordeelUitAB::ERRRegelOK(const EVariant&, bool, bool) {
-    return Memo([&] {
-        return Valid() && VerkoopPrijs().IsNil() == AankoopPrijs().IsNil();
-    });
+    return Memo([&] { return Valid() && VerkoopPrijs().IsNil() == AankoopPrijs().IsNil(); });
 }
 
 // ---- The substantial interest ----
@@ -74,9 +70,8 @@ EVariant CAanmBelang::HeeftAandelen(const EVariant&, bool, bool) {
 }
 
 EVariant CAanmBelang::AandelenNietOK(const EVariant&, bool, bool) {
-    return Memo([&] {
-        return Valid() && !voordeelUitAB(0)->Totaal().IsNil() && aandeel(0)->IsLeeg();
-    });
+    return Memo(
+        [&] { return Valid() && !voordeelUitAB(0)->Totaal().IsNil() && aandeel(0)->IsLeeg(); });
 }
 
 EVariant CAanmBelang::ERRVoordeelUitABOntvinkt(const EVariant&, bool, bool) {
@@ -103,9 +98,8 @@ void CBox2::ResetDataHook() {
 }
 
 EVariant CBox2::Totaal(const EVariant&, bool, bool) {
-    return Memo([&] {
-        return Valid() ? aanmBelang(0)->voordeelUitAB(0)->Totaal() : kit::LeegBedrag();
-    });
+    return Memo(
+        [&] { return Valid() ? aanmBelang(0)->voordeelUitAB(0)->Totaal() : kit::LeegBedrag(); });
 }
 
 EVariant CBox2::VoordeelAB(const EVariant&, bool, bool) {

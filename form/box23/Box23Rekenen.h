@@ -42,9 +42,9 @@ bool SaldoBinnenGrens(const EVariant& saldo, const EVariant& grens);
 
 // The answers that decide the partner's allowance when the partners do not file jointly.
 struct PartnerAntwoorden {
-    bool hoogVraagGeldt = false;  // the upper-income question applies
-    bool laagJa = false;          // the lower-income question is answered yes
-    bool laagNee = false;         // the lower-income question is answered no
+    bool hoogVraagGeldt = false;   // the upper-income question applies
+    bool laagJa = false;           // the lower-income question is answered yes
+    bool laagNee = false;          // the lower-income question is answered no
     bool inkomenVraagNee = false;  // the shared question "had the partner income" is no
 };
 // Empty while nothing is known yet, else full, half or 0.

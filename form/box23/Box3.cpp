@@ -290,7 +290,7 @@ EVariant CBox3::HulpHuurbeschermingstabel(EVariant woz, EVariant huur) {
 }
 
 EVariant CBox3::HulpWozReductieHuurbeschermingOfVerpachting(EVariant woz, EVariant huur,
-                                                           bool vast) {
+                                                            bool vast) {
     const Huurtabel t = Tabel();
     return box23::WozReductieHuur(woz, huur, vast, t.bounds, t.factors, t.factors[5]);
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box2.h"
+#include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
@@ -78,7 +78,8 @@ EVariant CBox3Overig::Totaal(const EVariant&, bool, bool) {
 
 EVariant CBox3Overig::BDRVrijstelling(const EVariant&, bool, bool) {
     if (!Valid()) return kit::LeegBedrag();
-    return EVariant(HeleJaarFiPa() ? theValuta->CashExemptionPartner() : theValuta->CashExemption());
+    return EVariant(HeleJaarFiPa() ? theValuta->CashExemptionPartner()
+                                   : theValuta->CashExemption());
 }
 
 EVariant CBox3Overig::TXTHebbenUenNaamFiPaSamen(const EVariant&, bool, bool) {
@@ -220,7 +221,8 @@ void ZQCRegelB3SchuldSpec::evtAfterSetValue(MemberFn member) {
 
 void ZQCRegelB3RekeningWaarde::evtAfterSetValue(MemberFn member) {
     CRegelB3RekeningWaarde::evtAfterSetValue(member);
-    if (Valid() && Bedrag_CMP(member)) static_cast<ZQCRegelB3SchuldSpec*>(Base())->ResetVooringevuld();
+    if (Valid() && Bedrag_CMP(member))
+        static_cast<ZQCRegelB3SchuldSpec*>(Base())->ResetVooringevuld();
 }
 
 EVariant ZQCRegelB3SchuldSpec::VISLetOpGezamenlijkeSchuld(const EVariant&, bool, bool) {

@@ -63,12 +63,11 @@ EVariant CBlokB3Rekening::Totaal(const EVariant&, bool, bool) {
 }
 
 int CBlokB3Rekening::VulOVIXZichtbareRegels() {
-    const EVariant opgeslagen = AantalZichtbareRegels(EVariant::NULLVariant, true);
-    const int voor = opgeslagen.IsNil() ? 0 : opgeslagen.num();
-    const int na = box23::VolgendAantalZichtbaar(box23::BegrensdAantal(opgeslagen,
-                                                                       MaxAantalRegels()),
-                                                 MaxAantalRegels());
-    AantalZichtbareRegels(EVariant(na), true, false);
+    // The stored count is not trusted: it is taken within the block's rows first.
+    const int voor = box23::BegrensdAantal(AantalZichtbareRegels(EVariant::NULLVariant, true),
+                                           MaxAantalRegels());
+    AantalZichtbareRegels(EVariant(box23::VolgendAantalZichtbaar(voor, MaxAantalRegels())), true,
+                          false);
     return voor;
 }
 

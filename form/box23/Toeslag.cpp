@@ -42,8 +42,9 @@ ZQCACAangifte* Partner() {
 
 // Box-1 income from work and home with the exempt income of officials, 0 when empty.
 EVariant InkomenBox1(ZQCACAangifte* aangifte) {
-    auto* box1 = aangifte ? dynamic_cast<ZQCOverzichtBox1*>(aangifte->overzicht(0)->overzichtBox1(0))
-                          : nullptr;
+    auto* box1 = aangifte
+                     ? dynamic_cast<ZQCOverzichtBox1*>(aangifte->overzicht(0)->overzichtBox1(0))
+                     : nullptr;
     const EVariant inkomen = box1 ? box1->InkomstenUitWerkEnWoningVrijFunc() : EVariant();
     return inkomen.IsNil() ? EVariant(0) : inkomen;
 }

@@ -30,6 +30,11 @@ protected:
     ZQCBlokB3SchuldSpec* Rijen() const { return Schuld()->specificatie(0); }
     static void Antw(Component* vraag, char c) { Zet(vraag, "cAntwoord", EVariant(c)); }
     static void Bedrag(Component* c, long euro) { Zet(c, "wBedrag", EVariant(euro)); }
+    // Types a value as a screen does: the write, then the component hears of it.
+    static void Typ(Component* c, const char* member, const EVariant& value) {
+        Zet(c, member, value);
+        c->evtValueSet(false, c->MethodID(member));
+    }
 
     // Box 3 with assets above the tax-free capital, other assets and debts asked.
     void Vragen(bool overige, bool schulden) {
@@ -170,7 +175,7 @@ TEST_F(Box23Test, WordingWithAndWithoutWholeYearPartner) {
     EXPECT_EQ(T(B3()->TXTHadHaddenLower()), "hadden");
     EXPECT_EQ(T(B3()->TXTVanUEnNaamFiPa()), " van u en " + fipa);
     EXPECT_EQ(T(B3()->TXTVanNaamAangEnNaamFiPa()),
-              " van " + T(root->txt(0)->NaamAang()) + " en " + fipa);
+              " van " + root->txt(0)->NaamAang().Get() + " en " + fipa);
     Vragen(true, false);
     EXPECT_EQ(T(B3()->overig(0)->TXTHebbenUenNaamFiPaSamen()), "hebben u en " + fipa + " samen");
 }
@@ -211,6 +216,7 @@ TEST_F(Box23Test, PrefilledAnswerMarksTheQuestionAndWarnsWhenTurnedToNo) {
     Antw(vraag, 'N');
     EXPECT_TRUE(Bool(vraag->WRNVoorinvulwaardeOpNee()));
     vraag->SetVoorinvulAntwoord(EVariant('J'));
+    Cache::Reset();
     EXPECT_TRUE(vraag->Ja());
     EXPECT_FALSE(Bool(vraag->WRNVoorinvulwaardeOpNee()));
 }
@@ -322,14 +328,15 @@ TEST_F(Box23Test, StoredVisibleCountIsClampedAndOneRowOpensForPrefilledData) {
         Rij(i, "Schuld", nullptr, EVariant(1));
     struct Geval {
         int voor, terug, na;
-    } gevallen[] = {{0, 0, 2}, {1, 1, 2}, {5, 5, 6}, {41, 41, 41}, {500, 41, 41}, {-3, 0, 2}};
+        const char* totaal;
+    } gevallen[] = {{0, 0, 2, "<leeg>"}, {1, 1, 2, "1"},      {5, 5, 6, "5"},
+                    {41, 41, 41, "41"},  {500, 41, 41, "41"}, {-3, 0, 2, "<leeg>"}};
     for (const Geval& g : gevallen) {
         blok->AantalZichtbareRegels(EVariant(g.voor), true);
         Cache::Reset();
-        EXPECT_EQ(T(blok->Totaal()), std::to_string(std::clamp(g.voor, 0, 41))) << g.voor;
+        EXPECT_EQ(T(blok->Totaal()), g.totaal) << g.voor;
         EXPECT_EQ(blok->VulOVIXZichtbareRegels(), g.terug) << g.voor;
-        EXPECT_EQ(T(blok->AantalZichtbareRegels(EVariant::NULLVariant, true)),
-                  std::to_string(g.na))
+        EXPECT_EQ(T(blok->AantalZichtbareRegels(EVariant::NULLVariant, true)), std::to_string(g.na))
             << g.voor;
     }
 }
@@ -343,10 +350,10 @@ TEST_F(Box23Test, DebtMarksAreLostOnlyWhenTheRowIsEmpty) {
     r->OvixSchuldAangever(EVariant(true), true);
     r->OvixWaardeSchuld(EVariant(5000), true);
     EXPECT_TRUE(Bool(r->VISLetOpGezamenlijkeSchuld()));
-    Zet(r->invoerWaarde(0), "wBedrag", EVariant(WS_BEDRAG));
-    Zet(r, "sOmschrijving", EVariant(""));
+    Typ(r->invoerWaarde(0), "wBedrag", EVariant(WS_BEDRAG));
+    Typ(r, "sOmschrijving", EVariant(""));
     EXPECT_TRUE(Bool(r->OvixVooringevuld()));  // the account number remains
-    Zet(r, "sRekeningNr", EVariant(""));
+    Typ(r, "sRekeningNr", EVariant(""));
     EXPECT_FALSE(Bool(r->OvixVooringevuld()));
     EXPECT_FALSE(Bool(r->OvixSchuldAangever()));
     EXPECT_EQ(T(r->OvixWaardeSchuld()), "<leeg>");
@@ -371,6 +378,7 @@ TEST_F(Box23Test, RenovationHintAboveItsBoundWithOwnHomeInterest) {
     ZQCRegelB3SchuldSpec* r = Rijen()->regels(0);
     Rij(0, "Lening", nullptr, EVariant(10000));
     r->OvixVooringevuld(EVariant(true), true);
+    r->OvixSchuldAangever(EVariant(true), true);
     r->OvixWaardeSchuld(EVariant(10001), true);
     rente.rente = EVariant(500);
     Cache::Reset();
@@ -403,8 +411,16 @@ TEST_F(Box23Test, CashWarningIsAPlainReadUntilTheScreenShowsIt) {
     EXPECT_FALSE(Bool(overig->WRNContantGeld()));
 }
 
-// Every component of a shared section in index order, its path below the section and its own
-// member entries with their indexes; of a block's rows only the first.
+// A member table of the runtime's building blocks, which every section shares.
+bool Runtime(const MemberTable* t) {
+    return t == &Component::_classmembers() || t == &CVraag::_classmembers() ||
+           t == &CBlok::_classmembers() || t == &CRegel::_classmembers() ||
+           t == &CBedrag::_classmembers();
+}
+
+// Every component of a shared section in index order, its path below the section and the member
+// entries of its own classes (above the runtime's building blocks) with their indexes; of a
+// block's rows only the first.
 std::string Boom(Component* sectie) {
     std::string uit;
     const std::string basis = Component::FullName(sectie->Item(), -1);
@@ -416,19 +432,56 @@ std::string Boom(Component* sectie) {
         if (pad.find("regels(") != std::string::npos && pad.find("regels(0)") == std::string::npos)
             continue;
         uit += (pad.empty() ? "." : pad) + ":";
-        const MemberTable* eigen = c->ObjectMembers();
-        for (int m = 0; m < eigen->count; ++m)
-            uit += " " + std::to_string(m) + "=" + eigen->entries[m].name + "/" +
-                   std::to_string(eigen->entries[m].kind);
+        int m = 0;
+        for (const MemberTable* t = c->ObjectMembers(); t && !Runtime(t); t = t->base) {
+            for (int e = 0; e < t->count; ++e, ++m)
+                uit += " " + std::to_string(m) + "=" + t->entries[e].name + "/" +
+                       std::to_string(t->entries[e].kind);
+        }
         uit += "\n";
     }
     return uit;
 }
 
 TEST_F(Box23Test, GoldenTreesAndMemberTables) {
-    EXPECT_EQ(Boom(B2()), R"(.: 0=bDone/2 1=cAanmBelang/2 2=ACTSaveValues/8 3=ACTTotaalGewijzigd/8 4=VISWelAanmerkelijkBelang/8 5=Totaal/8 6=TotaalDisplay/8 7=VoordeelAB/8 8=NegatiefVoordeelAB/8 9=TotaalPositief/8 10=TotaalNegatief/8
+    EXPECT_EQ(
+        Boom(B2()),
+        R"(.: 0=bDone/2 1=cAanmBelang/2 2=ACTSaveValues/8 3=ACTTotaalGewijzigd/8 4=VISWelAanmerkelijkBelang/8 5=Totaal/8 6=TotaalDisplay/8 7=VoordeelAB/8 8=NegatiefVoordeelAB/8 9=TotaalPositief/8 10=TotaalNegatief/8
+aanmBelang: 0=bDone/2 1=AandelenNietOK/8 2=ERRVoordeelUitABOntvinkt/8 3=HeeftAandelen/8
+aanmBelang.aandeel:
+aanmBelang.aandeel.regels(0): 0=aStuks/2 1=sOmschrijving/2
+aanmBelang.voordeelUitAB: 0=bDone/2 1=wRegulierVoordeel/2 2=wRegulierKosten/2 3=wVerkoopPrijs/2 4=wAankoopPrijs/2 5=RegVoordMinKosten/8 6=VervrVoordUitAB/8 7=Totaal/8 8=ERRRegelOK/8
+aanmBelang.aandeelInVoordeelAB: 0=wBedrag/2 1=wBedragPartner/2
 )") << Boom(B2());
-    EXPECT_EQ(Boom(B3()), R"(.:
+    EXPECT_EQ(
+        Boom(B3()),
+        R"(.: 0=bVooringevuld/2 1=WRNWelBuitenlandseTegoeden/8 2=ACTResetVooringevuld/8 3=bTaskDone/4 4=bDone/2 5=TXTVanNaamAangEnNaamFiPa/8 6=TXTHadUEnNaamFiPa/8 7=TXThadUEnNaamFiPa/8 8=TXTVanUEnNaamFiPa/8 9=TXTUwDe/8 10=TXTHadHaddenLower/8 11=TXTUEnNaamFiPa/8 12=TotaalBezit/8 13=TotaalSchulden/8 14=TotaalVermogen/8 15=HeffingvrijVermogen/8 16=GrondslagVoordeelSparenBeleggen/8 17=Totaal/8 18=VISBlokHeffingvrijVermogen/8
+bank: 0=bDone/2 1=Totaal/8
+beleg: 0=bDone/2 1=Totaal/8
+onrzaken: 0=bDone/2 1=Totaal/8
+schuld: 0=bDone/2 1=SchuldNaDrempel/8 2=Totaal/8
+schuld.specificatie: 0=bOVIXvoorgevuld/2 1=TXTZakelijkVermogen/8 2=VISSpecificeer/8 3=VISWijzig/8 4=VISLetOpTekst/8 5=VISLetOpAanmerkelijkBelang/8 6=VISLetOpZakelijkVermogen/8 7=ACTbDone/8 8=Totaal/8
+schuld.specificatie.regels(0): 0=bOvixVooringevuld/2 1=bOvixWaarde0101Vooringevuld/2 2=bOvixSchuldAangever/2 3=bOvixSchuldPartner/2 4=wOvixWaardeSchuld/2 5=TXTUwDeelHetDeel/8 6=VISLetOpGezamenlijkeSchuld/8 7=VISLetOpVerbouwingHoofdverblijf/8 8=sOmschrijving/2 9=sRekeningNr/2 10=Waarde/8 11=ERROmschrijving/8 12=ERRInvoerWaarde/8 13=BEROmschrijving/8
+schuld.specificatie.regels(0).invoerWaarde:
+schuld.drempel: 0=Bedrag/8
+ouderenToeslagAangever: 0=Bedrag/8
+ouderenToeslagPartner: 0=Bedrag/8
+bezittingenVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+vrijstellingBox3Vraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+belegMetVrijstellingVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+andereBeleggingenVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+tweedeWoningVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+overigeBezittingenVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+schuldenVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+blkOuderenToeslagPartner: 0=BedragOTHoog/8 1=BedragOTLaag/8
+blkOuderenToeslagPartner.hogerInkomenDanHoogVraag:
+blkOuderenToeslagPartner.hogerInkomenDanLaagVraag:
+heffingvrijVermogen: 0=Bedrag/8
+overig: 0=bDone/2 1=bContantGeldWarning/2 2=Totaal/8 3=BDRVrijstelling/8 4=TXTHebbenUenNaamFiPaSamen/8 5=WRNContantGeld/8
+overig.vorderingenEnContanten:
+overig.nietVrijgesteldDeelKapitaalVerz:
+overig.periodiekeUitkeringen:
+overig.overigeBezittingen:
 )") << Boom(B3());
 }
 

@@ -50,10 +50,10 @@ TEST(Box3Rekenen, DebtThresholdForBothHouseholds) {
         EVariant schulden, drempel;
         const char *onder, *na;
     } gevallen[] = {
-        {B(10000), B(2900), "2900", "7100"},  {B(10000), B(5800), "5800", "4200"},
-        {B(2000), B(2900), "2000", "0"},      {B(2900), B(2900), "2900", "0"},
-        {B(2901), B(2900), "2900", "1"},      {B(5800), B(5800), "5800", "0"},
-        {E(), B(2900), "<leeg>", "<leeg>"},   {B(0), B(2900), "0", "0"},
+        {B(10000), B(2900), "2900", "7100"}, {B(10000), B(5800), "5800", "4200"},
+        {B(2000), B(2900), "2000", "0"},     {B(2900), B(2900), "2900", "0"},
+        {B(2901), B(2900), "2900", "1"},     {B(5800), B(5800), "5800", "0"},
+        {E(), B(2900), "<leeg>", "<leeg>"},  {B(0), B(2900), "0", "0"},
     };
     for (const Geval& g : gevallen) {
         const EVariant onder = DrempelBedrag(g.schulden, g.drempel);
@@ -136,8 +136,8 @@ TEST(Box3Rekenen, VisibleRowsAreClampedAndOpenedOneAtATime) {
         EVariant opgeslagen;
         int begrensd, volgend;
     } gevallen[] = {
-        {EVariant(WS_GETAL), 0, 2}, {EVariant(0), 0, 2},     {EVariant(1), 1, 2},
-        {EVariant(5), 5, 6},        {EVariant(40), 40, 41},  {EVariant(41), 41, 41},
+        {EVariant(WS_GETAL), 0, 2}, {EVariant(0), 0, 2},    {EVariant(1), 1, 2},
+        {EVariant(5), 5, 6},        {EVariant(40), 40, 41}, {EVariant(41), 41, 41},
         {EVariant(500), 41, 41},    {EVariant(-7), 0, 2},
     };
     for (const Geval& g : gevallen) {
