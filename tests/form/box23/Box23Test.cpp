@@ -155,6 +155,34 @@ TEST_F(Box23Test, JointReturnOfTwoElderlyPartnersDoublesEverything) {
     EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "42278");
 }
 
+TEST_F(Box23Test, ElderlyPartnerOutsideThisReturnIsAskedForTheIncome) {
+    Huishouden(true);
+    Antw(A()->partnerAangifteVraag(0), 'N');  // the partner does not file
+    Antw(A()->partnerInkomenVraag(0), 'J');
+    Geboren(P(), 1, 6, 1944);
+    Vragen(true, false);
+    Overig(100000);
+    CBlkOuderenToeslagPartner* blok = B3()->blkOuderenToeslagPartner(0);
+    ASSERT_TRUE(blok->Valid());
+    EXPECT_EQ(T(blok->BedragOTHoog()), "19895");
+    EXPECT_EQ(T(blok->BedragOTLaag()), "14302");
+    EXPECT_FALSE(blok->Beantwoord());
+    EXPECT_FALSE(blok->hogerInkomenDanLaagVraag(0)->Valid());
+    struct Geval {
+        char hoog, laag, inkomen;
+        const char* toeslag;
+    } gevallen[] = {{' ', ' ', 'J', "0"},     {'J', ' ', 'J', "0"},     {'N', 'N', 'J', "27984"},
+                    {'N', 'J', 'J', "13992"}, {'J', ' ', 'N', "27984"}, {'N', 'J', 'N', "27984"}};
+    for (const Geval& g : gevallen) {
+        Antw(blok->hogerInkomenDanHoogVraag(0), g.hoog);
+        Antw(blok->hogerInkomenDanLaagVraag(0), g.laag);
+        Antw(A()->partnerInkomenVraag(0), g.inkomen);
+        EXPECT_EQ(T(B3()->ouderenToeslagPartner(0)->Bedrag()), g.toeslag)
+            << g.hoog << g.laag << g.inkomen;
+    }
+    EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "70262");  // 42278 + 27984
+}
+
 TEST_F(Box23Test, WordingWithAndWithoutWholeYearPartner) {
     Alleen();
     EXPECT_EQ(T(B3()->TXTHadUEnNaamFiPa()), "Had u");
@@ -219,6 +247,19 @@ TEST_F(Box23Test, PrefilledAnswerMarksTheQuestionAndWarnsWhenTurnedToNo) {
     Cache::Reset();
     EXPECT_TRUE(vraag->Ja());
     EXPECT_FALSE(Bool(vraag->WRNVoorinvulwaardeOpNee()));
+}
+
+TEST_F(Box23Test, PrefilledTotalsAnswerOnlyYes) {
+    Alleen();
+    B3()->ACT_VI_BEZIT_VragenVoorinvullen(false, false);  // no pre-filled totals: nothing
+    EXPECT_FALSE(Bool(B3()->Vooringevuld()));
+    EXPECT_FALSE(B3()->bezittingenVraag(0)->Beantwoord());
+    B3()->ACT_VI_BEZIT_VragenVoorinvullen(true, true);  // foreign accounts and other investments
+    Cache::Reset();
+    EXPECT_TRUE(Bool(B3()->Vooringevuld()));
+    EXPECT_TRUE(B3()->bezittingenVraag(0)->Ja());
+    EXPECT_FALSE(Bool(B3()->vrijstellingBox3Vraag(0)->Vooringevuld()));
+    EXPECT_EQ(T(B3()->andereBeleggingenVraag(0)->Antwoord(EVariant::NULLVariant, true)), "J");
 }
 
 TEST_F(Box23Test, Box2SignsChecksAndTheLossExample) {
