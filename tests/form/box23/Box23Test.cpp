@@ -155,10 +155,11 @@ TEST_F(Box23Test, JointReturnOfTwoElderlyPartnersDoublesEverything) {
     EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "42278");
 }
 
-TEST_F(Box23Test, ElderlyPartnerOutsideThisReturnIsAskedForTheIncome) {
+TEST_F(Box23Test, ElderlyPartnerWhoFilesSeparatelyIsAskedForTheIncome) {
     Huishouden(true);
-    Antw(A()->partnerAangifteVraag(0), 'N');  // the partner does not file
-    Antw(A()->partnerInkomenVraag(0), 'J');
+    Antw(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
+    Antw(A()->partnerAangifteVraag(0), 'J');
+    Antw(A()->gezamenlijkeAangifteVraag(0), 'N');
     Geboren(P(), 1, 6, 1944);
     Vragen(true, false);
     Overig(100000);
@@ -169,18 +170,28 @@ TEST_F(Box23Test, ElderlyPartnerOutsideThisReturnIsAskedForTheIncome) {
     EXPECT_FALSE(blok->Beantwoord());
     EXPECT_FALSE(blok->hogerInkomenDanLaagVraag(0)->Valid());
     struct Geval {
-        char hoog, laag, inkomen;
+        char hoog, laag;
         const char* toeslag;
-    } gevallen[] = {{' ', ' ', 'J', "0"},     {'J', ' ', 'J', "0"},     {'N', 'N', 'J', "27984"},
-                    {'N', 'J', 'J', "13992"}, {'J', ' ', 'N', "27984"}, {'N', 'J', 'N', "27984"}};
+    } gevallen[] = {{' ', ' ', "0"}, {'J', ' ', "0"}, {'N', 'N', "27984"}, {'N', 'J', "13992"}};
     for (const Geval& g : gevallen) {
         Antw(blok->hogerInkomenDanHoogVraag(0), g.hoog);
         Antw(blok->hogerInkomenDanLaagVraag(0), g.laag);
-        Antw(A()->partnerInkomenVraag(0), g.inkomen);
-        EXPECT_EQ(T(B3()->ouderenToeslagPartner(0)->Bedrag()), g.toeslag)
-            << g.hoog << g.laag << g.inkomen;
+        EXPECT_EQ(T(B3()->ouderenToeslagPartner(0)->Bedrag()), g.toeslag) << g.hoog << g.laag;
     }
-    EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "70262");  // 42278 + 27984
+    EXPECT_TRUE(blok->Beantwoord());
+    EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "56270");  // 42278 + 13992
+}
+
+TEST_F(Box23Test, ElderlyPartnerWithoutIncomeGetsTheFullAllowance) {
+    Huishouden(true);
+    Antw(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
+    Antw(A()->partnerAangifteVraag(0), 'N');  // the partner does not file
+    Antw(A()->partnerInkomenVraag(0), 'N');   // and had no income
+    Geboren(P(), 1, 6, 1944);
+    Vragen(true, false);
+    Overig(100000);
+    EXPECT_FALSE(B3()->blkOuderenToeslagPartner(0)->Valid());
+    EXPECT_EQ(T(B3()->ouderenToeslagPartner(0)->Bedrag()), "27984");
 }
 
 TEST_F(Box23Test, WordingWithAndWithoutWholeYearPartner) {

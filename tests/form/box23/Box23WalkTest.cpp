@@ -50,11 +50,13 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     // The benefit part is not marked complete yet: OK is refused with its message.
     EXPECT_FALSE(main->doOk());
     EXPECT_FALSE(Shown().empty());
-    EXPECT_TRUE(Tick("aangever.box2.aanmBelang.voordeelUitAB.bDone") ||
-                Bool(Value("aangever.box2.aanmBelang.voordeelUitAB.bDone")));
+    BaseController* compleet = Field("aangever.box2.aanmBelang.voordeelUitAB.bDone");
+    ASSERT_NE(compleet, nullptr);
+    EXPECT_TRUE(compleet->View()->Clicked());
     EXPECT_EQ(Bedrag("aangever.box2.Totaal()"), -4000.0);
     ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
     EXPECT_TRUE(Bool(Value("aangever.box2.bDone")));
+    EXPECT_EQ(Shows("aangever.box3.heffingvrijVermogen.Bedrag()"), "21.139");
 
     EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
     EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
