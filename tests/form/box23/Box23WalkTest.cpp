@@ -95,4 +95,13 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     EXPECT_TRUE(Task("B3SCHULD")->IsDone());
 }
 
+// The printout of the return parses, and every path of its box 2 and box 3 parts names a member or
+// rule of the return.
+TEST_F(Box23Walk, PrintoutOfTheReturnBinds) {
+    const std::string text = Entry("aangifte.PRT", "PRT");
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(ParseOnly("AANGIFTE", text));
+    EXPECT_EQ(UnboundReferences("AANGIFTE", text), std::vector<std::string>{});
+}
+
 }  // namespace
