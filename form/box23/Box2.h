@@ -6,6 +6,7 @@
 // is the household's box-2 income. When the total changes, both persons' division of it is
 // cleared so that it is entered again.
 
+#include "form/return/Secties.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/Component.h"
 
@@ -74,9 +75,9 @@ public:
     bool Valid() override;
 };
 
-class CBox2 : public Component {
+class CBox2 : public CBox2Sectie {
 public:
-    GOM_MEMBERS(CBox2, Component);
+    GOM_MEMBERS(CBox2, CBox2Sectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_SAVED(cAanmBelang, AanmBelang, AD_CHAR);
     GOM_RULE(ACTSaveValues);
@@ -97,6 +98,8 @@ public:
     bool Valid() override;
     // Forgets the snapshot with the rest of the model.
     void ResetDataHook() override;
+    bool SectieDone() override { return Bool(Done()); }
+    bool Box2DoneRaw() override { return Bool(Done(EVariant::NULLVariant, true)); }
 
 private:
     // Totaal as taken by ACTSaveValues (not saved, not in the member table).

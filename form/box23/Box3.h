@@ -7,6 +7,7 @@
 // assets, debts after the threshold, net assets, the yield base and the notional yield.
 
 #include "form/box23/Rekening.h"
+#include "form/return/Secties.h"
 #include "runtime/blocks/DisplaySequence.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/Vraag.h"
@@ -99,12 +100,12 @@ class COuderenToeslagPartner;
 class CBox3Overig;
 class CBox3Schuld;
 
-class CBox3 : public Component {
+class CBox3 : public CBox3Sectie {
 public:
     CBox3();
     ~CBox3() override;
 
-    GOM_MEMBERS(CBox3, Component);
+    GOM_MEMBERS(CBox3, CBox3Sectie);
     GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_RULE(TXTVanNaamAangEnNaamFiPa);
@@ -148,6 +149,9 @@ public:
     // Net assets minus the tax-free amount alone, not below 0: what the elderly allowances test.
     virtual EVariant HLPSaldoGrondslag();
     const CDisplaySequence& Volgorde() const { return m_volgorde; }
+    bool SectieDone() override { return Bool(Done()); }
+    bool Box3DoneRaw() override { return Bool(Done(EVariant::NULLVariant, true)); }
+    bool Box3TaakDone() override { return Bool(TaskDone()); }
 
     // Reductions of the WOZ value of real estate (they read nothing of this section).
     EVariant HulpPercentageJaarhuurVanWOZ(EVariant woz, EVariant huur);

@@ -6,6 +6,7 @@
 #include "form/computation/assessment/OverzichtRekenen.h"
 #include "form/computation/assessment/Voorkoming.h"
 #include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/RegelKit.h"
@@ -54,6 +55,10 @@ void COverzicht::Create() {
     overzichtVRINK.Create(this, "overzichtVRINK", 1);
 }
 
+bool COverzicht::ZonderPremieVolksverzekeringen() {
+    return Bool(overzichtAanslag(0)->GeenPremieVolksVerzekeringen());
+}
+
 bool COverzicht::Valid() {
     return Memo([&] {
         ZQCAGOM* root = ZQCAGOM::Root();
@@ -98,8 +103,8 @@ EVariant COverzicht::WRNNietVolledig() {
         controleer(box1->werk(0), box1, "bTaskDoneWerk");
         controleer(box1->andereInkomsten(0), box1, "bTaskDoneOverig");
         controleer(box1->lijfrente(0), box1, "bTaskDoneLijfrente");
-        controleer(a->box2(0), a->box2(0), "bDone");
-        controleer(a->box3(0), a->box3(0), "bTaskDone");
+        controleer(a->Box2Sectie(), a->Box2Sectie(), "bDone");
+        controleer(a->Box3Sectie(), a->Box3Sectie(), "bTaskDone");
         controleer(a->aftrek(0), a->aftrek(0), "bTaskDone");
         controleer(a->bijzondereSituaties(0), a->bijzondereSituaties(0), "bTaskDone");
         controleer(a->teVerrekenenBedragen(0), a->teVerrekenenBedragen(0), "bTaskDone");

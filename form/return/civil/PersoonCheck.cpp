@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "form/box1/Box1.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
@@ -58,8 +57,7 @@ bool ZQCACAangifte::PersoonCheckAangever() {
     } else if (Bool(root->HeleJaarFiscalePartner()) != bBewaardHeleJaarFiscalePartner) {
         // The shared sections were divided under the old partnership.
         const bool gedeeldeData =
-            Bool(box2(0)->Done(EVariant::NULLVariant, true)) ||
-            Bool(box3(0)->Done(EVariant::NULLVariant, true)) ||
+            Box2Sectie()->Box2DoneRaw() || Box3Sectie()->Box3DoneRaw() ||
             Bool(aftrek(0)->Done(EVariant::NULLVariant, true)) ||
             Bool(hulpInkomenPartner(0)->aftrekposten(0)->Done(EVariant::NULLVariant, true)) ||
             root->IsApplicatieSpecifiekeSchermenDone();
@@ -67,9 +65,9 @@ bool ZQCACAangifte::PersoonCheckAangever() {
             if (!VraagJaNee({kMeldingFipaGewijzigd, kMeldingDoorgaan})) return false;
             partner->Done(EVariant(false), true, false);
         }
-        box1(0)->eigenwoningen(0)->Reset();
-        box2(0)->Reset();
-        box3(0)->Reset();
+        Box1Sectie()->EigenWoningen()->Reset();
+        Box2Sectie()->Reset();
+        Box3Sectie()->Reset();
         aftrek(0)->Reset();
         hulpInkomenPartner(0)->Reset();
         root->ResetApplicatieSpecifiekeSchermen();

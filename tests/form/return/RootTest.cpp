@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include "form/box23/Box2.h"
+#include "form/box23/Box3.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/GomPrinter.h"
 #include "tests/support/ReturnFixture.h"

@@ -1,0 +1,30 @@
+#include "form/model/Secties.h"
+
+#include "form/box1/Box1.h"
+#include "form/box23/Box2.h"
+#include "form/box23/Box3.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/VaJaar.h"
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
+#include "form/return/ZQCACAangifte.h"
+#include "submission/model/ZQCVerzend.h"
+
+void RegistreerSecties() {
+    // ---- Box 1 ----
+    ZQCACAangifte::maakBox1.Registreer<ZQCBox1>();
+
+    // ---- The computation ----
+    ZQCACAangifte::maakKorting.Registreer<ZQCKorting>();
+    ZQCACAangifte::maakOverzicht.Registreer<ZQCOverzicht>();
+    ZQCACAangifte::maakZvw.Registreer<CZvw>();
+    ZQCACAangifte::maakVaJaar1.Registreer<CVaJaar1>();
+    ZQCACAangifte::maakOverzichtTSZ.Registreer<CTSZOverzicht>();
+
+    // ---- The send section ----
+    ZQCACAangifte::maakVerzend.Registreer<ZQCVerzend>();
+
+    // ---- Boxes 2 and 3 ----
+    ZQCACAangifte::maakBox2.Registreer<CBox2>();
+    ZQCACAangifte::maakBox3.Registreer<ZQCBox3>();
+}
