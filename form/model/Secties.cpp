@@ -1,6 +1,8 @@
 #include "form/model/Secties.h"
 
 #include "form/box1/Box1.h"
+#include "form/box23/Box2.h"
+#include "form/box23/Box3.h"
 #include "form/computation/assessment/Overzicht.h"
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
@@ -21,4 +23,8 @@ void RegistreerSecties() {
 
     // ---- The send section ----
     ZQCACAangifte::maakVerzend.Registreer<ZQCVerzend>();
+
+    // ---- Boxes 2 and 3 ----
+    ZQCACAangifte::maakBox2.Registreer<CBox2>();
+    ZQCACAangifte::maakBox3.Registreer<ZQCBox3>();
 }

@@ -40,6 +40,22 @@ public:
     virtual bool SectieDone() = 0;
 };
 
+// Box 2 (form/box23: CBox2), one section for the household.
+class CBox2Sectie : public CTaakSectie {
+public:
+    // The saved done flag, read raw (also while the section does not apply).
+    virtual bool Box2DoneRaw() = 0;
+};
+
+// Box 3 (form/box23: CBox3), one section for the household.
+class CBox3Sectie : public CTaakSectie {
+public:
+    // The saved done flag, read raw (also while the section does not apply).
+    virtual bool Box3DoneRaw() = 0;
+    // The box-3 task with its parts is done (the transient task flag).
+    virtual bool Box3TaakDone() = 0;
+};
+
 // The credits (form/computation: CKorting).
 class CKortingSectie : public CTaakSectie {
 public:

@@ -43,8 +43,8 @@ void ZQCACAangifte::Create() {
     _burgerlijkeStaat.Create(this, "burgerlijkeStaat", 1);
     _hulpInkomenPartner.Create(this, "hulpInkomenPartner", 1);
     maakBox1.Maak(box1, this, "box1", 1);
-    _box2.Create(this, "box2", 1);
-    _box3.Create(this, "box3", 1);
+    maakBox2.Maak(_box2, this, "box2", 1);
+    maakBox3.Maak(_box3, this, "box3", 1);
     _aftrek.Create(this, "aftrek", 1);
     vrijstVerm.Create(this, "vrijstVerm", 1);
     bijzondereSituaties.Create(this, "bijzondereSituaties", 1);

@@ -17,6 +17,8 @@
 #include "runtime/model/SectieMaker.h"
 
 class CBox1;
+class CBox2;
+class CBox3;
 class CKorting;
 class COverzicht;
 class CVaJaar1;
@@ -95,6 +97,8 @@ public:
     static constinit inline SectieMaker<CVaJaar1> maakVaJaar1{"vaJaar1"};
     static constinit inline SectieMaker<COverzicht> maakOverzichtTSZ{"overzichtTSZ"};
     static constinit inline SectieMaker<CVerzend> maakVerzend{"verzend"};
+    static constinit inline SectieMaker<CBox2> maakBox2{"box2"};
+    static constinit inline SectieMaker<CBox3> maakBox3{"box3"};
 
     CPartnerAangifteVraag* partnerAangifteVraag(unsigned short i) const {
         return _partnerAangifteVraag(i);
@@ -109,13 +113,23 @@ public:
     CHulpInkomenPartner* hulpInkomenPartner(unsigned short i) const {
         return _hulpInkomenPartner(i);
     }
-    CBox2* box2(unsigned short i) const { return _box2(i); }
-    CBox3* box3(unsigned short i) const { return _box3(i); }
+    // Typed where CBox2 and CBox3 are known (form/box23 and above); the return itself asks them
+    // through Box2Sectie and Box3Sectie.
+    template <class T = CBox2>
+    T* box2(unsigned short i) const {
+        return static_cast<T*>(_box2.Item(i));
+    }
+    template <class T = CBox3>
+    T* box3(unsigned short i) const {
+        return static_cast<T*>(_box3.Item(i));
+    }
     CAftrek* aftrek(unsigned short i) const { return _aftrek(i); }
     CAfsluiting* afsluiting(unsigned short i) const { return _afsluiting(i); }
     // The typed views of the sections made from above (Secties.h).
     CVerzendSectie* Verzend() const { return dynamic_cast<CVerzendSectie*>(verzend(0)); }
     CBox1Sectie* Box1Sectie() const { return SectieVan<CBox1Sectie>(box1); }
+    CBox2Sectie* Box2Sectie() const { return SectieVan<CBox2Sectie>(_box2); }
+    CBox3Sectie* Box3Sectie() const { return SectieVan<CBox3Sectie>(_box3); }
     CKortingSectie* KortingSectie() const { return SectieVan<CKortingSectie>(korting); }
     COverzichtSectie* OverzichtSectie() const { return SectieVan<COverzichtSectie>(overzicht); }
     CZvwSectie* ZvwSectie() const { return SectieVan<CZvwSectie>(zvw); }

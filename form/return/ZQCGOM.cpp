@@ -157,9 +157,9 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         const auto taak = [](CTaakSectie* sectie) {
             return !sectie->Valid() || sectie->SectieDone();
         };
-        return a->Box1Sectie()->TakenDone() &&
-               stap(a->box2(0)->Valid(), [&] { return a->box2(0)->Done(); }) &&
-               stap(a->box3(0)->Valid(), [&] { return a->box3(0)->TaskDone(); }) &&
+        return a->Box1Sectie()->TakenDone() && taak(a->Box2Sectie()) &&
+               stap(a->Box3Sectie()->Valid(),
+                    [&] { return EVariant(a->Box3Sectie()->Box3TaakDone()); }) &&
                stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->TaskDone(); }) &&
                stap(a->bijzondereSituaties(0)->Valid(),
                     [&] { return a->bijzondereSituaties(0)->TaskDone(); }) &&

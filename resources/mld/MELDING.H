@@ -89,6 +89,9 @@
 // Box 1
 #include "BOX1.H"
 
+// Box 2 en box 3
+#include "BOX3.H"
+
 // Heffingskortingen, overzicht van de berekening en bijdrage Zvw
 #include "KORTING.H"
 #include "OVERZICHT.H"

@@ -48,6 +48,17 @@ inline constexpr int kExemptCapitalInsurancePartner = 39;
 inline constexpr int kRentProtectionFactors = 40;  // 9 doubles, bands 1-9
 inline constexpr int kRentProtectionBounds = 58;   // 9 doubles
 inline constexpr int kTaxFreeCapital = 84;
+// Box 3: elderly allowance, cash exemption, debt threshold, debt hint (boxes 2 and 3).
+inline constexpr int kDebtRenovationHintBound = 83;
+inline constexpr int kElderlyAllowanceBalanceLimit = 85;
+inline constexpr int kElderlyAllowanceIncomeLower = 86;
+inline constexpr int kElderlyAllowanceIncomeUpper = 87;
+inline constexpr int kElderlyAllowanceFull = 88;
+inline constexpr int kElderlyAllowanceHalf = 89;
+inline constexpr int kCashExemption = 90;
+inline constexpr int kCashExemptionPartner = 91;
+inline constexpr int kDebtThreshold = 92;
+inline constexpr int kDebtThresholdPartner = 93;
 inline constexpr int kHealthcareThresholdBound = 94;
 inline constexpr int kHealthcareThresholdMinimum = 95;
 inline constexpr int kHealthcareRates = 96;    // 4 doubles
@@ -185,6 +196,28 @@ public:
 
     // Tax-free capital of box 3 (word 84).
     int32_t TaxFreeCapital() const { return GetInt(valuta::kTaxFreeCapital); }
+
+    // Box 3 (boxes 2 and 3). The elderly allowance: the balance limit (word 85, doubled for
+    // whole-year fiscal partners), the lower (86) and upper (87) income limits, the full (88)
+    // and half (89) allowance. The cash exemption alone (90) and with a whole-year fiscal
+    // partner (91); the debt threshold alone (92) and with one (93); the debt amount above which
+    // a pre-filled debt may belong to the renovation of the main residence (83).
+    int32_t ElderlyAllowanceBalanceLimit() const {
+        return GetInt(valuta::kElderlyAllowanceBalanceLimit);
+    }
+    int32_t ElderlyAllowanceIncomeLower() const {
+        return GetInt(valuta::kElderlyAllowanceIncomeLower);
+    }
+    int32_t ElderlyAllowanceIncomeUpper() const {
+        return GetInt(valuta::kElderlyAllowanceIncomeUpper);
+    }
+    int32_t ElderlyAllowanceFull() const { return GetInt(valuta::kElderlyAllowanceFull); }
+    int32_t ElderlyAllowanceHalf() const { return GetInt(valuta::kElderlyAllowanceHalf); }
+    int32_t CashExemption() const { return GetInt(valuta::kCashExemption); }
+    int32_t CashExemptionPartner() const { return GetInt(valuta::kCashExemptionPartner); }
+    int32_t DebtThreshold() const { return GetInt(valuta::kDebtThreshold); }
+    int32_t DebtThresholdPartner() const { return GetInt(valuta::kDebtThresholdPartner); }
+    int32_t DebtRenovationHintBound() const { return GetInt(valuta::kDebtRenovationHintBound); }
 
     // Monthly standard study-cost amount of year 2001 to 2012, kind 1 (secondary vocational) or
     // 2 (higher professional and university), month 1 to 12 (words 147-722); 0.0 outside.

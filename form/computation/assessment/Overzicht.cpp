@@ -103,8 +103,8 @@ EVariant COverzicht::WRNNietVolledig() {
         controleer(box1->werk(0), box1, "bTaskDoneWerk");
         controleer(box1->andereInkomsten(0), box1, "bTaskDoneOverig");
         controleer(box1->lijfrente(0), box1, "bTaskDoneLijfrente");
-        controleer(a->box2(0), a->box2(0), "bDone");
-        controleer(a->box3(0), a->box3(0), "bTaskDone");
+        controleer(a->Box2Sectie(), a->Box2Sectie(), "bDone");
+        controleer(a->Box3Sectie(), a->Box3Sectie(), "bTaskDone");
         controleer(a->aftrek(0), a->aftrek(0), "bTaskDone");
         controleer(a->bijzondereSituaties(0), a->bijzondereSituaties(0), "bTaskDone");
         controleer(a->teVerrekenenBedragen(0), a->teVerrekenenBedragen(0), "bTaskDone");

@@ -63,7 +63,7 @@ overzicht::Verrekening COverzichtPGA::Verreken() {
     return overzicht::VerrekenPersoonsgebondenAftrek(
         PersoonsgebondenAftrek(), overzicht->overzichtBox1(0)->InkomstenUitWerkEnWoning(),
         overzicht->overzichtBox3(0)->PercVanGrondslag(),
-        Bool(Lees(aangifte->box2(0), "VISWelAanmerkelijkBelang")),
+        Bool(Lees(aangifte->Box2Sectie(), "VISWelAanmerkelijkBelang")),
         LeesBedrag(Kind(aangifte->verdeling(0), {"box2"}), "Bedrag"));
 }
 
@@ -340,7 +340,7 @@ ZQCACAangifte* COverzichtBox3::Aangifte() const {
 }
 
 EVariant COverzichtBox3::TotaalVermogen() {
-    return LeesBedrag(Aangifte()->box3(0), "TotaalVermogen");
+    return LeesBedrag(Aangifte()->Box3Sectie(), "TotaalVermogen");
 }
 
 EVariant COverzichtBox3::PercVanGrondslag(const EVariant&, bool, bool) {
@@ -360,7 +360,8 @@ EVariant COverzichtBox3::BelastbaarInkomen(const EVariant&, bool, bool) {
 EVariant COverzichtBox3::VISBox3(const EVariant&, bool, bool) {
     return Memo([&] {
         return EVariant(
-            Valid() && !LeesBedrag(Aangifte()->box3(0), "GrondslagVoordeelSparenBeleggen").IsNil());
+            Valid() &&
+            !LeesBedrag(Aangifte()->Box3Sectie(), "GrondslagVoordeelSparenBeleggen").IsNil());
     });
 }
 
@@ -370,7 +371,7 @@ EVariant COverzichtBox3::VISUwHetDeel(const EVariant&, bool, bool) {
 
 EVariant COverzichtBox3::EDIheffingvrijVermogen(const EVariant&, bool, bool) {
     if (!Valid() || TotaalVermogen().IsNil()) return LeegBedrag();
-    return LeesBedrag(Kind(Aangifte()->box3(0), {"heffingvrijVermogen"}), "Bedrag");
+    return LeesBedrag(Kind(Aangifte()->Box3Sectie(), {"heffingvrijVermogen"}), "Bedrag");
 }
 
 EVariant COverzichtBox3::BERTussensaldoRendementsgrondslagOuderentoeslag(const EVariant&, bool,
@@ -378,12 +379,12 @@ EVariant COverzichtBox3::BERTussensaldoRendementsgrondslagOuderentoeslag(const E
     if (TotaalVermogen().IsNil()) return LeegBedrag();
     Component* verdeeld = Kind(Aangifte()->verdeling(0), {"box3"});
     if (Geldt(verdeeld)) return LeesBedrag(Kind(verdeeld, {"grondslagBox3"}), "Bedrag");
-    return LeesBedrag(Aangifte()->box3(0), "GrondslagVoordeelSparenBeleggen");
+    return LeesBedrag(Aangifte()->Box3Sectie(), "GrondslagVoordeelSparenBeleggen");
 }
 
 EVariant COverzichtBox3::BEROuderentoeslag(const EVariant&, bool, bool) {
     if (TotaalVermogen().IsNil()) return LeegBedrag();
     const char* toeslag =
         Bool(Aangifte()->IsAangever()) ? "ouderenToeslagAangever" : "ouderenToeslagPartner";
-    return LeesBedrag(Kind(Aangifte()->box3(0), {toeslag}), "Bedrag");
+    return LeesBedrag(Kind(Aangifte()->Box3Sectie(), {toeslag}), "Bedrag");
 }

@@ -106,7 +106,7 @@ void ZQCAangifte::TakenResetPartner(bool alles) {
         ZQCOvix* ovix = aangever->ovix(0);
         ovix->VoorinvullenWizardsDone(EVariant(false), true, false);
         ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);
-        box3(0)->Reset();
+        Box3Sectie()->Reset();
     }
     aangever->vrijstVerm(0)->Done(EVariant(false), true, false);
     ResetKinderen(partner->vrijstVerm(0),

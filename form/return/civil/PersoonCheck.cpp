@@ -57,8 +57,7 @@ bool ZQCACAangifte::PersoonCheckAangever() {
     } else if (Bool(root->HeleJaarFiscalePartner()) != bBewaardHeleJaarFiscalePartner) {
         // The shared sections were divided under the old partnership.
         const bool gedeeldeData =
-            Bool(box2(0)->Done(EVariant::NULLVariant, true)) ||
-            Bool(box3(0)->Done(EVariant::NULLVariant, true)) ||
+            Box2Sectie()->Box2DoneRaw() || Box3Sectie()->Box3DoneRaw() ||
             Bool(aftrek(0)->Done(EVariant::NULLVariant, true)) ||
             Bool(hulpInkomenPartner(0)->aftrekposten(0)->Done(EVariant::NULLVariant, true)) ||
             root->IsApplicatieSpecifiekeSchermenDone();
@@ -67,8 +66,8 @@ bool ZQCACAangifte::PersoonCheckAangever() {
             partner->Done(EVariant(false), true, false);
         }
         Box1Sectie()->EigenWoningen()->Reset();
-        box2(0)->Reset();
-        box3(0)->Reset();
+        Box2Sectie()->Reset();
+        Box3Sectie()->Reset();
         aftrek(0)->Reset();
         hulpInkomenPartner(0)->Reset();
         root->ResetApplicatieSpecifiekeSchermen();

@@ -203,8 +203,8 @@ void ZQCACAangifte::TakenResetPartner(bool alles) {
                     "resultaatArbeid", "resultaatArbeidCheck", "resultaatVermogen",
                     "resultaatVermogenCheck", "overig", "overigCheck", "terugPGA", "terugPGACheck",
                     "inkVoorziening", "inkVoorzieningCheck", "terugInk", "terugInkCheck"});
-        box2(0)->Reset();
-        box3(0)->Reset();
+        Box2Sectie()->Reset();
+        Box3Sectie()->Reset();
     }
     hulpInkomenPartner(0)->Reset();
     Component* aftrekSectie = aftrek(0);

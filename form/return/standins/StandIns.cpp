@@ -121,30 +121,6 @@ std::span<const char* const> CAftrek::KomendeNamen() const {
     return kNamen;
 }
 
-std::span<const char* const> CBox2::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "VISWelAanmerkelijkBelang",
-        "Totaal",
-        "TotaalDisplay",
-        "TotaalNegatief",
-    };
-    return kNamen;
-}
-
-std::span<const char* const> CBox3::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "TotaalVermogen",
-        "HeffingvrijVermogen",
-        "GrondslagVoordeelSparenBeleggen",
-        "heffingvrijVermogen.Bedrag",
-        "ouderenToeslagAangever.Bedrag",
-        "ouderenToeslagPartner.Bedrag",
-        "beleg.blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest",
-        "beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect",
-    };
-    return kNamen;
-}
-
 std::span<const char* const> CVrijstVerm::KomendeNamen() const {
     static constexpr const char* kNamen[] = {
         "vrijstVermPV.verzekerdAowAnwVraag",

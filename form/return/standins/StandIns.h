@@ -54,30 +54,7 @@ public:
 // Stand-in for the income-tax deductions.
 class ZQCAftrek : public CAftrek {};
 
-// ---- Boxes 2 and 3 (subsystem 10) ----
-
-// Stand-in for the shared box 2 section.
-class CBox2 : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox2, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-
-// Stand-in for the shared box 3 section.
-class CBox3 : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox3, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax box 3.
-class ZQCBox3 : public CBox3 {};
+// ---- Boxes 2 and 3: made from above (form/box23), see Secties.h ----
 
 // ---- Wizards (subsystem 11) ----
 

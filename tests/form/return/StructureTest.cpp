@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "form/box23/Box2.h"
+#include "form/box23/Box3.h"
 #include "form/computation/assessment/Overzicht.h"
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"

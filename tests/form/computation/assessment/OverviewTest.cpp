@@ -79,8 +79,8 @@ TEST_F(AssessmentTest, CompletenessWarningReadsEveryTaskOfTheReturn) {
     for (const char* vlag : {"bTaskDoneWerk", "bTaskDoneOverig", "bTaskDoneLijfrente"}) {
         Zet(A()->box1(0), vlag, EVariant(true));
     }
-    Component* secties[] = {A()->box2(0),
-                            A()->box3(0),
+    Component* secties[] = {A()->Box2Sectie(),
+                            A()->Box3Sectie(),
                             A()->aftrek(0),
                             A()->bijzondereSituaties(0),
                             A()->teVerrekenenBedragen(0),

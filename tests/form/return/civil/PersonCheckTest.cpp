@@ -3,6 +3,8 @@
 // changes nothing.
 
 #include <memory>
+#include "form/box23/Box2.h"
+#include "form/box23/Box3.h"
 #include "tests/form/return/civil/CivilFixture.h"
 
 #include "runtime/text/MessageKinds.h"

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+#include "form/box23/Box2.h"
+#include "form/box23/Box3.h"
 #include "runtime/model/Transaction.h"
 #include "tests/form/return/civil/PartnerFixture.h"
 

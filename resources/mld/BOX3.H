@@ -1,0 +1,26 @@
+#ifndef BOX3_H
+#define BOX3_H
+
+// Meldingen van box 2 (aanmerkelijk belang) en box 3 (sparen en beleggen), op nummer: de fouten
+// en waarschuwingen die de schermen BOX2, BOX3, B3OVERIG en B3SCHULD tonen.
+
+// Box 2
+#define MSG_BOX2_ANTWOORD 5900 //"Geef antwoord op de vraag over een aanmerkelijk belang."
+#define MSG_BOX2_AANDEEL_REGEL 5901 //"Vul bij deze regel het aantal aandelen en een omschrijving in, of maak de regel leeg."
+#define MSG_BOX2_BEIDE_PRIJZEN 5902 //"Vul bij verkochte aandelen zowel de verkoopprijs als de verkrijgingsprijs in."
+#define MSG_BOX2_NIET_AANGEVINKT 5903 //"U hebt een voordeel ingevuld. Vink aan dat u het voordeel volledig hebt ingevuld."
+#define MSG_BOX2_GEEN_AANDELEN 5904 //"U hebt een voordeel ingevuld, maar geen aandelen. Vul uw aandelen in."
+
+// Box 3: vragen en vooraf ingevulde antwoorden
+#define MSG_BOX3_BEZIT_VOORINGEVULD 5910 //"Volgens de vooraf ingevulde gegevens had u wel bezittingen. Controleer uw antwoord."
+#define MSG_BOX3_VRIJSTELLING_VOORINGEVULD 5911 //"Volgens de vooraf ingevulde gegevens waren uw bezittingen meer waard dan het heffingvrij vermogen. Controleer uw antwoord."
+#define MSG_BOX3_BELEG_VOORINGEVULD 5912 //"Volgens de vooraf ingevulde gegevens had u wel zulke beleggingen. Controleer uw antwoord."
+#define MSG_BOX3_ANDERE_VOORINGEVULD 5913 //"Volgens de vooraf ingevulde gegevens had u wel andere beleggingen. Controleer uw antwoord."
+#define MSG_BOX3_INKOMEN_PARTNER 5914 //"Geef antwoord op de vraag over het inkomen van uw partner."
+
+// Box 3: andere bezittingen en schulden
+#define MSG_BOX3_CONTANT_GELD 5920 //"Vul contant geld alleen in voor zover het meer is dan het vrijgestelde bedrag."
+#define MSG_BOX3_SCHULD_OMSCHRIJVING 5921 //"Vul bij deze schuld een omschrijving of een rekeningnummer in."
+#define MSG_BOX3_SCHULD_BEDRAG 5922 //"Vul bij deze schuld het bedrag in."
+
+#endif

@@ -1,0 +1,107 @@
+// A walkthrough of the box 2 and box 3 screens as a user makes it, through the views of the
+// installed screens: an employee with a loss from a substantial interest, other assets and a
+// debt; the computation's box 2 and box 3 and the amount due against figures worked out by
+// hand; then the return saved, opened again, and its values and done marks back.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class Box23Walk : public WalkFixture {
+protected:
+    void Restart(const std::string& file) {
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
+        OpenMain();
+    }
+    std::string SavedFile() const {
+        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
+            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
+                return entry.path().string();
+        return "";
+    }
+    // Confirms screens with OK until the screen of script is open.
+    void OkTot(const std::string& script) {
+        for (int i = 0; i < 12 && ActiveScript() != script; ++i)
+            ASSERT_TRUE(main->doOk()) << ActiveScript() << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), script);
+    }
+    static double Bedrag(const std::string& path) { return Double(Value(path)); }
+};
+
+TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const double voor = Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkTotaal()");
+
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX2"));
+    EXPECT_TRUE(Choose("aangever.box2.cAanmBelang", 'J'));
+    EXPECT_TRUE(Type("aangever.box2.aanmBelang.aandeel.regels(0).aStuks", "300"));
+    EXPECT_TRUE(Type("aangever.box2.aanmBelang.aandeel.regels(0).sOmschrijving",
+                     "Gewone aandelen De Vries Holding BV"));
+    EXPECT_TRUE(Type("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", "1000"));
+    EXPECT_TRUE(Type("aangever.box2.aanmBelang.voordeelUitAB.wVerkoopPrijs", "20000"));
+    EXPECT_TRUE(Type("aangever.box2.aanmBelang.voordeelUitAB.wAankoopPrijs", "25000"));
+    // The benefit part is not marked complete yet: OK is refused with its message.
+    EXPECT_FALSE(main->doOk());
+    EXPECT_FALSE(Shown().empty());
+    BaseController* compleet = Field("aangever.box2.aanmBelang.voordeelUitAB.bDone");
+    ASSERT_NE(compleet, nullptr);
+    EXPECT_TRUE(compleet->View()->Clicked());
+    EXPECT_EQ(Bedrag("aangever.box2.Totaal()"), -4000.0);
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    EXPECT_TRUE(Bool(Value("aangever.box2.bDone")));
+    EXPECT_EQ(Shows("aangever.box3.heffingvrijVermogen.Bedrag()"), "21.139");
+
+    EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.schuldenVraag", 'J'));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3OVERIG"));
+    EXPECT_TRUE(Type("aangever.box3.overig.overigeBezittingen.wBedrag", "60000"));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3SCHULD"));
+    EXPECT_TRUE(Type("aangever.box3.schuld.specificatie.regels(0).sOmschrijving", "Lening auto"));
+    EXPECT_TRUE(Type("aangever.box3.schuld.specificatie.regels(0).invoerWaarde.wBedrag", "10000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    // By hand: assets 60,000; debts 10,000 - 2,900 = 7,100; net 52,900; minus the tax-free
+    // capital 21,139 gives a base of 31,761; 4% is 1,270.44, so 1,270; box 3 tax 30% is 381.
+    // The box-2 loss of 4,000 gives no box-2 tax this year.
+    EXPECT_EQ(Bedrag("aangever.box3.TotaalSchulden()"), 7100.0);
+    EXPECT_EQ(Bedrag("aangever.box3.GrondslagVoordeelSparenBeleggen()"), 31761.0);
+    EXPECT_EQ(Bedrag("aangever.box3.Totaal()"), 1270.0);
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkBox3()"), 381.0);
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkBox2()"), 0.0);
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkTotaal()"), voor + 381.0);
+
+    const std::string file = SavedFile();
+    ASSERT_FALSE(file.empty());
+    Restart(file);
+    EXPECT_EQ(Bedrag("aangever.box2.Totaal()"), -4000.0);
+    EXPECT_EQ(Text("aangever.box2.aanmBelang.aandeel.regels(0).sOmschrijving"),
+              "Gewone aandelen De Vries Holding BV");
+    EXPECT_EQ(Bedrag("aangever.box3.overig.Totaal()"), 60000.0);
+    EXPECT_EQ(Bedrag("aangever.box3.Totaal()"), 1270.0);
+    EXPECT_TRUE(Task("BOX2")->IsDone());
+    EXPECT_TRUE(Task("B3OVERIG")->IsDone());
+    EXPECT_TRUE(Task("B3SCHULD")->IsDone());
+}
+
+// The printout of the return parses, and every path of its box 2 and box 3 parts names a member or
+// rule of the return.
+TEST_F(Box23Walk, PrintoutOfTheReturnBinds) {
+    const std::string text = Entry("aangifte.PRT", "PRT");
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(ParseOnly("AANGIFTE", text));
+    EXPECT_EQ(UnboundReferences("AANGIFTE", text), std::vector<std::string>{});
+}
+
+}  // namespace
