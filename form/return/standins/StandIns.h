@@ -13,6 +13,7 @@
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
+#include "form/deductions/Aftrek.h"
 #include "form/return/civil/Afsluiting.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "form/return/civil/HulpInkomenPartner.h"
@@ -50,23 +51,8 @@ public:
 
 // ---- Submission: the send section (ZQCACVerzend, ZQCVerzend) comes from ZQCVerzend.h ----
 
-// ---- Deductions (subsystem 9) ----
-
-// Stand-in for the shared deductions section.
-class CAftrek : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    // Stand-in: the sum of the nine deductions (an operation outside the member table); empty
-    // until the section is built.
-    virtual EVariant Totaal() { return EVariant(WS_BEDRAG); }
-    GOM_MEMBERS(CAftrek, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax deductions.
-class ZQCAftrek : public CAftrek {};
+// ---- Deductions: CAftrek and ZQCAftrek come from form/deductions/Aftrek.h (until the
+// deductions section is made from above, the return includes it) ----
 
 // ---- Boxes 2 and 3 (subsystem 10) ----
 
