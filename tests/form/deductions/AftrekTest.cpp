@@ -254,6 +254,21 @@ TEST_F(AftrekTest, JointThresholdIncomeTakesThePartnersIncomeOnlyOnAJointReturn)
     IsBedrag(S()->GezamenlijkDrempelInkomen(), eigen + partner + 1000, "joint return");
 }
 
+TEST_F(AftrekTest, HelpSectionIncomeCountsOnlyWhileGiftsOrHealthcareAreTicked) {
+    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->hulpInkomenPartner(0)->box1(0), "wLoon", EVariant(8000));
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 0, "nothing ticked");
+    Vink(S()->alimentatieCheck(0), true);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 0, "alimony does not ask for it");
+    Vink(S()->specZorgKostenCheck(0), true);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 8000, "healthcare costs");
+    Vink(S()->specZorgKostenCheck(0), false);
+    Vink(S()->giftenCheck(0), true);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 8000, "gifts");
+}
+
 // ---- Healthcare costs ----
 
 TEST_F(AftrekTest, HealthcareCostsWithIncreaseAndThresholdReachTheReaders) {
@@ -402,6 +417,22 @@ TEST_F(AftrekTest, AlimonyTotalAndRecipientChecks) {
     Vink(S()->alimentatieCheck(0), false);
     EXPECT_TRUE(a->Totaal().IsNil());
     EXPECT_FALSE(b->Valid());
+}
+
+TEST_F(AftrekTest, ThePartnerResetClearsTheDeductionsByName) {
+    Vink(S()->alimentatieCheck(0), true);
+    Zet(S()->alimentatie(0), "wBijstand", EVariant(1000));
+    Vink(S()->durfKapitaalCheck(0), true);
+    Zet(S()->durfKapitaal(0), "wDurfKapitaal", EVariant(300));
+    Zet(S(), "bDone", EVariant(true));
+    IsBedrag(S()->Totaal(), 1300);
+    A()->TakenResetPartner(false);
+    Cache::Reset();
+    EXPECT_FALSE(S()->alimentatieCheck(0)->Ja());
+    EXPECT_TRUE(S()->alimentatie(0)->Bijstand(EVariant::NULLVariant, true).IsNil());
+    EXPECT_TRUE(S()->durfKapitaal(0)->DurfKapitaal(EVariant::NULLVariant, true).IsNil());
+    EXPECT_FALSE(Bool(S()->Done()));
+    EXPECT_TRUE(S()->Totaal().IsNil());
 }
 
 // ---- Study-cost ticks ----
