@@ -1,0 +1,88 @@
+// The deductions screens walked headless as a user fills them: the tick screen, healthcare costs
+// and gifts of a single employee, the figures the computation takes over, then the program started
+// again on the saved return.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/controllers/ElementControllers.h"
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class AftrekWalk : public WalkFixture {
+protected:
+    void Restart(const std::string& file) {
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
+        OpenMain();
+    }
+    std::string SavedFile() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
+            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
+                files.push_back(entry.path().string());
+        EXPECT_EQ(files.size(), 1u);
+        return files.empty() ? "" : files.front();
+    }
+    static double Bedrag(const char* pad) {
+        const EVariant v = Value(pad);
+        EXPECT_FALSE(v.IsNil()) << pad;
+        return Double(v);
+    }
+};
+
+constexpr const char* kGift = "aangever.aftrek.giften.gewoneGiften.rekenhulpOverig";
+
+TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_EQ(ActiveScript(), "VBOX12");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "VAFTREK");
+    // Without a partner the study-cost person ticks are not asked.
+    EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
+    EXPECT_EQ(Field("aangever.aftrek.scholingAangeverCheck.bGeselecteerd"), nullptr);
+    EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
+    EXPECT_TRUE(Tick("aangever.aftrek.specZorgKostenCheck"));
+    EXPECT_TRUE(Tick("aangever.aftrek.giftenCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "ZORGKSTN");
+    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wGeneesEnHeelKunde", "500"));
+    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen", "1000"));
+    // Threshold income 40,000: 653 + 382 x 5.75 % = 674, no increase above 34,055.
+    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.DrempelSpecZorgkstn()"), 674.0);
+    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.Totaal()"), 826.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "GIFTEN");
+    EXPECT_TRUE(Answer("aangever.aftrek.giften.vastgelegdBijNotarisVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.aftrek.giften.gewoneGiftenVraag", 'J'));
+    EXPECT_TRUE(Tick(std::string(kGift) + ".onderdelenCheck"));
+    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).sOmschrijving", "Rode Kruis"));
+    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).wBedrag", "1000"));
+    // 1 % of 40,000 is the threshold; the rest lies below the maximum of 4,000.
+    EXPECT_EQ(Bedrag("aangever.aftrek.giften.gewoneGiften.Drempel()"), 400.0);
+    EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 600.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Bool(Value("aangever.aftrek.bTaskDone")));
+
+    // The computation sets the deductions off against box 1.
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 1426.0);
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PGABox1()"), 1426.0);
+
+    const std::string file = SavedFile();
+    Restart(file);
+    EXPECT_TRUE(Bool(Value("aangever.aftrek.specZorgKostenCheck.bGeselecteerd")));
+    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen"), 1000.0);
+    EXPECT_EQ(Text(std::string(kGift) + ".blok.regels(0).sOmschrijving"), "Rode Kruis");
+    EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 600.0);
+    EXPECT_TRUE(Task("ZORGKSTN")->IsDone());
+    EXPECT_TRUE(Task("GIFTEN")->IsDone());
+}
+
+}  // namespace
