@@ -85,4 +85,54 @@ TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_TRUE(Task("GIFTEN")->IsDone());
 }
 
+TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VBOX12");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "VAFTREK");
+    // With a whole-year partner study costs ask for whom they were.
+    EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
+    EXPECT_NE(Field("aangever.aftrek.scholingAangeverCheck.bGeselecteerd"), nullptr);
+    EXPECT_FALSE(main->doOk()) << "study costs for nobody";
+    EXPECT_FALSE(Shown().empty());
+    EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
+    EXPECT_TRUE(Tick("aangever.aftrek.specZorgKostenCheck"));
+    EXPECT_TRUE(Tick("aangever.aftrek.giftenCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "ZORGKSTN");
+    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wGeneesEnHeelKunde", "500"));
+    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen", "3000"));
+    // Joint threshold income 60,000: 653 + 20,382 x 5.75 % = 1,824.
+    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.DrempelSpecZorgkstn()"), 1824.0);
+    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.Totaal()"), 1676.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "GIFTEN");
+    EXPECT_TRUE(Answer("aangever.aftrek.giften.vastgelegdBijNotarisVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.aftrek.giften.gewoneGiftenVraag", 'J'));
+    EXPECT_TRUE(Tick(std::string(kGift) + ".onderdelenCheck"));
+    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).sOmschrijving", "Rode Kruis"));
+    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).wBedrag", "1000"));
+    EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 400.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "VERDEEL");
+    EXPECT_TRUE(Type("aangever.verdeling.specZorgKosten.wBedrag", "1676"));
+    EXPECT_TRUE(Type("partner.verdeling.specZorgKosten.wBedrag", "0"));
+    EXPECT_TRUE(Type("aangever.verdeling.giften.wBedrag", "100"));
+    EXPECT_TRUE(Type("partner.verdeling.giften.wBedrag", "300"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 1776.0);
+    EXPECT_EQ(Bedrag("partner.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 300.0);
+
+    Restart(SavedFile());
+    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.Totaal()"), 1676.0);
+    EXPECT_EQ(Bedrag("partner.verdeling.giften.wBedrag"), 300.0);
+    EXPECT_TRUE(Task("VERDEEL")->IsDone());
+}
+
 }  // namespace
