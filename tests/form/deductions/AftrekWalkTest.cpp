@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/controllers/ElementControllers.h"
+#include "tests/support/ModelPath.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -133,6 +134,22 @@ TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.Totaal()"), 1676.0);
     EXPECT_EQ(Bedrag("partner.verdeling.giften.wBedrag"), 300.0);
     EXPECT_TRUE(Task("VERDEEL")->IsDone());
+}
+
+// Every path of the deductions block of the installed printout names a member or rule.
+TEST_F(AftrekWalk, ThePrintoutsDeductionsBlockBindsToTheModel) {
+    const std::string text = Entry("aangifte.PRT", "PRT");
+    ASSERT_FALSE(text.empty());
+    int gevonden = 0;
+    for (std::size_t at = text.find("aangever.aftrek"); at != std::string::npos;
+         at = text.find("aangever.aftrek", at + 1)) {
+        const std::size_t end = text.find_first_of(">]", at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string path = text.substr(at, end - at);
+        EXPECT_TRUE(modelpath::Reaches(path)) << path << " names nothing";
+        ++gevonden;
+    }
+    EXPECT_GT(gevonden, 0);
 }
 
 }  // namespace
