@@ -2,7 +2,6 @@
 // and gifts of a single employee, the figures the computation takes over, then the program started
 // again on the saved return.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,22 +11,17 @@
 
 namespace {
 
+constexpr const char* kGift = "aangever.aftrek.giften.gewoneGiften.rekenhulpOverig";
+
 class AftrekWalk : public WalkFixture {
 protected:
-    void Restart(const std::string& file) {
-        CloseMain();
-        StopAppl();
-        StartAppl();
-        ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
-        OpenMain();
-    }
-    std::string SavedFile() const {
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
-            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
-                files.push_back(entry.path().string());
-        EXPECT_EQ(files.size(), 1u);
-        return files.empty() ? "" : files.front();
+    // A gift to another institution than a cultural one, among the ordinary gifts.
+    static void GewoneGift(const char* omschrijving, const char* bedrag) {
+        EXPECT_TRUE(Answer("aangever.aftrek.giften.vastgelegdBijNotarisVraag", 'N'));
+        EXPECT_TRUE(Answer("aangever.aftrek.giften.gewoneGiftenVraag", 'J'));
+        EXPECT_TRUE(Tick(std::string(kGift) + ".onderdelenCheck"));
+        EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).sOmschrijving", omschrijving));
+        EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).wBedrag", bedrag));
     }
     static double Bedrag(const char* pad) {
         const EVariant v = Value(pad);
@@ -35,8 +29,6 @@ protected:
         return Double(v);
     }
 };
-
-constexpr const char* kGift = "aangever.aftrek.giften.gewoneGiften.rekenhulpOverig";
 
 TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
@@ -61,11 +53,7 @@ TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(ActiveScript(), "GIFTEN");
-    EXPECT_TRUE(Answer("aangever.aftrek.giften.vastgelegdBijNotarisVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.aftrek.giften.gewoneGiftenVraag", 'J'));
-    EXPECT_TRUE(Tick(std::string(kGift) + ".onderdelenCheck"));
-    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).sOmschrijving", "Rode Kruis"));
-    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).wBedrag", "1000"));
+    GewoneGift("Rode Kruis", "1000");
     // 1 % of 40,000 is the threshold; the rest lies below the maximum of 4,000.
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.gewoneGiften.Drempel()"), 400.0);
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 600.0);
@@ -113,11 +101,7 @@ TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(ActiveScript(), "GIFTEN");
-    EXPECT_TRUE(Answer("aangever.aftrek.giften.vastgelegdBijNotarisVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.aftrek.giften.gewoneGiftenVraag", 'J'));
-    EXPECT_TRUE(Tick(std::string(kGift) + ".onderdelenCheck"));
-    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).sOmschrijving", "Rode Kruis"));
-    EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).wBedrag", "1000"));
+    GewoneGift("Rode Kruis", "1000");
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 400.0);
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
