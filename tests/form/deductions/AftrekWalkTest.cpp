@@ -23,6 +23,22 @@ protected:
         EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).sOmschrijving", omschrijving));
         EXPECT_TRUE(Type(std::string(kGift) + ".blok.regels(0).wBedrag", bedrag));
     }
+    // On the tick screen: healthcare costs and gifts ticked and confirmed; medical care of 500
+    // and the medicines typed, the threshold and the deduction of the healthcare costs checked
+    // and confirmed; on the gift screen one ordinary gift of 1,000 typed.
+    void ZorgEnGift(const char* medicijnen, double drempel, double aftrek) {
+        EXPECT_TRUE(Tick("aangever.aftrek.specZorgKostenCheck"));
+        EXPECT_TRUE(Tick("aangever.aftrek.giftenCheck"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "ZORGKSTN");
+        EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wGeneesEnHeelKunde", "500"));
+        EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen", medicijnen));
+        EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.DrempelSpecZorgkstn()"), drempel);
+        EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.Totaal()"), aftrek);
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "GIFTEN");
+        GewoneGift("Rode Kruis", "1000");
+    }
     static double Bedrag(const char* pad) {
         const EVariant v = Value(pad);
         EXPECT_FALSE(v.IsNil()) << pad;
@@ -40,20 +56,8 @@ TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
     EXPECT_EQ(Field("aangever.aftrek.scholingAangeverCheck.bGeselecteerd"), nullptr);
     EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
-    EXPECT_TRUE(Tick("aangever.aftrek.specZorgKostenCheck"));
-    EXPECT_TRUE(Tick("aangever.aftrek.giftenCheck"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "ZORGKSTN");
-    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wGeneesEnHeelKunde", "500"));
-    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen", "1000"));
     // Threshold income 40,000: 653 + 382 x 5.75 % = 674, no increase above 34,055.
-    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.DrempelSpecZorgkstn()"), 674.0);
-    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.Totaal()"), 826.0);
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "GIFTEN");
-    GewoneGift("Rode Kruis", "1000");
+    ASSERT_NO_FATAL_FAILURE(ZorgEnGift("1000", 674.0, 826.0));
     // 1 % of 40,000 is the threshold; the rest lies below the maximum of 4,000.
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.gewoneGiften.Drempel()"), 400.0);
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 600.0);
@@ -88,20 +92,8 @@ TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_FALSE(main->doOk()) << "study costs for nobody";
     EXPECT_FALSE(Shown().empty());
     EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
-    EXPECT_TRUE(Tick("aangever.aftrek.specZorgKostenCheck"));
-    EXPECT_TRUE(Tick("aangever.aftrek.giftenCheck"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "ZORGKSTN");
-    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wGeneesEnHeelKunde", "500"));
-    EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen", "3000"));
     // Joint threshold income 60,000: 653 + 20,382 x 5.75 % = 1,824.
-    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.DrempelSpecZorgkstn()"), 1824.0);
-    EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.Totaal()"), 1676.0);
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "GIFTEN");
-    GewoneGift("Rode Kruis", "1000");
+    ASSERT_NO_FATAL_FAILURE(ZorgEnGift("3000", 1824.0, 1676.0));
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 400.0);
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
