@@ -400,6 +400,10 @@ TEST_F(AftrekTest, AlimonyTotalAndRecipientChecks) {
     EXPECT_TRUE(Bool(b->WRNNietVolledig()));
     Zet(r, "sVoorletters", EVariant("J.A.B.C.D.E.F"));
     EXPECT_EQ(Tekst(r->Voorletters()), "J.A.B.C.D.") << "cut to 10 characters";
+    // A Latin-1 surname longer than its field is cut by character and stays Latin-1.
+    const std::string lang(205, '\xe9');
+    Zet(r, "sAchternaam", EVariant(lang.c_str()));
+    EXPECT_EQ(Tekst(r->Achternaam()), std::string(200, '\xe9'));
     Zet(r, "sAchternaam", EVariant("J\xe9r\xf4me"));
     EXPECT_TRUE(Bool(r->ERRGeboorteDatumVerplicht()));
     Zet(r, "sStraat", EVariant("Dorpsstraat"));
