@@ -1,7 +1,7 @@
 // The deductions filled in on the installed program with the keyboard: a single employee (the
 // return of the computation's household, saved beforehand) ticks healthcare costs and gifts,
-// fills them in, and the printed computation takes the personal deduction off box 1; the saved
-// return holds every value.
+// fills them in, and the printed return takes the personal deduction off box 1; a joint couple
+// divides them on the division screen. The saved return holds every value.
 
 #include <string>
 
@@ -93,6 +93,61 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_EQ(Text(gift + "sOmschrijving"), "Rode Kruis");
     EXPECT_EQ(Double(Value(gift + "wBedrag")), 1000.0);
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 1426.0);
+}
+
+TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(EnterUntil("Aftrekposten"));
+
+    Press(Key::kSpace);  // healthcare costs
+    Tab();
+    Press(Key::kSpace);  // gifts
+    ASSERT_TRUE(Confirm("Specifieke zorgkosten")) << Title();
+    TypeTab("500");
+    Tab();
+    Type("3000");
+    ASSERT_TRUE(Confirm("Giften")) << Title();
+    AnswerNo();
+    AnswerYes();
+    Tab();
+    Press(Key::kSpace);
+    Tab();
+    TypeTab("Rode Kruis");
+    Type("1000");
+    // Joint threshold income 60,000: healthcare 3,500 less 1,824, gifts 1,000 less 600; the
+    // declarant takes all of the healthcare costs and 100 of the gifts, the partner 300.
+    ASSERT_TRUE(Confirm("Verdeling tussen u en uw partner")) << Title();
+    TypeTab("1676");
+    TypeTab("0");
+    TypeTab("100");
+    Type("300");
+    Press(Key::kReturn);
+    ASSERT_TRUE(
+        xdrive::WaitUntil([&] { return Title().find("Verdeling") == std::string::npos; }, 10s))
+        << Title();
+
+    const auto printed = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(printed) << "no printout";
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek specifieke zorgkosten"), "1.676") << *printed;
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek giften"), "400");
+    // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
+    EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "30.224");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen")), 3000.0);
+    EXPECT_EQ(Double(Value("aangever.verdeling.specZorgKosten.wBedrag")), 1676.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.specZorgKosten.wBedrag")), 0.0);
+    EXPECT_EQ(Double(Value("aangever.verdeling.giften.wBedrag")), 100.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
+    EXPECT_EQ(Double(Value("partner.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 300.0);
 }
 
 }  // namespace
