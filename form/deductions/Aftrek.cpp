@@ -18,7 +18,7 @@ namespace {
 constexpr int kMeldingVinkjeUit = 5750;
 constexpr int kMeldingDoorgaan = 2404;
 
-CAftrek* SectieVan(Component* c) {
+CAftrek* SectieVanDeel(Component* c) {
     return static_cast<CAftrek*>(c->Base());
 }
 
@@ -163,7 +163,7 @@ EVariant ZQCAftrek::ACTVooringevuldeVinkjesVAFTREKUitgevinkt(const EVariant&, bo
 
 bool CDurfKapitaal::Valid() {
     return Memo([&] {
-        CAftrek* sectie = SectieVan(this);
+        CAftrek* sectie = SectieVanDeel(this);
         return sectie->Valid() && CAftrek::Aangevinkt(sectie->durfKapitaalCheck);
     });
 }
@@ -174,7 +174,7 @@ EVariant CDurfKapitaal::Totaal(const EVariant&, bool, bool) {
 
 bool CRestantPGA::Valid() {
     return Memo([&] {
-        CAftrek* sectie = SectieVan(this);
+        CAftrek* sectie = SectieVanDeel(this);
         return sectie->Valid() && CAftrek::Aangevinkt(sectie->restantPGACheck);
     });
 }
@@ -188,7 +188,7 @@ EVariant CRestantPGA::Totaal(const EVariant&, bool, bool) {
 namespace {
 
 bool StudiePersoonGeldt(Component* vinkje) {
-    CAftrek* sectie = SectieVan(vinkje);
+    CAftrek* sectie = SectieVanDeel(vinkje);
     return sectie->Valid() && CAftrek::Aangevinkt(sectie->scholingCheck) &&
            HeleJaarFiscalePartner();
 }
@@ -207,7 +207,7 @@ bool CScholingPartnerCheck::Valid() {
 
 bool CDrempelInkomen::Valid() {
     return Memo([&] {
-        CAftrek* sectie = SectieVan(this);
+        CAftrek* sectie = SectieVanDeel(this);
         return sectie->Valid() && HeleJaarFiscalePartner() &&
                (CAftrek::Aangevinkt(sectie->giftenCheck) ||
                 CAftrek::Aangevinkt(sectie->specZorgKostenCheck));
@@ -231,28 +231,28 @@ EVariant CAftrekStandIn::Totaal(const EVariant&, bool, bool) {
 
 bool CLevensOnderhoud::Valid() {
     return Memo([&] {
-        CAftrek* sectie = SectieVan(this);
+        CAftrek* sectie = SectieVanDeel(this);
         return sectie->Valid() && CAftrek::Aangevinkt(sectie->levensOnderhoudCheck);
     });
 }
 
 bool CWeekendBezoek::Valid() {
     return Memo([&] {
-        CAftrek* sectie = SectieVan(this);
+        CAftrek* sectie = SectieVanDeel(this);
         return sectie->Valid() && CAftrek::Aangevinkt(sectie->weekendBezoekCheck);
     });
 }
 
 bool CScholing::Valid() {
     return Memo([&] {
-        CAftrek* sectie = SectieVan(this);
+        CAftrek* sectie = SectieVanDeel(this);
         return sectie->Valid() && CAftrek::Aangevinkt(sectie->scholingCheck);
     });
 }
 
 bool CMonumentenPanden::Valid() {
     return Memo([&] {
-        CAftrek* sectie = SectieVan(this);
+        CAftrek* sectie = SectieVanDeel(this);
         return sectie->Valid() && CAftrek::Aangevinkt(sectie->monumentenPandenCheck);
     });
 }

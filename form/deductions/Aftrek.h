@@ -11,6 +11,7 @@
 #include "form/deductions/Alimentatie.h"
 #include "form/deductions/Giften.h"
 #include "form/deductions/Zorgkosten.h"
+#include "form/return/Secties.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/Vraag.h"
@@ -116,9 +117,9 @@ public:
     using CMonumentenPanden::CMonumentenPanden;
 };
 
-class CAftrek : public Component {
+class CAftrek : public CAftrekSectie {
 public:
-    GOM_MEMBERS(CAftrek, Component);
+    GOM_MEMBERS(CAftrek, CAftrekSectie);
     GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_RULE(ERRScholing);
@@ -151,6 +152,11 @@ public:
     virtual EVariant Totaal(const EVariant& = EVariant::NULLVariant, bool = false, bool = false);
     // The joint threshold income (never empty). Not in the member table.
     virtual EVariant GezamenlijkDrempelInkomen();
+
+    // What the return asks (CAftrekSectie): the total, the task's and the screens' done flags.
+    EVariant AftrekTotaal() override { return Totaal(); }
+    bool AftrekTaakDone() override { return Bool(TaskDone()); }
+    bool AftrekSchermDone() override { return Bool(Done(EVariant::NULLVariant, true)); }
 
     void Create() override;
     // The return applies and the declarant (and a partner where there is one) is identified.

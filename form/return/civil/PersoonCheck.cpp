@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "form/box1/Box1.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
@@ -59,15 +58,14 @@ bool ZQCACAangifte::PersoonCheckAangever() {
         // The shared sections were divided under the old partnership.
         const bool gedeeldeData =
             Bool(box2(0)->Done(EVariant::NULLVariant, true)) ||
-            Bool(box3(0)->Done(EVariant::NULLVariant, true)) ||
-            Bool(aftrek(0)->Done(EVariant::NULLVariant, true)) ||
+            Bool(box3(0)->Done(EVariant::NULLVariant, true)) || aftrek(0)->AftrekSchermDone() ||
             Bool(hulpInkomenPartner(0)->aftrekposten(0)->Done(EVariant::NULLVariant, true)) ||
             root->IsApplicatieSpecifiekeSchermenDone();
         if (gedeeldeData) {
             if (!VraagJaNee({kMeldingFipaGewijzigd, kMeldingDoorgaan})) return false;
             partner->Done(EVariant(false), true, false);
         }
-        box1(0)->eigenwoningen(0)->Reset();
+        Box1Sectie()->EigenWoningen()->Reset();
         box2(0)->Reset();
         box3(0)->Reset();
         aftrek(0)->Reset();
