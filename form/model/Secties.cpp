@@ -7,6 +7,7 @@
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
+#include "form/deductions/Aftrek.h"
 #include "form/return/ZQCACAangifte.h"
 #include "submission/model/ZQCVerzend.h"
 
@@ -27,4 +28,6 @@ void RegistreerSecties() {
     // ---- Boxes 2 and 3 ----
     ZQCACAangifte::maakBox2.Registreer<CBox2>();
     ZQCACAangifte::maakBox3.Registreer<ZQCBox3>();
+    // ---- The deductions ----
+    ZQCACAangifte::maakAftrek.Registreer<ZQCAftrek>();
 }

@@ -83,6 +83,17 @@ public:
     virtual bool HulpGezamenlijkVerzenden() = 0;
 };
 
+// The deductions both persons share (form/deductions: CAftrek): what the return asks of them.
+class CAftrekSectie : public Component {
+public:
+    // The sum of the nine deductions; empty when none has a value.
+    virtual EVariant AftrekTotaal() = 0;
+    // The deductions task is done (its transient flag, read as the rules read it).
+    virtual bool AftrekTaakDone() = 0;
+    // The section's screens were confirmed (its saved flag, read raw).
+    virtual bool AftrekSchermDone() = 0;
+};
+
 // The typed view of a section made from above: element 0 of its array, whose class derives
 // from the view.
 template <class View>

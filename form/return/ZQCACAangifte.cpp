@@ -45,7 +45,7 @@ void ZQCACAangifte::Create() {
     maakBox1.Maak(box1, this, "box1", 1);
     maakBox2.Maak(_box2, this, "box2", 1);
     maakBox3.Maak(_box3, this, "box3", 1);
-    _aftrek.Create(this, "aftrek", 1);
+    maakAftrek.Maak(_aftrek, this, "aftrek", 1);
     vrijstVerm.Create(this, "vrijstVerm", 1);
     bijzondereSituaties.Create(this, "bijzondereSituaties", 1);
     teVerrekenenBedragen.Create(this, "teVerrekenenBedragen", 1);

@@ -23,6 +23,7 @@ class CKorting;
 class COverzicht;
 class CVaJaar1;
 class CZvw;
+class CAftrek;
 
 class ZQCACAangifte : public CAangifte {
 public:
@@ -99,6 +100,7 @@ public:
     static constinit inline SectieMaker<CVerzend> maakVerzend{"verzend"};
     static constinit inline SectieMaker<CBox2> maakBox2{"box2"};
     static constinit inline SectieMaker<CBox3> maakBox3{"box3"};
+    static constinit inline SectieMaker<CAftrek> maakAftrek{"aftrek"};
 
     CPartnerAangifteVraag* partnerAangifteVraag(unsigned short i) const {
         return _partnerAangifteVraag(i);
@@ -123,7 +125,9 @@ public:
     T* box3(unsigned short i) const {
         return static_cast<T*>(_box3.Item(i));
     }
-    CAftrek* aftrek(unsigned short i) const { return _aftrek(i); }
+    // The shared deductions, typed where CAftrek is known (form/deductions and above); the
+    // return itself asks them through their view.
+    CAftrekSectie* aftrek(unsigned short) const { return SectieVan<CAftrekSectie>(_aftrek); }
     CAfsluiting* afsluiting(unsigned short i) const { return _afsluiting(i); }
     // The typed views of the sections made from above (Secties.h).
     CVerzendSectie* Verzend() const { return dynamic_cast<CVerzendSectie*>(verzend(0)); }

@@ -8,7 +8,7 @@ void ZQCAangifte::Create() {
     maakOverzicht.Maak(overzicht, this, "overzicht", 1);
     maakBox1.Maak(box1, this, "box1", 1);
     maakBox3.Maak(_box3, this, "box3", 1);
-    _aftrek.Create<ZQCAftrek>(this, "aftrek", 1);
+    maakAftrek.Maak(_aftrek, this, "aftrek", 1);
     maakKorting.Maak(korting, this, "korting", 1);
     vrijstVerm.Create<ZQCVrijstVerm>(this, "vrijstVerm", 1);
     teVerrekenenBedragen.Create<ZQCTeVerrekenenBedragen>(this, "teVerrekenenBedragen", 1);

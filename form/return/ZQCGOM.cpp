@@ -160,7 +160,7 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         return a->Box1Sectie()->TakenDone() && taak(a->Box2Sectie()) &&
                stap(a->Box3Sectie()->Valid(),
                     [&] { return EVariant(a->Box3Sectie()->Box3TaakDone()); }) &&
-               stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->TaskDone(); }) &&
+               stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->AftrekTaakDone(); }) &&
                stap(a->bijzondereSituaties(0)->Valid(),
                     [&] { return a->bijzondereSituaties(0)->TaskDone(); }) &&
                stap(a->teVerrekenenBedragen(0)->Valid(),

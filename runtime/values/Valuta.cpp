@@ -367,6 +367,23 @@ double ValutaClass::RentalValueRate(int bracket) const {
     return GetDouble(kRentalValueRates + 2 * bracket);
 }
 
+// ---- Personal deductions ----
+
+double ValutaClass::HealthcareThresholdRate(int bracket) const {
+    if (bracket < 0 || bracket > 1) return 0.0;
+    return GetDouble(kHealthcareRates + 2 * bracket);
+}
+
+int32_t ValutaClass::FamilyHelpBound(int bracket) const {
+    if (bracket < 0 || bracket > 2) return 0;
+    return GetInt(kFamilyHelpBounds + bracket);
+}
+
+double ValutaClass::FamilyHelpRate(int bracket) const {
+    if (bracket < 0 || bracket > 3) return 0.0;
+    return GetDouble(kFamilyHelpRates + 2 * bracket);
+}
+
 double ValutaClass::RentProtectionFactor(int band) const {
     if (band < 1 || band > 9) return 0.0;
     return GetDouble(kRentProtectionFactors + 2 * (band - 1));

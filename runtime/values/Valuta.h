@@ -98,6 +98,8 @@ inline constexpr int kBracket3End = 790;
 inline constexpr int kBracket1End = 791;
 inline constexpr int kBracketRates = 792;  // 4 doubles, brackets 1-4
 inline constexpr int kBracket2EndBornBefore1946 = 800;
+// The same word bounds the threshold income that gets the healthcare-cost increase.
+inline constexpr int kHealthcareIncreaseIncomeLimit = kBracket2EndBornBefore1946;
 inline constexpr int kAowRate = 801;
 inline constexpr int kAnwRate = 803;
 inline constexpr int kAwbzRate = 805;
@@ -343,6 +345,36 @@ public:
     int32_t HealthcareCompensationThreshold() const {
         return GetInt(valuta::kHealthcareCompensationThreshold);
     }
+
+    // ---- Personal deductions: specific healthcare costs and gifts ----
+    // Healthcare costs: the end of the first threshold bracket (word 94); the minimum threshold,
+    // doubled with a whole-year fiscal partner (word 95); the threshold rate up to (0, word 96)
+    // and above (1, word 98) that end, 0.0 outside; the increase rate for low incomes, with the
+    // declarant or partner over 65 (word 102) or not (word 100); the highest threshold income
+    // that still gets the increase (word 800).
+    int32_t HealthcareThresholdBound() const { return GetInt(valuta::kHealthcareThresholdBound); }
+    int32_t HealthcareThresholdMinimum() const {
+        return GetInt(valuta::kHealthcareThresholdMinimum);
+    }
+    double HealthcareThresholdRate(int bracket) const;
+    double HealthcareIncreaseRate(bool over65) const {
+        return GetDouble(valuta::kHealthcareRates + (over65 ? 6 : 4));
+    }
+    int32_t HealthcareIncreaseIncomeLimit() const {
+        return GetInt(valuta::kHealthcareIncreaseIncomeLimit);
+    }
+    // Extra family help: the end of bracket 0 to 2 (words 104-106), 0 outside; the rate of
+    // bracket 0 to 3 (words 107-113), 0.0 outside.
+    int32_t FamilyHelpBound(int bracket) const;
+    double FamilyHelpRate(int bracket) const;
+    // Gifts: the minimum threshold (word 116), the threshold rate (word 117), the maximum rate
+    // (word 119), the maximum extra deduction for cultural gifts (word 121) and their
+    // multiplier (word 122).
+    int32_t GiftsMinimum() const { return GetInt(valuta::kGiftsMinimum); }
+    double GiftsThresholdRate() const { return GetDouble(valuta::kGiftsThresholdRate); }
+    double GiftsMaximumRate() const { return GetDouble(valuta::kGiftsMaximumRate); }
+    int32_t CulturalGiftsMaximum() const { return GetInt(valuta::kCulturalGiftsMaximum); }
+    double CulturalGiftsRate() const { return GetDouble(valuta::kCulturalGiftsRate); }
 
     // Annual-margin table of income provisions, by year 2005 to 2012 (words 809-871, the
     // maximum norm amount of 2012 in word 873); 0 for another year.

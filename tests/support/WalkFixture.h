@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -102,6 +103,24 @@ protected:
         MenuController::InitialiseTask();
         main->Restart(true);
         ASSERT_TRUE(CAppl::TxInTransaction());
+    }
+    // Starts the program again on the saved return file (as at start-up with the last return
+    // of the history).
+    void Restart(const std::string& file) {
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
+        OpenMain();
+    }
+    // The one return file in the data directory.
+    std::string SavedFile() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
+            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
+                files.push_back(entry.path().string());
+        EXPECT_EQ(files.size(), 1u);
+        return files.empty() ? "" : files.front();
     }
     void CloseMain() {
         if (!main) return;

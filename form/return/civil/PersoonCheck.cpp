@@ -58,7 +58,7 @@ bool ZQCACAangifte::PersoonCheckAangever() {
         // The shared sections were divided under the old partnership.
         const bool gedeeldeData =
             Box2Sectie()->Box2DoneRaw() || Box3Sectie()->Box3DoneRaw() ||
-            Bool(aftrek(0)->Done(EVariant::NULLVariant, true)) ||
+            aftrek(0)->AftrekSchermDone() ||
             Bool(hulpInkomenPartner(0)->aftrekposten(0)->Done(EVariant::NULLVariant, true)) ||
             root->IsApplicatieSpecifiekeSchermenDone();
         if (gedeeldeData) {

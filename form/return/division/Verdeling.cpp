@@ -37,7 +37,7 @@ EVariant Afgerond(EVariant v, afronding mode) {
 // whether a person receives the compensation for specific healthcare costs.
 EVariant AftrekTotaal() {
     ZQCAGOM* root = ZQCAGOM::Root();
-    return root ? root->Aangever()->aftrek(0)->Totaal() : EVariant(WS_BEDRAG);
+    return root ? root->Aangever()->aftrek(0)->AftrekTotaal() : EVariant(WS_BEDRAG);
 }
 EVariant AangeverKrijgtTSZ() {
     ZQCAGOM* root = ZQCAGOM::Root();

@@ -99,28 +99,6 @@ EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
 
 // ---- The names of the sections to come that other sections already read ----
 
-std::span<const char* const> CAftrek::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "alimentatie.Totaal",
-        "durfKapitaal.Totaal",
-        "giften.Totaal",
-        "levensOnderhoud.Totaal",
-        "weekendBezoek.Totaal",
-        "specZorgKosten.Totaal",
-        "scholing.Totaal",
-        "monumentenPanden.Totaal",
-        "restantPGA.Totaal",
-        "giftenCheck.bGeselecteerd",
-        "specZorgKostenCheck.bGeselecteerd",
-        "monumentenPanden.WRNEigenWoningNietBox1",
-        "scholing.scholingAangever",
-        "scholing.scholingPartner",
-        "scholingAangeverCheck",
-        "scholingPartnerCheck",
-    };
-    return kNamen;
-}
-
 std::span<const char* const> CVrijstVerm::KomendeNamen() const {
     static constexpr const char* kNamen[] = {
         "vrijstVermPV.verzekerdAowAnwVraag",

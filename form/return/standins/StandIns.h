@@ -36,23 +36,8 @@ public:
 // (ZQCACVerzend) are made through the slots of ZQCACAangifte (form/computation,
 // submission/model) ----
 
-// ---- Deductions (subsystem 9) ----
-
-// Stand-in for the shared deductions section.
-class CAftrek : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    // Stand-in: the sum of the nine deductions (an operation outside the member table); empty
-    // until the section is built.
-    virtual EVariant Totaal() { return EVariant(WS_BEDRAG); }
-    GOM_MEMBERS(CAftrek, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax deductions.
-class ZQCAftrek : public CAftrek {};
+// ---- Deductions: CAftrek and ZQCAftrek are made through ZQCACAangifte::maakAftrek
+// (form/deductions) ----
 
 // ---- Boxes 2 and 3: made from above (form/box23), see Secties.h ----
 

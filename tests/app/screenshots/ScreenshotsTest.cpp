@@ -72,6 +72,20 @@ void FillReturn() {
             Set((std::string(person) + ".box1.reisAftrek.meerderePlaatsenVraag.cAntwoord").c_str(),
                 EVariant('N')))
             << person;
+    // The deductions: the ticks that open their screens, gifts of both kinds with one aid ticked.
+    for (const char* tick : {"specZorgKostenCheck", "giftenCheck", "alimentatieCheck",
+                             "durfKapitaalCheck", "restantPGACheck"})
+        EXPECT_TRUE(Set((std::string("aangever.aftrek.") + tick + ".bGeselecteerd").c_str(),
+                        EVariant(true)))
+            << tick;
+    for (const char* vraag : {"vastgelegdBijNotarisVraag", "gewoneGiftenVraag"})
+        EXPECT_TRUE(Set((std::string("aangever.aftrek.giften.") + vraag + ".cAntwoord").c_str(),
+                        EVariant('J')))
+            << vraag;
+    EXPECT_TRUE(
+        Set("aangever.aftrek.giften.gewoneGiften.rekenhulpOverig.onderdelenCheck."
+            "bGeselecteerd",
+            EVariant(true)));
     // Alimony received makes the Zvw section apply to both persons.
     for (const char* person : {"aangever", "partner"})
         EXPECT_TRUE(

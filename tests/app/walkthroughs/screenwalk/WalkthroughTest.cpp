@@ -3,7 +3,6 @@
 // screen, then the program started again on the saved return. The keyboard walkthroughs of the
 // real program (app/realwalk) make the other steps of a user's walk.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,27 +12,7 @@
 namespace {
 
 // The walkthrough steps (fields, answers, the personal data and wage screens) are WalkFixture's.
-class Walkthrough : public WalkFixture {
-protected:
-    // Saves the return and starts the program again on the saved file.
-    void Restart(const std::string& file) {
-        CloseMain();
-        StopAppl();
-        StartAppl();
-        // As at start-up with the last return of the history: the saved file is opened.
-        ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
-        OpenMain();
-    }
-    // The one return file in the data directory.
-    std::string SavedFile() const {
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
-            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
-                files.push_back(entry.path().string());
-        EXPECT_EQ(files.size(), 1u);
-        return files.empty() ? "" : files.front();
-    }
-};
+class Walkthrough : public WalkFixture {};
 
 TEST_F(Walkthrough, AJointReturnWithAWholeYearFiscalPartner) {
     ASSERT_NO_FATAL_FAILURE(MarriedToPartner("12-03-1975"));

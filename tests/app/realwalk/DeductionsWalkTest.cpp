@@ -1,0 +1,154 @@
+// The deductions filled in on the installed program with the keyboard: a single employee (the
+// return of the computation's household, saved beforehand) ticks healthcare costs and gifts,
+// fills them in, and the printed return takes the personal deduction off box 1; a joint couple
+// divides them on the division screen. The saved return holds every value.
+
+#include <string>
+
+#include "tests/app/realwalk/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+// The amount at the end of the printout's line that starts with the label.
+std::string PrintedAmountOf(const std::string& text, const std::string& label) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && line.compare(first, label.size(), label) == 0) {
+            const size_t last = line.find_last_not_of(" \r");
+            const size_t space = line.find_last_of(' ', last);
+            return line.substr(space + 1, last - space);
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
+class DeductionsWalk : public RealWalk {
+protected:
+    // Enter on every screen until the screen of the title opens; a box a screen shows is closed.
+    void EnterUntil(const std::string& title) {
+        for (int step = 0; step < 12 && Title().find(title) == std::string::npos; ++step) {
+            Press(Key::kReturn);
+            if (const auto box = AwaitPopup(2s); box.first) {
+                Press(Key::kReturn);
+                AwaitGone(box.first);
+            }
+        }
+        ASSERT_NE(Title().find(title), std::string::npos) << Title();
+    }
+};
+
+TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(EnterUntil("Aftrekposten"));
+
+    // The first tick (healthcare costs) has the focus; the gifts' tick is the next one.
+    Press(Key::kSpace);
+    Tab();
+    Press(Key::kSpace);
+    ASSERT_TRUE(Confirm("Specifieke zorgkosten")) << Title();
+    TypeTab("500");  // medical care
+    Tab();           // no travel costs
+    Type("1000");    // prescribed medicines
+    ASSERT_TRUE(Confirm("Giften")) << Title();
+    AnswerNo();   // nothing laid down at a notary
+    AnswerYes();  // other gifts
+    Tab();        // past the cultural institutions to the other institutions
+    Press(Key::kSpace);
+    Tab();
+    TypeTab("Rode Kruis");
+    Type("1000");
+    Press(Key::kReturn);
+    ASSERT_TRUE(xdrive::WaitUntil([&] { return Title().find("Giften") == std::string::npos; }, 10s))
+        << Title();
+
+    // The return's printout (the first print option of a return that is done). Threshold income
+    // 40,000: healthcare 1,500 less 674, gifts 1,000 less 400, so 1,426 comes off box 1. Tax
+    // over 38,574 (369 + 1,611 + 1,978) and the same 10,548 premiums: 14,506, less 3,644
+    // credits and 12,000 withheld: 1,138 back.
+    const auto printed = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(printed) << "no printout";
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek specifieke zorgkosten"), "826") << *printed;
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek giften"), "600");
+    EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "38.574");
+    EXPECT_EQ(PrintedAmountOf(*printed, "Belasting over box 1"), "3.958");
+    EXPECT_EQ(PrintedAmountOf(*printed, "Terug te krijgen"), "1.138");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_TRUE(Bool(Value("aangever.aftrek.specZorgKostenCheck.bGeselecteerd")));
+    EXPECT_TRUE(Bool(Value("aangever.aftrek.giftenCheck.bGeselecteerd")));
+    EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.wGeneesEnHeelKunde")), 500.0);
+    EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen")), 1000.0);
+    const std::string gift = "aangever.aftrek.giften.gewoneGiften.rekenhulpOverig.blok.regels(0).";
+    EXPECT_EQ(Text(gift + "sOmschrijving"), "Rode Kruis");
+    EXPECT_EQ(Double(Value(gift + "wBedrag")), 1000.0);
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 1426.0);
+}
+
+TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(EnterUntil("Aftrekposten"));
+
+    Press(Key::kSpace);  // healthcare costs
+    Tab();
+    Press(Key::kSpace);  // gifts
+    ASSERT_TRUE(Confirm("Specifieke zorgkosten")) << Title();
+    TypeTab("500");
+    Tab();
+    Type("3000");
+    ASSERT_TRUE(Confirm("Giften")) << Title();
+    AnswerNo();
+    AnswerYes();
+    Tab();
+    Press(Key::kSpace);
+    Tab();
+    TypeTab("Rode Kruis");
+    Type("1000");
+    // Joint threshold income 60,000: healthcare 3,500 less 1,824, gifts 1,000 less 600; the
+    // declarant takes all of the healthcare costs and 100 of the gifts, the partner 300.
+    ASSERT_TRUE(Confirm("Verdeling tussen u en uw partner")) << Title();
+    TypeTab("1676");
+    TypeTab("0");
+    TypeTab("100");
+    Type("300");
+    Press(Key::kReturn);
+    ASSERT_TRUE(
+        xdrive::WaitUntil([&] { return Title().find("Verdeling") == std::string::npos; }, 10s))
+        << Title();
+
+    const auto printed = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(printed) << "no printout";
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek specifieke zorgkosten"), "1.676") << *printed;
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek giften"), "400");
+    // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
+    EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "30.224");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.wVoorgeschrMedicijnen")), 3000.0);
+    EXPECT_EQ(Double(Value("aangever.verdeling.specZorgKosten.wBedrag")), 1676.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.specZorgKosten.wBedrag")), 0.0);
+    EXPECT_EQ(Double(Value("aangever.verdeling.giften.wBedrag")), 100.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
+    EXPECT_EQ(Double(Value("partner.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 300.0);
+}
+
+}  // namespace
+}  // namespace realwalk

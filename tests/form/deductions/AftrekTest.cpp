@@ -1,0 +1,539 @@
+// The deductions section in the whole return model: its tables and children, applicability, the
+// section total and the joint threshold income, healthcare costs, gifts, alimony, venture capital
+// and the remainder, the study-cost ticks and their confirmation, the other person's threshold
+// income, and the sections of the return that read the deductions by name.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "form/deductions/Aftrek.h"
+#include "form/deductions/DrempelInkomen.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/Transaction.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
+#include "tests/support/ReturnFixture.h"
+
+namespace {
+
+int gHeleJaarAftrek = -1;  // -1: as the household says; 0 / 1: no / a whole-year partner
+
+class AftrekRoot : public ZQCGOM {
+public:
+    GOM_OVERRIDE(HeleJaarFiscalePartner) {
+        if (gHeleJaarAftrek < 0) return ZQCGOM::HeleJaarFiscalePartner(value, raw, notify);
+        return EVariant(gHeleJaarAftrek == 1);
+    }
+};
+
+// Answers for sections that are not under test: (start, pad, lid) -> value, and pre-filled
+// study finance per person.
+struct AftrekLezer : public modelpad::PadLezer {
+    std::map<std::tuple<Component*, std::string, std::string>, EVariant> leden;
+    EVariant Lid(Component* start, const std::string& pad, const std::string& lid) override {
+        const auto it = leden.find({start, pad, lid});
+        return it == leden.end() ? EVariant() : it->second;
+    }
+};
+
+// Answers the questions the model asks with the answer set by the test, and keeps their texts.
+class AftrekHost : public ReturnHost {
+public:
+    int ShowMessage(int, const char* text, int, const char*) override {
+        gevraagd.push_back(text ? text : "");
+        return antwoord;
+    }
+    int antwoord = msg::kAntwoordJa;
+    std::vector<std::string> gevraagd;
+};
+
+std::string Tekst(const EVariant& v) {
+    return v.Text() ? v.Text() : "";
+}
+
+class AftrekTest : public ReturnModelTest<AftrekRoot, AftrekHost> {
+protected:
+    AftrekLezer lezer;
+    std::unique_ptr<modelpad::ZetPadLezer> scope;
+    ValutaClass valuta;
+
+    void SetUp() override {
+        gHeleJaarAftrek = -1;
+        ReturnModelTest<AftrekRoot, AftrekHost>::SetUp();
+        scope = std::make_unique<modelpad::ZetPadLezer>(&lezer);
+        Huishouden(true);
+        Cache::Reset();
+    }
+    void TearDown() override {
+        scope.reset();
+        ReturnModelTest<AftrekRoot, AftrekHost>::TearDown();
+    }
+
+    ZQCAftrek* S() const { return static_cast<ZQCAftrek*>(A()->aftrek(0)); }
+    static void Vink(CBool* vinkje, bool aan) { Zet(vinkje, "bGeselecteerd", EVariant(aan)); }
+    void Wissel(Component* c, const char* lid, double bedrag) { Zet(c, lid, EVariant(bedrag)); }
+    void Antwoord(CVraag* vraag, char c) { Zet(vraag, "cAntwoord", EVariant(c)); }
+    // A gift row of an aid: its tick set, the row shown and its amount.
+    void Gift(CRekenhulpGift* hulp, int rij, double bedrag, const char* omschrijving = "x") {
+        Zet(hulp->onderdelenCheck(0), "bGeselecteerd", EVariant(true));
+        CBlokSpecGiften* blok = hulp->Blok();
+        if (Double(blok->AantalZichtbareRegels()) < rij + 1)
+            Zet(blok, "iAantalZichtbareRegels", EVariant(rij + 1));
+        Zet(blok->regels(static_cast<unsigned short>(rij)), "sOmschrijving",
+            EVariant(omschrijving));
+        Zet(blok->regels(static_cast<unsigned short>(rij)), "wBedrag", EVariant(bedrag));
+    }
+    static void IsBedrag(const EVariant& v, double verwacht, const char* wat = "") {
+        ASSERT_FALSE(v.IsNil()) << wat;
+        EXPECT_DOUBLE_EQ(Double(v), verwacht) << wat;
+    }
+};
+
+// ---- Tables and children ----
+
+std::string Tabel(const Component* c) {
+    std::ostringstream uit;
+    for (const MemberTable* t = c->ObjectMembers(); t; t = t->base)
+        for (int i = 0; i < t->count; ++i)
+            uit << " " << t->entries[i].name << ":" << t->entries[i].kind;
+    return uit.str();
+}
+
+TEST_F(AftrekTest, MemberTablesAndChildOrderOfTheSection) {
+    // Every component of the section in creation order (rows after the first of a block left
+    // out), with its class's member table the first time that table is met.
+    std::ostringstream dump;
+    std::set<const MemberTable*> gezien;
+    const int sectie = S()->Item();
+    for (int i = 0; i < Component::Count(); ++i) {
+        Component* c = Component::Index(i);
+        if (!c || (i != sectie && !Component::ContainsObject(sectie, i))) continue;
+        int diepte = 0;
+        for (Component* o = c; o && o->Item() != sectie; o = o->Base())
+            ++diepte;
+        const std::string naam = c->Name() ? c->Name() : "?";
+        if (naam.rfind("regels(", 0) == 0 && naam != "regels(0)") continue;
+        dump << std::string(2 * diepte, ' ') << naam << " " << (i - sectie);
+        if (gezien.insert(c->ObjectMembers()).second) dump << " |" << Tabel(c);
+        dump << "\n";
+    }
+    const char* verwacht = R"(
+aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitgevinkt:8
+  drempelInkomen 1 | BERLoonAnder:8 BERFooienAnder:8 BERPensioenAnder:8 BERAfkoopsommenLijfrenteAnder:8 BERInkFunctionarisAnder:8 BERInkFunctionarisVroegerAnder:8 BERBuitenlandAnder:8 BERBuitenlandVroegerAnder:8 BERWinstOndernemingAnder:8 BERResWerkzaamhedenAnder:8 BERInkVermogenAnder:8 BERInkAlimentatieAnder:8 BERPerUitkAnder:8 BEROverigInkAnder:8 BERNegPGAAnder:8 BERNegInkAnder:8 BERReisAftrekAnder:8 BERInkVoorzAnder:8 BEREigenWoningAnder:8 BERAftrekGeringeEWSAnder:8 BERBox2Ander:8 BERBox3Ander:8 BERdrempelinkomenAnder:8
+  monumentenPanden 2 | Totaal:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+    regels(0) 3 | bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+  specZorgKostenCheck 6 | bGeselecteerd:2 EDIGeselecteerdJ:8
+  giftenCheck 7
+  alimentatieCheck 8
+  levensOnderhoudCheck 9
+  weekendBezoekCheck 10
+  scholingCheck 11
+  monumentenPandenCheck 12
+  restantPGACheck 13
+  durfKapitaalCheck 14
+  alimentatie 15 | bDone:2 wAlimentatie:2 wBijstand:2 wPerUitker:2 wVerrekening:2 wOnderhoudsverplichtingen:2 Totaal:8
+    blokAlimentatie 16 | WRNNietVolledig:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+      regels(0) 17 | sVoorletters:2 sTussenvoegsels:2 sAchternaam:2 sStraat:2 wHuisnummer:2 sHuisnummerToevoeging:2 sPostcode:2 sPlaats:2 dDatum:2 ERRVoorlettersVerplicht:8 ERRAchternaamVerplicht:8 ERRGeboorteDatumVerplicht:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+  durfKapitaal 21 | bDone:2 wDurfKapitaal:2 Totaal:8
+  giften 22 | bDone:2 Totaal:8 TXTMaximaleExtraPeriodiekeAftrek:8 TXTMaximaleExtraGewoneAftrek:8 TXTMaximaleGewoneAftrek:8 VISToonUitkomst:8 VISToonOptelstreep:8
+    vastgelegdBijNotarisVraag 23 | cAntwoord:2 EDIAntwoordJ:8 EDIAntwoordN:8 VISAntwoordJ:8 VISAntwoordN:8 VISBeantwoord:8 XMLAntwoordJ:8 XMLAntwoordN:8 XMLAntwoordJN:8 XMLAntwoordNotJN:8
+    gewoneGiftenVraag 24
+    periodiekeGiften 25 | TotaalAftrek:8 ToonBlok1:8 BERTotaalOverigeGiften:8 BEROmschrijving:8 BERWaarde:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
+      rekenhulpCultureel 26 | Bedrag:8 VISBedragNietNegatief:8 bDone:2 BlokIsLeeg:8
+        onderdelenCheck 27
+        blok 28 | Bedrag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+          regels(0) 29 | sOmschrijving:2 wBedrag:2 EDIOmschrijving:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+        invoer 48 | wBedrag:2
+      rekenhulpOverig 49
+        onderdelenCheck 50
+        blok 51
+          regels(0) 52
+        invoer 71
+      rekenhulpVereniging 72
+        onderdelenCheck 73
+        blok 74
+          regels(0) 75
+        invoer 94
+    gewoneGiften 95 | TotaalAftrek:8 Drempel:8 BERDrempel:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
+      rekenhulpCultureel 96
+        onderdelenCheck 97
+        blok 98
+          regels(0) 99
+        invoer 118
+      rekenhulpOverig 119
+        onderdelenCheck 120
+        blok 121
+          regels(0) 122
+        invoer 141
+      rekenhulpVereniging 142
+        onderdelenCheck 143
+        blok 144
+          regels(0) 145
+        invoer 164
+  levensOnderhoud 165 | bDone:2 Totaal:8
+  weekendBezoek 166
+  specZorgKosten 167 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8
+    grondslVerhogingSpecZorgksten 168 | Totaal:8
+    verhogingUitgSpecZorgkstn 169 | Totaal:8
+  scholing 170
+  restantPGA 171 | bDone:2 wBedrag:2 Totaal:8
+  scholingAangeverCheck 172
+  scholingPartnerCheck 173
+)";
+    EXPECT_EQ(dump.str(), verwacht + 1) << dump.str();
+}
+
+// ---- The section ----
+
+TEST_F(AftrekTest, NothingTickedGivesAnEmptyTotalAndTheThresholdIncomeIsNeverEmpty) {
+    EXPECT_TRUE(S()->Valid());
+    EXPECT_TRUE(S()->Totaal().IsNil());
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 0, "no income at all");
+    // Venture capital stored while its tick is off counts nowhere, yet stays stored.
+    Zet(S()->durfKapitaal(0), "wDurfKapitaal", EVariant(5000));
+    EXPECT_TRUE(S()->Totaal().IsNil());
+    IsBedrag(S()->durfKapitaal(0)->DurfKapitaal(EVariant::NULLVariant, true), 5000, "raw");
+    Vink(S()->durfKapitaalCheck(0), true);
+    IsBedrag(S()->Totaal(), 5000);
+}
+
+TEST_F(AftrekTest, VentureCapitalAndRemainderTellEmptyFromZero) {
+    Vink(S()->durfKapitaalCheck(0), true);
+    Vink(S()->restantPGACheck(0), true);
+    EXPECT_TRUE(S()->durfKapitaal(0)->Totaal().IsNil());
+    EXPECT_TRUE(S()->restantPGA(0)->Totaal().IsNil());
+    Zet(S()->restantPGA(0), "wBedrag", EVariant(0));
+    IsBedrag(S()->restantPGA(0)->Totaal(), 0, "0 is a value");
+    IsBedrag(S()->Totaal(), 0);
+    // The division applies its remainder line only above 0.
+    EXPECT_FALSE(Bool(A()->verdeling(0)->VISAftrekPosten()));
+}
+
+TEST_F(AftrekTest, APlainWriteWhileTheTickIsOffStoresAndLogsNothing) {
+    CAlimentatie* a = S()->alimentatie(0);
+    CTransaction::Start();
+    const EVariant terug = a->Alimentatie(EVariant(1200), false, true);
+    EXPECT_TRUE(terug.IsNil());
+    EXPECT_FALSE(CTransaction::HasChanged(a->Item(), -1, false));
+    EXPECT_TRUE(a->Alimentatie(EVariant::NULLVariant, true).IsNil());
+    // Raw, the same write is stored and logged.
+    a->Alimentatie(EVariant(1200), true, false);
+    EXPECT_TRUE(CTransaction::HasChanged(a->Item(), a->MethodID("wAlimentatie"), false));
+    CTransaction::End(false);
+    EXPECT_TRUE(a->Alimentatie(EVariant::NULLVariant, true).IsNil());
+}
+
+TEST_F(AftrekTest, JointThresholdIncomeTakesThePartnersIncomeOnlyOnAJointReturn) {
+    // Box 3 only, no partner: the threshold income is the box 3 income.
+    lezer.leden[{A(), "box3", "Totaal"}] = EVariant(1000);
+    Cache::Reset();
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 1000, "box 3 alone");
+    // Wages of both partners: the partner's counts only on a joint return.
+    Zet(A()->box1(0)->binnenlandVraag(0), "bGeselecteerd", EVariant(true));
+    Zet(A()->box1(0)->loonCheck(0), "bGeselecteerd", EVariant(true));
+    Zet(P()->box1(0)->loonCheck(0), "bGeselecteerd", EVariant(true));
+    Zet(A()->box1(0)->loon(0)->binnenland(0)->loonTegenwoordig(0)->regels(0), "wLoon",
+        EVariant(30000));
+    Zet(P()->box1(0)->loon(0)->binnenland(0)->loonTegenwoordig(0)->regels(0), "wLoon",
+        EVariant(20000));
+    const double eigen = Double(A()->box1(0)->TotaalNV());
+    ASSERT_GT(eigen, 0);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), eigen + 1000, "separate returns");
+    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    ASSERT_TRUE(Bool(A()->GezamenlijkeAangifte()));
+    const double partner = Double(P()->box1(0)->TotaalNV());
+    ASSERT_GT(partner, 0);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), eigen + partner + 1000, "joint return");
+}
+
+TEST_F(AftrekTest, HelpSectionIncomeCountsOnlyWhileGiftsOrHealthcareAreTicked) {
+    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->hulpInkomenPartner(0)->box1(0), "wLoon", EVariant(8000));
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 0, "nothing ticked");
+    Vink(S()->alimentatieCheck(0), true);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 0, "alimony does not ask for it");
+    Vink(S()->specZorgKostenCheck(0), true);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 8000, "healthcare costs");
+    Vink(S()->specZorgKostenCheck(0), false);
+    Vink(S()->giftenCheck(0), true);
+    IsBedrag(S()->GezamenlijkDrempelInkomen(), 8000, "gifts");
+}
+
+// ---- Healthcare costs ----
+
+TEST_F(AftrekTest, HealthcareCostsWithIncreaseAndThresholdReachTheReaders) {
+    CSpecZorgKstn* z = S()->specZorgKosten(0);
+    Zet(z, "wVoorgeschrMedicijnen", EVariant(1000));
+    EXPECT_TRUE(z->Totaal().IsNil()) << "not ticked";
+    Vink(S()->specZorgKostenCheck(0), true);
+    // Threshold income 0: increase 40 %, threshold the doubled minimum (whole-year partner).
+    IsBedrag(z->verhogingUitgSpecZorgkstn(0)->Totaal(), 400);
+    IsBedrag(z->TotaalSpecifiekUitgaven(), 1400);
+    IsBedrag(z->DrempelSpecZorgkstn(), 250);
+    IsBedrag(z->Totaal(), 1150);
+    IsBedrag(z->EDIUitgSpecZorgKstnVoorVerhoging(), 1000);
+    IsBedrag(z->BERDrempelSpecZorgkstn(), 250);
+    EXPECT_TRUE(z->BERdrempelUitgavenExtraGezinshulp().IsNil());
+    IsBedrag(S()->Totaal(), 1150);
+    // The sections of the return that read the deductions by name see the value.
+    IsBedrag(modelpad::LeesVanafRoot("aangever.aftrek.specZorgKosten.Totaal()"), 1150, "by path");
+    IsBedrag(A()->Cijfer("aftrek.specZorgKosten.Totaal"), 1150, "Cijfer");
+    EXPECT_TRUE(Bool(A()->Cijfer("aftrek.specZorgKostenCheck.bGeselecteerd")));
+    EXPECT_TRUE(Bool(A()->verdeling(0)->VISAftrekPosten()));
+    // The division offers the item, so the overview takes each partner's share from there.
+    Component* deel = modelpad::Kind(A()->verdeling(0), {"specZorgKosten"});
+    ASSERT_NE(deel, nullptr);
+    EXPECT_TRUE(deel->Valid());
+    // Only medical care: no increase.
+    Zet(z, "wVoorgeschrMedicijnen", EVariant(AD_WAARDE));
+    Zet(z, "wGeneesEnHeelKunde", EVariant(800));
+    EXPECT_FALSE(z->verhogingUitgSpecZorgkstn(0)->Valid());
+    IsBedrag(z->Totaal(), 550);
+    // Costs below the threshold give 0, not a negative amount.
+    Zet(z, "wGeneesEnHeelKunde", EVariant(100));
+    IsBedrag(z->Totaal(), 0);
+}
+
+TEST_F(AftrekTest, HealthcareIncreaseAt113PercentWithAPartnerOver65) {
+    Zet(P()->geboorte(0), "dGeboorte", EVariant(1, 1, 1940));
+    CSpecZorgKstn* z = S()->specZorgKosten(0);
+    Vink(S()->specZorgKostenCheck(0), true);
+    Zet(z, "wVoorgeschrMedicijnen", EVariant(1000));
+    IsBedrag(z->verhogingUitgSpecZorgkstn(0)->Totaal(), 1130);
+    gHeleJaarAftrek = 0;
+    Cache::Reset();
+    IsBedrag(z->verhogingUitgSpecZorgkstn(0)->Totaal(), 400, "partner not whole-year");
+}
+
+// ---- Gifts ----
+
+TEST_F(AftrekTest, GiftsPeriodicInFullOrdinaryAboveThresholdCulturalCapSharedPeriodicFirst) {
+    Vink(S()->giftenCheck(0), true);
+    CGiften* g = S()->giften(0);
+    Antwoord(g->vastgelegdBijNotarisVraag(0), 'J');
+    Antwoord(g->gewoneGiftenVraag(0), 'J');
+    Gift(g->periodiekeGiften(0)->rekenhulpCultureel(0), 0, 4000);
+    Gift(g->gewoneGiften(0)->rekenhulpCultureel(0), 0, 1000);
+    Gift(g->gewoneGiften(0)->rekenhulpOverig(0), 0, 500);
+    // Periodic: 4000 + extra 1000; ordinary: the rest of the maximum, 250.
+    IsBedrag(g->periodiekeGiften(0)->ExtraAftrekCultureleGiften(), 1000);
+    IsBedrag(g->gewoneGiften(0)->ExtraAftrekCultureleGiften(), 250);
+    EXPECT_EQ(Tekst(g->TXTMaximaleExtraPeriodiekeAftrek()), "");
+    EXPECT_EQ(Tekst(g->TXTMaximaleExtraGewoneAftrek()), " (maximaal)");
+    IsBedrag(g->periodiekeGiften(0)->TotaalAftrek(), 5000);
+    // Threshold income 0: threshold 60; maximum only the cultural extra 250.
+    IsBedrag(g->gewoneGiften(0)->Drempel(), 60);
+    IsBedrag(g->gewoneGiften(0)->TotaalAftrek(), 250);
+    EXPECT_EQ(Tekst(g->TXTMaximaleGewoneAftrek()), " (maximaal)");
+    IsBedrag(g->Totaal(), 5250);
+    EXPECT_TRUE(Bool(g->VISToonOptelstreep()));
+    EXPECT_EQ(Tekst(g->gewoneGiften(0)->TXTMultiplier()), "25%");
+    // A block whose tick is not set adds nothing; its rows stay.
+    Zet(g->gewoneGiften(0)->rekenhulpOverig(0)->onderdelenCheck(0), "bGeselecteerd",
+        EVariant(false));
+    IsBedrag(g->gewoneGiften(0)->TotaalGiften(), 1250);
+    // Notary answered no: no periodic gifts, the ordinary question still applies.
+    Antwoord(g->vastgelegdBijNotarisVraag(0), 'N');
+    EXPECT_FALSE(g->periodiekeGiften(0)->Valid());
+    EXPECT_TRUE(g->gewoneGiftenVraag(0)->Valid());
+}
+
+TEST_F(AftrekTest, GiftMessageRowsMapTwoBlocksAndGiveEmptyOutsideThem) {
+    Vink(S()->giftenCheck(0), true);
+    CGiften* g = S()->giften(0);
+    Antwoord(g->vastgelegdBijNotarisVraag(0), 'J');
+    CPeriodiekeGiften* p = g->periodiekeGiften(0);
+    Gift(p->rekenhulpOverig(0), 18, 100, "laatste");
+    Gift(p->rekenhulpVereniging(0), 0, 40, "club");
+    EXPECT_EQ(Tekst(p->BEROmschrijving(EVariant(18))), "laatste");
+    IsBedrag(p->BERWaarde(EVariant(18)), 100);
+    EXPECT_EQ(Tekst(p->BEROmschrijving(EVariant(19))), "club");
+    IsBedrag(p->BERWaarde(EVariant(19)), 40);
+    IsBedrag(p->BERTotaalOverigeGiften(), 140);
+    for (const EVariant& buiten : {EVariant(38), EVariant(-1), EVariant(1000000), EVariant()}) {
+        EXPECT_TRUE(p->BERWaarde(buiten).IsNil());
+        EXPECT_EQ(Tekst(p->BEROmschrijving(buiten)), "");
+    }
+}
+
+TEST_F(AftrekTest, AVisibleRowCountFromAFileIsClampedBeforeAnyLoop) {
+    Vink(S()->alimentatieCheck(0), true);
+    CAlimentatie* a = S()->alimentatie(0);
+    Zet(a, "wBijstand", EVariant(1000));
+    CBlokAlimentatie* b = a->blokAlimentatie(0);
+    b->AantalZichtbareRegels(EVariant(32000), true);
+    Cache::Reset();
+    EXPECT_EQ(b->AantalZichtbaar(), 4);
+    EXPECT_TRUE(Bool(b->WRNNietVolledig()));
+    b->AantalZichtbareRegels(EVariant(-7), true);
+    Cache::Reset();
+    EXPECT_EQ(b->AantalZichtbaar(), 0);
+    EXPECT_FALSE(Bool(b->WRNNietVolledig()));
+}
+
+// ---- Alimony ----
+
+TEST_F(AftrekTest, AlimonyTotalAndRecipientChecks) {
+    CAlimentatie* a = S()->alimentatie(0);
+    CBlokAlimentatie* b = a->blokAlimentatie(0);
+    Vink(S()->alimentatieCheck(0), true);
+    EXPECT_TRUE(a->Totaal().IsNil());
+    EXPECT_FALSE(b->Valid()) << "no amount yet";
+    Zet(a, "wBijstand", EVariant(1000));
+    Zet(a, "wPerUitker", EVariant(250.5));
+    IsBedrag(a->Totaal(), 1250.5);
+    ASSERT_TRUE(b->Valid());
+    CRegelAlimentatie* r = b->regels(0);
+    EXPECT_TRUE(Bool(r->ERRVoorlettersVerplicht()));
+    EXPECT_TRUE(Bool(r->ERRAchternaamVerplicht()));
+    EXPECT_FALSE(Bool(r->ERRGeboorteDatumVerplicht()));
+    EXPECT_TRUE(Bool(b->WRNNietVolledig()));
+    Zet(r, "sVoorletters", EVariant("J.A.B.C.D.E.F"));
+    EXPECT_EQ(Tekst(r->Voorletters()), "J.A.B.C.D.") << "cut to 10 characters";
+    // A Latin-1 surname longer than its field is cut by character and stays Latin-1.
+    const std::string lang(205, '\xe9');
+    Zet(r, "sAchternaam", EVariant(lang.c_str()));
+    EXPECT_EQ(Tekst(r->Achternaam()), std::string(200, '\xe9'));
+    Zet(r, "sAchternaam", EVariant("J\xe9r\xf4me"));
+    EXPECT_TRUE(Bool(r->ERRGeboorteDatumVerplicht()));
+    Zet(r, "sStraat", EVariant("Dorpsstraat"));
+    Zet(r, "wHuisnummer", EVariant(12));
+    Zet(r, "sPostcode", EVariant("1234 AB"));
+    Zet(r, "sPlaats", EVariant("Ede"));
+    Zet(r, "dDatum", EVariant(1, 2, 1970));
+    EXPECT_TRUE(r->IsVol());
+    EXPECT_FALSE(Bool(b->WRNNietVolledig()));
+    // A second shown row that is empty: no name errors, but not complete.
+    Zet(b, "iAantalZichtbareRegels", EVariant(2));
+    EXPECT_FALSE(Bool(b->regels(1)->ERRVoorlettersVerplicht()));
+    EXPECT_TRUE(Bool(b->WRNNietVolledig()));
+    // Unticked: empty whatever is stored.
+    Vink(S()->alimentatieCheck(0), false);
+    EXPECT_TRUE(a->Totaal().IsNil());
+    EXPECT_FALSE(b->Valid());
+}
+
+TEST_F(AftrekTest, ThePartnerResetClearsTheDeductionsByName) {
+    Vink(S()->alimentatieCheck(0), true);
+    Zet(S()->alimentatie(0), "wBijstand", EVariant(1000));
+    Vink(S()->durfKapitaalCheck(0), true);
+    Zet(S()->durfKapitaal(0), "wDurfKapitaal", EVariant(300));
+    Zet(S(), "bDone", EVariant(true));
+    IsBedrag(S()->Totaal(), 1300);
+    A()->TakenResetPartner(false);
+    Cache::Reset();
+    EXPECT_FALSE(S()->alimentatieCheck(0)->Ja());
+    EXPECT_TRUE(S()->alimentatie(0)->Bijstand(EVariant::NULLVariant, true).IsNil());
+    EXPECT_TRUE(S()->durfKapitaal(0)->DurfKapitaal(EVariant::NULLVariant, true).IsNil());
+    EXPECT_FALSE(Bool(S()->Done()));
+    EXPECT_TRUE(S()->Totaal().IsNil());
+}
+
+// ---- Study-cost ticks ----
+
+TEST_F(AftrekTest, StudyCostErrorNeedsAPersonTickWithAWholeYearPartner) {
+    EXPECT_FALSE(Bool(S()->ERRScholing()));
+    Vink(S()->scholingCheck(0), true);
+    EXPECT_TRUE(Bool(S()->ERRScholing()));
+    Vink(S()->scholingPartnerCheck(0), true);
+    EXPECT_FALSE(Bool(S()->ERRScholing()));
+    gHeleJaarAftrek = 0;
+    Cache::Reset();
+    EXPECT_FALSE(S()->scholingPartnerCheck(0)->Valid());
+    EXPECT_TRUE(Bool(S()->ERRScholing())) << "no whole-year partner";
+    Vink(S()->scholingCheck(0), false);
+    EXPECT_FALSE(Bool(S()->ERRScholing()));
+}
+
+TEST_F(AftrekTest, RemovingAPrefilledStudyTickIsConfirmedOnce) {
+    Vink(S()->scholingCheck(0), true);
+    Vink(S()->scholingAangeverCheck(0), true);
+    Vink(S()->scholingPartnerCheck(0), true);
+    auto vraag = [&] { return Bool(S()->ACTVooringevuldeVinkjesVAFTREKUitgevinkt()); };
+    auto uitvinken = [&](CBool* v) {
+        CTransaction::Start();
+        Vink(v, false);
+    };
+    // No pre-filled study finance: no question.
+    uitvinken(S()->scholingCheck(0));
+    EXPECT_TRUE(vraag());
+    EXPECT_TRUE(host.gevraagd.empty());
+    CTransaction::End(false);
+    Cache::Reset();
+    // Only the partner's: the declarant's tick is not consulted.
+    lezer.leden[{P(), "ovix.studieFinanciering", "IsGevuld"}] = EVariant(true);
+    uitvinken(S()->scholingAangeverCheck(0));
+    EXPECT_TRUE(vraag());
+    CTransaction::End(false);
+    Cache::Reset();
+    // The partner's tick removed: asked; No stops, and asks again next time.
+    uitvinken(S()->scholingPartnerCheck(0));
+    host.antwoord = msg::kAntwoordNee;
+    EXPECT_FALSE(vraag());
+    EXPECT_FALSE(vraag());
+    EXPECT_EQ(host.gevraagd.size(), 2u) << "asked each time";
+    host.antwoord = msg::kAntwoordJa;
+    EXPECT_TRUE(vraag());
+    EXPECT_TRUE(vraag());
+    EXPECT_EQ(host.gevraagd.size(), 3u) << "not asked after Yes";
+    CTransaction::End(false);
+    // A reset of the return forgets the confirmation.
+    S()->InitData();
+    EXPECT_FALSE(S()->bUitvinkenBevestigd);
+}
+
+// ---- The other person's threshold income ----
+
+TEST_F(AftrekTest, OtherPersonsThresholdIncomeFromEachSelectedPerson) {
+    using D = ZQCDrempelInkomen;
+    auto* d = static_cast<D*>(S()->drempelInkomen(0));
+    lezer.leden[{P(), D::kLoon.pad, D::kLoon.lid}] = EVariant(25000);
+    lezer.leden[{A(), D::kLoon.pad, D::kLoon.lid}] = EVariant(31000);
+    lezer.leden[{P(), "overzicht.overzichtBox1", "InkomstenUitWerkEnWoningVrijFunc"}] =
+        EVariant(30000.70);
+    lezer.leden[{P(), "verdeling.box3.grondslagBox3", "Bedrag"}] = EVariant(12345);
+    lezer.leden[{P(), "overzicht.overzichtBox3", "VISBox3"}] = EVariant(true);
+    Component* hulp = A()->hulpInkomenPartner(0)->box1(0);
+    Zet(hulp, "wLoon", EVariant(12000));
+    Zet(hulp, "wWinstOnderneming", EVariant(1000));
+    // Neither gifts nor healthcare ticked: all empty.
+    EXPECT_TRUE(d->BERLoonAnder().IsNil());
+    EXPECT_TRUE(d->BERdrempelinkomenAnder().IsNil());
+    Vink(S()->giftenCheck(0), true);
+    // Separate returns: the declarant states the partner's income in the help section.
+    Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    ASSERT_TRUE(A()->hulpInkomenPartner(0)->aftrekposten(0)->Valid());
+    IsBedrag(d->BERLoonAnder(), 12000, "typed in the help section");
+    IsBedrag(d->BERWinstOndernemingAnder(), 1000);
+    // A joint return: the partner's own figures.
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    ASSERT_FALSE(A()->hulpInkomenPartner(0)->aftrekposten(0)->Valid());
+    IsBedrag(d->BERLoonAnder(), 25000, "the partner's wage");
+    IsBedrag(d->BERBox3Ander(), 493, "12345 x 4 % rounded down");
+    IsBedrag(d->BERdrempelinkomenAnder(), 30494, "box 3 part not rounded before the sum");
+    EXPECT_TRUE(d->BERWinstOndernemingAnder().IsNil());
+    // From the partner's return the other person is the declarant.
+    host.HostSelectPerson(true);
+    Cache::Reset();
+    IsBedrag(d->BERLoonAnder(), 31000, "the declarant's wage");
+    EXPECT_TRUE(d->BERBox3Ander().IsNil());
+    // Without a whole-year partner nothing.
+    host.HostSelectPerson(false);
+    gHeleJaarAftrek = 0;
+    Cache::Reset();
+    EXPECT_TRUE(d->BERLoonAnder().IsNil());
+}
+
+}  // namespace
