@@ -214,6 +214,14 @@ EVariant ZQCACAangifte::OverlijdensDatum() {
     return persoon(0)->DatumOverlijden();
 }
 
+EVariant ZQCACAangifte::BeginBelastingplicht() {
+    return maximum(ZQCAGOM::BeginBelastingjaar(), GeboorteDatum());
+}
+
+EVariant ZQCACAangifte::EindeBelastingplicht() {
+    return minimum(ZQCAGOM::EindeBelastingjaar(), OverlijdensDatum());
+}
+
 EVariant ZQCACAangifte::LeeftijdOp(int dag, int maand) {
     const EVariant b = GeboorteDatum();
     // Without a birth date there is no age (never the tax year itself).

@@ -173,6 +173,10 @@ public:
     EVariant GeboorteDatum();
     // The person's date of death (DatumOverlijden of "persoon").
     EVariant OverlijdensDatum();
+    // The first and last day of the person's tax liability in the tax year: the later of
+    // 1 January and the birth date, the earlier of 31 December and the date of death.
+    EVariant BeginBelastingplicht();
+    EVariant EindeBelastingplicht();
 
     void Create() override;
     bool Valid() override { return false; }

@@ -1,5 +1,6 @@
 #include "form/return/ZQCAangifte.h"
 
+#include "form/foreign/Vrijstelling.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/model/ModelHost.h"

@@ -145,25 +145,6 @@ std::span<const char* const> CBox3::KomendeNamen() const {
     return kNamen;
 }
 
-std::span<const char* const> CVrijstVerm::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "vrijstVermPV.verzekerdAowAnwVraag",
-        "vrijstVermPV.verzekerdAWBZVraag",
-        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeVan",
-        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeTot",
-        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeVan",
-        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeTot",
-        "vrijstVermPV.bDone",
-        "compRegeling.bDone",
-        "dubbelBel.bDone",
-        "dubbelBel.inkomenUitBuitenlandVraag",
-        "vrijstellingOfVerminderingPVCheck",
-        "compRegelingCheck",
-        "dubbelBelCheck",
-    };
-    return kNamen;
-}
-
 std::span<const char* const> CBijzondereSituaties::KomendeNamen() const {
     return {};
 }
