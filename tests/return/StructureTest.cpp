@@ -3,6 +3,7 @@
 
 #include <typeinfo>
 
+#include "form/foreign/Vrijstelling.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {
