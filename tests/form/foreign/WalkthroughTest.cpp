@@ -54,7 +54,10 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
               nullptr);
     EXPECT_TRUE(Tick("aangever.vrijstVerm.vrijstellingOfVerminderingPVVraag"));
     EXPECT_TRUE(Tick("aangever.vrijstVerm.compRegelingVraag"));
-    // The foreign wages without relief warn; the warning is confirmed and the screen is left.
+    // The relief tick of a single filer holds its error, which the screen checks only in a
+    // joint return: the screen is left.
+    EXPECT_TRUE(Tick("aangever.vrijstVerm.dubbelBelVraag"));
+    EXPECT_TRUE(Bool(Value("aangever.vrijstVerm.ERRDubbelBel()")));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(ActiveScript(), "VVRIJPV");
@@ -106,6 +109,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_EQ(Bedrag(pv + "inkVerzekerd.wBedrag"), 20000.0);
     EXPECT_EQ(Bedrag("aangever.vrijstVerm.compRegeling.compRegelingBedrag.wBedrag"), 1500.0);
     EXPECT_TRUE(Bool(Value("aangever.vrijstVerm.vrijstellingOfVerminderingPVVraag.bGeselecteerd")));
+    EXPECT_TRUE(Bool(Value("aangever.vrijstVerm.dubbelBelVraag.bGeselecteerd")));
     EXPECT_EQ(Bedrag(aanslag + "PVBelasting()"), 4319.0);
     EXPECT_TRUE(Task("VVRIJVER")->IsDone());
     EXPECT_TRUE(Task("VVRIJPV")->IsDone());
