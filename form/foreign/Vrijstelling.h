@@ -8,6 +8,7 @@
 
 #include "form/foreign/CompRegeling.h"
 #include "form/foreign/VrijstVermPV.h"
+#include "form/return/Secties.h"
 #include "form/return/vrijstverm/VrijstVerm.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/Vraag.h"
@@ -60,9 +61,11 @@ public:
     static constexpr int kMeldingDoorgaan = 2404;
 
     // ---- Shared by both persons (created by the declarant's section) ----
-    static inline ComponentArrayOf<CBool> _vrijstellingOfVerminderingPVVraag;
-    static inline ComponentArrayOf<ZQCCompRegelingVraag> _compRegelingVraag;
-    static inline ComponentArrayOf<CBool> _dubbelBelVraag;
+    static inline ComponentArrayOf<CBool> _vrijstellingOfVerminderingPVVraag{
+        indexvolgorde::kVrijstVerm};
+    static inline ComponentArrayOf<ZQCCompRegelingVraag> _compRegelingVraag{
+        indexvolgorde::kVrijstVerm};
+    static inline ComponentArrayOf<CBool> _dubbelBelVraag{indexvolgorde::kVrijstVerm};
     CBool* vrijstellingOfVerminderingPVVraag(unsigned short i) const {
         return _vrijstellingOfVerminderingPVVraag(i);
     }

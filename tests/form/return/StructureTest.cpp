@@ -5,7 +5,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/credits/ZQCKorting.h"
 #include "form/foreign/Vrijstelling.h"
+#include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {
@@ -57,7 +60,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0x245acc1efbeb0fb7u);
+    EXPECT_EQ(IndexDigest(), 0xe2f30df4fdd442aau);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {
