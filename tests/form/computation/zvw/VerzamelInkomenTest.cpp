@@ -4,6 +4,7 @@
 // claims the payout of the general tax credit.
 
 #include "form/computation/assessment/VerzamelInkomen.h"
+#include "form/computation/credits/ZQCKorting.h"
 #include "tests/form/computation/zvw/ZvwFixture.h"
 
 namespace {
