@@ -134,6 +134,9 @@ void WxControlMain::WxOnClose(wxCloseEvent& event) {
         return;
     }
     WxControlScreen::DestroyControl();
+    // The window is deleted, and the program ends, in the toolkit's idle time: ask for it now,
+    // as no further event may come (after a send the program stayed open until one came).
+    wxWakeUpIdle();
 }
 
 void WxControlMain::WxOnSysColourChanged(wxSysColourChangedEvent& event) {

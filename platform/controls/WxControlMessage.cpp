@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -302,5 +303,11 @@ void WxControlMessage::Show() {
         factory->SetStatus(reply_);
         factory->SetKeyState(keyState_);
     }
-    if (wxTheApp) wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_ALL);
+    // The box's closing is drawn and handled before the caller goes on. Keys and clicks wait
+    // for the program's own loop: the windows are not disabled for the yield, since disabling
+    // the window with the focused control makes the toolkit drop its focus while the program
+    // still holds that control focused, and the next key (Enter on the send screen after the
+    // box of the PIN signature) would then reach nothing.
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+        loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
 }

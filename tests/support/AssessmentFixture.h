@@ -5,6 +5,9 @@
 
 #include "form/computation/assessment/Overzicht.h"
 #include "form/computation/assessment/OverzichtAanslag.h"
+#include "form/computation/assessment/VaJaar.h"
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
 #include "tests/support/Box1Fixture.h"
 
 // The tables of the assessment tests: L is an empty amount, A_ an amount of whole euros (empty

@@ -314,9 +314,16 @@ public:
             gBoxes.clear();
             gErrors.Start();
             sim_.Text(std::string(200, 'a').c_str());
-            return kPause * 2;
+            return kPause;
         });
         steps_.push_back([this] {
+            // The word about the characters that did not fit comes once the keys are handled:
+            // wait for it (a loaded machine may take its time over 200 keys).
+            if (gBoxes.empty() && ++waits_ < kWaits * 4) {
+                again_ = true;
+                return kPause;
+            }
+            waits_ = 0;
             gFound.nameShown = Shows("aangever.sNaam");
             gFound.nameFocus = Focused();
             if (wxTextCtrl* name = TextField("aangever.sNaam"))

@@ -6,6 +6,7 @@
 // tests/form/endtoend/.
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,17 +18,6 @@
 namespace realwalk {
 namespace {
 
-// A step the program cannot take yet with the keyboard: the walkthrough goes on without it and
-// is reported skipped (naming the defect) at its end, unless VELMORA_REALWALK_ALL is set, so
-// that it can be run once the defect is mended.
-bool Blocked() {
-    return std::getenv("VELMORA_REALWALK_ALL") == nullptr;
-}
-constexpr const char* kSendByEnter =
-    "on the send screen, Space on the PIN signature shows a box explaining it; once Enter has "
-    "closed that box, the next Enter reaches none of the program's controls (right after the box "
-    "the toolkit has no focused window), so nothing is sent; a click on Verzenden asks whether "
-    "to go on with an incomplete return";
 constexpr const char* kPin = "97531";
 constexpr const char* kPartnerPin = "86420";
 // Where the personal data screen shows the field of the place of residence, from the top left of
@@ -62,6 +52,14 @@ std::string Amount(const std::string& text, const std::string& label) {
     const size_t space = line.find_last_of(' ', end);
     return line.substr(space == std::string::npos ? 0 : space + 1,
                        end - (space == std::string::npos ? 0 : space + 1) + 1);
+}
+
+// Every occurrence of what replaced by with.
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    if (what.empty()) return;
+    for (size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
 }
 
 struct Figure {
@@ -216,6 +214,15 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
                            {"Min: ingehouden loonheffing", "12.000"},
                            {"Terug te krijgen", "539"}});
 
+    // The overview of the computation (the second option) shows the brackets: 369 in the first
+    // and 2,577 in the third.
+    const auto overview = PrintToFile(2, "overzicht");
+    ASSERT_TRUE(overview) << "no printout";
+    ExpectFigures(*overview, {{"Eerste schijf", "369"},
+                              {"Derde schijf", "2.577"},
+                              {"Belasting over box 1", "4.557"},
+                              {"Terug te krijgen", "539"}});
+
     // Back to the wage (Alt+Left, Vorige); Tab from the employer into the wage selects its text,
     // and 30,000 typed over it gives 10,907 tax and premiums, less the same credits and 12,000
     // withheld: 4,737 back.
@@ -241,19 +248,15 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
     Sign(kPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    const bool sent = !Blocked();
-    if (sent) {
-        loopback->Script({TremloReply()});
-        Send(1);
-        const std::vector<RecordedRequest> requests = loopback->Requests();
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
-        EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
-        EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
-        EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
-        EXPECT_EQ(BrowserLog(),
-                  "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
-    }
+    loopback->Script({TremloReply()});
+    Send(1);
+    const std::vector<RecordedRequest> requests = loopback->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
+    EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
+    EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
+    EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
+    EXPECT_EQ(BrowserLog(), "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
 
     // Quitting asks whether to keep the changes; yes keeps them. A new start opens the return
     // with every value.
@@ -261,6 +264,9 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_FALSE(asked.empty());
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    // The printout of the whole return (the first option once the personal data are done).
+    const auto whole = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(whole) << "no printout";
     EXPECT_EQ(QuitAnsweringYes().size(), 1u);  // only the closing question: nothing changed
 
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -273,13 +279,30 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     EXPECT_EQ(Double(Value(row + "wLoonheffing")), 12000.0);
     EXPECT_EQ(Double(Value(row + "wArbeidskorting")), 1611.0);
     EXPECT_TRUE(Bool(Value("aangever.bDone")));
+    EXPECT_TRUE(Bool(Value("aangever.persoon.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
     EXPECT_FALSE(Bool(Value("HeeftFiscalePartner()")));
-    if (sent) {
-        EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
-    }
+    // The send status is saved: sent, with its time, the signing address and the digest.
+    EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(true));
+    EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
+    EXPECT_EQ(Text("aangever.verzend.cVerzendType"), "U");
+    EXPECT_EQ(Text("aangever.verzend.sUrl"),
+              "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001");
+    const std::string tijd = Text("aangever.verzend.sVerzendTijdstip");
+    EXPECT_EQ(tijd.size(), 19u) << tijd;
+    const std::string kenmerk = Text("aangever.verzend.Kenmerk()");
+    EXPECT_EQ(kenmerk, Text("aangever.verzend.sDigest").substr(0, 8));
     EXPECT_EQ(Text("aangever.verzend.handtekening.sPin1"), "");
-    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
+    // The printed return, with the send time and the reference (which differ per run) as
+    // placeholders, is the expected text (VELMORA_UPDATE_EXPECTED=1 rewrites it).
+    std::string printed = *whole;
+    EXPECT_EQ(printed.find(kPin), std::string::npos);
+    ReplaceAll(printed, tijd, "<TIJDSTIP>");
+    ReplaceAll(printed, kenmerk, "<KENMERK>");
+    const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / "aangifte-aangever.txt";
+    if (std::getenv("VELMORA_UPDATE_EXPECTED"))
+        std::ofstream(expected, std::ios::binary) << printed;
+    EXPECT_EQ(printed, ReadText(expected));
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
@@ -293,15 +316,34 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     ASSERT_TRUE(Confirm("Gegevens van uw partner"));
     TypeTab("A. de Vries-Bakker");
     TypeTab("123456782");
+    // A date that does not exist is refused with a word and the field keeps the focus, with the
+    // refused text to correct: selected (Home, Shift+End) and typed over.
+    TypeTab("31021962");
+    const auto noDate = AwaitPopup(10s);
+    EXPECT_EQ(noDate.second, "Fout!") << "31-02 is not refused";
+    if (noDate.first) {
+        Press(Key::kReturn);
+        AwaitGone(noDate.first);
+    }
+    Press(Key::kHome);
+    Press(Key::kEnd, xdrive::kShift);
     TypeTab("20051962");
     AnswerNo();       // no letter with an account number
     AnswerYes();      // the partner files a return
     AnswerYes();      // jointly
     AnswerNo(false);  // no other account
     ASSERT_TRUE(Confirm("Werk en woning"));
-    // The household had a wage; it was the declarant's (the partner had no income).
-    x.Press(Key::kSpace);
-    Tab();
+    // The household had a wage; the household's tick alone is refused (whose wage was it?) and
+    // the focus goes to the declarant's tick: it was the declarant's (the partner had no income).
+    Press(Key::kSpace);
+    Press(Key::kReturn);
+    const auto whose = AwaitPopup(10s);
+    EXPECT_NE(whose.first, 0u) << "the household's tick alone is not refused";
+    if (whose.first) {
+        Press(Key::kReturn);
+        AwaitGone(whose.first);
+    }
+    EXPECT_NE(Title().find("Werk en woning"), std::string::npos) << Title();
     Press(Key::kSpace);
     ASSERT_TRUE(Confirm("Loon en uitkeringen"));
     TypeWage("Bakkerij Jansen", "40000", "9000", "1611");
@@ -319,6 +361,13 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     const auto partner = PrintToFile(3, "berekening-partner");
     ASSERT_TRUE(partner) << "no printout";
     ExpectFigures(*partner, {{"Min: heffingskortingen", "2.033"}, {"Terug te krijgen", "2.033"}});
+    // The declarant's whole return names the fiscal partner; the partner's is the partner's own.
+    EXPECT_NE(declarant->find("A. de Vries-Bakker"), std::string::npos) << *declarant;
+    EXPECT_NE(declarant->find("Bakkerij Jansen"), std::string::npos) << *declarant;
+    EXPECT_NE(partner->find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
+              std::string::npos)
+        << *partner;
+    EXPECT_EQ(partner->find("Bakkerij Jansen"), std::string::npos) << *partner;
 
     // The tax credits ask about a child under 12 on their screen's first field: no.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
@@ -331,21 +380,23 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     ASSERT_TRUE(Confirm("Ondertekenen door"));
     Sign(kPartnerPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    const bool sent = !Blocked();
-    if (sent) {
-        TremloReplyFields tweede;
-        tweede.berichtId = "BER-0002";
-        loopback->Script({TremloReply(), TremloReply(tweede)});
-        Send(2);
-        const std::vector<RecordedRequest> requests = loopback->Requests();
-        ASSERT_EQ(requests.size(), 2u);
-        for (const RecordedRequest& request : requests) {
-            EXPECT_TRUE(CheckSignedRequest(request.body).verified);
-            EXPECT_EQ(request.body.find(kPin), std::string::npos);
-            EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
-        }
-        EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
+    TremloReplyFields tweede;
+    tweede.berichtId = "BER-0002";
+    loopback->Script({TremloReply(), TremloReply(tweede)});
+    Send(2);
+    const std::vector<RecordedRequest> requests = loopback->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const RecordedRequest& request : requests) {
+        EXPECT_TRUE(CheckSignedRequest(request.body).verified);
+        EXPECT_EQ(request.body.find(kPin), std::string::npos);
+        EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
     }
+    EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
+    // The browser is sent to the page where both sign, naming both messages.
+    EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
+    EXPECT_EQ(BrowserLog(),
+              "https://ondertekenen.korvandel.example/teken"
+              "?berichtID=BER-0001&bericht2ID=BER-0002\n");
 
     const std::vector<std::string> asked = QuitAnsweringYes();
     EXPECT_FALSE(asked.empty());
@@ -359,10 +410,12 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
               40000.0);
     EXPECT_TRUE(Bool(Value("partner.bDone")));
-    if (sent) {
-        EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
-    }
-    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
+    EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
+    // Each return was sent with a digest of its own.
+    const std::string digest = Text("aangever.verzend.sDigest");
+    EXPECT_EQ(digest.size(), 28u);
+    EXPECT_EQ(Text("partner.verzend.sDigest").size(), 28u);
+    EXPECT_NE(Text("partner.verzend.sDigest"), digest);
 }
 
 // A new return: the personal data typed on the first screen open the sections that follow them

@@ -11,6 +11,7 @@
 #include "form/computation/zvw/Zvw.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/GomPrinter.h"
+#include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include <typeinfo>
 
 #include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
 #include "form/foreign/Vrijstelling.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +15,7 @@
 #include "platform/TextConv.h"
 #include "platform/WxFactory.h"
 #include "platform/WxPen.h"
+#include "platform/controls/WxControlMessage.h"
 #include "platform/controls/WxInputControls.h"
 #include "tests/platform/controls/ControlsTestSupport.h"
 #include "tests/support/TestFiles.h"
@@ -196,6 +203,85 @@ TEST_F(RealChoiceKeysTest, SpaceOnAFocusedRadioOrCheckboxReachesItsView) {
     Pump(600);
     EXPECT_TRUE(box->GetValue());
     EXPECT_EQ(boxView.clicks, 1);
+}
+
+// A choice whose click shows a box (as the PIN signature on the send screen does): the box is
+// closed with Enter, and the next key must reach the choice again. Keys typed while the box
+// closes wait for the program instead of going to a window that no longer has the focus.
+struct BoxOnClickView : FakeView {
+    bool OnClick() override {
+        FakeView::OnClick();
+        WxControlMessage box;
+        box.Create(nullptr, "U ondertekent met uw pincode.", eMsgInfo, eMsgStyleOk, "", 0);
+        box.Show();
+        return true;
+    }
+};
+
+// Presses Enter on the first message box that opens, from inside its modal loop.
+class EnterOnBox : public wxTimer {
+public:
+    void Notify() override {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (dynamic_cast<WxMessageDialog*>(top) && top->IsShown()) {
+                pressed = true;
+                wxUIActionSimulator().Char(WXK_RETURN);
+                return;
+            }
+        StartOnce(20);
+    }
+    bool pressed = false;
+};
+
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds) {
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > milliseconds) return false;
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+TEST_F(RealChoiceKeysTest, AfterABoxShownByItsClickTheNextKeyReachesTheChoice) {
+    YesNoGroup q;
+    BoxOnClickView yesView;
+    q.group = dynamic_cast<WxControlRadioGroup*>(Make(q.groupView, 10, 10, [&] {
+        return WxFactory::Get()->CreateRadioGroup(q.groupView.view());
+    }));
+    ASSERT_NE(q.group, nullptr);
+    WxFactory::pen->SetParentWindow(q.group);
+    auto* yes = dynamic_cast<WxControlRadio*>(
+        Make(yesView, 0, 0, [&] { return WxFactory::Get()->CreateRadio(yesView.view(), 10); }));
+    WxFactory::pen->SetParentWindow(panel);
+    ASSERT_NE(yes, nullptr);
+    frame->Raise();
+    FocusHandler::SetFocus(yes, false);
+    Pump(200);
+    if (wxWindow::FindFocus() != yes) GTEST_SKIP() << "the X server gives the frame no focus";
+    EnterOnBox closer;
+    closer.StartOnce(20);
+    wxUIActionSimulator keys;
+    keys.Char(' ');
+    if (!PumpUntil([&] { return yesView.clicks > 0; }, 3000))
+        GTEST_SKIP() << "the X server delivers no synthetic keys";
+    ASSERT_TRUE(PumpUntil([&] { return closer.pressed; }, 5000)) << "no box";
+    ASSERT_TRUE(PumpUntil(
+        [] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (dynamic_cast<WxMessageDialog*>(top)) return false;
+            return true;
+        },
+        5000))
+        << "the box stays open";
+    keys.Char('n');
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            return std::find(yesView.keys.begin(), yesView.keys.end(), 'n') != yesView.keys.end();
+        },
+        3000))
+        << "the key after the box reached nothing";
 }
 
 }  // namespace
