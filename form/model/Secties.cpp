@@ -8,6 +8,7 @@
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
 #include "form/deductions/Aftrek.h"
+#include "form/foreign/Vrijstelling.h"
 #include "form/return/ZQCACAangifte.h"
 #include "submission/model/ZQCVerzend.h"
 
@@ -30,4 +31,6 @@ void RegistreerSecties() {
     ZQCACAangifte::maakBox3.Registreer<ZQCBox3>();
     // ---- The deductions ----
     ZQCACAangifte::maakAftrek.Registreer<ZQCAftrek>();
+    // ---- The exemption section ----
+    ZQCACAangifte::maakVrijstVerm.Registreer<ZQCVrijstVerm>();
 }

@@ -20,6 +20,8 @@ inline constexpr int kBox1 = 2;
 inline constexpr int kVerzend = 3;
 inline constexpr int kAangifte = 4;
 inline constexpr int kConcreteAangifte = 5;
+// The exemption section's shared tick boxes (form/foreign).
+inline constexpr int kVrijstVerm = 6;
 }  // namespace indexvolgorde
 
 // Box 1 (form/box1: CBox1): what the return and the root ask of it.

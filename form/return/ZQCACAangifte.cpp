@@ -46,7 +46,7 @@ void ZQCACAangifte::Create() {
     maakBox2.Maak(_box2, this, "box2", 1);
     maakBox3.Maak(_box3, this, "box3", 1);
     maakAftrek.Maak(_aftrek, this, "aftrek", 1);
-    vrijstVerm.Create(this, "vrijstVerm", 1);
+    maakVrijstVerm.Maak(vrijstVerm, this, "vrijstVerm", 1);
     bijzondereSituaties.Create(this, "bijzondereSituaties", 1);
     teVerrekenenBedragen.Create(this, "teVerrekenenBedragen", 1);
     maakKorting.Maak(korting, this, "korting", 1);
@@ -212,6 +212,14 @@ EVariant ZQCACAangifte::GeboorteDatum() {
 
 EVariant ZQCACAangifte::OverlijdensDatum() {
     return persoon(0)->DatumOverlijden();
+}
+
+EVariant ZQCACAangifte::BeginBelastingplicht() {
+    return maximum(ZQCAGOM::BeginBelastingjaar(), GeboorteDatum());
+}
+
+EVariant ZQCACAangifte::EindeBelastingplicht() {
+    return minimum(ZQCAGOM::EindeBelastingjaar(), OverlijdensDatum());
 }
 
 EVariant ZQCACAangifte::LeeftijdOp(int dag, int maand) {

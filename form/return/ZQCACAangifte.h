@@ -101,6 +101,8 @@ public:
     static constinit inline SectieMaker<CBox2> maakBox2{"box2"};
     static constinit inline SectieMaker<CBox3> maakBox3{"box3"};
     static constinit inline SectieMaker<CAftrek> maakAftrek{"aftrek"};
+    // The exemption section (form/foreign); its shared layer CVrijstVerm is the return's own.
+    static constinit inline SectieMaker<CVrijstVerm> maakVrijstVerm{"vrijstVerm"};
 
     CPartnerAangifteVraag* partnerAangifteVraag(unsigned short i) const {
         return _partnerAangifteVraag(i);
@@ -220,6 +222,10 @@ public:
     EVariant GeboorteDatum();
     // The person's date of death (DatumOverlijden of "persoon").
     EVariant OverlijdensDatum();
+    // The first and last day of the person's tax liability in the tax year: the later of
+    // 1 January and the birth date, the earlier of 31 December and the date of death.
+    EVariant BeginBelastingplicht();
+    EVariant EindeBelastingplicht();
 
     void Create() override;
     bool Valid() override { return false; }

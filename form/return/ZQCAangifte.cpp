@@ -10,7 +10,7 @@ void ZQCAangifte::Create() {
     maakBox3.Maak(_box3, this, "box3", 1);
     maakAftrek.Maak(_aftrek, this, "aftrek", 1);
     maakKorting.Maak(korting, this, "korting", 1);
-    vrijstVerm.Create<ZQCVrijstVerm>(this, "vrijstVerm", 1);
+    maakVrijstVerm.Maak(vrijstVerm, this, "vrijstVerm", 1);
     teVerrekenenBedragen.Create<ZQCTeVerrekenenBedragen>(this, "teVerrekenenBedragen", 1);
     maakVerzend.Maak(verzend, this, "verzend", 1);
     _hulpInkomenPartner.Create<ZQCHulpInkomenPartner>(this, "hulpInkomenPartner", 1);

@@ -97,6 +97,9 @@
 #include "OVERZICHT.H"
 #include "ZVW.H"
 
+// Vrijstelling premies, compensatieregeling en dubbele belasting
+#include "VRIJSTELLING.H"
+
 // Partnersituatie, overnemen van vorig jaar, de schermen en vensters zelf en het verzenden
 #include "PARTNER.H"
 #include "OVERNEMEN.H"

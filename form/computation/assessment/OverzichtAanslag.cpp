@@ -96,13 +96,11 @@ EVariant COverzichtAanslag::VoorlopigeTeruggaaf() {
 // ---- Period of liability ----
 
 EVariant COverzichtAanslag::BeginZQPlicht() {
-    return Memo(
-        [&] { return maximum(ZQCAGOM::BeginBelastingjaar(), Aangifte()->GeboorteDatum()); });
+    return Memo([&] { return Aangifte()->BeginBelastingplicht(); });
 }
 
 EVariant COverzichtAanslag::EindeZQPlicht() {
-    return Memo(
-        [&] { return minimum(ZQCAGOM::EindeBelastingjaar(), Aangifte()->OverlijdensDatum()); });
+    return Memo([&] { return Aangifte()->EindeBelastingplicht(); });
 }
 
 EVariant COverzichtAanslag::ZQPlichtDagen() {

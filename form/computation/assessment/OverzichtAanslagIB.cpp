@@ -133,14 +133,14 @@ EVariant ZQCOverzichtAanslag::PremieInkomen() {
 EVariant ZQCOverzichtAanslag::InkomenVerzekerd() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return Aangifte()->vrijstVerm(0)->InkVerzekerdBedrag();
+        return Aangifte()->vrijstVerm(0)->vrijstVermPV(0)->InkVerzekerdBedrag();
     });
 }
 
 EVariant ZQCOverzichtAanslag::InkomenVermindering() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        return Aangifte()->vrijstVerm(0)->InkVerminderingBedrag();
+        return Aangifte()->vrijstVerm(0)->vrijstVermPV(0)->InkVerminderingBedrag();
     });
 }
 

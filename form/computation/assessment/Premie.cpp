@@ -67,10 +67,7 @@ Component* CPremieVerz::VrijstVermPV() const {
 }
 
 bool CPremieVerz::IsIngevuld() {
-    Component* pv = VrijstVermPV();
-    if (!Geldt(pv)) return false;
-    Component* vraag = Kind(pv, {"verzekerdAowAnwVraag"});
-    return vraag && vraag->Beantwoord();
+    return Aangifte()->vrijstVerm(0)->vrijstVermPV(0)->IsIngevuld();
 }
 
 EVariant CPremieVerz::PeriodeDeel(const char* deel) {

@@ -68,7 +68,7 @@ bool CZvw::Valid() {
     return Memo([&] {
         ZQCACAangifte* aangifte = Aangifte();
         if (!aangifte->Valid()) return false;
-        if (aangifte->vrijstVerm(0)->HeleJaarVrijgesteldAWBZZVW()) return false;
+        if (aangifte->vrijstVerm(0)->vrijstVermPV(0)->HeleJaarVrijgesteldAWBZZVW()) return false;
         if (!Bool(aangifte->IsAangever()) && !aangifte->gezamenlijkeAangifteVraag(0)->Ja())
             return false;
         return LoonBuitenlandGevuld() || AlimentatieGevuld() || PerUitkeringenOfOverigenGevuld();

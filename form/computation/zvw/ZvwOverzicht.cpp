@@ -77,7 +77,8 @@ EVariant COverzichtZvw::VISVerschuldigedeBijdrageZvw(const EVariant&, bool, bool
 
 EVariant COverzichtZvw::AwbzZvwPlichtDagen() {
     if (!Valid()) return LeegBedrag();
-    if (Aangifte()->vrijstVerm(0)->HeleJaarVrijgesteldAWBZZVW()) return EVariant(0);
+    if (Aangifte()->vrijstVerm(0)->vrijstVermPV(0)->HeleJaarVrijgesteldAWBZZVW())
+        return EVariant(0);
     CPremieAWBZ* awbz = static_cast<COverzicht*>(Overzicht())->overzichtAanslag(0)->premieAWBZ(0);
     return ZQCAGOM::AantalDagenPeriode(awbz->VerplichtVerzekerdVan(),
                                        awbz->VerplichtVerzekerdTot());

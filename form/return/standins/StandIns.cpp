@@ -99,25 +99,6 @@ EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
 
 // ---- The names of the sections to come that other sections already read ----
 
-std::span<const char* const> CVrijstVerm::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "vrijstVermPV.verzekerdAowAnwVraag",
-        "vrijstVermPV.verzekerdAWBZVraag",
-        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeVan",
-        "vrijstVermPV.verplichtVerzekerdAOWANW.PeriodeTot",
-        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeVan",
-        "vrijstVermPV.verplichtVerzekerdAWBZZVW.PeriodeTot",
-        "vrijstVermPV.bDone",
-        "compRegeling.bDone",
-        "dubbelBel.bDone",
-        "dubbelBel.inkomenUitBuitenlandVraag",
-        "vrijstellingOfVerminderingPVCheck",
-        "compRegelingCheck",
-        "dubbelBelCheck",
-    };
-    return kNamen;
-}
-
 std::span<const char* const> CBijzondereSituaties::KomendeNamen() const {
     return {};
 }

@@ -15,6 +15,7 @@
 #include "form/return/lists/PrintOpties.h"
 #include "form/return/text/ZQCTxtRepl.h"
 #include "form/return/untick/ZQCOntvink.h"
+#include "form/return/vrijstverm/VrijstVerm.h"
 #include "runtime/blocks/Keuze.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/SimpleValues.h"
@@ -73,39 +74,7 @@ public:
 
 // ---- Exemptions and foreign income (subsystem 12) ----
 
-// Stand-in for the exemption section of one person.
-class CVrijstVerm : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-
-    // Stand-in: the operations outside the member tables of its children (vrijstVermPV and the
-    // double-taxation relief dubbelBel per box) that other sections call; empty until built.
-    enum class BronBlok { kLoon, kSport, kDividend };  // the blocks of dubbelBelBox1
-    // vrijstVermPV: not insured under AWBZ all year; the insured income and the income for the
-    // premium reduction.
-    virtual bool HeleJaarVrijgesteldAWBZZVW() { return false; }
-    virtual EVariant InkVerzekerdBedrag() { return EVariant(WS_BEDRAG); }
-    virtual EVariant InkVerminderingBedrag() { return EVariant(WS_BEDRAG); }
-    // dubbelBelBox1: the foreign income to exempt; of a block the income under the credit method
-    // and the foreign tax withheld on it; the total of the wages block.
-    virtual EVariant TotaalVrijstelling() { return EVariant(WS_BEDRAG); }
-    virtual EVariant SomVerrekenbareInkomsten(BronBlok) { return EVariant(WS_BEDRAG); }
-    virtual EVariant Bronbelasting(BronBlok) { return EVariant(WS_BEDRAG); }
-    virtual EVariant LoonBedrag() { return EVariant(WS_BEDRAG); }
-    // dubbelBelBox2: the dividend block's total and the foreign tax withheld on it.
-    virtual EVariant DividendBox2Bedrag() { return EVariant(WS_BEDRAG); }
-    virtual EVariant DividendBox2Bronbelasting() { return EVariant(WS_BEDRAG); }
-    // dubbelBelBox3: the foreign source tax to credit and the foreign assets to exempt.
-    virtual EVariant TotaalBronBelasting() { return EVariant(WS_BEDRAG); }
-    virtual EVariant VrijstellingBox3Totaal() { return EVariant(WS_BEDRAG); }
-    GOM_MEMBERS(CVrijstVerm, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax exemption section.
-class ZQCVrijstVerm : public CVrijstVerm {};
+// The exemption section's shared layer CVrijstVerm comes from vrijstverm/VrijstVerm.h.
 
 // Stand-in for the special situations of one person.
 class CBijzondereSituaties : public CAanwezigSectie, public modelpad::StandIn {

@@ -91,6 +91,19 @@ void FillReturn() {
         EXPECT_TRUE(
             Set((std::string(person) + ".box1.perAliment.wOntvangen").c_str(), EVariant(1200)))
             << person;
+    // The exemption task with both persons' subtasks: foreign wages make the compensation
+    // scheme apply; the insured periods show after a Yes.
+    for (const char* person : {"aangever", "partner"}) {
+        const std::string p(person);
+        EXPECT_TRUE(Set((p + ".box1.loon.buitenland.loonTegenwoordig.regels(0).wLoon").c_str(),
+                        EVariant(5000)));
+        for (const char* tick : {"vrijstellingOfVerminderingPVVraag", "compRegelingVraag",
+                                 "vrijstellingOfVerminderingPVCheck", "compRegelingCheck"})
+            EXPECT_TRUE(Set((p + ".vrijstVerm." + tick + ".bGeselecteerd").c_str(), EVariant(true)))
+                << person << " " << tick;
+        EXPECT_TRUE(Set((p + ".vrijstVerm.vrijstVermPV.verzekerdAowAnwVraag.cAntwoord").c_str(),
+                        EVariant('J')));
+    }
 }
 
 // A window as the X display shows it.

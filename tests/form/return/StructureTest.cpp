@@ -12,6 +12,7 @@
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
 #include "form/deductions/Aftrek.h"
+#include "form/foreign/Vrijstelling.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 

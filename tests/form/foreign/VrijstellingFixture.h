@@ -1,0 +1,115 @@
+#pragma once
+
+// The whole model with the exemption section: a household, foreign wages and results from other
+// work in box 1, a pre-filled block of income taxed elsewhere in each person's pre-filled data,
+// and a host that answers its questions from a script.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "form/box1/Loon.h"
+#include "form/box1/Resultaat.h"
+#include "form/foreign/Vrijstelling.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/values/Valuta.h"
+#include "tests/support/Box1Fixture.h"
+
+// A pre-filled row of income taxed elsewhere: full with an amount.
+class EldersRegel : public CRegel {
+public:
+    GOM_MEMBERS(EldersRegel, CRegel);
+    GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
+    GOM_END_MEMBERS();
+    bool IsVol() override { return !wBedrag.IsNil(); }
+};
+
+class EldersBlok : public CBlok {
+public:
+    EldersBlok() : CBlok(1, 5) {}
+    void Create() override {
+        MaakRegels<EldersRegel>();
+        CBlok::Create();
+    }
+};
+
+// The root with the block "eldersBelast" in both persons' pre-filled data.
+class EldersRoot : public ZQCGOM {
+public:
+    void Create() override {
+        ZQCGOM::Create();
+        eldersA.Create(Aangever()->ovix(0), "eldersBelast", 1);
+        eldersP.Create(Partner()->ovix(0), "eldersBelast", 1);
+    }
+    ComponentArrayOf<EldersBlok> eldersA;
+    ComponentArrayOf<EldersBlok> eldersP;
+};
+
+// Answers shown questions from a script (Yes when it runs out) and records each as the message
+// numbers it was made of ("M5751.M2404.").
+class VraagHost : public ReturnHost {
+public:
+    int ShowMessage(int, const char* text, int, const char*) override {
+        getoond.push_back(text ? text : "");
+        if (antwoorden.empty()) return msg::kAntwoordJa;
+        const int a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    }
+    const char* GetMelding(int number, bool* found) override {
+        if (found) *found = true;
+        texts.push_back("M" + std::to_string(number) + ".");
+        return texts.back().c_str();
+    }
+    std::deque<int> antwoorden;
+    std::vector<std::string> getoond;
+
+private:
+    std::deque<std::string> texts;
+};
+
+class VrijstellingTest : public ReturnModelTest<EldersRoot, VraagHost> {
+protected:
+    ValutaClass valuta;
+
+    static ZQCVrijstVerm* V(ZQCACAangifte* a) { return VrijstVermVan(a); }
+    static ZQCVrijstVermPV* PV(ZQCACAangifte* a) { return V(a)->PV(); }
+    static void Vink(CBool* vinkje, bool aan = true) {
+        Zet(vinkje, "bGeselecteerd", EVariant(aan));
+    }
+    static void Ja(CVraag* vraag, char c = 'J') { Zet(vraag, "cAntwoord", EVariant(c)); }
+    static EVariant B(long euro) { return EVariant(euro); }
+    static EVariant Dm(const char* dm) { return EVariant(dm, AD_DAGMND); }
+    static bool Regel(Component* c, const char* naam) {
+        const int m = c->MethodID(naam);
+        EXPECT_GE(m, 0) << naam;
+        return Bool(c->Method(m, EVariant::NULLVariant, false));
+    }
+
+    void Alleen() { Huishouden(false); }
+    // Married, with or without a joint return.
+    void Partners(bool gezamenlijk) {
+        Huishouden(true);
+        Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+        Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+        Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant(gezamenlijk ? 'J' : 'N'));
+    }
+    // Current (or earlier) foreign wages of a person in the first row.
+    void BuitenlandsLoon(ZQCACAangifte* a, long euro, bool vroeger = false) {
+        Vink(A()->box1(0)->buitenlandVraag(0));
+        Vink(a->box1(0)->loonBuitenlandCheck(0));
+        CBuitenland* b = a->box1(0)->loon(0)->buitenland(0);
+        Zet((vroeger ? b->loonVroeger(0) : b->loonTegenwoordig(0))->regels(0), "wLoon", B(euro));
+    }
+    // Costs of other work: a result of minus that amount.
+    void WerkKosten(ZQCACAangifte* a, long euro) {
+        Vink(A()->box1(0)->resultaatArbeidVraag(0));
+        Vink(a->box1(0)->resultaatArbeidCheck(0));
+        Zet(a->box1(0)->resultaatArbeid(0)->kosten(0)->invoer(0), "wBedrag", B(euro));
+    }
+    void OvixElders(ZQCACAangifte* a) {
+        EldersBlok* blok = a == A() ? root->eldersA(0) : root->eldersP(0);
+        Zet(blok->regels(0), "wBedrag", B(1000));
+    }
+};
