@@ -121,7 +121,7 @@ EVariant ZQCAangifte::TXTmenuVIWLENEN(const EVariant&, bool, bool) {
 
 EVariant ZQCAangifte::WRN_OvixPersoonlijkeSituatieGewijzigdInOngetrouwd(const EVariant&, bool,
                                                                         bool) {
-    return EVariant(Valid() && ovix(0)->partner(0)->IsHuwelijksPartner() &&
+    return EVariant(Valid() && Bool(ovix(0)->partner(0)->IsHuwelijksPartner()) &&
                     burgerlijkeStaat(0)->getrouwdVraag(0)->Nee());
 }
 
@@ -142,18 +142,19 @@ EVariant ZQCAangifte::BERNaamAnder(const EVariant&, bool, bool) {
 bool ZQCAangifte::VISOvixRekeningen() {
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return false;
-    if (root->Aangever()->ovix(0)->VISBankRekeningen()) return true;
+    if (Bool(root->Aangever()->ovix(0)->VISBankRekeningen())) return true;
     return root->Partner()->HLPPartnerIsOVIXDownloadpartner() &&
-           Bool(root->HeleJaarFiscalePartner()) && root->Partner()->ovix(0)->VISBankRekeningen();
+           Bool(root->HeleJaarFiscalePartner()) &&
+           Bool(root->Partner()->ovix(0)->VISBankRekeningen());
 }
 
 bool ZQCAangifte::VISOvixEffectenRekeningen() {
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return false;
-    if (root->Aangever()->ovix(0)->VISEffectenRekeningen()) return true;
+    if (Bool(root->Aangever()->ovix(0)->VISEffectenRekeningen())) return true;
     return root->Partner()->HLPPartnerIsOVIXDownloadpartner() &&
            Bool(root->HeleJaarFiscalePartner()) &&
-           root->Partner()->ovix(0)->VISEffectenRekeningen();
+           Bool(root->Partner()->ovix(0)->VISEffectenRekeningen());
 }
 
 // ---- ZQCPartner ----

@@ -12,11 +12,6 @@ bool PersonenAanwezig() {
     return root && root->AangeverPartnerAanwezig();
 }
 
-ZQCAangifte* AangeverVan() {
-    ZQCGOM* root = ZQCGOM::Root();
-    return root ? root->Aangever() : nullptr;
-}
-
 bool VolleRegel(CRegel* regel) {
     return regel->IsVol();
 }
@@ -76,25 +71,6 @@ bool ZQCSchulden::Valid() {
 
 EVariant ZQCSchulden::VISSchuldWizardZichtbaar(const EVariant&, bool, bool) {
     return Memo([&] { return Valid() && WizardsGevuld(); });
-}
-
-bool ZQCOvix::Valid() {
-    return Memo([&] { return ZQCModelHost::get().HostIsOvixVersion(); });
-}
-
-EVariant ZQCGegevens::VISAangeverGebruiktOVIX(const EVariant&, bool, bool) {
-    ZQCAangifte* aangever = AangeverVan();
-    return EVariant(aangever && Bool(aangever->ovix(0)->HasOVIX()) &&
-                    !aangever->ovix(0)->SoFiNummer().IsNil() &&
-                    !ZQCModelHost::get().HostStartingGUI());
-}
-
-EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
-    ZQCGOM* root = ZQCGOM::Root();
-    ZQCAangifte* partner = root ? root->Partner() : nullptr;
-    return EVariant(partner && Bool(partner->ovix(0)->HasOVIX()) &&
-                    !partner->ovix(0)->SoFiNummer().IsNil() &&
-                    !ZQCModelHost::get().HostStartingGUI());
 }
 
 // ---- The names of the sections to come that other sections already read ----
@@ -181,26 +157,6 @@ std::span<const char* const> CTeVerrekenenBedragen::KomendeNamen() const {
         "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.Bedrag",
         "teVerrekenenDividendOfKansspelbelasting.bDone",
         "bronheffingCheck",
-    };
-    return kNamen;
-}
-
-std::span<const char* const> COVIXRelatieGegevens::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "sBSN",
-    };
-    return kNamen;
-}
-
-std::span<const char* const> ZQCOvix::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "kindInkAfhankCombKorting",
-        "alleenstaandeOuderKorting",
-        // The pre-filled credits the credits overview compares with its own.
-        "JonggehandicaptenKorting",
-        "AlleenstaandeOuderenKorting",
-        "VoorlopigeAlleenstaandeOuderKorting",
-        "HulpLevensloopverlofKorting",
     };
     return kNamen;
 }
