@@ -443,3 +443,12 @@ EVariant ZQCGOM::ACTDoAfdrukken(const EVariant& value, bool raw, bool notify) {
     }
     return ZQCAGOM::ACTDoAfdrukken(value, raw, notify);
 }
+
+bool ZQCGOM::Read(int* error) {
+    const bool gelezen = ZQCAGOM::Read(error);
+    // Only the joint take-over turns the partner's stream off, and only while it runs: a file
+    // saved during it, or altered, must not hide the partner's accounts. Set like InitData
+    // does, outside the undo log.
+    ZQCOvix::bPartnerStroomMeenemen = EVariant(true);
+    return gelezen;
+}
