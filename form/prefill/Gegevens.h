@@ -5,10 +5,11 @@
 // person uses pre-filled data, and the parental-authority tests of the children's accounts.
 
 #include "form/prefill/Relaties.h"
+#include "form/return/OvixSectie.h"
 
-class ZQCGegevens : public Component {
+class ZQCGegevens : public CGegevensSectie {
 public:
-    GOM_MEMBERS(ZQCGegevens, Component);
+    GOM_MEMBERS(ZQCGegevens, CGegevensSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_SAVED(bPopupDone, PopupDone, AD_BOOLEAN);
     GOM_RULE(ACTDoOkay);
@@ -43,4 +44,9 @@ public:
     bool HulpPartnerHeeftVolledigOuderlijkGezag();
 
     static constexpr int kMaxKinderen = 30;
+
+    // What the return asks of the overview.
+    bool GegevensDone() override { return Bool(Done()); }
+    bool AangeverGebruiktOvix() override { return Bool(VISAangeverGebruiktOVIX()); }
+    bool PartnerGebruiktOvix() override { return Bool(VISPartnerGebruiktOVIX()); }
 };

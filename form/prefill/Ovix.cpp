@@ -126,6 +126,16 @@ void ZQCOvix::InitData() {
     bPartnerStroomMeenemen = EVariant(true);
 }
 
+EVariant ZQCOvix::OvixKindOverlijdensDatum(bool combinatie) {
+    COVIXRelatie* kind = combinatie ? kindInkAfhankCombKorting(0) : alleenstaandeOuderKorting(0);
+    return kind->GetDetails()->OverlijdensDatum();
+}
+
+void ZQCOvix::WisVoorinvulStappen() {
+    VoorinvullenWizardsDone(EVariant(false), true, false);
+    VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);
+}
+
 bool ZQCOvix::Valid() {
     return Memo([&] { return ZQCModelHost::get().HostIsOvixVersion(); });
 }

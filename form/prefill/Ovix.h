@@ -10,12 +10,13 @@
 #include "form/prefill/Premies.h"
 #include "form/prefill/Relaties.h"
 #include "form/prefill/Schulden.h"
+#include "form/return/OvixSectie.h"
 
 class ZQCGegevens;
 
-class ZQCOvix : public Component {
+class ZQCOvix : public COvixSectie {
 public:
-    GOM_MEMBERS(ZQCOvix, Component);
+    GOM_MEMBERS(ZQCOvix, COvixSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_CLASS_SAVED(bHasOVIX, HasOVIX, AD_BOOLEAN);
     GOM_SAVED(bAfterAangeverDone, AfterAangeverDone, AD_BOOLEAN);
@@ -134,6 +135,22 @@ public:
     // The summaries of the overview popup.
     bool heeftInkomsten();
     bool heeftUitgavenLijfrente();
+
+    // What the return asks of the record.
+    EVariant OvixAanwezig() override { return HasOVIX(); }
+    EVariant OvixSoFiNummer() override { return SoFiNummer(); }
+    EVariant OvixBankrekening() override { return BankrekeningNummer(); }
+    EVariant OvixNaamVoorAangifte() override { return GetNaam(); }
+    EVariant OvixSoFiNrVoorAangifte() override { return GetSoFiNr(); }
+    EVariant OvixGeboorteDatumVoorAangifte() override { return GetGeboorteDatum(); }
+    bool OvixPartnerIsEchtgenoot() override { return Bool(partner(0)->IsHuwelijksPartner()); }
+    EVariant OvixPartnerOverlijdensDatum() override { return partner(0)->OverlijdensDatum(); }
+    EVariant OvixKindOverlijdensDatum(bool combinatie) override;
+    bool OvixMetBankRekeningen() override { return Bool(VISBankRekeningen()); }
+    bool OvixMetEffectenRekeningen() override { return Bool(VISEffectenRekeningen()); }
+    bool OvixWizardsGevuld() override { return Bool(VoorinvullenWizardsDone()); }
+    void WisVoorinvulStappen() override;
+    void PartnerStroomAan() override { bPartnerStroomMeenemen = EVariant(true); }
 };
 
 namespace ovix {

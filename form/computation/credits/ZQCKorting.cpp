@@ -265,10 +265,7 @@ OvixOverlijden OverlijdenVolgensOvix(ZQCKorting* k, const char* relatie) {
     const bool datum = !RoepOp(aangifte, relatie, "OverlijdensDatum", [&] {
                             auto* eigen = dynamic_cast<ZQCAangifte*>(aangifte);
                             if (!eigen) return EVariant(AD_DATUM);
-                            ZQCOvix* ovix = eigen->ovix(0);
-                            COVIXRelatie* kind = combinatie ? ovix->kindInkAfhankCombKorting(0)
-                                                            : ovix->alleenstaandeOuderKorting(0);
-                            return kind->GetDetails()->OverlijdensDatum();
+                            return eigen->Ovix()->OvixKindOverlijdensDatum(combinatie);
                         }).IsNil();
     if (k->IsAangever()) {
         o.kind = datum;

@@ -23,7 +23,7 @@ bool GeldendeRegel(CRegel* regel) {
 // Whether a row of the block called blok in a person's pre-filled data counts; none while the
 // pre-filled data hold no such block.
 bool BlokHeeftRegel(ZQCAangifte* aangifte, const char* blok, bool (*telt)(CRegel*)) {
-    auto* b = dynamic_cast<CBlok*>(modelpad::Kind(aangifte->ovix(0), {blok}));
+    auto* b = dynamic_cast<CBlok*>(modelpad::Kind(aangifte->Ovix(), {blok}));
     for (int i = 0; b && i < b->regels.Count(); ++i) {
         if (telt(b->regels(static_cast<unsigned short>(i)))) return true;
     }
@@ -37,7 +37,7 @@ bool WizardVanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRe
     ZQCGOM* root = ZQCGOM::Root();
     if (!root || !eigenaar->Valid()) return false;
     ZQCAangifte* aangever = root->Aangever();
-    if (!Bool(aangever->ovix(0)->HasOVIX())) return false;
+    if (!Bool(aangever->Ovix()->OvixAanwezig())) return false;
     if (BlokHeeftRegel(aangever, blok, telt)) return true;
     ZQCPartner* partner = root->Partner();
     return Bool(root->HeleJaarFiscalePartner()) && partner->HLPPartnerIsOVIXDownloadpartner() &&
@@ -48,7 +48,7 @@ bool WizardVanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRe
 bool WizardsGevuld() {
     ZQCGOM* root = ZQCGOM::Root();
     return root && Bool(root->VISAangeverEnPartnerDone()) &&
-           Bool(root->Aangever()->ovix(0)->VoorinvullenWizardsDone());
+           root->Aangever()->Ovix()->OvixWizardsGevuld();
 }
 
 }  // namespace

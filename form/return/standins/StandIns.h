@@ -13,8 +13,6 @@
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
-#include "form/prefill/Gegevens.h"
-#include "form/prefill/Ovix.h"
 #include "form/return/civil/Afsluiting.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "form/return/civil/HulpInkomenPartner.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "form/prefill/Ovix.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/GomPrinter.h"
 #include "tests/support/ReturnFixture.h"

@@ -3,6 +3,8 @@
 
 #include <typeinfo>
 
+#include "form/prefill/Gegevens.h"
+#include "form/prefill/Ovix.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The question before a tick of the box 1 menu with pre-filled data behind it is cleared.
 
+#include "form/prefill/Ovix.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/Transaction.h"
 #include "tests/form/box1/ib/IbFixture.h"

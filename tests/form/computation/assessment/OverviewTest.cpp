@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "form/prefill/Ovix.h"
 #include "runtime/model/Cache.h"
 #include "tests/support/AssessmentFixture.h"
 #include "tests/support/RecordingHost.h"
