@@ -104,6 +104,24 @@ EVariant CBox1::Geboorte() const {
     return AangifteVan(this)->GeboorteDatum();
 }
 
+// ---- The return's view ----
+
+Component* CBox1::EigenWoningen() {
+    return eigenwoningen(0);
+}
+
+bool CBox1::EigenWoningenDone() {
+    return Bool(eigenwoningen(0)->Done(EVariant::NULLVariant, true));
+}
+
+bool CBox1::TakenDone() {
+    // Each group: it applies, then its flag decides.
+    const auto stap = [](bool applies, auto flag) { return !applies || Bool(flag()); };
+    return stap(werk(0)->Valid(), [&] { return TaskDoneWerk(); }) &&
+           stap(andereInkomsten(0)->Valid(), [&] { return TaskDoneOverig(); }) &&
+           stap(lijfrente(0)->Valid(), [&] { return TaskDoneLijfrente(); });
+}
+
 bool CBox1::Valid() {
     return Memo([&] {
         ZQCAGOM* root = ZQCAGOM::Root();

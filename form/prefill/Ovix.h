@@ -11,6 +11,7 @@
 #include "form/prefill/Relaties.h"
 #include "form/prefill/Schulden.h"
 #include "form/return/OvixSectie.h"
+#include "form/return/Secties.h"
 
 class ZQCGegevens;
 
@@ -79,7 +80,8 @@ public:
 
     // The always-empty relation that look-ups give when they find none; created and owned by
     // the first record.
-    static inline ComponentArrayOf<COVIXRelatieGegevens> _emptyRelatie;
+    static inline ComponentArrayOf<COVIXRelatieGegevens> _emptyRelatie{
+        indexvolgorde::kVoorinvulling};
     ComponentArrayOf<COVIXRelatieGegevens> relaties;
     ComponentArrayOf<COVIXRelatieGegevens> partner;
     ComponentArrayOf<COVIXBlokVAVT> VAVT;

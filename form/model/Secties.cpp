@@ -1,0 +1,31 @@
+#include "form/model/Secties.h"
+
+#include "form/box1/Box1.h"
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/VaJaar.h"
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
+#include "form/prefill/Gegevens.h"
+#include "form/prefill/Ovix.h"
+#include "form/return/ZQCACAangifte.h"
+#include "form/return/ZQCAangifte.h"
+#include "submission/model/ZQCVerzend.h"
+
+void RegistreerSecties() {
+    // ---- Box 1 ----
+    ZQCACAangifte::maakBox1.Registreer<ZQCBox1>();
+
+    // ---- The computation ----
+    ZQCACAangifte::maakKorting.Registreer<ZQCKorting>();
+    ZQCACAangifte::maakOverzicht.Registreer<ZQCOverzicht>();
+    ZQCACAangifte::maakZvw.Registreer<CZvw>();
+    ZQCACAangifte::maakVaJaar1.Registreer<CVaJaar1>();
+    ZQCACAangifte::maakOverzichtTSZ.Registreer<CTSZOverzicht>();
+
+    // ---- The pre-filled data ----
+    ZQCAangifte::maakOvix.Registreer<ZQCOvix>();
+    ZQCAangifte::maakGegevens.Registreer<ZQCGegevens>();
+
+    // ---- The send section ----
+    ZQCACAangifte::maakVerzend.Registreer<ZQCVerzend>();
+}
