@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "form/computation/credits/ZQCKorting.h"
 #include "tests/form/endtoend/NaamRegister.h"
 #include "tests/support/AssessmentFixture.h"
 

@@ -5,9 +5,14 @@
 #include <cstring>
 #include <functional>
 
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/VaJaar.h"
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
 #include "form/prefill/Ovix.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/GomPrinter.h"
+#include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {

@@ -5,8 +5,13 @@
 #include <string>
 #include <typeinfo>
 
+#include "form/computation/assessment/Overzicht.h"
+#include "form/computation/assessment/VaJaar.h"
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
 #include "form/prefill/Gegevens.h"
 #include "form/prefill/Ovix.h"
+#include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {

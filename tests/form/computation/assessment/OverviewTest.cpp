@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
 #include "form/prefill/Ovix.h"
 #include "runtime/model/Cache.h"
 #include "tests/support/AssessmentFixture.h"

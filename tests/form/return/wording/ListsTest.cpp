@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "form/computation/assessment/Overzicht.h"
 #include "form/prefill/Ovix.h"
 #include "form/return/lists/Land.h"
 #include "form/return/lists/PrintOpties.h"
