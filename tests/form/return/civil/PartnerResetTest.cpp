@@ -3,6 +3,7 @@
 // credits are cleared at once; with one the user is asked, No changes nothing and Yes clears the
 // partner's tasks but keeps the partner's personal data.
 
+#include "form/computation/credits/ZQCKorting.h"
 #include "runtime/model/Transaction.h"
 #include "runtime/text/MessageKinds.h"
 #include "tests/form/return/civil/PartnerFixture.h"
