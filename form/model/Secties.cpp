@@ -9,7 +9,10 @@
 #include "form/computation/zvw/Zvw.h"
 #include "form/deductions/Aftrek.h"
 #include "form/foreign/Vrijstelling.h"
+#include "form/prefill/Gegevens.h"
+#include "form/prefill/Ovix.h"
 #include "form/return/ZQCACAangifte.h"
+#include "form/return/ZQCAangifte.h"
 #include "submission/model/ZQCVerzend.h"
 
 void RegistreerSecties() {
@@ -22,6 +25,10 @@ void RegistreerSecties() {
     ZQCACAangifte::maakZvw.Registreer<CZvw>();
     ZQCACAangifte::maakVaJaar1.Registreer<CVaJaar1>();
     ZQCACAangifte::maakOverzichtTSZ.Registreer<CTSZOverzicht>();
+
+    // ---- The pre-filled data ----
+    ZQCAangifte::maakOvix.Registreer<ZQCOvix>();
+    ZQCAangifte::maakGegevens.Registreer<ZQCGegevens>();
 
     // ---- The send section ----
     ZQCACAangifte::maakVerzend.Registreer<ZQCVerzend>();

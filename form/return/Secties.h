@@ -22,6 +22,8 @@ inline constexpr int kAangifte = 4;
 inline constexpr int kConcreteAangifte = 5;
 // The exemption section's shared tick boxes (form/foreign).
 inline constexpr int kVrijstVerm = 6;
+// Pre-filled data (form/prefill): the record's shared empty relation.
+inline constexpr int kVoorinvulling = 7;
 }  // namespace indexvolgorde
 
 // Box 1 (form/box1: CBox1): what the return and the root ask of it.

@@ -16,8 +16,8 @@ void ZQCAangifte::Create() {
     _hulpInkomenPartner.Create<ZQCHulpInkomenPartner>(this, "hulpInkomenPartner", 1);
     _burgerlijkeStaat.Create<ZQCBurgerlijkeStaat>(this, "burgerlijkeStaat", 1);
     persoon.Create<ZQCPersoon>(this, "persoon", 1);
-    ovix.Create(this, "ovix", 1);
-    _gegevens.Create(this, "gegevens", 1);
+    maakOvix.Maak(ovix, this, "ovix", 1);
+    maakGegevens.Maak(_gegevens, this, "gegevens", 1);
     _onrZakenWizard.Create(this, "onrZakenWizard", 1);
     _schuldWizard.Create(this, "schuldWizard", 1);
     maakOverzichtTSZ.Maak(overzichtTSZ, this, "overzichtTSZ", 1);
@@ -74,11 +74,11 @@ EVariant ZQCAangifte::PartnerDoetAangifte() {
 }
 
 EVariant ZQCAangifte::MUTNaam(const EVariant&, bool, bool) {
-    return EVariant(Valid() && ovix(0)->GetNaam().IsNil());
+    return EVariant(Valid() && Ovix()->OvixNaamVoorAangifte().IsNil());
 }
 
 bool ZQCAangifte::MUTSofi(const EVariant&, bool, bool) {
-    return Valid() && ovix(0)->GetSoFiNr().IsNil() && !Bool(soFi(0)->VISIsOpgeslagen());
+    return Valid() && Ovix()->OvixSoFiNrVoorAangifte().IsNil() && !Bool(soFi(0)->VISIsOpgeslagen());
 }
 
 EVariant ZQCAangifte::MUTSofiRule(const EVariant& value, bool raw, bool notify) {
@@ -86,15 +86,16 @@ EVariant ZQCAangifte::MUTSofiRule(const EVariant& value, bool raw, bool notify) 
 }
 
 EVariant ZQCAangifte::VISOvixGeboorte(const EVariant&, bool, bool) {
-    return EVariant(Valid() && !ovix(0)->GetGeboorteDatum().IsNil());
+    return EVariant(Valid() && !Ovix()->OvixGeboorteDatumVoorAangifte().IsNil());
 }
 
 EVariant ZQCAangifte::VISOvixRekNr(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
-    if (Bool(IsAangever())) return EVariant(!ovix(0)->BankrekeningNummer().IsNil());
+    if (Bool(IsAangever())) return EVariant(!Ovix()->OvixBankrekening().IsNil());
     auto* eigen = static_cast<ZQCPersoon*>(persoon(0));
     const EVariant nr = soFi(0)->Nr();
-    return EVariant(!nr.IsNil() && nr == ovix(0)->SoFiNummer() && !eigen->RekeningNummer().IsNil());
+    return EVariant(!nr.IsNil() && nr == Ovix()->OvixSoFiNummer() &&
+                    !eigen->RekeningNummer().IsNil());
 }
 
 EVariant ZQCAangifte::VISDranvikVersion(const EVariant&, bool, bool) {
@@ -121,7 +122,7 @@ EVariant ZQCAangifte::TXTmenuVIWLENEN(const EVariant&, bool, bool) {
 
 EVariant ZQCAangifte::WRN_OvixPersoonlijkeSituatieGewijzigdInOngetrouwd(const EVariant&, bool,
                                                                         bool) {
-    return EVariant(Valid() && ovix(0)->partner(0)->IsHuwelijksPartner() &&
+    return EVariant(Valid() && Ovix()->OvixPartnerIsEchtgenoot() &&
                     burgerlijkeStaat(0)->getrouwdVraag(0)->Nee());
 }
 
@@ -142,18 +143,18 @@ EVariant ZQCAangifte::BERNaamAnder(const EVariant&, bool, bool) {
 bool ZQCAangifte::VISOvixRekeningen() {
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return false;
-    if (root->Aangever()->ovix(0)->VISBankRekeningen()) return true;
+    if (root->Aangever()->Ovix()->OvixMetBankRekeningen()) return true;
     return root->Partner()->HLPPartnerIsOVIXDownloadpartner() &&
-           Bool(root->HeleJaarFiscalePartner()) && root->Partner()->ovix(0)->VISBankRekeningen();
+           Bool(root->HeleJaarFiscalePartner()) && root->Partner()->Ovix()->OvixMetBankRekeningen();
 }
 
 bool ZQCAangifte::VISOvixEffectenRekeningen() {
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return false;
-    if (root->Aangever()->ovix(0)->VISEffectenRekeningen()) return true;
+    if (root->Aangever()->Ovix()->OvixMetEffectenRekeningen()) return true;
     return root->Partner()->HLPPartnerIsOVIXDownloadpartner() &&
            Bool(root->HeleJaarFiscalePartner()) &&
-           root->Partner()->ovix(0)->VISEffectenRekeningen();
+           root->Partner()->Ovix()->OvixMetEffectenRekeningen();
 }
 
 // ---- ZQCPartner ----
@@ -171,7 +172,7 @@ bool ZQCPartner::Valid() {
 
 bool ZQCPartner::HLPPartnerIsOVIXDownloadpartner() {
     return Memo([&] {
-        const EVariant nummer = ovix(0)->SoFiNummer();
+        const EVariant nummer = Ovix()->OvixSoFiNummer();
         return Valid() && !nummer.IsNil() && nummer == soFi(0)->Nr();
     });
 }

@@ -8,7 +8,11 @@
 // which personal values may still be edited once pre-filled data supplied them and which
 // pre-filled screens apply.
 
+#include "form/return/OvixSectie.h"
 #include "form/return/ZQCACAangifte.h"
+
+class ZQCOvix;
+class ZQCGegevens;
 
 class ZQCAangifte : public ZQCACAangifte {
 public:
@@ -37,7 +41,9 @@ public:
 
     // ---- Sections of this layer ----
     ComponentArrayOf<ZQCOvix> ovix;
+    static constinit inline SectieMaker<ZQCOvix> maakOvix{"ovix"};
     static inline ComponentArrayOf<ZQCGegevens> _gegevens{indexvolgorde::kConcreteAangifte};
+    static constinit inline SectieMaker<ZQCGegevens> maakGegevens{"gegevens"};
     static inline ComponentArrayOf<ZQCOnroerendeZaken> _onrZakenWizard{
         indexvolgorde::kConcreteAangifte};
     static inline ComponentArrayOf<ZQCSchulden> _schuldWizard{indexvolgorde::kConcreteAangifte};
@@ -68,7 +74,14 @@ public:
     void DoResetVario() override;
     void ResetDataHook() override;
 
-    ZQCGegevens* gegevens(unsigned short i) const { return _gegevens(i); }
+    // The typed views of the pre-filled data; gegevens(i) and ovix(i) are typed where the
+    // pre-filled data's headers are included.
+    template <class G = ZQCGegevens>
+    G* gegevens(unsigned short i) const {
+        return static_cast<G*>(_gegevens.Item(i));
+    }
+    COvixSectie* Ovix() const { return static_cast<COvixSectie*>(ovix.Item(0)); }
+    CGegevensSectie* Gegevens() const { return static_cast<CGegevensSectie*>(_gegevens.Item(0)); }
     ZQCOnroerendeZaken* onrZakenWizard(unsigned short i) const { return _onrZakenWizard(i); }
     ZQCSchulden* schuldWizard(unsigned short i) const { return _schuldWizard(i); }
 

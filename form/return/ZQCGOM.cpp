@@ -396,10 +396,11 @@ EVariant ZQCGOM::VISAangeverEnPartnerDone(const EVariant&, bool, bool) {
 EVariant ZQCGOM::VISPersoonlijkeGegevensAangeverTonen(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return false;
-        ZQCGegevens* gegevens = Aangever()->gegevens(0);
-        const bool zonderOvix = Aangever()->ovix(0)->SoFiNummer().IsNil() && Bool(gegevens->Done());
-        return zonderOvix || (!Bool(gegevens->VISAangeverGebruiktOVIX()) &&
-                              !ZQCModelHost::get().HostStartingGUI());
+        CGegevensSectie* gegevens = Aangever()->Gegevens();
+        const bool zonderOvix =
+            Aangever()->Ovix()->OvixSoFiNummer().IsNil() && gegevens->GegevensDone();
+        return zonderOvix ||
+               (!gegevens->AangeverGebruiktOvix() && !ZQCModelHost::get().HostStartingGUI());
     });
 }
 
@@ -413,7 +414,7 @@ EVariant ZQCGOM::ACTInitGeenOvernemen(const EVariant&, bool, bool) {
 }
 
 void ZQCGOM::StopFileManager(bool) {
-    if (Aangever()->ovix(0)->HasOVIX().IsNil()) GeenVoorinvulGegevens();
+    if (Aangever()->Ovix()->OvixAanwezig().IsNil()) GeenVoorinvulGegevens();
 }
 
 bool ZQCGOM::IsApplicatieSpecifiekeSchermenDone() {
@@ -423,20 +424,26 @@ bool ZQCGOM::IsApplicatieSpecifiekeSchermenDone() {
 }
 
 void ZQCGOM::ResetApplicatieSpecifiekeSchermen() {
-    ZQCOvix* ovix = Aangever()->ovix(0);
-    ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);
-    ovix->VoorinvullenWizardsDone(EVariant(false), true, false);
+    Aangever()->Ovix()->WisVoorinvulStappen();
 }
 
 EVariant ZQCGOM::ACTDoAfdrukken(const EVariant& value, bool raw, bool notify) {
     const EVariant letter = printerInst(0)->Aangifte();
     const char keuze = letter.IsNil() ? 0 : static_cast<char>(letter.Byte());
-    ZQCGegevens* gegevens = Aangever()->gegevens(0);
-    const bool geenOvix = (keuze == 'B' && !Bool(gegevens->VISAangeverGebruiktOVIX())) ||
-                          (keuze == 'C' && !Bool(gegevens->VISPartnerGebruiktOVIX()));
+    CGegevensSectie* gegevens = Aangever()->Gegevens();
+    const bool geenOvix = (keuze == 'B' && !gegevens->AangeverGebruiktOvix()) ||
+                          (keuze == 'C' && !gegevens->PartnerGebruiktOvix());
     if (geenOvix) {
         ModelHost::get().CreateMessage(1, kGeenOvix, nullptr, 1);
         return EVariant(false);
     }
     return ZQCAGOM::ACTDoAfdrukken(value, raw, notify);
+}
+
+bool ZQCGOM::Read(int* error) {
+    const bool gelezen = ZQCAGOM::Read(error);
+    // Only the joint take-over turns the partner's stream off, and only while it runs: a file
+    // saved during it, or altered, must not hide the partner's accounts.
+    Aangever()->Ovix()->PartnerStroomAan();
+    return gelezen;
 }

@@ -114,6 +114,9 @@ public:
     void StopFileManager(bool stop) override;
     // Last year's returns are taken over through the take-over screen, never converted here.
     bool KanOvernemen(int, int) override { return false; }
+    // Reads the return file; afterwards the partner's pre-filled accounts always take part in
+    // the searches again, whatever the file held.
+    bool Read(int* error) override;
     bool IsApplicatieSpecifiekeSchermenDone() override;
     void ResetApplicatieSpecifiekeSchermen() override;
 

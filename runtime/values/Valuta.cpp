@@ -111,6 +111,10 @@ constexpr Parameter kParameters[] = {
     {kPayoutLowerIncomeLimit, "PayoutLowerIncomeLimit", kInt, 6485, kSrcCredits},
     {kWorkBonusWageThreshold, "WorkBonusWageThreshold", kInt, 9295, kSrcCredits},
     {kCombinationCreditWageThreshold, "CombinationCreditWageThreshold", kInt, 4814, kSrcCredits},
+    // Pre-filled data: the work bonus applies from this age (born before the tax year minus
+    // it), the combination credit for a child born after this date.
+    {kWorkBonusAge, "WorkBonusAge", kInt, 61, kSrcCredits},
+    {kCombinationChildBornAfter, "CombinationChildBornAfter", kInt, 19961231, kSrcCredits},
     {kHealthContributionMaxIncome, "HealthContributionMaxIncome", kInt, 50064,
      kSrcHealthContribution},
     {kBox2Rate, "Box2Rate", kDbl, 0.25, kSrcRates},

@@ -90,6 +90,9 @@ inline constexpr int kPhaseOutFactorFrom1972 = 733;
 inline constexpr int kPayoutLowerIncomeLimit = 735;
 inline constexpr int kWorkBonusWageThreshold = 747;
 inline constexpr int kCombinationCreditWageThreshold = 761;
+// Pre-filled data: the work-bonus age and the combination credit's latest child birth date.
+inline constexpr int kWorkBonusAge = 748;
+inline constexpr int kCombinationChildBornAfter = 762;  // a date as yyyymmdd
 inline constexpr int kHealthContributionMaxIncome = 780;
 inline constexpr int kBox2Rate = 781;
 inline constexpr int kBox3Rate = 785;
@@ -282,6 +285,8 @@ public:
     int32_t WorkBonusBaseMaximum() const { return GetInt(valuta::kWorkBonusBaseMaximum); }
     double WorkBonusRate(int group) const;
     // Combination credit: the wage threshold (761), base amount (899), rate (925), maximum (900).
+    int32_t WorkBonusAge() const { return GetInt(valuta::kWorkBonusAge); }
+    int32_t CombinationChildBornAfter() const { return GetInt(valuta::kCombinationChildBornAfter); }
     int32_t CombinationCreditWageThreshold() const {
         return GetInt(valuta::kCombinationCreditWageThreshold);
     }

@@ -15,7 +15,7 @@ EVariant ZQCBlokBinnenlandLoonVroeger::ACTVoorinvullenVroegereDienstbetrekking(c
                                                                                bool, bool) {
     if (!Valid() || Bool(bVroegerVooringevuld)) return EVariant(true);
     auto* aangifte = static_cast<ZQCAangifte*>(Base()->Base()->Base()->Base());
-    if (!Bool(aangifte->ovix(0)->HasOVIX())) {
+    if (!Bool(aangifte->Ovix()->OvixAanwezig())) {
         CPersoon* persoon = aangifte->persoon(0);
         if ((Bool(persoon->Is65Geworden()) || persoon->NetGeen65Geworden()) &&
             regels(0)->Werkgever().IsNil())

@@ -303,14 +303,15 @@ EVariant ZQCOverzichtKorting::VISGeenRechtOpKortingen(const EVariant&, bool, boo
     Component* ovix = Kind(Aangifte(), {"ovix"});
     // Each credit the computation gives against the same credit in the pre-filled data.
     const char* const paren[][2] = {
-        {"AlleenstaandeOuderKorting", "VoorlopigeAlleenstaandeOuderKorting"},
-        {"AlleenstaandeOuderenKorting", "AlleenstaandeOuderenKorting"},
-        {"JonggehandicaptenKorting", "JonggehandicaptenKorting"},
+        {"AlleenstaandeOuderKorting", "cVoorlopigeAlleenstaandeOuderKorting"},
+        {"AlleenstaandeOuderenKorting", "cAlleenstaandeOuderenKorting"},
+        {"JonggehandicaptenKorting", "cJonggehandicaptenKorting"},
         {"Arbeidskorting", "HulpArbeidsKorting"},
         {"LevensloopVerlofKorting", "HulpLevensloopverlofKorting"},
     };
+    // The pre-filled data show a credit when its marker or its test reads yes.
     for (const auto& paar : paren) {
-        if (LeesBedrag(korting, paar[0]).IsNil() && !Lees(ovix, paar[1]).IsNil()) {
+        if (LeesBedrag(korting, paar[0]).IsNil() && Bool(Lees(ovix, paar[1]))) {
             return EVariant(true);
         }
     }

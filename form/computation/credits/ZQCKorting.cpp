@@ -261,14 +261,12 @@ struct OvixOverlijden {
 OvixOverlijden OverlijdenVolgensOvix(ZQCKorting* k, const char* relatie) {
     OvixOverlijden o;
     ZQCACAangifte* aangifte = AangifteVan(k);
-    const auto soort = std::string(relatie) == pad::kOvixCombinatie
-                           ? ZQCOvix::Relatie::kKindInkAfhankCombKorting
-                           : ZQCOvix::Relatie::kAlleenstaandeOuderKorting;
-    const bool datum =
-        !RoepOp(aangifte, relatie, "OverlijdensDatum", [&] {
-             auto* eigen = dynamic_cast<ZQCAangifte*>(aangifte);
-             return eigen ? eigen->ovix(0)->OverlijdensDatum(soort) : EVariant(AD_DATUM);
-         }).IsNil();
+    const bool combinatie = std::string(relatie) == pad::kOvixCombinatie;
+    const bool datum = !RoepOp(aangifte, relatie, "OverlijdensDatum", [&] {
+                            auto* eigen = dynamic_cast<ZQCAangifte*>(aangifte);
+                            if (!eigen) return EVariant(AD_DATUM);
+                            return eigen->Ovix()->OvixKindOverlijdensDatum(combinatie);
+                        }).IsNil();
     if (k->IsAangever()) {
         o.kind = datum;
         return o;

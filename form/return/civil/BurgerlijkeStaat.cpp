@@ -383,7 +383,7 @@ bool ZQCScheidingsVerzoek::Valid() {
         ZQCAGOM* root = ZQCAGOM::Root();
         auto* aangever = root ? dynamic_cast<ZQCAangifte*>(root->aangever(0)) : nullptr;
         if (!aangever) return true;
-        const EVariant dood = aangever->ovix(0)->partner(0)->OverlijdensDatum();
+        const EVariant dood = aangever->Ovix()->OvixPartnerOverlijdensDatum();
         if (dood.IsNil()) return true;
         EVariant dm(AD_DAGMND);
         dm.Init(dood);

@@ -103,9 +103,7 @@ void ZQCAangifte::TakenResetPartner(bool alles) {
     ZQCPartner* partner = root->Partner();
     if (alles) {
         ResetKinderen(partner->Box1Sectie(), {"vrijfunc", "vrijfuncCheck"});
-        ZQCOvix* ovix = aangever->ovix(0);
-        ovix->VoorinvullenWizardsDone(EVariant(false), true, false);
-        ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);
+        aangever->Ovix()->WisVoorinvulStappen();
         Box3Sectie()->Reset();
     }
     aangever->vrijstVerm(0)->Done(EVariant(false), true, false);

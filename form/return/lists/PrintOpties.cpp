@@ -44,9 +44,9 @@ bool ZQCPrintOpties::NextIsInFilter() {
     if (root && IsSleutel(rij, "OVIX")) {
         auto* aangever = dynamic_cast<ZQCAangifte*>(root->Aangever());
         if (aangever) {
-            ZQCOvix* ovix = aangever->ovix(0);
-            const EVariant sofi = ovix->SoFiNummer();
-            if (Bool(ovix->HasOVIX()) && !sofi.IsNil()) return true;
+            COvixSectie* ovix = aangever->Ovix();
+            const EVariant sofi = ovix->OvixSoFiNummer();
+            if (Bool(ovix->OvixAanwezig()) && !sofi.IsNil()) return true;
         }
     }
     return CPrintOpties::NextIsInFilter();

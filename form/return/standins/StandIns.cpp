@@ -12,11 +12,6 @@ bool PersonenAanwezig() {
     return root && root->AangeverPartnerAanwezig();
 }
 
-ZQCAangifte* AangeverVan() {
-    ZQCGOM* root = ZQCGOM::Root();
-    return root ? root->Aangever() : nullptr;
-}
-
 bool VolleRegel(CRegel* regel) {
     return regel->IsVol();
 }
@@ -28,7 +23,7 @@ bool GeldendeRegel(CRegel* regel) {
 // Whether a row of the block called blok in a person's pre-filled data counts; none while the
 // pre-filled data hold no such block.
 bool BlokHeeftRegel(ZQCAangifte* aangifte, const char* blok, bool (*telt)(CRegel*)) {
-    auto* b = dynamic_cast<CBlok*>(modelpad::Kind(aangifte->ovix(0), {blok}));
+    auto* b = dynamic_cast<CBlok*>(modelpad::Kind(aangifte->Ovix(), {blok}));
     for (int i = 0; b && i < b->regels.Count(); ++i) {
         if (telt(b->regels(static_cast<unsigned short>(i)))) return true;
     }
@@ -42,7 +37,7 @@ bool WizardVanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRe
     ZQCGOM* root = ZQCGOM::Root();
     if (!root || !eigenaar->Valid()) return false;
     ZQCAangifte* aangever = root->Aangever();
-    if (!Bool(aangever->ovix(0)->HasOVIX())) return false;
+    if (!Bool(aangever->Ovix()->OvixAanwezig())) return false;
     if (BlokHeeftRegel(aangever, blok, telt)) return true;
     ZQCPartner* partner = root->Partner();
     return Bool(root->HeleJaarFiscalePartner()) && partner->HLPPartnerIsOVIXDownloadpartner() &&
@@ -53,7 +48,7 @@ bool WizardVanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRe
 bool WizardsGevuld() {
     ZQCGOM* root = ZQCGOM::Root();
     return root && Bool(root->VISAangeverEnPartnerDone()) &&
-           Bool(root->Aangever()->ovix(0)->VoorinvullenWizardsDone());
+           root->Aangever()->Ovix()->OvixWizardsGevuld();
 }
 
 }  // namespace
@@ -78,25 +73,6 @@ EVariant ZQCSchulden::VISSchuldWizardZichtbaar(const EVariant&, bool, bool) {
     return Memo([&] { return Valid() && WizardsGevuld(); });
 }
 
-bool ZQCOvix::Valid() {
-    return Memo([&] { return ZQCModelHost::get().HostIsOvixVersion(); });
-}
-
-EVariant ZQCGegevens::VISAangeverGebruiktOVIX(const EVariant&, bool, bool) {
-    ZQCAangifte* aangever = AangeverVan();
-    return EVariant(aangever && Bool(aangever->ovix(0)->HasOVIX()) &&
-                    !aangever->ovix(0)->SoFiNummer().IsNil() &&
-                    !ZQCModelHost::get().HostStartingGUI());
-}
-
-EVariant ZQCGegevens::VISPartnerGebruiktOVIX(const EVariant&, bool, bool) {
-    ZQCGOM* root = ZQCGOM::Root();
-    ZQCAangifte* partner = root ? root->Partner() : nullptr;
-    return EVariant(partner && Bool(partner->ovix(0)->HasOVIX()) &&
-                    !partner->ovix(0)->SoFiNummer().IsNil() &&
-                    !ZQCModelHost::get().HostStartingGUI());
-}
-
 // ---- The names of the sections to come that other sections already read ----
 
 std::span<const char* const> CBijzondereSituaties::KomendeNamen() const {
@@ -116,26 +92,6 @@ std::span<const char* const> CTeVerrekenenBedragen::KomendeNamen() const {
         "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.Bedrag",
         "teVerrekenenDividendOfKansspelbelasting.bDone",
         "bronheffingCheck",
-    };
-    return kNamen;
-}
-
-std::span<const char* const> COVIXRelatieGegevens::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "sBSN",
-    };
-    return kNamen;
-}
-
-std::span<const char* const> ZQCOvix::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "kindInkAfhankCombKorting",
-        "alleenstaandeOuderKorting",
-        // The pre-filled credits the credits overview compares with its own.
-        "JonggehandicaptenKorting",
-        "AlleenstaandeOuderenKorting",
-        "VoorlopigeAlleenstaandeOuderKorting",
-        "HulpLevensloopverlofKorting",
     };
     return kNamen;
 }

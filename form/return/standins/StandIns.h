@@ -103,64 +103,7 @@ public:
 // Stand-in for the income-tax amounts to be set off.
 class ZQCTeVerrekenenBedragen : public CTeVerrekenenBedragen {};
 
-// ---- Pre-filled data (subsystem 13) ----
-
-// Stand-in for the pre-filled partner record; it holds no record yet.
-class COVIXRelatieGegevens : public Component, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    bool IsHuwelijksPartner() { return false; }
-    // The pre-filled partner's date of death: none until the records exist.
-    EVariant OverlijdensDatum() { return EVariant(AD_DATUM); }
-    void Create() override {}
-};
-
-// Stand-in for one person's pre-filled data: the values the return reads. It applies in an
-// edition that supports pre-filled data, whether or not its person's return applies.
-class ZQCOvix : public Component, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(ZQCOvix, Component);
-    GOM_CLASS_SAVED(bHasOVIX, HasOVIX, AD_BOOLEAN);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_SAVED(sNaam, Naam, TextKind(72));
-    GOM_SAVED(sSoFiNummer, SoFiNummer, TextKind(9));
-    GOM_SAVED(dGeboorteDatum, GeboorteDatum, AD_DATUM);
-    GOM_SAVED(sBankrekeningNummer, BankrekeningNummer, TextKind(34));
-    GOM_SAVED(bVoorinvullenWizardsDone, VoorinvullenWizardsDone, AD_BOOLEAN);
-    GOM_SAVED(bVoorinvullenAlleFiscaleSchermenDone, VoorinvullenAlleFiscaleSchermenDone,
-              AD_BOOLEAN);
-    GOM_END_MEMBERS();
-
-    ComponentArrayOf<COVIXRelatieGegevens> partner;
-
-    // Stand-in: the date of death of the relation row that the pre-filled child
-    // kindInkAfhankCombKorting or alleenstaandeOuderKorting finds (an operation, not a member);
-    // none until the records exist.
-    enum class Relatie { kKindInkAfhankCombKorting, kAlleenstaandeOuderKorting };
-    virtual EVariant OverlijdensDatum(Relatie) { return EVariant(AD_DATUM); }
-
-    EVariant GetNaam() { return Naam(); }
-    EVariant GetSoFiNr() { return SoFiNummer(); }
-    EVariant GetGeboorteDatum() { return GeboorteDatum(); }
-    // Pre-filled bank and securities accounts: none until the records exist.
-    bool VISBankRekeningen() { return false; }
-    bool VISEffectenRekeningen() { return false; }
-
-    void Create() override { partner.Create(this, "partner", 1); }
-    bool Valid() override;
-};
-
-// Stand-in for the shared overview of the pre-filled data.
-class ZQCGegevens : public Component {
-public:
-    GOM_MEMBERS(ZQCGegevens, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_VRULE(VISAangeverGebruiktOVIX);
-    GOM_VRULE(VISPartnerGebruiktOVIX);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
+// ---- Pre-filled data: ZQCOvix, its records and ZQCGegevens come from form/prefill/ ----
 
 // ---- Return root and personal data: civil status, the non-filing partner's income and the
 // closing step come from BurgerlijkeStaat.h, HulpInkomenPartner.h and Afsluiting.h ----

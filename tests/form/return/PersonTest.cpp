@@ -1,6 +1,7 @@
 // The rules of one person's return around pre-filled data, the recorded partner situation and
 // the reset of the partner's data.
 
+#include "form/prefill/Ovix.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {

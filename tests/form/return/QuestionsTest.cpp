@@ -1,6 +1,7 @@
 // The partner questions, the follow-up question chains, the account questions and display
 // sequence of the personal data, and the periods and dates of death with their error rules.
 
+#include "form/prefill/Ovix.h"
 #include "form/return/Perioden.h"
 #include "tests/support/ReturnFixture.h"
 

@@ -11,6 +11,7 @@
 #include "form/computation/assessment/VaJaar.h"
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
+#include "form/prefill/Ovix.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/GomPrinter.h"
 #include "submission/model/ZQCVerzend.h"
@@ -204,40 +205,34 @@ TEST_F(Completeness, SectionsThatDoNotApplyNeverBlock) {
     EXPECT_FALSE(Bool(root->VDone()));
 }
 
-// Every row of these blocks is full.
-class VolleRegel : public CRegel {
-public:
-    bool IsVol() override { return true; }
-};
-class VolBlok : public CBlok {
-public:
-    VolBlok() : CBlok(1, 1) {}
-    void Create() override {
-        MaakRegels<VolleRegel>();
-        CBlok::Create();
+// The declarant's pre-filled data list a property (with a main residence all year) and a debt.
+class Wizards : public ReturnModelTest<VerdeelRoot> {
+protected:
+    void VulVoorinvulling() {
+        ZQCOvix* ovix = A()->ovix(0);
+        Zet(ovix, "sSoFiNummer", EVariant("111222333"));
+        ZQCOvixRegelOnroerendeZaken* woning = ovix->onroerendeZaken(0)->regels(0);
+        Zet(woning, "wWozWaarde", EVariant(250000));
+        Zet(woning, "sWozAdres", EVariant("Dorpsstraat 1"));
+        Zet(woning, "sGemeenteNaam", EVariant("Utrecht"));
+        ZQCOvixRegelOZSituatie* situatie = woning->situaties()->regels(0);
+        Zet(situatie, "wBewoning", EVariant(1));
+        Zet(situatie, "dBeginDatum", EVariant(1, 1, 2012));
+        Zet(situatie, "dEindDatum", EVariant(31, 12, 2012));
+        ZQCOVIXSchuld* schuld = ovix->schulden(0)->regels(0);
+        Zet(schuld, "sOmschrijving", EVariant("Lening"));
+        Zet(schuld, "sBSN", EVariant("111222333"));
+        Zet(schuld, "wRenteBedragInEuro", EVariant(300));
+        Zet(schuld, "sRecordType", EVariant("06"));
     }
 };
-
-// The declarant's pre-filled data list a property and a debt (blocks the pre-filled sections
-// will hold).
-class VoorinvulRoot : public VerdeelRoot {
-public:
-    void Create() override {
-        VerdeelRoot::Create();
-        onroerendeZaken.Create<VolBlok>(Aangever()->ovix(0), "onroerendeZaken", 1);
-        schulden.Create<VolBlok>(Aangever()->ovix(0), "schulden", 1);
-    }
-    ComponentArrayOf<VolBlok> onroerendeZaken;
-    ComponentArrayOf<VolBlok> schulden;
-};
-
-using Wizards = ReturnModelTest<VoorinvulRoot>;
 
 TEST_F(Wizards, ShowOnlyWithImportedPreFilledDataThatListSomething) {
     // The installed edition supports pre-filled data: the return is complete without any
     // imported, and the menu's list of screens to visit names no wizard.
     ASSERT_TRUE(host.ovix);
     Huishouden(false);
+    VulVoorinvulling();
     for (const Vlag& v : Vlaggen())
         v.zet(A(), P(), true);
     ZQCOnroerendeZaken* onrZaken = A()->onrZakenWizard(0);

@@ -13,6 +13,8 @@
 #include "form/computation/zvw/Zvw.h"
 #include "form/deductions/Aftrek.h"
 #include "form/foreign/Vrijstelling.h"
+#include "form/prefill/Gegevens.h"
+#include "form/prefill/Ovix.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 

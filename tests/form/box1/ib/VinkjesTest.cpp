@@ -1,39 +1,13 @@
 // The question before a tick of the box 1 menu with pre-filled data behind it is cleared.
 
+#include "form/prefill/Ovix.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/Transaction.h"
 #include "tests/form/box1/ib/IbFixture.h"
 
 namespace {
 
-// A pre-filled wages block with full rows, placed where the pre-filled data keep it.
-class OvixRegel : public CRegel {
-public:
-    GOM_MEMBERS(OvixRegel, CRegel);
-    GOM_SAVED(wLoon, Loon, AD_WAARDE);
-    GOM_END_MEMBERS();
-    bool IsVol() override { return !wLoon.IsNil(); }
-};
-
-class OvixLoon : public CBlok {
-public:
-    OvixLoon() : CBlok(2, 17) {}
-    void Create() override {
-        MaakRegels<OvixRegel>();
-        CBlok::Create();
-    }
-};
-
-class OvixRoot : public ZQCGOM {
-public:
-    void Create() override {
-        ZQCGOM::Create();
-        loon.Create(Aangever()->ovix(0), "loon", 1);
-    }
-    ComponentArrayOf<OvixLoon> loon;
-};
-
-class VinkjesTest : public ReturnModelTest<OvixRoot> {
+class VinkjesTest : public ReturnModelTest<> {
 protected:
     ValutaClass valuta;
     IbVragen vragen;
@@ -42,7 +16,7 @@ protected:
     ZQCBox1* ZA() const { return static_cast<ZQCBox1*>(A()->box1(0)); }
     static void Vink(CBool* b, bool aan = true) { Zet(b, "bGeselecteerd", EVariant(aan)); }
     void SetUp() override {
-        ReturnModelTest<OvixRoot>::SetUp();
+        ReturnModelTest<>::SetUp();
         Huishouden(false);
     }
     EVariant Vraag11() {
@@ -66,7 +40,9 @@ TEST_F(VinkjesTest, ClearingAPrefilledTickAsksOnce) {
     CTransaction::End(false);
     ASSERT_TRUE(box->binnenlandVraag(0)->Ja());
 
-    Zet(root->loon(0)->regels(0), "wLoon", EVariant(30000L));
+    COVIXRegelBinnenlandLoonTegenwoordig* loon = A()->ovix(0)->loon(0)->regels(0);
+    Zet(loon, "sWerkgever", EVariant("Bakkerij De Korf"));
+    Zet(loon, "wLoon", EVariant(30000L));
     EXPECT_TRUE(ZQCBox1::LoonViaOVIXGevuld(A()));
     EXPECT_FALSE(ZQCBox1::LoonViaOVIXGevuld(P()));
     // A tick the screen did not change never asks, even with pre-filled data.

@@ -5,6 +5,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
+#include "form/prefill/Ovix.h"
 #include "runtime/model/Cache.h"
 #include "tests/support/AssessmentFixture.h"
 #include "tests/support/RecordingHost.h"
@@ -265,3 +268,17 @@ TEST_F(AssessmentTest, WhatIfWithExemptIncomeRestoresTheMode) {
 }
 
 }  // namespace
+
+TEST_F(AssessmentTest, ACreditThePrefilledDataShowButTheComputationLacksIsNoted) {
+    Alleen();
+    Geboren(A(), 1, 6, 1960);
+    Loon(A(), B(40000), B(9000));
+    auto* korting = static_cast<ZQCOverzichtKorting*>(Ov(A())->overzichtKorting(0));
+    ASSERT_TRUE(A()->korting(0)->JonggehandicaptenKorting().IsNil());
+    EXPECT_FALSE(Bool(korting->VISGeenRechtOpKortingen()));
+    // The marker of the young disabled persons' credit: 'N' shows none, 'J' one.
+    Zet(A()->ovix(0), "cJonggehandicaptenKorting", EVariant('N'));
+    EXPECT_FALSE(Bool(korting->VISGeenRechtOpKortingen()));
+    Zet(A()->ovix(0), "cJonggehandicaptenKorting", EVariant('J'));
+    EXPECT_TRUE(Bool(korting->VISGeenRechtOpKortingen()));
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "form/computation/assessment/Overzicht.h"
+#include "form/prefill/Ovix.h"
 #include "form/return/lists/Land.h"
 #include "form/return/lists/PrintOpties.h"
 #include "tests/support/ReturnFixture.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "form/prefill/Ovix.h"
 #include "form/return/division/Verdeling.h"
 #include "form/return/text/ZQCTxtRepl.h"
 #include "runtime/values/Valuta.h"

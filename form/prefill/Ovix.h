@@ -1,0 +1,179 @@
+#pragma once
+
+// The pre-filled data of one person (child "ovix" of each return): the holder's identity as
+// the pre-fill service knows it, the credit markers, the flags of the staged take-over, and the
+// lists of imported records. It applies in an edition that supports pre-filled data, whether or
+// not a file was imported.
+
+#include "form/prefill/Inkomsten.h"
+#include "form/prefill/OnroerendeZaken.h"
+#include "form/prefill/Premies.h"
+#include "form/prefill/Relaties.h"
+#include "form/prefill/Schulden.h"
+#include "form/return/OvixSectie.h"
+#include "form/return/Secties.h"
+
+class ZQCGegevens;
+
+class ZQCOvix : public COvixSectie {
+public:
+    GOM_MEMBERS(ZQCOvix, COvixSectie);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_CLASS_SAVED(bHasOVIX, HasOVIX, AD_BOOLEAN);
+    GOM_SAVED(bAfterAangeverDone, AfterAangeverDone, AD_BOOLEAN);
+    GOM_SAVED(bOVIXPartnerIsDownloadpartner, OVIXPartnerIsDownloadpartner, AD_BOOLEAN);
+    GOM_SAVED(bVoorinvullenWizardsDone, VoorinvullenWizardsDone, AD_BOOLEAN);
+    GOM_SAVED(bVoorinvullenAlleFiscaleSchermenDone, VoorinvullenAlleFiscaleSchermenDone,
+              AD_BOOLEAN);
+    GOM_CLASS_SAVED(bPartnerStroomMeenemen, PartnerStroomMeenemen, AD_BOOLEAN);
+    GOM_SAVED(sNaam, Naam, TextKind(72));
+    GOM_SAVED(sSoFiNummer, SoFiNummer, TextKind(9));
+    GOM_SAVED(dGeboorteDatum, GeboorteDatum, DateKind(false, true));
+    GOM_SAVED(dOverlijdensDatum, OverlijdensDatum, AD_DATUM);
+    GOM_SAVED(sBankrekeningNummer, BankrekeningNummer, TextKind(34));
+    GOM_SAVED(cJonggehandicaptenKorting, JonggehandicaptenKorting, AD_CHAR);
+    GOM_SAVED(cAlleenstaandeOuderenKorting, AlleenstaandeOuderenKorting, AD_CHAR);
+    GOM_SAVED(cVoorlInkAfhankCombKorting, VoorlInkAfhankCombKorting, AD_CHAR);
+    GOM_SAVED(cVoorlopigeAlleenstaandeOuderKorting, VoorlopigeAlleenstaandeOuderKorting, AD_CHAR);
+    // The stages of the take-over; they answer true until the take-over fills them.
+    GOM_RULE(ACTshowPrintButton);
+    GOM_RULE(ACTDoVoorinvullenAangever);
+    GOM_RULE(ACTDoVoorinvullenPartner);
+    GOM_RULE(ACTDoVoorinvullenWizards);
+    GOM_RULE(ACTDoVoorinvullenAlleFiscaleSchermen);
+    GOM_RULE(ACTOVIXPartnerIsDownloadpartner);
+    GOM_RULE(VISHeffingsKortingen);
+    GOM_RULE(VISHeffingsKortingenOpsomming);
+    GOM_RULE(VISHeffingsKortingTekstWaar);
+    GOM_RULE(VISLoonOfUitkeringZiektewet);
+    GOM_RULE(VISLoon);
+    GOM_RULE(VISPensioen);
+    GOM_RULE(VISAfkoopsommen);
+    GOM_RULE(VISBuitlndPensioen);
+    GOM_RULE(VISBuitlndPensioenVermelding);
+    GOM_RULE(VISEldersBelast);
+    GOM_RULE(VISInkomstenOverigWerk);
+    GOM_RULE(VISPartnerNGSGegevens);
+    GOM_RULE(VISBankRekeningen);
+    GOM_RULE(VISBankRekeningenBuitenland);
+    GOM_RULE(VISBeleggingsRekeningenBuitenland);
+    GOM_RULE(VISEffectenRekeningen);
+    GOM_RULE(VISDividendbelasting);
+    GOM_RULE(VISMaatschappelijkeBeleggingen);
+    GOM_RULE(VISBeleggingenInDurfkapitaal);
+    GOM_RULE(HulpPartnerGegevenssetAanwezig);
+    GOM_RULE(HulpDoorwerkbonus);
+    GOM_RULE(HulpAlgemeneHeffingsKorting);
+    GOM_RULE(HulpArbeidsKorting);
+    GOM_RULE(HulpLevensloopverlofKorting);
+    GOM_RULE(HulpInkAfhCombinatieKorting);
+    GOM_RULE(HulpInkAfhCombinatieKortingAnder);
+    GOM_RULE(TXTUNaamFiPa);
+    GOM_RULE(TXTPersoonlijkeSituatie);
+    GOM_RULE(TXThuwelijksamenwonen);
+    GOM_RULE(TXTGetrouwdmetSamenwonendmet);
+    GOM_RULE(TXTPeriodeHuwelijkSamenwonenInBelJaar);
+    GOM_RULE(TXTechtgenoothuisgenoot);
+    GOM_RULE(TXTHeffingsKortingen);
+    GOM_RULE(TotaalLevensloopverlofKorting);
+    GOM_END_MEMBERS();
+
+    // The always-empty relation that look-ups give when they find none; created and owned by
+    // the first record.
+    static inline ComponentArrayOf<COVIXRelatieGegevens> _emptyRelatie{
+        indexvolgorde::kVoorinvulling};
+    ComponentArrayOf<COVIXRelatieGegevens> relaties;
+    ComponentArrayOf<COVIXRelatieGegevens> partner;
+    ComponentArrayOf<COVIXBlokVAVT> VAVT;
+    ComponentArrayOf<COVIXBlokBinnenlandLoonTegenwoordig> loon;
+    ComponentArrayOf<COVIXBlokBinnenlandLoonVroeger> pensioen;
+    ComponentArrayOf<COVIXBlokAfkoopsommen> afkoopsommen;
+    ComponentArrayOf<COVIXBlokBuitlndPensioen> buitlndPensioen;
+    ComponentArrayOf<COVIXBlokOverigWerk> overigWerk;
+    ComponentArrayOf<COVIXBlokLijfrenteEnAovPremies> lijfrentepremies;
+    ComponentArrayOf<COVIXJaarruimte> jaarruimte;
+    ComponentArrayOf<COVIXBlokLijfrenteEnAovPremies> premiesAov;
+    ComponentArrayOf<ZQCOvixBlokOnroerendeZaken> onroerendeZaken;
+    ComponentArrayOf<ZQCOvixBankEnBeleg> bezittingen;
+    ComponentArrayOf<ZQCOVIXBlokSchuld> schulden;
+    ComponentArrayOf<COVIXStudieFinanciering> studieFinanciering;
+    ComponentArrayOf<COVIXRelatie> kindInkAfhankCombKorting;
+    ComponentArrayOf<COVIXRelatie> alleenstaandeOuderKorting;
+    ComponentArrayOf<ZQCOvixDividendbelasting> dividendbelasting;
+    ComponentArrayOf<COVIXBlokEldersBelast> eldersBelast;
+    ComponentArrayOf<COVIXNiad> niad;
+
+    void Create() override;
+    // Sets the shared bPartnerStroomMeenemen to yes (at every reset of the model).
+    void InitData() override;
+    // The edition supports pre-filled data.
+    bool Valid() override;
+    bool QueryValidateValue(int member, const char* text) override;
+    // The import check of a text for a member whose present value is current.
+    static bool ValidateValue(EVariant& current, const char* text);
+
+    // The relation with that citizen number, walking the relations until one does not apply;
+    // the shared empty relation when there is none. Never null.
+    COVIXRelatieGegevens* GetRelatieGegevens(EVariant nummer);
+
+    // Identity: the record's own, or for a partner without an own citizen number the
+    // declarant's partner row.
+    EVariant GetNaam();
+    EVariant GetSoFiNr();
+    EVariant GetGeboorteDatum();
+    // The day and month the relation begins within the tax year (1 January when earlier or
+    // later); empty while the partner row does not apply.
+    EVariant HuwelijkSamenwonenInBelJaarBegin();
+    // Both records together show one main residence, for the whole year.
+    bool EenWoningHeelJaarHoofdverblijf();
+    // Wage totals over the wage rows; 0 when none applies.
+    EVariant GetTotaalLoon();
+    EVariant GetTotaalArbeidsKorting();
+    EVariant GetTotaalLoonHeffing();
+    // The source of the partner's identity in the partner stage.
+    bool HLPOVIXPartnerEnDownloadpartnerAanwezig();
+    bool HLPOVIXPartnergegevensOvernemenUitAangeverdeel();
+    bool HLPOVIXPartnergegevensOvernemenUitPartnerdeel();
+    // The summaries of the overview popup.
+    bool heeftInkomsten();
+    bool heeftUitgavenLijfrente();
+
+    // What the return asks of the record.
+    EVariant OvixAanwezig() override { return HasOVIX(); }
+    EVariant OvixSoFiNummer() override { return SoFiNummer(); }
+    EVariant OvixBankrekening() override { return BankrekeningNummer(); }
+    EVariant OvixNaamVoorAangifte() override { return GetNaam(); }
+    EVariant OvixSoFiNrVoorAangifte() override { return GetSoFiNr(); }
+    EVariant OvixGeboorteDatumVoorAangifte() override { return GetGeboorteDatum(); }
+    bool OvixPartnerIsEchtgenoot() override { return Bool(partner(0)->IsHuwelijksPartner()); }
+    EVariant OvixPartnerOverlijdensDatum() override { return partner(0)->OverlijdensDatum(); }
+    EVariant OvixKindOverlijdensDatum(bool combinatie) override;
+    bool OvixMetBankRekeningen() override { return Bool(VISBankRekeningen()); }
+    bool OvixMetEffectenRekeningen() override { return Bool(VISEffectenRekeningen()); }
+    bool OvixWizardsGevuld() override { return Bool(VoorinvullenWizardsDone()); }
+    void WisVoorinvulStappen() override;
+    void PartnerStroomAan() override { bPartnerStroomMeenemen = EVariant(true); }
+};
+
+namespace ovix {
+
+// The import check of a member by its index: its present value read raw.
+bool ToetsLid(Component* record, int member, const char* text);
+// The pre-filled record above a component; null outside one.
+ZQCOvix* RecordVan(Component* c);
+// The declarant's and the partner's record; null without a model.
+ZQCOvix* RecordAangever();
+ZQCOvix* RecordPartner();
+// The record above the component belongs to the declarant's return.
+bool IsVanAangever(Component* c);
+// The partner's accounts take part in the searches (the shared flag, read as a reader does
+// through the declarant's record).
+bool PartnerStroomMee();
+// The Dutch name of a country code, or the code itself.
+EVariant LandNaam(const EVariant& code);
+// The shared overview of the pre-filled data; null without a model.
+ZQCGegevens* Overzicht();
+// The civil status left the partner situation unchanged.
+bool OnveranderdePartnerSituatie();
+
+}  // namespace ovix

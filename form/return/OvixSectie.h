@@ -1,0 +1,42 @@
+#pragma once
+
+// What the return model asks of the pre-filled data (form/prefill): the typed views of each
+// person's record "ovix" and of the shared overview "gegevens", bases of their classes, so that
+// the return reaches them without including the pre-filled data's headers.
+
+#include "runtime/model/Component.h"
+
+class COvixSectie : public Component {
+public:
+    // bHasOVIX as its readers read it (empty outside the pre-fill edition).
+    virtual EVariant OvixAanwezig() = 0;
+    virtual EVariant OvixSoFiNummer() = 0;
+    virtual EVariant OvixBankrekening() = 0;
+    // The identity the return shows: the record's own, or for a partner without an own
+    // citizen number the declarant's partner row.
+    virtual EVariant OvixNaamVoorAangifte() = 0;
+    virtual EVariant OvixSoFiNrVoorAangifte() = 0;
+    virtual EVariant OvixGeboorteDatumVoorAangifte() = 0;
+    // The pre-filled partner row: a spouse; its date of death.
+    virtual bool OvixPartnerIsEchtgenoot() = 0;
+    virtual EVariant OvixPartnerOverlijdensDatum() = 0;
+    // The date of death of the child behind the combination credit (or the single-parent one).
+    virtual EVariant OvixKindOverlijdensDatum(bool combinatie) = 0;
+    // Domestic bank accounts (no construction deposits) or securities accounts apply.
+    virtual bool OvixMetBankRekeningen() = 0;
+    virtual bool OvixMetEffectenRekeningen() = 0;
+    // The wizard stage has run.
+    virtual bool OvixWizardsGevuld() = 0;
+    // Clears the done flags of the wizard and fiscal stages (raw, without notifying).
+    virtual void WisVoorinvulStappen() = 0;
+    // The partner's accounts take part in the searches again (outside the undo log).
+    virtual void PartnerStroomAan() = 0;
+};
+
+class CGegevensSectie : public Component {
+public:
+    // The overview screen is done (its saved flag as read).
+    virtual bool GegevensDone() = 0;
+    virtual bool AangeverGebruiktOvix() = 0;
+    virtual bool PartnerGebruiktOvix() = 0;
+};
