@@ -11,40 +11,15 @@
 #include "form/box1/Loon.h"
 #include "form/box1/Resultaat.h"
 #include "form/foreign/Vrijstelling.h"
+#include "form/prefill/Ovix.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
 #include "tests/support/Box1Fixture.h"
 
-// A pre-filled row of income taxed elsewhere: full with an amount.
-class EldersRegel : public CRegel {
-public:
-    GOM_MEMBERS(EldersRegel, CRegel);
-    GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
-    GOM_END_MEMBERS();
-    bool IsVol() override { return !wBedrag.IsNil(); }
-};
-
-class EldersBlok : public CBlok {
-public:
-    EldersBlok() : CBlok(1, 5) {}
-    void Create() override {
-        MaakRegels<EldersRegel>();
-        CBlok::Create();
-    }
-};
-
-// The root with the block "eldersBelast" in both persons' pre-filled data.
-class EldersRoot : public ZQCGOM {
-public:
-    void Create() override {
-        ZQCGOM::Create();
-        eldersA.Create(Aangever()->ovix(0), "eldersBelast", 1);
-        eldersP.Create(Partner()->ovix(0), "eldersBelast", 1);
-    }
-    ComponentArrayOf<EldersBlok> eldersA;
-    ComponentArrayOf<EldersBlok> eldersP;
-};
+// The root of the whole model; the pre-filled block "eldersBelast" is the pre-filled data's own.
+using EldersRoot = ZQCGOM;
 
 // Answers shown questions from a script (Yes when it runs out) and records each as the message
 // numbers it was made of ("M5751.M2404.").
@@ -109,7 +84,11 @@ protected:
         Zet(a->box1(0)->resultaatArbeid(0)->kosten(0)->invoer(0), "wBedrag", B(euro));
     }
     void OvixElders(ZQCACAangifte* a) {
-        EldersBlok* blok = a == A() ? root->eldersA(0) : root->eldersP(0);
-        Zet(blok->regels(0), "wBedrag", B(1000));
+        auto* blok =
+            dynamic_cast<COVIXBlokEldersBelast*>(modelpad::Kind(a, {"ovix", "eldersBelast"}));
+        ASSERT_NE(blok, nullptr);
+        auto* regel = blok->regels(0);
+        Zet(regel, "sOmschrijving", EVariant("Loon Duitsland"));
+        Zet(regel, "wBedrag", B(1000));
     }
 };
