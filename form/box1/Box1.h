@@ -8,11 +8,11 @@
 // checks that a ticked household kind of income is matched by a ticked person, and the balance
 // values of the return message.
 
-#include "form/box1/EigenWoningen.h"
 #include "form/box1/Loon.h"
 #include "form/box1/ReisAftrek.h"
 #include "form/box1/Resultaat.h"
 #include "form/box1/Vinkjes.h"
+#include "form/ownhome/EigenWoningen.h"
 
 // Other income, negative items, income provisions and exempt income of officials.
 #include "form/box1/ib/InkVoorziening.h"
