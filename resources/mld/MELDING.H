@@ -89,6 +89,9 @@
 // Box 1
 #include "BOX1.H"
 
+// Eigen woning (section ownhome)
+#include "EIGENWONING.H"
+
 // Heffingskortingen, overzicht van de berekening en bijdrage Zvw
 #include "KORTING.H"
 #include "OVERZICHT.H"

@@ -5,6 +5,7 @@
 // main-residence rows, debts and costs. The host answers messages shown at once from a script
 // and records the messages queued with their help topic.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     int ShowMessage(int, const char* t, int style, const char*) override {
         shown.push_back(t ? t : "");
         styles.push_back(style);
+        if (tijdensMelding) tijdensMelding();
         if (replies.empty()) return msg::kAntwoordOk;
         const int reply = replies.front();
         replies.erase(replies.begin());
@@ -43,6 +45,8 @@ public:
     std::vector<std::string> shown;
     std::vector<int> styles;
     std::vector<int> replies;
+    // Runs while a message is open (a screen event that arrives meanwhile).
+    std::function<void()> tijdensMelding;
     std::string text;
 };
 

@@ -180,6 +180,27 @@ TEST_F(OwnHomeTest, WarningsOnTheDebtsAtTheirBounds) {
     EXPECT_FALSE(W()->HadEigenWoningOp3112());
 }
 
+TEST_F(OwnHomeTest, TheMessageItemsSkipIncompleteRows) {
+    MetWoning();
+    Schuld(0, 100000, 3000, "eerste lening");
+    Schuld(1, 50000, 1000, "");  // no description: not complete
+    Schuld(2, 80000, 2000, "tweede lening");
+    Zet(Rente()->eigenWoningSchuld(0)->regels(2)->rekening(0), "sNr",
+        EVariant("NL91ABNA0417164300"));
+    Kosten(0, 500, "afsluitkosten");
+    const EVariant nul(0), een(1), twee(2), drie(3);
+    EXPECT_EQ(T(Rente()->BEROmschrijving(nul)), "eerste lening");
+    EXPECT_EQ(T(Rente()->BEROmschrijving(een)), "tweede lening");
+    EXPECT_EQ(T(Rente()->BERRekening(een)), "NL91ABNA0417164300");
+    EXPECT_EQ(T(Rente()->BERBedrag(een)), "2000");  // the interest, not the debt
+    EXPECT_EQ(T(Rente()->BEROmschrijving(twee)), "afsluitkosten");
+    EXPECT_EQ(T(Rente()->BERRekening(twee)), "<leeg>");
+    EXPECT_EQ(T(Rente()->BERBedrag(twee)), "500");
+    EXPECT_EQ(T(Rente()->BEROmschrijving(drie)), "<leeg>");
+    EXPECT_EQ(T(Rente()->BERBedrag(drie)), "<leeg>");
+    EXPECT_EQ(T(Rente()->Bedrag()), "6500");  // all interest counts, complete or not
+}
+
 TEST_F(OwnHomeTest, SurplusValueOfTheSoldHomeAgainstTheDebt) {
     MetWoning();
     Zet(Bij(), "cEigenWoningVerkocht", EVariant('J'));
@@ -403,13 +424,21 @@ TEST_F(OwnHomeTest, AChangedPrefilledWozValueIsConfirmedOrPutBack) {
     EXPECT_NE(host.shown[1].find("890"), std::string::npos) << host.shown[1];
     EXPECT_EQ(T(rij->Woz()), "1234567890123");  // Yes: kept
     EXPECT_FALSE(Bool(rij->Vooringevuld()));
+    // An event of the same field while the question is open asks nothing more.
+    Zet(rij, "bVooringevuld", EVariant(true));
+    host.replies = {msg::kAntwoordJa};
+    host.tijdensMelding = [&] { rij->evtValueSet(false, woz); };
+    typ(EVariant(280000));
+    host.tijdensMelding = nullptr;
+    EXPECT_EQ(host.shown.size(), 3u);
+    EXPECT_EQ(T(rij->Woz()), "280000");
     // No longer pre-filled: no question.
     typ(EVariant(270000));
-    EXPECT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown.size(), 3u);
     // The value it had before the screen: no question either.
     Zet(rij, "bVooringevuld", EVariant(true));
     typ(EVariant(270000));
-    EXPECT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown.size(), 3u);
 }
 
 TEST_F(OwnHomeTest, AShareOutsideOneToAHundredIsRefusedWithItsHelp) {
