@@ -10,7 +10,7 @@
 #include <string>
 
 #include "runtime/files/GOMrw.h"
-#include "tests/returnfile/ReturnModel.h"
+#include "tests/runtime/files/ReturnModel.h"
 
 namespace {
 

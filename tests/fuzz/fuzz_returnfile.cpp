@@ -14,7 +14,7 @@
 
 #include "runtime/blocks/Numbers.h"
 #include "runtime/model/Verzend.h"
-#include "tests/returnfile/ReturnModel.h"
+#include "tests/runtime/files/ReturnModel.h"
 
 namespace {
 

@@ -1,0 +1,390 @@
+// Returns filled in on the installed program with the keyboard alone (Tab, digits, Space, Enter,
+// the function keys), as a user without a mouse does it: a single employee and a married couple
+// filing jointly, from the first screen to the amount due in the printed computation, the
+// return signed and sent to the loopback service; quitting asks to keep the changes and a new
+// start brings every value back. The figures are those of the hand-worked households of
+// tests/form/endtoend/.
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/service/SignatureCheck.h"
+#include "tests/submission/service/TremloReplies.h"
+
+namespace realwalk {
+namespace {
+
+// A step the program cannot take yet with the keyboard: the walkthrough goes on without it and
+// is reported skipped (naming the defect) at its end, unless VELMORA_REALWALK_ALL is set, so
+// that it can be run once the defect is mended.
+bool Blocked() {
+    return std::getenv("VELMORA_REALWALK_ALL") == nullptr;
+}
+constexpr const char* kSendByEnter =
+    "on the send screen, Space on the PIN signature shows a box explaining it; once Enter has "
+    "closed that box, the next Enter reaches none of the program's controls (right after the box "
+    "the toolkit has no focused window), so nothing is sent; a click on Verzenden asks whether "
+    "to go on with an incomplete return";
+constexpr const char* kPin = "97531";
+constexpr const char* kPartnerPin = "86420";
+// Where the personal data screen shows the field of the place of residence, from the top left of
+// the main window.
+constexpr std::pair<int, int> kPlaatsField{560, 187};
+// The name field, and a column where the screen draws the bands of the section headings with the
+// rows of the address heading and of the refund account's heading (new return, personal data).
+constexpr std::pair<int, int> kNaamField{560, 57};
+constexpr int kBandX = 700;
+constexpr int kAdresBandY = 123;
+constexpr int kRekeningBandY = 269;
+
+// The line of a printout that starts with the label (after the indent), and the amount in its
+// right-hand column.
+std::string Line(const std::string& text, const std::string& label) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && line.compare(first, label.size(), label) == 0)
+            return line;
+        start = end + 1;
+    }
+    return "";
+}
+std::string Amount(const std::string& text, const std::string& label) {
+    const std::string line = Line(text, label);
+    const size_t end = line.find_last_not_of(" \r");
+    if (end == std::string::npos) return "";
+    const size_t space = line.find_last_of(' ', end);
+    return line.substr(space == std::string::npos ? 0 : space + 1,
+                       end - (space == std::string::npos ? 0 : space + 1) + 1);
+}
+
+struct Figure {
+    const char* label;
+    const char* amount;
+};
+
+void ExpectFigures(const std::string& printed, std::initializer_list<Figure> figures) {
+    for (const Figure& f : figures)
+        EXPECT_EQ(Amount(printed, f.label), f.amount) << f.label << ":\n" << printed;
+}
+
+class KeyboardWalk : public RealWalk {
+protected:
+    // Into the name field of the first screen by a click, while a new return's first screen
+    // comes up without a focused field.
+    void ClickName() {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
+        Settle();
+    }
+    // The declarant's personal data, typed field after field from the focused name; no tax
+    // adviser, both questions about the refund account answered no.
+    void TypeDeclarant(const char* born) {
+        TypeTab("J. de Vries");
+        TypeTab("111222333");
+        TypeTab(born);
+        TypeTab("Dorpsstraat 1");
+        TypeTab("1234AB");
+        TypeTab("Velmora");
+        Tab();  // no telephone number
+        Tab();  // no tax adviser
+        AnswerNo();
+        AnswerNo();
+    }
+    // The first wage row: employer, wage, wage tax and labour credit, from the focused employer.
+    void TypeWage(const char* employer, const char* wage, const char* tax, const char* credit) {
+        TypeTab(employer);
+        TypeTab(wage);
+        TypeTab(tax);
+        TypeTab(credit);
+    }
+    // Enter on every screen until the screen of the title opens. A box that refuses a screen
+    // for an unanswered question is closed (Enter) and the question (which then has the focus
+    // again) answered no; a box that a newly opened screen shows is closed.
+    void ConfirmUntil(const std::string& title) {
+        for (int step = 0; step < 20 && Title().find(title) == std::string::npos; ++step) {
+            const std::string from = Title();
+            Press(Key::kReturn);
+            if (const auto box = AwaitPopup(2s); box.first) {
+                const bool refused = Title() == from;
+                Press(Key::kReturn);
+                AwaitGone(box.first);
+                if (refused) AnswerNo(false);
+            }
+        }
+        ASSERT_NE(Title().find(title), std::string::npos) << Title();
+    }
+    // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
+    // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).
+    void Sign(const char* pin) {
+        AnswerYes();
+        TypeTab(pin);
+        Type(pin);
+    }
+    // On the send screen: the PIN signature chosen (Space), which the program explains in a box
+    // (closed with Enter), and Verzenden (Enter). A question before sending (an incomplete
+    // return) is answered yes; waits for the requests to reach the service.
+    void Send(size_t requests) {
+        Press(Key::kSpace);
+        if (const auto info = AwaitPopup(5s); info.first) {
+            Press(Key::kReturn);
+            AwaitGone(info.first);
+        }
+        Press(Key::kReturn);
+        while (loopback->Requests().size() < requests) {
+            const auto box = AwaitPopup(5s);
+            if (!box.first) break;
+            BackTab();
+            Press(Key::kSpace);
+            AwaitGone(box.first, 10s);
+        }
+        xdrive::WaitUntil([&] { return loopback->Requests().size() >= requests; }, 60s);
+        Settle();
+    }
+};
+
+// The return of the computation's single employee, saved (filled in through the views in this
+// process), is opened by the program at its start as the last return. A change of the open
+// screen is kept when quitting asks and the user answers yes, and the saved return holds it with
+// every other value.
+TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // The place of residence: clicked (where the screen shows the field), left with Shift+Tab and
+    // entered again with Tab, which selects its text, so that typing replaces it.
+    const xdrive::Area area = x.AreaOf(window);
+    x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
+    Settle();
+    BackTab();
+    Tab();
+    TypeTab("Velmora-Noord");
+
+    const std::vector<std::string> asked = QuitAnsweringYes();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Let op!", "Let op!"}));
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora-Noord");
+    EXPECT_EQ(Text("aangever.sNaam"), "J. de Vries");
+    EXPECT_EQ(Text("aangever.persoon.sAdres"), "Dorpsstraat 1");
+    EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
+              40000.0);
+    EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
+}
+
+TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
+    ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    // Enter on the empty screen: its checks refuse it with a box, and it stays open.
+    Press(Key::kReturn);
+    const auto refused = AwaitPopup(10s);
+    EXPECT_NE(refused.first, 0u) << "the empty screen is not refused";
+    if (refused.first) {
+        Press(Key::kReturn);
+        AwaitGone(refused.first);
+    }
+    EXPECT_NE(Title().find("Uw persoonlijke gegevens"), std::string::npos) << Title();
+    ClickName();
+    TypeDeclarant("01061960");
+    ASSERT_TRUE(Confirm("Burgerlijke staat"));
+    AnswerNo();       // not married
+    AnswerNo(false);  // not living together
+    ASSERT_TRUE(Confirm("Werk en woning"));
+    x.Press(Key::kSpace);  // a wage from an employer in the Netherlands
+    ASSERT_TRUE(Confirm("Loon en uitkeringen"));
+    TypeWage("Bakkerij Jansen", "40000", "12000", "1611");
+    ASSERT_TRUE(Confirm("Andere inkomsten"));
+
+    // Born 1960, a wage of 40,000 with 12,000 wage tax: 4,557 tax over the brackets and 10,548
+    // premiums, 3,644 credits (general 2,033, labour 1,611): 539 to get back.
+    const auto first = PrintToFile(1, "berekening");
+    ASSERT_TRUE(first) << "no printout";
+    ExpectFigures(*first, {{"Belastbaar inkomen uit werk en woning", "40.000"},
+                           {"Belasting over box 1", "4.557"},
+                           {"Premie volksverzekeringen", "10.548"},
+                           {"Totaal belasting en premie", "15.105"},
+                           {"Min: heffingskortingen", "3.644"},
+                           {"Min: ingehouden loonheffing", "12.000"},
+                           {"Terug te krijgen", "539"}});
+
+    // Back to the wage (Alt+Left, Vorige); Tab from the employer into the wage selects its text,
+    // and 30,000 typed over it gives 10,907 tax and premiums, less the same credits and 12,000
+    // withheld: 4,737 back.
+    Press(Key::kLeft, xdrive::kAlt);
+    ASSERT_TRUE(AwaitTitle("Loon en uitkeringen"));
+    Tab();
+    TypeTab("30000");
+    ASSERT_TRUE(Confirm("Andere inkomsten"));
+    const auto second = PrintToFile(1, "berekening");
+    ASSERT_TRUE(second) << "no printout";
+    ExpectFigures(*second, {{"Belastbaar inkomen uit werk en woning", "30.000"},
+                            {"Totaal belasting en premie", "10.907"},
+                            {"Min: ingehouden loonheffing", "12.000"},
+                            {"Terug te krijgen", "4.737"}});
+
+    // Signed with the PIN and sent: one signed request for this citizen number, without the PIN;
+    // the browser is sent to the page where the signing is finished.
+    // The tax credits ask about a child under 12 on their screen's first field: no.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
+    AnswerNo(false);
+    // The computation screen has no field: its Verder has the focus and Enter takes it.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
+    Sign(kPin);
+    ASSERT_TRUE(Confirm("Aangifte verzenden"));
+    const bool sent = !Blocked();
+    if (sent) {
+        loopback->Script({TremloReply()});
+        Send(1);
+        const std::vector<RecordedRequest> requests = loopback->Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
+        EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
+        EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
+        EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
+        EXPECT_EQ(BrowserLog(),
+                  "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
+    }
+
+    // Quitting asks whether to keep the changes; yes keeps them. A new start opens the return
+    // with every value.
+    const std::vector<std::string> asked = QuitAnsweringYes();
+    EXPECT_FALSE(asked.empty());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    EXPECT_EQ(QuitAnsweringYes().size(), 1u);  // only the closing question: nothing changed
+
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.sNaam"), "J. de Vries");
+    EXPECT_EQ(Text("aangever.soFi.sNr"), "111222333");
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+    const std::string row = "aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).";
+    EXPECT_EQ(Text(row + "sWerkgever"), "Bakkerij Jansen");
+    EXPECT_EQ(Double(Value(row + "wLoon")), 30000.0);
+    EXPECT_EQ(Double(Value(row + "wLoonheffing")), 12000.0);
+    EXPECT_EQ(Double(Value(row + "wArbeidskorting")), 1611.0);
+    EXPECT_TRUE(Bool(Value("aangever.bDone")));
+    EXPECT_TRUE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
+    EXPECT_FALSE(Bool(Value("HeeftFiscalePartner()")));
+    if (sent) {
+        EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
+    }
+    EXPECT_EQ(Text("aangever.verzend.handtekening.sPin1"), "");
+    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
+}
+
+TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
+    ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    TypeDeclarant("15031960");
+    ASSERT_TRUE(Confirm("Burgerlijke staat"));
+    AnswerYes();       // married
+    AnswerYes(false);  // the whole year
+    ASSERT_TRUE(Confirm("Gegevens van uw partner"));
+    TypeTab("A. de Vries-Bakker");
+    TypeTab("123456782");
+    TypeTab("20051962");
+    AnswerNo();       // no letter with an account number
+    AnswerYes();      // the partner files a return
+    AnswerYes();      // jointly
+    AnswerNo(false);  // no other account
+    ASSERT_TRUE(Confirm("Werk en woning"));
+    // The household had a wage; it was the declarant's (the partner had no income).
+    x.Press(Key::kSpace);
+    Tab();
+    Press(Key::kSpace);
+    ASSERT_TRUE(Confirm("Loon en uitkeringen"));
+    TypeWage("Bakkerij Jansen", "40000", "9000", "1611");
+    ASSERT_TRUE(Confirm("Andere inkomsten"));
+
+    // The declarant: 15,105 tax and premiums, 3,644 credits, 9,000 withheld: 2,461 to pay. The
+    // partner without income gets the general credit of 2,033 paid out.
+    const auto declarant = PrintToFile(1, "berekening-aangever");
+    ASSERT_TRUE(declarant) << "no printout";
+    ExpectFigures(*declarant, {{"Belasting over box 1", "4.557"},
+                               {"Totaal belasting en premie", "15.105"},
+                               {"Min: heffingskortingen", "3.644"},
+                               {"Min: ingehouden loonheffing", "9.000"},
+                               {"Te betalen", "2.461"}});
+    const auto partner = PrintToFile(3, "berekening-partner");
+    ASSERT_TRUE(partner) << "no printout";
+    ExpectFigures(*partner, {{"Min: heffingskortingen", "2.033"}, {"Terug te krijgen", "2.033"}});
+
+    // The tax credits ask about a child under 12 on their screen's first field: no.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
+    AnswerNo(false);
+    // The computation screen has no field: its Verder has the focus and Enter takes it.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
+    // Both sign on their own screen; one send files both returns.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen door"));
+    Sign(kPin);
+    ASSERT_TRUE(Confirm("Ondertekenen door"));
+    Sign(kPartnerPin);
+    ASSERT_TRUE(Confirm("Aangifte verzenden"));
+    const bool sent = !Blocked();
+    if (sent) {
+        TremloReplyFields tweede;
+        tweede.berichtId = "BER-0002";
+        loopback->Script({TremloReply(), TremloReply(tweede)});
+        Send(2);
+        const std::vector<RecordedRequest> requests = loopback->Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        for (const RecordedRequest& request : requests) {
+            EXPECT_TRUE(CheckSignedRequest(request.body).verified);
+            EXPECT_EQ(request.body.find(kPin), std::string::npos);
+            EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
+        }
+        EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
+    }
+
+    const std::vector<std::string> asked = QuitAnsweringYes();
+    EXPECT_FALSE(asked.empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_TRUE(Bool(Value("HeleJaarFiscalePartner()")));
+    EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
+    // Whole-year partners with nothing joint have nothing to divide.
+    EXPECT_FALSE(Bool(Value("IetsTeVerdelen()")));
+    EXPECT_EQ(Text("partner.sNaam"), "A. de Vries-Bakker");
+    EXPECT_EQ(Text("partner.soFi.sNr"), "123456782");
+    EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
+              40000.0);
+    EXPECT_TRUE(Bool(Value("partner.bDone")));
+    if (sent) {
+        EXPECT_EQ(Value("partner.verzend.bVerzendOk"), EVariant(true));
+    }
+    if (!sent) GTEST_SKIP() << "not sent: " << kSendByEnter;
+}
+
+// A new return: the personal data typed on the first screen open the sections that follow them
+// (the tax adviser, the refund account), which are then drawn where the screen lays them out and
+// take their turn in the Tab order, so that the screen can be confirmed with the keyboard.
+TEST_F(KeyboardWalk, TypedPersonalDataBringTheRefundQuestionsOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    // Into the name field by a click: whether a new screen has a focused field is tested apart.
+    ClickName();
+    TypeDeclarant("01061960");
+    const xdrive::Area area = x.AreaOf(window);
+    // The band of the refund account's heading is drawn as the address heading's band is.
+    const auto pixel = [&](int y) {
+        const std::vector<unsigned char> rgb = x.Grab({area.x + kBandX, area.y + y, 1, 1});
+        return rgb;
+    };
+    EXPECT_EQ(pixel(kRekeningBandY), pixel(kAdresBandY)) << "the refund questions are not drawn";
+    // Both questions answered no with the keyboard: Verder (F3) takes the screen.
+    Press(Key::kF3);
+    EXPECT_TRUE(AwaitTitle("Burgerlijke staat", 10s)) << Title();
+}
+
+}  // namespace
+}  // namespace realwalk

@@ -1,0 +1,218 @@
+// Leaving a content screen with and without its changes, OK and the next task, popups, and a
+// return that cannot be written.
+
+#include "tests/engine/screens/ScreensFixture.h"
+
+TEST_F(ScreensTest, TheMenuOpensItsFirstTaskInAScreenTransaction) {
+    Start();
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
+    EXPECT_STREQ(main->getContent()->GetScriptName(), "EERSTE");
+    EXPECT_TRUE(Field() != nullptr);
+    EXPECT_EQ(MenuController::getTaskControllers().Count(), 3);
+}
+
+TEST_F(ScreensTest, LeavingWithoutChangesAsksNothingAndWritesNothing) {
+    Start();
+    ASSERT_TRUE(main->doTask(Task("Tweede")));
+    EXPECT_TRUE(factory.messages().empty());
+    EXPECT_EQ(appl.writes, 0);
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Tweede"));
+    EXPECT_STREQ(main->getContent()->GetScriptName(), "TWEEDE");
+}
+
+TEST_F(ScreensTest, SwitchingTaskAfterAnEditAsksToSave) {
+    struct Case {
+        eMsgReply reply;
+        bool left;
+        const char* kept;  // the name in the model afterwards
+        int writes;
+    };
+    for (const Case& c : {Case{eMsgReplyYes, true, "Jan", 1}, Case{eMsgReplyNo, true, "", 0},
+                          Case{eMsgReplyCancel, false, "Jan", 0}}) {
+        SCOPED_TRACE(c.reply);
+        Start();
+        ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+        factory.ScriptReplies({c.reply});
+        const int before = static_cast<int>(factory.messages().size());
+        EXPECT_EQ(main->doTask(Task("Tweede")), c.left);
+        ASSERT_EQ(static_cast<int>(factory.messages().size()), before + 1);
+        EXPECT_EQ(factory.messages().back().text, "melding 2403");
+        EXPECT_EQ(factory.messages().back().style, eMsgStyleYesNoCancel);
+        EXPECT_EQ(appl.writes, c.writes);
+        EXPECT_EQ(Text(aangever->Voornaam()), c.kept);
+        EXPECT_EQ(TaskController::ActiveTask(), Task(c.left ? "Tweede" : "Eerste"));
+        // A new screen transaction is open for the screen shown now; leaving it keeps what was
+        // committed.
+        main->Cleanup();
+        EXPECT_FALSE(CAppl::TxInTransaction());
+        EXPECT_EQ(Text(aangever->Voornaam()), c.reply == eMsgReplyYes ? "Jan" : "");
+        main.reset();
+        aangever->Voornaam(EVariant(""));
+        appl.writes = 0;
+    }
+}
+
+TEST_F(ScreensTest, YesRunsTheSaveActionsAndClearsTheDoneMark) {
+    aangever->Een(EVariant(true));
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    // The change on the screen already took the task's done mark away.
+    EXPECT_FALSE(Bool(aangever->Een()));
+    factory.ScriptReplies({eMsgReplyYes});
+    ASSERT_TRUE(main->doTask(Task("Tweede")));
+    EXPECT_EQ(Taak::goed, 1);
+    EXPECT_EQ(appl.writes, 1);
+    EXPECT_FALSE(Bool(aangever->Een()));
+}
+
+TEST_F(ScreensTest, OkRunsTheChecksSavesAndOpensTheNextTaskNotYetDone) {
+    aangever->Twee(EVariant(true));
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    ASSERT_TRUE(main->doOk());
+    EXPECT_EQ(Taak::goed, 1);
+    EXPECT_EQ(appl.writes, 1);
+    EXPECT_TRUE(Bool(aangever->Een()));
+    // "Tweede" is done: OK moves on to the partner's task.
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Partner"));
+    EXPECT_FALSE(GOMREF::GetContext());
+    EXPECT_TRUE(CAppl::TxInTransaction());
+
+    // On the partner's screen the required field is empty: its error keeps the user there.
+    appl.writes = 0;
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(factory.messages().back().text, "Plaats ontbreekt");
+    EXPECT_EQ(appl.writes, 0);
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Partner"));
+}
+
+TEST_F(ScreensTest, OkOnAnUnchangedScreenThatIsDoneWritesNothing) {
+    aangever->Een(EVariant(true));
+    Start();
+    ASSERT_TRUE(main->doOk());
+    EXPECT_EQ(appl.writes, 0);
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Tweede"));
+}
+
+TEST_F(ScreensTest, AChangeOnAScreenUnmarksItsTask) {
+    Start();
+    ASSERT_TRUE(main->doOk());
+    ASSERT_TRUE(Bool(aangever->Een()));
+    ASSERT_TRUE(main->doTask(Task("Eerste")));
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
+    EXPECT_FALSE(Bool(aangever->Een()));
+}
+
+TEST_F(ScreensTest, APopupCommitsOrRollsBackOnlyItsOwnFrame) {
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+
+    ScreenController::StartPopup("POPUP", nullptr);
+    auto* popup = dynamic_cast<PopupController*>(ScreenController::getScreenController());
+    ASSERT_TRUE(popup != nullptr);
+    ASSERT_TRUE(Field()->SetGomDataRefValue("binnen", true));
+    factory.ScriptReplies({eMsgReplyOk});
+    ASSERT_TRUE(popup->doCancel());
+    EXPECT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Text(aangever->Extra()), "");
+    EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
+
+    ScreenController::StartPopup("POPUP", nullptr);
+    popup = dynamic_cast<PopupController*>(ScreenController::getScreenController());
+    ASSERT_TRUE(popup != nullptr);
+    ASSERT_TRUE(Field()->SetGomDataRefValue("bewaard", true));
+    ASSERT_TRUE(popup->doOk());
+    EXPECT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Text(aangever->Extra()), "bewaard");
+    // The popup's changes joined the main screen's transaction: No on leaving drops both.
+    factory.ScriptReplies({eMsgReplyNo});
+    ASSERT_TRUE(main->doTask(Task("Tweede")));
+    EXPECT_EQ(Text(aangever->Extra()), "");
+    EXPECT_EQ(Text(aangever->Voornaam()), "");
+}
+
+TEST_F(ScreensTest, AFailedWriteIsNoCommitAndLeavingOffersItAgain) {
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    appl.failWrites = true;
+    factory.ScriptReplies({eMsgReplyYes});
+    EXPECT_FALSE(main->doTask(Task("Tweede")));
+    EXPECT_EQ(factory.messages().back().text, "melding 2406");
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
+    EXPECT_TRUE(CAppl::TxHasChangedGom(-1, -1, true));
+    EXPECT_TRUE(ScreenController::ReturnUnsaved());
+
+    // OK on the screen tries again and fails again: the user stays.
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
+
+    // Leaving the program offers the write; Cancel stays, Yes writes.
+    factory.ScriptReplies({eMsgReplyCancel});
+    EXPECT_FALSE(ScreenCommands::get().OkToContinue(-1, true));
+    EXPECT_EQ(factory.messages().back().text, "melding 2405");
+    appl.failWrites = false;
+    const int writes = appl.writes;
+    factory.ScriptReplies({eMsgReplyYes});
+    EXPECT_TRUE(ScreenCommands::get().OkToContinue(-1, true));
+    EXPECT_EQ(appl.writes, writes + 1);
+    EXPECT_FALSE(ScreenController::ReturnUnsaved());
+}
+
+TEST_F(ScreensTest, AnUnavailableTaskIsRefusedWith1602) {
+    Start();
+    aangever->Verberg(EVariant(true));
+    EXPECT_FALSE(main->doTask(Task("Tweede")));
+    EXPECT_EQ(factory.messages().back().text, "niet beschikbaar: Tweede");
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
+}
+
+TEST_F(ScreensTest, AScreenKeptOnlyByItsOwnOkOffersOnlyToDiscard) {
+    appl.archive["SCR/EIGEN.SCR"] = R"(ok save "Eigen"
+{
+    "Plaats"
+    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
+}
+)";
+    Start();
+    main->RollbackTransaction(false);
+    ASSERT_TRUE(main->OpenContent("EIGEN", true, nullptr));
+    main->StartTransaction("EIGEN", false);
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Utrecht", true));
+    factory.ScriptReplies({eMsgReplyOk});
+    ASSERT_TRUE(main->doTask(Task("Tweede")));
+    // No checks ran (the empty-field error was not shown), only the discard question.
+    ASSERT_EQ(factory.messages().size(), 1u);
+    EXPECT_EQ(factory.messages().back().text, "melding 2402");
+    EXPECT_EQ(factory.messages().back().style, eMsgStyleOkCancel);
+    EXPECT_EQ(Text(aangever->Plaats()), "");
+    EXPECT_EQ(appl.writes, 0);
+}
+
+TEST_F(ScreensTest, OkToContinueAsksOnlyWhenThereIsSomethingToLose) {
+    Start();
+    EXPECT_TRUE(main->OkToContinue(-1, true));
+    EXPECT_TRUE(factory.messages().empty());
+    factory.ScriptReplies({eMsgReplyCancel});
+    EXPECT_FALSE(main->OkToContinue(-1, false));
+    EXPECT_EQ(factory.messages().back().text, "melding 2402");
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    factory.ScriptReplies({eMsgReplyOk});
+    EXPECT_TRUE(main->OkToContinue(-1, true));
+    EXPECT_EQ(factory.messages().size(), 2u);
+}
+
+TEST_F(ScreensTest, ShowingTheInstructionTheNoteShowsHidesTheNote) {
+    Start();
+    NoteController* note = main->getNote();
+    ASSERT_TRUE(note != nullptr);
+    BaseController first;
+    BaseController second;
+    note->ShowInstruction(&first);
+    EXPECT_TRUE(note->IsVisibleFlag());
+    note->ShowInstruction(&second);
+    EXPECT_TRUE(note->IsVisibleFlag());
+    EXPECT_EQ(note->getInstruction(), &second);
+    note->ShowInstruction(&second);
+    EXPECT_FALSE(note->IsVisibleFlag());
+    EXPECT_EQ(note->getInstruction(), nullptr);
+}

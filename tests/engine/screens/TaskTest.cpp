@@ -1,0 +1,153 @@
+// Task ids, done lists, done over sub-tasks and the task history.
+
+#include "tests/engine/screens/ScreensFixture.h"
+
+TEST(TaskIdTest, SplitsIdsIntoScopePersonAndScript) {
+    struct Case {
+        const char* id;
+        bool ok;
+        const char* prefix;
+        bool declarant;
+        const char* rest;
+    };
+    for (const Case& c :
+         {Case{":0:EERSTE", true, "", true, "EERSTE"}, Case{":1:EERSTE", true, "", false, "EERSTE"},
+          Case{"aangifte.kind(1):1:KIND", true, "aangifte.kind(1)", false, "KIND"},
+          Case{"x:2:Y", true, "x", true, "Y"}, Case{"EERSTE", false, "", true, ""},
+          Case{":01:E", false, "", true, ""}, Case{":0", false, "", true, ""}}) {
+        SCOPED_TRACE(c.id);
+        std::string prefix;
+        std::string rest;
+        bool declarant = true;
+        EXPECT_EQ(TaskController::SplitTaskID(c.id, &prefix, &declarant, &rest), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(prefix, c.prefix);
+        EXPECT_EQ(declarant, c.declarant);
+        EXPECT_EQ(rest, c.rest);
+    }
+}
+
+TEST_F(ScreensTest, TaskIdsForDeclarantAndPartnerWithAndWithoutSubScope) {
+    appl.archive["SCR/IDS.SCR"] = R"(ok
+{
+    taak EERSTE "a"
+    taak 1 EERSTE "b"
+    taak EERSTE <aangifte.kind(1)> "c"
+    taak 1 EERSTE <aangifte.kind(1)> "d"
+}
+)";
+    appl.archive["SCR/EERSTE.SUR"] = R"(// done lists
+":1:EERSTE" { "aangever.sVoornaam" }
+"AANGIFTE.KIND(1):0:eerste" { "aangever.sPlaats" "aangever.sExtra" }
+)";
+    Start("IDS");
+    EXPECT_EQ(TaskController::MakeTaskID(Task("a")), ":0:EERSTE");
+    EXPECT_EQ(TaskController::MakeTaskID(Task("b")), ":1:EERSTE");
+    EXPECT_EQ(TaskController::MakeTaskID(Task("c")), "aangifte.kind(1):0:EERSTE");
+    EXPECT_EQ(TaskController::MakeTaskID(Task("d")), "aangifte.kind(1):1:EERSTE");
+    // Tasks without a done mark read no done list; give them one and read again.
+    for (const char* text : {"a", "b", "c", "d"}) {
+        Task(text)->SetGomTaskDoneRef("aangifte.bKlaar");
+        Task(text)->Initialise();
+    }
+    EXPECT_EQ(Task("a")->DoneListCount(), 0);
+    EXPECT_EQ(Task("b")->DoneListCount(), 1);
+    EXPECT_EQ(Task("c")->DoneListCount(), 2);
+    EXPECT_EQ(Task("d")->DoneListCount(), 0);
+}
+
+TEST_F(ScreensTest, ADoneListUnmarksItsTaskWhenOneOfItsValuesChanges) {
+    appl.archive["SCR/TWEEDE.SUR"] =
+        R"(":0:TWEEDE" { "aangever.sVoornaam" } ":0:ANDER" { "aangever.sExtra" })";
+    aangever->Twee(EVariant(true));
+    Start();
+    TaskController* tweede = Task("Tweede");
+    ASSERT_EQ(tweede->DoneListCount(), 1);
+    ASSERT_TRUE(tweede->IsDone());
+    // A value of another record changes: nothing happens.
+    aangever->Extra(EVariant("x"));
+    MenuController::UpdateTaskDone(true);
+    EXPECT_TRUE(Bool(aangever->Twee()));
+    // Saving the first screen after a change of the listed value un-marks "Tweede".
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    ASSERT_TRUE(main->doOk());
+    EXPECT_FALSE(Bool(aangever->Twee()));
+    EXPECT_FALSE(tweede->IsDone());
+    // ... so OK moved on to it.
+    EXPECT_EQ(TaskController::ActiveTask(), tweede);
+}
+
+TEST_F(ScreensTest, AGroupIsDoneOnlyWhenEveryVisibleSubTaskIs) {
+    appl.archive["SCR/GROEP.SCR"] = R"(ok
+{
+    taak EERSTE "Groep" <aangifte.bGroep>
+    {
+        <aangifte.bKlaar>
+        taak TWEEDE "Sub A" <aangifte.bSubA>
+        taak TWEEDE "Sub B" <aangifte.bSubB>
+    }
+}
+)";
+    aangever->Groep(EVariant(true));
+    aangever->SubA(EVariant(true));
+    Start("GROEP");
+    TaskController* group = Task("Groep");
+    auto recalc = [&] {
+        main->getMenu()->SetDirty();
+        bool hasData = false;
+        main->getMenu()->CalcVisibility(&hasData, nullptr);
+    };
+    recalc();
+    EXPECT_TRUE(group->HasVisibleMembers());
+    EXPECT_FALSE(group->IsDone());
+    EXPECT_FALSE(Bool(aangever->Klaar()));
+    // Sub-tasks show only while their group or one of them is active.
+    EXPECT_TRUE(Task("Sub A")->View()->Visible());
+    aangever->SubB(EVariant(true));
+    recalc();
+    EXPECT_TRUE(group->IsDone());
+    EXPECT_TRUE(Bool(aangever->Klaar()));
+    // A sub-task that becomes not done passes that on to its group's done reference.
+    Task("Sub B")->SetGomTaskDoneRefValue(false);
+    EXPECT_FALSE(Bool(aangever->Klaar()));
+}
+
+TEST_F(ScreensTest, TheHistoryGoesBackAndForthAndIsCutWhenATaskIsChosenInTheMiddle) {
+    Start();
+    TaskController* eerste = Task("Eerste");
+    TaskController* tweede = Task("Tweede");
+    TaskController* partnerTask = Task("Partner");
+    ASSERT_TRUE(main->doTask(tweede));
+    ASSERT_TRUE(main->doTask(partnerTask));
+    EXPECT_EQ(TaskHistory::Count(), 3);
+    EXPECT_EQ(main->getPreviousScreen(), tweede);
+    EXPECT_EQ(main->getNextScreen(), nullptr);
+
+    ASSERT_TRUE(main->doPrevious());
+    EXPECT_EQ(TaskController::ActiveTask(), tweede);
+    ASSERT_TRUE(main->doPrevious());
+    EXPECT_EQ(TaskController::ActiveTask(), eerste);
+    EXPECT_FALSE(main->doPrevious());
+    ASSERT_TRUE(main->doNext());
+    EXPECT_EQ(TaskController::ActiveTask(), tweede);
+    EXPECT_EQ(main->getNextScreen(), partnerTask);
+
+    // Choosing a task in the middle of the history drops its forward part.
+    ASSERT_TRUE(main->doTask(eerste));
+    EXPECT_EQ(TaskHistory::Count(), 3);
+    EXPECT_EQ(main->getNextScreen(), nullptr);
+    EXPECT_EQ(main->getPreviousScreen(), tweede);
+}
+
+TEST_F(ScreensTest, GoingBackPastATaskThatIsNoLongerAvailableSkipsIt) {
+    Start();
+    ASSERT_TRUE(main->doTask(Task("Tweede")));
+    ASSERT_TRUE(main->doTask(Task("Partner")));
+    // "Tweede" is hidden by a change made and kept elsewhere.
+    main->CommitTransaction(false);
+    aangever->Verberg(EVariant(true));
+    main->StartTransaction("TWEEDE", false);
+    ASSERT_TRUE(main->doPrevious());
+    EXPECT_EQ(factory.messages().back().text, "niet beschikbaar: Tweede");
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// Households for the partner's income, the credits of a partner without income and the
+// compensation for specific healthcare costs. The figures these rules take from other parts of
+// the return (credits, assessment overviews, deductions, division) are given per person by
+// model path, in place of those parts' own computations.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/values/Valuta.h"
+#include "tests/form/return/civil/CivilFixture.h"
+#include "tests/support/RecordingHost.h"
+
+// A return whose figures of other parts come from a table when the table has them.
+template <class Base>
+class MetCijfers : public Base {
+public:
+    EVariant Cijfer(const char* pad) override {
+        const auto it = cijfers.find(pad);
+        return it == cijfers.end() ? Base::Cijfer(pad) : it->second;
+    }
+    std::map<std::string, EVariant> cijfers;
+};
+
+class CijferRoot : public ZQCGOM {
+public:
+    void Create() override {
+        aangever.Create<MetCijfers<ZQCAangifte>>(this, "aangever", 1);
+        partner.Create<MetCijfers<ZQCPartner>>(this, "partner", 1);
+        ZQCGOM::Create();
+    }
+};
+
+class PartnerTest : public ReturnModelTest<CijferRoot> {
+protected:
+    void SetUp() override {
+        ReturnModelTest<CijferRoot>::SetUp();
+        Huishouden(true);
+    }
+    void TearDown() override {
+        meldingen.reset();
+        ModelHost::install(&host);
+        ReturnModelTest<CijferRoot>::TearDown();
+    }
+    // Messages shown at once are answered by this host from now on.
+    RecordingHost& Meldingen() {
+        if (!meldingen) meldingen = std::make_unique<RecordingHost>(2012);
+        return *meldingen;
+    }
+    std::unique_ptr<RecordingHost> meldingen;
+    ValutaClass valuta;  // the tax-year parameters the rules read
+
+    MetCijfers<ZQCAangifte>* DA() const { return static_cast<MetCijfers<ZQCAangifte>*>(A()); }
+    MetCijfers<ZQCPartner>* DP() const { return static_cast<MetCijfers<ZQCPartner>*>(P()); }
+    // A figure of the given person ('A' declarant, 'P' partner); a new evaluation pass follows.
+    void Cijfer(char wie, const char* pad, const EVariant& waarde) {
+        (wie == 'A' ? DA()->cijfers : DP()->cijfers)[pad] = waarde;
+        Cache::Reset();
+    }
+    static void Vraag(CVraag* v, char c) { Zet(v, "cAntwoord", EVariant(c)); }
+
+    // The partner files too, and the two file jointly (or not).
+    void PartnerDoetAangifte(bool gezamenlijk) {
+        Vraag(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
+        Vraag(A()->partnerAangifteVraag(0), 'J');
+        Vraag(A()->gezamenlijkeAangifteVraag(0), gezamenlijk ? 'J' : 'N');
+    }
+    // The partner does not file; has income or not.
+    void PartnerDoetGeenAangifte(bool inkomen) {
+        Vraag(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
+        Vraag(A()->partnerAangifteVraag(0), 'N');
+        Vraag(A()->partnerInkomenVraag(0), inkomen ? 'J' : 'N');
+    }
+    // Married to nobody, living with nobody: no fiscal partner.
+    void Alleenstaand() {
+        Vraag(A()->burgerlijkeStaat(0)->getrouwdVraag(0), 'N');
+        Vraag(A()->burgerlijkeStaat(0)->samenwonendVraag(0), 'N');
+    }
+};

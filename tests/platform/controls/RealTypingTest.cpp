@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/FocusHandler.h"
+#include "platform/TextConv.h"
+#include "platform/WxFactory.h"
+#include "platform/WxPen.h"
+#include "platform/controls/WxInputControls.h"
+#include "tests/platform/controls/ControlsTestSupport.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support_x/CapturedStderr.h"
+
+namespace {
+
+// Keys through the X server (XTest), so that the toolkit itself inserts the characters and
+// moves the caret: the caret correction after a re-format must survive the toolkit's own move.
+class RealTypingTest : public ControlsTest {
+protected:
+    // An amount field for the view (maxChars, columns, sign as CreateIValue takes them) with the
+    // focus, the text typed into it. Leaves field null where the field is not made (a failure)
+    // or where the X server gives no focus or delivers no keys (the test is skipped).
+    void TypeInto(FakeView& view, int maxChars, int columns, bool negative, const char* text) {
+        auto* made = dynamic_cast<WxControlIValue*>(Make(view, 100, 10, [&] {
+            return WxFactory::Get()->CreateIValue(view.view(), maxChars, columns, negative);
+        }));
+        ASSERT_NE(made, nullptr);
+        frame->Raise();
+        FocusHandler::SetFocus(made, false);
+        Pump(200);
+        if (wxWindow::FindFocus() != made) GTEST_SKIP() << "the X server gives the frame no focus";
+        keys.Text(text);
+        Pump(300);
+        if (made->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+        field = made;
+    }
+    // The keys pressed one after another at the caret; the field's text afterwards.
+    std::string Press(std::initializer_list<int> codes) {
+        for (int code : codes)
+            keys.Char(code);
+        Pump(300);
+        return ToModelText(field->GetValue());
+    }
+
+    WxControlIValue* field = nullptr;
+    wxUIActionSimulator keys;
+};
+
+TEST_F(RealTypingTest, AmountFieldGroupsAndKeepsTheCaretAfterTheTypedDigit) {
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 0, false);
+    TypeInto(view, 12, 10, false, "1234");
+    if (!field) return;
+    EXPECT_EQ(ToModelText(field->GetValue()), "1.234");
+    EXPECT_EQ(field->GetInsertionPoint(), 5);
+    field->SetInsertionPoint(1);
+    EXPECT_EQ(Press({'5'}), "15.234");
+    EXPECT_EQ(field->GetInsertionPoint(), 2);
+    EXPECT_EQ(Press({'6', '7'}), "1.567.234");
+    EXPECT_EQ(field->GetInsertionPoint(), 5);
+    EXPECT_TRUE(field->IsModified());
+}
+
+TEST_F(RealTypingTest, SeparatorsMinusAndCommaWithRealKeys) {
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 2, true);
+    TypeInto(view, 14, 12, true, "1234567");
+    if (!field) return;
+    ASSERT_EQ(ToModelText(field->GetValue()), "1.234.567");
+    // Backspace just after a separator removes the digit before it.
+    field->SetInsertionPoint(2);
+    EXPECT_EQ(Press({WXK_BACK}), "234.567");
+    // Delete just before a separator removes the digit after it.
+    field->SetInsertionPoint(3);
+    EXPECT_EQ(Press({WXK_DELETE}), "23.467");
+    // "." inserts the decimal comma at the end; minus toggles the sign.
+    field->SetInsertionPointEnd();
+    EXPECT_EQ(Press({'.', '5', '-'}), "-23.467,5");
+    EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition());
+}
+
+TEST_F(RealTypingTest, AmountSelectedAndTypedOverIsReplacedDigitByDigit) {
+    // The engine's own answer to "does another digit fit": 9 digits, typed over "40.000".
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 0, false);
+    TypeInto(view, 12, 10, false, "40000");
+    if (!field) return;
+    ASSERT_EQ(ToModelText(field->GetValue()), "40.000");
+    field->SelectAll();
+    EXPECT_EQ(Press({'3', '5', '0', '0', '0'}), "35.000");
+    // A full field takes no further digit, with or without the caret at the end.
+    field->SelectNone();
+    field->SetInsertionPointEnd();
+    EXPECT_EQ(Press({'1', '2', '3', '4', '5', '6'}), "350.001.234");
+}
+
+// The program moves the focus into a field (Tab, a screen opening, a refusal): the field's text
+// is selected, so that what the user types replaces it instead of being appended to it.
+TEST_F(RealTypingTest, AFieldEnteredByTheProgramHasItsTextSelectedAndTypedOver) {
+    FakeView view;
+    view.numeric = EngineNumericRules(9, 0, false);
+    TypeInto(view, 12, 10, false, "40000");
+    if (!field) return;
+    FakeView otherView;
+    otherView.plain = true;
+    auto* other = dynamic_cast<WxControlIText*>(Make(otherView, 10, 60, [&] {
+        return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
+    }));
+    ASSERT_NE(other, nullptr);
+    FocusHandler::SetFocus(other, false);
+    Pump(200);
+    FocusHandler::SetFocus(field, false);
+    Pump(200);
+    ASSERT_EQ(wxWindow::FindFocus(), field);
+    long from = 0;
+    long to = 0;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, field->GetLastPosition());
+    EXPECT_EQ(Press({'3', '5', '0', '0', '0'}), "35.000");
+}
+
+// A text field full to its length: further characters are refused with a word to the user, and
+// leaving the field, whose text is wider than the field, gives no text-layout complaint.
+TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
+    host.texts[1021] = "In dit veld passen ten hoogste %d tekens.";
+    FakeView nameView;
+    nameView.plain = true;
+    FakeView otherView;
+    otherView.plain = true;
+    auto* name = dynamic_cast<WxControlIText*>(Make(nameView, 10, 10, [&] {
+        return WxFactory::Get()->CreateIText(nameView.view(), 12, 6, eInputFilterNone);
+    }));
+    auto* other = dynamic_cast<WxControlIText*>(Make(otherView, 10, 60, [&] {
+        return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
+    }));
+    ASSERT_TRUE(name && other);
+    frame->Raise();
+    FocusHandler::SetFocus(name, false);
+    Pump(200);
+    if (wxWindow::FindFocus() != name) GTEST_SKIP() << "the X server gives the frame no focus";
+    wxUIActionSimulator keys;
+    keys.Text("abcdefghijklmnop");
+    Pump(400);
+    if (name->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    EXPECT_EQ(ToModelText(name->GetValue()), "abcdefghijkl");
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"In dit veld passen ten hoogste 12 tekens."}));
+    EXPECT_EQ(wxWindow::FindFocus(), name);
+    CapturedStderr errors;
+    errors.Start();
+    FocusHandler::SetFocus(other, false);
+    Pump(300);
+    EXPECT_EQ(errors.Stop("Pango"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A one-of-several question and a yes/no question answered with the keyboard: Space on the
+// focused box must reach the view exactly as a click does, or the model never hears of it.
+class RealChoiceKeysTest : public ControlsTest {};
+
+TEST_F(RealChoiceKeysTest, SpaceOnAFocusedRadioOrCheckboxReachesItsView) {
+    YesNoGroup q;
+    MakeYesNo(q);
+    ASSERT_NE(q.group, nullptr);
+    WxControlRadio* yes = q.yes;
+    WxControlRadio* no = q.no;
+    FakeView& yesView = q.yesView;
+    FakeView boxView;
+    auto* box = dynamic_cast<WxControlCheckbox*>(Make(boxView, 10, 60, [&] {
+        return WxFactory::Get()->CreateCheckbox(boxView.view(), 30, eTextStylePlain);
+    }));
+    ASSERT_TRUE(yes && no && box);
+    frame->Raise();
+    yes->Focus();
+    Pump(200);
+    if (wxWindow::FindFocus() != yes) GTEST_SKIP() << "the X server gives the frame no focus";
+    wxUIActionSimulator keys;
+    keys.Char(' ');
+    Pump(600);
+    if (!yes->GetValue() && yesView.clicks == 0)
+        GTEST_SKIP() << "the X server delivers no synthetic keys";
+    EXPECT_TRUE(yes->GetValue());
+    EXPECT_TRUE(yes->IsSelected());
+    EXPECT_EQ(yesView.clicks, 1);
+
+    FocusHandler::SetFocus(box, false);
+    Pump(200);
+    ASSERT_EQ(wxWindow::FindFocus(), box);
+    keys.Char(' ');
+    Pump(600);
+    EXPECT_TRUE(box->GetValue());
+    EXPECT_EQ(boxView.clicks, 1);
+}
+
+}  // namespace

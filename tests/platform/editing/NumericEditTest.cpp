@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/controls/NumericEdit.h"
+#include "tests/platform/editing/EngineNumericRules.h"
+
+namespace {
+
+// The field as the toolkit runs it: a key goes down, then its character arrives, then the
+// toolkit changes the text itself (the caret it reports meanwhile is the one before an
+// insertion and the one after a deletion), moves the caret after an insertion, and finally
+// runs the deferred caret command. Texts are written with "|" for the caret.
+struct Field {
+    std::string text;
+    int caret = 0;
+    bool beep = false;
+    bool warning = false;
+    bool tooManyDigits = false;
+    int modified = 0;
+
+    explicit Field(const std::string& marked) {
+        caret = static_cast<int>(marked.find('|'));
+        text = marked.substr(0, static_cast<size_t>(caret)) +
+               marked.substr(static_cast<size_t>(caret) + 1);
+    }
+    std::string marked() const {
+        return text.substr(0, static_cast<size_t>(caret)) + "|" +
+               text.substr(static_cast<size_t>(caret));
+    }
+
+    void apply(const NumericEditResult& r) {
+        beep |= r.beep;
+        warning |= r.warnNoDecimals;
+        tooManyDigits |= r.tooManyDigits;
+        if (r.setText) {
+            text = r.text;
+            ++modified;
+        }
+        if (r.caret >= 0) caret = r.caret;
+    }
+
+    // key: a character, or "BS", "DEL", "NUM-"; "^x" is x with Ctrl held.
+    void press(NumericEdit& edit, const std::string& key) {
+        int code = static_cast<unsigned char>(key[0]);
+        bool control = false;
+        if (key == "BS") code = kKeyBack;
+        if (key == "DEL") code = kKeyDelete;
+        if (key == "NUM-") code = kKeyNumpadSubtract;
+        if (key.size() == 2 && key[0] == '^') {
+            control = true;
+            code = static_cast<unsigned char>(key[1]);
+        }
+        NumericEditResult down = edit.KeyDown(code, text, caret, false);
+        apply(down);
+        if (down.consumed) return;
+        const int charCode = code == kKeyNumpadSubtract ? '-' : code;
+        NumericEditResult typed = edit.Char(charCode, control, text, caret, false);
+        apply(typed);
+        if (typed.consumed) return;
+        if (control) return;
+        const std::string was = text;
+        if (code == kKeyBack) {
+            if (caret == 0) return;
+            text.erase(static_cast<size_t>(--caret), 1);
+            apply(edit.TextChanged(text, caret, false, was));
+        } else if (code == kKeyDelete) {
+            if (caret >= static_cast<int>(text.size())) return;
+            text.erase(static_cast<size_t>(caret), 1);
+            apply(edit.TextChanged(text, caret, false, was));
+        } else {
+            const int before = caret;
+            text.insert(static_cast<size_t>(before), 1, static_cast<char>(code));
+            const NumericEditResult changed = edit.TextChanged(text, before, false, was);
+            apply(changed);
+            caret = std::min(before + 1, static_cast<int>(text.size()));
+            if (changed.deferCaret && changed.caret > 0) caret = changed.caret;
+        }
+    }
+    // The toolkit pastes a text at the caret; the caret it reports is the one after it.
+    void paste(NumericEdit& edit, const std::string& pasted) {
+        const std::string was = text;
+        text.insert(static_cast<size_t>(caret), pasted);
+        caret += static_cast<int>(pasted.size());
+        apply(edit.TextChanged(text, caret, false, was));
+    }
+};
+
+struct Case {
+    const char* name;
+    int digits;
+    int decimals;
+    bool negative;
+    const char* before;
+    std::vector<std::string> keys;
+    const char* after;
+    bool beep;
+    bool warning;
+};
+
+class NumericEditTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NumericEditTable, KeysGiveTextCaretAndWarning) {
+    const Case& c = GetParam();
+    EngineNumericRules view(c.digits, c.decimals, c.negative);
+    NumericEdit edit(view, c.negative);
+    Field field(c.before);
+    for (const std::string& key : c.keys)
+        field.press(edit, key);
+    EXPECT_EQ(field.marked(), c.after);
+    EXPECT_EQ(field.beep, c.beep);
+    EXPECT_EQ(field.warning, c.warning);
+}
+
+// clang-format off
+const Case kCases[] = {
+    // Minus toggles the sign where negatives are allowed, caret at the end.
+    {"MinusOnEmpty", 9, 2, true, "|", {"-"}, "-|", false, false},
+    {"MinusOnMinus", 9, 2, true, "-|", {"-"}, "|", false, false},
+    {"MinusOnZero", 9, 2, true, "0|", {"-"}, "-|", false, false},
+    {"MinusOnNumber", 9, 2, true, "1|2", {"-"}, "-12|", false, false},
+    {"MinusOnNegative", 9, 2, true, "-12|", {"-"}, "12|", false, false},
+    {"NumpadMinus", 9, 2, true, "1.234|", {"NUM-"}, "-1.234|", false, false},
+    {"MinusKeepsGrouping", 9, 2, true, "-1.234,5|", {"-"}, "1.234,5|", false, false},
+    // ... and does nothing where they are not.
+    {"MinusRefusedSilently", 9, 2, false, "12|", {"-"}, "12|", false, false},
+    {"NumpadMinusRefused", 9, 0, false, "|", {"NUM-"}, "|", false, false},
+    // Decimal comma in a field with decimals: "," and "." both insert one ",".
+    {"PointInsertsComma", 9, 2, true, "1234|", {"."}, "1.234,|", false, false},
+    {"CommaInMiddle", 9, 2, true, "12|34", {","}, "12,|34", false, false},
+    {"SecondCommaRefused", 9, 2, true, "1,5|", {","}, "1,5|", true, false},
+    {"CommaInEmptyRefused", 9, 2, true, "|", {","}, "|", true, false},
+    {"CommaThenDecimals", 9, 2, true, "12|", {",", "5", "0"}, "12,50|", false, false},
+    // ... and without decimals: warning 1019, nothing inserted.
+    {"CommaWithoutDecimals", 9, 0, true, "12|", {","}, "12|", true, true},
+    {"PointWithoutDecimals", 9, 0, true, "1.234|", {"."}, "1.234|", true, true},
+    // Separators: the caret steps over them.
+    {"BackspaceAfterSeparator", 9, 0, true, "1.|234", {"BS"}, "|234", false, false},
+    {"DeleteBeforeSeparator", 9, 0, true, "1|.234", {"DEL"}, "1|34", false, false},
+    {"BackspaceRegroups", 9, 0, true, "1.234.56|7", {"BS"}, "123.45|7", false, false},
+    {"CommaOverComma", 9, 2, true, "12|,5", {","}, "12,|5", true, false},
+    // A full field refuses a digit before or after the comma.
+    {"FullBeforeComma", 4, 0, true, "1.234|", {"5"}, "1.234|", true, false},
+    {"FullDecimals", 9, 2, true, "1,25|", {"3"}, "1,25|", true, false},
+    {"RoomBeforeFullDecimals", 9, 2, true, "1|,25", {"3"}, "13|,25", false, false},
+    // The caret after re-formatting stays behind the digit just typed.
+    {"TypingGroups", 9, 2, true, "|", {"1", "2", "3", "4"}, "1.234|", false, false},
+    {"TypingInMiddle", 9, 0, true, "1.2|34", {"5"}, "12.5|34", false, false},
+    {"TypingAddsSeparator", 9, 0, true, "123.4|56", {"7"}, "1.234.7|56", false, false},
+    {"LeadingZeroDropped", 9, 0, true, "0|", {"5"}, "5|", false, false},
+    // Other characters are refused; Ctrl only with c, v and x.
+    {"LetterRefused", 9, 2, true, "12|", {"a"}, "12|", true, false},
+    {"ControlARefused", 9, 2, true, "12|", {"^a"}, "12|", true, false},
+    {"ControlVPasses", 9, 2, true, "12|", {"^v"}, "12|", false, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Keys, NumericEditTable, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(NumericEdit, SelectedDigitIsReplacedEvenWhenFull) {
+    EngineNumericRules view(4, 0, false);
+    NumericEdit edit(view, false);
+    // Without a selection the fifth digit has no room; with the last digit selected it does.
+    EXPECT_TRUE(edit.Char('9', false, "1.234", 5, false).beep);
+    EXPECT_FALSE(edit.Char('9', false, "1.234", 4, true).consumed);
+}
+
+TEST(NumericEdit, LongAndMinusOnlyTextsAreNotReformatted) {
+    EngineNumericRules view(40, 0, true);
+    NumericEdit edit(view, true);
+    EXPECT_FALSE(edit.TextChanged("-", 1, false, "").setText);
+    EXPECT_FALSE(edit.TextChanged(std::string(30, '1'), 30, false, "").setText);
+    EXPECT_TRUE(edit.TextChanged(std::string(29, '1'), 29, false, "").setText);
+}
+
+TEST(NumericEdit, ReformatAfterAddedSeparatorDefersTheCaret) {
+    EngineNumericRules view(9, 0, true);
+    NumericEdit edit(view, true);
+    const NumericEditResult r = edit.TextChanged("1234", 3, false, "123");
+    EXPECT_EQ(r.text, "1.234");
+    EXPECT_EQ(r.caret, 5);
+    EXPECT_TRUE(r.deferCaret);
+    // With a selection at key down the extra step is not taken.
+    EXPECT_EQ(edit.TextChanged("1234", 3, true, "123").caret, 4);
+}
+
+// A pasted number that does not fit is refused whole, never cut to the digits that fit; one that
+// fits is re-formatted. Leading zeros carry no value and are dropped without a word.
+TEST(NumericEdit, APasteThatWouldLoseDigitsIsRefusedAndTold) {
+    struct PasteCase {
+        int digits;
+        int decimals;
+        const char* before;
+        const char* pasted;
+        const char* after;
+        bool refused;
+    };
+    const PasteCase cases[] = {
+        {10, 0, "|", "123456789012", "|", true},
+        {10, 0, "4|", "12345678901", "4|", true},
+        {10, 0, "|", "1234567890", "1.234.567.890|", false},
+        {10, 0, "|", "007", "7|", false},
+        {10, 2, "1|", ",505", "1|", true},
+        {10, 2, "1|", ",5", "1,5|", false},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.pasted);
+        EngineNumericRules view(c.digits, c.decimals, false);
+        NumericEdit edit(view, false);
+        Field field(c.before);
+        field.paste(edit, c.pasted);
+        EXPECT_EQ(field.marked(), c.after);
+        EXPECT_EQ(field.tooManyDigits, c.refused);
+        EXPECT_EQ(field.beep, c.refused);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "tests/platform/windows/WindowsFixture.h"
+
+#include <wx/html/htmlwin.h>
+#include <wx/image.h>
+
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/WxMetrics.h"
+#include "platform/WxSettings.h"
+#include "platform/controls/WxControlNote.h"
+
+namespace {
+
+using DisplayServicesTest = WindowsTest;
+
+struct MetricsCase {
+    bool rescaling;
+    wxSize window;
+    unsigned scale;
+    int mainX, menuX, toolbarY, controlY, contextY, popupY, fontY2, noteX;
+};
+
+TEST_F(DisplayServicesTest, MetricsAtFullSizeAndAfterRescaling) {
+    const MetricsCase cases[] = {
+        {false, wxSize(1000, 750), 100, 800, 273, 26, 15, 38, 390, 28, 260},
+        {true, wxSize(800, 600), 100, 800, 273, 26, 15, 38, 390, 28, 260},
+        {true, wxSize(640, 480), 100, 800, 273, 26, 15, 38, 390, 28, 260},
+        {true, wxSize(1000, 750), 125, 1000, 341, 32, 18, 47, 487, 34, 328},
+        {true, wxSize(1600, 700), 116, 928, 316, 30, 17, 44, 452, 32, 303},
+    };
+    for (const MetricsCase& c : cases) {
+        WxSettings::SetRescaling(c.rescaling);
+        WxMetrics::SetScale(c.window);
+        EXPECT_EQ(WxMetrics::EffectiveScale(), c.scale) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_MAIN_X(), c.mainX) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_MENU_X(), c.menuX) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_TOOLBAR_Y(), c.toolbarY) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_CONTROL_Y(), c.controlY) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_MENUTASK_Y(), c.controlY) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_CONTEXT_Y(), c.contextY) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_POPUP_Y(), c.popupY) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_FONT_Y(2), c.fontY2) << c.window.x;
+        EXPECT_EQ(WxMetrics::wxAPP_NOTE_X(), c.noteX) << c.window.x;
+    }
+    EXPECT_EQ(WxMetrics::Scale(9), 10u);  // 116 %
+    // Rescaling off: the stored percentage still follows the window.
+    WxSettings::SetRescaling(false);
+    EXPECT_FALSE(WxMetrics::SetScale(wxSize(2000, 1500)));
+    EXPECT_EQ(WxMetrics::StoredScale(), 250u);
+    WxMetrics::SetScale(wxSize(800, 600));
+}
+
+TEST_F(DisplayServicesTest, PaletteOwnColoursAndTheirCopies) {
+    struct Item {
+        int item;
+        wxColour colour;
+    };
+    const Item items[] = {
+        {3, wxColour(255, 0, 0)},      {4, wxColour(0, 0, 102)},      {5, wxColour(0, 0, 102)},
+        {9, wxColour(213, 214, 234)},  {11, wxColour(155, 155, 205)}, {13, wxColour(255, 255, 175)},
+        {17, wxColour(213, 214, 234)}, {18, wxColour(0, 0, 102)},     {26, wxColour(255, 255, 255)},
+        {28, wxColour(255, 254, 48)},  {29, wxColour(76, 76, 148)},   {30, wxColour(0, 0, 102)},
+        {200, wxColour(0, 0, 102)},
+    };
+    for (const Item& i : items)
+        EXPECT_EQ(WxColors::GetColor(static_cast<eColoredItems>(i.item)), i.colour) << i.item;
+    EXPECT_FALSE(WxColors::GetColor(static_cast<eColoredItems>(12)).IsOk());
+    EXPECT_EQ(WxColors::GetColorFromRGB(0x0000FF), wxColour(255, 0, 0));
+    EXPECT_EQ(WxColors::GetColorFromRGB(0xFF0000), wxColour(0, 0, 255));
+
+    const auto nine = static_cast<eColoredItems>(9);
+    EXPECT_FALSE(WxColors::SetColor(nine, wxSYS_COLOUR_MENU, wxSYS_COLOUR_MENU, *wxBLACK));
+    EXPECT_EQ(WxColors::GetColor(nine), wxColour(213, 214, 234));
+    factory->SetColor(nine, 1, 2, 3);
+    EXPECT_EQ(WxColors::GetColor(nine), wxColour(1, 2, 3));
+    EXPECT_EQ(WxColors::Entry(nine).systemAlternate, wxSYS_COLOUR_WINDOW);
+
+    WxSettings::SetSystemColours(true);
+    EXPECT_EQ(WxColors::GetColor(static_cast<eColoredItems>(3)), wxColour(255, 0, 0));
+    EXPECT_EQ(WxColors::GetColor(static_cast<eColoredItems>(13)),
+              wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+    WxSettings::SetSystemColours(false);
+    WxColors colours;  // back to the defaults
+}
+
+TEST_F(DisplayServicesTest, CurrencyWithoutPictureIsDrawnInThePixelFont) {
+    const wxColour red(255, 0, 0), ink(0, 0, 102);
+    wxBitmap* eur =
+        WxBitmaps::GetValutaBitmap("EUR", red, ink, wxColour(), wxDefaultSize, wxBITMAP_TYPE_BMP);
+    ASSERT_TRUE(eur && eur->IsOk());
+    EXPECT_EQ(eur->GetSize(), wxSize(7, 11));
+    const wxImage image = eur->ConvertToImage();
+    auto inked = [&](int x, int y) {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == ink;
+    };
+    // E (111/100/110/100/111) at the left, U (101/101/101/101/111) at the right, R below.
+    EXPECT_TRUE(inked(0, 0) && inked(2, 0) && !inked(1, 1) && inked(2, 4));
+    EXPECT_TRUE(inked(4, 0) && !inked(5, 0) && inked(6, 0) && inked(5, 4));
+    EXPECT_FALSE(inked(3, 0));
+    EXPECT_TRUE(inked(2, 6) && inked(3, 6) && !inked(4, 6) && inked(4, 10));
+    ASSERT_NE(eur->GetMask(), nullptr);
+
+    // The same request is served from the cache; lower-case letters leave the cells blank.
+    EXPECT_EQ(
+        WxBitmaps::GetValutaBitmap("EUR", red, ink, wxColour(), wxDefaultSize, wxBITMAP_TYPE_BMP),
+        eur);
+    const wxImage blank = WxBitmaps::CurrencyCodeImage("eur", red, ink);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(blank.GetRed(x, y), 255);
+    wxBitmap* other =
+        WxBitmaps::GetValutaBitmap("EURO", red, ink, wxColour(), wxDefaultSize, wxBITMAP_TYPE_BMP);
+    EXPECT_EQ(other->GetSize(), wxSize(1, 1));
+}
+
+TEST_F(DisplayServicesTest, RoleBitmapsComeFromTheArchiveAndShareAWrapper) {
+    const wxBitmap& okay = WxBitmaps::ButtonCommitOkay();
+    ASSERT_TRUE(okay.IsOk());
+    EXPECT_GT(okay.GetWidth(), 1);
+    EXPECT_NE(okay.GetMask(), nullptr);
+    EXPECT_TRUE(WxBitmaps::AppIcon().IsOk());
+    EXPECT_EQ(WxBitmaps::MenuBackground(250).GetWidth(), 250);
+    EXPECT_EQ(WxBitmaps::MenuBackground(0).GetWidth(), 250);
+    EXPECT_EQ(WxBitmaps::MenuBackground(300).GetWidth(), 300);
+
+    WxSettings::SetSystemColours(true);
+    WxBitmaps::Refresh();
+    const wxBitmap popup = WxBitmaps::ButtonPopup();
+    const wxBitmap more = WxBitmaps::ButtonMoreInfo();
+    EXPECT_TRUE(popup.IsOk() && more.IsOk());
+    EXPECT_GT(popup.GetWidth(), 1);
+    // Both roles keep a bitmap of their own, recoloured differently.
+    EXPECT_NE(popup.ConvertToImage().GetRed(0, 0), more.ConvertToImage().GetRed(0, 0));
+    WxSettings::SetSystemColours(false);
+    WxBitmaps::Refresh();
+    EXPECT_EQ(WxBitmaps::GetBitmap("ontbreekt.bmp", wxColour(), wxColour(), wxColour(),
+                                   wxDefaultSize, wxBITMAP_TYPE_BMP)
+                  ->GetSize(),
+              wxSize(1, 1));
+}
+
+TEST_F(DisplayServicesTest, NoteTextIsEscapedAndColoured) {
+    const std::string colour = "#000066";
+    EXPECT_EQ(WxControlNote::PageFor("regel 1\nJansen & <Zn>", colour),
+              "<html><body><font color=\"#000066\">regel 1<br />Jansen &amp; &lt;Zn&gt;"
+              "</font></body></html>");
+    EXPECT_EQ(WxControlNote::PageFor("<html><body><p>al HTML</p></body></html>", colour),
+              "<html><body><font color=\"#000066\"><p>al HTML</p></font></body></html>");
+
+    BuildMain();
+    FakeView& view = View();
+    PlatformControl* note = factory->CreateNote(view.view());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(WxControlNote::getInstance(), As<WxControlNote>(note));
+    note->SetText("Een <b>naam</b>");
+    EXPECT_NE(As<WxControlNote>(note)->Page().find("&lt;b&gt;"), std::string::npos);
+    note->DestroyControl();
+    Flush();
+    EXPECT_EQ(WxControlNote::getInstance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DisplayServicesTest, ShiftF1InTheNoteTextClosesItThroughTheView) {
+    BuildMain();
+    FakeView& view = View();
+    auto* note = As<WxControlNote>(factory->CreateNote(view.view()));
+    note->SetText("Uitleg");
+    Key(note->Html(), wxEVT_CHAR, WXK_ESCAPE);
+    Flush();
+    EXPECT_TRUE(host.calls.empty());
+    Key(note->Html(), wxEVT_CHAR, WXK_F1, keyStateShift);
+    Flush();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Clicked"}));
+    note->DestroyControl();
+    Flush();
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include "tests/platform/windows/WindowsFixture.h"
+
+#include <wx/button.h>
+
+namespace {
+
+class MessageBoxTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        parts = BuildMain();
+    }
+    // Shows a message; the hook answers the open box.
+    int Show(eMsgSeverity severity, eMsgStyle style, const char* title = nullptr, int topic = 0) {
+        PlatformControl* message =
+            factory->CreateMessage(nullptr, "Tekst", severity, style, title, topic);
+        message->Show();
+        const int reply = As<WxControlMessage>(message)->GetReply();
+        EXPECT_EQ(factory->GetLastResult(), reply);
+        message->DestroyControl();
+        return reply;
+    }
+    MainParts parts;
+};
+
+struct BoxCase {
+    eMsgSeverity severity;
+    eMsgStyle style;
+    std::vector<int> buttons;
+    int defaultId;
+};
+
+TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
+    const std::vector<int> ok{wxID_OK}, yesNo{wxID_YES, wxID_NO}, okCancel{wxID_OK, wxID_CANCEL},
+        yesNoCancel{wxID_YES, wxID_NO, wxID_CANCEL};
+    const BoxCase cases[] = {
+        {eMsgInfo, eMsgStyleDefault, ok, wxID_OK},
+        {eMsgInfo, eMsgStyleOk, ok, wxID_OK},
+        {eMsgInfo, eMsgStyleYesNo, yesNo, wxID_YES},
+        {eMsgInfo, eMsgStyleOkCancel, okCancel, wxID_NONE},
+        {eMsgInfo, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES},
+        {eMsgWarning, eMsgStyleDefault, yesNo, wxID_NO},
+        {eMsgWarning, eMsgStyleOk, ok, wxID_NONE},
+        {eMsgWarning, eMsgStyleYesNo, yesNo, wxID_NO},
+        {eMsgWarning, eMsgStyleOkCancel, okCancel, wxID_NONE},
+        {eMsgWarning, eMsgStyleYesNoCancel, yesNoCancel, wxID_NO},
+        {eMsgError, eMsgStyleDefault, ok, wxID_OK},
+        {eMsgError, eMsgStyleOk, ok, wxID_OK},
+        {eMsgError, eMsgStyleYesNo, yesNo, wxID_YES},
+        {eMsgError, eMsgStyleOkCancel, okCancel, wxID_NONE},
+        {eMsgError, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES},
+        {eMsgSeverityNone, eMsgStyleDefault, {}, wxID_NONE},
+    };
+    const std::map<int, int> replies{{wxID_OK, eMsgReplyOk},
+                                     {wxID_YES, eMsgReplyYes},
+                                     {wxID_NO, eMsgReplyNo},
+                                     {wxID_CANCEL, eMsgReplyCancel}};
+    for (const BoxCase& c : cases) {
+        for (int press : c.buttons) {
+            WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+                EXPECT_EQ(box.Buttons(), c.buttons) << c.severity << "/" << c.style;
+                EXPECT_EQ(box.DefaultId(), c.defaultId) << c.severity << "/" << c.style;
+                wxWindow* expected =
+                    c.defaultId == wxID_NONE ? nullptr : box.ButtonById(c.defaultId);
+                EXPECT_EQ(box.GetDefaultItem(), expected) << c.severity << "/" << c.style;
+                EXPECT_EQ(box.GetEscapeId(), wxID_NONE);
+                box.Press(press);
+                return box.Answer();
+            });
+            EXPECT_EQ(Show(c.severity, c.style), replies.at(press)) << c.severity << "/" << c.style;
+        }
+    }
+}
+
+TEST_F(MessageBoxTest, TitleBySeverityUnlessOneIsGiven) {
+    std::string title;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        title = box.GetTitle().ToStdString();
+        box.Press(box.Buttons().front());
+        return box.Answer();
+    });
+    Show(eMsgInfo, eMsgStyleOk);
+    EXPECT_EQ(title, "Info");
+    Show(eMsgError, eMsgStyleOk);
+    EXPECT_EQ(title, "Fout!");
+    Show(eMsgWarning, eMsgStyleOk);
+    EXPECT_EQ(title, "Let op!");
+    host.texts[1810] = "Waarschuwing";
+    Show(eMsgWarning, eMsgStyleOk);
+    EXPECT_EQ(title, "Waarschuwing");
+    Show(eMsgError, eMsgStyleOk, "Eigen titel");
+    EXPECT_EQ(title, "Eigen titel");
+    Show(eMsgError, eMsgStyleOk, "");
+    EXPECT_EQ(title, "Fout!");
+}
+
+TEST_F(MessageBoxTest, CloseButtonAnswersCancelExceptInAYesNoBox) {
+    WxMessageDialog::SetModalHook([](WxMessageDialog& box) {
+        box.Close();
+        if (box.Answer() == wxID_NONE) box.Press(wxID_YES);  // the close was ignored
+        return box.Answer();
+    });
+    EXPECT_EQ(Show(eMsgInfo, eMsgStyleOk), eMsgReplyCancel);
+    EXPECT_EQ(Show(eMsgInfo, eMsgStyleOkCancel), eMsgReplyCancel);
+    EXPECT_EQ(Show(eMsgInfo, eMsgStyleYesNoCancel), eMsgReplyCancel);
+    EXPECT_EQ(Show(eMsgWarning, eMsgStyleDefault), eMsgReplyYes);
+}
+
+TEST_F(MessageBoxTest, KeyStateBusyStateAndHelpTopicAroundTheBox) {
+    for (int i = 0; i < 3; ++i)
+        factory->ShowBusy(nullptr, true);
+    host.helpTopic = 7;
+    bool busyWhileOpen = true;
+    int topicWhileOpen = 0;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        busyWhileOpen = wxIsBusy();
+        topicWhileOpen = host.helpTopic;
+        box.Press(wxID_OK);
+        return box.Answer();
+    });
+    Show(eMsgInfo, eMsgStyleOk, nullptr, 42);
+    EXPECT_FALSE(busyWhileOpen);
+    EXPECT_EQ(topicWhileOpen, 42);
+    EXPECT_EQ(host.helpTopic, 7);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(wxIsBusy());
+        factory->ShowBusy(nullptr, false);
+    }
+    EXPECT_FALSE(wxIsBusy());
+    // No modifier is held in the virtual display.
+    EXPECT_EQ(factory->GetKeyState(), 0);
+}
+
+TEST_F(MessageBoxTest, ANestedShowGetsNoAnswerOfItsOwn) {
+    int innerStatus = -1;
+    int innerReply = -1;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        PlatformControl* inner =
+            factory->CreateMessage(nullptr, "Binnen", eMsgInfo, eMsgStyleOk, nullptr, 0);
+        testing::internal::CaptureStderr();
+        inner->Show();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find("Binnen"), std::string::npos);
+        innerStatus = factory->GetLastResult();
+        innerReply = As<WxControlMessage>(inner)->GetReply();
+        inner->DestroyControl();
+        box.Press(wxID_NO);
+        return box.Answer();
+    });
+    EXPECT_EQ(Show(eMsgWarning, eMsgStyleYesNo), eMsgReplyNo);
+    EXPECT_EQ(innerStatus, eMsgReplyNone);
+    EXPECT_EQ(innerReply, eMsgReplyNone);
+}
+
+TEST_F(MessageBoxTest, HeldNoticeReportsOkAndIsShownLaterUnchanged) {
+    std::string title;
+    std::vector<int> buttons;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        title = box.GetTitle().ToStdString();
+        buttons = box.Buttons();
+        box.Press(wxID_OK);
+        return box.Answer();
+    });
+    MessageHandler::SetSaveMessages(true);
+    PlatformControl* message =
+        factory->CreateMessage(nullptr, "Tekst", eMsgError, eMsgStyleOk, "Melding", 0);
+    message->Show();
+    EXPECT_EQ(factory->GetLastResult(), eMsgReplyOk);
+    EXPECT_EQ(As<WxControlMessage>(message)->GetReply(), eMsgReplyNone);
+    message->DestroyControl();
+    EXPECT_TRUE(title.empty());
+    MessageHandler::SetSaveMessages(false);
+    MessageHandler::ShowAll();
+    EXPECT_EQ(title, "Melding");
+    EXPECT_EQ(buttons, (std::vector<int>{wxID_OK}));
+}
+
+// A question raised during a mouse press (the save question of a screen that is left, for
+// one) is shown at once and its caller gets the user's answer; an OK in the user's place would
+// throw the changes away. What was held before it comes first, and holding ends.
+TEST_F(MessageBoxTest, QuestionDuringAPressIsShownAndAnsweredByTheUser) {
+    struct Case {
+        eMsgSeverity severity;
+        eMsgStyle style;
+        int press;
+        int reply;
+    };
+    const Case cases[] = {
+        {eMsgWarning, eMsgStyleYesNoCancel, wxID_CANCEL, eMsgReplyCancel},
+        {eMsgWarning, eMsgStyleYesNoCancel, wxID_YES, eMsgReplyYes},
+        {eMsgWarning, eMsgStyleOkCancel, wxID_CANCEL, eMsgReplyCancel},
+        {eMsgWarning, eMsgStyleDefault, wxID_NO, eMsgReplyNo},
+        {eMsgInfo, eMsgStyleYesNo, wxID_NO, eMsgReplyNo},
+    };
+    wxWindow* panel = Window(parts.contentPanel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", pressed " << c.press);
+        std::vector<std::string> shown;
+        WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+            shown.push_back(box.Text().ToStdString());
+            box.Press(box.ButtonById(c.press) ? c.press : wxID_OK);
+            return box.Answer();
+        });
+        Mouse(panel, wxEVT_LEFT_DOWN);
+        ASSERT_TRUE(MessageHandler::SaveMessages());
+        PlatformControl* notice =
+            factory->CreateMessage(nullptr, "Eerder", eMsgError, eMsgStyleOk, nullptr, 0);
+        notice->Show();
+        notice->DestroyControl();
+        EXPECT_TRUE(shown.empty());
+
+        PlatformControl* question =
+            factory->CreateMessage(nullptr, "Vraag", c.severity, c.style, nullptr, 0);
+        question->Show();
+        EXPECT_EQ(factory->GetLastResult(), c.reply);
+        EXPECT_EQ(As<WxControlMessage>(question)->GetReply(), c.reply);
+        question->DestroyControl();
+        EXPECT_EQ(shown, (std::vector<std::string>{"Eerder", "Vraag"}));
+        EXPECT_FALSE(MessageHandler::SaveMessages());
+        EXPECT_EQ(MessageHandler::HeldCount(), 0u);
+        Mouse(panel, wxEVT_LEFT_UP);
+    }
+}
+
+// Before any screen exists (a second copy of the program ends at start-up) the message goes to
+// standard error and is shown in a box of its own, which the user answers.
+TEST(MessageBoxBeforeAnyScreen, GoesToStandardErrorAndIsShownInABox) {
+    WindowsHost host;
+    WxFactory* factory = WxFactory::CreatePlatformFactory();
+    PlatformControl* message =
+        factory->CreateMessage(nullptr, "Geen scherm", eMsgWarning, eMsgStyleYesNo, nullptr, 0);
+    std::vector<std::string> shown;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        shown.push_back(box.Text().utf8_string());
+        EXPECT_EQ(box.GetParent(), nullptr);
+        return wxID_NO;
+    });
+    testing::internal::CaptureStderr();
+    message->Show();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Let op!: Geen scherm\n");
+    WxMessageDialog::SetModalHook({});
+    EXPECT_EQ(shown, std::vector<std::string>{"Geen scherm"});
+    EXPECT_EQ(factory->GetLastResult(), eMsgReplyNo);
+    message->DestroyControl();
+    factory->DeletePlatformFactory();
+    WxEventHandler::Delete();
+}
+
+}  // namespace

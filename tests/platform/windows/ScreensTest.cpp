@@ -1,0 +1,254 @@
+#include "tests/platform/windows/WindowsFixture.h"
+
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+
+#include "platform/WxFonts.h"
+#include "platform/WxMetrics.h"
+#include "platform/controls/WxControlButton.h"
+#include "platform/controls/WxControlContent.h"
+#include "platform/controls/WxControlContext.h"
+#include "platform/controls/WxControlMain.h"
+#include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlPopup.h"
+#include "platform/controls/WxControlToolbar.h"
+
+namespace {
+
+using ScreensTest = WindowsTest;
+
+TEST_F(ScreensTest, ScreensStackAndPopWithThePenParentRestored) {
+    MainParts parts = BuildMain();
+    auto* main = As<WxControlScreen>(parts.main);
+    EXPECT_EQ(WxControlScreen::GetScreen(), main);
+    EXPECT_EQ(factory->GetMainScreen(), parts.main);
+    EXPECT_EQ(main->Menu(nullptr), As<WxControlMenu>(parts.menu));
+    EXPECT_EQ(main->Content(nullptr), As<WxControlContent>(parts.content));
+    EXPECT_EQ(main->Context(nullptr), As<WxControlContext>(parts.context));
+    EXPECT_EQ(main->Toolbar(nullptr), As<WxControlToolbar>(parts.toolbar));
+
+    PlatformControl* popup = factory->CreatePopup(View().view(), "Rekenhulp");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(WxControlScreen::GetScreen(), As<WxControlScreen>(popup));
+    EXPECT_EQ(As<WxControlScreen>(popup)->PreviousScreen(), main);
+    Pen().SetParentWindow(popup);
+    popup->DestroyControl();
+    EXPECT_EQ(WxControlScreen::GetScreen(), main);
+    EXPECT_EQ(Pen().GetParentWindow(), parts.main);
+
+    parts.main->DestroyControl();
+    EXPECT_EQ(WxControlScreen::GetScreen(), nullptr);
+    Flush();
+    EXPECT_EQ(factory->GetMainScreen(), nullptr);
+}
+
+TEST_F(ScreensTest, MainWindowLaysOutItsPanesAtTheWantedSize) {
+    MainParts parts = BuildMain();
+    parts.main->LayoutMe();
+    wxWindow* main = Window(parts.main);
+    EXPECT_TRUE(main->IsShown());
+    EXPECT_EQ(main->GetMinSize(), wxSize(WxMetrics::wxAPP_MAIN_X(), WxMetrics::wxAPP_MAIN_Y()));
+    // Menu one third, the panes at the right two thirds, stacked.
+    const wxRect menu = Window(parts.menu)->GetRect();
+    const wxRect content = Window(parts.content)->GetRect();
+    EXPECT_EQ(menu.x, 0);
+    EXPECT_GE(content.x, menu.GetRight());
+    EXPECT_NEAR(menu.width * 2, content.width, 4);
+    EXPECT_LT(Window(parts.context)->GetRect().y, content.y);
+    EXPECT_GT(Window(parts.toolbar)->GetRect().y, content.y);
+    EXPECT_EQ(Window(parts.toolbar)->GetSize().y, WxMetrics::wxAPP_TOOLBAR_Y());
+}
+
+// Whether a pixel of the picture is drawn (not transparent).
+bool Drawn(const wxImage& picture, int x, int y) {
+    if (x < 0 || y < 0 || x >= picture.GetWidth() || y >= picture.GetHeight()) return false;
+    return !picture.HasMask() || picture.GetRed(x, y) != picture.GetMaskRed() ||
+           picture.GetGreen(x, y) != picture.GetMaskGreen() ||
+           picture.GetBlue(x, y) != picture.GetMaskBlue();
+}
+
+// The commit buttons, made before the main window is first shown: no drawn pixel of the
+// picture lies under the caption (a confirm button centres its caption over its picture, the
+// next button puts the picture after the caption), and the face is measured in the device it
+// is drawn in.
+TEST_F(ScreensTest, NoPictureOfACommitButtonCoversItsCaption) {
+    WxFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    MainParts parts = BuildMain();
+    struct Case {
+        eButtons kind;
+        const char* caption;
+    };
+    const Case cases[] = {{eButtonOk, "OK"},
+                          {eButtonContinue, "Verder"},
+                          {eButtonSign, "Ondertekenen"},
+                          {eButtonNext, "Volgende"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Pen().SetParentWindow(parts.commit);
+        auto* button = As<WxControlButton>(factory->CreateButton(View().view(), c.kind, ""));
+        Pen().SetParentWindow(parts.main);
+        ASSERT_NE(button, nullptr);
+        button->SetText(c.caption);
+        ASSERT_TRUE(button->Face().IsOk());
+        wxBitmap scratch(1, 1);
+        wxMemoryDC dc(scratch);
+        dc.SetFont(button->GetFont());
+        wxCoord tw = 0;
+        wxCoord th = 0;
+        dc.GetMultiLineTextExtent(c.caption, &tw, &th);
+        const wxBitmap& bitmap = c.kind == eButtonNext   ? WxBitmaps::ButtonCommitNext()
+                                 : c.kind == eButtonSign ? WxBitmaps::ButtonCommitOnderteken()
+                                                         : WxBitmaps::ButtonCommitOkay();
+        const wxImage picture = bitmap.ConvertToImage();
+        const ButtonFaceLayout l =
+            WxControlButton::FaceLayout(c.kind, tw, th, picture.GetWidth(), picture.GetHeight());
+        EXPECT_EQ(button->Face().GetSize(), l.face);
+        int covered = 0;
+        for (int y = l.text.y; y < l.text.y + th; ++y)
+            for (int x = l.text.x; x < l.text.x + tw; ++x)
+                if (Drawn(picture, x - l.picture.x, y - l.picture.y)) ++covered;
+        EXPECT_EQ(covered, 0);
+    }
+}
+
+TEST_F(ScreensTest, UserCloseIsVetoedWhileTheMainViewRefusesToExit) {
+    FakeView& view = View();
+    PlatformControl* main = factory->CreateMain(view.view(), "Velmora 2012");
+    view.exitAllowed = false;
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW);
+    close.SetCanVeto(true);
+    close.SetEventObject(Window(main));
+    Window(main)->GetEventHandler()->ProcessEvent(close);
+    EXPECT_TRUE(close.GetVeto());
+    EXPECT_EQ(WxControlScreen::GetScreen(), As<WxControlScreen>(main));
+    EXPECT_FALSE(As<WxControlMain>(main)->IsClosing());
+
+    view.exitAllowed = true;
+    wxCloseEvent again(wxEVT_CLOSE_WINDOW);
+    again.SetCanVeto(true);
+    again.SetEventObject(Window(main));
+    Window(main)->GetEventHandler()->ProcessEvent(again);
+    EXPECT_FALSE(again.GetVeto());
+    EXPECT_EQ(WxControlScreen::GetScreen(), nullptr);
+    Flush();
+}
+
+TEST_F(ScreensTest, ActivationRestoresTheFocusOfAControlThatStillExists) {
+    MainParts parts = BuildMain();
+    auto* main = As<WxControlMain>(parts.main);
+    auto* field = new FakeField(Window(parts.contentPanel), View().view());
+    auto* other = new FakeField(Window(parts.contentPanel), View().view());
+    auto activate = [&](bool on) {
+        wxActivateEvent event(wxEVT_ACTIVATE, on, main->GetId());
+        event.SetEventObject(main);
+        main->WxOnActivate(event);
+    };
+    FocusHandler::SetFocus(field, false);
+    activate(false);
+    FocusHandler::SetFocus(other, false);
+    activate(true);
+    EXPECT_EQ(FocusHandler::getFocusControl(), field);
+
+    activate(false);
+    field->DestroyControl();
+    FocusHandler::SetFocus(other, false);
+    activate(true);
+    EXPECT_EQ(FocusHandler::getFocusControl(), other);
+}
+
+struct PopupCase {
+    int content;  // height of the content pane
+    int expected;
+};
+
+TEST_F(ScreensTest, PopupTakesItsContentHeightWithinItsLimits) {
+    BuildMain();
+    const int py = WxMetrics::wxAPP_POPUP_Y();
+    const int toolbar = WxMetrics::wxAPP_TOOLBAR_Y();
+    const PopupCase cases[] = {
+        {10, py},
+        {py - toolbar - 9 + 40, py + 40},
+        {2 * py, static_cast<int>(py * 1.3)},
+    };
+    for (const PopupCase& c : cases) {
+        PlatformControl* popup = factory->CreatePopup(View().view(), "Rekenhulp");
+        Pen().SetParentWindow(popup);
+        PlatformControl* content = factory->CreateContent(View().view());
+        Window(content)->SetMinSize(wxSize(-1, c.content));
+        As<WxControlPopup>(popup)->InitializeSizer();
+        EXPECT_EQ(Window(popup)->GetSize().y, c.expected) << c.content;
+        EXPECT_EQ(Window(popup)->GetSize().x, WxMetrics::wxAPP_POPUP_X());
+        EXPECT_EQ(Window(popup)->GetMaxSize(), wxDefaultSize);
+        popup->DestroyControl();
+    }
+}
+
+TEST_F(ScreensTest, PopupRefusingToExitStaysOpen) {
+    BuildMain();
+    FakeView& view = View();
+    PlatformControl* popup = factory->CreatePopup(view.view(), "Rekenhulp");
+    view.exitAllowed = false;
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW);
+    close.SetCanVeto(true);
+    As<WxControlPopup>(popup)->WxOnClose(close);
+    EXPECT_TRUE(close.GetVeto());
+    EXPECT_EQ(WxControlScreen::GetScreen(), As<WxControlScreen>(popup));
+}
+
+TEST_F(ScreensTest, ContextTextKeepsOnePrefixAndFollowsTheLayout) {
+    MainParts parts = BuildMain();
+    auto* context = As<WxControlContext>(parts.context);
+    context->SetText("Inkomen");
+    context->SetText("Inkomen");
+    EXPECT_EQ(context->ContextText(), "   Inkomen");
+}
+
+TEST_F(ScreensTest, ToolbarSpreadsItsButtonsOverItsWidth) {
+    MainParts parts = BuildMain();
+    wxWindow* bar = Window(parts.toolbar);
+    auto* first = new FakeButton(bar, eButtonQuit, "Stop", View().view());
+    auto* second = new FakeButton(bar, eButtonHelp, "Help", View().view());
+    parts.main->LayoutMe();
+    EXPECT_EQ(first->GetPosition().x, 0);
+    EXPECT_EQ(second->GetRect().GetRight() + 1, bar->GetClientSize().x);
+}
+
+TEST_F(ScreensTest, ALineScrollMovesOneControlHeightAndStopsAtTheEnd) {
+    MainParts parts = BuildMain();
+    WxControlScrolledFrame* content = As<WxControlContent>(parts.content)->ScrollArea();
+    Window(parts.contentPanel)->SetMinSize(wxSize(50, 2000));
+    parts.main->LayoutMe();
+    auto scroll = [&](wxEventType type) {
+        wxScrollWinEvent event(type, 0, wxVERTICAL);
+        event.SetEventObject(content);
+        content->GetEventHandler()->ProcessEvent(event);
+        int x = 0, y = 0;
+        content->GetViewStart(&x, &y);
+        return y;
+    };
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_LINEDOWN), WxMetrics::wxAPP_CONTROL_Y());
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_LINEUP), 0);
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_LINEUP), 0);
+    EXPECT_LE(content->GetVirtualSize().x, content->GetSize().x);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, PopupSitsRightOfCentreAtAQuarterOfTheFreeHeight) {
+    PlatformControl* main = factory->CreateMain(View().view(), "Velmora 2012");
+    Window(main)->SetSize(100, 50, 800, 600);
+    PlatformControl* popup = factory->CreatePopup(View().view(), "Rekenhulp");
+    const wxRect p = Window(main)->GetRect();
+    const int px = WxMetrics::wxAPP_POPUP_X();
+    const int py = WxMetrics::wxAPP_POPUP_Y();
+    EXPECT_EQ(Window(popup)->GetPosition(),
+              wxPoint(p.x + 30 + (p.width - 1 - px) / 2, p.y + (p.height - 1 - py) / 4));
+    EXPECT_EQ(Window(popup)->GetParent(), Window(main));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "tests/platform/windows/WindowsFixture.h"
+
+#include "platform/WxBitmaps.h"
+#include "platform/WxColors.h"
+#include "platform/controls/WxControlTask.h"
+
+namespace {
+
+class TasksTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        parts = BuildMain();
+        Pen().SetParentWindow(parts.menuPanel);
+    }
+    WxControlTask* Task(FakeView& view, const char* text) {
+        auto* task = As<WxControlTask>(factory->CreateTask(view.view()));
+        task->SetText(text);
+        return task;
+    }
+    MainParts parts;
+};
+
+TEST_F(TasksTest, DescriptionInWords) {
+    FakeView& plain = View();
+    EXPECT_EQ(Task(plain, "Inkomsten")->Description(), "Rubriek 'Inkomsten'");
+
+    FakeView& current = View();
+    current.bound = true;
+    current.active = true;
+    EXPECT_EQ(Task(current, "Inkomsten")->Description(),
+              "Rubriek 'Inkomsten' is niet gevinkt en is geselecteerd");
+
+    FakeView& group = View();
+    group.bound = true;
+    group.done = true;
+    group.active = true;
+    group.group = true;
+    WxControlTask* task = Task(group, "Woning");
+    task->Focus();
+    EXPECT_EQ(task->Description(),
+              "Hoofdrubriek 'Woning' is gevinkt en is geselecteerd, druk op F6 of Control-TAB om "
+              "gegevens te bewerken");
+    EXPECT_EQ(task->Label()->GetName(), task->GetName());
+
+    FakeView& sub = View();
+    sub.subTask = true;
+    WxControlTask* subTask = Task(sub, "Giften");
+    subTask->Focus();
+    EXPECT_EQ(subTask->Description(),
+              "Subrubriek 'Giften', druk op de spatiebalk om te selecteren");
+}
+
+TEST_F(TasksTest, StatesColourTheLabel) {
+    FakeView& view = View();
+    WxControlTask* task = Task(view, "Inkomsten");
+    EXPECT_EQ(task->Label()->GetForegroundColourItem(), 26);
+    task->Select();
+    EXPECT_EQ(task->Label()->GetForegroundColourItem(), 27);
+    task->Disable();
+    EXPECT_EQ(task->Label()->GetForegroundColourItem(), 25);
+    EXPECT_TRUE(task->IsEnabled());
+    task->Enable();
+    task->Deselect();
+    EXPECT_EQ(task->Label()->GetForegroundColourItem(), 26);
+    EXPECT_EQ(task->LineHeight(), 15);
+}
+
+TEST_F(TasksTest, ClickOnADisabledTaskDoesNothingAndHeldMessagesComeFirst) {
+    FakeView& view = View();
+    WxControlTask* task = Task(view, "Inkomsten");
+    view.enabled = false;
+    EXPECT_FALSE(task->HandleClick());
+    EXPECT_FALSE(wxIsBusy());
+    EXPECT_TRUE(host.calls.empty());
+
+    view.enabled = true;
+    std::vector<std::string> order;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        order.push_back("box");
+        box.Press(wxID_OK);
+        return box.Answer();
+    });
+    MessageHandler::SetSaveMessages(true);
+    PlatformControl* message =
+        factory->CreateMessage(nullptr, "Let op", eMsgInfo, eMsgStyleOk, nullptr, 0);
+    message->Show();
+    message->DestroyControl();
+    EXPECT_TRUE(task->HandleClick());
+    EXPECT_EQ(order, (std::vector<std::string>{"box"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Clicked"}));
+    EXPECT_FALSE(MessageHandler::SaveMessages());
+}
+
+TEST_F(TasksTest, SeparatorTakesThePictureSize) {
+    PlatformControl* separator = factory->CreateSeparator(View().view());
+    EXPECT_EQ(Window(separator)->GetSize(), WxBitmaps::MenuTaskLine().GetSize());
+    EXPECT_EQ(As<WxControlSeparator>(separator)->LineHeight(), 0);
+}
+
+TEST(PaletteTest, MissingProgramColoursTakeTheRepeatedSlots) {
+    unsigned char r[256], g[256], b[256];
+    for (int i = 0; i < 256; ++i) {
+        r[i] = static_cast<unsigned char>(i);
+        g[i] = 1;
+        b[i] = 2;
+    }
+    wxPalette distinct(256, r, g, b);
+    ASSERT_TRUE(WxColors::OptimizePalette(distinct));
+    unsigned char red = 0, green = 0, blue = 0;
+    WxColors::_palette.GetRGB(255, &red, &green, &blue);
+    EXPECT_EQ(red, 255);
+    EXPECT_EQ(green, 1);
+
+    // Slots 10 and 11 repeat slot 0: item 0's colour goes into 10, item 1's into 11.
+    r[10] = r[11] = r[0];
+    ASSERT_TRUE(WxColors::OptimizePalette(wxPalette(256, r, g, b)));
+    WxColors::_palette.GetRGB(10, &red, &green, &blue);
+    EXPECT_EQ(wxColour(red, green, blue), WxColors::GetColor(static_cast<eColoredItems>(0)));
+    WxColors::_palette.GetRGB(11, &red, &green, &blue);
+    EXPECT_EQ(wxColour(red, green, blue), WxColors::GetColor(static_cast<eColoredItems>(1)));
+    WxColors::_palette = wxNullPalette;
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Reads of other sections by path, and the reader a test installs in their place: it answers
+// first, the model answers what it leaves open, and the reader before it comes back afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/blocks/ModelPad.h"
+#include "tests/runtime/blocks/BlocksModel.h"
+
+namespace {
+
+// Answers one member, one applicability and one path from the root; nothing else.
+class VasteLezer : public modelpad::PadLezer {
+public:
+    explicit VasteLezer(double bedrag) : m_bedrag(bedrag) {}
+    EVariant Lid(Component*, const std::string& pad, const std::string& lid) override {
+        return pad == "bedrag" && lid == "wBedrag" ? Bedrag(m_bedrag) : EVariant();
+    }
+    EVariant Geldt(Component*, const std::string& pad) override {
+        return pad == "bedrag" ? EVariant(false) : EVariant();
+    }
+    EVariant VanafRoot(const std::string& pad) override {
+        return pad == "elders.Totaal()" ? Bedrag(m_bedrag) : EVariant();
+    }
+
+private:
+    double m_bedrag;
+};
+
+// Leaves every read to the model.
+class LegeLezer : public modelpad::PadLezer {};
+
+std::string Als(const EVariant& v) {
+    return v.IsNone() ? std::string("<geen>") : v.IsNil() ? std::string("<leeg>") : v.Get();
+}
+
+TEST_F(BlocksTest, AnInstalledReaderAnswersFirstAndTheOneBeforeComesBack) {
+    Zet(root->bedrag(0), "wBedrag", Bedrag(12));
+    const auto roep = [] { return Bedrag(5); };
+    EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "12");
+    EXPECT_TRUE(modelpad::GeldigOp(root, "bedrag"));
+    EXPECT_EQ(Als(modelpad::RoepOp(root, "bedrag", "wBedrag", roep)), "5");
+    {
+        VasteLezer buiten(99);
+        modelpad::ZetPadLezer zetBuiten(&buiten);
+        EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "99");
+        EXPECT_FALSE(modelpad::GeldigOp(root, "bedrag"));
+        EXPECT_EQ(Als(modelpad::RoepOp(root, "bedrag", "wBedrag", roep)), "99");
+        EXPECT_EQ(Als(modelpad::LeesVanafRoot("elders.Totaal()")), "99");
+        EXPECT_EQ(Als(modelpad::RoepVanafRoot("elders.Totaal()", roep)), "99");
+        // What the reader leaves open, the model answers.
+        EXPECT_TRUE(modelpad::GeldigOp(root, "vraag"));
+        EXPECT_EQ(Als(modelpad::RoepVanafRoot("anders.Totaal()", roep)), "5");
+        {
+            LegeLezer binnen;
+            modelpad::ZetPadLezer zetBinnen(&binnen);
+            EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "12");
+            EXPECT_TRUE(modelpad::GeldigOp(root, "bedrag"));
+        }
+        EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "99");
+    }
+    EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "12");
+    EXPECT_EQ(Als(modelpad::RoepVanafRoot("elders.Totaal()", roep)), "5");
+    // A path that leads nowhere reads as nothing and does not apply.
+    EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag.geen", "wBedrag")), "<geen>");
+    EXPECT_EQ(modelpad::KindOp(root, "geen.bedrag"), nullptr);
+    EXPECT_FALSE(modelpad::GeldigOp(root, "geen"));
+}
+
+}  // namespace

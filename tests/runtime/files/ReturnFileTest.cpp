@@ -1,0 +1,514 @@
+// The return data file: round trips, the byte layout, damaged files and safe writing.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "runtime/blocks/Numbers.h"
+#include "tests/runtime/files/ReturnFileFixture.h"
+
+namespace {
+
+using ReferenceFile::Record;
+
+const std::string kHeader = "Aangifte ZQ2012\r\n\x1a";
+
+std::string Index(int object, int member) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%5.5d%5.5d", object, member);
+    return text;
+}
+
+// Object and member id of a path.
+std::pair<int, int> Ids(const char* path) {
+    int object = -1;
+    int member = -1;
+    CGOM::Query(path, &object, &member, -1, nullptr);
+    return {object, member};
+}
+
+class ReturnFile : public ReturnFileTest {
+protected:
+    // Writes the model to name; returns the error code.
+    int WriteTo(const std::string& name) {
+        root->NameFile(name);
+        return root->GetGOMrw()->Write();
+    }
+    // Resets the model to a new return and reads name into it; returns the error code.
+    int ReadFrom(const std::string& name) {
+        CGOM::CreateNewGOM(false);
+        root->NameFile(name);
+        return root->GetGOMrw()->Read(false);
+    }
+    // The data header and body of the current model (version 1, nobody sent).
+    std::vector<std::string> DataHeader(const std::string& name, const std::string& sofi) {
+        return {"\n", name, sofi, "", "", "", "", " "};
+    }
+};
+
+TEST_F(ReturnFile, ValuesOfEveryKindComeBackByIndexInTheSameBuild) {
+    Fill();
+    const auto before = Snapshot();
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(Snapshot(), before);
+    // Transient members are not saved, and no rule ran.
+    EXPECT_TRUE(root->A()->waarden(0)->Vluchtig().IsNil());
+    EXPECT_EQ(RWaarden::actions, 0);
+    // Files are private to the user.
+    struct stat st {};
+    ASSERT_EQ(::stat(ReturnName().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(ReturnFile, AnotherBuildIsReadByPath) {
+    Fill();
+    const auto before = Snapshot();
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    host.signature = "Jan  1 2014 00:00:00";
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ReturnFile, ARebuiltModelWithMovedMembersIsReadByPathNotByIndex) {
+    Fill();
+    const auto before = Snapshot();
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    // Same build signature, but every member index of the rows has moved by one.
+    RPersoon::nieuweBouw = true;
+    Rebuild();
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(Snapshot(), before);
+    // And back: the new row's extra member has no place in the old model and is skipped.
+    static_cast<RWaardenNieuw*>(root->A()->waarden(1))->Extra(EVariant("nieuw"), true);
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    RPersoon::nieuweBouw = false;
+    Rebuild();
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ReturnFile, BytesFollowTheFormat) {
+    RRoot::fiscalePartner = false;
+    root->A()->Naam(EVariant("Jan"), true);
+    root->A()->soFi(0)->Nr(EVariant("123456789"), true);
+    root->A()->waarden(0)->Bedrag(EVariant(12.5), true);
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    const std::string bytes = ReadBytes(ReturnName());
+
+    // Header text, the key, then the first record: empty field 1, the version marker "\n".
+    // With key 0x5A the separator (TAB 0x09) is 0xCA and "\n" (0x0A) is 0xFA.
+    ASSERT_GT(bytes.size(), kHeader.size() + 4);
+    EXPECT_EQ(bytes.substr(0, kHeader.size()), kHeader);
+    EXPECT_EQ(bytes.substr(kHeader.size(), 4), "\x5A\xCA\xFA\xCA");
+
+    std::vector<Record> records;
+    ASSERT_TRUE(ReferenceFile::Decode(bytes, kHeader.size(), &records));
+    ASSERT_GE(records.size(), 11u);
+    const std::vector<std::string> header = DataHeader("Jan", "123456789");
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        EXPECT_EQ(records[i], Record("", header[i])) << "data header record " << i;
+    }
+    EXPECT_EQ(records[8], Record("", root->GetGOMrw()->BuildSignature()));
+    EXPECT_EQ(root->GetGOMrw()->BuildSignature().rfind(host.signature + " #", 0), 0u);
+
+    // Body records: indexes, dotted path, "=", the value as text; in index order.
+    const auto [object, member] = Ids("aangever.waarden(0).wBedrag");
+    const Record amount("", Index(object, member) + "aangever.waarden(0).wBedrag=12,50");
+    EXPECT_NE(std::find(records.begin(), records.end(), amount), records.end());
+    const auto [rootObject, rootMember] = Ids("versieNummer");
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        Record("", Index(rootObject, rootMember) + "versieNummer=11")),
+              records.end());
+    std::string previous;
+    for (std::size_t i = 9; i + 1 < records.size(); ++i) {
+        EXPECT_EQ(records[i].first, "");
+        EXPECT_NE(records[i].second.find('='), std::string::npos);
+        EXPECT_GT(records[i].second.substr(0, 10), previous);
+        previous = records[i].second.substr(0, 10);
+    }
+
+    // The trailer carries the CRC of every record before it; re-encoding gives the same bytes.
+    records.pop_back();
+    EXPECT_EQ(ReferenceFile::Encode(kHeader, 0x5A, records), bytes);
+}
+
+TEST_F(ReturnFile, ACrcOfTwoToTheThirtyFirstOrMoreIsWrittenNegativeAndVerifies) {
+    for (int n = 0; n < 64; ++n) {
+        root->A()->waarden(0)->Heel(EVariant(n + 1), true);
+        ASSERT_EQ(WriteTo(ReturnName()), 0);
+        std::vector<Record> records;
+        ASSERT_TRUE(ReferenceFile::Decode(ReadBytes(ReturnName()), kHeader.size(), &records));
+        if (records.back().second[0] != '-') continue;
+        EXPECT_EQ(ReadFrom(ReturnName()), 0);
+        EXPECT_EQ(Int(root->A()->waarden(0)->Heel()), n + 1);
+        return;
+    }
+    FAIL() << "no CRC with the high bit set in 64 tries";
+}
+
+TEST_F(ReturnFile, NewFilesNeverGetKeyZero) {
+    CGOMrw::SetFixedKey(0);
+    for (int n = 0; n < 32; ++n) {
+        ASSERT_EQ(WriteTo(ReturnName()), 0);
+        EXPECT_NE(ReadBytes(ReturnName())[kHeader.size()], '\0');
+    }
+}
+
+TEST_F(ReturnFile, DataHeaderVersionsAndMarkers) {
+    struct Case {
+        std::vector<std::string> header;
+        bool ok;
+        std::string naam, tijdstip;
+        char type;
+    };
+    const std::string sig = root->GetGOMrw()->BuildSignature();
+    const std::vector<Case> cases = {
+        // Version 1: eight records.
+        {{"\n", "Jan", "123456789", "Mien", "987654321", "t1", "t2", "I"}, true, "Jan", "t1", 'I'},
+        // Version 0: no marker, four records, no send fields.
+        {{"A", "123456789", "", ""}, true, "A", "", '\0'},
+        // One character of code 40 or lower is a marker, so "(" is not a name.
+        {{"(", "Jan", "123456789", "", ""}, true, "Jan", "", '\0'},
+        // One character over its limit fails.
+        {{"\n", std::string(73, 'n'), "1", "", "", "", "", ""}, false, "", "", '\0'},
+        {{"\n", "Jan", "1234567890", "", "", "", "", ""}, false, "", "", '\0'},
+        {{"\n", "Jan", "1", "", "", std::string(36, 't'), "", ""}, false, "", "", '\0'},
+        {{"\n", "Jan", "1", "", "", "", "", "II"}, false, "", "", '\0'},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(ReturnName(), ReferenceFile::ReturnFile(kHeader, 0x33, c.header, sig, {}));
+        root->NameFile(ReturnName());
+        const int code = root->GetGOMrw()->Read(false);
+        EXPECT_EQ(code, c.ok ? 0 : 2) << c.header[1];
+        if (!c.ok) continue;
+        EXPECT_EQ(root->GetGOMrw()->NaamAangever(), c.naam);
+        EXPECT_EQ(root->GetGOMrw()->TijdstipAangever(), c.tijdstip);
+        EXPECT_EQ(root->GetGOMrw()->VerzendType(), c.type);
+    }
+}
+
+TEST_F(ReturnFile, RecordsWithoutSignatureOrWithFourDigitIndexes) {
+    const auto [object, member] = Ids("aangever.waarden(1).sTekst");
+    char old[16];
+    std::snprintf(old, sizeof old, "%4.4d%4.4d", object, member);
+    const std::vector<std::string> header = DataHeader("", "");
+    const std::string sig = root->GetGOMrw()->BuildSignature();
+
+    // Same build, older index layout: applied by index whatever the path says.
+    WriteBytes(ReturnName(), ReferenceFile::ReturnFile(kHeader, 0x44, header, sig,
+                                                       {std::string(old) + "oud.pad=vier"}));
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(root->A()->waarden(1)->Tekst().Format(nullptr), "vier");
+
+    // No signature record: another build, read by path; unknown paths are skipped.
+    WriteBytes(ReturnName(),
+               ReferenceFile::ReturnFile(kHeader, 0x44, header, "",
+                                         {Index(0, 0) + "aangever.waarden(2).sTekst=pad",
+                                          Index(1, 1) + "bestaat.niet=x"}));
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(root->A()->waarden(2)->Tekst().Format(nullptr), "pad");
+    EXPECT_TRUE(root->A()->waarden(1)->Tekst().IsNil());
+}
+
+TEST_F(ReturnFile, FilesOfAnotherYearGoThroughTheTakeOverHook) {
+    RRoot::overnemen = true;
+    const std::vector<std::string> header = DataHeader("", "");
+    WriteBytes(ReturnName(), ReferenceFile::ReturnFile(kHeader, 0x44, header, "oud",
+                                                       {"aangever.sNaam=Piet", "x.y=1"}));
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(root->overgenomen, (std::vector<std::pair<std::string, std::string>>{
+                                     {"aangever.sNaam", "Piet"}, {"x.y", "1"}}));
+    EXPECT_EQ(root->neemOverCalls, 1);
+}
+
+TEST_F(ReturnFile, RecordsNeverRunRulesOrSetTransientMembers) {
+    const auto [object, member] = Ids("aangever.waarden(0).ACTActie()");
+    const auto [tObject, tMember] = Ids("aangever.waarden(0).sVluchtig");
+    const std::string sig = root->GetGOMrw()->BuildSignature();
+    for (const std::string& signature : {sig, std::string("andere bouw")}) {
+        WriteBytes(ReturnName(),
+                   ReferenceFile::ReturnFile(
+                       kHeader, 0x44, DataHeader("", ""), signature,
+                       {Index(object, member) + "aangever.waarden(0).ACTActie()=1",
+                        Index(tObject, tMember) + "aangever.waarden(0).sVluchtig=x"}));
+        ASSERT_EQ(ReadFrom(ReturnName()), 0);
+        EXPECT_EQ(RWaarden::actions, 0);
+        EXPECT_TRUE(root->A()->waarden(0)->Vluchtig().IsNil());
+    }
+}
+
+// A damaged file is refused with its error code; opening it leaves the current return as it is.
+TEST_F(ReturnFile, DamagedFilesAreRefusedWithTheirCode) {
+    Fill();
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    const std::string good = ReadBytes(ReturnName());
+    const std::string sig = root->GetGOMrw()->BuildSignature();
+    const auto [object, member] = Ids("aangever.waarden(0).sTekst");
+    const std::vector<std::string> header = DataHeader("", "");
+    auto body = [&](const std::string& record) {
+        return ReferenceFile::ReturnFile(kHeader, 0x44, header, sig, {record});
+    };
+
+    std::string changedValue = good;
+    const std::size_t at = good.find(static_cast<char>(ReferenceFile::Scramble('x', 0x5A)));
+    ASSERT_NE(at, std::string::npos);
+    changedValue[at] = static_cast<char>(ReferenceFile::Scramble('y', 0x5A));
+    std::string changedHeader = good;
+    changedHeader[9] = '3';  // "Aangifte ZQ2013"
+    std::string longField = ReferenceFile::ReturnFile(kHeader, 0x44, header, sig, {});
+    longField.insert(longField.size() - 30, std::string(1100, 'a'));
+
+    // The check read verifies the structure and the CRC; indexes are only looked at when values
+    // are applied.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int check;
+        int read;
+    };
+    const std::vector<Case> cases = {
+        {"one changed byte in a value", changedValue, 3, 3},
+        {"a wrong header", changedHeader, 2, 2},
+        {"truncated in the body", good.substr(0, good.size() - 40), 5, 5},
+        {"truncated in the data header", good.substr(0, kHeader.size() + 6), 5, 5},
+        {"only the header", kHeader, 2, 2},
+        {"empty", "", 2, 2},
+        {"a field over its limit", longField, 5, 5},
+        {"an object index out of range", body(Index(30000, 1) + "x=1"), 0, 5},
+        {"a negative member index", body("0000-0001x=1"), 0, 5},
+        {"a same-build record without indexes", body("aangever.sNaam=x"), 0, 5},
+        {"an unreadable index prefix", body("1x2y3z4w5v6uaangever.sNaam=x"), 0, 2},
+        {"a member index beyond the table (applies nothing)", body(Index(object, 999) + "x=1"), 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir / "kapot.zqd", c.bytes);
+        int code = -1;
+        EXPECT_EQ(root->CheckAangifte((dir / "kapot.zqd").c_str(), &code), c.check == 0) << c.what;
+        EXPECT_EQ(code, c.check) << c.what;
+        EXPECT_EQ(ReadFrom(dir / "kapot.zqd"), c.read) << c.what;
+    }
+    (void)member;
+
+    // Opening a damaged file tells why and keeps the return that was open.
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    const auto before = Snapshot();
+    WriteBytes(dir / "kapot.zqd", changedValue);
+    bool startedNew = true;
+    EXPECT_FALSE(root->OpenBestaandeAangifte((dir / "kapot.zqd").c_str(), startedNew, true));
+    EXPECT_FALSE(startedNew);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().text, "M2030");
+    EXPECT_EQ(host.messages.back().severity, 3);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// Nothing reaches the model before the whole file has been verified, and the last record must
+// be the trailer.
+TEST_F(ReturnFile, AFileIsVerifiedToItsTrailerBeforeAnyValueIsApplied) {
+    const auto [object, member] = Ids("aangever.waarden(0).sTekst");
+    const std::string record = Index(object, member) + "aangever.waarden(0).sTekst=x";
+    const std::string good = ReferenceFile::ReturnFile(
+        kHeader, 0x44, DataHeader("", ""), root->GetGOMrw()->BuildSignature(), {record});
+    // The trailer is the last record: "32767" and the CRC.
+    std::vector<Record> records;
+    ASSERT_TRUE(ReferenceFile::Decode(good, kHeader.size(), &records));
+    ASSERT_EQ(records.back().first, "32767");
+    const std::vector<Record> body(records.begin(), records.end() - 1);
+    std::vector<Record> badCrc = records;
+    badCrc.back().second = std::to_string(std::stol(badCrc.back().second) + 1);
+    std::vector<Record> badMarker = records;
+    badMarker.back().first = "12345";
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"a wrong CRC", ReferenceFile::Encode(kHeader, 0x44, badCrc, false), 3},
+        {"a trailer without its marker", ReferenceFile::Encode(kHeader, 0x44, badMarker, false), 5},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir / "kapot.zqd", c.bytes);
+        EXPECT_EQ(ReadFrom(dir / "kapot.zqd"), c.code) << c.what;
+        EXPECT_TRUE(root->A()->waarden(0)->Tekst().IsNil()) << c.what;
+        int code = 0;
+        EXPECT_FALSE(root->CheckAangifte((dir / "kapot.zqd").c_str(), &code)) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;
+    }
+    WriteBytes(dir / "goed.zqd", good);
+    ASSERT_EQ(ReadFrom(dir / "goed.zqd"), 0);
+    EXPECT_EQ(root->A()->waarden(0)->Tekst().Format(nullptr), "x");
+}
+
+// A directory, a device or a file far larger than any return is refused with a read error code;
+// the program goes on.
+TEST_F(ReturnFile, WhatIsNoReturnFileIsAReadError) {
+    const std::string folder = dir / "map.ZQD";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string huge = dir / "groot.ZQD";
+    {
+        // Sparse: it takes no room on disk.
+        std::FILE* f = std::fopen(huge.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(::ftruncate(::fileno(f), off_t{65} << 20), 0);
+        std::fclose(f);
+    }
+    struct Case {
+        std::string file;
+        int code;
+        const char* message;
+    };
+    for (const Case& c : {Case{folder, 1, "M2000"}, Case{"/dev/null", 1, "M2000"},
+                          Case{huge, CGOMrw::kErrTooLarge, "M2031"}}) {
+        EXPECT_EQ(ReadFrom(c.file), c.code) << c.file;
+        int code = 0;
+        EXPECT_FALSE(root->CheckAangifte(c.file.c_str(), &code)) << c.file;
+        EXPECT_EQ(code, c.code) << c.file;
+        int year = 0;
+        int type = 0;
+        EXPECT_FALSE(root->IsAangifte(c.file.c_str(), nullptr, nullptr, nullptr, nullptr, year,
+                                      type, nullptr, nullptr, nullptr))
+            << c.file;
+        host.messages.clear();
+        bool startedNew = true;
+        EXPECT_FALSE(root->OpenBestaandeAangifte(c.file.c_str(), startedNew, true)) << c.file;
+        ASSERT_FALSE(host.messages.empty()) << c.file;
+        EXPECT_EQ(host.messages.back().text, c.message) << c.file;
+    }
+    root->NameFile(folder);
+    EXPECT_FALSE(root->CheckVorigeAangifte());
+}
+
+TEST_F(ReturnFile, AFileThatFailsWhileItIsReadLeavesANewReturn) {
+    // Passes the check read (structure and CRC) but names a component that does not exist.
+    WriteBytes(
+        dir / "kapot.zqd",
+        ReferenceFile::ReturnFile(kHeader, 0x44, DataHeader("", "123456789"),
+                                  root->GetGOMrw()->BuildSignature(), {Index(30000, 1) + "x=1"}));
+    Fill();
+    bool startedNew = true;
+    EXPECT_FALSE(root->OpenBestaandeAangifte((dir / "kapot.zqd").c_str(), startedNew, true));
+    EXPECT_FALSE(startedNew);
+    EXPECT_TRUE(root->A()->waarden(0)->Tekst().IsNil());
+    EXPECT_FALSE(root->HasBestandNaam());
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().text, "M2004");
+}
+
+// --- Writing never loses the return ---
+
+TEST_F(ReturnFile, AFailedWriteLeavesThePreviousFile) {
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    const std::string before = ReadBytes(ReturnName());
+    Fill();
+    // The file system refuses to grow any file past 64 bytes.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction old {};
+    ::sigaction(SIGXFSZ, &ignore, &old);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit saved = limit;
+    limit.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int code = WriteTo(ReturnName());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+
+    EXPECT_EQ(code, 12);
+    EXPECT_EQ(ReadBytes(ReturnName()), before);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"123456789.ZQD", "app"}));
+    // The root reports it.
+    host.messages.clear();
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+    EXPECT_FALSE(root->Write());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "M2002");
+}
+
+// A save killed half-way leaves its temporary copy beside the return: the next save of that
+// return removes it (but not the copy of a save that may still be running, nor other files).
+TEST_F(ReturnFile, ASaveRemovesTheStaleCopiesOfItsReturn) {
+    const std::string name = ReturnName();
+    const std::string stale = name + ".tmp-a1B2c3";
+    const std::string fresh = name + ".tmp-d4E5f6";
+    const std::string other = ReturnName("987654321") + ".tmp-a1B2c3";
+    const std::string longer = name + ".tmp-a1B2c3d";
+    for (const std::string& file : {stale, fresh, other, longer})
+        WriteBytes(file, "half a return");
+    const timeval old[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const std::string& file : {stale, other, longer})
+        ASSERT_EQ(::utimes(file.c_str(), old), 0);
+
+    ASSERT_EQ(WriteTo(name), 0);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"123456789.ZQD", "123456789.ZQD.tmp-a1B2c3d",
+                                                       "123456789.ZQD.tmp-d4E5f6",
+                                                       "987654321.ZQD.tmp-a1B2c3", "app"}));
+}
+
+TEST_F(ReturnFile, UnwritableValuesAreMadeSafeOrRefusedBeforeTheFileIsTouched) {
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    const std::string before = ReadBytes(ReturnName());
+
+    // A TAB would end its field: it is saved as a blank.
+    root->A()->waarden(0)->Tekst(EVariant("een\ttwee"), true);
+    root->A()->Naam(EVariant("Jan\tJansen"), true);
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    ASSERT_EQ(ReadFrom(ReturnName()), 0);
+    EXPECT_EQ(root->A()->waarden(0)->Tekst().Format(nullptr), "een twee");
+    EXPECT_EQ(std::string(root->GetGOMrw()->NaamAangever()), "Jan Jansen");
+
+    // A record longer than a field can hold would make the file unreadable: refused.
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    const std::string good = ReadBytes(ReturnName());
+    root->A()->waarden(0)->Lang(EVariant(std::string(1100, 'x').c_str()), true);
+    EXPECT_EQ(WriteTo(ReturnName()), 12);
+    EXPECT_EQ(ReadBytes(ReturnName()), good);
+    EXPECT_NE(good, before);
+}
+
+TEST_F(ReturnFile, AReadOnlyFileIsNotOverwritten) {
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    ::chmod(ReturnName().c_str(), 0400);
+    if (::access(ReturnName().c_str(), W_OK) == 0) GTEST_SKIP() << "permissions are not enforced";
+    EXPECT_EQ(WriteTo(ReturnName()), 11);
+}
+
+TEST_F(ReturnFile, AnotherPersonsReturnIsNotOverwritten) {
+    root->A()->soFi(0)->Nr(EVariant("123456780"), true);
+    root->A()->Naam(EVariant("Ander"), true);
+    ASSERT_EQ(WriteTo(ReturnName("12345678")), 0);
+    const std::string theirs = ReadBytes(ReturnName("12345678"));
+
+    // A new return whose number shares its first eight digits derives the same file name.
+    ASSERT_TRUE(root->OpenNieuweAangifte());
+    root->A()->soFi(0)->Nr(EVariant("123456789"), true);
+    root->A()->Done(EVariant(true), true);
+    host.messages.clear();
+    EXPECT_FALSE(root->Write());
+    EXPECT_EQ(ReadBytes(ReturnName("12345678")), theirs);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("ander burgerservicenummer"), std::string::npos);
+
+    // The person's own return may have its number corrected and be saved again.
+    bool startedNew = false;
+    ASSERT_TRUE(root->OpenBestaandeAangifte(ReturnName("12345678").c_str(), startedNew, true));
+    root->A()->soFi(0)->Nr(EVariant("123456781"), true);
+    EXPECT_TRUE(root->Write());
+    EXPECT_NE(ReadBytes(ReturnName("12345678")), theirs);
+}
+
+}  // namespace
