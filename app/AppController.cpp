@@ -28,6 +28,7 @@
 #include "engine/messages/MessageStack.h"
 #include "engine/script/ParserController.h"
 #include "engine/views/BaseView.h"
+#include "form/model/Secties.h"
 #include "form/return/ZQCGOM.h"
 #include "platform/TextConv.h"
 #include "platform/WxBitmaps.h"
@@ -470,6 +471,7 @@ bool wxAppController::OnInit() {
     if (!initAppController() || !initDebug()) return failStartup();
     if (!wxAppConsole::OnInit()) return false;
     InstallHttpPrefsReader();
+    RegistreerSecties();
     ZQCAppl::SetGOMMaker(&ZQCGOM::Make);
     PlatformHost::install(&theEngineHost);
     FileManagerHost::install(&theFileManagerHost);

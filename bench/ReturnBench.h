@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/model/Secties.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/model/Component.h"
@@ -20,6 +21,7 @@ public:
     explicit ReturnBenchHost(bool prefilled) : prefilled_(prefilled) {
         ModelHost::install(this);
         ZQCModelHost::install(this);
+        RegistreerSecties();
     }
     ~ReturnBenchHost() override {
         ModelHost::install(nullptr);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "bench/ReturnBench.h"
+#include "form/box1/Box1.h"
 #include "form/computation/assessment/Overzicht.h"
 #include "runtime/model/Cache.h"
 #include "runtime/values/Valuta.h"

@@ -211,14 +211,11 @@ function(velmora_benchmark name)
   endif()
 endfunction()
 
-# velmora_check_library_cycles(<libraries>... [ALLOWED <knot>...])
+# velmora_check_library_cycles(<libraries>...)
 # Fails the configuration when libraries of ours depend on each other in a cycle, through the
-# libraries they link (an interface library's links count too). ALLOWED names a knot still being
-# taken apart (its libraries joined with "+"): a cycle that stays inside it passes, one that
-# reaches a library outside it fails.
+# libraries they link (an interface library's links count too).
 function(velmora_check_library_cycles)
-  cmake_parse_arguments(ARG "" "" "ALLOWED" ${ARGN})
-  set(libraries ${ARG_UNPARSED_ARGUMENTS})
+  set(libraries ${ARGN})
   # What each library reaches through the libraries of ours it links.
   foreach(lib ${libraries})
     set(reached "")
@@ -252,24 +249,9 @@ function(velmora_check_library_cycles)
       endif()
     endforeach()
     list(REMOVE_DUPLICATES cycle)
-    set(known FALSE)
-    foreach(allowed ${ARG_ALLOWED})
-      string(REPLACE "+" ";" allowed "${allowed}")
-      set(inside TRUE)
-      foreach(member ${cycle})
-        if(NOT member IN_LIST allowed)
-          set(inside FALSE)
-        endif()
-      endforeach()
-      if(inside)
-        set(known TRUE)
-      endif()
-    endforeach()
-    if(NOT known)
-      list(SORT cycle)
-      list(JOIN cycle " -> " text)
-      message(FATAL_ERROR "Libraries depend on each other in a new cycle: ${text}. Libraries "
-                          "depend in one direction (docs/ARCHITECTURE.md).")
-    endif()
+    list(SORT cycle)
+    list(JOIN cycle " -> " text)
+    message(FATAL_ERROR "Libraries depend on each other in a cycle: ${text}. Libraries "
+                        "depend in one direction (docs/ARCHITECTURE.md).")
   endforeach()
 endfunction()

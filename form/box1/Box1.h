@@ -12,16 +12,20 @@
 #include "form/box1/ReisAftrek.h"
 #include "form/box1/Resultaat.h"
 #include "form/box1/Vinkjes.h"
-#include "form/ownhome/EigenWoningen.h"
+#include "form/return/Secties.h"
+#include "runtime/model/SectieMaker.h"
 
 // Other income, negative items, income provisions and exempt income of officials.
 #include "form/box1/ib/InkVoorziening.h"
 #include "form/box1/ib/Overig.h"
 #include "form/box1/ib/Vrijfunc.h"
 
-class CBox1 : public Component {
+// The own-home list (form/ownhome), made through maakEigenwoningen.
+class CEigenWoningen;
+
+class CBox1 : public CBox1Sectie {
 public:
-    GOM_MEMBERS(CBox1, Component);
+    GOM_MEMBERS(CBox1, CBox1Sectie);
     GOM_CLASS_TRANSIENT(bTaskDoneWerk, TaskDoneWerk, AD_BOOLEAN);
     GOM_CLASS_TRANSIENT(bTaskDoneOverig, TaskDoneOverig, AD_BOOLEAN);
     GOM_CLASS_TRANSIENT(bTaskDoneLijfrente, TaskDoneLijfrente, AD_BOOLEAN);
@@ -100,28 +104,30 @@ public:
     ComponentArrayOf<CTerugPGACheck> terugPGACheck;
 
     // ---- Children both persons share ----
-    static inline ComponentArrayOf<CEigenWoningen> _eigenwoningen;
-    static inline ComponentArrayOf<CBool> _binnenlandVraag;
-    static inline ComponentArrayOf<CBool> _pensioenVraag;
-    static inline ComponentArrayOf<CBool> _afkoopsomLijfrenteVraag;
-    static inline ComponentArrayOf<CBool> _buitenlandVraag;
-    static inline ComponentArrayOf<CReisaftrekVraag> _reisaftrekVraag;
-    static inline ComponentArrayOf<CBool> _resultaatArbeidVraag;
-    static inline ComponentArrayOf<CBool> _eigenWoningVraag;
-    static inline ComponentArrayOf<CBool> _perAlimentVraag;
-    static inline ComponentArrayOf<CBool> _perUitkeringVraag;
-    static inline ComponentArrayOf<CBool> _resultaatVermogenVraag;
-    static inline ComponentArrayOf<CBool> _overigVraag;
-    static inline ComponentArrayOf<CBool> _inkVoorzieningVraag;
-    static inline ComponentArrayOf<CBool> _terugInkVraag;
-    static inline ComponentArrayOf<CBool> _terugPGAVraag;
+    static inline ComponentArrayOf<CEigenWoningen> _eigenwoningen{indexvolgorde::kBox1};
+    static constinit inline SectieMaker<CEigenWoningen> maakEigenwoningen{"eigenwoningen"};
+    static inline ComponentArrayOf<CBool> _binnenlandVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _pensioenVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _afkoopsomLijfrenteVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _buitenlandVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CReisaftrekVraag> _reisaftrekVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _resultaatArbeidVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _eigenWoningVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _perAlimentVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _perUitkeringVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _resultaatVermogenVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _overigVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _inkVoorzieningVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _terugInkVraag{indexvolgorde::kBox1};
+    static inline ComponentArrayOf<CBool> _terugPGAVraag{indexvolgorde::kBox1};
 
     // ---- Task groups, per person ----
     ComponentArrayOf<CDone> werk;
     ComponentArrayOf<CDone> andereInkomsten;
     ComponentArrayOf<CDone> lijfrente;
 
-    CEigenWoningen* eigenwoningen(unsigned short i) const { return _eigenwoningen(i); }
+    // The own-home list; typed (CEigenWoningen) where form/ownhome is included.
+    Component* eigenwoningen(unsigned short i) const { return _eigenwoningen.Item(i); }
     CBool* binnenlandVraag(unsigned short i) const { return _binnenlandVraag(i); }
     CBool* pensioenVraag(unsigned short i) const { return _pensioenVraag(i); }
     CBool* afkoopsomLijfrenteVraag(unsigned short i) const { return _afkoopsomLijfrenteVraag(i); }
@@ -149,6 +155,11 @@ public:
     bool DeelGeldt(CBool* eigenVinkje, CBool* huishoudVinkje);
     // The person's birth date (empty without one).
     EVariant Geboorte() const;
+
+    // The return's view (form/return/Secties.h).
+    Component* EigenWoningen() override;
+    bool EigenWoningenDone() override;
+    bool TakenDone() override;
 
     void Create() override;
     bool Valid() override;
@@ -189,7 +200,7 @@ public:
 
     ComponentArrayOf<ZQCVrijfuncCheck> vrijfuncCheck;
     ComponentArrayOf<ZQCVrijfunc> vrijfunc;
-    static inline ComponentArrayOf<CBool> _vrijfuncVraag;
+    static inline ComponentArrayOf<CBool> _vrijfuncVraag{indexvolgorde::kBox1};
 
     CBool* vrijfuncVraag(unsigned short i) const { return _vrijfuncVraag(i); }
 

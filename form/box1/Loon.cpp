@@ -351,7 +351,7 @@ EVariant CBlokBinnenlandLoonTegenwoordig::WRNArbeidskortingTeHoog(const EVariant
     if (kolom.IsNil()) return EVariant(false);
     // The person's labour tax credit of the tax computation (empty while that is not built).
     CBox1* box = BinnenlandVan(this)->Box1();
-    Component* korting = static_cast<ZQCACAangifte*>(box->Base())->korting(0);
+    Component* korting = static_cast<ZQCACAangifte*>(box->Base())->korting.Item(0);
     const EVariant berekend = modelpad::Lees(korting, "Arbeidskorting");
     return EVariant(!berekend.IsNil() && kolom > berekend);
 }

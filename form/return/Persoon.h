@@ -6,6 +6,7 @@
 // 65th birthday. ZQCPersoon adds the refund account number and the question on a pre-filled
 // account.
 
+#include "form/return/Secties.h"
 #include "runtime/blocks/Numbers.h"
 #include "runtime/blocks/Vraag.h"
 #include "runtime/model/Component.h"
@@ -49,7 +50,7 @@ public:
     ComponentArrayOf<CRekVraag> rekVraag;
     ComponentArrayOf<CRekNieuwVraag> rekNieuwVraag;
     // The adviser's number: one for both persons, created by the first person.
-    static inline ComponentArrayOf<CBecon> _becon;
+    static inline ComponentArrayOf<CBecon> _becon{indexvolgorde::kPersoon};
     CBecon* becon(unsigned short i) const { return static_cast<CBecon*>(_becon.Item(i)); }
 
     // The person's date of death (memoised): the fiscal partner's date of death on the

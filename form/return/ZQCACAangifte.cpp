@@ -42,20 +42,20 @@ void ZQCACAangifte::Create() {
     _partnerInkomenVraag.Create(this, "partnerInkomenVraag", 1);
     _burgerlijkeStaat.Create(this, "burgerlijkeStaat", 1);
     _hulpInkomenPartner.Create(this, "hulpInkomenPartner", 1);
-    box1.Create(this, "box1", 1);
+    maakBox1.Maak(box1, this, "box1", 1);
     _box2.Create(this, "box2", 1);
     _box3.Create(this, "box3", 1);
     _aftrek.Create(this, "aftrek", 1);
     vrijstVerm.Create(this, "vrijstVerm", 1);
     bijzondereSituaties.Create(this, "bijzondereSituaties", 1);
     teVerrekenenBedragen.Create(this, "teVerrekenenBedragen", 1);
-    korting.Create(this, "korting", 1);
-    overzicht.Create(this, "overzicht", 1);
+    maakKorting.Maak(korting, this, "korting", 1);
+    maakOverzicht.Maak(overzicht, this, "overzicht", 1);
     verdeling.Create(this, "verdeling", 1);
-    zvw.Create(this, "zvw", 1);
-    vaJaar1.Create(this, "vaJaar1", 1);
-    overzichtTSZ.Create(this, "overzichtTSZ", 1);
-    verzend.Create<ZQCACVerzend>(this, "verzend", 1);
+    maakZvw.Maak(zvw, this, "zvw", 1);
+    maakVaJaar1.Maak(vaJaar1, this, "vaJaar1", 1);
+    maakOverzichtTSZ.Maak(overzichtTSZ, this, "overzichtTSZ", 1);
+    maakVerzend.Maak(verzend, this, "verzend", 1);
     _afsluiting.Create(this, "afsluiting", 1);
     aangifteTekst.Create(this, "aangifteTekst", 1);
     CAangifte::Create();
@@ -108,7 +108,7 @@ bool ZQCACAangifte::MUTSofi(const EVariant&, bool, bool) {
 }
 
 bool ZQCACAangifte::PartnerMoetTekenen() {
-    ZQCACVerzend* eigen = Verzend();
+    CVerzendSectie* eigen = Verzend();
     return Valid() && eigen && eigen->HulpGezamenlijkVerzenden();
 }
 

@@ -10,9 +10,17 @@
 
 #include "form/return/PartnerVragen.h"
 #include "form/return/Persoon.h"
+#include "form/return/Secties.h"
 #include "form/return/standins/StandIns.h"
 #include "runtime/blocks/DisplaySequence.h"
 #include "runtime/model/Aangifte.h"
+#include "runtime/model/SectieMaker.h"
+
+class CBox1;
+class CKorting;
+class COverzicht;
+class CVaJaar1;
+class CZvw;
 
 class ZQCACAangifte : public CAangifte {
 public:
@@ -51,6 +59,8 @@ public:
     // ---- The person's own sections (one element each) ----
     ComponentArrayOf<CPersoon> persoon;
     ComponentArrayOf<CAangifteTekst> aangifteTekst;
+    // Made through maakBox1; box1(i) is typed where CBox1 is known (form/box1 and above), the
+    // return itself asks it through Box1Sectie.
     ComponentArrayOf<CBox1> box1;
     ComponentArrayOf<CKorting> korting;
     ComponentArrayOf<COverzicht> overzicht;
@@ -63,15 +73,28 @@ public:
     ComponentArrayOf<COverzicht> overzichtTSZ;
 
     // ---- The sections both persons share (created by the declarant's return) ----
-    static inline ComponentArrayOf<CPartnerAangifteVraag> _partnerAangifteVraag;
-    static inline ComponentArrayOf<CGezamenlijkeAangifteVraag> _gezamenlijkeAangifteVraag;
-    static inline ComponentArrayOf<CPartnerInkomenVraag> _partnerInkomenVraag;
-    static inline ComponentArrayOf<CBurgerlijkeStaat> _burgerlijkeStaat;
-    static inline ComponentArrayOf<CHulpInkomenPartner> _hulpInkomenPartner;
-    static inline ComponentArrayOf<CBox2> _box2;
-    static inline ComponentArrayOf<CBox3> _box3;
-    static inline ComponentArrayOf<CAftrek> _aftrek;
-    static inline ComponentArrayOf<CAfsluiting> _afsluiting;
+    static inline ComponentArrayOf<CPartnerAangifteVraag> _partnerAangifteVraag{
+        indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CGezamenlijkeAangifteVraag> _gezamenlijkeAangifteVraag{
+        indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CPartnerInkomenVraag> _partnerInkomenVraag{
+        indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CBurgerlijkeStaat> _burgerlijkeStaat{indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CHulpInkomenPartner> _hulpInkomenPartner{
+        indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CBox2> _box2{indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CBox3> _box3{indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CAftrek> _aftrek{indexvolgorde::kAangifte};
+    static inline ComponentArrayOf<CAfsluiting> _afsluiting{indexvolgorde::kAangifte};
+
+    // ---- The makers of the sections above the return model (Secties.h) ----
+    static constinit inline SectieMaker<CBox1> maakBox1{"box1"};
+    static constinit inline SectieMaker<CKorting> maakKorting{"korting"};
+    static constinit inline SectieMaker<COverzicht> maakOverzicht{"overzicht"};
+    static constinit inline SectieMaker<CZvw> maakZvw{"zvw"};
+    static constinit inline SectieMaker<CVaJaar1> maakVaJaar1{"vaJaar1"};
+    static constinit inline SectieMaker<COverzicht> maakOverzichtTSZ{"overzichtTSZ"};
+    static constinit inline SectieMaker<CVerzend> maakVerzend{"verzend"};
 
     CPartnerAangifteVraag* partnerAangifteVraag(unsigned short i) const {
         return _partnerAangifteVraag(i);
@@ -90,7 +113,13 @@ public:
     CBox3* box3(unsigned short i) const { return _box3(i); }
     CAftrek* aftrek(unsigned short i) const { return _aftrek(i); }
     CAfsluiting* afsluiting(unsigned short i) const { return _afsluiting(i); }
-    ZQCACVerzend* Verzend() const { return dynamic_cast<ZQCACVerzend*>(verzend(0)); }
+    // The typed views of the sections made from above (Secties.h).
+    CVerzendSectie* Verzend() const { return dynamic_cast<CVerzendSectie*>(verzend(0)); }
+    CBox1Sectie* Box1Sectie() const { return SectieVan<CBox1Sectie>(box1); }
+    CKortingSectie* KortingSectie() const { return SectieVan<CKortingSectie>(korting); }
+    COverzichtSectie* OverzichtSectie() const { return SectieVan<COverzichtSectie>(overzicht); }
+    CZvwSectie* ZvwSectie() const { return SectieVan<CZvwSectie>(zvw); }
+    CVaJaar1Sectie* VaJaar1Sectie() const { return SectieVan<CVaJaar1Sectie>(vaJaar1); }
 
     // The order in which the return's questions are shown; filled by the concrete return.
     CDisplaySequence toonVolgorde;

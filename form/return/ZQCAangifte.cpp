@@ -5,14 +5,14 @@
 #include "runtime/model/ModelHost.h"
 
 void ZQCAangifte::Create() {
-    overzicht.Create<ZQCOverzicht>(this, "overzicht", 1);
-    box1.Create<ZQCBox1>(this, "box1", 1);
+    maakOverzicht.Maak(overzicht, this, "overzicht", 1);
+    maakBox1.Maak(box1, this, "box1", 1);
     _box3.Create<ZQCBox3>(this, "box3", 1);
     _aftrek.Create<ZQCAftrek>(this, "aftrek", 1);
-    korting.Create<ZQCKorting>(this, "korting", 1);
+    maakKorting.Maak(korting, this, "korting", 1);
     vrijstVerm.Create<ZQCVrijstVerm>(this, "vrijstVerm", 1);
     teVerrekenenBedragen.Create<ZQCTeVerrekenenBedragen>(this, "teVerrekenenBedragen", 1);
-    verzend.Create<ZQCVerzend>(this, "verzend", 1);
+    maakVerzend.Maak(verzend, this, "verzend", 1);
     _hulpInkomenPartner.Create<ZQCHulpInkomenPartner>(this, "hulpInkomenPartner", 1);
     _burgerlijkeStaat.Create<ZQCBurgerlijkeStaat>(this, "burgerlijkeStaat", 1);
     persoon.Create<ZQCPersoon>(this, "persoon", 1);
@@ -20,7 +20,7 @@ void ZQCAangifte::Create() {
     _gegevens.Create(this, "gegevens", 1);
     _onrZakenWizard.Create(this, "onrZakenWizard", 1);
     _schuldWizard.Create(this, "schuldWizard", 1);
-    overzichtTSZ.Create<CTSZOverzicht>(this, "overzichtTSZ", 1);
+    maakOverzichtTSZ.Maak(overzichtTSZ, this, "overzichtTSZ", 1);
     ZQCACAangifte::Create();
     VulToonVolgorde();
 }

@@ -37,9 +37,10 @@ public:
 
     // ---- Sections of this layer ----
     ComponentArrayOf<ZQCOvix> ovix;
-    static inline ComponentArrayOf<ZQCGegevens> _gegevens;
-    static inline ComponentArrayOf<ZQCOnroerendeZaken> _onrZakenWizard;
-    static inline ComponentArrayOf<ZQCSchulden> _schuldWizard;
+    static inline ComponentArrayOf<ZQCGegevens> _gegevens{indexvolgorde::kConcreteAangifte};
+    static inline ComponentArrayOf<ZQCOnroerendeZaken> _onrZakenWizard{
+        indexvolgorde::kConcreteAangifte};
+    static inline ComponentArrayOf<ZQCSchulden> _schuldWizard{indexvolgorde::kConcreteAangifte};
 
     // The part-selection snapshot of this layer (civil/PartnerReset.cpp): per optional part the
     // shared question's tick or applicability and the declarant's own tick, and whether the two

@@ -103,7 +103,7 @@ bool ZQCAGOM::Gezamenlijk() {
 }
 
 EVariant ZQCAGOM::VISPartnerVerzenden() {
-    ZQCACVerzend* verzend = Partner()->Verzend();
+    CVerzendSectie* verzend = Partner()->Verzend();
     return EVariant(Bool(Aangever()->GezamenlijkeAangifte()) && verzend &&
                     Bool(verzend->Akkoord()));
 }
@@ -152,12 +152,12 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         if (!Bool(VPersoonDone())) return false;
         ZQCACAangifte* a = Aangever();
         ZQCACAangifte* p = Partner();
-        CBox1* box1 = a->box1(0);
         // Each step: the section applies, then its flag decides.
         const auto stap = [](bool applies, auto flag) { return !applies || Bool(flag()); };
-        return stap(box1->werk(0)->Valid(), [&] { return box1->TaskDoneWerk(); }) &&
-               stap(box1->andereInkomsten(0)->Valid(), [&] { return box1->TaskDoneOverig(); }) &&
-               stap(box1->lijfrente(0)->Valid(), [&] { return box1->TaskDoneLijfrente(); }) &&
+        const auto taak = [](CTaakSectie* sectie) {
+            return !sectie->Valid() || sectie->SectieDone();
+        };
+        return a->Box1Sectie()->TakenDone() &&
                stap(a->box2(0)->Valid(), [&] { return a->box2(0)->Done(); }) &&
                stap(a->box3(0)->Valid(), [&] { return a->box3(0)->TaskDone(); }) &&
                stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->TaskDone(); }) &&
@@ -165,14 +165,11 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
                     [&] { return a->bijzondereSituaties(0)->TaskDone(); }) &&
                stap(a->teVerrekenenBedragen(0)->Valid(),
                     [&] { return a->teVerrekenenBedragen(0)->TaskDone(); }) &&
-               stap(a->zvw(0)->Valid(), [&] { return a->zvw(0)->Done(); }) &&
-               stap(p->zvw(0)->Valid(), [&] { return p->zvw(0)->Done(); }) &&
-               stap(a->korting(0)->Valid(), [&] { return a->korting(0)->Done(); }) &&
-               stap(p->korting(0)->Valid(), [&] { return p->korting(0)->Done(); }) &&
-               stap(a->overzicht(0)->Valid(), [&] { return a->overzicht(0)->Done(); }) &&
-               stap(p->overzicht(0)->Valid(), [&] { return p->overzicht(0)->Done(); }) &&
+               taak(a->ZvwSectie()) && taak(p->ZvwSectie()) && taak(a->KortingSectie()) &&
+               taak(p->KortingSectie()) && taak(a->OverzichtSectie()) &&
+               taak(p->OverzichtSectie()) &&
                stap(Bool(IetsTeVerdelen()), [&] { return a->verdeling(0)->Done(); }) &&
-               stap(a->vaJaar1(0)->Valid(), [&] { return a->vaJaar1(0)->Done(); });
+               taak(a->VaJaar1Sectie());
     });
 }
 
@@ -422,7 +419,7 @@ void ZQCGOM::StopFileManager(bool) {
 bool ZQCGOM::IsApplicatieSpecifiekeSchermenDone() {
     return Bool(Aangever()->onrZakenWizard(0)->Done(EVariant::NULLVariant, true)) ||
            Bool(Aangever()->schuldWizard(0)->Done(EVariant::NULLVariant, true)) ||
-           Bool(CBox1::_eigenwoningen(0)->Done(EVariant::NULLVariant, true));
+           Aangever()->Box1Sectie()->EigenWoningenDone();
 }
 
 void ZQCGOM::ResetApplicatieSpecifiekeSchermen() {

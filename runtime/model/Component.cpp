@@ -726,7 +726,8 @@ EVariant DateKind(bool futureAllowed, bool partialAllowed) {
 // ---------------------------------------------------------------------------------------------
 // ComponentArray
 
-ComponentArray::ComponentArray() : m_static(_createStatics) {
+ComponentArray::ComponentArray(int indexOrder)
+    : m_static(_createStatics), m_indexOrder(indexOrder) {
     ++_total;
     m_prevArray = _last;
     if (_last) _last->m_nextArray = this;
@@ -779,12 +780,19 @@ const char* ComponentArray::MakeName(const char* name, int i) const {
 
 int ComponentArray::Init() {
     int notCreated = 0;
+    std::vector<ComponentArray*> statics;
     for (ComponentArray* a = _first; a; a = a->m_nextArray) {
         if (a->IsNotCreated()) {
             ++notCreated;
             continue;
         }
-        if (!a->m_static) continue;
+        if (a->m_static) statics.push_back(a);
+    }
+    std::stable_sort(statics.begin(), statics.end(),
+                     [](const ComponentArray* x, const ComponentArray* y) {
+                         return x->m_indexOrder < y->m_indexOrder;
+                     });
+    for (ComponentArray* a : statics) {
         for (int i = 0; i < a->m_count; ++i)
             a->Item(static_cast<unsigned short>(i))->MakeStatic();
     }

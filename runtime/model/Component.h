@@ -216,9 +216,18 @@ bool QueryInfo(int object, int member, GomRefType* kind, const char** name);
 // Arrays that exist before the model root is allocated (class-level static arrays) are static:
 // their elements become static components shared by both persons, created by the first owner
 // whose Create finds them not yet created and destroyed together with that owner.
+//
+// Static components are numbered first in the object index, array by array. Class-wide arrays
+// are constructed by the static initialisers of whichever files include their headers, in an
+// order the linker decides, so an array of a model whose indexes are saved gives its place
+// explicitly (indexOrder): ranked arrays are numbered by rank, then the unranked ones; arrays of
+// one rank in construction order (the order of their declarations within one header).
 class ComponentArray {
 public:
-    ComponentArray();
+    static constexpr int kUnranked = 1 << 30;
+
+    ComponentArray() : ComponentArray(kUnranked) {}
+    explicit ComponentArray(int indexOrder);
     virtual ~ComponentArray();
     ComponentArray(const ComponentArray&) = delete;
     ComponentArray& operator=(const ComponentArray&) = delete;
@@ -253,6 +262,7 @@ private:
     static void ReleaseStaticsOf(const Component* owner);
 
     bool m_static;
+    int m_indexOrder;
     ComponentArray* m_nextArray = nullptr;
     ComponentArray* m_prevArray = nullptr;
     Component* m_elements = nullptr;
@@ -276,6 +286,10 @@ private:
 template <class T>
 class ComponentArrayOf : public ComponentArray {
 public:
+    ComponentArrayOf() = default;
+    // A class-wide array with its place among the static arrays (ComponentArray).
+    explicit ComponentArrayOf(int indexOrder) : ComponentArray(indexOrder) {}
+
     // Element i, typed; the last one for i at or beyond the count.
     T* operator()(unsigned short i) const { return static_cast<T*>(Item(i)); }
 

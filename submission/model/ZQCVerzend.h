@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "form/return/Secties.h"
 #include "runtime/blocks/Vraag.h"
 #include "runtime/model/Verzend.h"
 
@@ -86,9 +87,9 @@ private:
 };
 
 // The send section of the income-tax return.
-class ZQCACVerzend : public CVerzend {
+class ZQCACVerzend : public CVerzendSectie {
 public:
-    GOM_MEMBERS(ZQCACVerzend, CVerzend);
+    GOM_MEMBERS(ZQCACVerzend, CVerzendSectie);
     // The signing address with the message ids appended (declarant's section only).
     GOM_SAVED(sUrl, Url, TextKind(1024));
     // The digest of this person's signed message.
@@ -106,7 +107,7 @@ public:
     GOM_OVERRIDE(ACTInitVerzenden);
 
     // The children of the income-tax section; the signature replaces the shared one.
-    static inline ComponentArrayOf<ZQCACVerzoek> verzoek;
+    static inline ComponentArrayOf<ZQCACVerzoek> verzoek{indexvolgorde::kVerzend};
     ComponentArrayOf<ZQCACPincodeVraag> pincodeBekendVraag;
     ComponentArrayOf<ZQCACPin> pin;
 
@@ -116,7 +117,7 @@ public:
 
     // The partner signs too: the return is joint, or the declarant has a fiscal partner and the
     // request to be partners for the whole year applies (memoised).
-    virtual bool HulpGezamenlijkVerzenden();
+    bool HulpGezamenlijkVerzenden() override;
 
     // The section belongs to the declarant's return.
     bool IsAangever();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "form/box1/Box1.h"
+#include "form/model/Secties.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/model/Cache.h"
@@ -67,6 +69,7 @@ protected:
     void TearDown() override { model.reset(); }
     // Deletes the model (if any) and makes a new one.
     void NewModel() {
+        RegistreerSecties();
         model.reset();
         model.emplace(true);
         root = model->get();

@@ -29,6 +29,7 @@
 #include "engine/script/ParserController.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/views/BaseView.h"
+#include "form/model/Secties.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/files/Repository.h"
 #include "runtime/model/Cache.h"
@@ -62,6 +63,7 @@ protected:
     }
     // The application object as the program makes it (CAppl::Create), with a new return.
     void StartAppl() {
+        RegistreerSecties();
         ZQCAppl::SetGOMMaker(&ZQCGOM::Make);
         appl = std::make_unique<ZQCAppl>();
         ASSERT_TRUE(appl->CreateGOM());

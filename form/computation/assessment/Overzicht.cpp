@@ -6,6 +6,7 @@
 #include "form/computation/assessment/OverzichtRekenen.h"
 #include "form/computation/assessment/Voorkoming.h"
 #include "form/computation/credits/ZQCKorting.h"
+#include "form/computation/zvw/Zvw.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/RegelKit.h"
@@ -52,6 +53,10 @@ void COverzicht::Create() {
     overzichtVerzamelInkomen.Create(this, "overzichtVerzamelInkomen", 1);
     overzichtZvw.Create(this, "overzichtZvw", 1);
     overzichtVRINK.Create(this, "overzichtVRINK", 1);
+}
+
+bool COverzicht::ZonderPremieVolksverzekeringen() {
+    return Bool(overzichtAanslag(0)->GeenPremieVolksVerzekeringen());
 }
 
 bool COverzicht::Valid() {

@@ -12,6 +12,7 @@
 #include "form/computation/assessment/OverzichtRekenen.h"
 #include "form/computation/standins/ComputationStandIns.h"
 #include "form/computation/zvw/ZvwOverzicht.h"
+#include "form/return/Secties.h"
 #include "runtime/model/Component.h"
 #include "runtime/model/MemberTable.h"
 
@@ -190,9 +191,9 @@ public:
 
 // ---- The overview ----
 
-class COverzicht : public Component {
+class COverzicht : public COverzichtSectie {
 public:
-    GOM_MEMBERS(COverzicht, Component);
+    GOM_MEMBERS(COverzicht, COverzichtSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_RULE(TSZ);
     GOM_VRULE(VIStextEffectBelastingPartner);
@@ -216,6 +217,10 @@ public:
 
     // The person's return that owns this overview.
     ZQCACAangifte* Aangifte() const;
+
+    // The return's view (form/return/Secties.h).
+    bool SectieDone() override { return Bool(Done()); }
+    bool ZonderPremieVolksverzekeringen() override;
 
     void Create() override;
     bool Valid() override;

@@ -3,6 +3,7 @@
 #include "form/box1/Box1.h"
 #include "form/computation/assessment/Overzicht.h"
 #include "form/computation/assessment/OverzichtRekenen.h"
+#include "form/computation/credits/ZQCKorting.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"

@@ -4,6 +4,7 @@
 // person's return): did the person receive one, and are its data right. When either person says
 // they are not, the screen shows a note to check it, naming who should.
 
+#include "form/return/Secties.h"
 #include "runtime/blocks/Vraag.h"
 #include "runtime/model/Component.h"
 
@@ -13,9 +14,9 @@ public:
     bool Valid() override;
 };
 
-class CVaJaar1 : public Component {
+class CVaJaar1 : public CVaJaar1Sectie {
 public:
-    GOM_MEMBERS(CVaJaar1, Component);
+    GOM_MEMBERS(CVaJaar1, CVaJaar1Sectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_RULE(TXTUUofNaamFiPaNaamFiPa);
     GOM_RULE(TXTUUofNaamFiPaNaamFiPa2);
@@ -24,6 +25,9 @@ public:
 
     ComponentArrayOf<CVraag> vaGekregenVraag;
     ComponentArrayOf<CVaKloppenGegevensVraag> vaKloppenGegevensVraag;
+
+    // The return's view (form/return/Secties.h).
+    bool SectieDone() override { return Bool(Done()); }
 
     void Create() override;
     bool Valid() override;

@@ -1,5 +1,6 @@
 #include "form/computation/credits/Korting.h"
 
+#include "form/box1/Box1.h"
 #include "form/computation/credits/KortingHulp.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/values/Valuta.h"

@@ -15,12 +15,13 @@
 // between partners by model path, so a section that is not there yet reads as empty.
 
 #include "form/computation/credits/KortingVragen.h"
+#include "form/return/Secties.h"
 #include "runtime/blocks/DisplaySequence.h"
 #include "runtime/model/Component.h"
 
-class CKorting : public Component {
+class CKorting : public CKortingSectie {
 public:
-    GOM_MEMBERS(CKorting, Component);
+    GOM_MEMBERS(CKorting, CKortingSectie);
     GOM_SAVED(bDone, Done, AD_CHAR);
     GOM_RULE(Bedrag4);
     GOM_RULE(Bedrag5);
@@ -127,6 +128,10 @@ public:
     // The other person's income total: the partner's in the declarant's section, the
     // declarant's in the partner's.
     EVariant InkomenTotaalAnder();
+
+    // The return's view (form/return/Secties.h).
+    bool SectieDone() override { return Bool(Done()); }
+    void WisDone() override { Done(EVariant(false), true, false); }
 
     void Create() override;
     bool Valid() override;

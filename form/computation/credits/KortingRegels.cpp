@@ -2,6 +2,7 @@
 // credit, single-parent, life-course and parental-leave credits, young-disabled and elderly
 // credits, and the investment credits.
 
+#include "form/box1/Box1.h"
 #include "form/computation/credits/Korting.h"
 #include "form/computation/credits/KortingHulp.h"
 #include "runtime/blocks/ModelPad.h"

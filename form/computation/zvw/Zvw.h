@@ -6,6 +6,7 @@
 // from other work); its questions are shown one after another, each once the one before it is
 // answered. A yes to the first question (the contribution was levied on all wages) closes it.
 
+#include "form/return/Secties.h"
 #include "runtime/blocks/DisplaySequence.h"
 #include "runtime/blocks/SimpleValues.h"
 #include "runtime/blocks/Vraag.h"
@@ -100,9 +101,9 @@ public:
     bool Valid() override;
 };
 
-class CZvw : public Component {
+class CZvw : public CZvwSectie {
 public:
-    GOM_MEMBERS(CZvw, Component);
+    GOM_MEMBERS(CZvw, CZvwSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_RULE(TXTJaaropgaven);
     GOM_RULE(TXTLoon);
@@ -136,6 +137,9 @@ public:
 
     // The person's return.
     ZQCACAangifte* Aangifte() const;
+
+    // The return's view (form/return/Secties.h).
+    bool SectieDone() override { return Bool(Done()); }
 
     void Create() override;
     bool Valid() override;

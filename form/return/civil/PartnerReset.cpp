@@ -69,7 +69,7 @@ EVariant ZQCAangifte::ACTResetPartner(const EVariant&, bool, bool) {
     ZQCAangifte* aangever = root->Aangever();
     if (!Bool(root->HeleJaarFiscalePartner())) {
         ResetKinderen(aftrek(0), {"levensOnderhoud", "weekendBezoek"});
-        aangever->korting(0)->Reset();
+        aangever->KortingSectie()->Reset();
         return EVariant(true);
     }
     ModelHost& host = ModelHost::get();
@@ -79,7 +79,7 @@ EVariant ZQCAangifte::ACTResetPartner(const EVariant&, bool, bool) {
         return EVariant(false);
     }
     root->Partner()->ResetPartner(true, false);
-    aangever->korting(0)->Done(EVariant(false), true, false);
+    aangever->KortingSectie()->WisDone();
     return EVariant(true);
 }
 
@@ -102,7 +102,7 @@ void ZQCAangifte::TakenResetPartner(bool alles) {
     ZQCAangifte* aangever = root->Aangever();
     ZQCPartner* partner = root->Partner();
     if (alles) {
-        ResetKinderen(partner->box1(0), {"vrijfunc", "vrijfuncCheck"});
+        ResetKinderen(partner->Box1Sectie(), {"vrijfunc", "vrijfuncCheck"});
         ZQCOvix* ovix = aangever->ovix(0);
         ovix->VoorinvullenWizardsDone(EVariant(false), true, false);
         ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "form/box1/Box1.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
@@ -67,7 +66,7 @@ bool ZQCACAangifte::PersoonCheckAangever() {
             if (!VraagJaNee({kMeldingFipaGewijzigd, kMeldingDoorgaan})) return false;
             partner->Done(EVariant(false), true, false);
         }
-        box1(0)->eigenwoningen(0)->Reset();
+        Box1Sectie()->EigenWoningen()->Reset();
         box2(0)->Reset();
         box3(0)->Reset();
         aftrek(0)->Reset();

@@ -193,7 +193,7 @@ void ZQCACAangifte::TakenResetPartner(bool alles) {
     if (!root) return;
     ZQCACAangifte* aangever = root->Aangever();
     ZQCACAangifte* partner = root->Partner();
-    Component* pBox1 = partner->box1(0);
+    Component* pBox1 = partner->Box1Sectie();
     if (alles) {
         ResetKinderen(pBox1, {"loon", "loonCheck", "pensioenCheck", "afkoopsomLijfrenteCheck",
                               "loonBuitenlandCheck", "reisAftrek", "reisAftrekCheck"});
@@ -224,11 +224,11 @@ void ZQCACAangifte::TakenResetPartner(bool alles) {
     ResetKinderen(pVerrekenen, {"kansspelbelastingCheck", "teVerrekenenVerliezen", "verliezenCheck",
                                 "teVerrekenenVAT", "voorlopigeAanslagTeruggaafZQPVCheck",
                                 "voorlopigeAanslagTeruggaafZVWCheck"});
-    aangever->korting(0)->Reset();
-    partner->korting(0)->Reset();
+    aangever->KortingSectie()->Reset();
+    partner->KortingSectie()->Reset();
     aangever->verdeling(0)->Reset();
     partner->verdeling(0)->Reset();
-    partner->zvw(0)->Reset();
-    aangever->vaJaar1(0)->Reset();
-    partner->vaJaar1(0)->Reset();
+    partner->ZvwSectie()->Reset();
+    aangever->VaJaar1Sectie()->Reset();
+    partner->VaJaar1Sectie()->Reset();
 }

@@ -32,9 +32,9 @@ bool CPrintOpties::NextIsInFilter() {
     ZQCACAangifte* aangever = root->Aangever();
     ZQCACAangifte* partner = root->Partner();
     if (IsSleutel(rij, "AANGaangifte")) return Bool(aangever->Done()) || aangever->WasAlDone();
-    if (IsSleutel(rij, "AANGoverzicht")) return aangever->overzicht(0)->Valid();
+    if (IsSleutel(rij, "AANGoverzicht")) return aangever->OverzichtSectie()->Valid();
     if (IsSleutel(rij, "PARTaangifte")) return Bool(aangever->GezamenlijkeAangifte());
-    if (IsSleutel(rij, "PARToverzicht")) return partner && partner->overzicht(0)->Valid();
+    if (IsSleutel(rij, "PARToverzicht")) return partner && partner->OverzichtSectie()->Valid();
     return false;
 }
 

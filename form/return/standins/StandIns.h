@@ -8,11 +8,6 @@
 // holds only what the return root and the persons' returns read of it. Every class is marked as
 // a stand-in: the section's own work replaces it in place.
 
-#include "form/box1/Box1.h"
-#include "form/computation/assessment/Overzicht.h"
-#include "form/computation/assessment/VaJaar.h"
-#include "form/computation/credits/ZQCKorting.h"
-#include "form/computation/zvw/Zvw.h"
 #include "form/return/civil/Afsluiting.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "form/return/civil/HulpInkomenPartner.h"
@@ -27,7 +22,6 @@
 #include "runtime/model/Component.h"
 #include "runtime/model/Ontvink.h"
 #include "runtime/text/TxtRepl.h"
-#include "submission/model/ZQCVerzend.h"
 
 // A section that applies while its owner applies and the model root reports the declarant (and
 // a partner where there is one) identified (ZQCAGOM::AangeverPartnerAanwezig).
@@ -36,19 +30,11 @@ public:
     bool Valid() override;
 };
 
-// ---- Box 1: CBox1 and ZQCBox1 come from Box1.h ----
+// ---- Box 1: CBox1 and ZQCBox1 are made through ZQCACAangifte::maakBox1 (form/box1) ----
 
-// ---- Tax computation (subsystem 6) ----
-
-// The tax credits CKorting and ZQCKorting come from ZQCKorting.h.
-
-// The assessment overview of each person (COverzicht, ZQCOverzicht, CTSZOverzicht) comes from
-// Overzicht.h.
-
-// The health-insurance section CZvw comes from Zvw.h, the provisional assessment of next year
-// CVaJaar1 from VaJaar.h.
-
-// ---- Submission: the send section (ZQCACVerzend, ZQCVerzend) comes from ZQCVerzend.h ----
+// ---- Tax computation (CKorting, COverzicht, CZvw, CVaJaar1) and the send section
+// (ZQCACVerzend) are made through the slots of ZQCACAangifte (form/computation,
+// submission/model) ----
 
 // ---- Deductions (subsystem 9) ----
 

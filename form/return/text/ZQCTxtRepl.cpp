@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "form/computation/assessment/OverzichtAanslag.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "form/return/civil/Relaties.h"
@@ -380,7 +379,7 @@ EVariant ZQCATxtRepl::GezamenlijkGeenPremieVolksVerzek(const EVariant&, bool, bo
     // is an operation of the overview outside its member table, so it is called, not read.
     ZQCAGOM* root = ZQCAGOM::Root();
     const auto geen = [](ZQCACAangifte* a) {
-        return a && Bool(a->overzicht(0)->overzichtAanslag(0)->GeenPremieVolksVerzekeringen());
+        return a && a->OverzichtSectie()->ZonderPremieVolksverzekeringen();
     };
     bool premie = !(root && geen(root->Aangever()));
     if (!premie && Gezamenlijk()) premie = !geen(root->Partner());

@@ -8,6 +8,7 @@
 
 #include "app/appl/ZQCAppl.h"
 #include "engine/appl/Appl.h"
+#include "form/model/Secties.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/GomPrinter.h"
@@ -27,6 +28,7 @@ public:
 TEST(ApplRoot, TheMakerBuildsTheIncomeTaxRootAndTheModelReachesTheApplication) {
     TestPlatformFactory factory;
     PrintAppl appl;
+    RegistreerSecties();
     ZQCAppl::SetGOMMaker(&ZQCGOM::Make);
     ASSERT_TRUE(appl.CreateGOM());
     ZQCGOM* root = ZQCGOM::Root();

@@ -1,6 +1,8 @@
 // The whole model: the root's and each person's children by name, class and order, the
 // sections both persons share, Ander, and the member tables that screens and files address.
 
+#include <cstdint>
+#include <string>
 #include <typeinfo>
 
 #include "tests/support/ReturnFixture.h"
@@ -26,7 +28,36 @@ std::vector<std::string> Tabel(const Component* c) {
     return names;
 }
 
+// The whole object index as a saved file sees it: per index the owner's index, the name, the
+// class and the member table, reduced to a 64-bit FNV-1a digest.
+std::uint64_t IndexDigest() {
+    std::string text = std::to_string(Component::Count()) + " root " +
+                       std::to_string(Component::RootIndex()) + "\n";
+    for (int i = 0; i < Component::Count(); ++i) {
+        const Component* c = Component::Index(i);
+        text += std::to_string(i) + " " + std::to_string(c->Base() ? c->Base()->Item() : -1) + " " +
+                (c->Name() ? c->Name() : "") + " " + typeid(*c).name();
+        for (const std::string& name : Tabel(c))
+            text += " " + name;
+        text += "\n";
+    }
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char ch : text) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= 0x100000001b3u;
+    }
+    return hash;
+}
+
 using Structure = ReturnModelTest<>;
+
+// Saved returns name their values by these indexes: the shared sections of every library, the
+// sections made from above through their slots and all the rest keep their places. A deliberate
+// change of the model (a section's own class, new members) changes the digest: check that what
+// stood before keeps its index, then take the new value.
+TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
+    EXPECT_EQ(IndexDigest(), 0x245acc1efbeb0fb7u);
+}
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {
     EXPECT_EQ(Kinderen(root, false),

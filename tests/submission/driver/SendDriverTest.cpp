@@ -14,6 +14,7 @@
 #include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/screens/ProgressDialog.h"
+#include "form/model/Secties.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/files/Repository.h"
@@ -131,7 +132,10 @@ std::string Tekst(const EVariant& v) {
 
 class SendDriverTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Cache::Create(10000); }
+    static void SetUpTestSuite() {
+        Cache::Create(10000);
+        RegistreerSecties();
+    }
     void SetUp() override {
         appl.templates["ediframe.txt"] = kBerichtTemplate;
         appl.templates["vexameta.txt"] = kMetaTemplate;

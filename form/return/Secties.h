@@ -1,0 +1,75 @@
+#pragma once
+
+// The sections that each return makes but whose classes live in the libraries above the return
+// model: the return declares their child arrays of a forward-declared class and a maker slot
+// (runtime/model/SectieMaker.h) beside each, which the section's library fills from above
+// (form/model: RegistreerSecties). What the return itself asks of such a section goes through its
+// typed view here, a base of the section's class; figures are read by model path.
+
+#include "runtime/model/Component.h"
+#include "runtime/model/Verzend.h"
+
+// Where the class-wide arrays of the return model stand among the shared components of the
+// object index (ComponentArray), so that saved indexes do not depend on the order in which the
+// linker runs the files' static initialisers: the person's data, box 1, the send section, the
+// income-tax layer of the return, the concrete return. A section's new class-wide arrays come
+// after these.
+namespace indexvolgorde {
+inline constexpr int kPersoon = 1;
+inline constexpr int kBox1 = 2;
+inline constexpr int kVerzend = 3;
+inline constexpr int kAangifte = 4;
+inline constexpr int kConcreteAangifte = 5;
+}  // namespace indexvolgorde
+
+// Box 1 (form/box1: CBox1): what the return and the root ask of it.
+class CBox1Sectie : public Component {
+public:
+    // The own-home list both persons share.
+    virtual Component* EigenWoningen() = 0;
+    // The own-home list is done (its saved flag, read raw).
+    virtual bool EigenWoningenDone() = 0;
+    // Each of the three task groups (work, other income, annuities) is done where it applies.
+    virtual bool TakenDone() = 0;
+};
+
+// A section whose saved done flag the root's overall done state reads.
+class CTaakSectie : public Component {
+public:
+    // The section's done flag (its saved member Done, read as the rules read it).
+    virtual bool SectieDone() = 0;
+};
+
+// The credits (form/computation: CKorting).
+class CKortingSectie : public CTaakSectie {
+public:
+    // Clears the done flag (raw, without notifying): the partner reset.
+    virtual void WisDone() = 0;
+};
+
+// The assessment overviews "overzicht" and "overzichtTSZ" (form/computation: COverzicht).
+class COverzichtSectie : public CTaakSectie {
+public:
+    // The assessment owes no national-insurance premiums (the wording of the closing texts).
+    virtual bool ZonderPremieVolksverzekeringen() = 0;
+};
+
+// The health-insurance contribution (form/computation: CZvw).
+class CZvwSectie : public CTaakSectie {};
+
+// Next year's provisional assessment (form/computation: CVaJaar1).
+class CVaJaar1Sectie : public CTaakSectie {};
+
+// The send section (submission/model: ZQCACVerzend).
+class CVerzendSectie : public CVerzend {
+public:
+    // The partner signs too (memoised).
+    virtual bool HulpGezamenlijkVerzenden() = 0;
+};
+
+// The typed view of a section made from above: element 0 of its array, whose class derives
+// from the view.
+template <class View>
+View* SectieVan(const ComponentArray& array) {
+    return static_cast<View*>(array.Item(0));
+}
