@@ -3,7 +3,6 @@
 // opens the popup for the mortgage and confirms it; the printed computation takes the result,
 // and after quitting and a new start the saved return holds every value.
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
@@ -24,15 +23,6 @@ std::string WoningBedrag(const std::string& text, const std::string& label) {
     line.erase(line.find_last_not_of(" \r") + 1);
     return line.substr(line.find_last_of(' ') + 1);
 }
-
-// Whether the steps the program cannot take yet are to be run all the same.
-bool WoningAllesLopen() {
-    return std::getenv("VELMORA_REALWALK_ALL") != nullptr;
-}
-constexpr const char* kWoningBevestigen =
-    "confirming the own-home screen or its popup of mortgages and costs (Enter on OK or Verder) "
-    "ends the program with a call through a null address; the same screens confirm fine in the "
-    "headless walk of tests/form/ownhome/ScreenTest.cpp";
 
 class OwnHomeWalk : public RealWalk {
 protected:
@@ -84,11 +74,12 @@ TEST_F(OwnHomeWalk, ASingleEmployeeFillsTheOwnHomeAndItsMortgage) {
     EXPECT_EQ(popup.second, "Hypotheken en kosten");
     for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "200000", "9000"})
         TypeTab(text);
-    if (!WoningAllesLopen()) GTEST_SKIP() << kWoningBevestigen;
     Press(Key::kReturn);
     EXPECT_TRUE(AwaitGone(popup.first));
     ASSERT_TRUE(program->Running()) << program->Err();
-    // Leaving the screen; a warning box on the way is closed.
+    // Back from the popup the focus stands on its link, where Enter opens it again: one field
+    // back (the ground rent), Enter leaves the screen; a warning box on the way is closed.
+    BackTab();
     for (int step = 0; step < 4 && Title().find("Andere inkomsten") == std::string::npos; ++step) {
         Press(Key::kReturn);
         if (const auto box = AwaitPopup(3s); box.first) {
