@@ -119,6 +119,10 @@ void WxPlatformControl::DestroyControl() {
     ReleaseView();
     if (wxWindow* window = window_) {
         window_ = nullptr;
+        // A window that holds the keyboard focus gives it up while the control is still whole:
+        // destroyed with the focus, the toolkit reports the focus leaving (and with it a text
+        // change left pending by the key being handled) to a half-destroyed field.
+        if (wxWindow::FindFocus() == window) window->Hide();
         // The window is this object: destroying it deletes the whole control.
         window->Destroy();
     } else {

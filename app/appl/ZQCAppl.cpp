@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/appl/ApplMaker.h"
+#include "engine/messages/MessageStack.h"
 #include "platform/api/DisplaySettings.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
@@ -291,6 +292,12 @@ bool ZQCAppl::CreateGOM() {
 }
 
 // ---- What the income-tax model asks of the application ----
+
+void ZQCAppl::HostCreateMessageMetHulp(int severity, const char* text, BaseController* focus,
+                                       int style, int helpTopic) {
+    MessageStack::CreateMessage(static_cast<eMsgSeverity>(severity), text, focus,
+                                static_cast<eMsgStyle>(style), nullptr, helpTopic);
+}
 
 void ZQCAppl::HostSelectPerson(bool partner) {
     partner ? GOM::SelectPartner() : GOM::SelectAangever();

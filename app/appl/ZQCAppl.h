@@ -74,6 +74,8 @@ public:
     bool HostStartingGUI() const override;
     const char* HostEDILeverancierCode() override;
     bool HostDoPrint(const char* script, bool flag, const char* file, bool preview) override;
+    void HostCreateMessageMetHulp(int severity, const char* text, BaseController* focus, int style,
+                                  int helpTopic) override;
 
 private:
     // The code the PIN submission is given: the text of kMeldingPinVerzendCode ("" without it).

@@ -53,7 +53,7 @@ void CBox1::Create() {
     terugInkCheck.Create(this, "terugInkCheck", 1);
     terugPGA.Create(this, "terugPGA", 1);
     terugPGACheck.Create(this, "terugPGACheck", 1);
-    _eigenwoningen.Create(this, "eigenwoningen", 1);
+    maakEigenwoningen.Maak(_eigenwoningen, this, "eigenwoningen", 1);
     _binnenlandVraag.Create(this, "binnenlandVraag", 1);
     _pensioenVraag.Create(this, "pensioenVraag", 1);
     _afkoopsomLijfrenteVraag.Create(this, "afkoopsomLijfrenteVraag", 1);
@@ -111,7 +111,7 @@ Component* CBox1::EigenWoningen() {
 }
 
 bool CBox1::EigenWoningenDone() {
-    return Bool(eigenwoningen(0)->Done(EVariant::NULLVariant, true));
+    return Bool(modelpad::Lees(eigenwoningen(0), "bDone", true));
 }
 
 bool CBox1::TakenDone() {
@@ -154,8 +154,9 @@ EVariant CBox1::TotaalNV(const EVariant&, bool, bool) {
 EVariant CBox1::TotaalWV(const EVariant&, bool, bool) {
     EVariant totaal = LeegBedrag();
     if (!Valid()) return totaal;
-    totaal = eigenwoningen(0)->Totaal();
-    totaal -= eigenwoningen(0)->aftrekGeringeEWS(0)->Totaal();
+    // The list's result less the deduction for little own-home debt, read by model path.
+    totaal = modelpad::Lees(eigenwoningen(0), "Totaal");
+    totaal -= modelpad::LeesPad(eigenwoningen(0), "aftrekGeringeEWS.Totaal");
     return totaal;
 }
 

@@ -8,17 +8,20 @@
 // checks that a ticked household kind of income is matched by a ticked person, and the balance
 // values of the return message.
 
-#include "form/box1/EigenWoningen.h"
 #include "form/box1/Loon.h"
 #include "form/box1/ReisAftrek.h"
 #include "form/box1/Resultaat.h"
 #include "form/box1/Vinkjes.h"
 #include "form/return/Secties.h"
+#include "runtime/model/SectieMaker.h"
 
 // Other income, negative items, income provisions and exempt income of officials.
 #include "form/box1/ib/InkVoorziening.h"
 #include "form/box1/ib/Overig.h"
 #include "form/box1/ib/Vrijfunc.h"
+
+// The own-home list (form/ownhome), made through maakEigenwoningen.
+class CEigenWoningen;
 
 class CBox1 : public CBox1Sectie {
 public:
@@ -102,6 +105,7 @@ public:
 
     // ---- Children both persons share ----
     static inline ComponentArrayOf<CEigenWoningen> _eigenwoningen{indexvolgorde::kBox1};
+    static constinit inline SectieMaker<CEigenWoningen> maakEigenwoningen{"eigenwoningen"};
     static inline ComponentArrayOf<CBool> _binnenlandVraag{indexvolgorde::kBox1};
     static inline ComponentArrayOf<CBool> _pensioenVraag{indexvolgorde::kBox1};
     static inline ComponentArrayOf<CBool> _afkoopsomLijfrenteVraag{indexvolgorde::kBox1};
@@ -122,7 +126,8 @@ public:
     ComponentArrayOf<CDone> andereInkomsten;
     ComponentArrayOf<CDone> lijfrente;
 
-    CEigenWoningen* eigenwoningen(unsigned short i) const { return _eigenwoningen(i); }
+    // The own-home list; typed (CEigenWoningen) where form/ownhome is included.
+    Component* eigenwoningen(unsigned short i) const { return _eigenwoningen.Item(i); }
     CBool* binnenlandVraag(unsigned short i) const { return _binnenlandVraag(i); }
     CBool* pensioenVraag(unsigned short i) const { return _pensioenVraag(i); }
     CBool* afkoopsomLijfrenteVraag(unsigned short i) const { return _afkoopsomLijfrenteVraag(i); }

@@ -11,6 +11,7 @@
 #include "form/foreign/Vrijstelling.h"
 #include "form/prefill/Gegevens.h"
 #include "form/prefill/Ovix.h"
+#include "form/ownhome/EigenWoningen.h"
 #include "form/return/ZQCACAangifte.h"
 #include "form/return/ZQCAangifte.h"
 #include "submission/model/ZQCVerzend.h"
@@ -18,6 +19,9 @@
 void RegistreerSecties() {
     // ---- Box 1 ----
     ZQCACAangifte::maakBox1.Registreer<ZQCBox1>();
+
+    // ---- The own home (section ownhome) ----
+    CBox1::maakEigenwoningen.Registreer<ZQCEigenWoningen>();
 
     // ---- The computation ----
     ZQCACAangifte::maakKorting.Registreer<ZQCKorting>();

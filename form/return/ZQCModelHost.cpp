@@ -1,5 +1,7 @@
 #include "form/return/ZQCModelHost.h"
 
+#include "runtime/model/ModelHost.h"
+
 namespace {
 ZQCModelHost gDefault;
 ZQCModelHost* gInstalled = nullptr;
@@ -11,4 +13,9 @@ ZQCModelHost& ZQCModelHost::get() {
 
 void ZQCModelHost::install(ZQCModelHost* host) {
     gInstalled = host;
+}
+
+void ZQCModelHost::HostCreateMessageMetHulp(int severity, const char* text, BaseController* focus,
+                                            int style, int /*helpTopic*/) {
+    ModelHost::get().CreateMessage(severity, text, focus, style);
 }

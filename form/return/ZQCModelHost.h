@@ -7,6 +7,8 @@
 // answer (a selection kept here, no pre-filled data, not starting, no supplier code, nothing
 // printed).
 
+class BaseController;
+
 class ZQCModelHost {
 public:
     virtual ~ZQCModelHost() = default;
@@ -27,6 +29,11 @@ public:
     virtual bool HostDoPrint(const char* script, bool flag, const char* file, bool preview) {
         return false;
     }
+
+    // Queues a message whose help topic (1 or more) gives it a help button
+    // (MessageStack::CreateMessage). Default: the runtime host's message, without help.
+    virtual void HostCreateMessageMetHulp(int severity, const char* text, BaseController* focus,
+                                          int style, int helpTopic);
 
     // Recalculates and redraws the open screen after model code changed what it shows
     // (CAppl::RefreshCurrentScreen). Default: nothing (there are no screens).

@@ -91,6 +91,8 @@
 
 // Box 2 en box 3
 #include "BOX3.H"
+// Eigen woning (section ownhome)
+#include "EIGENWONING.H"
 
 // Heffingskortingen, overzicht van de berekening en bijdrage Zvw
 #include "KORTING.H"

@@ -35,6 +35,33 @@ std::string SoFiWeergave(const std::string& nr) {
     return nr.substr(0, 4) + "." + nr.substr(4, 2) + "." + nr.substr(6, 3);
 }
 
+// A long account number (more than nine characters) passes the international check: spaces
+// left out, two letters, two digits, then letters and digits, and the number with its first four
+// characters moved to the end, each letter read as 10..35, leaves 1 after division by 97.
+bool IbanKlopt(const std::string& nummer) {
+    std::string nr;
+    for (char c : nummer) {
+        if (c != ' ') nr += c;
+    }
+    if (nr.size() < 5) return false;
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto cijfer = [](char c) { return c >= '0' && c <= '9'; };
+    if (!letter(nr[0]) || !letter(nr[1]) || !cijfer(nr[2]) || !cijfer(nr[3])) return false;
+    const std::string gedraaid = nr.substr(4) + nr.substr(0, 4);
+    int rest = 0;
+    for (char c : gedraaid) {
+        if (cijfer(c)) {
+            rest = (rest * 10 + (c - '0')) % 97;
+        } else if (letter(c)) {
+            const int waarde = (c >= 'a' ? c - 'a' : c - 'A') + 10;
+            rest = (rest * 100 + waarde) % 97;
+        } else {
+            return false;
+        }
+    }
+    return rest == 1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -109,6 +136,9 @@ EVariant CRekening::WRNRekeningNummerNietOk(const EVariant&, bool, bool) {
     const std::string nr = TekstVan(sNr);
     const std::size_t n = nr.size();
     if (n == 0) return EVariant(false);
+    // Only a long account field holds more than nine characters: it warns when the
+    // international check fails.
+    if (n > 9) return EVariant(!IbanKlopt(nr));
     // Digits only, and not all zeros.
     if (!AlleenCijfers(nr) || nr.find_first_not_of('0') == std::string::npos) return EVariant(true);
     if (n <= 7) return EVariant(false);

@@ -52,8 +52,8 @@ constexpr Parameter kParameters[] = {
     {kRentalValueRates + 2, "RentalValueRate1", kDbl, 0.0045, kSrcOwnHome},
     {kRentalValueRates + 4, "RentalValueRate2", kDbl, 0.0035, kSrcOwnHome},
     {kRentalValueRates + 6, "RentalValueRate3", kDbl, 0.002, kSrcOwnHome},
-    {kExemptCapitalInsurance, "ExemptCapitalInsurance", kInt, 308000, kSrcOwnHome},
-    {kExemptCapitalInsurancePartner, "ExemptCapitalInsurancePartner", kInt, 154000, kSrcOwnHome},
+    {kExemptCapitalInsurancePartner, "ExemptCapitalInsurancePartner", kInt, 308000, kSrcOwnHome},
+    {kExemptCapitalInsurance, "ExemptCapitalInsurance", kInt, 154000, kSrcOwnHome},
     {kTaxFreeCapital, "TaxFreeCapital", kInt, 21139, kSrcBox3},
     // Boxes 2 and 3: elderly allowance, cash exemption, debt threshold, debt hint.
     {kElderlyAllowanceBalanceLimit, "ElderlyAllowanceBalanceLimit", kInt, 279708, kSrcBox3},

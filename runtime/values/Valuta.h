@@ -43,8 +43,8 @@ inline constexpr int kTemporaryTransferTopRate = 24;
 inline constexpr int kTemporaryTransferRate = 26;
 inline constexpr int kRentalValueTopRate = 28;
 inline constexpr int kRentalValueRates = 30;  // 4 doubles, from the top bracket down
-inline constexpr int kExemptCapitalInsurance = 38;
-inline constexpr int kExemptCapitalInsurancePartner = 39;
+inline constexpr int kExemptCapitalInsurancePartner = 38;
+inline constexpr int kExemptCapitalInsurance = 39;
 inline constexpr int kRentProtectionFactors = 40;  // 9 doubles, bands 1-9
 inline constexpr int kRentProtectionBounds = 58;   // 9 doubles
 inline constexpr int kTaxFreeCapital = 84;
@@ -193,6 +193,17 @@ public:
     // Rates while the home is temporarily let: above the limit (word 24) and up to it (word 26).
     double TemporaryTransferTopRate() const { return GetDouble(valuta::kTemporaryTransferTopRate); }
     double TemporaryTransferRate() const { return GetDouble(valuta::kTemporaryTransferRate); }
+
+    // Own home (section ownhome): the WOZ value below which an overlapping main residence at the
+    // same address counts as an appurtenance (word 16); the margin added to the own-home debt in
+    // the surplus-value warning (word 17); the largest exempt capital insurance linked to the
+    // own home with a fiscal partner for the whole year (word 38) and otherwise (word 39).
+    int32_t AppurtenanceBound() const { return GetInt(valuta::kAppurtenanceBound); }
+    int32_t SurplusValueMargin() const { return GetInt(valuta::kSurplusValueMargin); }
+    int32_t ExemptCapitalInsurancePartner() const {
+        return GetInt(valuta::kExemptCapitalInsurancePartner);
+    }
+    int32_t ExemptCapitalInsurance() const { return GetInt(valuta::kExemptCapitalInsurance); }
 
     // Rent protection table of box 3: the factor of band 1 to 9 (words 40-56) and the bound 0 to
     // 8 (words 58-74); 0.0 outside those ranges.

@@ -65,7 +65,7 @@ void ZQCBox1::Create() {
     resultaatArbeid.Create<ZQCResultaatArbeid>(this, "resultaatArbeid", 1);
     resultaatVermogen.Create<ZQCResultaatVermogen>(this, "resultaatVermogen", 1);
     inkVoorziening.Create<ZQCInkVoorziening>(this, "inkVoorziening", 1);
-    _eigenwoningen.Create<ZQCEigenWoningen>(this, "eigenwoningen", 1);
+    maakEigenwoningen.Maak(_eigenwoningen, this, "eigenwoningen", 1);
     CBox1::Create();
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,17 @@ void FillReturn() {
         Set("aangever.aftrek.giften.gewoneGiften.rekenhulpOverig.onderdelenCheck."
             "bGeselecteerd",
             EVariant(true)));
+    // The own home (section ownhome), with its borrowing questions answered so that the whole
+    // screen shows; not wholly owned, so the share column shows too.
+    for (const auto& [path, value] : std::initializer_list<std::pair<const char*, EVariant>>{
+             {"aangever.box1.eigenWoningVraag.bGeselecteerd", EVariant(true)},
+             {"aangever.box1.eigenwoningen.bijleen.cEigenWoningVerkocht", EVariant('N')},
+             {"aangever.box1.eigenwoningen.bijleen.eigenWoningGekochtVraag.cAntwoord",
+              EVariant('N')},
+             {"aangever.box1.eigenwoningen.bijleen.eigenWoningSchuldVerhoogdVraag.cAntwoord",
+              EVariant('N')},
+             {"aangever.box1.eigenwoningen.eigenwoning.cVolEigendom", EVariant('N')}})
+        EXPECT_TRUE(Set(path, value)) << path;
     // Alimony received makes the Zvw section apply to both persons.
     for (const char* person : {"aangever", "partner"})
         EXPECT_TRUE(

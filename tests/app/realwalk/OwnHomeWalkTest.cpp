@@ -1,0 +1,112 @@
+// The own home filled in on the installed program with the keyboard alone: a single employee
+// ticks the own home, answers the borrowing questions, types one period with its WOZ value,
+// opens the popup for the mortgage and confirms it; the printed computation takes the result,
+// and after quitting and a new start the saved return holds every value.
+
+#include <string>
+
+#include "tests/app/realwalk/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+// The name field of a new return's first screen, from the top left of the main window.
+constexpr std::pair<int, int> kWoningNaamVeld{560, 57};
+
+// The amount at the end of the printout's line that starts with the label.
+std::string WoningBedrag(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return "";
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    line.erase(line.find_last_not_of(" \r") + 1);
+    return line.substr(line.find_last_of(' ') + 1);
+}
+
+class OwnHomeWalk : public RealWalk {
+protected:
+    // A single employee (wage 40,000) with an own home, to the own-home screen, whose borrowing
+    // questions are answered no and the home wholly owned, with one period for the whole year:
+    // the focus stands in the rental income.
+    void ToTheHome() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kWoningNaamVeld.first, area.y + kWoningNaamVeld.second);
+        Settle();
+        for (const char* text :
+             {"J. de Vries", "111222333", "01061960", "Dorpsstraat 1", "1234AB", "Velmora"})
+            TypeTab(text);
+        Tab(2);  // no telephone number, no tax adviser
+        AnswerNo();
+        AnswerNo();
+        ASSERT_TRUE(Confirm("Burgerlijke staat"));
+        AnswerNo();
+        AnswerNo(false);
+        ASSERT_TRUE(Confirm("Werk en woning"));
+        x.Press(Key::kSpace);  // a wage from an employer in the Netherlands
+        Tab(5);                // past pensions, lump sums, foreign wages and travel
+        Press(Key::kSpace);    // the own home
+        ASSERT_TRUE(Confirm("Loon en uitkeringen"));
+        for (const char* text : {"Bakkerij Jansen", "40000", "12000", "1611"})
+            TypeTab(text);
+        ASSERT_TRUE(Confirm("Eigen woning"));
+        AnswerNo();   // sold
+        AnswerNo();   // bought
+        AnswerNo();   // debt increased
+        AnswerYes();  // the only owner
+        for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
+            TypeTab(text);
+        Tab(5);  // the empty second period and "Periode toevoegen"
+    }
+};
+
+TEST_F(OwnHomeWalk, ASingleEmployeeFillsTheOwnHomeAndItsMortgage) {
+    ASSERT_NO_FATAL_FAILURE(ToTheHome());
+    TypeTab("1000");     // rental income
+    Tab();               // no capital-insurance income
+    AnswerNo();          // no exempt capital insurance
+    Tab();               // no ground rent
+    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
+    const auto popup = AwaitPopup(10s);
+    ASSERT_NE(popup.first, 0u);
+    EXPECT_EQ(popup.second, "Hypotheken en kosten");
+    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "200000", "9000"})
+        TypeTab(text);
+    Press(Key::kReturn);
+    EXPECT_TRUE(AwaitGone(popup.first));
+    ASSERT_TRUE(program->Running()) << program->Err();
+    // Back from the popup the focus stands on its link, where Enter opens it again: one field
+    // back (the ground rent), Enter leaves the screen; a warning box on the way is closed.
+    BackTab();
+    for (int step = 0; step < 4 && Title().find("Andere inkomsten") == std::string::npos; ++step) {
+        Press(Key::kReturn);
+        if (const auto box = AwaitPopup(3s); box.first) {
+            Press(Key::kReturn);
+            AwaitGone(box.first);
+        }
+    }
+    ASSERT_NE(Title().find("Andere inkomsten"), std::string::npos) << Title();
+
+    // A rental value of 1,800 and 1,000 rent less 9,000 interest: box 1 income 40,000 - 6,200.
+    const auto berekening = PrintToFile(1, "berekening");
+    ASSERT_TRUE(berekening) << "no printout";
+    EXPECT_EQ(WoningBedrag(*berekening, "Belastbaar inkomen uit werk en woning"), "33.800")
+        << *berekening;
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string w = "aangever.box1.eigenwoningen.";
+    EXPECT_TRUE(Bool(Value("aangever.box1.eigenWoningVraag.bGeselecteerd")));
+    EXPECT_EQ(Text(w + "eigenwoning.cVolEigendom"), "J");
+    EXPECT_EQ(Text(w + "eigenwoning.woningHoofd.regels(0).sAdres"), "1234AB 1");
+    EXPECT_EQ(Double(Value(w + "eigenwoning.woningHoofd.regels(0).wWoz")), 300000.0);
+    EXPECT_EQ(Text(w + "eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).rekening.sNr"),
+              "NL91ABNA0417164300");
+    EXPECT_TRUE(Bool(Value(w + "bDone")));
+    EXPECT_EQ(Double(Value(w + "Totaal()")), -6200.0);
+}
+
+}  // namespace
+}  // namespace realwalk

@@ -1,0 +1,75 @@
+// What the installed resources ask of the own home: every own-home path of the untick tables
+// names a member or rule, the message template asks for the 41 items of interest and costs by
+// positions 0 to 40 only, and the own-home screen records the result when it opens, before it
+// compares the result on leaving.
+
+#include "tests/form/ownhome/OwnHomeFixture.h"
+
+#include <string>
+
+#include "form/return/untick/ZQCOntvink.h"
+#include "runtime/files/Repository.h"
+#include "runtime/model/Ontvink.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+std::string Entry(const char* archief, const char* naam) {
+    CArchiveRepos archive((InstalledResourceDir() + archief).c_str(), nullptr, 'R');
+    long size = 0;
+    const char* text = archive.GetEntry(naam, &size);
+    std::string out =
+        text ? std::string(text, static_cast<std::size_t>(size > 0 ? size : 0)) : std::string();
+    archive.ReleaseEntry();
+    return out.c_str();
+}
+
+TEST_F(OwnHomeTest, EveryOwnHomePathOfTheUntickTablesNamesAMember) {
+    MetWoning(true);
+    int gevonden = 0;
+    auto controleer = [&](const char* pad) {
+        if (!pad || std::string(pad).find("eigenwoning") == std::string::npos) return;
+        ++gevonden;
+        EXPECT_TRUE(modelpath::Names(pad)) << pad;
+    };
+    for (const _cOntvink& rij : kOntvinkAangifte) {
+        controleer(rij.watched);
+        controleer(rij.done);
+        controleer(rij.condition);
+    }
+    for (const _cOntvink& rij : OntvinkInkomstenbelasting()) {
+        controleer(rij.watched);
+        controleer(rij.done);
+        controleer(rij.condition);
+    }
+    EXPECT_GT(gevonden, 0);
+}
+
+TEST_F(OwnHomeTest, TheTemplateAsksTheItemsOfInterestAndCostsUpToTheCombinedLastOne) {
+    const std::string sjabloon = Entry("zq2012.efr", "ediframe.txt");
+    ASSERT_FALSE(sjabloon.empty());
+    const std::size_t item = sjabloon.find("renteEnFinanKstn.BEROmschrijving(#)");
+    ASSERT_NE(item, std::string::npos);
+    // The repeated element around the item: its copies are positions 0 .. maxOccurs - 1, and
+    // position 41 would count the combined last item's costs a second time.
+    const std::size_t blok = sjabloon.rfind("<ib:RenteEnKosten", item);
+    ASSERT_NE(blok, std::string::npos);
+    const std::string kop = sjabloon.substr(blok, sjabloon.find('>', blok) - blok);
+    EXPECT_NE(kop.find("maxOccurs=\"41\""), std::string::npos) << kop;
+    EXPECT_NE(sjabloon.find("eigenwoningen.EDITotaalForfait()"), std::string::npos);
+}
+
+TEST_F(OwnHomeTest, TheScreenRecordsTheResultOnEntryBeforeItComparesIt) {
+    const std::string scherm = Entry("zq2012.scr", "WONING.SCR");
+    ASSERT_FALSE(scherm.empty());
+    const std::size_t opslaan = scherm.find("sinit <aangever.box1.eigenwoningen.ACTSaveValues()>");
+    const std::size_t vergelijk =
+        scherm.find("sokay <aangever.box1.eigenwoningen.ACTTotaalGewijzigd()>");
+    ASSERT_NE(opslaan, std::string::npos);
+    ASSERT_NE(vergelijk, std::string::npos);
+    EXPECT_EQ(opslaan, scherm.find("sinit"));  // the first action on entry
+    EXPECT_LT(opslaan, vergelijk);
+}
+
+}  // namespace

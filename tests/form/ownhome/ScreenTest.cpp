@@ -1,0 +1,97 @@
+// The installed own-home screen and its popup over the real application and return model,
+// typed into as a user does: a single employee fills the borrowing questions, one period with
+// its WOZ value and a mortgage in the popup; the result reaches box 1 and the computation; a
+// share outside 1..100 is refused on the screen.
+
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class OwnHomeScreen : public WalkFixture {
+protected:
+    const std::string w = "aangever.box1.eigenwoningen.";
+    const std::string rij = w + "eigenwoning.woningHoofd.regels(0).";
+
+    // A single employee (wage 40,000) with an own home: the own-home screen is open, its
+    // borrowing questions answered no and the home wholly owned or not.
+    void ToTheHomeScreen(char volEigendom) {
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "WONING");
+        EXPECT_TRUE(Choose(w + "bijleen.cEigenWoningVerkocht", 'N'));
+        EXPECT_TRUE(Answer(w + "bijleen.eigenWoningGekochtVraag", 'N'));
+        EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
+        EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", volEigendom));
+    }
+};
+
+TEST_F(OwnHomeScreen, ASingleEmployeeFillsTheHomeAndItsMortgage) {
+    ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('J'));
+    EXPECT_TRUE(Type(rij + "sAdres", "1234AB 1"));
+    EXPECT_TRUE(Type(rij + "dmVan", "0101"));
+    EXPECT_TRUE(Type(rij + "dmTot", "3112"));
+    EXPECT_TRUE(Type(rij + "wWoz", "300000"));
+    EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 1800.0);
+    EXPECT_TRUE(Choose(w + "eigenwoning.cHeeftVrijstKapitaalVerz", 'N'));
+
+    // The mortgage in its popup, confirmed with OK.
+    BaseController* knop = Field(w + "eigenwoning.renteEnFinanKstn.bDone");
+    ASSERT_NE(knop, nullptr);
+    knop->View()->Clicked();
+    ScreenController* popup = ScreenController::getScreenController();
+    ASSERT_NE(popup, main.get());
+    const std::string schuld = w + "eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
+    EXPECT_TRUE(Type(schuld + "sOmschrijving", "Hypotheek"));
+    EXPECT_TRUE(Type(schuld + "rekening.sNr", "NL91ABNA0417164300"));
+    EXPECT_TRUE(Type(schuld + "wBedrag", "200000"));
+    EXPECT_TRUE(Type(schuld + "wAftrekbareRente", "9000"));
+    EXPECT_TRUE(popup->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_TRUE(Bool(Value(w + "eigenwoning.renteEnFinanKstn.bDone")));
+    EXPECT_EQ(Text(schuld + "rekening.sNr"), "NL91ABNA0417164300");
+
+    // 1,800 less 9,000: deductible, in box 1 and in the computation.
+    EXPECT_EQ(Double(Value(w + "Totaal()")), -7200.0);
+    EXPECT_EQ(Text(w + "eigenwoning.TXTBelastbaarAftrekbaar()"), "aftrekbaar");
+    EXPECT_NE(Shows(w + "TotaalDisplay()").find("7.200"), std::string::npos);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Task("WONING")->IsDone());
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.BelastbaarInkomen()")), 32800.0);
+
+    // The declarant's printout of the return has the own-home block.
+    const std::size_t voor = factory.printedLines().size();
+    EXPECT_TRUE(modelpath::Set("/printerInst.aangifte", EVariant('A')));
+    EXPECT_TRUE(modelpath::Set("/printerInst.destination", EVariant('B')));
+    EXPECT_TRUE(modelpath::Set("/printerInst.filename", EVariant("aangifte")));
+    EXPECT_TRUE(Bool(Value("/ACTDoAfdrukken()")));
+    std::string afdruk;
+    for (std::size_t i = voor; i < factory.printedLines().size(); ++i)
+        afdruk += factory.printedLines()[i];
+    EXPECT_NE(afdruk.find("Eigen woning"), std::string::npos) << afdruk;
+    EXPECT_NE(afdruk.find("1234AB 1"), std::string::npos) << afdruk;
+    EXPECT_NE(afdruk.find("Saldo eigen woning (aftrekbaar)"), std::string::npos) << afdruk;
+    EXPECT_NE(afdruk.find("7.200"), std::string::npos) << afdruk;
+}
+
+TEST_F(OwnHomeScreen, AShareOutsideOneToAHundredIsRefusedOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('N'));
+    EXPECT_TRUE(Type(rij + "dmVan", "0101"));
+    EXPECT_TRUE(Type(rij + "dmTot", "3112"));
+    EXPECT_TRUE(Type(rij + "wWoz", "300000"));
+    const std::string pc = rij + "percentageEigendom.pcEigendom";
+    Shown();
+    EXPECT_FALSE(Type(pc, "150"));
+    const std::vector<std::string> shown = Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find("100%"), std::string::npos) << shown.back();
+    EXPECT_TRUE(Value(pc).IsNil());
+    EXPECT_TRUE(Type(pc, "50"));
+    EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 900.0);
+}
+
+}  // namespace
