@@ -193,6 +193,19 @@ protected:
     }
     static std::string Text(const std::string& path) { return Value(path).Get(); }
     // The texts of the message boxes shown since the last call.
+    // Confirms screens with OK until the screen of script is open (at most twelve). The box-2
+    // and box-3 questions that stand in the way unanswered are answered no.
+    void OkTot(const std::string& script) {
+        for (int i = 0; i < 12 && ActiveScript() != script; ++i) {
+            if (ActiveScript() == "BOX2" && Value("aangever.box2.cAanmBelang").IsNil())
+                Choose("aangever.box2.cAanmBelang", 'N');
+            if (ActiveScript() == "BOX3" &&
+                Value("aangever.box3.bezittingenVraag.cAntwoord").IsNil())
+                Answer("aangever.box3.bezittingenVraag", 'N');
+            ASSERT_TRUE(main->doOk()) << ActiveScript() << ::testing::PrintToString(Shown());
+        }
+        ASSERT_EQ(ActiveScript(), script);
+    }
     std::vector<std::string> Shown() {
         std::vector<std::string> texts;
         for (size_t i = seen; i < factory.messages().size(); ++i)

@@ -27,20 +27,7 @@ std::string PrintedAmountOf(const std::string& text, const std::string& label) {
     return "";
 }
 
-class DeductionsWalk : public RealWalk {
-protected:
-    // Enter on every screen until the screen of the title opens; a box a screen shows is closed.
-    void EnterUntil(const std::string& title) {
-        for (int step = 0; step < 12 && Title().find(title) == std::string::npos; ++step) {
-            Press(Key::kReturn);
-            if (const auto box = AwaitPopup(2s); box.first) {
-                Press(Key::kReturn);
-                AwaitGone(box.first);
-            }
-        }
-        ASSERT_NE(Title().find(title), std::string::npos) << Title();
-    }
-};
+using DeductionsWalk = RealWalk;
 
 TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
@@ -49,7 +36,7 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     StartAppl();
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
-    ASSERT_NO_FATAL_FAILURE(EnterUntil("Aftrekposten"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     // The first tick (healthcare costs) has the focus; the gifts' tick is the next one.
     Press(Key::kSpace);
@@ -104,7 +91,7 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     StartAppl();
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
-    ASSERT_NO_FATAL_FAILURE(EnterUntil("Aftrekposten"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     Press(Key::kSpace);  // healthcare costs
     Tab();

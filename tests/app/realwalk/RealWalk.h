@@ -242,6 +242,22 @@ protected:
         Tab(onwards ? 1 : 0);
     }
 
+    // Enter on every screen until the screen of the title opens. A box that refuses a screen
+    // for an unanswered question is closed (Enter) and the question (which then has the focus
+    // again) answered no; a box that a newly opened screen shows is closed.
+    void ConfirmUntil(const std::string& title) {
+        for (int step = 0; step < 20 && Title().find(title) == std::string::npos; ++step) {
+            const std::string from = Title();
+            Press(Key::kReturn);
+            if (const auto box = AwaitPopup(2s); box.first) {
+                const bool refused = Title() == from;
+                Press(Key::kReturn);
+                AwaitGone(box.first);
+                if (refused) AnswerNo(false);
+            }
+        }
+        ASSERT_NE(Title().find(title), std::string::npos) << Title();
+    }
     // Prints through the print options (F7) to a text file of the data directory: the option
     // that many places down the list ("Overzicht" of the declarant is the first below the empty
     // line in a return that is not done), to a file, the file name typed, OK; the message that

@@ -102,22 +102,6 @@ protected:
         TypeTab(tax);
         TypeTab(credit);
     }
-    // Enter on every screen until the screen of the title opens. A box that refuses a screen
-    // for an unanswered question is closed (Enter) and the question (which then has the focus
-    // again) answered no; a box that a newly opened screen shows is closed.
-    void ConfirmUntil(const std::string& title) {
-        for (int step = 0; step < 20 && Title().find(title) == std::string::npos; ++step) {
-            const std::string from = Title();
-            Press(Key::kReturn);
-            if (const auto box = AwaitPopup(2s); box.first) {
-                const bool refused = Title() == from;
-                Press(Key::kReturn);
-                AwaitGone(box.first);
-                if (refused) AnswerNo(false);
-            }
-        }
-        ASSERT_NE(Title().find(title), std::string::npos) << Title();
-    }
     // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
     // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).
     void Sign(const char* pin) {

@@ -26,12 +26,6 @@ protected:
                 return entry.path().string();
         return "";
     }
-    // Confirms screens with OK until the screen of script is open.
-    void OkTot(const std::string& script) {
-        for (int i = 0; i < 12 && ActiveScript() != script; ++i)
-            ASSERT_TRUE(main->doOk()) << ActiveScript() << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), script);
-    }
     static double Bedrag(const std::string& path) { return Double(Value(path)); }
 };
 

@@ -49,9 +49,7 @@ protected:
 TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     ASSERT_EQ(ActiveScript(), "VBOX12");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "VAFTREK");
+    ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
     // Without a partner the study-cost person ticks are not asked.
     EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
     EXPECT_EQ(Field("aangever.aftrek.scholingAangeverCheck.bGeselecteerd"), nullptr);
@@ -83,9 +81,7 @@ TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
     ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "VBOX12");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "VAFTREK");
+    ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
     // With a whole-year partner study costs ask for whom they were.
     EXPECT_TRUE(Tick("aangever.aftrek.scholingCheck"));
     EXPECT_NE(Field("aangever.aftrek.scholingAangeverCheck.bGeselecteerd"), nullptr);
@@ -95,9 +91,7 @@ TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
     // Joint threshold income 60,000: 653 + 20,382 x 5.75 % = 1,824.
     ASSERT_NO_FATAL_FAILURE(ZorgEnGift("3000", 1824.0, 1676.0));
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 400.0);
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-
-    ASSERT_EQ(ActiveScript(), "VERDEEL");
+    ASSERT_NO_FATAL_FAILURE(OkTot("VERDEEL"));
     EXPECT_TRUE(Type("aangever.verdeling.specZorgKosten.wBedrag", "1676"));
     EXPECT_TRUE(Type("partner.verdeling.specZorgKosten.wBedrag", "0"));
     EXPECT_TRUE(Type("aangever.verdeling.giften.wBedrag", "100"));

@@ -29,12 +29,6 @@ protected:
         EXPECT_EQ(files.size(), 1u);
         return files.empty() ? "" : files.front();
     }
-    // Confirms screens until the one of the script is open (at most a few).
-    void OkTot(const std::string& script) {
-        for (int i = 0; i < 6 && ActiveScript() != script; ++i)
-            ASSERT_TRUE(main->doOk()) << ActiveScript() << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), script);
-    }
     static double Bedrag(const std::string& path) { return Double(Value(path)); }
 };
 
