@@ -4,6 +4,7 @@
 
 #include "form/deductions/AftrekRekenen.h"
 #include "runtime/values/Valuta.h"
+#include "tests/form/deductions/Tekst.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ protected:
 };
 
 const EVariant kLeeg(WS_BEDRAG);
-
-std::string Tekst(const EVariant& v) {
-    return v.Text() ? v.Text() : "";
-}
 
 void IsBedrag(const EVariant& v, double verwacht, const char* wat) {
     ASSERT_FALSE(v.IsNil()) << wat;

@@ -18,6 +18,7 @@
 #include "runtime/model/Transaction.h"
 #include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
+#include "tests/form/deductions/Tekst.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {
@@ -52,10 +53,6 @@ public:
     int antwoord = msg::kAntwoordJa;
     std::vector<std::string> gevraagd;
 };
-
-std::string Tekst(const EVariant& v) {
-    return v.Text() ? v.Text() : "";
-}
 
 class AftrekTest : public ReturnModelTest<AftrekRoot, AftrekHost> {
 protected:
