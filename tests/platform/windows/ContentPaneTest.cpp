@@ -105,8 +105,9 @@ TEST_F(ContentPaneTest, CommitBarStaysAtTheBottomWhileTheScreenScrolls) {
         return y;
     };
     // The window manager may size the frame after the layout; the pane lays itself out again
-    // when the size arrives, so wait (bounded) for that before measuring.
-    for (int i = 0; i < 100 && barBottom() != pane->GetClientSize().y; ++i) {
+    // when the size arrives, so wait (bounded; a loaded machine may take seconds) for that before
+    // measuring.
+    for (int i = 0; i < 500 && barBottom() != pane->GetClientSize().y; ++i) {
         wxYield();
         Flush();
         wxMilliSleep(20);
