@@ -52,7 +52,7 @@ public:
     int VulOVIXZichtbareRegels();
 };
 
-// The balance field of a specification: applies while its specification applies.
+// The balance field of an itemised list: applies while its list applies.
 class CSpecB3RekeningSaldo : public CBedrag {
 public:
     bool Valid() override;
@@ -70,7 +70,7 @@ public:
     ComponentArrayOf<CSpecB3RekeningSaldo> saldo;
 
     void Create() override;
-    // Never in this class: a derived specification says when it applies.
+    // Never in this class: a derived itemised list says when it applies.
     bool Valid() override;
     virtual bool IsLeeg();
 };

@@ -29,7 +29,7 @@ public:
     GOM_MEMBERS(CEigenWoningVerkochtSpec, Component);
     GOM_SAVED(wWoningVerkoopPrijs, WoningVerkoopPrijs, AD_WAARDE);
     GOM_SAVED(wWoningSchuld, WoningSchuld, AD_WAARDE);
-    // Sale price minus debt (may be negative); empty while the specification does not apply.
+    // Sale price minus debt (may be negative); empty while the sale's details do not apply.
     GOM_RULE(TotaalOverwaarde);
     GOM_END_MEMBERS();
 

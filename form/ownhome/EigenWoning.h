@@ -121,7 +121,7 @@ public:
     EVariant BERWOZObjectNumAanhorigheid(const EVariant& value, bool raw, bool notify);
 
     // Where the construction-deposit rules look: each return's pre-filled bank accounts and the
-    // debts wizard with its debt specifications.
+    // debts wizard with its itemised debts.
     static constexpr const char* kBankRekeningen = "ovix.bezittingen.bankRekening";
     static constexpr const char* kSchuldWizard = "schuldWizard";
     static constexpr int kSchuldSpecificaties = 40;

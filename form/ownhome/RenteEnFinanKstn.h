@@ -2,7 +2,7 @@
 
 // The deductible interest and financing costs of the home (child "renteEnFinanKstn"): the
 // own-home debts (each with description, account number, the debt on 31 December and the
-// deductible interest) and the financing costs; their total, the state of the specification
+// deductible interest) and the financing costs; their total, the state of the itemising
 // screen, three warnings on the size of the debt and the items of the outgoing message.
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The income provisions of one person's box 1 (child "inkVoorziening"): annuity premiums paid
-// and premiums for disability insurance (premium specifications with their payment rows),
+// and premiums for disability insurance (premium itemisations with their payment rows),
 // voluntary contributions, premiums for an annuity for an invalid child, the annual-margin rows
 // with their calculation aid, the premium basis of a person of 66 or older and the values of the
 // outgoing message. The income-tax classes (ZQC...) are the ones the model builds.
@@ -75,7 +75,7 @@ public:
     bool Valid() override;
 };
 
-// ---- Premium specifications ----
+// ---- Premium itemisations ----
 
 class CSpecInkvoorz : public Component {
 public:
@@ -85,7 +85,7 @@ public:
     GOM_RULE(IsLeeg);
     GOM_RULE(VISSpecificeer);
     GOM_RULE(VISWijzig);
-    // The total of the payments (memoised); empty when the specification does not apply.
+    // The total of the payments (memoised); empty when the itemisation does not apply.
     GOM_VRULE(Bedrag);
     GOM_RULE(WRNBankOfNummerIsLeeg);
     GOM_RULE(ERRSpecificeer);

@@ -2,7 +2,7 @@
 
 // Blocks of description-and-amount rows, and the variant whose rows also hold an account number
 // of up to 34 characters. Sections derive their own block and row classes from these; the
-// income provisions use them for the payments of their premium specifications.
+// income provisions use them for the payments of their premium itemisations.
 
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/Numbers.h"

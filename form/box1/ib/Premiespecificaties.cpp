@@ -1,5 +1,5 @@
 // Premiums paid in the tax year: the payment rows and blocks, the voluntary contributions and
-// the two premium specifications of the income provisions.
+// the two premium itemisations of the income provisions.
 
 #include <string>
 
@@ -82,7 +82,7 @@ bool CPremiesVrijBijdragenANW::Valid() {
     });
 }
 
-// ---- Premium specifications ----
+// ---- Premium itemisations ----
 
 CInkVoorziening* CSpecInkvoorz::Sectie() const {
     return static_cast<CInkVoorziening*>(Base());

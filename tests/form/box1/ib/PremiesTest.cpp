@@ -1,4 +1,4 @@
-// Premium basis, premium specifications and their payment rows.
+// Premium basis, premium itemisations and their payment rows.
 
 #include "runtime/model/Transaction.h"
 #include "tests/form/box1/ib/IbFixture.h"
