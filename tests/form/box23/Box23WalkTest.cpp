@@ -13,13 +13,6 @@ namespace {
 
 class Box23Walk : public WalkFixture {
 protected:
-    void Restart(const std::string& file) {
-        CloseMain();
-        StopAppl();
-        StartAppl();
-        ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
-        OpenMain();
-    }
     std::string SavedFile() const {
         for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
             if (entry.is_regular_file() && entry.path().extension() != ".tmp")

@@ -3,9 +3,7 @@
 // the year and a compensation amount; the premiums follow the periods and the insured income, and
 // everything entered comes back after the return is saved and opened again.
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "tests/support/WalkFixture.h"
 
@@ -13,22 +11,6 @@ namespace {
 
 class ExemptionWalk : public WalkFixture {
 protected:
-    // Saves the return and starts the program again on the saved file.
-    void Restart(const std::string& file) {
-        CloseMain();
-        StopAppl();
-        StartAppl();
-        ASSERT_TRUE(appl->OpenBestaandeAangifte(file.c_str(), false)) << file;
-        OpenMain();
-    }
-    std::string SavedFile() const {
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
-            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
-                files.push_back(entry.path().string());
-        EXPECT_EQ(files.size(), 1u);
-        return files.empty() ? "" : files.front();
-    }
     static double Bedrag(const std::string& path) { return Double(Value(path)); }
 };
 
