@@ -96,9 +96,12 @@ TEST_F(ContentPaneTest, CommitBarStaysAtTheBottomWhileTheScreenScrolls) {
     wxWindow* bar = Window(parts.commit);
     WxControlScrolledFrame* area = content->ScrollArea();
     ASSERT_NE(area, nullptr);
-    auto barBottom = [&] {
-        return pane->ScreenToClient(bar->GetScreenPosition()).y + bar->GetSize().y;
-    };
+    // Measured in the toolkit's own layout of the pane (the bar is the pane's child), not in
+    // screen positions: the X server applies a new layout later than the toolkit makes it, and on
+    // a loaded machine a screen position may still be that of the layout before.
+    ASSERT_EQ(bar->GetParent(), pane);
+    ASSERT_EQ(area->GetParent(), pane);
+    auto barBottom = [&] { return bar->GetPosition().y + bar->GetSize().y; };
     auto viewStart = [&] {
         int x = 0, y = 0;
         area->GetViewStart(&x, &y);
@@ -117,8 +120,7 @@ TEST_F(ContentPaneTest, CommitBarStaysAtTheBottomWhileTheScreenScrolls) {
     EXPECT_GE(ok->GetSize().x, 10);
     EXPECT_EQ(barBottom(), client) << "the commit bar lies after the end of the screen";
     // The panel scrolls above the bar, not under it.
-    EXPECT_LE(pane->ScreenToClient(area->GetScreenPosition()).y + area->GetSize().y,
-              client - bar->GetSize().y);
+    EXPECT_LE(area->GetPosition().y + area->GetSize().y, client - bar->GetSize().y);
 
     wxScrollWinEvent down(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxVERTICAL);
     down.SetEventObject(pane);
