@@ -199,13 +199,29 @@ bool XDriver::Sync(WindowId window, milliseconds limit) {
     return impl_->Ping(window, limit) && impl_->Ping(window, limit);
 }
 
+// The screen's pixels as the server holds them, unconverted: enough to tell whether anything
+// changed, and a plain copy (converting every pixel of a full screen costs seconds of CPU in an
+// unoptimised, sanitised test build, and a walk settles hundreds of times).
+static std::string RawScreen(Display* d) {
+    XWindowAttributes root{};
+    XGetWindowAttributes(d, DefaultRootWindow(d), &root);
+    std::string raw;
+    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(root.width),
+                              static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
+    if (!image) return raw;
+    raw.assign(image->data, static_cast<size_t>(image->bytes_per_line) *
+                                static_cast<size_t>(image->height));
+    XDestroyImage(image);
+    return raw;
+}
+
 bool XDriver::Settle(WindowId window, milliseconds limit) {
     const auto end = Clock::now() + limit;
     if (!Sync(window, limit)) return false;
-    std::vector<unsigned char> last = Grab();
+    std::string last = RawScreen(impl_->d);
     while (Clock::now() < end) {
         std::this_thread::sleep_for(milliseconds(100));
-        std::vector<unsigned char> now = Grab();
+        std::string now = RawScreen(impl_->d);
         if (now == last) return true;
         last.swap(now);
     }
