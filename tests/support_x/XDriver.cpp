@@ -209,8 +209,8 @@ static std::string RawScreen(Display* d) {
     XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(root.width),
                               static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
     if (!image) return raw;
-    raw.assign(image->data, static_cast<size_t>(image->bytes_per_line) *
-                                static_cast<size_t>(image->height));
+    raw.assign(image->data,
+               static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(image->height));
     XDestroyImage(image);
     return raw;
 }
