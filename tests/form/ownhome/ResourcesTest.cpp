@@ -58,6 +58,18 @@ TEST_F(OwnHomeTest, TheTemplateAsksTheItemsOfInterestAndCostsUpToTheCombinedLast
     const std::string kop = sjabloon.substr(blok, sjabloon.find('>', blok) - blok);
     EXPECT_NE(kop.find("maxOccurs=\"41\""), std::string::npos) << kop;
     EXPECT_NE(sjabloon.find("eigenwoningen.EDITotaalForfait()"), std::string::npos);
+    // The homes: positions 0..13, each with the eight values of the household's entry.
+    const std::size_t woning = sjabloon.find("<ib:Woning ");
+    ASSERT_NE(woning, std::string::npos);
+    const std::string woningKop = sjabloon.substr(woning, sjabloon.find('>', woning) - woning);
+    EXPECT_NE(woningKop.find("maxOccurs=\"14\""), std::string::npos) << woningKop;
+    const std::string woningen = sjabloon.substr(woning, sjabloon.find("</ib:Woning>") - woning);
+    for (const char* regel :
+         {"EDIAdresEnOmsch(#)", "BERBijzondereSituatie(#)", "EDIvan(#)", "EDItot(#)", "EDIwoz(#)",
+          "EDIpcEigendom(#)", "BERWOZObjectnummer(#)", "BERWOZObjectNrAanhorigheid(#)"})
+        EXPECT_NE(woningen.find(std::string("aangifte.box1.eigenwoningen.") + regel),
+                  std::string::npos)
+            << regel;
 }
 
 TEST_F(OwnHomeTest, TheScreenRecordsTheResultOnEntryBeforeItComparesIt) {
