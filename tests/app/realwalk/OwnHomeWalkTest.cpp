@@ -129,13 +129,13 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 
-    AnswerYes();  // a home sold
-    AnswerNo();   // none bought
-    AnswerNo();   // the debt not increased
-    TypeTab("300000");  // sale price
-    TypeTab("100000");  // its debt
-    AnswerYes();        // the two of them the only owners
-    AnswerYes();        // a special situation
+    AnswerYes();         // a home sold
+    AnswerNo();          // none bought
+    AnswerNo();          // the debt not increased
+    TypeTab("300000");   // sale price
+    TypeTab("100000");   // its debt
+    AnswerYes();         // the two of them the only owners
+    AnswerYes();         // a special situation
     Press(Key::kSpace);  // "Bijzondere situaties invullen"
     const auto bijz = AwaitPopup(10s);
     ASSERT_NE(bijz.first, 0u);
@@ -164,8 +164,8 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     Press(Key::kReturn);
     EXPECT_TRUE(AwaitGone(rente.first));
     Tab();
-    AnswerNo();  // no interest of other years paid
-    AnswerNo();  // none of this year's interest paid in another year
+    AnswerNo();       // no interest of other years paid
+    AnswerNo();       // none of this year's interest paid in another year
     AnswerNo(false);  // no rate below the market rate
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner"));
     // Rental value 2,400 x 184 / 366 = 1,206 (the former home: 0), capital insurance 1,000,
