@@ -59,6 +59,7 @@ protected:
         AnswerNo();   // bought
         AnswerNo();   // debt increased
         AnswerYes();  // the only owner
+        Tab();        // no special situations to fill in
         for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
             TypeTab(text);
         Tab(5);  // the empty second period and "Periode toevoegen"
