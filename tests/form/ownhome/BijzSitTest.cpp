@@ -309,6 +309,10 @@ TEST_F(SpecialSituationTest, TheEntriesOfTheOutgoingMessage) {
         EXPECT_EQ(T(L()->EDIpcEigendom(n)), g.pc);
     }
     EXPECT_EQ(T(L()->EDIwoz(EVariant(WS_GETAL))), "<leeg>");  // no position given
+    // The partner's message asks the partner's box 1, which holds the same household's homes.
+    auto* partnerLijst = static_cast<CEigenWoningen*>(P()->box1(0)->eigenwoningen(0));
+    EXPECT_EQ(T(partnerLijst->EDIwoz(EVariant(5))), "250000");
+    EXPECT_EQ(T(partnerLijst->EDIpcEigendom(EVariant(10))), "40");
     // Wholly owned: a main residence carries 100.
     Zet(W(), "cVolEigendom", EVariant('J'));
     EXPECT_EQ(T(L()->EDIpcEigendom(EVariant(0))), "100");
