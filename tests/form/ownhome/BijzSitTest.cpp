@@ -357,8 +357,12 @@ TEST_F(SpecialSituationTest, AChangedPrefilledWozValueOfASituationIsConfirmedOrP
     EXPECT_EQ(host.shown[0].rfind("M5476", 0), 0u) << host.shown[0];
     EXPECT_EQ(T(rij->Woz()), "250000");
     EXPECT_TRUE(Bool(rij->Vooringevuld()));
+    // Yes keeps the new value; an event of the field while the question is open (a focus change
+    // under the modal box) asks nothing more.
     host.replies = {msg::kAntwoordJa};
+    host.tijdensMelding = [&] { rij->evtValueSet(false, woz); };
     typ(EVariant(260000));
+    host.tijdensMelding = nullptr;
     EXPECT_EQ(host.shown.size(), 2u);
     EXPECT_EQ(T(rij->Woz()), "260000");
     EXPECT_FALSE(Bool(rij->Vooringevuld()));
