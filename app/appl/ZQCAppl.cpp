@@ -299,6 +299,10 @@ void ZQCAppl::HostCreateMessageMetHulp(int severity, const char* text, BaseContr
                                 static_cast<eMsgStyle>(style), nullptr, helpTopic);
 }
 
+void ZQCAppl::HostRefreshCurrentScreen() {
+    RefreshCurrentScreen();
+}
+
 void ZQCAppl::HostSelectPerson(bool partner) {
     partner ? GOM::SelectPartner() : GOM::SelectAangever();
 }

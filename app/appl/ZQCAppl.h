@@ -76,6 +76,8 @@ public:
     bool HostDoPrint(const char* script, bool flag, const char* file, bool preview) override;
     void HostCreateMessageMetHulp(int severity, const char* text, BaseController* focus, int style,
                                   int helpTopic) override;
+    // Recalculates and redraws the open screen (RefreshCurrentScreen).
+    void HostRefreshCurrentScreen() override;
 
 private:
     // The code the PIN submission is given: the text of kMeldingPinVerzendCode ("" without it).

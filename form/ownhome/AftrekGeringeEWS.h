@@ -1,11 +1,14 @@
 #pragma once
 
 // The deduction for little or no own-home debt (child "aftrekGeringeEWS" of the own-home list):
-// its questions and amounts. Its computation comes with the next part of the own home; until
-// then the section does not apply and its total is empty, so box 1 subtracts nothing.
+// while the home's rental values exceed its interest, costs and ground rent (the list's measure
+// of that is above 0), the excess, corrected by three questions with their amounts, never below
+// 0. Box 1 subtracts its total from the own-home result.
 
 #include "runtime/blocks/SimpleValues.h"
 #include "runtime/blocks/Vraag.h"
+
+class CEigenWoning;
 
 class CRenteBetaaldAndereJarenVraag : public CVraag {
 public:
@@ -56,7 +59,11 @@ public:
     ComponentArrayOf<CRenteVoordeel> renteVoordeel;
 
     void Create() override;
-    // Not yet: the deduction applies from the next part of the own home on.
+    // The list applies and its HulpBedragAftrekEWSBlok3 is above 0 (memoised).
     bool Valid() override;
+    // Rental values of main residences and special situations less interest, costs and ground
+    // rent; empty while the section does not apply.
     virtual EVariant HLPAftrekEigenwoningschuld();
+    // The list's one home.
+    CEigenWoning* Woning() const;
 };

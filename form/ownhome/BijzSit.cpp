@@ -1,8 +1,12 @@
 #include "form/ownhome/BijzSit.h"
 
 #include "form/ownhome/EigenWoning.h"
+#include "form/ownhome/EigenWoningen.h"
+#include "form/ownhome/WozBevestiging.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
+#include "runtime/model/GOM.h"
+#include "runtime/values/Valuta.h"
 
 namespace {
 
@@ -13,7 +17,15 @@ CEigenWoning* WoningVan(Component* c) {
 }  // namespace
 
 bool CBijzSitVraag::Valid() {
-    return false;
+    return Memo([&] {
+        CEigenWoning* woning = WoningVan(this);
+        if (!woning->Valid() || woning->VolEigendom().IsNil()) return false;
+        CBijleen* bijleen = woning->Lijst()->bijleen(0);
+        const EVariant verkocht = bijleen->EigenWoningVerkocht();
+        if (!verkocht.IsNil() && Char(verkocht) == 'J') return true;
+        if (bijleen->eigenWoningGekochtVraag(0)->Ja()) return true;
+        return woning->BijzSitVraagVolgtUitBurgerlijkeStaat();
+    });
 }
 
 // ---- Rows ----
@@ -32,7 +44,65 @@ bool CBijzSitRegel::IsLeeg() {
 }
 
 EVariant CBijzSitRegel::Forfait(const EVariant&, bool, bool) {
-    return kit::LeegBedrag();
+    return Memo([&] {
+        if (!Valid() || Woz().IsNil() || Tot().IsNil() || Van().IsNil()) return kit::LeegBedrag();
+        EVariant nul = kit::LeegBedrag();
+        nul += EVariant(0);
+        return nul;
+    });
+}
+
+EVariant CBijzSitPercRegel::ForfaitMet(const eigenwoning::Schijven& schijven) {
+    if (!Valid()) return kit::LeegBedrag();
+    const eigenwoning::Periode periode{Van(), Tot(), Woz(), eigendom(0)->Waarde(), {}};
+    return eigenwoning::Forfait(periode, true, schijven, kit::Jaar(),
+                                Int(CGOM::fiscaleDagenInAangifteJaar));
+}
+
+EVariant CBijzSitPercRegel::Forfait(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!theValuta) return kit::LeegBedrag();
+        return ForfaitMet(eigenwoning::SchijvenUit(*theValuta));
+    });
+}
+
+EVariant CBijzSitTijdelijkeOverplaatsingPercRegel::Forfait(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!theValuta) return kit::LeegBedrag();
+        return ForfaitMet(eigenwoning::SchijvenTijdelijkeOverplaatsing(*theValuta));
+    });
+}
+
+void ZQCBijzSitRegel::evtAfterSetValue(MemberFn member) {
+    CBijzSitRegel::evtAfterSetValue(member);
+    eigenwoning::BevestigGewijzigdeWoz(*this, member, kMeldingBijzSitWozGewijzigd);
+}
+void ZQCBijzSitPercRegel::evtAfterSetValue(MemberFn member) {
+    CBijzSitPercRegel::evtAfterSetValue(member);
+    eigenwoning::BevestigGewijzigdeWoz(*this, member, kMeldingBijzSitWozGewijzigd);
+}
+void ZQCBijzSitTijdelijkeOverplaatsingPercRegel::evtAfterSetValue(MemberFn member) {
+    CBijzSitTijdelijkeOverplaatsingPercRegel::evtAfterSetValue(member);
+    eigenwoning::BevestigGewijzigdeWoz(*this, member, kMeldingBijzSitWozGewijzigd);
+}
+
+EVariant ZQCBijzSitRegel::BERWOZObjectnum() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, false);
+}
+EVariant ZQCBijzSitRegel::BERWOZObjectNumAanhorigheid() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, true);
+}
+EVariant ZQCBijzSitPercRegel::BERWOZObjectnum() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, false);
+}
+EVariant ZQCBijzSitPercRegel::BERWOZObjectNumAanhorigheid() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, true);
+}
+EVariant ZQCBijzSitTijdelijkeOverplaatsingPercRegel::BERWOZObjectnum() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, false);
+}
+EVariant ZQCBijzSitTijdelijkeOverplaatsingPercRegel::BERWOZObjectNumAanhorigheid() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, true);
 }
 
 void CBijzSitPercRegel::Create() {
@@ -75,7 +145,12 @@ void ZQCBijzSitTijdelijkeOverplaatsingBlok::Create() {
 }
 
 EVariant CBijzSitTijdelijkeOverplaatsingBlok::ERRCheckOverlap(const EVariant&, bool, bool) {
-    return EVariant(false);
+    if (!Valid()) return EVariant(false);
+    CBijzSitRegel* a = regels(0);
+    CBijzSitRegel* b = regels(1);
+    // A comparison with an empty day is false, so a missing day never overlaps.
+    return EVariant(!a->Woz().IsNil() && !b->Woz().IsNil() && b->Tot() >= a->Van() &&
+                    a->Tot() >= b->Van());
 }
 
 // ---- The section ----
@@ -155,5 +230,14 @@ EVariant CBijzSit::ACTbDone(const EVariant&, bool, bool) {
 }
 
 EVariant CBijzSit::Totaal(const EVariant&, bool, bool) {
-    return kit::LeegBedrag();
+    return Memo([&] {
+        EVariant totaal = kit::LeegBedrag();
+        if (!Valid()) return totaal;
+        for (int b = 0; b < kAantalBlokken; ++b) {
+            CBijzSitBlok* blok = Blok(b);
+            totaal += blok->regels(0)->Forfait();
+            totaal += blok->regels(1)->Forfait();
+        }
+        return totaal;
+    });
 }

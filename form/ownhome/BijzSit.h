@@ -2,17 +2,23 @@
 
 // The special situations of the home (children "bijzSitVraag" and "bijzSit" of the home): five
 // situations in which a home that is not the main residence still counts as own home, each with
-// up to two periods. This part holds their data; the notional rental values of the periods and
-// the question's own conditions come with the next part of the own home (until then the
-// question does not apply and the total is empty).
+// up to two periods and their notional rental values: 0 for a former home for sale or a future
+// home standing empty, the main-residence brackets times the share for a former home lived in by
+// the former partner or left for a care home, and one flat rate times the share for a home not
+// lived in during a temporary transfer.
 
+#include "form/ownhome/WoningRekenen.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/SimpleValues.h"
 #include "runtime/blocks/Vraag.h"
 
 class CEigenWoning;
 
-// Are there special situations? Not asked yet.
+// The message asked after a pre-filled WOZ value of a special situation was changed.
+inline constexpr int kMeldingBijzSitWozGewijzigd = 5476;
+
+// Are there special situations? Asked once the ownership question is answered, when the home
+// was sold or bought in the year or the civil status asks for it (memoised).
 class CBijzSitVraag : public CVraag {
 public:
     void Create() override {}
@@ -32,7 +38,8 @@ public:
     GOM_SAVED(dmVan, Van, AD_DAGMND);
     GOM_SAVED(dmTot, Tot, AD_DAGMND);
     GOM_SAVED(wWoz, Woz, AD_WAARDE);
-    // The period's notional rental value (with the next part of the own home; empty now).
+    // The period's notional rental value: 0 for a complete row of these situations, empty while
+    // WOZ, begin or end is missing (memoised).
     GOM_VRULE(Forfait);
     GOM_END_MEMBERS();
 
@@ -50,8 +57,18 @@ public:
     void Create() override;
     bool IsVol() override;
     bool IsLeeg() override;
+    // The main-residence brackets for the period times the share (always; an empty share gives
+    // empty), rounded down.
+    GOM_OVERRIDE(Forfait);
+
+protected:
+    EVariant ForfaitMet(const eigenwoning::Schijven& schijven);
 };
-class CBijzSitTijdelijkeOverplaatsingPercRegel : public CBijzSitPercRegel {};
+class CBijzSitTijdelijkeOverplaatsingPercRegel : public CBijzSitPercRegel {
+public:
+    // As the percentage rows, with the flat rate of a temporary transfer.
+    GOM_OVERRIDE(Forfait);
+};
 
 class ZQCBijzSitRegel : public CBijzSitRegel {
 public:
@@ -61,6 +78,11 @@ public:
     GOM_SAVED(sWozObjectNrAanhorigheid, WozObjectNrAanhorigheid, TextKind(12));
     GOM_SAVED(sAdresOvix, AdresOvix, TextKind(15));
     GOM_END_MEMBERS();
+
+    // A changed pre-filled WOZ value asks whether it is meant (message 5476).
+    void evtAfterSetValue(MemberFn member) override;
+    EVariant BERWOZObjectnum();
+    EVariant BERWOZObjectNumAanhorigheid();
 };
 class ZQCBijzSitPercRegel : public CBijzSitPercRegel {
 public:
@@ -70,6 +92,11 @@ public:
     GOM_SAVED(sWozObjectNrAanhorigheid, WozObjectNrAanhorigheid, TextKind(12));
     GOM_SAVED(sAdresOvix, AdresOvix, TextKind(15));
     GOM_END_MEMBERS();
+
+    // A changed pre-filled WOZ value asks whether it is meant (message 5476).
+    void evtAfterSetValue(MemberFn member) override;
+    EVariant BERWOZObjectnum();
+    EVariant BERWOZObjectNumAanhorigheid();
 };
 class ZQCBijzSitTijdelijkeOverplaatsingPercRegel : public CBijzSitTijdelijkeOverplaatsingPercRegel {
 public:
@@ -80,6 +107,11 @@ public:
     GOM_SAVED(sWozObjectNrAanhorigheid, WozObjectNrAanhorigheid, TextKind(12));
     GOM_SAVED(sAdresOvix, AdresOvix, TextKind(15));
     GOM_END_MEMBERS();
+
+    // A changed pre-filled WOZ value asks whether it is meant (message 5476).
+    void evtAfterSetValue(MemberFn member) override;
+    EVariant BERWOZObjectnum();
+    EVariant BERWOZObjectNumAanhorigheid();
 };
 
 // A situation: ticked or not, and two periods.
@@ -102,7 +134,7 @@ public:
 class CBijzSitTijdelijkeOverplaatsingBlok : public CBijzSitPercBlok {
 public:
     GOM_MEMBERS(CBijzSitTijdelijkeOverplaatsingBlok, CBijzSitPercBlok);
-    // The two periods overlap (with the next part of the own home; false now).
+    // Both rows have a WOZ value and their periods share a day.
     GOM_VRULE(ERRCheckOverlap);
     GOM_END_MEMBERS();
     void Create() override;
@@ -127,7 +159,8 @@ public:
     GOM_SAVED(bOVIXvoorgevuld, OVIXvoorgevuld, AD_BOOLEAN);
     GOM_VRULE(ACTbDone);
     GOM_VRULE(IsLeeg);
-    // The notional rental value of all periods (with the next part of the own home; empty now).
+    // The notional rental value of all periods of the ticked situations; empty when none has
+    // one (memoised).
     GOM_VRULE(Totaal);
     GOM_VRULE(VISTotaal);
     GOM_VRULE(VISSpecificeer);

@@ -76,6 +76,11 @@ bool CEigenWoning::Valid() {
 
 // ---- The household ----
 
+bool CEigenWoning::BijzSitVraagVolgtUitBurgerlijkeStaat() {
+    CBurgerlijkeStaat* bs = BurgerlijkeStaat();
+    return bs && bs->BijzSitVraagGeldig();
+}
+
 bool CEigenWoning::HeleJaarFiscalePartner() {
     CBurgerlijkeStaat* staat = BurgerlijkeStaat();
     return staat && Bool(staat->HeleJaarFiscalePartner());
@@ -411,23 +416,74 @@ EVariant CEigenWoning::kleinsteWoZWaarde() {
 
 // ---- Values of the outgoing message (per entry; with the next part of the own home) ----
 
-EVariant CEigenWoning::AdresEnOmsch(const EVariant&, bool, bool) {
-    return EVariant(AD_STRING);
+Component* CEigenWoning::RegelOpPositie(const EVariant& positie, eigenwoning::Plaats* plaats) {
+    if (!Valid() || positie.IsNil()) return nullptr;
+    const std::optional<eigenwoning::Plaats> p = eigenwoning::PlaatsVanPositie(Int(positie));
+    if (!p) return nullptr;
+    const auto regel = static_cast<unsigned short>(p->regel);
+    EVariant forfait;
+    Component* gevonden = nullptr;
+    if (p->blok < 0) {
+        CWoningHoofdRegel* r = woningHoofd(0)->regels(regel);
+        forfait = r->Forfait();
+        gevonden = r;
+    } else {
+        CBijzSitRegel* r = bijzSit(0)->Blok(p->blok)->regels(regel);
+        forfait = r->Forfait();
+        gevonden = r;
+    }
+    if (forfait.IsNil()) return nullptr;
+    *plaats = *p;
+    return gevonden;
 }
-EVariant CEigenWoning::BijzondereSituatie(const EVariant&, bool, bool) {
-    return EVariant(AD_CHAR);
+
+EVariant CEigenWoning::AdresEnOmsch(const EVariant& positie, bool, bool) {
+    eigenwoning::Plaats p{};
+    Component* r = RegelOpPositie(positie, &p);
+    if (!r) return EVariant(AD_STRING);
+    const EVariant adres = p.blok < 0 ? static_cast<CWoningHoofdRegel*>(r)->Adres()
+                                      : static_cast<CBijzSitRegel*>(r)->Adres();
+    if (adres.IsNil()) return EVariant(AD_STRING);
+    return EVariant(std::string(adres.Get()).substr(0, 60).c_str());
 }
-EVariant CEigenWoning::Van(const EVariant&, bool, bool) {
-    return EVariant(AD_DAGMND);
+EVariant CEigenWoning::BijzondereSituatie(const EVariant& positie, bool, bool) {
+    eigenwoning::Plaats p{};
+    if (!RegelOpPositie(positie, &p) || p.blok < 0) return EVariant(AD_CHAR);
+    return EVariant(p.code);
 }
-EVariant CEigenWoning::Tot(const EVariant&, bool, bool) {
-    return EVariant(AD_DAGMND);
+EVariant CEigenWoning::Van(const EVariant& positie, bool, bool) {
+    eigenwoning::Plaats p{};
+    Component* r = RegelOpPositie(positie, &p);
+    if (!r) return EVariant(AD_DAGMND);
+    return p.blok < 0 ? static_cast<CWoningHoofdRegel*>(r)->Van()
+                      : static_cast<CBijzSitRegel*>(r)->Van();
 }
-EVariant CEigenWoning::Woz(const EVariant&, bool, bool) {
-    return kit::LeegBedrag();
+EVariant CEigenWoning::Tot(const EVariant& positie, bool, bool) {
+    eigenwoning::Plaats p{};
+    Component* r = RegelOpPositie(positie, &p);
+    if (!r) return EVariant(AD_DAGMND);
+    return p.blok < 0 ? static_cast<CWoningHoofdRegel*>(r)->Tot()
+                      : static_cast<CBijzSitRegel*>(r)->Tot();
 }
-EVariant CEigenWoning::PcEigendom(const EVariant&, bool, bool) {
-    return EVariant(WS_GETAL);
+EVariant CEigenWoning::Woz(const EVariant& positie, bool, bool) {
+    eigenwoning::Plaats p{};
+    Component* r = RegelOpPositie(positie, &p);
+    if (!r) return kit::LeegBedrag();
+    return p.blok < 0 ? static_cast<CWoningHoofdRegel*>(r)->Woz()
+                      : static_cast<CBijzSitRegel*>(r)->Woz();
+}
+EVariant CEigenWoning::PcEigendom(const EVariant& positie, bool, bool) {
+    eigenwoning::Plaats p{};
+    Component* r = RegelOpPositie(positie, &p);
+    if (!r) return EVariant(WS_GETAL);
+    if (p.blok < 0) {
+        if (VolEigendomIs('J')) return EVariant(100);
+        if (VolEigendomIs('N'))
+            return static_cast<CWoningHoofdRegel*>(r)->percentageEigendom(0)->Eigendom();
+        return EVariant(WS_GETAL);
+    }
+    if (!p.eigenPercentage) return EVariant(WS_GETAL);
+    return static_cast<CBijzSitPercRegel*>(r)->eigendom(0)->Waarde();
 }
 
 // ---- Income-tax layer ----
@@ -499,10 +555,24 @@ EVariant ZQCEigenWoning::WRNDepotrenteOvix(const EVariant&, bool, bool) {
     return EVariant(true);
 }
 
-EVariant ZQCEigenWoning::BERWOZObjectnum(const EVariant&, bool, bool) {
-    return EVariant(AD_STRING);
+EVariant ZQCEigenWoning::WozObjectNummerOp(const EVariant& positie, bool aanhorigheid) {
+    eigenwoning::Plaats p{};
+    Component* r = RegelOpPositie(positie, &p);
+    if (!r) return EVariant(AD_STRING);
+    // The rows are the income-tax classes this layer made; the blocks fix which.
+    auto nummer = [aanhorigheid](auto* regel) {
+        return aanhorigheid ? regel->BERWOZObjectNumAanhorigheid() : regel->BERWOZObjectnum();
+    };
+    if (p.blok < 0) return nummer(static_cast<ZQCWoningHoofdRegel*>(r));
+    if (p.blok < 2) return nummer(static_cast<ZQCBijzSitRegel*>(r));
+    if (p.blok < 4) return nummer(static_cast<ZQCBijzSitPercRegel*>(r));
+    return nummer(static_cast<ZQCBijzSitTijdelijkeOverplaatsingPercRegel*>(r));
 }
 
-EVariant ZQCEigenWoning::BERWOZObjectNumAanhorigheid(const EVariant&, bool, bool) {
-    return EVariant(AD_STRING);
+EVariant ZQCEigenWoning::BERWOZObjectnum(const EVariant& positie, bool, bool) {
+    return WozObjectNummerOp(positie, false);
+}
+
+EVariant ZQCEigenWoning::BERWOZObjectNumAanhorigheid(const EVariant& positie, bool, bool) {
+    return WozObjectNummerOp(positie, true);
 }

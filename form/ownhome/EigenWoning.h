@@ -62,7 +62,9 @@ public:
     GOM_VRULE(ERROverlapHoofdEnBijzSit);
     GOM_VRULE(ERREigendomHoofdverblijfEnBijzScheiding);
     GOM_RULE(ERRBijzondereSituaties);
-    // The values of the outgoing message per entry (with the next part of the own home).
+    // The values of the outgoing message per entry: the value argument is the entry's position
+    // (0..3 the main residences, 4..13 two per special situation); empty for a position outside
+    // them or a row without a rental value.
     GOM_RULE(AdresEnOmsch);
     GOM_RULE(BijzondereSituatie);
     GOM_RULE(Van);
@@ -97,10 +99,15 @@ public:
     // year, who is the spouse, and the period at the same address (empty without a partner).
     bool HeleJaarFiscalePartner();
     bool FipaIsEchtgenoot();
+    // The civil status asks whether there are special situations (a move or a separation).
+    bool BijzSitVraagVolgtUitBurgerlijkeStaat();
     EVariant PeriodeGBAFipaVan();
     EVariant PeriodeGBAFipaTot();
 
 protected:
+    // The row of the entry at that position when it has a rental value (and its place), else
+    // null.
+    Component* RegelOpPositie(const EVariant& positie, eigenwoning::Plaats* plaats);
     // The stored ownership answer is 'J' / 'N' (read while the home applies).
     bool VolEigendomIs(char antwoord);
     // The question on special situations is answered 'J' / 'N'.
@@ -115,10 +122,13 @@ public:
     GOM_OVERRIDE(WRNDepotrenteOvix);
     GOM_OVERRIDE(ERRSchermNietCompleet);
     EVariant kleinsteWoZWaarde() override;
-    // The WOZ object numbers of the outgoing message per entry (with the next part of the own
-    // home).
-    EVariant BERWOZObjectnum(const EVariant& value, bool raw, bool notify);
-    EVariant BERWOZObjectNumAanhorigheid(const EVariant& value, bool raw, bool notify);
+    // The WOZ object numbers of the outgoing message per entry position (empty once the row's
+    // address differs from the pre-filled one).
+    EVariant BERWOZObjectnum(const EVariant& positie, bool raw, bool notify);
+    EVariant BERWOZObjectNumAanhorigheid(const EVariant& positie, bool raw, bool notify);
+
+private:
+    EVariant WozObjectNummerOp(const EVariant& positie, bool aanhorigheid);
 
     // Where the construction-deposit rules look: each return's pre-filled bank accounts and the
     // debts wizard with its itemised debts.

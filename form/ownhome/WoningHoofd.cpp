@@ -3,6 +3,7 @@
 #include <array>
 
 #include "form/ownhome/EigenWoningen.h"
+#include "form/ownhome/WozBevestiging.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
@@ -28,14 +29,13 @@ std::string Tekst(const EVariant& v) {
     return v.IsNil() ? std::string() : v.Get();
 }
 
-// An amount as the screens show it.
-std::string Bedragtekst(const EVariant& bedrag) {
+}  // namespace
+
+std::string eigenwoning::Bedragtekst(const EVariant& bedrag) {
     CGOM* root = CGOM::getGOM();
     if (root && !root->txt.IsNotCreated()) return Tekst(root->txt(0)->FormatBedrag(bedrag));
     return Tekst(bedrag);
 }
-
-}  // namespace
 
 // ---- Ownership percentage ----
 
@@ -95,25 +95,15 @@ bool CWoningHoofdRegel::IsLeeg() {
 
 void ZQCWoningHoofdRegel::evtAfterSetValue(MemberFn member) {
     CWoningHoofdRegel::evtAfterSetValue(member);
-    // A reply to the question leads back here through the screen; ask once at a time.
-    static bool bezig = false;
-    if (bezig || !Valid() || !Woz_CMP(member) || !Bool(Vooringevuld())) return;
-    const EVariant vorige = CTransaction::GetLastValue(Item(), MethodID("wWoz"));
-    const EVariant nieuw = Woz();
-    if (vorige.IsNone() || vorige == nieuw) return;
-    bezig = true;
-    const std::string nieuwTekst = nieuw.IsNil() ? std::string() : " van " + Bedragtekst(nieuw);
-    const std::array<std::string, 2> teksten = {nieuwTekst, Bedragtekst(vorige)};
-    ModelHost& host = ModelHost::get();
-    const std::string tekst =
-        eigenwoning::VulIn(host.GetMelding(kMeldingWozGewijzigd, nullptr), teksten, 1023);
-    const int antwoord =
-        host.ShowMessage(msg::kWaarschuwing, tekst.c_str(), msg::kStijlJaNee, nullptr);
-    if (antwoord == msg::kAntwoordJa)
-        Vooringevuld(EVariant(false), true, false);
-    else
-        Woz(vorige, true, true);
-    bezig = false;
+    eigenwoning::BevestigGewijzigdeWoz(*this, member, kMeldingWozGewijzigd);
+}
+
+EVariant ZQCWoningHoofdRegel::BERWOZObjectnum() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, false);
+}
+
+EVariant ZQCWoningHoofdRegel::BERWOZObjectNumAanhorigheid() {
+    return eigenwoning::WozObjectNummerVoorBericht(*this, true);
 }
 
 // ---- The block ----

@@ -67,6 +67,9 @@ public:
     // A typed WOZ value of a pre-filled row that differs from the value before this screen asks
     // whether it is meant: yes keeps it and drops the pre-filled mark, no puts it back.
     void evtAfterSetValue(MemberFn member) override;
+    // The WOZ object numbers for the outgoing message (empty once the address was changed).
+    EVariant BERWOZObjectnum();
+    EVariant BERWOZObjectNumAanhorigheid();
 };
 
 class CWoningHoofdBlok : public CBlok {

@@ -19,6 +19,17 @@ Schijven SchijvenUit(const ValutaClass& valuta) {
     return s;
 }
 
+Schijven SchijvenTijdelijkeOverplaatsing(const ValutaClass& valuta) {
+    Schijven s{};
+    for (int i = 0; i < 4; ++i) {
+        s.grens[i] = 0.0;
+        s.tarief[i] = valuta.TemporaryTransferRate();
+    }
+    s.limiet = valuta.RentalValueLimit();
+    s.topTarief = valuta.TemporaryTransferTopRate();
+    return s;
+}
+
 double JaarHuurwaarde(double woz, const Schijven& s) {
     if (woz > s.limiet) return s.tarief[0] * s.limiet + (woz - s.limiet) * s.topTarief;
     for (int i = 0; i < 4; ++i) {
@@ -56,6 +67,34 @@ EVariant Forfait(const Periode& p, bool percentageGeldt, const Schijven& schijve
         r = r * (EVariant(Double(p.pc)) / EVariant(100));
     }
     return kit::NaarBeneden(r);
+}
+
+EVariant ForfaitMinRenteEnKosten(const EVariant& hoofd, const EVariant& bijzSit,
+                                 const EVariant& renteEnKosten, const EVariant& erfpacht) {
+    EVariant r = kit::LeegBedrag();
+    r += hoofd;
+    r += bijzSit;
+    r -= renteEnKosten;
+    r -= erfpacht;
+    return r;
+}
+
+EVariant AftrekGeringeSchuld(const EVariant& forfaitMinRente, const EVariant& andereJaren,
+                             const EVariant& inAnderJaar, const EVariant& renteVoordeel) {
+    EVariant t = kit::LeegBedrag();
+    t += forfaitMinRente;
+    t += andereJaren;
+    t -= inAnderJaar;
+    t -= renteVoordeel;
+    return kit::NietNegatief(t);
+}
+
+std::optional<Plaats> PlaatsVanPositie(int n) {
+    if (n < 0 || n >= kAantalPosities) return std::nullopt;
+    if (n < 4) return Plaats{-1, n, ' ', false};
+    static constexpr char kCodes[5] = {'V', 'A', 'E', 'O', 'U'};
+    const int blok = (n - 4) / 2;
+    return Plaats{blok, (n - 4) % 2, kCodes[blok], blok >= 2};
 }
 
 bool Overlappen(const EVariant& van1, const EVariant& tot1, const EVariant& van2,

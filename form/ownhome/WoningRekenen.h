@@ -28,6 +28,10 @@ struct Schijven {
 // The brackets of the tax year's parameter table.
 Schijven SchijvenUit(const ValutaClass& valuta);
 
+// The rates of a home not lived in during a temporary transfer elsewhere: one flat rate up to
+// the limit (every bound 0) and its own rate on the excess.
+Schijven SchijvenTijdelijkeOverplaatsing(const ValutaClass& valuta);
+
 // The yearly notional rental value of a WOZ value W by the bracket rule (not rounded): above
 // the limit the limit at the top rate of the brackets plus the excess at the top rate; else the
 // rate of the first bound that W exceeds (strictly), 0 at or below the lowest.
@@ -92,6 +96,29 @@ std::optional<Post> PostOp(std::span<const Post> schulden, std::span<const Post>
 // 0 counts as 0).
 bool OverwaardeTeHoog(bool woningOp3112, const EVariant& verkoopprijs, const EVariant& a,
                       const EVariant& overwaarde, const EVariant& schuld, long marge);
+
+// The deduction for little own-home debt before its corrections: the rental values of the main
+// residences and the special situations less interest and costs and ground rent (may be
+// negative; empty amounts count as absent).
+EVariant ForfaitMinRenteEnKosten(const EVariant& hoofd, const EVariant& bijzSit,
+                                 const EVariant& renteEnKosten, const EVariant& erfpacht);
+// The deduction: that amount plus interest paid for other years, less interest of this year
+// paid in another year and the advantage of a rate below the market rate; never below 0.
+EVariant AftrekGeringeSchuld(const EVariant& forfaitMinRente, const EVariant& andereJaren,
+                             const EVariant& inAnderJaar, const EVariant& renteVoordeel);
+
+// Where an entry of the outgoing message stands: block -1 the main residences, 0..4 the special
+// situations in their order; the row in that block; the situation's letter (' ' for a main
+// residence); whether the entry carries an ownership percentage of its own (situations 3..5).
+struct Plaats {
+    int blok;
+    int regel;
+    char code;
+    bool eigenPercentage;
+};
+inline constexpr int kAantalPosities = 14;
+// The place of entry n; none outside 0..13.
+std::optional<Plaats> PlaatsVanPositie(int n);
 
 // A message text with its "%s" places filled in order by the texts given (a place without a text
 // left empty), never read as a format: a "%" elsewhere stays as it is. The result is cut to

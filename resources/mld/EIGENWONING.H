@@ -7,6 +7,10 @@
 // (leeg als de waarde is gewist), dan de vooraf ingevulde waarde.
 #define MSG_WOZ_VOORINGEVULD_GEWIJZIGD 5475 //"U hebt de vooraf ingevulde WOZ-waarde gewijzigd. Wilt u de nieuwe WOZ-waarde%s gebruiken?\n\nKiest u Nee, dan blijft de vooraf ingevulde WOZ-waarde van %s staan."
 
+// Dezelfde vraag bij een bijzondere situatie: eerst " van " met de nieuwe waarde (leeg als de
+// waarde is gewist), dan de vooraf ingevulde waarde.
+#define MSG_BIJZSIT_WOZ_VOORINGEVULD_GEWIJZIGD 5476 //"U hebt de vooraf ingevulde WOZ-waarde van deze woning gewijzigd. Wilt u de nieuwe WOZ-waarde%s gebruiken?\n\nKiest u Nee, dan blijft de vooraf ingevulde WOZ-waarde van %s staan."
+
 // Ingetypt deel in eigendom dat niet wordt opgeslagen
 #define MSG_EIGENDOM_PERCENTAGE 5478 //"U kunt minimaal 1% en maximaal 100% invullen. Vul in welk deel van de woning u in eigendom had. Kies Help voor meer uitleg."
 

@@ -146,6 +146,15 @@ TEST_F(ApplTest, CreateGOMMakesTheRootAndTheCache) {
     EXPECT_EQ(CGOM::getGOM(), root);
 }
 
+TEST_F(ApplTest, ModelCodeRedrawsTheOpenScreenThroughTheApplication) {
+    // Model code reaches the application only through its host; a redraw it asks for must reach
+    // the current screen (rows that stopped applying disappear).
+    ASSERT_EQ(&ZQCModelHost::get(), static_cast<ZQCModelHost*>(&appl));
+    const int before = screens.refreshes;
+    ZQCModelHost::get().HostRefreshCurrentScreen();
+    EXPECT_EQ(screens.refreshes, before + 1);
+}
+
 TEST(ZQCApplAlone, WithoutARootMakerNoRootIsMade) {
     TestPlatformFactory factory;
     ZQCAppl appl;

@@ -1,7 +1,10 @@
-// The own home filled in on the installed program with the keyboard alone: a single employee
-// ticks the own home, answers the borrowing questions, types one period with its WOZ value,
-// opens the popup for the mortgage and confirms it; the printed computation takes the result,
-// and after quitting and a new start the saved return holds every value.
+// The own home filled in on the installed program with the keyboard: a single employee ticks the
+// own home, answers the borrowing questions, types one period with its WOZ value, opens the
+// popup for the mortgage and confirms it; the printed computation takes the result, and after
+// quitting and a new start the saved return holds every value. A joint couple (personal data and
+// wages saved beforehand) sold their former home, which stood empty for sale for half a year,
+// and has a nearly paid-off home: the special situation, the low-debt deduction and the division
+// of the result between them reach both persons' printed computations.
 
 #include <string>
 
@@ -56,6 +59,7 @@ protected:
         AnswerNo();   // bought
         AnswerNo();   // debt increased
         AnswerYes();  // the only owner
+        Tab();        // no special situations to fill in
         for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
             TypeTab(text);
         Tab(5);  // the empty second period and "Periode toevoegen"
@@ -106,6 +110,99 @@ TEST_F(OwnHomeWalk, ASingleEmployeeFillsTheOwnHomeAndItsMortgage) {
               "NL91ABNA0417164300");
     EXPECT_TRUE(Bool(Value(w + "bDone")));
     EXPECT_EQ(Double(Value(w + "Totaal()")), -6200.0);
+}
+
+TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
+    // Spouses filing jointly, both with a wage (32,000 and 28,000) and the own home ticked.
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
+    EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+
+    AnswerYes();         // a home sold
+    AnswerNo();          // none bought
+    AnswerNo();          // the debt not increased
+    TypeTab("300000");   // sale price
+    TypeTab("100000");   // its debt
+    AnswerYes();         // the two of them the only owners
+    AnswerYes();         // a special situation
+    Press(Key::kSpace);  // "Bijzondere situaties invullen"
+    const auto bijz = AwaitPopup(10s);
+    ASSERT_NE(bijz.first, 0u);
+    EXPECT_EQ(bijz.second, "Bijzondere situaties");
+    Press(Key::kSpace);  // the former home stood empty and was for sale
+    Tab();
+    for (const char* text : {"1111AA 1", "0101", "3006"})
+        TypeTab(text);
+    Type("250000");
+    Press(Key::kReturn);
+    EXPECT_TRUE(AwaitGone(bijz.first));
+    Tab();
+    for (const char* text : {"2222BB 2", "0107", "3112", "400000"})
+        TypeTab(text);
+    Tab(5);              // the empty second period and "Periode toevoegen"
+    Tab();               // no rental income
+    TypeTab("1000");     // income from a capital insurance
+    AnswerNo();          // no exempt capital insurance
+    Tab();               // no ground rent
+    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
+    const auto rente = AwaitPopup(10s);
+    ASSERT_NE(rente.first, 0u);
+    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "10000"})
+        TypeTab(text);
+    Type("500");
+    Press(Key::kReturn);
+    EXPECT_TRUE(AwaitGone(rente.first));
+    Tab();
+    AnswerNo();       // no interest of other years paid
+    AnswerNo();       // none of this year's interest paid in another year
+    AnswerNo(false);  // no rate below the market rate
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner"));
+    // Rental value 2,400 x 184 / 366 = 1,206 (the former home: 0), capital insurance 1,000,
+    // interest 500: 1,706 taxable; the deduction for little debt is 1,206 - 500 = 706. The
+    // declarant takes 1,000 and so 706 x 1,000 / 1,706 = 414 of the deduction, the partner 706
+    // and 292.
+    TypeTab("1000");
+    Type("706");
+    Press(Key::kReturn);
+    ASSERT_TRUE(
+        xdrive::WaitUntil([&] { return Title().find("Verdeling") == std::string::npos; }, 10s))
+        << Title();
+
+    const auto aangever = PrintToFile(1, "berekening-aangever");
+    ASSERT_TRUE(aangever) << "no printout";
+    EXPECT_EQ(WoningBedrag(*aangever, "Belastbaar inkomen uit werk en woning"), "32.586")
+        << *aangever;
+    const auto partner = PrintToFile(3, "berekening-partner");
+    ASSERT_TRUE(partner) << "no printout";
+    EXPECT_EQ(WoningBedrag(*partner, "Belastbaar inkomen uit werk en woning"), "28.414")
+        << *partner;
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string w = "aangever.box1.eigenwoningen.";
+    EXPECT_EQ(Text(w + "bijleen.cEigenWoningVerkocht"), "J");
+    EXPECT_EQ(Text(w + "eigenwoning.bijzSitVraag.cAntwoord"), "J");
+    const std::string teKoop = w + "eigenwoning.bijzSit.vroegerHoofdLeegEnTeKoop.";
+    EXPECT_TRUE(Bool(Value(teKoop + "bGeselecteerd")));
+    EXPECT_EQ(Text(teKoop + "regels(0).sAdres"), "1111AA 1");
+    EXPECT_EQ(Double(Value(teKoop + "regels(0).Forfait()")), 0.0);
+    EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 1206.0);
+    EXPECT_EQ(Double(Value(w + "Totaal()")), 1706.0);
+    EXPECT_EQ(Double(Value(w + "aftrekGeringeEWS.Totaal()")), 706.0);
+    EXPECT_EQ(Double(Value("aangever.verdeling.eigenwoning.wBedrag")), 1000.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.eigenwoning.wBedrag")), 706.0);
 }
 
 }  // namespace

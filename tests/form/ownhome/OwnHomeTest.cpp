@@ -80,6 +80,7 @@ TEST_F(OwnHomeTest, TheResultKeepsEmptyApartFromZeroAndGivesItsSign) {
         long woz;                                 // whole year, wholly owned; 0: no row
         long verhuur, kapitaal, rente, erfpacht;  // -1: empty
         const char* totaal;
+        const char* box1;  // less the deduction for little own-home debt
         const char* belastbaar;
         const char* aftrekbaar;
         const char* tekst;
@@ -87,11 +88,15 @@ TEST_F(OwnHomeTest, TheResultKeepsEmptyApartFromZeroAndGivesItsSign) {
         const char* aftrekposten;
     };
     const Geval gevallen[] = {
-        {400000, 1000, -1, 9000, 300, "-5900", "<leeg>", "5900", "aftrekbaar", "3400", "9300"},
-        {0, -1, -1, 5000, -1, "<leeg>", "<leeg>", "<leeg>", "belastbaar", "<leeg>", "5000"},
-        {12500, -1, -1, -1, -1, "0", "0", "0", "belastbaar", "0", "<leeg>"},
-        {250000, -1, -2000, -1, -1, "-500", "<leeg>", "500", "aftrekbaar", "0", "<leeg>"},
-        {200000, -1, -1, 1000, -1, "200", "200", "<leeg>", "belastbaar", "1200", "1000"},
+        {400000, 1000, -1, 9000, 300, "-5900", "-5900", "<leeg>", "5900", "aftrekbaar", "3400",
+         "9300"},
+        {0, -1, -1, 5000, -1, "<leeg>", "<leeg>", "<leeg>", "<leeg>", "belastbaar", "<leeg>",
+         "5000"},
+        {12500, -1, -1, -1, -1, "0", "0", "0", "0", "belastbaar", "0", "<leeg>"},
+        // No debt: the rental value of 1500 comes off again.
+        {250000, -1, -2000, -1, -1, "-500", "-2000", "<leeg>", "500", "aftrekbaar", "0", "<leeg>"},
+        // Rental value 1200 above the interest: the 200 left comes off.
+        {200000, -1, -1, 1000, -1, "200", "0", "200", "<leeg>", "belastbaar", "1200", "1000"},
     };
     for (const Geval& g : gevallen) {
         NewModel();
@@ -115,7 +120,7 @@ TEST_F(OwnHomeTest, TheResultKeepsEmptyApartFromZeroAndGivesItsSign) {
         EXPECT_EQ(Bool(W()->VISPrintWoning()), std::string(g.totaal) != "<leeg>");
         EXPECT_EQ(T(L()->TotaalDisplay()), negatief ? std::string(g.totaal + 1) : g.totaal);
         // Box 1, the division and the credits read the result where they look for it.
-        EXPECT_EQ(T(BA()->TotaalWV()), g.totaal);
+        EXPECT_EQ(T(BA()->TotaalWV()), g.box1);
         EXPECT_EQ(T(modelpad::LeesVanafRoot(verdeling::pad::kEigenWoningTotaal)), g.totaal);
         EXPECT_EQ(T(modelpad::LeesVanafRoot(verdeling::pad::kEigenWoningResultaat)), g.totaal);
         EXPECT_EQ(T(modelpad::LeesOp(P(), korting::pad::kEigenWoningen, "Totaal")), g.totaal);

@@ -46,6 +46,24 @@ TEST_F(OwnHomeTest, EveryOwnHomePathOfTheUntickTablesNamesAMember) {
     EXPECT_GT(gevonden, 0);
 }
 
+TEST_F(OwnHomeTest, TheWozQuestionsHaveTheirTwoTextPlacesAndNothingElseToFill) {
+    const std::string meldingen = Entry("zq2012.mld", "eigenwoning.h");
+    ASSERT_FALSE(meldingen.empty());
+    for (const char* nummer : {" 5475 //", " 5476 //"}) {
+        const std::size_t begin = meldingen.find(nummer);
+        ASSERT_NE(begin, std::string::npos) << nummer;
+        const std::string regel = meldingen.substr(begin, meldingen.find('\n', begin) - begin);
+        // Two places, filled in order as plain text: a "%" of any other kind would stay as it is.
+        std::size_t plaatsen = 0;
+        for (std::size_t at = regel.find('%'); at != std::string::npos;
+             at = regel.find('%', at + 1)) {
+            EXPECT_EQ(regel.compare(at, 2, "%s"), 0) << regel;
+            ++plaatsen;
+        }
+        EXPECT_EQ(plaatsen, 2u) << regel;
+    }
+}
+
 TEST_F(OwnHomeTest, TheTemplateAsksTheItemsOfInterestAndCostsUpToTheCombinedLastOne) {
     const std::string sjabloon = Entry("zq2012.efr", "ediframe.txt");
     ASSERT_FALSE(sjabloon.empty());
@@ -58,6 +76,18 @@ TEST_F(OwnHomeTest, TheTemplateAsksTheItemsOfInterestAndCostsUpToTheCombinedLast
     const std::string kop = sjabloon.substr(blok, sjabloon.find('>', blok) - blok);
     EXPECT_NE(kop.find("maxOccurs=\"41\""), std::string::npos) << kop;
     EXPECT_NE(sjabloon.find("eigenwoningen.EDITotaalForfait()"), std::string::npos);
+    // The homes: positions 0..13, each with the eight values of the household's entry.
+    const std::size_t woning = sjabloon.find("<ib:Woning ");
+    ASSERT_NE(woning, std::string::npos);
+    const std::string woningKop = sjabloon.substr(woning, sjabloon.find('>', woning) - woning);
+    EXPECT_NE(woningKop.find("maxOccurs=\"14\""), std::string::npos) << woningKop;
+    const std::string woningen = sjabloon.substr(woning, sjabloon.find("</ib:Woning>") - woning);
+    for (const char* regel :
+         {"EDIAdresEnOmsch(#)", "BERBijzondereSituatie(#)", "EDIvan(#)", "EDItot(#)", "EDIwoz(#)",
+          "EDIpcEigendom(#)", "BERWOZObjectnummer(#)", "BERWOZObjectNrAanhorigheid(#)"})
+        EXPECT_NE(woningen.find(std::string("aangifte.box1.eigenwoningen.") + regel),
+                  std::string::npos)
+            << regel;
 }
 
 TEST_F(OwnHomeTest, TheScreenRecordsTheResultOnEntryBeforeItComparesIt) {

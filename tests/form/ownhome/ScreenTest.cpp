@@ -1,7 +1,8 @@
-// The installed own-home screen and its popup over the real application and return model,
+// The installed own-home screen and its popups over the real application and return model,
 // typed into as a user does: a single employee fills the borrowing questions, one period with
 // its WOZ value and a mortgage in the popup; the result reaches box 1 and the computation; a
-// share outside 1..100 is refused on the screen.
+// share outside 1..100 is refused on the screen; a sold former home for sale is a special
+// situation of 0 and a home without debt gets the low-debt deduction, both in the printout.
 
 #include "tests/support/WalkFixture.h"
 
@@ -13,8 +14,9 @@ protected:
     const std::string rij = w + "eigenwoning.woningHoofd.regels(0).";
 
     // A single employee (wage 40,000) with an own home: the own-home screen is open, its
-    // borrowing questions answered no and the home wholly owned or not.
-    void ToTheHomeScreen(char volEigendom) {
+    // borrowing questions answered no (or a home sold, without debt) and the home wholly owned
+    // or not.
+    void ToTheHomeScreen(char volEigendom, bool verkocht = false) {
         ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
         EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
         EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
@@ -23,6 +25,16 @@ protected:
         FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "WONING");
+        if (verkocht) {
+            EXPECT_TRUE(Choose(w + "bijleen.cEigenWoningVerkocht", 'J'));
+            EXPECT_TRUE(Answer(w + "bijleen.eigenWoningGekochtVraag", 'N'));
+            EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
+            const std::string spec = w + "bijleen.eigenWoningVerkochtSpec.";
+            EXPECT_TRUE(Type(spec + "wWoningVerkoopPrijs", "300000"));
+            EXPECT_TRUE(Type(spec + "wWoningSchuld", "0"));
+            EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", volEigendom));
+            return;
+        }
         EXPECT_TRUE(Choose(w + "bijleen.cEigenWoningVerkocht", 'N'));
         EXPECT_TRUE(Answer(w + "bijleen.eigenWoningGekochtVraag", 'N'));
         EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
@@ -92,6 +104,55 @@ TEST_F(OwnHomeScreen, AShareOutsideOneToAHundredIsRefusedOnTheScreen) {
     EXPECT_TRUE(Value(pc).IsNil());
     EXPECT_TRUE(Type(pc, "50"));
     EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 900.0);
+}
+
+TEST_F(OwnHomeScreen, ASoldHomeForSaleAndAHomeWithoutDebt) {
+    ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('J', true));
+    EXPECT_TRUE(Answer(w + "eigenwoning.bijzSitVraag", 'J'));
+    // The former home stood empty for sale until the move, in its popup confirmed with OK.
+    BaseController* knop = Field(w + "eigenwoning.bijzSit.bDone");
+    ASSERT_NE(knop, nullptr);
+    knop->View()->Clicked();
+    ScreenController* popup = ScreenController::getScreenController();
+    ASSERT_NE(popup, main.get());
+    const std::string teKoop = w + "eigenwoning.bijzSit.vroegerHoofdLeegEnTeKoop.";
+    EXPECT_TRUE(Tick(teKoop.substr(0, teKoop.size() - 1)));
+    EXPECT_TRUE(Type(teKoop + "regels(0).sAdres", "1111AA 1"));
+    EXPECT_TRUE(Type(teKoop + "regels(0).dmVan", "0101"));
+    EXPECT_TRUE(Type(teKoop + "regels(0).dmTot", "3006"));
+    EXPECT_TRUE(Type(teKoop + "regels(0).wWoz", "250000"));
+    EXPECT_TRUE(popup->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Double(Value(w + "eigenwoning.bijzSit.Totaal()")), 0.0);
+
+    EXPECT_TRUE(Type(rij + "sAdres", "2222BB 2"));
+    EXPECT_TRUE(Type(rij + "dmVan", "0107"));
+    EXPECT_TRUE(Type(rij + "dmTot", "3112"));
+    EXPECT_TRUE(Type(rij + "wWoz", "300000"));
+    EXPECT_TRUE(Choose(w + "eigenwoning.cHeeftVrijstKapitaalVerz", 'N'));
+    // 1,800 x 184 / 366 = 904 and no interest: all of it comes off again. Without interest the
+    // question on interest of other years is not asked.
+    const std::string aftrek = w + "aftrekGeringeEWS.";
+    EXPECT_EQ(Field(aftrek + "renteBetaaldAndereJarenVraag.cAntwoord"), nullptr);
+    EXPECT_TRUE(Answer(aftrek + "eenDeelVanDeRenteBetaald", 'N'));
+    EXPECT_TRUE(Answer(aftrek + "lagerRenteDanMarktrente", 'N'));
+    EXPECT_NE(Shows(aftrek + "Totaal()").find("904"), std::string::npos);
+    EXPECT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.BelastbaarInkomen()")), 40000.0);
+
+    const std::size_t voor = factory.printedLines().size();
+    EXPECT_TRUE(modelpath::Set("/printerInst.aangifte", EVariant('A')));
+    EXPECT_TRUE(modelpath::Set("/printerInst.destination", EVariant('B')));
+    EXPECT_TRUE(modelpath::Set("/printerInst.filename", EVariant("aangifte")));
+    EXPECT_TRUE(Bool(Value("/ACTDoAfdrukken()")));
+    std::string afdruk;
+    for (std::size_t i = voor; i < factory.printedLines().size(); ++i)
+        afdruk += factory.printedLines()[i];
+    EXPECT_NE(afdruk.find("Vorige woning leeg en te koop"), std::string::npos) << afdruk;
+    EXPECT_NE(afdruk.find("1111AA 1"), std::string::npos) << afdruk;
+    EXPECT_NE(afdruk.find("Aftrek wegens geen of geringe eigenwoningschuld"), std::string::npos)
+        << afdruk;
+    EXPECT_EQ(afdruk.find("Nieuwe woning nog niet bewoond"), std::string::npos) << afdruk;
 }
 
 }  // namespace

@@ -239,3 +239,64 @@ TEST_F(WoningRekenenTest, AMessageTextIsFilledInOrderAndNeverReadAsAFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WoningRekenenTest, TheFlatRateOfATemporaryTransfer) {
+    const eigenwoning::Schijven vlak = eigenwoning::SchijvenTijdelijkeOverplaatsing(valuta);
+    const std::pair<double, double> gevallen[] = {
+        {0, 0}, {1, 0.01}, {12500, 125}, {1040000, 10400}, {1040100, 10401.55}, {2040000, 25900},
+    };
+    for (const auto& [woz, jaar] : gevallen)
+        EXPECT_NEAR(eigenwoning::JaarHuurwaarde(woz, vlak), jaar, 1e-6) << woz;
+}
+
+TEST_F(WoningRekenenTest, TheDeductionForLittleDebtNeverGoesBelowZero) {
+    struct Geval {
+        EVariant hoofd, bijz, rente, erfpacht, andere, inAnder, voordeel;
+        const char *voor, *aftrek;
+    };
+    const Geval gevallen[] = {
+        {EVariant(10000), Leeg(), EVariant(4000), Leeg(), Leeg(), Leeg(), Leeg(), "6000", "6000"},
+        {EVariant(3000), EVariant(0), EVariant(5000), Leeg(), Leeg(), Leeg(), Leeg(), "-2000", "0"},
+        {EVariant(3000), Leeg(), EVariant(5000), Leeg(), EVariant(3000), Leeg(), Leeg(), "-2000",
+         "1000"},
+        {EVariant(8000), EVariant(900), EVariant(1000), EVariant(400), EVariant(100), EVariant(500),
+         EVariant(1000), "7500", "6100"},
+        {EVariant(8000), Leeg(), Leeg(), Leeg(), Leeg(), EVariant(9000), Leeg(), "8000", "0"},
+        {Leeg(), Leeg(), Leeg(), Leeg(), Leeg(), Leeg(), Leeg(), "<leeg>", "<leeg>"},
+    };
+    for (const Geval& g : gevallen) {
+        const EVariant voor =
+            eigenwoning::ForfaitMinRenteEnKosten(g.hoofd, g.bijz, g.rente, g.erfpacht);
+        EXPECT_EQ(Tekst(voor), g.voor);
+        EXPECT_EQ(Tekst(eigenwoning::AftrekGeringeSchuld(voor, g.andere, g.inAnder, g.voordeel)),
+                  g.aftrek)
+            << g.voor;
+    }
+}
+
+TEST_F(WoningRekenenTest, ThePlaceOfEachEntryOfTheMessage) {
+    struct Geval {
+        int n, blok, regel;
+        char code;
+        bool pc;
+    };
+    const Geval gevallen[] = {
+        {0, -1, 0, ' ', false}, {3, -1, 3, ' ', false}, {4, 0, 0, 'V', false},
+        {5, 0, 1, 'V', false},  {6, 1, 0, 'A', false},  {8, 2, 0, 'E', true},
+        {11, 3, 1, 'O', true},  {12, 4, 0, 'U', true},  {13, 4, 1, 'U', true},
+    };
+    for (const Geval& g : gevallen) {
+        const auto p = eigenwoning::PlaatsVanPositie(g.n);
+        ASSERT_TRUE(p) << g.n;
+        EXPECT_EQ(p->blok, g.blok) << g.n;
+        EXPECT_EQ(p->regel, g.regel) << g.n;
+        EXPECT_EQ(p->code, g.code) << g.n;
+        EXPECT_EQ(p->eigenPercentage, g.pc) << g.n;
+    }
+    for (int n : {-1, 14, 41})
+        EXPECT_FALSE(eigenwoning::PlaatsVanPositie(n)) << n;
+}
+
+}  // namespace
