@@ -21,6 +21,7 @@ WxControlScrolledFrame::WxControlScrolledFrame() : WxControlFrame(this, true) {
     Bind(wxEVT_SCROLLWIN_LINEUP, &WxControlScrolledFrame::OnLineScroll, this);
     Bind(wxEVT_SCROLLWIN_LINEDOWN, &WxControlScrolledFrame::OnLineScroll, this);
     Bind(wxEVT_MOUSEWHEEL, &WxControlScrolledFrame::OnMouseWheel, this);
+    Bind(wxEVT_CHILD_FOCUS, &WxControlScrolledFrame::OnChildFocus, this);
 }
 
 WxControlScrolledFrame::~WxControlScrolledFrame() {
@@ -116,4 +117,33 @@ void WxControlScrolledFrame::OnMouseWheel(wxMouseEvent& event) {
     }
     const int lines = notches * std::max(1, event.GetLinesPerAction());
     Scroll(-1, clampedY(*this, -lines * lineY_));
+}
+
+void WxControlScrolledFrame::OnChildFocus(wxChildFocusEvent& event) {
+    event.Skip();
+    wxWindow* focused = event.GetWindow();
+    // Only the window that really has the focus; a panel around it reports itself as well.
+    if (!focused || focused == this || focused != wxWindow::FindFocus()) return;
+    // The field's top in this frame's client area: a direct child's position is already the
+    // scrolled one.
+    int top = 0;
+    wxWindow* window = focused;
+    for (; window && window != this; window = window->GetParent()) {
+        if (window->IsTopLevel()) return;
+        top += window->GetPosition().y;
+    }
+    if (window != this) return;
+    const int bottom = top + focused->GetSize().y;
+    const int height = GetClientSize().y;
+    int delta = 0;
+    if (top < 0)
+        delta = top;
+    else if (bottom > height)
+        delta = std::min(top, bottom - height);
+    if (delta == 0) return;
+    int unitX = 0;
+    int unitY = 0;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (unitY < 1) return;
+    Scroll(-1, clampedY(*this, delta) / unitY);
 }

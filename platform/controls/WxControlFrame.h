@@ -51,6 +51,12 @@ protected:
     // The mouse wheel: line steps (or pages) per notch, never past the ends. Left to the toolkit,
     // a notch would move three scroll units: three pixels.
     void OnMouseWheel(wxMouseEvent& event);
+    // A field that takes the focus (Tab, a click, a screen's first field) is scrolled into sight,
+    // measured in the toolkit's own layout; the toolkit's built-in scrolling to a focused child
+    // is switched off, as it measures in screen positions and missed fields below the visible
+    // part.
+    bool ShouldScrollToChildOnFocus(wxWindow*) override { return false; }
+    void OnChildFocus(wxChildFocusEvent& event);
     // The screen the pane registered with; it is told when the pane ends.
     WxControlScreen* screen_ = nullptr;
 

@@ -178,4 +178,34 @@ TEST_F(ContentPaneTest, AWheelNotchScrollsLinesOfOneControlHeight) {
     XCloseDisplay(display);
 }
 
+// A field that takes the focus below the part of a tall screen in sight (Tab from the last field
+// in sight) is scrolled into sight, so that the user sees what he types.
+TEST_F(ContentPaneTest, AFieldTakingTheFocusOutOfSightIsScrolledIntoSight) {
+    MainParts parts = BuildMain();
+    wxWindow* panel = Window(parts.contentPanel);
+    panel->SetMinSize(wxSize(50, 3000));
+    auto* first = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(10, 10), wxSize(80, 24));
+    auto* low = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(10, 2500), wxSize(80, 24));
+    parts.main->LayoutMe();
+    Window(parts.main)->Raise();
+    Flush();
+    WxControlScrolledFrame* area = As<WxControlContent>(parts.content)->ScrollArea();
+    ASSERT_NE(area, nullptr);
+    auto inSight = [&](wxWindow* field) {
+        const wxRect rect(area->ScreenToClient(field->GetScreenPosition()), field->GetSize());
+        return wxRect(area->GetClientSize()).Contains(rect);
+    };
+    first->SetFocus();
+    Pump([&] { return wxWindow::FindFocus() == first; }, 2000);
+    ASSERT_FALSE(inSight(low));
+
+    low->SetFocus();
+    Pump([&] { return wxWindow::FindFocus() == low && inSight(low); }, 2000);
+    EXPECT_EQ(wxWindow::FindFocus(), low);
+    EXPECT_TRUE(inSight(low)) << "the focused field stays out of sight";
+    first->SetFocus();
+    Pump([&] { return inSight(first); }, 2000);
+    EXPECT_TRUE(inSight(first));
+}
+
 }  // namespace
