@@ -180,6 +180,12 @@ TEST_F(Box23Test, ElderlyPartnerWhoFilesSeparatelyIsAskedForTheIncome) {
     }
     EXPECT_TRUE(blok->Beantwoord());
     EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "56270");  // 42278 + 13992
+
+    // No longer married: the partner's return does not apply, and with it the block, although
+    // the answers on filing and the partner's birth date are kept.
+    Antw(A()->burgerlijkeStaat(0)->getrouwdVraag(0), 'N');
+    EXPECT_FALSE(blok->Valid());
+    EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "21139");
 }
 
 TEST_F(Box23Test, ElderlyPartnerWithoutIncomeGetsTheFullAllowance) {
