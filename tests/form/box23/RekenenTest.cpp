@@ -168,4 +168,65 @@ TEST(Box2Rekenen, SignsOfTheTotal) {
     }
 }
 
+TEST(BankRekenen, AnAccountAbroadNeedsANameAValueAndACountry) {
+    struct Geval {
+        RijBuitenland rij;
+        bool leeg, omschrijving, waarde, land;
+    } gevallen[] = {
+        {{false, false, false, false}, true, false, false, false},
+        {{true, false, false, false}, false, false, true, true},
+        {{false, true, false, false}, false, false, true, true},
+        {{false, false, true, false}, false, true, false, true},
+        {{false, false, false, true}, false, true, true, false},
+        {{true, false, true, false}, false, false, false, true},
+        {{false, true, false, true}, false, false, true, false},
+        {{false, false, true, true}, false, true, false, false},
+        {{true, true, true, true}, false, false, false, false},
+        {{true, false, true, true}, false, false, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        const RijBuitenlandFouten f = ControleerRijBuitenland(g.rij);
+        const auto* r = &g.rij;
+        const std::string naam = std::to_string(r->omschrijving) + std::to_string(r->rekeningNr) +
+                                 std::to_string(r->waarde) + std::to_string(r->land);
+        EXPECT_EQ(f.leeg, g.leeg) << naam;
+        EXPECT_EQ(f.omschrijving, g.omschrijving) << naam;
+        EXPECT_EQ(f.waarde, g.waarde) << naam;
+        EXPECT_EQ(f.land, g.land) << naam;
+    }
+}
+
+TEST(BankRekenen, TheMarksDecideTheAndOrQuestionAndThePart) {
+    struct Geval {
+        const char* indicatie;
+        bool max1, controle, download, heleJaar, enOfJa;
+        bool vraag, deel;
+    } gevallen[] = {
+        {"01", true, true, false, true, false, false, false},
+        {"01", true, false, false, false, false, false, true},  // a child's account: the part
+        {"02", true, true, false, true, false, true, true},
+        {"02", true, true, false, true, true, true, false},
+        {"02", true, true, true, true, false, false, true},     // the partner downloaded it too
+        {"02", true, true, false, false, false, false, true},   // no whole-year partner
+        {"02", false, true, false, true, false, false, false},  // more holders
+        {"03", false, true, false, true, true, true, true},
+        {"03", false, true, true, true, false, false, true},
+        {"", false, true, false, true, false, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        BankMarkeringen m;
+        m.indicatie = g.indicatie;
+        m.max1Rekeninghouder = g.max1;
+        m.controleOuderlijkGezag = g.controle;
+        m.partnerIsDownloadpartner = g.download;
+        m.heleJaarFiPa = g.heleJaar;
+        const std::string naam = std::string(g.indicatie) + " " + std::to_string(g.max1) +
+                                 std::to_string(g.controle) + std::to_string(g.download) +
+                                 std::to_string(g.heleJaar) + std::to_string(g.enOfJa);
+        EXPECT_EQ(EnOfVraagGeldt(m), g.vraag) << naam;
+        EXPECT_EQ(DeelSaldoGeldt(m, g.enOfJa), g.deel) << naam;
+        EXPECT_EQ(Gezamenlijk(g.indicatie), g.indicatie[0] == '0' && g.indicatie[1] != '1') << naam;
+    }
+}
+
 }  // namespace
