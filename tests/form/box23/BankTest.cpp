@@ -121,6 +121,8 @@ TEST_F(BankTest, OwnAndPreFilledRowsCountTheEnteredAmountTheBalanceOrThePart) {
         // The entered amount of a pre-filled row never applies, whatever it holds.
         Zet(r->invoerWaarde(0), "wBedrag", EVariant(99));
         EXPECT_FALSE(r->invoerWaarde(0)->Valid()) << g.naam;
+        // So the entered-amount check holds on it: the screen binds it to own rows only.
+        EXPECT_TRUE(Bool(r->ERRInvoerWaarde())) << g.naam;
         EXPECT_EQ(spec->enOfMetFiPaVraag(0)->Valid(), g.vraag) << g.naam;
         EXPECT_EQ(spec->deelSaldo(0)->Valid(), g.deel) << g.naam;
         EXPECT_EQ(Leeg(r->Waarde()), g.waarde) << g.naam;
@@ -226,6 +228,12 @@ TEST_F(BankTest, ThePreFilledTotalCountsWhileTheSectionIsOffAndLeavesTheCacheCle
 
     B3()->ACTResetVooringevuld();
     EXPECT_EQ(Leeg(Bank()->Totaal()), "1200");
+    // A stored count beyond the block is taken within its rows.
+    Zet(NL(), "iAantalZichtbareRegels", EVariant(500));
+    EXPECT_EQ(Leeg(Bank()->VoorinvulTotaal()), "2000");
+    EXPECT_TRUE(Bool(Rij(2)->VISEersteRegelNietOvix()));
+    EXPECT_FALSE(Bool(Rij(40)->VISEersteRegelNietOvix()));
+    Zichtbaar(NL(), 3);
     EXPECT_EQ(Leeg(Rij(1)->specificatie(0)->Saldo()->VoorinvulBedrag()), "500");
     EXPECT_EQ(Leeg(Rij(0)->specificatie(0)->saldo(0)->Bedrag()), "<leeg>");
 }
