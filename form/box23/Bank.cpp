@@ -47,6 +47,12 @@ box23::RijBuitenlandFouten FoutenBuitenland(CRegelB3Rekening* rij, CLand* land) 
     return box23::ControleerRijBuitenland(delen);
 }
 
+// One check of an account abroad (a member of RijBuitenlandFouten), false while the row does
+// not apply; the shared and the income-tax rows abroad both answer through it.
+bool FoutBuitenland(CRegelB3Rekening* rij, CLand* land, bool box23::RijBuitenlandFouten::*fout) {
+    return rij->Valid() && FoutenBuitenland(rij, land).*fout;
+}
+
 // Sets a flag that makes a section apply for one forced read: the evaluation cache is cleared
 // before and after, and the flag is cleared again however the read ends, so no result computed
 // while it was set outlives the read.
@@ -84,19 +90,19 @@ void CRegelBankRekInBtl::Create() {
 }
 
 bool CRegelBankRekInBtl::IsLeeg() {
-    return Valid() && FoutenBuitenland(this, land(0)).leeg;
+    return FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::leeg);
 }
 
 EVariant CRegelBankRekInBtl::ERROmschrijving(const EVariant&, bool, bool) {
-    return EVariant(Valid() && FoutenBuitenland(this, land(0)).omschrijving);
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::omschrijving));
 }
 
 EVariant CRegelBankRekInBtl::ERRInvoerWaarde(const EVariant&, bool, bool) {
-    return EVariant(Valid() && FoutenBuitenland(this, land(0)).waarde);
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::waarde));
 }
 
 EVariant CRegelBankRekInBtl::ERRLand(const EVariant&, bool, bool) {
-    return EVariant(Valid() && FoutenBuitenland(this, land(0)).land);
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::land));
 }
 
 void CBankRekInBtl::Create() {
@@ -409,19 +415,19 @@ void ZQCRegelB3BankInBTL::Create() {
 }
 
 bool ZQCRegelB3BankInBTL::IsLeeg() {
-    return Valid() && FoutenBuitenland(this, land(0)).leeg;
+    return FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::leeg);
 }
 
 EVariant ZQCRegelB3BankInBTL::ERROmschrijving(const EVariant&, bool, bool) {
-    return EVariant(Valid() && FoutenBuitenland(this, land(0)).omschrijving);
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::omschrijving));
 }
 
 EVariant ZQCRegelB3BankInBTL::ERRInvoerWaarde(const EVariant&, bool, bool) {
-    return EVariant(Valid() && FoutenBuitenland(this, land(0)).waarde);
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::waarde));
 }
 
 EVariant ZQCRegelB3BankInBTL::ERRLand(const EVariant&, bool, bool) {
-    return EVariant(Valid() && FoutenBuitenland(this, land(0)).land);
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::land));
 }
 
 void CBlokB3RekeningInBTL::Create() {
