@@ -448,10 +448,6 @@ void ZQCBox3Bank::Create() {
     CBox3Bank::Create();
 }
 
-COvixVraag* ZQCBox3Bank::BuitenlandVraag() const {
-    return static_cast<COvixVraag*>(rekInBuitenlandVraag(0));
-}
-
 bool ZQCBox3Bank::Valid() {
     if (m_voorinvulTotaal) return true;
     auto* box3 = static_cast<ZQCBox3*>(Base());

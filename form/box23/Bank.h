@@ -11,8 +11,6 @@
 #include "runtime/blocks/Vraag.h"
 #include "runtime/model/Component.h"
 
-class COvixVraag;
-
 // ---- Shared layer ----
 
 // One account abroad: the account row with its country.
@@ -240,7 +238,6 @@ public:
     // to apply; the evaluation cache is cleared before and after.
     EVariant VoorinvulTotaal();
 
-    COvixVraag* BuitenlandVraag() const;
     ZQCBlokB3Bank* Nederland() const { return static_cast<ZQCBlokB3Bank*>(rekInNederland(0)); }
     CBlokB3RekeningInBTL* Buitenland() const {
         return static_cast<CBlokB3RekeningInBTL*>(rekInBuitenland(0));
