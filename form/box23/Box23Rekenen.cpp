@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/MemberTable.h"
@@ -119,6 +120,34 @@ EVariant NegatiefVoordeel(const EVariant& totaal) {
 EVariant PositiefVoordeel(const EVariant& totaal) {
     if (totaal < EVariant(0)) return kit::LeegBedrag();
     return totaal;
+}
+
+// ---- Bank accounts ----
+
+RijBuitenlandFouten ControleerRijBuitenland(const RijBuitenland& rij) {
+    const bool naam = rij.omschrijving || rij.rekeningNr;
+    RijBuitenlandFouten f;
+    f.leeg = !naam && !rij.waarde && !rij.land;
+    f.omschrijving = !naam && (rij.waarde || rij.land);
+    f.waarde = !rij.waarde && (naam || rij.land);
+    f.land = !rij.land && (naam || rij.waarde);
+    return f;
+}
+
+bool Gezamenlijk(const char* indicatie) {
+    const std::string_view i = indicatie ? indicatie : "";
+    return i == "02" || i == "03";
+}
+
+bool EnOfVraagGeldt(const BankMarkeringen& m) {
+    const std::string_view i = m.indicatie ? m.indicatie : "";
+    return ((i == "02" && m.max1Rekeninghouder) || i == "03") && !m.partnerIsDownloadpartner &&
+           m.heleJaarFiPa;
+}
+
+bool DeelSaldoGeldt(const BankMarkeringen& m, bool enOfJa) {
+    const std::string_view i = m.indicatie ? m.indicatie : "";
+    return !m.controleOuderlijkGezag || (i == "02" && m.max1Rekeninghouder && !enOfJa) || i == "03";
 }
 
 }  // namespace box23

@@ -81,6 +81,39 @@ int BegrensdAantal(const EVariant& aantal, int maximum);
 // The first n characters of a text (characters are single bytes of the model's text).
 EVariant Ingekort(const EVariant& tekst, int n);
 
+// ---- Bank accounts ----
+
+// An account abroad: which of its four parts are filled in.
+struct RijBuitenland {
+    bool omschrijving = false;
+    bool rekeningNr = false;
+    bool waarde = false;
+    bool land = false;
+};
+struct RijBuitenlandFouten {
+    bool leeg = false;          // nothing filled in
+    bool omschrijving = false;  // value or country without description and account number
+    bool waarde = false;        // description, account number or country without value
+    bool land = false;          // description, account number or value without country
+};
+RijBuitenlandFouten ControleerRijBuitenland(const RijBuitenland& rij);
+
+// The marks a pre-filled account carries, and the household around it.
+struct BankMarkeringen {
+    const char* indicatie = "";  // joint-interest indicator: "01", "02", "03" or empty
+    bool max1Rekeninghouder = false;
+    bool controleOuderlijkGezag = false;  // the parental-authority check passed
+    bool partnerIsDownloadpartner = false;
+    bool heleJaarFiPa = false;
+};
+// The indicator marks a joint account ("02" or "03").
+bool Gezamenlijk(const char* indicatie);
+// The and/or question applies to a pre-filled account.
+bool EnOfVraagGeldt(const BankMarkeringen& m);
+// The part of the balance is asked of a pre-filled account, given the answer "J" to the and/or
+// question (false while unanswered or not asked).
+bool DeelSaldoGeldt(const BankMarkeringen& m, bool enOfJa);
+
 // ---- Box 2 ----
 
 // Minus the total, but empty when the total is above 0.

@@ -87,19 +87,6 @@ bool CSparenEnBeleggenVraag::Valid() {
 
 // ---- Stand-ins ----
 
-std::span<const char* const> CBox3Bank::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {"bVooringevuld"};
-    return kNamen;
-}
-
-EVariant CBox3Bank::Totaal(const EVariant&, bool, bool) {
-    return kit::LeegBedrag();
-}
-
-EVariant CBox3Bank::VoorinvulTotaal() {
-    return kit::LeegBedrag();
-}
-
 std::span<const char* const> CBox3Beleg::KomendeNamen() const {
     static constexpr const char* kNamen[] = {
         "blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest",
@@ -332,7 +319,7 @@ EVariant ZQCBox3::ACTResetVooringevuld(const EVariant&, bool, bool) {
 
 void ZQCBox3::ACT_VI_BEZIT_VragenVoorinvullen(bool forceerBezittingen, bool andereBeleggingen) {
     EVariant totaal = kit::LeegBedrag();
-    totaal += bank(0)->VoorinvulTotaal();
+    totaal += static_cast<ZQCBox3Bank*>(bank(0))->VoorinvulTotaal();
     totaal += beleg(0)->VoorinvulTotaal();
     EVariant drempel(theValuta->TaxFreeCapital());
     if (HeleJaarFiPa()) drempel = drempel * EVariant(2);

@@ -2,10 +2,11 @@
 
 // Box 3, savings and investments: one section for the household (the return root's shared child
 // "box3"). It asks the questions that open the parts of box 3 in a display sequence, holds the
-// tax-free capital and the elderly allowances, the detail sections (bank accounts, investments
-// and real estate still stand in for their own work; other assets and debts) and computes total
+// tax-free capital and the elderly allowances, the detail sections (bank accounts, other assets
+// and debts; investments and real estate still stand in for their own work) and computes total
 // assets, debts after the threshold, net assets, the yield base and the notional yield.
 
+#include "form/box23/Bank.h"
 #include "form/box23/Rekening.h"
 #include "form/return/Secties.h"
 #include "runtime/blocks/DisplaySequence.h"
@@ -50,21 +51,7 @@ public:
     bool Valid() override;
 };
 
-// ---- Sections still to come: bank accounts, investments, real estate ----
-
-// Stand-in for the bank accounts of box 3: done mark and an empty total.
-class CBox3Bank : public Component, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox3Bank, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_VRULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    // The total of the pre-filled balances (none yet).
-    virtual EVariant VoorinvulTotaal();
-};
-class ZQCBox3Bank : public CBox3Bank {};
+// ---- Sections still to come: investments, real estate ----
 
 // Stand-in for the investments of box 3.
 class CBox3Beleg : public Component, public modelpad::StandIn {

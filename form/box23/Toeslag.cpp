@@ -137,11 +137,11 @@ void CBlkOuderenToeslagPartner::Create() {
 bool CBlkOuderenToeslagPartner::Valid() {
     return Memo([&] {
         auto* box3 = static_cast<CBox3*>(Base());
-        // Whether the partners file jointly and whether the partner had income is answered in
-        // the declarant's return; the partner's return holds neither answer.
-        ZQCACAangifte* aangever = Aangever();
-        return box3->Valid() && box3->Volgorde().Display(this) && Is65(Partner()) &&
-               box3->HLPBezitGroterDanBedrag1() && aangever->HulpFunctiePartnerInkomenOnbekend();
+        // The partner's return asks: it applies only with a fiscal partner, and then reads the
+        // shared answers on joint filing and the partner's income as the declarant's does.
+        ZQCACAangifte* partner = Partner();
+        return box3->Valid() && box3->Volgorde().Display(this) && Is65(partner) &&
+               box3->HLPBezitGroterDanBedrag1() && partner->HulpFunctiePartnerInkomenOnbekend();
     });
 }
 

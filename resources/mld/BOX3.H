@@ -23,4 +23,7 @@
 #define MSG_BOX3_SCHULD_OMSCHRIJVING 5921 //"Vul bij deze schuld een omschrijving of een rekeningnummer in."
 #define MSG_BOX3_SCHULD_BEDRAG 5922 //"Vul bij deze schuld het bedrag in."
 
+// Box 3: bankrekeningen
+#define MSG_BOX3_BANK_VERWIJDER 5660 //"Wilt u deze rekening verwijderen? De gegevens van deze rekening worden dan leeggemaakt."
+
 #endif

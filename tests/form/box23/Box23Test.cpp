@@ -180,6 +180,12 @@ TEST_F(Box23Test, ElderlyPartnerWhoFilesSeparatelyIsAskedForTheIncome) {
     }
     EXPECT_TRUE(blok->Beantwoord());
     EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "56270");  // 42278 + 13992
+
+    // No longer married: the partner's return does not apply, and with it the block, although
+    // the answers on filing and the partner's birth date are kept.
+    Antw(A()->burgerlijkeStaat(0)->getrouwdVraag(0), 'N');
+    EXPECT_FALSE(blok->Valid());
+    EXPECT_EQ(T(B3()->HeffingvrijVermogen()), "21139");
 }
 
 TEST_F(Box23Test, ElderlyPartnerWithoutIncomeGetsTheFullAllowance) {
@@ -508,7 +514,23 @@ aanmBelang.aandeelInVoordeelAB: 0=wBedrag/2 1=wBedragPartner/2
     EXPECT_EQ(
         Boom(B3()),
         R"(.: 0=bVooringevuld/2 1=WRNWelBuitenlandseTegoeden/8 2=ACTResetVooringevuld/8 3=bTaskDone/4 4=bDone/2 5=TXTVanNaamAangEnNaamFiPa/8 6=TXTHadUEnNaamFiPa/8 7=TXThadUEnNaamFiPa/8 8=TXTVanUEnNaamFiPa/8 9=TXTUwDe/8 10=TXTHadHaddenLower/8 11=TXTUEnNaamFiPa/8 12=TotaalBezit/8 13=TotaalSchulden/8 14=TotaalVermogen/8 15=HeffingvrijVermogen/8 16=GrondslagVoordeelSparenBeleggen/8 17=Totaal/8 18=VISBlokHeffingvrijVermogen/8
-bank: 0=bDone/2 1=Totaal/8
+bank: 0=bVooringevuld/2 1=VISAanmerkelijkBelang/8 2=VISInkomstenUitOverigWerk/8 3=TXTOverigeRekeningen/8 4=TXTUwNaamNaamVanNaamFiPa/8 5=TXTHadHadden/8 6=TXTUwHetZakelijkVermogenVanNaamFiPa/8 7=bDone/2 8=Totaal/8
+bank.rekInBuitenlandVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
+bank.rekInNederland: 0=bKindRekeningVooringevuld/2 1=Totaal/8
+bank.rekInNederland.regels(0): 0=bVooringevuld/2 1=bOvixRekKomtVoorInAangever/2 2=bOvixRekKomtVoorInPartner/2 3=bIsRekeningKind/2 4=bMax1Rekeninghouder/2 5=bMin1RekeninghouderIsKind/2 6=bRekeningControleOuderlijkGezag/2 7=sIndicatieGezamenlijkBelang/2 8=ACTVerwijder/8 9=ERRSpecVooringevuld/8 10=VISEersteRegelOvix/8 11=VISEersteRegelNietOvix/8 12=VISSpecVooringevuld/8 13=VISWijzVooringevuld/8 14=sOmschrijving/2 15=sRekeningNr/2 16=Waarde/8 17=ERROmschrijving/8 18=ERRInvoerWaarde/8 19=BEROmschrijving/8
+bank.rekInNederland.regels(0).invoerWaarde:
+bank.rekInNederland.regels(0).specificatie: 0=ERRDeelSaldoGroterDanSaldo/8 1=HLPSaldo/8 2=TXTDeelVanHetSaldoUpper/8 3=TXTUwHetDeelVanHetSaldoLower/8 4=TXTUwHetDeelVanHetSaldoUpper/8 5=TXTDatUMoetMeetellen/8 6=TXTOok/8 7=TXTRekeningVanEnOfRekeningMet/8 8=VISLetOpEnOfMetKind/8 9=VISVraagBeantwoordOfNietGesteld/8 10=VISWitregel/8 11=BEROnverdeeldTegoedBankrekening/8 12=bDone/2 13=ACTOkay/8 14=ERRSaldoIsLeeg/8 15=TXTRekeningNr/8
+bank.rekInNederland.regels(0).specificatie.enOfMetFiPaVraag:
+bank.rekInNederland.regels(0).specificatie.saldo:
+bank.rekInNederland.regels(0).specificatie.deelSaldo:
+bank.rekInBuitenland: 0=bVooringevuld/2 1=Totaal/8
+bank.rekInBuitenland.regels(0): 0=ERRLand/8 1=bVooringevuld/2 2=bOvixRekKomtVoorInAangever/2 3=bOvixRekKomtVoorInPartner/2 4=bIsRekeningKind/2 5=bMax1Rekeninghouder/2 6=bMin1RekeninghouderIsKind/2 7=bRekeningControleOuderlijkGezag/2 8=sIndicatieGezamenlijkBelang/2 9=ACTVerwijder/8 10=ERRSpecVooringevuld/8 11=VISEersteRegelOvix/8 12=VISEersteRegelNietOvix/8 13=VISSpecVooringevuld/8 14=VISWijzVooringevuld/8 15=sOmschrijving/2 16=sRekeningNr/2 17=Waarde/8 18=ERROmschrijving/8 19=ERRInvoerWaarde/8 20=BEROmschrijving/8
+bank.rekInBuitenland.regels(0).land: 0=EDIAntwoord/8 1=Naam/8 2=Init/8 3=Next/8 4=AantalItems/8 5=Tekst/8 6=IsInLijst/8 7=sAntwoord/2 8=Beantwoord/8
+bank.rekInBuitenland.regels(0).specificatie: 0=ERRDeelSaldoGroterDanSaldo/8 1=HLPSaldo/8 2=TXTDeelVanHetSaldoUpper/8 3=TXTUwHetDeelVanHetSaldoLower/8 4=TXTUwHetDeelVanHetSaldoUpper/8 5=TXTDatUMoetMeetellen/8 6=TXTOok/8 7=TXTRekeningVanEnOfRekeningMet/8 8=VISLetOpEnOfMetKind/8 9=VISVraagBeantwoordOfNietGesteld/8 10=VISWitregel/8 11=BEROnverdeeldTegoedBankrekening/8 12=bDone/2 13=ACTOkay/8 14=ERRSaldoIsLeeg/8 15=TXTRekeningNr/8
+bank.rekInBuitenland.regels(0).specificatie.enOfMetFiPaVraag:
+bank.rekInBuitenland.regels(0).specificatie.deelSaldo:
+bank.rekInBuitenland.regels(0).specificatie.saldo:
+bank.rekInBuitenland.regels(0).invoerWaarde:
 beleg: 0=bDone/2 1=Totaal/8
 onrzaken: 0=bDone/2 1=Totaal/8
 schuld: 0=bDone/2 1=SchuldNaDrempel/8 2=Totaal/8

@@ -1,7 +1,8 @@
 // A walkthrough of the box 2 and box 3 screens as a user makes it, through the views of the
-// installed screens: an employee with a loss from a substantial interest, other assets and a
-// debt; the computation's box 2 and box 3 and the amount due against figures worked out by
-// hand; then the return saved, opened again, and its values and done marks back.
+// installed screens: an employee with a loss from a substantial interest, bank accounts (one
+// taken over from the pre-filled data, one own, one abroad), other assets and a debt; the
+// computation's box 2 and box 3 and the amount due against figures worked out by hand; then the
+// return saved, opened again, and its values and done marks back.
 
 #include <filesystem>
 #include <string>
@@ -20,6 +21,17 @@ protected:
         return "";
     }
     static double Bedrag(const std::string& path) { return Double(Value(path)); }
+    // Writes a value raw, as the take-over of pre-filled data does.
+    static void Raw(const std::string& path, const EVariant& value) {
+        const auto ids = modelpath::detail::Resolve(path);
+        ASSERT_GE(ids.member, 0) << path;
+        CGOM::Query(ids.object, ids.member, value, true, nullptr);
+    }
+    static void Click(const std::string& path) {
+        BaseController* field = Field(path);
+        ASSERT_NE(field, nullptr) << path;
+        EXPECT_TRUE(field->View()->Clicked()) << path;
+    }
 };
 
 TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
@@ -52,6 +64,33 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
     EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'J'));
     EXPECT_TRUE(Answer("aangever.box3.schuldenVraag", 'J'));
+    // An account taken over from the pre-filled data: a sole account of the declarant.
+    const std::string bank = "aangever.box3.bank.";
+    const std::string ovix = bank + "rekInNederland.regels(0).";
+    Raw(bank + "rekInNederland.iAantalZichtbareRegels", EVariant(2));
+    Raw(ovix + "sOmschrijving", EVariant("Spaarrekening Bank A"));
+    Raw(ovix + "sRekeningNr", EVariant("NL91ABNA0417164300"));
+    Raw(ovix + "specificatie.saldo.wBedrag", EVariant(5000));
+    Raw(ovix + "bVooringevuld", EVariant(true));
+    Raw(ovix + "bOvixRekKomtVoorInAangever", EVariant(true));
+    Raw(ovix + "bMax1Rekeninghouder", EVariant(true));
+    Raw(ovix + "bRekeningControleOuderlijkGezag", EVariant(true));
+    Raw(ovix + "sIndicatieGezamenlijkBelang", EVariant("01"));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BANK"));
+    EXPECT_EQ(Shows(ovix + "Waarde()"), "5.000");
+    // Not confirmed yet: OK is refused.
+    EXPECT_TRUE(Type(bank + "rekInNederland.regels(1).sOmschrijving", "Betaalrekening"));
+    EXPECT_TRUE(Type(bank + "rekInNederland.regels(1).invoerWaarde.wBedrag", "2000"));
+    EXPECT_TRUE(Answer(bank + "rekInBuitenlandVraag", 'J'));
+    const std::string btl = bank + "rekInBuitenland.regels(0).";
+    EXPECT_TRUE(Type(btl + "sOmschrijving", "Banque de Paris"));
+    EXPECT_TRUE(Type(btl + "invoerWaarde.wBedrag", "3000"));
+    EXPECT_FALSE(main->doOk());
+    EXPECT_FALSE(Shown().empty());
+    EXPECT_TRUE(modelpath::Set(btl + "land.sAntwoord", EVariant("FRA")));
+    EXPECT_FALSE(main->doOk());
+    ASSERT_NO_FATAL_FAILURE(Click(ovix + "specificatie.bDone"));
+    EXPECT_EQ(Bedrag("aangever.box3.bank.Totaal()"), 10000.0);
     ASSERT_NO_FATAL_FAILURE(OkTot("B3OVERIG"));
     EXPECT_TRUE(Type("aangever.box3.overig.overigeBezittingen.wBedrag", "60000"));
     ASSERT_NO_FATAL_FAILURE(OkTot("B3SCHULD"));
@@ -59,15 +98,17 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     EXPECT_TRUE(Type("aangever.box3.schuld.specificatie.regels(0).invoerWaarde.wBedrag", "10000"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
-    // By hand: assets 60,000; debts 10,000 - 2,900 = 7,100; net 52,900; minus the tax-free
-    // capital 21,139 gives a base of 31,761; 4% is 1,270.44, so 1,270; box 3 tax 30% is 381.
-    // The box-2 loss of 4,000 gives no box-2 tax this year.
+    // By hand: bank accounts 5,000 + 2,000 + 3,000 and other assets 60,000 are 70,000; debts
+    // 10,000 - 2,900 = 7,100; net 62,900; minus the tax-free capital 21,139 gives a base of
+    // 41,761; 4% is 1,670.44, so 1,670; box 3 tax 30% is 501. The box-2 loss of 4,000 gives no
+    // box-2 tax this year.
+    EXPECT_EQ(Bedrag("aangever.box3.TotaalBezit()"), 70000.0);
     EXPECT_EQ(Bedrag("aangever.box3.TotaalSchulden()"), 7100.0);
-    EXPECT_EQ(Bedrag("aangever.box3.GrondslagVoordeelSparenBeleggen()"), 31761.0);
-    EXPECT_EQ(Bedrag("aangever.box3.Totaal()"), 1270.0);
-    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkBox3()"), 381.0);
+    EXPECT_EQ(Bedrag("aangever.box3.GrondslagVoordeelSparenBeleggen()"), 41761.0);
+    EXPECT_EQ(Bedrag("aangever.box3.Totaal()"), 1670.0);
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkBox3()"), 501.0);
     EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkBox2()"), 0.0);
-    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkTotaal()"), voor + 381.0);
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtAanslag.AanslagInkTotaal()"), voor + 501.0);
 
     const std::string file = SavedFile();
     ASSERT_FALSE(file.empty());
@@ -76,8 +117,12 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     EXPECT_EQ(Text("aangever.box2.aanmBelang.aandeel.regels(0).sOmschrijving"),
               "Gewone aandelen De Vries Holding BV");
     EXPECT_EQ(Bedrag("aangever.box3.overig.Totaal()"), 60000.0);
-    EXPECT_EQ(Bedrag("aangever.box3.Totaal()"), 1270.0);
+    EXPECT_EQ(Bedrag("aangever.box3.bank.Totaal()"), 10000.0);
+    EXPECT_EQ(Text(btl + "land.sAntwoord"), "FRA");
+    EXPECT_TRUE(Bool(Value(ovix + "specificatie.bDone")));
+    EXPECT_EQ(Bedrag("aangever.box3.Totaal()"), 1670.0);
     EXPECT_TRUE(Task("BOX2")->IsDone());
+    EXPECT_TRUE(Task("B3BANK")->IsDone());
     EXPECT_TRUE(Task("B3OVERIG")->IsDone());
     EXPECT_TRUE(Task("B3SCHULD")->IsDone());
 }

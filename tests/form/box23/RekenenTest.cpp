@@ -12,13 +12,13 @@ namespace {
 
 using namespace box23;
 
-EVariant E() {
+EVariant GeenBedrag() {
     return EVariant(WS_BEDRAG);
 }
-EVariant B(double euro) {
+EVariant Euro(double euro) {
     return EVariant(euro);
 }
-std::string T(const EVariant& v) {
+std::string Tekst(const EVariant& v) {
     return v.IsNil() ? std::string("<leeg>") : v.Get();
 }
 
@@ -27,21 +27,21 @@ TEST(Box3Rekenen, ChainKeepsEmptyApartFromZeroAndRoundsTheYieldDown) {
         EVariant bezit, schulden, heffingvrij;
         const char *vermogen, *grondslag, *voordeel, *saldo;
     } gevallen[] = {
-        {E(), E(), B(21139), "<leeg>", "<leeg>", "<leeg>", "0"},
-        {B(0), E(), B(21139), "0", "0", "0", "0"},
-        {B(5000), B(7100), B(21139), "0", "0", "0", "0"},
-        {B(121139), E(), B(21139), "121139", "100000", "4000", "100000"},
-        {B(33484), E(), B(21139), "33484", "12345", "493", "12345"},
-        {B(30000), E(), B(42278), "30000", "0", "0", "0"},
-        {E(), B(100), B(21139), "0", "0", "0", "0"},
+        {GeenBedrag(), GeenBedrag(), Euro(21139), "<leeg>", "<leeg>", "<leeg>", "0"},
+        {Euro(0), GeenBedrag(), Euro(21139), "0", "0", "0", "0"},
+        {Euro(5000), Euro(7100), Euro(21139), "0", "0", "0", "0"},
+        {Euro(121139), GeenBedrag(), Euro(21139), "121139", "100000", "4000", "100000"},
+        {Euro(33484), GeenBedrag(), Euro(21139), "33484", "12345", "493", "12345"},
+        {Euro(30000), GeenBedrag(), Euro(42278), "30000", "0", "0", "0"},
+        {GeenBedrag(), Euro(100), Euro(21139), "0", "0", "0", "0"},
     };
     for (const Geval& g : gevallen) {
         const EVariant vermogen = Vermogen(g.bezit, g.schulden);
         const EVariant grondslag = Grondslag(vermogen, g.heffingvrij);
-        EXPECT_EQ(T(vermogen), g.vermogen) << T(g.bezit);
-        EXPECT_EQ(T(grondslag), g.grondslag) << T(g.bezit);
-        EXPECT_EQ(T(Voordeel(grondslag, 0.04)), g.voordeel) << T(g.bezit);
-        EXPECT_EQ(T(SaldoGrondslag(vermogen, g.heffingvrij)), g.saldo) << T(g.bezit);
+        EXPECT_EQ(Tekst(vermogen), g.vermogen) << Tekst(g.bezit);
+        EXPECT_EQ(Tekst(grondslag), g.grondslag) << Tekst(g.bezit);
+        EXPECT_EQ(Tekst(Voordeel(grondslag, 0.04)), g.voordeel) << Tekst(g.bezit);
+        EXPECT_EQ(Tekst(SaldoGrondslag(vermogen, g.heffingvrij)), g.saldo) << Tekst(g.bezit);
     }
 }
 
@@ -50,38 +50,38 @@ TEST(Box3Rekenen, DebtThresholdForBothHouseholds) {
         EVariant schulden, drempel;
         const char *onder, *na;
     } gevallen[] = {
-        {B(10000), B(2900), "2900", "7100"}, {B(10000), B(5800), "5800", "4200"},
-        {B(2000), B(2900), "2000", "0"},     {B(2900), B(2900), "2900", "0"},
-        {B(2901), B(2900), "2900", "1"},     {B(5800), B(5800), "5800", "0"},
-        {E(), B(2900), "<leeg>", "<leeg>"},  {B(0), B(2900), "0", "0"},
+        {Euro(10000), Euro(2900), "2900", "7100"},      {Euro(10000), Euro(5800), "5800", "4200"},
+        {Euro(2000), Euro(2900), "2000", "0"},          {Euro(2900), Euro(2900), "2900", "0"},
+        {Euro(2901), Euro(2900), "2900", "1"},          {Euro(5800), Euro(5800), "5800", "0"},
+        {GeenBedrag(), Euro(2900), "<leeg>", "<leeg>"}, {Euro(0), Euro(2900), "0", "0"},
     };
     for (const Geval& g : gevallen) {
         const EVariant onder = DrempelBedrag(g.schulden, g.drempel);
-        EXPECT_EQ(T(onder), g.onder) << T(g.schulden) << "/" << T(g.drempel);
-        EXPECT_EQ(T(SchuldNaDrempel(g.schulden, onder)), g.na) << T(g.schulden);
+        EXPECT_EQ(Tekst(onder), g.onder) << Tekst(g.schulden) << "/" << Tekst(g.drempel);
+        EXPECT_EQ(Tekst(SchuldNaDrempel(g.schulden, onder)), g.na) << Tekst(g.schulden);
     }
 }
 
 TEST(Box3Rekenen, ElderlyAllowanceBandsAndBalanceLimitAtTheirBounds) {
-    const ToeslagGrenzen g{B(14302), B(19895), B(27984), B(13992)};
+    const ToeslagGrenzen g{Euro(14302), Euro(19895), Euro(27984), Euro(13992)};
     struct Band {
         EVariant inkomen;
         const char* toeslag;
-    } banden[] = {{B(0), "27984"},     {B(14302), "27984"}, {B(14303), "13992"},
-                  {B(19895), "13992"}, {B(19896), "0"},     {E(), "0"}};
+    } banden[] = {{Euro(0), "27984"},     {Euro(14302), "27984"}, {Euro(14303), "13992"},
+                  {Euro(19895), "13992"}, {Euro(19896), "0"},     {GeenBedrag(), "0"}};
     for (const Band& b : banden)
-        EXPECT_EQ(T(ToeslagVoorInkomen(b.inkomen, g)), b.toeslag) << T(b.inkomen);
+        EXPECT_EQ(Tekst(ToeslagVoorInkomen(b.inkomen, g)), b.toeslag) << Tekst(b.inkomen);
 
-    EXPECT_TRUE(SaldoBinnenGrens(B(279708), B(279708)));
-    EXPECT_FALSE(SaldoBinnenGrens(B(279709), B(279708)));
-    EXPECT_TRUE(SaldoBinnenGrens(B(559416), B(559416)));
-    EXPECT_FALSE(SaldoBinnenGrens(B(559417), B(559416)));
-    EXPECT_TRUE(SaldoBinnenGrens(B(0), B(279708)));
-    EXPECT_FALSE(SaldoBinnenGrens(E(), B(279708)));
+    EXPECT_TRUE(SaldoBinnenGrens(Euro(279708), Euro(279708)));
+    EXPECT_FALSE(SaldoBinnenGrens(Euro(279709), Euro(279708)));
+    EXPECT_TRUE(SaldoBinnenGrens(Euro(559416), Euro(559416)));
+    EXPECT_FALSE(SaldoBinnenGrens(Euro(559417), Euro(559416)));
+    EXPECT_TRUE(SaldoBinnenGrens(Euro(0), Euro(279708)));
+    EXPECT_FALSE(SaldoBinnenGrens(GeenBedrag(), Euro(279708)));
 }
 
 TEST(Box3Rekenen, PartnerAllowanceFromTheAnswersWithoutJointReturn) {
-    const ToeslagGrenzen g{B(14302), B(19895), B(27984), B(13992)};
+    const ToeslagGrenzen g{Euro(14302), Euro(19895), Euro(27984), Euro(13992)};
     struct Geval {
         PartnerAntwoorden a;
         const char* toeslag;
@@ -94,7 +94,7 @@ TEST(Box3Rekenen, PartnerAllowanceFromTheAnswersWithoutJointReturn) {
         {{true, true, false, true}, "27984"},      // no income wins over the block
     };
     for (const Geval& c : gevallen)
-        EXPECT_EQ(T(ToeslagPartnerZonderGezamenlijk(c.a, g)), c.toeslag);
+        EXPECT_EQ(Tekst(ToeslagPartnerZonderGezamenlijk(c.a, g)), c.toeslag);
 }
 
 TEST(Box3Rekenen, WozReductionsOverTheBandsAndTheFixedFactor) {
@@ -110,25 +110,26 @@ TEST(Box3Rekenen, WozReductionsOverTheBandsAndTheFixedFactor) {
         int band;
         const char *waarde, *reductie;
     } gevallen[] = {
-        {B(200000), B(5000), false, 4, "126000", "74000"},
-        {B(200000), B(2000), false, 1, "100000", "100000"},
-        {B(200000), B(2002), false, 2, "108000", "92000"},
-        {B(250000), B(12000), false, 8, "202500", "47500"},
-        {B(200000), B(20000), false, 9, "170000", "30000"},
-        {B(200000), B(5000), true, 4, "126000", "56000"},
-        {B(200000), B(0), true, 0, "<leeg>", "0"},
-        {B(200000), E(), false, 0, "<leeg>", "0"},
-        {B(0), B(1000), false, 9, "0", "0"},
+        {Euro(200000), Euro(5000), false, 4, "126000", "74000"},
+        {Euro(200000), Euro(2000), false, 1, "100000", "100000"},
+        {Euro(200000), Euro(2002), false, 2, "108000", "92000"},
+        {Euro(250000), Euro(12000), false, 8, "202500", "47500"},
+        {Euro(200000), Euro(20000), false, 9, "170000", "30000"},
+        {Euro(200000), Euro(5000), true, 4, "126000", "56000"},
+        {Euro(200000), Euro(0), true, 0, "<leeg>", "0"},
+        {Euro(200000), GeenBedrag(), false, 0, "<leeg>", "0"},
+        {Euro(0), Euro(1000), false, 9, "0", "0"},
     };
     for (const Geval& g : gevallen) {
-        EXPECT_EQ(Huurband(FractieJaarhuur(g.woz, g.huur), bounds), g.band) << T(g.huur);
-        EXPECT_EQ(T(WozHuurbescherming(g.woz, g.huur, bounds, factors)), g.waarde) << T(g.huur);
-        EXPECT_EQ(T(WozReductieHuur(g.woz, g.huur, g.vast, bounds, factors, factors[5])),
+        EXPECT_EQ(Huurband(FractieJaarhuur(g.woz, g.huur), bounds), g.band) << Tekst(g.huur);
+        EXPECT_EQ(Tekst(WozHuurbescherming(g.woz, g.huur, bounds, factors)), g.waarde)
+            << Tekst(g.huur);
+        EXPECT_EQ(Tekst(WozReductieHuur(g.woz, g.huur, g.vast, bounds, factors, factors[5])),
                   g.reductie)
-            << T(g.huur);
+            << Tekst(g.huur);
     }
-    EXPECT_EQ(T(WozReductieErfpacht(B(1000))), "17000");
-    EXPECT_EQ(T(WozReductieErfpacht(E())), "0");
+    EXPECT_EQ(Tekst(WozReductieErfpacht(Euro(1000))), "17000");
+    EXPECT_EQ(Tekst(WozReductieErfpacht(GeenBedrag())), "0");
 }
 
 TEST(Box3Rekenen, VisibleRowsAreClampedAndOpenedOneAtATime) {
@@ -142,8 +143,8 @@ TEST(Box3Rekenen, VisibleRowsAreClampedAndOpenedOneAtATime) {
     };
     for (const Geval& g : gevallen) {
         const int n = BegrensdAantal(g.opgeslagen, 41);
-        EXPECT_EQ(n, g.begrensd) << T(g.opgeslagen);
-        EXPECT_EQ(VolgendAantalZichtbaar(n, 41), g.volgend) << T(g.opgeslagen);
+        EXPECT_EQ(n, g.begrensd) << Tekst(g.opgeslagen);
+        EXPECT_EQ(VolgendAantalZichtbaar(n, 41), g.volgend) << Tekst(g.opgeslagen);
     }
 }
 
@@ -158,13 +159,74 @@ TEST(Box2Rekenen, SignsOfTheTotal) {
     struct Geval {
         EVariant totaal;
         const char *positief, *negatief;
-    } gevallen[] = {{B(-1500), "<leeg>", "1500"},
-                    {B(0), "0", "0"},
-                    {B(2500), "2500", "<leeg>"},
-                    {E(), "<leeg>", "<leeg>"}};
+    } gevallen[] = {{Euro(-1500), "<leeg>", "1500"},
+                    {Euro(0), "0", "0"},
+                    {Euro(2500), "2500", "<leeg>"},
+                    {GeenBedrag(), "<leeg>", "<leeg>"}};
     for (const Geval& g : gevallen) {
-        EXPECT_EQ(T(PositiefVoordeel(g.totaal)), g.positief) << T(g.totaal);
-        EXPECT_EQ(T(NegatiefVoordeel(g.totaal)), g.negatief) << T(g.totaal);
+        EXPECT_EQ(Tekst(PositiefVoordeel(g.totaal)), g.positief) << Tekst(g.totaal);
+        EXPECT_EQ(Tekst(NegatiefVoordeel(g.totaal)), g.negatief) << Tekst(g.totaal);
+    }
+}
+
+TEST(BankRekenen, AnAccountAbroadNeedsANameAValueAndACountry) {
+    struct Geval {
+        RijBuitenland rij;
+        bool leeg, omschrijving, waarde, land;
+    } gevallen[] = {
+        {{false, false, false, false}, true, false, false, false},
+        {{true, false, false, false}, false, false, true, true},
+        {{false, true, false, false}, false, false, true, true},
+        {{false, false, true, false}, false, true, false, true},
+        {{false, false, false, true}, false, true, true, false},
+        {{true, false, true, false}, false, false, false, true},
+        {{false, true, false, true}, false, false, true, false},
+        {{false, false, true, true}, false, true, false, false},
+        {{true, true, true, true}, false, false, false, false},
+        {{true, false, true, true}, false, false, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        const RijBuitenlandFouten f = ControleerRijBuitenland(g.rij);
+        const auto* r = &g.rij;
+        const std::string naam = std::to_string(r->omschrijving) + std::to_string(r->rekeningNr) +
+                                 std::to_string(r->waarde) + std::to_string(r->land);
+        EXPECT_EQ(f.leeg, g.leeg) << naam;
+        EXPECT_EQ(f.omschrijving, g.omschrijving) << naam;
+        EXPECT_EQ(f.waarde, g.waarde) << naam;
+        EXPECT_EQ(f.land, g.land) << naam;
+    }
+}
+
+TEST(BankRekenen, TheMarksDecideTheAndOrQuestionAndThePart) {
+    struct Geval {
+        const char* indicatie;
+        bool max1, controle, download, heleJaar, enOfJa;
+        bool vraag, deel;
+    } gevallen[] = {
+        {"01", true, true, false, true, false, false, false},
+        {"01", true, false, false, false, false, false, true},  // a child's account: the part
+        {"02", true, true, false, true, false, true, true},
+        {"02", true, true, false, true, true, true, false},
+        {"02", true, true, true, true, false, false, true},     // the partner downloaded it too
+        {"02", true, true, false, false, false, false, true},   // no whole-year partner
+        {"02", false, true, false, true, false, false, false},  // more holders
+        {"03", false, true, false, true, true, true, true},
+        {"03", false, true, true, true, false, false, true},
+        {"", false, true, false, true, false, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        BankMarkeringen m;
+        m.indicatie = g.indicatie;
+        m.max1Rekeninghouder = g.max1;
+        m.controleOuderlijkGezag = g.controle;
+        m.partnerIsDownloadpartner = g.download;
+        m.heleJaarFiPa = g.heleJaar;
+        const std::string naam = std::string(g.indicatie) + " " + std::to_string(g.max1) +
+                                 std::to_string(g.controle) + std::to_string(g.download) +
+                                 std::to_string(g.heleJaar) + std::to_string(g.enOfJa);
+        EXPECT_EQ(EnOfVraagGeldt(m), g.vraag) << naam;
+        EXPECT_EQ(DeelSaldoGeldt(m, g.enOfJa), g.deel) << naam;
+        EXPECT_EQ(Gezamenlijk(g.indicatie), g.indicatie[0] == '0' && g.indicatie[1] != '1') << naam;
     }
 }
 

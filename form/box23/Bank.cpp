@@ -1,0 +1,508 @@
+#include "form/box23/Bank.h"
+
+#include <string>
+
+#include "form/box23/Box2.h"
+#include "form/box23/Box23Rekenen.h"
+#include "form/box23/Box3.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/Cache.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+
+namespace {
+
+constexpr int kMeldingVerwijder = 5660;
+// Where box 1 keeps the result from other work.
+constexpr const char* kResultaatArbeid = "box1.resultaatArbeid";
+
+bool HeleJaarFiPa() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    return root && Bool(root->HeleJaarFiscalePartner());
+}
+
+std::string NaamFiPa() {
+    return CGOM::mGOM ? CGOM::mGOM->txt(0)->NaamFiPa().Get() : std::string();
+}
+
+EVariant Tekst(const std::string& tekst) {
+    return EVariant(tekst.c_str());
+}
+
+bool PartnerIsDownloadpartner() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    auto* partner = root ? dynamic_cast<ZQCPartner*>(root->Partner()) : nullptr;
+    return partner && partner->HLPPartnerIsOVIXDownloadpartner();
+}
+
+box23::RijBuitenlandFouten FoutenBuitenland(CRegelB3Rekening* rij, CLand* land) {
+    box23::RijBuitenland delen;
+    delen.omschrijving = !rij->Omschrijving().IsNil();
+    delen.rekeningNr = !rij->RekeningNr().IsNil();
+    delen.waarde = !rij->InvoerBedrag().IsNil();
+    delen.land = Bool(land->Beantwoord());
+    return box23::ControleerRijBuitenland(delen);
+}
+
+// One check of an account abroad (a member of RijBuitenlandFouten), false while the row does
+// not apply; the shared and the income-tax rows abroad both answer through it.
+bool FoutBuitenland(CRegelB3Rekening* rij, CLand* land, bool box23::RijBuitenlandFouten::*fout) {
+    return rij->Valid() && FoutenBuitenland(rij, land).*fout;
+}
+
+// Sets a flag that makes a section apply for one forced read: the evaluation cache is cleared
+// before and after, and the flag is cleared again however the read ends, so no result computed
+// while it was set outlives the read.
+class GeforceerdLezen {
+public:
+    explicit GeforceerdLezen(bool& vlag) : m_vlag(vlag) {
+        Cache::Reset();
+        m_vlag = true;
+    }
+    ~GeforceerdLezen() {
+        m_vlag = false;
+        Cache::Reset();
+    }
+    GeforceerdLezen(const GeforceerdLezen&) = delete;
+    GeforceerdLezen& operator=(const GeforceerdLezen&) = delete;
+
+private:
+    bool& m_vlag;
+};
+
+// A block of accounts abroad applies while its bank section applies and says "J" to accounts
+// abroad.
+bool BuitenlandGeldt(Component* blok) {
+    auto* bank = static_cast<CBox3Bank*>(blok->Base());
+    return bank->Valid() && bank->rekInBuitenlandVraag(0)->Ja();
+}
+
+}  // namespace
+
+// ---- Shared layer ----
+
+void CRegelBankRekInBtl::Create() {
+    land.Create(this, "land", 1);
+    CRegelB3Rekening::Create();
+}
+
+bool CRegelBankRekInBtl::IsLeeg() {
+    return FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::leeg);
+}
+
+EVariant CRegelBankRekInBtl::ERROmschrijving(const EVariant&, bool, bool) {
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::omschrijving));
+}
+
+EVariant CRegelBankRekInBtl::ERRInvoerWaarde(const EVariant&, bool, bool) {
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::waarde));
+}
+
+EVariant CRegelBankRekInBtl::ERRLand(const EVariant&, bool, bool) {
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::land));
+}
+
+void CBankRekInBtl::Create() {
+    MaakRegels<CRegelBankRekInBtl>();
+    CBlokB3Rekening::Create();
+}
+
+bool CBankRekInBtl::Valid() {
+    return Memo([&] { return BuitenlandGeldt(this); });
+}
+
+void CBox3Bank::Create() {
+    rekInBuitenlandVraag.Create(this, "rekInBuitenlandVraag", 1);
+    rekInNederland.Create(this, "rekInNederland", 1, 2, 41);
+    rekInBuitenland.Create<CBankRekInBtl>(this, "rekInBuitenland", 1, 2, 16);
+}
+
+bool CBox3Bank::Valid() {
+    return Memo([&] {
+        auto* box3 = static_cast<CBox3*>(Base());
+        return box3->Valid() && box3->HLPBezitGroterDanBedrag1();
+    });
+}
+
+EVariant CBox3Bank::Totaal(const EVariant&, bool, bool) {
+    return Memo([&] {
+        EVariant totaal = kit::LeegBedrag();
+        if (!Valid()) return totaal;
+        totaal += rekInNederland(0)->Totaal();
+        totaal += rekInBuitenland(0)->Totaal();
+        return totaal;
+    });
+}
+
+// ---- Income-tax layer: pre-filled rows ----
+
+bool ZQCRegelB3BankWaarde::Valid() {
+    return Memo([&] {
+        auto* regel = static_cast<ZQCRegelB3Bank*>(Base());
+        return regel->Valid() && !regel->specificatie(0)->Valid();
+    });
+}
+
+bool ZQCSpecB3BankEnOfVraag::Valid() {
+    return Memo([&] {
+        auto* spec = static_cast<ZQCSpecB3Bank*>(Base());
+        auto* regel = static_cast<ZQCRegelB3Bank*>(spec->Base());
+        if (!spec->Valid() || !regel->IsVooringevuld()) return false;
+        const std::string indicatie = regel->Indicatie();
+        box23::BankMarkeringen m;
+        m.indicatie = indicatie.c_str();
+        m.max1Rekeninghouder = Bool(regel->Max1Rekeninghouder());
+        m.partnerIsDownloadpartner = PartnerIsDownloadpartner();
+        m.heleJaarFiPa = HeleJaarFiPa();
+        return box23::EnOfVraagGeldt(m);
+    });
+}
+
+bool ZQCSpecB3BankSaldo::Valid() {
+    if (m_voorinvulLezen) return true;
+    auto* spec = static_cast<ZQCSpecB3Bank*>(Base());
+    return spec->Valid() && Bool(spec->VISVraagBeantwoordOfNietGesteld());
+}
+
+void ZQCSpecB3BankSaldo::InitData() {
+    CSpecB3RekeningSaldo::InitData();
+    m_voorinvulLezen = false;
+}
+
+EVariant ZQCSpecB3BankSaldo::VoorinvulBedrag() {
+    EVariant bedrag = kit::LeegBedrag();
+    {
+        const GeforceerdLezen lezen(m_voorinvulLezen);
+        bedrag = Bedrag();
+    }
+    return bedrag;
+}
+
+bool ZQCSpecB3BankDeelSaldo::Valid() {
+    return Memo([&] {
+        auto* spec = static_cast<ZQCSpecB3Bank*>(Base());
+        auto* regel = static_cast<ZQCRegelB3Bank*>(spec->Base());
+        if (!spec->Valid() || !Bool(spec->VISVraagBeantwoordOfNietGesteld()) ||
+            !regel->IsVooringevuld())
+            return false;
+        const std::string indicatie = regel->Indicatie();
+        box23::BankMarkeringen m;
+        m.indicatie = indicatie.c_str();
+        m.max1Rekeninghouder = Bool(regel->Max1Rekeninghouder());
+        m.controleOuderlijkGezag = Bool(regel->RekeningControleOuderlijkGezag());
+        return box23::DeelSaldoGeldt(m, spec->enOfMetFiPaVraag(0)->Ja());
+    });
+}
+
+void ZQCSpecB3Bank::Create() {
+    enOfMetFiPaVraag.Create(this, "enOfMetFiPaVraag", 1);
+    saldo.Create<ZQCSpecB3BankSaldo>(this, "saldo", 1);
+    deelSaldo.Create(this, "deelSaldo", 1);
+    CSpecB3Rekening::Create();
+}
+
+ZQCRegelB3Bank* ZQCSpecB3Bank::Regel() const {
+    return static_cast<ZQCRegelB3Bank*>(Base());
+}
+
+bool ZQCSpecB3Bank::Valid() {
+    return Memo([&] { return Regel()->Valid() && Regel()->IsVooringevuld(); });
+}
+
+bool ZQCSpecB3Bank::IsLeeg() {
+    if (!Valid()) return false;
+    if (enOfMetFiPaVraag(0)->Valid()) return !enOfMetFiPaVraag(0)->Beantwoord();
+    return saldo(0)->Bedrag().IsNil();
+}
+
+bool ZQCSpecB3Bank::HulpGezamelijkDeelUitvragen() {
+    if (!Valid()) return false;
+    ZQCRegelB3Bank* regel = Regel();
+    const bool aangever = Bool(regel->OvixRekKomtVoorInAangever());
+    return (aangever && Bool(regel->OvixRekKomtVoorInPartner()) && PartnerIsDownloadpartner() &&
+            HeleJaarFiPa()) ||
+           (aangever && enOfMetFiPaVraag(0)->Ja());
+}
+
+EVariant ZQCSpecB3Bank::ERRDeelSaldoGroterDanSaldo(const EVariant&, bool, bool) {
+    return EVariant(Valid() && deelSaldo(0)->Bedrag() > saldo(0)->Bedrag());
+}
+
+EVariant ZQCSpecB3Bank::HLPSaldo(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Regel()->Valid()) return kit::LeegBedrag();
+        if (deelSaldo(0)->Valid()) return deelSaldo(0)->Bedrag();
+        return saldo(0)->Bedrag();
+    });
+}
+
+int ZQCSpecB3Bank::DeelGeval() {
+    if (HulpGezamelijkDeelUitvragen()) return 0;
+    if (Bool(Regel()->OvixRekKomtVoorInAangever())) return 1;
+    if (Bool(Regel()->OvixRekKomtVoorInPartner())) return 2;
+    return 3;
+}
+
+EVariant ZQCSpecB3Bank::TXTDeelVanHetSaldoUpper(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    switch (DeelGeval()) {
+        case 0:
+            return Tekst("Deel van het saldo van u en " + NaamFiPa());
+        case 1:
+            return EVariant("Uw deel van het saldo");
+        case 2:
+            return Tekst("Deel van het saldo van " + NaamFiPa());
+        default:
+            return EVariant(AD_STRING);
+    }
+}
+
+EVariant ZQCSpecB3Bank::TXTUwHetDeelVanHetSaldoLower(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    switch (DeelGeval()) {
+        case 0:
+            return Tekst("het deel van het saldo van u en " + NaamFiPa());
+        case 1:
+            return EVariant("uw deel van het saldo");
+        case 2:
+            return Tekst("het deel van het saldo van " + NaamFiPa());
+        default:
+            return EVariant(AD_STRING);
+    }
+}
+
+EVariant ZQCSpecB3Bank::TXTUwHetDeelVanHetSaldoUpper(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    switch (DeelGeval()) {
+        case 0:
+            return Tekst("Het deel van het saldo van u en " + NaamFiPa());
+        case 1:
+            return EVariant("Uw deel van het saldo");
+        case 2:
+            return Tekst("Het deel van het saldo van " + NaamFiPa());
+        default:
+            return EVariant(AD_STRING);
+    }
+}
+
+EVariant ZQCSpecB3Bank::TXTDatUMoetMeetellen(const EVariant&, bool, bool) {
+    if (!Valid() || Bool(Regel()->RekeningControleOuderlijkGezag())) return EVariant(AD_STRING);
+    return EVariant(" dat u moet meetellen");
+}
+
+EVariant ZQCSpecB3Bank::TXTOok(const EVariant&, bool, bool) {
+    if (!Valid() || !Regel()->HulpOvix_En_OfRekening()) return EVariant(AD_STRING);
+    return EVariant("ook ");
+}
+
+EVariant ZQCSpecB3Bank::TXTRekeningVanEnOfRekeningMet(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    return EVariant(Regel()->HulpOvix_En_OfRekening() ? "en/of-rekening met" : "rekening van");
+}
+
+EVariant ZQCSpecB3Bank::VISVraagBeantwoordOfNietGesteld(const EVariant&, bool, bool) {
+    return Memo([&] {
+        return EVariant(Valid() &&
+                        (!enOfMetFiPaVraag(0)->Valid() || enOfMetFiPaVraag(0)->Beantwoord()));
+    });
+}
+
+EVariant ZQCSpecB3Bank::VISLetOpEnOfMetKind(const EVariant&, bool, bool) {
+    return EVariant(Valid() && Bool(VISVraagBeantwoordOfNietGesteld()) &&
+                    Bool(Regel()->Min1RekeninghouderIsKind()) && deelSaldo(0)->Valid());
+}
+
+EVariant ZQCSpecB3Bank::VISWitregel(const EVariant&, bool, bool) {
+    return EVariant(Valid() && (enOfMetFiPaVraag(0)->Valid() || Bool(VISLetOpEnOfMetKind())));
+}
+
+EVariant ZQCSpecB3Bank::BEROnverdeeldTegoedBankrekening(const EVariant&, bool, bool) {
+    if (!Valid() || !box23::Gezamenlijk(Regel()->Indicatie().c_str())) return kit::LeegBedrag();
+    return saldo(0)->Bedrag();
+}
+
+void ZQCRegelB3Bank::Create() {
+    invoerWaarde.Create<ZQCRegelB3BankWaarde>(this, "invoerWaarde", 1);
+    specificatie.Create(this, "specificatie", 1);
+    CRegelB3Rekening::Create();
+}
+
+EVariant ZQCRegelB3Bank::Waarde(const EVariant&, bool, bool) {
+    if (!Valid()) return kit::LeegBedrag();
+    if (specificatie(0)->Valid()) return specificatie(0)->HLPSaldo();
+    return InvoerBedrag();
+}
+
+bool ZQCRegelB3Bank::HulpOvix_En_OfRekening() {
+    return Valid() && box23::Gezamenlijk(Indicatie().c_str());
+}
+
+EVariant ZQCRegelB3Bank::VISSpecVooringevuld(const EVariant&, bool, bool) {
+    return EVariant(Valid() && IsVooringevuld() && !Bool(specificatie(0)->Done()));
+}
+
+EVariant ZQCRegelB3Bank::ERRSpecVooringevuld(const EVariant& v, bool raw, bool notify) {
+    return VISSpecVooringevuld(v, raw, notify);
+}
+
+EVariant ZQCRegelB3Bank::VISWijzVooringevuld(const EVariant&, bool, bool) {
+    return EVariant(Valid() && IsVooringevuld() && Bool(specificatie(0)->Done()));
+}
+
+bool ZQCRegelB3Bank::IsEersteRegel(bool vooringevuld) {
+    auto* blok = static_cast<CBlokB3Rekening*>(Base());
+    if (!Valid() || blok->AantalZichtbareRegels().IsNil()) return false;
+    const int n = blok->AantalZichtbaar();
+    for (int i = 0; i < n; ++i) {
+        auto* regel = static_cast<ZQCRegelB3Bank*>(blok->regels(static_cast<unsigned short>(i)));
+        if (regel->IsVooringevuld() == vooringevuld) return regel == this;
+    }
+    return false;
+}
+
+EVariant ZQCRegelB3Bank::VISEersteRegelOvix(const EVariant&, bool, bool) {
+    return Memo([&] { return EVariant(IsEersteRegel(true)); });
+}
+
+EVariant ZQCRegelB3Bank::VISEersteRegelNietOvix(const EVariant&, bool, bool) {
+    return Memo([&] { return EVariant(IsEersteRegel(false)); });
+}
+
+EVariant ZQCRegelB3Bank::ACTVerwijder(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(false);
+    ModelHost& host = ModelHost::get();
+    const int antwoord = host.ShowMessage(
+        msg::kWaarschuwing, host.GetMelding(kMeldingVerwijder, nullptr), msg::kStijlJaNee, nullptr);
+    if (antwoord != msg::kAntwoordJa) return EVariant(false);
+    Reset();
+    Cache::Reset();
+    ZQCModelHost::get().HostRefreshCurrentScreen();
+    return EVariant(true);
+}
+
+void ZQCBlokB3Bank::Create() {
+    MaakRegels<ZQCRegelB3Bank>();
+    CBlokB3Rekening::Create();
+}
+
+EVariant ZQCBlokB3Bank::VoorinvulTotaal() {
+    return Memo([&] {
+        EVariant totaal = kit::LeegBedrag();
+        if (!Valid() || AantalZichtbareRegels().IsNil()) return totaal;
+        const int n = AantalZichtbaar();
+        for (int i = 0; i < n; ++i)
+            totaal +=
+                regels(static_cast<unsigned short>(i))->specificatie(0)->Saldo()->VoorinvulBedrag();
+        return totaal;
+    });
+}
+
+// ---- Income-tax layer: accounts abroad ----
+
+void ZQCSpecB3BankInBTL::Create() {
+    enOfMetFiPaVraag.Create<ZQCSpecB3BankEnOfVraagInBTL>(this, "enOfMetFiPaVraag", 1);
+    deelSaldo.Create<ZQCSpecB3BankDeelSaldoInBTL>(this, "deelSaldo", 1);
+    ZQCSpecB3Bank::Create();
+}
+
+void ZQCRegelB3BankInBTL::Create() {
+    land.Create(this, "land", 1);
+    specificatie.Create<ZQCSpecB3BankInBTL>(this, "specificatie", 1);
+    ZQCRegelB3Bank::Create();
+}
+
+bool ZQCRegelB3BankInBTL::IsLeeg() {
+    return FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::leeg);
+}
+
+EVariant ZQCRegelB3BankInBTL::ERROmschrijving(const EVariant&, bool, bool) {
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::omschrijving));
+}
+
+EVariant ZQCRegelB3BankInBTL::ERRInvoerWaarde(const EVariant&, bool, bool) {
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::waarde));
+}
+
+EVariant ZQCRegelB3BankInBTL::ERRLand(const EVariant&, bool, bool) {
+    return EVariant(FoutBuitenland(this, land(0), &box23::RijBuitenlandFouten::land));
+}
+
+void CBlokB3RekeningInBTL::Create() {
+    MaakRegels<ZQCRegelB3BankInBTL>();
+    CBlokB3Rekening::Create();
+}
+
+bool CBlokB3RekeningInBTL::Valid() {
+    return Memo([&] { return BuitenlandGeldt(this); });
+}
+
+// ---- The income-tax bank section ----
+
+void ZQCBox3Bank::Create() {
+    rekInBuitenlandVraag.Create<COvixVraag>(this, "rekInBuitenlandVraag", 1);
+    rekInNederland.Create<ZQCBlokB3Bank>(this, "rekInNederland", 1, 2, 41);
+    rekInBuitenland.Create<CBlokB3RekeningInBTL>(this, "rekInBuitenland", 1, 2, 16);
+    CBox3Bank::Create();
+}
+
+bool ZQCBox3Bank::Valid() {
+    if (m_voorinvulTotaal) return true;
+    auto* box3 = static_cast<ZQCBox3*>(Base());
+    return !box3->IsVooringevuld() && CBox3Bank::Valid();
+}
+
+void ZQCBox3Bank::InitData() {
+    CBox3Bank::InitData();
+    m_voorinvulTotaal = false;
+}
+
+EVariant ZQCBox3Bank::VoorinvulTotaal() {
+    EVariant totaal = kit::LeegBedrag();
+    {
+        const GeforceerdLezen lezen(m_voorinvulTotaal);
+        totaal = Nederland()->VoorinvulTotaal();
+    }
+    return totaal;
+}
+
+EVariant ZQCBox3Bank::VISAanmerkelijkBelang(const EVariant&, bool, bool) {
+    return Memo([&] {
+        ZQCAGOM* root = ZQCAGOM::Root();
+        return EVariant(Valid() && Bool(Vooringevuld()) && root &&
+                        root->Aangever()->box2(0)->AanmBelang() == EVariant('J'));
+    });
+}
+
+EVariant ZQCBox3Bank::VISInkomstenUitOverigWerk(const EVariant&, bool, bool) {
+    return Memo([&] {
+        ZQCAGOM* root = ZQCAGOM::Root();
+        if (!Valid() || !Bool(Vooringevuld()) || !root) return EVariant(false);
+        return EVariant(!modelpad::LeesOp(root->Aangever(), kResultaatArbeid, "Totaal").IsNil() ||
+                        !modelpad::LeesOp(root->Partner(), kResultaatArbeid, "Totaal").IsNil());
+    });
+}
+
+EVariant ZQCBox3Bank::TXTOverigeRekeningen(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    return HeleJaarFiPa() ? Tekst("de overige rekeningen van u en " + NaamFiPa())
+                          : EVariant("uw overige rekeningen");
+}
+
+EVariant ZQCBox3Bank::TXTUwNaamNaamVanNaamFiPa(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    return HeleJaarFiPa() ? Tekst("naam van u en " + NaamFiPa()) : EVariant("uw naam");
+}
+
+EVariant ZQCBox3Bank::TXTHadHadden(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    return EVariant(HeleJaarFiPa() ? "hadden" : "had");
+}
+
+EVariant ZQCBox3Bank::TXTUwHetZakelijkVermogenVanNaamFiPa(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    return HeleJaarFiPa() ? Tekst("het zakelijk vermogen van u en " + NaamFiPa())
+                          : EVariant("uw zakelijk vermogen");
+}

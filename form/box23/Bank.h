@@ -1,0 +1,248 @@
+#pragma once
+
+// The bank accounts of box 3: accounts in the Netherlands and, after a question, abroad (with
+// their country). The income-tax layer holds rows taken over from the pre-filled data: such a row
+// counts its confirmed balance (or the part of it the person must count), an own row the amount
+// entered.
+
+#include "form/box23/Rekening.h"
+#include "form/return/lists/Land.h"
+#include "runtime/blocks/SimpleValues.h"
+#include "runtime/blocks/Vraag.h"
+#include "runtime/model/Component.h"
+
+// ---- Shared layer ----
+
+// One account abroad: the account row with its country.
+class CRegelBankRekInBtl : public CRegelB3Rekening {
+public:
+    GOM_MEMBERS(CRegelBankRekInBtl, CRegelB3Rekening);
+    GOM_RULE(ERRLand);
+    GOM_END_MEMBERS();
+    GOM_OVERRIDE(ERROmschrijving);
+    GOM_OVERRIDE(ERRInvoerWaarde);
+
+    ComponentArrayOf<CLand> land;
+
+    void Create() override;
+    bool IsLeeg() override;
+};
+
+// The block of accounts abroad: applies while the bank section applies and its question on
+// accounts abroad is "J".
+class CBankRekInBtl : public CBlokB3Rekening {
+public:
+    CBankRekInBtl(int minimum, int maximum) : CBlokB3Rekening(minimum, maximum) {}
+    void Create() override;
+    bool Valid() override;
+};
+
+class CBox3Bank : public Component {
+public:
+    GOM_MEMBERS(CBox3Bank, Component);
+    GOM_SAVED(bDone, Done, AD_BOOLEAN);
+    GOM_VRULE(Totaal);
+    GOM_END_MEMBERS();
+
+    ComponentArrayOf<CVraag> rekInBuitenlandVraag;
+    ComponentArrayOf<CBlokB3Rekening> rekInNederland;
+    ComponentArrayOf<CBlokB3Rekening> rekInBuitenland;
+
+    void Create() override;
+    // Box 3 applies and its question on assets above the tax-free capital is "J".
+    bool Valid() override;
+};
+
+// ---- Income-tax layer: pre-filled rows ----
+
+class ZQCRegelB3Bank;
+class ZQCSpecB3Bank;
+
+// The amount entered on an own row; never on a pre-filled one.
+class ZQCRegelB3BankWaarde : public CRegelB3RekeningWaarde {
+public:
+    bool Valid() override;
+};
+
+// Whether a joint account is held together with the fiscal partner.
+class ZQCSpecB3BankEnOfVraag : public CVraag {
+public:
+    bool Valid() override;
+};
+
+// The balance taken over from the pre-filled data.
+class ZQCSpecB3BankSaldo : public CSpecB3RekeningSaldo {
+public:
+    bool Valid() override;
+    void InitData() override;
+    // The balance as taken over, whatever the specification asks still; the evaluation cache is
+    // cleared before and after the read.
+    EVariant VoorinvulBedrag();
+
+private:
+    bool m_voorinvulLezen = false;
+};
+
+// The part of the balance the person must count.
+class ZQCSpecB3BankDeelSaldo : public CBedrag {
+public:
+    bool Valid() override;
+};
+
+// The specification of a pre-filled row: balance, and/or question and part.
+class ZQCSpecB3Bank : public CSpecB3Rekening {
+public:
+    GOM_MEMBERS(ZQCSpecB3Bank, CSpecB3Rekening);
+    GOM_RULE(ERRDeelSaldoGroterDanSaldo);
+    GOM_RULE(HLPSaldo);
+    GOM_RULE(TXTDeelVanHetSaldoUpper);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_RULE(TXTDatUMoetMeetellen);
+    GOM_RULE(TXTOok);
+    GOM_RULE(TXTRekeningVanEnOfRekeningMet);
+    GOM_RULE(VISLetOpEnOfMetKind);
+    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
+    GOM_RULE(VISWitregel);
+    GOM_RULE(BEROnverdeeldTegoedBankrekening);
+    GOM_END_MEMBERS();
+
+    ComponentArrayOf<ZQCSpecB3BankEnOfVraag> enOfMetFiPaVraag;
+    ComponentArrayOf<ZQCSpecB3BankDeelSaldo> deelSaldo;
+
+    void Create() override;
+    // The row applies and is pre-filled.
+    bool Valid() override;
+    bool IsLeeg() override;
+    // The part is shared with the fiscal partner.
+    bool HulpGezamelijkDeelUitvragen();
+    ZQCSpecB3BankSaldo* Saldo() const { return static_cast<ZQCSpecB3BankSaldo*>(saldo(0)); }
+
+private:
+    ZQCRegelB3Bank* Regel() const;
+    // The first matching case of the three part texts: 0 shared, 1 own, 2 the partner's, 3 none.
+    int DeelGeval();
+};
+
+// One bank account: an own row or one taken over from the pre-filled data with its marks.
+class ZQCRegelB3Bank : public CRegelB3Rekening {
+public:
+    GOM_MEMBERS(ZQCRegelB3Bank, CRegelB3Rekening);
+    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
+    GOM_SAVED(bOvixRekKomtVoorInAangever, OvixRekKomtVoorInAangever, AD_BOOLEAN);
+    GOM_SAVED(bOvixRekKomtVoorInPartner, OvixRekKomtVoorInPartner, AD_BOOLEAN);
+    GOM_SAVED(bIsRekeningKind, IsRekeningKind, AD_BOOLEAN);
+    GOM_SAVED(bMax1Rekeninghouder, Max1Rekeninghouder, AD_BOOLEAN);
+    GOM_SAVED(bMin1RekeninghouderIsKind, Min1RekeninghouderIsKind, AD_BOOLEAN);
+    GOM_SAVED(bRekeningControleOuderlijkGezag, RekeningControleOuderlijkGezag, AD_BOOLEAN);
+    GOM_SAVED(sIndicatieGezamenlijkBelang, IndicatieGezamenlijkBelang, TextKind(2));
+    GOM_RULE(ACTVerwijder);
+    GOM_RULE(ERRSpecVooringevuld);
+    GOM_RULE(VISEersteRegelOvix);
+    GOM_RULE(VISEersteRegelNietOvix);
+    GOM_RULE(VISSpecVooringevuld);
+    GOM_RULE(VISWijzVooringevuld);
+    GOM_END_MEMBERS();
+    GOM_OVERRIDE(Waarde);
+
+    ComponentArrayOf<ZQCSpecB3Bank> specificatie;
+
+    void Create() override;
+    // The row applies and its indicator marks a joint account.
+    bool HulpOvix_En_OfRekening();
+    // The marks as the pure rules take them.
+    bool IsVooringevuld() { return Bool(Vooringevuld()); }
+    std::string Indicatie() { return IndicatieGezamenlijkBelang().Get(); }
+
+private:
+    // The first visible row (pre-filled or own as asked) is this one.
+    bool IsEersteRegel(bool vooringevuld);
+};
+
+class ZQCBlokB3Bank : public CBlokB3Rekening {
+public:
+    ZQCBlokB3Bank(int minimum, int maximum) : CBlokB3Rekening(minimum, maximum) {}
+    GOM_MEMBERS(ZQCBlokB3Bank, CBlokB3Rekening);
+    GOM_SAVED(bKindRekeningVooringevuld, KindRekeningVooringevuld, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+
+    void Create() override;
+    ZQCRegelB3Bank* regels(unsigned short i) const {
+        return static_cast<ZQCRegelB3Bank*>(CBlok::regels(i));
+    }
+    // The pre-filled balances of the visible rows, whatever their specification asks still.
+    EVariant VoorinvulTotaal();
+};
+
+// ---- Income-tax layer: accounts abroad ----
+
+// An account abroad has neither the and/or question nor a part.
+class ZQCSpecB3BankEnOfVraagInBTL : public ZQCSpecB3BankEnOfVraag {
+public:
+    bool Valid() override { return false; }
+};
+class ZQCSpecB3BankDeelSaldoInBTL : public ZQCSpecB3BankDeelSaldo {
+public:
+    bool Valid() override { return false; }
+};
+class ZQCSpecB3BankInBTL : public ZQCSpecB3Bank {
+public:
+    void Create() override;
+};
+
+class ZQCRegelB3BankInBTL : public ZQCRegelB3Bank {
+public:
+    GOM_MEMBERS(ZQCRegelB3BankInBTL, ZQCRegelB3Bank);
+    GOM_RULE(ERRLand);
+    GOM_END_MEMBERS();
+    GOM_OVERRIDE(ERROmschrijving);
+    GOM_OVERRIDE(ERRInvoerWaarde);
+
+    ComponentArrayOf<CLand> land;
+
+    void Create() override;
+    bool IsLeeg() override;
+};
+
+class CBlokB3RekeningInBTL : public CBlokB3Rekening {
+public:
+    CBlokB3RekeningInBTL(int minimum, int maximum) : CBlokB3Rekening(minimum, maximum) {}
+    GOM_MEMBERS(CBlokB3RekeningInBTL, CBlokB3Rekening);
+    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+
+    void Create() override;
+    bool Valid() override;
+    ZQCRegelB3BankInBTL* regels(unsigned short i) const {
+        return static_cast<ZQCRegelB3BankInBTL*>(CBlok::regels(i));
+    }
+};
+
+// The income-tax bank section: off while box 3 is marked pre-filled.
+class ZQCBox3Bank : public CBox3Bank {
+public:
+    GOM_MEMBERS(ZQCBox3Bank, CBox3Bank);
+    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
+    GOM_RULE(VISAanmerkelijkBelang);
+    GOM_RULE(VISInkomstenUitOverigWerk);
+    GOM_RULE(TXTOverigeRekeningen);
+    GOM_RULE(TXTUwNaamNaamVanNaamFiPa);
+    GOM_RULE(TXTHadHadden);
+    GOM_RULE(TXTUwHetZakelijkVermogenVanNaamFiPa);
+    GOM_END_MEMBERS();
+
+    void Create() override;
+    bool Valid() override;
+    void InitData() override;
+    // The pre-filled balances of the accounts in the Netherlands, read while the section is made
+    // to apply; the evaluation cache is cleared before and after.
+    EVariant VoorinvulTotaal();
+
+    ZQCBlokB3Bank* Nederland() const { return static_cast<ZQCBlokB3Bank*>(rekInNederland(0)); }
+    CBlokB3RekeningInBTL* Buitenland() const {
+        return static_cast<CBlokB3RekeningInBTL*>(rekInBuitenland(0));
+    }
+
+private:
+    bool m_voorinvulTotaal = false;
+};
