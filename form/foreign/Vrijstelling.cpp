@@ -134,6 +134,8 @@ EVariant ZQCVrijstVerm::ERRDubbelBel(const EVariant&, bool, bool) {
 
 EVariant ZQCVrijstVerm::WRNDubbelBel(const EVariant&, bool, bool) {
     if (dubbelBelVraag(0)->Ja()) return EVariant(false);
+    // Wages are read as they apply: outside a joint return the partner's box 1 does not apply,
+    // so wages kept there from an earlier joint return (shown nowhere) do not warn.
     ZQCACAangifte* eigen = Aangifte();
     ZQCACAangifte* ander = Ander()->Aangifte();
     return EVariant(Gevuld(BuitenlandsLoon(eigen)->loonTegenwoordig(0)->Totaal()) ||
