@@ -571,8 +571,11 @@ TEST_F(DubbelBelTest, ReliefWithoutIncomeInTheBoxWarns) {
     // Wages above the foreign wages of box 1.
     Rij(b1->loon(0), 0, "DEU", 10000);
     EXPECT_FALSE(Regel(b1->loon(0), "WRNBedragNietOK"));
+    EXPECT_FALSE(Regel(A()->box1(0), "WRNVrijstellingInkomstenbelasting"));
     Zet(b1->loon(0)->regels(0), "wBedrag", B(10001));
     EXPECT_TRUE(Regel(b1->loon(0), "WRNBedragNietOK"));
+    // Box 1 warns on its foreign wages as well, reading the relief's wages block.
+    EXPECT_TRUE(Regel(A()->box1(0), "WRNVrijstellingInkomstenbelasting"));
     // Sport against wages and other work.
     Rij(b1->sport(0), 0, "BEL", 10000);
     EXPECT_FALSE(Regel(b1->sport(0), "WRNBedragNietOK"));
