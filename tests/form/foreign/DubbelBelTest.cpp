@@ -585,6 +585,11 @@ TEST_F(DubbelBelTest, ReliefWithoutIncomeInTheBoxWarns) {
     // Boxes 2 and 3 without income of their own.
     Rij(D(A())->dubbelBelBox2(0)->dividend(0), 0, "BEL", 500, 50);
     EXPECT_TRUE(Regel(D(A())->dubbelBelBox2(0), "WRNGeenVrijstVerm"));
+    Component* box2 = modelpad::Kind(A(), {"box2"});
+    ASSERT_NE(box2, nullptr);
+    Zet(box2, "cAanmBelang", EVariant('J'));
+    Zet(modelpad::KindOp(box2, "aanmBelang.voordeelUitAB"), "wRegulierVoordeel", B(10000));
+    EXPECT_FALSE(Regel(D(A())->dubbelBelBox2(0), "WRNGeenVrijstVerm"));
     Zet(B3(A())->buitenlBronBelUitVorigeJaren(0), "wBedrag", B(40));
     EXPECT_TRUE(Regel(B3(A()), "WRNGeenVrijstVerm"));
 }
