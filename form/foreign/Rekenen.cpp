@@ -1,5 +1,6 @@
 #include "form/foreign/Rekenen.h"
 
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/values/EWaarde.h"
 
 namespace vrijstelling {
@@ -36,3 +37,34 @@ EVariant AlsDagMaand(const EVariant& datum) {
 }
 
 }  // namespace vrijstelling
+
+namespace buitenland {
+
+std::string LandNaamKort(const char* naam, std::size_t max) {
+    if (!naam) return {};
+    std::string tekst(naam);
+    if (tekst.size() > max) tekst.resize(max);
+    return tekst;
+}
+
+bool BronbelastingTeHoog(const EVariant& bron, const EVariant& inkomen, double factor) {
+    if (bron.IsNil() || inkomen.IsNil()) return false;
+    const EVariant grens = kit::NaarBoven(inkomen * EVariant(factor));
+    return grens < bron;
+}
+
+bool BovenVergelijking(const EVariant& totaal, const EVariant& vergelijking) {
+    if (totaal.IsNil()) return false;
+    const EVariant grens = vergelijking.IsNil() ? EVariant(0) : vergelijking;
+    return grens < totaal;
+}
+
+EVariant NettoBezit(const EVariant& bezittingen, const EVariant& schulden) {
+    EVariant netto = kit::LeegBedrag();
+    if (bezittingen.IsNil() && schulden.IsNil()) return netto;
+    netto = (bezittingen.IsNil() ? EVariant(0) : bezittingen) -
+            (schulden.IsNil() ? EVariant(0) : schulden);
+    return kit::NietNegatief(netto);
+}
+
+}  // namespace buitenland

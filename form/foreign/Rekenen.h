@@ -3,6 +3,9 @@
 // The computing halves of the exemption section's rules: pure functions over the values the
 // classes gather (an empty value means "not given").
 
+#include <cstddef>
+#include <string>
+
 #include "runtime/values/EVariant.h"
 
 namespace vrijstelling {
@@ -30,3 +33,20 @@ bool SomBovenMaximum(const EVariant& verzekerd, const EVariant& vermindering,
 EVariant AlsDagMaand(const EVariant& datum);
 
 }  // namespace vrijstelling
+
+namespace buitenland {
+
+// The country name for a relief row's screens, cut to at most max characters (Latin-1 text, one
+// byte a character); empty for no name.
+std::string LandNaamKort(const char* naam, std::size_t max);
+
+// The withheld tax is above the income times factor, rounded up to whole euros (both filled).
+bool BronbelastingTeHoog(const EVariant& bron, const EVariant& inkomen, double factor);
+
+// A filled total above the comparison amount, an empty comparison counting as 0.
+bool BovenVergelijking(const EVariant& totaal, const EVariant& vergelijking);
+
+// The net value of foreign assets: assets less debts, never below 0; empty when both are empty.
+EVariant NettoBezit(const EVariant& bezittingen, const EVariant& schulden);
+
+}  // namespace buitenland

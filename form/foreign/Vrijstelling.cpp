@@ -80,14 +80,6 @@ bool ZQCDubbelBelCheck::Valid() {
     return Memo([&] { return CheckGeldt(this, SectieVan(this)->dubbelBelVraag(0)); });
 }
 
-std::span<const char* const> ZQCDubbelBel::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "bDone",
-        "inkomenUitBuitenlandVraag",
-    };
-    return kNamen;
-}
-
 // ---- The section ----
 
 ZQCACAangifte* ZQCVrijstVerm::Aangifte() const {
@@ -134,6 +126,8 @@ EVariant ZQCVrijstVerm::ERRDubbelBel(const EVariant&, bool, bool) {
 
 EVariant ZQCVrijstVerm::WRNDubbelBel(const EVariant&, bool, bool) {
     if (dubbelBelVraag(0)->Ja()) return EVariant(false);
+    // Wages are read as they apply: outside a joint return the partner's box 1 does not apply,
+    // so wages kept there from an earlier joint return (shown nowhere) do not warn.
     ZQCACAangifte* eigen = Aangifte();
     ZQCACAangifte* ander = Ander()->Aangifte();
     return EVariant(Gevuld(BuitenlandsLoon(eigen)->loonTegenwoordig(0)->Totaal()) ||
@@ -174,4 +168,54 @@ EVariant ZQCVrijstVerm::ACTVooringevuldeVinkjesVVRIJVERUitgevinkt(const EVariant
     if (!MsgBoxGOMInfo(ModelHost::get(), meldingen)) return EVariant(false);
     m_bevestigd = true;
     return EVariant(true);
+}
+
+// ---- The relief's totals for the computation ----
+
+namespace {
+
+ZQCBlokBronBuitenland* Box1Blok(ZQCDubbelBelBox1* box1, CVrijstVerm::BronBlok blok) {
+    switch (blok) {
+        case CVrijstVerm::BronBlok::kLoon:
+            return box1->loon(0);
+        case CVrijstVerm::BronBlok::kSport:
+            return box1->sport(0);
+        case CVrijstVerm::BronBlok::kDividend:
+            break;
+    }
+    return box1->dividend(0);
+}
+
+}  // namespace
+
+EVariant ZQCVrijstVerm::TotaalVrijstelling() {
+    return DubbelBel()->dubbelBelBox1(0)->TotaalVrijstelling();
+}
+
+EVariant ZQCVrijstVerm::SomVerrekenbareInkomsten(BronBlok blok) {
+    return Box1Blok(DubbelBel()->dubbelBelBox1(0), blok)->SomVerrekenbareInkomsten();
+}
+
+EVariant ZQCVrijstVerm::Bronbelasting(BronBlok blok) {
+    return Box1Blok(DubbelBel()->dubbelBelBox1(0), blok)->Bronbelasting();
+}
+
+EVariant ZQCVrijstVerm::LoonBedrag() {
+    return DubbelBel()->dubbelBelBox1(0)->loon(0)->Bedrag();
+}
+
+EVariant ZQCVrijstVerm::DividendBox2Bedrag() {
+    return DubbelBel()->dubbelBelBox2(0)->dividend(0)->Bedrag();
+}
+
+EVariant ZQCVrijstVerm::DividendBox2Bronbelasting() {
+    return DubbelBel()->dubbelBelBox2(0)->dividend(0)->Bronbelasting();
+}
+
+EVariant ZQCVrijstVerm::TotaalBronBelasting() {
+    return DubbelBel()->dubbelBelBox3(0)->TotaalBronBelasting();
+}
+
+EVariant ZQCVrijstVerm::VrijstellingBox3Totaal() {
+    return DubbelBel()->dubbelBelBox3(0)->vrijstelling(0)->Totaal();
 }

@@ -2,11 +2,12 @@
 
 // The income-tax exemption section of one person ("vrijstVerm"): the three shared tick boxes,
 // the per-person tick boxes of a joint return, the compensation scheme, the double-taxation
-// relief (still a stand-in) and the periods not insured; the errors of a tick assigned to
+// relief and the periods not insured; the errors of a tick assigned to
 // nobody, the warning on foreign wages without relief, and the question before a pre-filled
 // relief tick is removed.
 
 #include "form/foreign/CompRegeling.h"
+#include "form/foreign/DubbelBel.h"
 #include "form/foreign/VrijstVermPV.h"
 #include "form/return/Secties.h"
 #include "form/return/vrijstverm/VrijstVerm.h"
@@ -38,13 +39,6 @@ public:
 class ZQCDubbelBelCheck : public CBool {
 public:
     bool Valid() override;
-};
-
-// Stand-in for the double-taxation relief of one person, until that part is built.
-class ZQCDubbelBel : public Component, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    void Create() override {}
 };
 
 class ZQCVrijstVerm : public CVrijstVerm {
@@ -80,6 +74,18 @@ public:
     ComponentArrayOf<ZQCDubbelBelCheck> dubbelBelCheck;
     ComponentArrayOf<ZQCCompRegeling> compRegeling;
     ComponentArrayOf<ZQCDubbelBel> dubbelBel;
+
+    ZQCDubbelBel* DubbelBel() const { return dubbelBel(0); }
+
+    // The relief's totals as the computation reads them.
+    EVariant TotaalVrijstelling() override;
+    EVariant SomVerrekenbareInkomsten(BronBlok blok) override;
+    EVariant Bronbelasting(BronBlok blok) override;
+    EVariant LoonBedrag() override;
+    EVariant DividendBox2Bedrag() override;
+    EVariant DividendBox2Bronbelasting() override;
+    EVariant TotaalBronBelasting() override;
+    EVariant VrijstellingBox3Totaal() override;
 
     ZQCVrijstVermPV* PV() const { return static_cast<ZQCVrijstVermPV*>(vrijstVermPV(0)); }
     ZQCACAangifte* Aangifte() const;

@@ -86,8 +86,8 @@ public:
 
     ComponentArrayOf<CVrijstVermPV> vrijstVermPV;
 
-    // The double-taxation relief ("dubbelBel") is still a stand-in: its operations outside the
-    // member tables, which the computation and box 1 call, are empty until that part is built.
+    // The double-taxation relief ("dubbelBel"), built by the income-tax layer: its totals, which
+    // the computation and box 1 call, are empty here.
     enum class BronBlok { kLoon, kSport, kDividend };  // the blocks of dubbelBelBox1
     // dubbelBelBox1: the foreign income to exempt; of a block the income under the credit method
     // and the foreign tax withheld on it; the total of the wages block.

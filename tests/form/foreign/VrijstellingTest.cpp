@@ -216,9 +216,8 @@ TEST_F(VrijstellingTest, ReliefErrorAndWarning) {
     EXPECT_TRUE(Regel(V(A()), "ERRDubbelBel"));
     EXPECT_FALSE(Regel(V(A()), "WRNDubbelBel"));
 
-    // Foreign wages of either person warn in both sections while the relief is not ticked, also
-    // outside a joint return (where the partner's section does not apply); earlier wages count as
-    // well. (Outside a joint return the partner's box 1 does not apply, so its wages read empty.)
+    // Foreign wages of either person warn in both sections while the relief is not ticked;
+    // earlier wages count as well.
     struct Geval {
         bool gezamenlijk;
         bool vanPartner;
@@ -242,6 +241,15 @@ TEST_F(VrijstellingTest, ReliefErrorAndWarning) {
             EXPECT_FALSE(Regel(V(P()), "ERRDubbelBel"));
         }
     }
+
+    // The partner's foreign wages kept from a joint return that became separate no longer
+    // apply: they are not shown anywhere, so they do not warn.
+    NewModel();
+    Partners(true);
+    BuitenlandsLoon(P(), 7000);
+    ASSERT_TRUE(Regel(V(A()), "WRNDubbelBel"));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    EXPECT_FALSE(Regel(V(A()), "WRNDubbelBel"));
 }
 
 class PeriodeTest : public VrijstellingTest {

@@ -3,6 +3,7 @@
 // the year and a compensation amount; the premiums follow the periods and the insured income, and
 // everything entered comes back after the return is saved and opened again.
 
+#include <cmath>
 #include <string>
 
 #include "tests/support/WalkFixture.h"
@@ -12,6 +13,18 @@ namespace {
 class ExemptionWalk : public WalkFixture {
 protected:
     static double Bedrag(const std::string& path) { return Double(Value(path)); }
+    // Clicks the entry of the list bound to the path whose code is the one given.
+    static bool Kies(const std::string& path, const std::string& code) {
+        BaseController* lijst = Field(path);
+        EXPECT_NE(lijst, nullptr) << path << " is not shown";
+        BaseControllerList* items = lijst ? lijst->GetSubControllers() : nullptr;
+        for (int i = 0; items && i < items->Count(); ++i) {
+            auto* item = dynamic_cast<ListboxItemController*>(items->GetItem(i));
+            if (item && code == item->GetChoice()) return item->View()->Clicked();
+        }
+        if (lijst) ADD_FAILURE() << path << " does not offer " << code;
+        return false;
+    }
 };
 
 TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
@@ -59,6 +72,9 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_TRUE(Answer("aangifte.vrijstVerm.compRegeling.compBijzonderVraag", 'N'));
     EXPECT_TRUE(Type("aangifte.vrijstVerm.compRegeling.compRegelingBedrag.wBedrag", "1500"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    // The relief tick brings its own screen, confirmed with nothing claimed.
+    ASSERT_EQ(ActiveScript(), "DUBBEL");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Task("VVRIJVER")->IsDone());
     EXPECT_TRUE(Bool(Value("aangever.vrijstVerm.bTaskDone")));
 
@@ -90,6 +106,79 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_TRUE(Task("VVRIJVER")->IsDone());
     EXPECT_TRUE(Task("VVRIJPV")->IsDone());
     EXPECT_TRUE(Task("COMPREG")->IsDone());
+}
+
+// A single person with a pension from Canada (credit method, 1,000 withheld), wages from Germany
+// (exemption method) and a Belgian dividend in box 1 (150 withheld) claims relief on the relief
+// screen; the assessment's reliefs follow, and everything comes back after save and reopen.
+TEST_F(ExemptionWalk, ReliefForCanadianPensionGermanWagesAndBelgianDividend) {
+    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
+    EXPECT_TRUE(Tick("aangever.box1.buitenlandVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERKB");
+    const std::string buitenland = "aangever.box1.loon.buitenland.";
+    EXPECT_TRUE(Type(buitenland + "loonTegenwoordig.regels(0).sWerkgever", "Werk GmbH, Duitsland"));
+    EXPECT_TRUE(Type(buitenland + "loonTegenwoordig.regels(0).wLoon", "20000"));
+    EXPECT_TRUE(Type(buitenland + "loonVroeger.regels(0).sWerkgever", "Pensioen, Canada"));
+    EXPECT_TRUE(Type(buitenland + "loonVroeger.regels(0).wLoon", "20000"));
+    ASSERT_NO_FATAL_FAILURE(OkTot("VVRIJVER"));
+    EXPECT_TRUE(Tick("aangever.vrijstVerm.dubbelBelVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    ASSERT_EQ(ActiveScript(), "DUBBEL");
+    const std::string d = "aangifte.vrijstVerm.dubbelBel.";
+    const std::string b1 = d + "dubbelBelBox1.";
+    EXPECT_TRUE(Tick(d + "box1Check"));
+    EXPECT_TRUE(Tick(b1 + "loonCheck"));
+    ASSERT_NE(Field(b1 + "bDividendGeselecteerd"), nullptr);
+    EXPECT_TRUE(Field(b1 + "bDividendGeselecteerd")->View()->Clicked());
+    const std::string loon = b1 + "loon.";
+    EXPECT_TRUE(Type(loon + "regels(0).sOmschrijving", "Pensioen"));
+    EXPECT_TRUE(Type(loon + "regels(0).wBedrag", "20000"));
+    EXPECT_TRUE(Kies(loon + "regels(0).land.sAntwoord", "CAN"));
+    // Canada asks whether it is a pension from there; Yes credits the tax withheld.
+    EXPECT_EQ(Field(loon + "regels(0).werknemerOpSchipOfVliegtuigVraag.cAntwoord"), nullptr);
+    EXPECT_TRUE(Answer(loon + "regels(0).pensioenOfUitkeringUitLandVraag", 'J'));
+    EXPECT_TRUE(Type(loon + "regels(0).bronbelasting.wBedrag", "1000"));
+    ASSERT_NE(Field(loon + "iAantalZichtbareRegels"), nullptr);
+    EXPECT_TRUE(Field(loon + "iAantalZichtbareRegels")->View()->Clicked());
+    EXPECT_TRUE(Type(loon + "regels(1).sOmschrijving", "Loon"));
+    EXPECT_TRUE(Type(loon + "regels(1).wBedrag", "20000"));
+    EXPECT_TRUE(Kies(loon + "regels(1).land.sAntwoord", "DEU"));
+    EXPECT_EQ(Field(loon + "regels(1).bronbelasting.wBedrag"), nullptr);
+    const std::string dividend = b1 + "dividend.";
+    EXPECT_TRUE(Type(dividend + "regels(0).sOmschrijving", "Dividend"));
+    EXPECT_TRUE(Type(dividend + "regels(0).wBedrag", "1000"));
+    EXPECT_TRUE(Kies(dividend + "regels(0).land.sAntwoord", "BEL"));
+    EXPECT_TRUE(Type(dividend + "regels(0).bronbelasting.wBedrag", "150"));
+    EXPECT_TRUE(Answer(d + "inkomenUitBuitenlandVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Bool(Value("aangever.vrijstVerm.dubbelBel.bDone")));
+
+    // Hand figures. Box 1 holds 40,000 of which the tax is 369 + 1,611 + 2,577 = 4,557; it falls
+    // pro rata on the foreign income. Exempt: the German 20,000, half of the income, so 2,278.50
+    // rounded up, 2,279. Credited: the Canadian 1,000 withheld (below its own 2,279 share), then
+    // of the Belgian 150 only the dividend's share 4,557 x 1,000 / 40,000 = 113.93, rounded up 114.
+    const std::string aanslag = "aangever.overzicht.overzichtAanslag.";
+    EXPECT_EQ(Bedrag(aanslag + "BelBox1SubTotaal()"), 4557.0);
+    EXPECT_EQ(Bedrag(aanslag + "AftrekEldersBox1()"), 2279.0);
+    EXPECT_EQ(Bedrag(aanslag + "BuitenlBronBox1()"), 1000.0);
+    EXPECT_EQ(Bedrag(aanslag + "AftrekDividend()"), 114.0);
+    // Tax and premiums 4,557 + 10,548 less the reliefs 2,279 + 1,000 + 114: 11,712; less the
+    // credits, with no wage tax withheld, the amount due.
+    EXPECT_EQ(Bedrag(aanslag + "AanslagInkTotaal()"), 11712.0);
+    EXPECT_EQ(Bedrag(aanslag + "AanslagVerschZQ()"),
+              11712.0 - Bedrag("aangever.overzicht.overzichtKorting.Maximum()"));
+    const double verschuldigd = Bedrag(aanslag + "AanslagVerschZQ()");
+
+    Restart(SavedFile());
+    EXPECT_EQ(Text("aangever.vrijstVerm.dubbelBel.dubbelBelBox1.loon.regels(0).land.sAntwoord"),
+              "CAN");
+    EXPECT_EQ(Bedrag("aangever.vrijstVerm.dubbelBel.dubbelBelBox1.loon.regels(0).bronbelasting."
+                     "wBedrag"),
+              1000.0);
+    EXPECT_EQ(Bedrag(aanslag + "AftrekEldersBox1()"), 2279.0);
+    EXPECT_EQ(Bedrag(aanslag + "AanslagVerschZQ()"), verschuldigd);
 }
 
 }  // namespace
