@@ -195,8 +195,9 @@ public:
 
     // A figure of another part of this return by model path below it (sections, then a member
     // or rule: "overzicht.overzichtAanslag.AanslagInkTotaal"); the none value while the path
-    // leads nowhere. The credits, overviews, deductions and division are read this way.
-    virtual EVariant Cijfer(const char* pad);
+    // leads nowhere. The credits, overviews, deductions and division are read this way, through
+    // modelpad::LeesPad, so a test answers these reads with its installed path reader.
+    EVariant Cijfer(const char* pad);
 
     bool WasAlDone() const { return bWasAlDone; }
     // The person checks of ACTPersoonCheck (civil/PersoonCheck.cpp): false when the user
