@@ -14,6 +14,7 @@
 #include "form/prefill/Ovix.h"
 #include "form/return/ZQCACAangifte.h"
 #include "form/return/ZQCAangifte.h"
+#include "form/return/standins/Verrekenen.h"
 #include "submission/model/ZQCVerzend.h"
 
 void RegistreerSecties() {
@@ -44,4 +45,7 @@ void RegistreerSecties() {
     ZQCACAangifte::maakAftrek.Registreer<ZQCAftrek>();
     // ---- The exemption section ----
     ZQCACAangifte::maakVrijstVerm.Registreer<ZQCVrijstVerm>();
+    // ---- The special situations and the amounts to set off: stand-ins until their sections ----
+    ZQCACAangifte::maakBijzondereSituaties.Registreer<CBijzondereSituaties>();
+    ZQCACAangifte::maakTeVerrekenenBedragen.Registreer<ZQCTeVerrekenenBedragen>();
 }

@@ -98,6 +98,23 @@ public:
     virtual bool AftrekSchermDone() = 0;
 };
 
+// ---- The special situations and the amounts to set off of one person: stand-ins for now
+// (form/return/standins/Verrekenen.h), made through their slots as their own sections will be ----
+// The special situations ("bijzondereSituaties").
+class CBijzondereSituatiesSectie : public Component {
+public:
+    // The task is done (its transient task flag, read as the rules read it).
+    virtual bool SituatiesTaakDone() = 0;
+};
+// The amounts to set off ("teVerrekenenBedragen").
+class CTeVerrekenenSectie : public Component {
+public:
+    // The task is done (its transient task flag, read as the rules read it).
+    virtual bool VerrekenTaakDone() = 0;
+    // The dividend and gaming tax to set off (an operation outside the member table).
+    virtual EVariant HLPTeVerrekenenDividendEnKansspelbelasting() = 0;
+};
+
 // The typed view of a section made from above: element 0 of its array, whose class derives
 // from the view.
 template <class View>

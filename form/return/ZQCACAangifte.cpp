@@ -47,8 +47,8 @@ void ZQCACAangifte::Create() {
     maakBox3.Maak(_box3, this, "box3", 1);
     maakAftrek.Maak(_aftrek, this, "aftrek", 1);
     maakVrijstVerm.Maak(vrijstVerm, this, "vrijstVerm", 1);
-    bijzondereSituaties.Create(this, "bijzondereSituaties", 1);
-    teVerrekenenBedragen.Create(this, "teVerrekenenBedragen", 1);
+    maakBijzondereSituaties.Maak(bijzondereSituaties, this, "bijzondereSituaties", 1);
+    maakTeVerrekenenBedragen.Maak(teVerrekenenBedragen, this, "teVerrekenenBedragen", 1);
     maakKorting.Maak(korting, this, "korting", 1);
     maakOverzicht.Maak(overzicht, this, "overzicht", 1);
     verdeling.Create(this, "verdeling", 1);

@@ -24,6 +24,9 @@ class COverzicht;
 class CVaJaar1;
 class CZvw;
 class CAftrek;
+// The special situations and the amounts to set off (stand-ins, made through their slots).
+class CBijzondereSituaties;
+class CTeVerrekenenBedragen;
 
 class ZQCACAangifte : public CAangifte {
 public:
@@ -103,6 +106,11 @@ public:
     static constinit inline SectieMaker<CAftrek> maakAftrek{"aftrek"};
     // The exemption section (form/foreign); its shared layer CVrijstVerm is the return's own.
     static constinit inline SectieMaker<CVrijstVerm> maakVrijstVerm{"vrijstVerm"};
+    // The special situations and the amounts to set off (stand-ins until their own sections).
+    static constinit inline SectieMaker<CBijzondereSituaties> maakBijzondereSituaties{
+        "bijzondereSituaties"};
+    static constinit inline SectieMaker<CTeVerrekenenBedragen> maakTeVerrekenenBedragen{
+        "teVerrekenenBedragen"};
 
     CPartnerAangifteVraag* partnerAangifteVraag(unsigned short i) const {
         return _partnerAangifteVraag(i);
@@ -138,6 +146,13 @@ public:
     CBox3Sectie* Box3Sectie() const { return SectieVan<CBox3Sectie>(_box3); }
     CKortingSectie* KortingSectie() const { return SectieVan<CKortingSectie>(korting); }
     COverzichtSectie* OverzichtSectie() const { return SectieVan<COverzichtSectie>(overzicht); }
+    // The special situations and the amounts to set off, through their views.
+    CBijzondereSituatiesSectie* BijzondereSituatiesSectie() const {
+        return SectieVan<CBijzondereSituatiesSectie>(bijzondereSituaties);
+    }
+    CTeVerrekenenSectie* TeVerrekenenSectie() const {
+        return SectieVan<CTeVerrekenenSectie>(teVerrekenenBedragen);
+    }
     CZvwSectie* ZvwSectie() const { return SectieVan<CZvwSectie>(zvw); }
     CVaJaar1Sectie* VaJaar1Sectie() const { return SectieVan<CVaJaar1Sectie>(vaJaar1); }
 
@@ -195,8 +210,9 @@ public:
 
     // A figure of another part of this return by model path below it (sections, then a member
     // or rule: "overzicht.overzichtAanslag.AanslagInkTotaal"); the none value while the path
-    // leads nowhere. The credits, overviews, deductions and division are read this way.
-    virtual EVariant Cijfer(const char* pad);
+    // leads nowhere. The credits, overviews, deductions and division are read this way, through
+    // modelpad::LeesPad, so a test answers these reads with its installed path reader.
+    EVariant Cijfer(const char* pad);
 
     bool WasAlDone() const { return bWasAlDone; }
     // The person checks of ACTPersoonCheck (civil/PersoonCheck.cpp): false when the user

@@ -11,7 +11,7 @@ void ZQCAangifte::Create() {
     maakAftrek.Maak(_aftrek, this, "aftrek", 1);
     maakKorting.Maak(korting, this, "korting", 1);
     maakVrijstVerm.Maak(vrijstVerm, this, "vrijstVerm", 1);
-    teVerrekenenBedragen.Create<ZQCTeVerrekenenBedragen>(this, "teVerrekenenBedragen", 1);
+    maakTeVerrekenenBedragen.Maak(teVerrekenenBedragen, this, "teVerrekenenBedragen", 1);
     maakVerzend.Maak(verzend, this, "verzend", 1);
     _hulpInkomenPartner.Create<ZQCHulpInkomenPartner>(this, "hulpInkomenPartner", 1);
     _burgerlijkeStaat.Create<ZQCBurgerlijkeStaat>(this, "burgerlijkeStaat", 1);

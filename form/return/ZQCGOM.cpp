@@ -157,14 +157,15 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         const auto taak = [](CTaakSectie* sectie) {
             return !sectie->Valid() || sectie->SectieDone();
         };
+        CBijzondereSituatiesSectie* situaties = a->BijzondereSituatiesSectie();
+        CTeVerrekenenSectie* verrekenen = a->TeVerrekenenSectie();
         return a->Box1Sectie()->TakenDone() && taak(a->Box2Sectie()) &&
                stap(a->Box3Sectie()->Valid(),
                     [&] { return EVariant(a->Box3Sectie()->Box3TaakDone()); }) &&
                stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->AftrekTaakDone(); }) &&
-               stap(a->bijzondereSituaties(0)->Valid(),
-                    [&] { return a->bijzondereSituaties(0)->TaskDone(); }) &&
-               stap(a->teVerrekenenBedragen(0)->Valid(),
-                    [&] { return a->teVerrekenenBedragen(0)->TaskDone(); }) &&
+               stap(situaties->Valid(), [&] { return EVariant(situaties->SituatiesTaakDone()); }) &&
+               stap(verrekenen->Valid(),
+                    [&] { return EVariant(verrekenen->VerrekenTaakDone()); }) &&
                taak(a->ZvwSectie()) && taak(p->ZvwSectie()) && taak(a->KortingSectie()) &&
                taak(p->KortingSectie()) && taak(a->OverzichtSectie()) &&
                taak(p->OverzichtSectie()) &&

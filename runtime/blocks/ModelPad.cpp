@@ -1,6 +1,7 @@
 #include "runtime/blocks/ModelPad.h"
 
 #include <string>
+#include <string_view>
 
 #include "runtime/model/GOM.h"
 
@@ -34,14 +35,25 @@ void MeldNaam(Component* owner, const char* naam, bool gevonden, bool kind) {
     if (gWaarnemer) gWaarnemer->Gevraagd(owner, naam ? naam : "", gevonden, kind);
 }
 
+namespace {
+// The one step of every walk by name: the child of c called naam. A section both persons share
+// also counts as a child of the counterpart of its owner; a shared section of the same name
+// elsewhere does not stand in for a missing child. After a name that leads nowhere (c null) the
+// rest is still reported, asked of nothing.
+Component* Stap(Component* c, const std::string& naam) {
+    const int id = c ? Component::ObjectID(naam.c_str(), c->Item()) : -1;
+    Component* kind = id >= 0 ? Component::Index(id) : nullptr;
+    if (kind && kind->Base() != c && kind->Base() != c->Ander()) kind = nullptr;
+    MeldNaam(c, naam.c_str(), kind != nullptr, true);
+    return kind;
+}
+
+}  // namespace
+
 Component* Kind(Component* owner, std::initializer_list<const char*> namen) {
     Component* c = owner;
-    for (const char* naam : namen) {
-        // After a name that leads nowhere the rest is still reported, asked of nothing.
-        Component* kind = c ? Component::Index(Component::ObjectID(naam, c->Item())) : nullptr;
-        MeldNaam(c, naam, kind != nullptr, true);
-        c = kind;
-    }
+    for (const char* naam : namen)
+        c = Stap(c, naam ? naam : "");
     return c;
 }
 
@@ -53,16 +65,11 @@ EVariant Lees(Component* c, const char* lid, bool raw) {
 
 EVariant LeesPad(Component* owner, const char* pad) {
     if (!pad) return EVariant();
-    const std::string tekst(pad);
-    Component* c = owner;
-    std::size_t begin = 0;
-    for (std::size_t punt = tekst.find('.'); punt != std::string::npos && c;
-         punt = tekst.find('.', begin)) {
-        const std::string naam = tekst.substr(begin, punt - begin);
-        c = Kind(c, {naam.c_str()});
-        begin = punt + 1;
-    }
-    return Lees(c, tekst.substr(begin).c_str());
+    // The sections before the last dot, then the member or rule: the same read as LeesOp.
+    const std::string_view tekst(pad);
+    const std::size_t punt = tekst.rfind('.');
+    if (punt == std::string_view::npos) return LeesOp(owner, "", pad);
+    return LeesOp(owner, std::string(tekst.substr(0, punt)).c_str(), pad + punt + 1);
 }
 
 EVariant LeesVanafRoot(const char* pad) {
@@ -104,18 +111,13 @@ ZetPadLezer::~ZetPadLezer() {
 Component* KindOp(Component* start, const char* pad) {
     if (!start || !pad) return nullptr;
     Component* c = start;
-    const std::string tekst(pad);
+    const std::string_view tekst(pad);
+    if (tekst.empty()) return c;
     std::size_t van = 0;
     while (van <= tekst.size()) {
         std::size_t tot = tekst.find('.', van);
-        if (tot == std::string::npos) tot = tekst.size();
-        const std::string naam = tekst.substr(van, tot - van);
-        // After a name that leads nowhere the rest is still reported, asked of nothing.
-        const int id = c ? Component::ObjectID(naam.c_str(), c->Item()) : -1;
-        Component* kind = id >= 0 ? Component::Index(id) : nullptr;
-        if (kind && kind->Base() != c && kind->Base() != c->Ander()) kind = nullptr;
-        MeldNaam(c, naam.c_str(), kind != nullptr, true);
-        c = kind;
+        if (tot == std::string_view::npos) tot = tekst.size();
+        c = Stap(c, std::string(tekst.substr(van, tot - van)));
         van = tot + 1;
     }
     return c;

@@ -50,10 +50,16 @@ private:
 // Reports a lookup to the observer (readers by name outside this file call it).
 void MeldNaam(Component* owner, const char* naam, bool gevonden, bool kind = false);
 
+// Every walk by name (Kind, KindOp, LeesPad, LeesOp, GeldigOp) takes the same step: the next
+// name must be a child of the component before it or, for a section both persons share, of that
+// component's counterpart (a shared section of the same name elsewhere does not stand in for a
+// missing child).
+
 // The child reached from owner through the names in order; null where a name leads nowhere.
 Component* Kind(Component* owner, std::initializer_list<const char*> namen);
-// The member or rule at the end of a dotted path of children below owner ("a.b.Lid"); the none
-// value while the path leads nowhere.
+// The member or rule at the end of a dotted path of children below owner ("a.b.Lid"): LeesOp
+// of the sections before the last name and that name, so an installed reader answers it first;
+// the none value while the path leads nowhere.
 EVariant LeesPad(Component* owner, const char* pad);
 // The member or rule at a model path from the root ("aangever.box1.Totaal"), read plainly; the
 // none value while the path leads to no member or rule.
@@ -71,10 +77,8 @@ void NietDone(Component* c);
 void ResetKinderen(Component* owner, std::initializer_list<const char*> namen);
 // ---- Reads of other sections by path, which a test may answer in their place ----
 
-// The component at pad (child names joined by ".") below start: each name must be a child of the
-// component before it or, for a section both persons share, of that component's counterpart (a
-// shared section of the same name elsewhere does not stand in for a missing child). Null where a
-// name leads nowhere.
+// The component at pad (child names joined by ".") below start; start itself for the empty
+// path. Null where a name leads nowhere.
 Component* KindOp(Component* start, const char* pad);
 // The member or rule lid of the component at pad below start, read plainly; the none value when
 // either is not there (the section is not built yet).
@@ -93,7 +97,9 @@ EVariant RoepVanafRoot(const char* pad, const std::function<EVariant()>& roep);
 class PadLezer {
 public:
     virtual ~PadLezer() = default;
-    // The member or rule lid of the component at pad below start (LeesOp, RoepOp).
+    // The member or rule lid of the component at pad below start (LeesOp, LeesPad and every
+    // read built on them, ZQCACAangifte::Cijfer among them; RoepOp). pad is empty for a member
+    // of start itself.
     virtual EVariant Lid(Component* start, const std::string& pad, const std::string& lid);
     // Whether the component at pad below start applies (GeldigOp): a yes/no value.
     virtual EVariant Geldt(Component* start, const std::string& pad);

@@ -18,31 +18,14 @@ using box1::LeegBedrag;
 
 namespace {
 
-// The component at a model path from the root; null when the path leads to no object (a section
-// that is not built yet).
-Component* ObjectOp(const std::string& path) {
-    int object = -1;
-    int member = -1;
-    GomRefType kind = GRT_NONE;
-    CGOM::Query(path.c_str(), &object, &member, -1, &kind);
-    Component* c = kind == GRT_OBJECT ? Component::Index(object) : nullptr;
-    modelpad::MeldNaam(Component::Index(Component::RootIndex()), path.c_str(), c != nullptr);
-    return c;
-}
-
 // A rule or member read by model path from the root; none when the path leads nowhere.
 EVariant LeesPad(const std::string& path) {
     return modelpad::LeesVanafRoot(path.c_str());
 }
 
-// The path of a person's return from the root.
-std::string AangiftePad(ZQCACAangifte* aangifte) {
-    return Bool(aangifte->IsAangever()) ? "aangever" : "partner";
-}
-
 // A block of the person's pre-filled data has a full row.
 bool OvixBlokGevuld(ZQCACAangifte* aangifte, const char* blok) {
-    auto* b = dynamic_cast<CBlok*>(ObjectOp(AangiftePad(aangifte) + ".ovix." + blok));
+    auto* b = dynamic_cast<CBlok*>(modelpad::Kind(aangifte, {"ovix", blok}));
     return b && b->AantalVolleRegels() > 0;
 }
 
@@ -130,7 +113,7 @@ bool ZQCBox1::LoonBuitenlandViaOVIXGevuld(ZQCACAangifte* aangifte) {
 }
 
 bool ZQCBox1::InkVoorzieningViaOVIXGevuld(ZQCACAangifte* aangifte) {
-    Component* blok = ObjectOp(AangiftePad(aangifte) + ".ovix.lijfrentepremies");
+    Component* blok = modelpad::Kind(aangifte, {"ovix", "lijfrentepremies"});
     return blok && blok->Valid();
 }
 

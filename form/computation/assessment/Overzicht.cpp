@@ -106,8 +106,8 @@ EVariant COverzicht::WRNNietVolledig() {
         controleer(a->Box2Sectie(), a->Box2Sectie(), "bDone");
         controleer(a->Box3Sectie(), a->Box3Sectie(), "bTaskDone");
         controleer(a->aftrek(0), a->aftrek(0), "bTaskDone");
-        controleer(a->bijzondereSituaties(0), a->bijzondereSituaties(0), "bTaskDone");
-        controleer(a->teVerrekenenBedragen(0), a->teVerrekenenBedragen(0), "bTaskDone");
+        controleer(a->BijzondereSituatiesSectie(), a->BijzondereSituatiesSectie(), "bTaskDone");
+        controleer(a->TeVerrekenenSectie(), a->TeVerrekenenSectie(), "bTaskDone");
         controleer(a->korting(0), a->korting(0), "bDone");
         controleer(p->korting(0), p->korting(0), "bDone");
         if (compleet && Bool(root->IetsTeVerdelen())) {

@@ -83,13 +83,13 @@ EVariant COverzichtAanslag::BelastbaarInkomenBox1() {
 
 EVariant COverzichtAanslag::VoorlopigeAanslag() {
     Component* vat =
-        Kind(Aangifte()->teVerrekenenBedragen(0), {"teVerrekenenVAT", "teVerrekenenVATZQPV"});
+        Kind(Aangifte()->teVerrekenenBedragen.Item(0), {"teVerrekenenVAT", "teVerrekenenVATZQPV"});
     return LeesBedrag(vat, "wBedragVA");
 }
 
 EVariant COverzichtAanslag::VoorlopigeTeruggaaf() {
     Component* vat =
-        Kind(Aangifte()->teVerrekenenBedragen(0), {"teVerrekenenVAT", "teVerrekenenVATZQPV"});
+        Kind(Aangifte()->teVerrekenenBedragen.Item(0), {"teVerrekenenVAT", "teVerrekenenVATZQPV"});
     return LeesBedrag(vat, "wBedragVT");
 }
 
@@ -308,7 +308,7 @@ EVariant COverzichtAanslag::AanslagLoonheffing(const EVariant&, bool, bool) {
         som += binnenland->loonVroeger(0)->Loonheffing();
         som += binnenland->afkoopsommenLijfrenteHoog(0)->Loonheffing();
         som += box1->resultaatArbeid(0)->LoonhArtiest();
-        som += aangifte->teVerrekenenBedragen(0)->HLPTeVerrekenenDividendEnKansspelbelasting();
+        som += aangifte->TeVerrekenenSectie()->HLPTeVerrekenenDividendEnKansspelbelasting();
         return som;
     });
 }

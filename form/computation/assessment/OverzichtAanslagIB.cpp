@@ -29,7 +29,7 @@ Component* ZQCOverzichtAanslag::VrijstVermPV() const {
 }
 
 EVariant ZQCOverzichtAanslag::BelastingkortingBox2In2001() {
-    return LeesBedrag(Kind(Aangifte()->teVerrekenenBedragen(0), {"teVerrekenenVerliezen"}),
+    return LeesBedrag(Kind(Aangifte()->teVerrekenenBedragen.Item(0), {"teVerrekenenVerliezen"}),
                       "wBelastingkortingBox2In2001");
 }
 
@@ -96,7 +96,7 @@ EVariant ZQCOverzichtAanslag::AanslagVerschZQNaInhoudingen(const EVariant&, bool
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
         Component* bronheffing =
-            Kind(Aangifte()->teVerrekenenBedragen(0), {"teVerrekenenBronheffing"});
+            Kind(Aangifte()->teVerrekenenBedragen.Item(0), {"teVerrekenenBronheffing"});
         return AanslagVerschZQ() - AanslagLoonheffing() - LeesBedrag(bronheffing, "Totaal");
     });
 }

@@ -27,7 +27,7 @@ constexpr const char* kAftrekposten[] = {
 // The person's losses of earlier years asked to be set off, of box 1 or box 2 (the member
 // "wVerliezenBox1" or "wVerliezenBox2").
 EVariant TeVerrekenenVerliezen(ZQCACAangifte* aangifte, const char* lid) {
-    return LeesBedrag(Kind(aangifte->teVerrekenenBedragen(0), {"teVerrekenenVerliezen"}), lid);
+    return LeesBedrag(Kind(aangifte->teVerrekenenBedragen.Item(0), {"teVerrekenenVerliezen"}), lid);
 }
 
 }  // namespace

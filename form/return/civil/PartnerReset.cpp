@@ -110,7 +110,7 @@ void ZQCAangifte::TakenResetPartner(bool alles) {
     ResetKinderen(partner->vrijstVerm(0),
                   {"vrijstVermPV", "vrijstellingOfVerminderingPVCheck", "dubbelBel",
                    "dubbelBelCheck", "compRegeling", "compRegelingCheck"});
-    ResetKinderen(partner->teVerrekenenBedragen(0),
+    ResetKinderen(partner->teVerrekenenBedragen.Item(0),
                   {"teVerrekenenBronheffing", "bronheffingCheck"});
 }
 
@@ -164,7 +164,7 @@ void ZQCAangifte::DoResetVario() {
         uitgevinkt[i] = true;
     }
     if (uitgevinkt[kVrijfunc]) NietDone(Kind(aangever, {"box1", "werk"}));
-    if (uitgevinkt[kBronheffing]) aangever->teVerrekenenBedragen(0)->Done(EVariant(false), true);
+    if (uitgevinkt[kBronheffing]) NietDone(aangever->teVerrekenenBedragen.Item(0));
     if (uitgevinkt[2] || uitgevinkt[3] || uitgevinkt[4]) {
         aangever->vrijstVerm(0)->Done(EVariant(false), true, false);
     }

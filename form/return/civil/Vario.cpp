@@ -216,10 +216,10 @@ void ZQCACAangifte::TakenResetPartner(bool alles) {
                   {"scholingPartnerCheck", "giften", "giftenCheck", "monumentenPanden",
                    "monumentenPandenCheck", "alimentatie", "alimentatieCheck", "durfKapitaal",
                    "durfKapitaalCheck", "restantPGA", "restantPGACheck"});
-    ResetKinderen(partner->bijzondereSituaties(0),
+    ResetKinderen(partner->bijzondereSituaties.Item(0),
                   {"apv", "apvCheck", "revisieRente", "revisieRenteCheck", "teConserverenInkomen",
                    "teConserverenInkomenCheck"});
-    Component* pVerrekenen = partner->teVerrekenenBedragen(0);
+    Component* pVerrekenen = partner->teVerrekenenBedragen.Item(0);
     ResetKinderen(pVerrekenen, {"teVerrekenenDividendOfKansspelbelasting"});
     ResetKinderen(pVerrekenen, {"kansspelbelastingCheck", "teVerrekenenVerliezen", "verliezenCheck",
                                 "teVerrekenenVAT", "voorlopigeAanslagTeruggaafZQPVCheck",

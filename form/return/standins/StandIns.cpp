@@ -7,11 +7,6 @@
 
 namespace {
 
-bool PersonenAanwezig() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && root->AangeverPartnerAanwezig();
-}
-
 bool VolleRegel(CRegel* regel) {
     return regel->IsVol();
 }
@@ -53,10 +48,6 @@ bool WizardsGevuld() {
 
 }  // namespace
 
-bool CAanwezigSectie::Valid() {
-    return Memo([&] { return Base()->Valid() && PersonenAanwezig(); });
-}
-
 bool ZQCOnroerendeZaken::Valid() {
     return Memo([&] { return WizardVanToepassing(Base(), "onroerendeZaken", VolleRegel); });
 }
@@ -71,27 +62,4 @@ bool ZQCSchulden::Valid() {
 
 EVariant ZQCSchulden::VISSchuldWizardZichtbaar(const EVariant&, bool, bool) {
     return Memo([&] { return Valid() && WizardsGevuld(); });
-}
-
-// ---- The names of the sections to come that other sections already read ----
-
-std::span<const char* const> CBijzondereSituaties::KomendeNamen() const {
-    return {};
-}
-
-std::span<const char* const> CTeVerrekenenBedragen::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "teVerrekenenVerliezen.wVerliezenBox1",
-        "teVerrekenenVerliezen.wVerliezenBox2",
-        "teVerrekenenVerliezen.wBelastingkortingBox2In2001",
-        "teVerrekenenBronheffing.Totaal",
-        "teVerrekenenBronheffing.bDone",
-        "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVA",
-        "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVT",
-        "teVerrekenenVAT.teVerrekenenVATZVW.wBedrag",
-        "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.Bedrag",
-        "teVerrekenenDividendOfKansspelbelasting.bDone",
-        "bronheffingCheck",
-    };
-    return kNamen;
 }

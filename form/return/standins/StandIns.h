@@ -24,13 +24,6 @@
 #include "runtime/model/Ontvink.h"
 #include "runtime/text/TxtRepl.h"
 
-// A section that applies while its owner applies and the model root reports the declarant (and
-// a partner where there is one) identified (ZQCAGOM::AangeverPartnerAanwezig).
-class CAanwezigSectie : public Component {
-public:
-    bool Valid() override;
-};
-
 // ---- Box 1: CBox1 and ZQCBox1 are made through ZQCACAangifte::maakBox1 (form/box1) ----
 
 // ---- Tax computation (CKorting, COverzicht, CZvw, CVaJaar1) and the send section
@@ -76,32 +69,8 @@ public:
 
 // The exemption section's shared layer CVrijstVerm comes from vrijstverm/VrijstVerm.h.
 
-// Stand-in for the special situations of one person.
-class CBijzondereSituaties : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBijzondereSituaties, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-
-// Stand-in for the amounts to be set off of one person.
-class CTeVerrekenenBedragen : public CAanwezigSectie, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    // Stand-in: the dividend and gaming tax to set off (an operation outside the member table);
-    // empty until the section is built.
-    virtual EVariant HLPTeVerrekenenDividendEnKansspelbelasting() { return EVariant(WS_BEDRAG); }
-    GOM_MEMBERS(CTeVerrekenenBedragen, CAanwezigSectie);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_TRANSIENT(bTaskDone, TaskDone, AD_BOOLEAN);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-// Stand-in for the income-tax amounts to be set off.
-class ZQCTeVerrekenenBedragen : public CTeVerrekenenBedragen {};
+// The special situations and the amounts to set off: standins/Verrekenen.h (made through the
+// return's slots).
 
 // ---- Pre-filled data: ZQCOvix, its records and ZQCGegevens come from form/prefill/ ----
 

@@ -15,6 +15,7 @@
 #include "form/foreign/Vrijstelling.h"
 #include "form/prefill/Gegevens.h"
 #include "form/prefill/Ovix.h"
+#include "form/return/standins/Verrekenen.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 

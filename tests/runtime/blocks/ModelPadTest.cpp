@@ -39,12 +39,15 @@ TEST_F(BlocksTest, AnInstalledReaderAnswersFirstAndTheOneBeforeComesBack) {
     Zet(root->bedrag(0), "wBedrag", Bedrag(12));
     const auto roep = [] { return Bedrag(5); };
     EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "12");
+    EXPECT_EQ(Als(modelpad::LeesPad(root, "bedrag.wBedrag")), "12");
     EXPECT_TRUE(modelpad::GeldigOp(root, "bedrag"));
     EXPECT_EQ(Als(modelpad::RoepOp(root, "bedrag", "wBedrag", roep)), "5");
     {
         VasteLezer buiten(99);
         modelpad::ZetPadLezer zetBuiten(&buiten);
         EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "99");
+        // A read by a dotted path is the same read: the reader answers it too.
+        EXPECT_EQ(Als(modelpad::LeesPad(root, "bedrag.wBedrag")), "99");
         EXPECT_FALSE(modelpad::GeldigOp(root, "bedrag"));
         EXPECT_EQ(Als(modelpad::RoepOp(root, "bedrag", "wBedrag", roep)), "99");
         EXPECT_EQ(Als(modelpad::LeesVanafRoot("elders.Totaal()")), "99");
@@ -65,6 +68,10 @@ TEST_F(BlocksTest, AnInstalledReaderAnswersFirstAndTheOneBeforeComesBack) {
     // A path that leads nowhere reads as nothing and does not apply.
     EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag.geen", "wBedrag")), "<geen>");
     EXPECT_EQ(modelpad::KindOp(root, "geen.bedrag"), nullptr);
+    EXPECT_EQ(Als(modelpad::LeesPad(root, "geen.wBedrag")), "<geen>");
+    // The empty path is the start itself; both walks reach the same child.
+    EXPECT_EQ(modelpad::KindOp(root, ""), root);
+    EXPECT_EQ(modelpad::KindOp(root, "bedrag"), modelpad::Kind(root, {"bedrag"}));
     EXPECT_FALSE(modelpad::GeldigOp(root, "geen"));
 }
 

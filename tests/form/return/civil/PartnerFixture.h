@@ -8,42 +8,34 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/values/Valuta.h"
 #include "tests/form/return/civil/CivilFixture.h"
 #include "tests/support/RecordingHost.h"
 
-// A return whose figures of other parts come from a table when the table has them.
-template <class Base>
-class MetCijfers : public Base {
+// Answers the figures of other parts from a table per person (model path below that person's
+// return, member or rule included); leaves every other read to the model.
+class CijferLezer : public modelpad::PadLezer {
 public:
-    EVariant Cijfer(const char* pad) override {
-        const auto it = cijfers.find(pad);
-        return it == cijfers.end() ? Base::Cijfer(pad) : it->second;
+    EVariant Lid(Component* start, const std::string& pad, const std::string& lid) override {
+        const auto it = cijfers.find({start, pad.empty() ? lid : pad + "." + lid});
+        return it == cijfers.end() ? EVariant() : it->second;
     }
-    std::map<std::string, EVariant> cijfers;
+    std::map<std::pair<Component*, std::string>, EVariant> cijfers;
 };
 
-class CijferRoot : public ZQCGOM {
-public:
-    void Create() override {
-        aangever.Create<MetCijfers<ZQCAangifte>>(this, "aangever", 1);
-        partner.Create<MetCijfers<ZQCPartner>>(this, "partner", 1);
-        ZQCGOM::Create();
-    }
-};
-
-class PartnerTest : public ReturnModelTest<CijferRoot> {
+class PartnerTest : public ReturnModelTest<> {
 protected:
     void SetUp() override {
-        ReturnModelTest<CijferRoot>::SetUp();
+        ReturnModelTest<>::SetUp();
         Huishouden(true);
     }
     void TearDown() override {
         meldingen.reset();
         ModelHost::install(&host);
-        ReturnModelTest<CijferRoot>::TearDown();
+        ReturnModelTest<>::TearDown();
     }
     // Messages shown at once are answered by this host from now on.
     RecordingHost& Meldingen() {
@@ -53,11 +45,11 @@ protected:
     std::unique_ptr<RecordingHost> meldingen;
     ValutaClass valuta;  // the tax-year parameters the rules read
 
-    MetCijfers<ZQCAangifte>* DA() const { return static_cast<MetCijfers<ZQCAangifte>*>(A()); }
-    MetCijfers<ZQCPartner>* DP() const { return static_cast<MetCijfers<ZQCPartner>*>(P()); }
+    CijferLezer lezer;
+    modelpad::ZetPadLezer zetLezer{&lezer};
     // A figure of the given person ('A' declarant, 'P' partner); a new evaluation pass follows.
     void Cijfer(char wie, const char* pad, const EVariant& waarde) {
-        (wie == 'A' ? DA()->cijfers : DP()->cijfers)[pad] = waarde;
+        lezer.cijfers[{wie == 'A' ? static_cast<Component*>(A()) : P(), pad}] = waarde;
         Cache::Reset();
     }
     static void Vraag(CVraag* v, char c) { Zet(v, "cAntwoord", EVariant(c)); }

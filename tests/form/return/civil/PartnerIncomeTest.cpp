@@ -154,4 +154,32 @@ TEST_F(PartnerIncome, ItsDoneFlagReadsOnlyWhileTheIncomeIsAsked) {
     EXPECT_FALSE(Bool(d->VISAanroepHKORTING()));
 }
 
+// A figure of another part read by path, through whichever call, is answered by the one reader
+// a test installs; what that reader leaves open the model answers, the same through every call.
+TEST_F(PartnerIncome, EveryReadByPathGoesThroughTheInstalledReader) {
+    constexpr const char* kSectie = "aftrek.giftenCheck";
+    constexpr const char* kLid = "bGeselecteerd";
+    const std::string pad = std::string(kSectie) + "." + kLid;
+    struct Lezing {
+        const char* naam;
+        std::function<EVariant()> lees;
+    };
+    const Lezing lezingen[] = {
+        {"Cijfer", [&] { return A()->Cijfer(pad.c_str()); }},
+        {"LeesPad", [&] { return modelpad::LeesPad(A(), pad.c_str()); }},
+        {"LeesOp", [&] { return modelpad::LeesOp(A(), kSectie, kLid); }},
+    };
+    // The model: the tick box is there and not ticked.
+    for (const Lezing& l : lezingen) {
+        const EVariant v = l.lees();
+        EXPECT_FALSE(v.IsNone()) << l.naam;
+        EXPECT_FALSE(Bool(v)) << l.naam;
+    }
+    Giften();
+    for (const Lezing& l : lezingen)
+        EXPECT_TRUE(Bool(l.lees())) << l.naam;
+    // The partner's tick box is not in the table: the model answers it.
+    EXPECT_FALSE(Bool(P()->Cijfer(pad.c_str())));
+}
+
 }  // namespace
