@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kRelaties = 15;
-
 EVariant WaarNietWaar(bool b) {
     return EVariant(b);
 }

@@ -31,6 +31,8 @@ public:
     virtual void WisVoorinvulStappen() = 0;
     // The partner's accounts take part in the searches again (outside the undo log).
     virtual void PartnerStroomAan() = 0;
+    // Tidies the records just imported (called for the declarant's record first).
+    virtual void OvixNaImport() = 0;
 };
 
 class CGegevensSectie : public Component {
