@@ -155,6 +155,7 @@ public:
     void WisVoorinvulStappen() override;
     void PartnerStroomAan() override { bPartnerStroomMeenemen = EVariant(true); }
     void OvixNaImport() override { AfterImportPerAangever(); }
+    void OvixAanwezigZetten(bool ja, bool raw) override { HasOVIX(EVariant(ja), raw, false); }
 
     // Tidies this person's records right after an import, before any take-over: the first
     // married or cohabiting relation becomes the partner row, the children join the shared
@@ -173,6 +174,10 @@ namespace ovix {
 
 // The import check of a member by its index: its present value read raw.
 bool ToetsLid(Component* record, int member, const char* text);
+// A citizen number (sBSN, sSoFiNummer: the holder's or the person's own) is empty or nine digits
+// passing the 11-test: the declarant's number names the return file, and a holder's decides
+// whose row it is. True for every other member.
+bool BurgerNummerGoed(Component* record, int member, const char* text);
 // The pre-filled record above a component; null outside one.
 ZQCOvix* RecordVan(Component* c);
 // The declarant's and the partner's record; null without a model.

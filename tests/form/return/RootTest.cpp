@@ -12,6 +12,7 @@
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
 #include "form/prefill/Ovix.h"
+#include "form/wizards/Wizards.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/GomPrinter.h"
 #include "submission/model/ZQCVerzend.h"
