@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,33 +15,11 @@
 
 namespace {
 
-// A mapping template of the file's shape over a few of the records' members.
-const char* const kTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Voorinvulling maxOccurs="1" minOccurs="1">
-  <ZQPV2012 maxOccurs="1" minOccurs="0"/>
-  <ZQPV2011 maxOccurs="1" minOccurs="0"/>
-  <Aangever maxOccurs="1" minOccurs="1">
-    <NaamAangever maxOccurs="1" minOccurs="1" maxLength="200">n</NaamAangever>
-    <IdentNrAangever isGOMref="1" maxOccurs="1" minOccurs="1">aangever.ovix.sSoFiNummer</IdentNrAangever>
-    <Naam isGOMref="1" maxOccurs="1" minOccurs="0">aangever.ovix.sNaam</Naam>
-    <Loon maxOccurs="17" minOccurs="0">
-      <Werkgever isGOMref="1" maxOccurs="1" minOccurs="0">aangever.ovix.loon.regels(#).sWerkgever</Werkgever>
-      <Bedrag isGOMref="1" maxOccurs="1" minOccurs="1" totalDigits="9">aangever.ovix.loon.regels(#).wLoon</Bedrag>
-    </Loon>
-    <Rekening maxOccurs="40" minOccurs="0">
-      <Houder isGOMref="1" maxOccurs="1" minOccurs="1">aangever.ovix.bezittingen.bankRekening.regels(#).sBSN</Houder>
-    </Rekening>
-  </Aangever>
-  <Partner maxOccurs="1" minOccurs="0">
-    <NaamAangever maxOccurs="1" minOccurs="1" maxLength="200">n</NaamAangever>
-    <IdentNrAangever isGOMref="1" maxOccurs="1" minOccurs="1">partner.ovix.sSoFiNummer</IdentNrAangever>
-    <Loon maxOccurs="17" minOccurs="0">
-      <Werkgever isGOMref="1" maxOccurs="1" minOccurs="0">partner.ovix.loon.regels(#).sWerkgever</Werkgever>
-      <Bedrag isGOMref="1" maxOccurs="1" minOccurs="1" totalDigits="9">partner.ovix.loon.regels(#).wLoon</Bedrag>
-    </Loon>
-  </Partner>
-</Voorinvulling>
-)";
+// The installed mapping template.
+std::string Sjabloon() {
+    std::ifstream in(VELMORA_OVIX_TEMPLATE, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The host of the installed edition with the template in its archive, messages by number and a
 // scripted reply to the question of an existing return.
@@ -63,7 +42,7 @@ public:
         return antwoord;
     }
 
-    std::string sjabloon = kTemplate, uitgegeven, tekst;
+    std::string sjabloon = Sjabloon(), uitgegeven, tekst;
     std::vector<std::string> gevraagd;
     int antwoord = msg::kAntwoordJa;
 };
@@ -94,7 +73,7 @@ protected:
     }
     static std::string Loon(const std::string& werkgever, int bedrag) {
         return "<Loon>" + (werkgever.empty() ? "" : "<Werkgever>" + werkgever + "</Werkgever>") +
-               "<Bedrag>" + std::to_string(bedrag) + "</Bedrag></Loon>";
+               "<Loon>" + std::to_string(bedrag) + "</Loon></Loon>";
     }
     int Importeer(const std::string& pad) { return root->ImportVoorinvulGegevens(pad.c_str()); }
 
@@ -131,8 +110,10 @@ TEST_F(ImportFile, EachFileGivesItsResultItsMessageAndAnEmptyModelOnRefusal) {
          1,
          {"M2113"}},
         {"a holder's number failing the 11-test",
-         Bestand(Persoon("111222333", "J", "<Rekening><Houder>111222334</Houder></Rekening>"), "",
-                 "houder.zqv2012"),
+         Bestand(Persoon("111222333", "J",
+                         "<Bankrekening><Omschrijving>Spaar</Omschrijving><BSN>111222334</BSN>"
+                         "</Bankrekening>"),
+                 "", "houder.zqv2012"),
          1,
          {"M2113"}},
         {"an over-long value",
