@@ -159,6 +159,34 @@ TEST_F(ImportFile, PostImportStepsRunForBothPersonsAndTheSentGuardIsDisarmed) {
     EXPECT_FALSE(Bool(OA()->HasOVIX()));
 }
 
+TEST_F(ImportFile, ACoupleFileFillsBothRecordsAndIsTidied) {
+    const std::string relatie =
+        "<Relatie><BSN>123456782</BSN><Naam>Vries-Bakker, A.</Naam>"
+        "<GeboorteDatum>1972-08-01</GeboorteDatum><RelatieCode>2</RelatieCode>"
+        "<RelatieBegin>1998-06-05</RelatieBegin><RelatieEind>2012-12-31</RelatieEind></Relatie>";
+    const std::string schuld =
+        "<Schuld><NaamBank>Bank</NaamBank><BSN>111222333</BSN><Omschrijving>Lening</Omschrijving>"
+        "<RecordType>05</RecordType><BeginSaldo>1500</BeginSaldo></Schuld>";
+    const std::string pad =
+        Bestand(Persoon("111222333", "J. de Vries",
+                        "<GeboorteDatum>1970-04-12</GeboorteDatum>" + relatie +
+                            Loon("Bakkerij Zoet", 38000) + Loon("", 120) + schuld),
+                "<Partner>" +
+                    Persoon("123456782", "A. de Vries-Bakker",
+                            "<Loon><Werkgever>Zorg BV</Werkgever><Loonheffing>-20</Loonheffing>"
+                            "<Loon>21000</Loon></Loon>") +
+                    "</Partner>");
+    ASSERT_EQ(Importeer(pad), 5);
+    EXPECT_EQ(OA()->GeboorteDatum().Get(), EVariant(12, 4, 1970).Get());
+    EXPECT_STREQ(OA()->partner(0)->Naam().Text(), "Vries-Bakker, A.");
+    EXPECT_EQ(OA()->partner(0)->RelatieEind().Get(), EVariant(31, 12, 2012).Get());
+    EXPECT_EQ(OA()->GetTotaalLoon().Get(), EVariant(38000).Get());
+    EXPECT_EQ(OP()->loon(0)->regels(0)->Loonheffing().Get(), EVariant(0).Get());
+    COVIXRekening* bank = OA()->bezittingen(0)->bankRekening(0)->regels(0);
+    EXPECT_TRUE(Bool(bank->IndicatieSchuldenStroom()));
+    EXPECT_EQ(bank->beginStand(0)->Saldo().Get(), EVariant(-1500).Get());
+}
+
 TEST_F(ImportFile, AnExistingReturnIsOpenedOnNoAndTheFileImportedOnYes) {
     const std::string pad = Bestand(Persoon("111222333", "A", Loon("", 10) + Loon("B", 20)));
     // A return file of the declarant that does not open.
