@@ -91,14 +91,7 @@ void ZQCOvix::AfterImportPerAangever() {
         COVIXRelatieGegevens* r = relaties(static_cast<unsigned short>(i));
         if (!r->Valid()) break;
         if (Bool(r->IsHuwelijksPartner()) || Bool(r->IsSamenwoonPartner())) {
-            COVIXRelatieGegevens* p = partner(0);
-            p->BSN(r->BSN(), true);
-            p->Naam(r->Naam(), true);
-            p->GeboorteDatum(r->GeboorteDatum(), true);
-            p->OverlijdensDatum(r->OverlijdensDatum(), true);
-            p->RelatieCode(r->RelatieCode(), true);
-            p->RelatieBegin(r->RelatieBegin(), true);
-            p->RelatieEind(r->RelatieEind(), true);
+            partner(0)->NeemOver(r);
             break;
         }
     }
