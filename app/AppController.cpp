@@ -395,14 +395,17 @@ bool wxAppController::startGom(const std::string& file) {
     }
     if (!done) {
         int count = 0;
-        char found[4096] = {};
-        gom->AnalyseOvixDataFiles(count, found);
+        std::string path;
+        gom->AnalyseOvixDataFiles(count, path);
+        // A found path longer than any path the system takes names no file of ours.
+        constexpr std::size_t kMaxPath = 4095;
+        if (path.size() > kMaxPath) count = 0;
         if (count == 1) {
-            appl->ImportVoorinvulGegevens(found);
+            appl->ImportVoorinvulGegevens(path.c_str());
             done = true;
         } else if (count > 1) {
             if (ask(eMsgStyleOkCancel, 2112) == eMsgReplyOk)
-                OpenNieuwMetVoorinvullen(false, found);
+                OpenNieuwMetVoorinvullen(false, path.c_str());
             else
                 appl->GeenVoorinvulGegevens();
             done = true;

@@ -1,6 +1,7 @@
 // The template operations of the nodes: copies for repeated elements, filling from the model,
 // pruning, progress counting, and checking and reading a data document into the model.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -67,6 +68,12 @@ bool MatchesNamedPattern(std::string_view name, std::string_view value) {
     if (name == "YEARMONTH") {
         return value.size() == 7 && Digits(value, 0, 4, &year) && value[4] == '-' &&
                Digits(value, 5, 2, &month) && month >= 1 && month <= 12;
+    }
+    // Whole euros: digits, with a minus sign in front for a negative amount.
+    if (name == "EURO") {
+        const std::string_view digits = value.substr(!value.empty() && value[0] == '-' ? 1 : 0);
+        return !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; });
     }
     if (name == "MONTHDAY") {
         // 29 February is a day of the calendar's months.

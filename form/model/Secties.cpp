@@ -11,10 +11,13 @@
 #include "form/foreign/Vrijstelling.h"
 #include "form/ownhome/EigenWoningen.h"
 #include "form/prefill/Gegevens.h"
+#include "form/prefill/Import.h"
 #include "form/prefill/Ovix.h"
 #include "form/return/ZQCACAangifte.h"
 #include "form/return/ZQCAangifte.h"
+#include "form/return/ZQCGOM.h"
 #include "form/return/standins/Verrekenen.h"
+#include "form/wizards/Wizards.h"
 #include "submission/model/ZQCVerzend.h"
 
 void RegistreerSecties() {
@@ -34,6 +37,10 @@ void RegistreerSecties() {
     // ---- The pre-filled data ----
     ZQCAangifte::maakOvix.Registreer<ZQCOvix>();
     ZQCAangifte::maakGegevens.Registreer<ZQCGegevens>();
+    ZQCGOM::voorinvulImport = &ZQCVoorinvulImport::Get();
+    // ---- The real-estate and debts wizards ----
+    ZQCAangifte::maakOnrZakenWizard.Registreer<ZQCOnroerendeZaken>();
+    ZQCAangifte::maakSchuldWizard.Registreer<ZQCSchulden>();
 
     // ---- The send section ----
     ZQCACAangifte::maakVerzend.Registreer<ZQCVerzend>();

@@ -153,13 +153,7 @@ void ZQCGegevens::VoegKinderenToe(COVIXRelatieGegevens* kind) {
     for (int i = 0; i < kMaxKinderen; ++i) {
         COVIXRelatieGegevens* plaats = kinderen(static_cast<unsigned short>(i));
         if (!plaats->Valid()) {
-            plaats->BSN(kind->BSN(), true);
-            plaats->Naam(kind->Naam(), true);
-            plaats->GeboorteDatum(kind->GeboorteDatum(), true);
-            plaats->OverlijdensDatum(kind->OverlijdensDatum(), true);
-            plaats->RelatieCode(kind->RelatieCode(), true);
-            plaats->RelatieBegin(kind->RelatieBegin(), true);
-            plaats->RelatieEind(kind->RelatieEind(), true);
+            plaats->NeemOver(kind);
             return;
         }
         if (plaats->BSN() == kind->BSN()) return;

@@ -5,12 +5,11 @@
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "form/return/lists/Land.h"
+#include "runtime/blocks/Numbers.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/values/Valuta.h"
 
 namespace {
-
-constexpr int kRelaties = 15;
 
 EVariant WaarNietWaar(bool b) {
     return EVariant(b);
@@ -46,7 +45,13 @@ namespace ovix {
 
 bool ToetsLid(Component* record, int member, const char* text) {
     EVariant huidig = record->Method(member, EVariant::NULLVariant, true);
-    return ZQCOvix::ValidateValue(huidig, text);
+    return ZQCOvix::ValidateValue(huidig, text) && BurgerNummerGoed(record, member, text);
+}
+
+bool BurgerNummerGoed(Component* record, int member, const char* text) {
+    const bool burgerNummer = member >= 0 && (member == record->MethodID("sBSN") ||
+                                              member == record->MethodID("sSoFiNummer"));
+    return !burgerNummer || !text || !*text || VoldoetAanElfProef(text);
 }
 
 ZQCOvix* RecordVan(Component* c) {

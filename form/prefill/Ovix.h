@@ -83,6 +83,7 @@ public:
     static inline ComponentArrayOf<COVIXRelatieGegevens> _emptyRelatie{
         indexvolgorde::kVoorinvulling};
     ComponentArrayOf<COVIXRelatieGegevens> relaties;
+    static constexpr int kRelaties = 15;
     ComponentArrayOf<COVIXRelatieGegevens> partner;
     ComponentArrayOf<COVIXBlokVAVT> VAVT;
     ComponentArrayOf<COVIXBlokBinnenlandLoonTegenwoordig> loon;
@@ -153,12 +154,30 @@ public:
     bool OvixWizardsGevuld() override { return Bool(VoorinvullenWizardsDone()); }
     void WisVoorinvulStappen() override;
     void PartnerStroomAan() override { bPartnerStroomMeenemen = EVariant(true); }
+    void OvixNaImport() override { AfterImportPerAangever(); }
+    void OvixAanwezigZetten(bool ja, bool raw) override { HasOVIX(EVariant(ja), raw, false); }
+
+    // Tidies this person's records right after an import, before any take-over: the first
+    // married or cohabiting relation becomes the partner row, the children join the shared
+    // overview, wage and earlier-work rows without an employer are removed, negative labour
+    // credits, wage taxes and health-insurance assessment balances become 0, and debts of an
+    // account record type ("05", "07") are copied into the bank or securities accounts. Every
+    // write goes through the accessors into the undo log.
+    void AfterImportPerAangever();
+    // Copies one debt into the first free bank (securities) account row, with its begin balances
+    // negated and marked as coming from the debts stream; nothing when no row is free.
+    void VerplaatsSchuldNaarBank(ZQCOVIXSchuld* schuld);
+    void VerplaatsSchuldNaarBeleg(ZQCOVIXSchuld* schuld);
 };
 
 namespace ovix {
 
 // The import check of a member by its index: its present value read raw.
 bool ToetsLid(Component* record, int member, const char* text);
+// A citizen number (sBSN, sSoFiNummer: the holder's or the person's own) is empty or nine digits
+// passing the 11-test: the declarant's number names the return file, and a holder's decides
+// whose row it is. True for every other member.
+bool BurgerNummerGoed(Component* record, int member, const char* text);
 // The pre-filled record above a component; null outside one.
 ZQCOvix* RecordVan(Component* c);
 // The declarant's and the partner's record; null without a model.

@@ -85,6 +85,10 @@ bool COVIXRekening::Valid() {
     return HouderVanToepassing(this, sBSN, &kind);
 }
 
+bool ZQCOVIXRekeningBuitenland::QueryValidateValue(int member, const char* text) {
+    return ovix::BurgerNummerGoed(this, member, text);
+}
+
 bool COVIXRekening::QueryValidateValue(int member, const char* text) {
     return ovix::ToetsLid(this, member, text);
 }

@@ -249,6 +249,8 @@ public:
 
     bool IsVol() override { return !sNaamBank.IsNil(); }
     bool IsLeeg() override { return sNaamBank.IsNil(); }
+    // Only the holder's citizen number is checked.
+    bool QueryValidateValue(int member, const char* text) override;
     // The list applies and the holder is the person whose data hold the row.
     bool Valid() override;
     bool SoortBehoortTot(const char* const* codes, int aantal) const;

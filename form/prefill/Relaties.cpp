@@ -7,6 +7,16 @@ bool COVIXRelatieGegevens::Valid() {
            !dGeboorteDatum.IsNil();
 }
 
+void COVIXRelatieGegevens::NeemOver(COVIXRelatieGegevens* van) {
+    BSN(van->BSN(), true);
+    Naam(van->Naam(), true);
+    GeboorteDatum(van->GeboorteDatum(), true);
+    OverlijdensDatum(van->OverlijdensDatum(), true);
+    RelatieCode(van->RelatieCode(), true);
+    RelatieBegin(van->RelatieBegin(), true);
+    RelatieEind(van->RelatieEind(), true);
+}
+
 bool COVIXRelatieGegevens::QueryValidateValue(int member, const char* text) {
     return ovix::ToetsLid(this, member, text);
 }

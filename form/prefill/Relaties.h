@@ -28,6 +28,9 @@ public:
     virtual EVariant IsSamenwoonPartnerKind();
 
     void Create() override {}
+    // Takes the seven values of another relation over, in table order, through the accessors
+    // (raw, not notified: into the undo log).
+    void NeemOver(COVIXRelatieGegevens* van);
     // Name, birth date and the relation's begin and end are all given.
     bool Valid() override;
     bool QueryValidateValue(int member, const char* text) override;

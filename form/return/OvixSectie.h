@@ -31,6 +31,36 @@ public:
     virtual void WisVoorinvulStappen() = 0;
     // The partner's accounts take part in the searches again (outside the undo log).
     virtual void PartnerStroomAan() = 0;
+    // Tidies the records just imported (called for the declarant's record first).
+    virtual void OvixNaImport() = 0;
+    // Sets the shared bHasOVIX (raw: without the undo log's check of applicability).
+    virtual void OvixAanwezigZetten(bool ja, bool raw) = 0;
+};
+
+class XmlDocumentController;
+
+// The import of a pre-filled-data file (form/prefill, over the XML layer), which the model
+// root's operations of the same names ask; form/model installs it (ZQCGOM::voorinvulImport).
+class CVoorinvulImport {
+public:
+    virtual ~CVoorinvulImport() = default;
+    virtual int ImportVoorinvulGegevens(const char* file) = 0;
+    virtual bool IsValidVoorinvulBestand(XmlDocumentController* document) = 0;
+    virtual void AnalyseOvixDataFiles(int& count, std::string& path) = 0;
+    virtual bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
+                             char* partnerNumber, int& year, int& productType, char* kind) = 0;
+};
+
+// The real-estate and debts wizards (form/wizards: ZQCOnroerendeZaken, ZQCSchulden), each one
+// section for the household, as the return asks them.
+class CWizardSectie : public Component {
+public:
+    // The saved done flag: as the rules read it, or raw (also while the wizard does not apply).
+    virtual bool WizardDone(bool raw) = 0;
+    // The wizard shows (its visibility rule).
+    virtual bool WizardZichtbaar() = 0;
+    // The wizard's screens are in use.
+    virtual bool WizardInGebruik() = 0;
 };
 
 class CGegevensSectie : public Component {

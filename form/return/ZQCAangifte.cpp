@@ -18,8 +18,8 @@ void ZQCAangifte::Create() {
     persoon.Create<ZQCPersoon>(this, "persoon", 1);
     maakOvix.Maak(ovix, this, "ovix", 1);
     maakGegevens.Maak(_gegevens, this, "gegevens", 1);
-    _onrZakenWizard.Create(this, "onrZakenWizard", 1);
-    _schuldWizard.Create(this, "schuldWizard", 1);
+    maakOnrZakenWizard.Maak(_onrZakenWizard, this, "onrZakenWizard", 1);
+    maakSchuldWizard.Maak(_schuldWizard, this, "schuldWizard", 1);
     maakOverzichtTSZ.Maak(overzichtTSZ, this, "overzichtTSZ", 1);
     ZQCACAangifte::Create();
     VulToonVolgorde();
@@ -106,9 +106,9 @@ EVariant ZQCAangifte::VISAangeverPartnerEnBoxbepwoDone(const EVariant&, bool, bo
     return Memo([&] {
         ZQCGOM* root = ZQCGOM::Root();
         if (!Valid() || !root || !Bool(root->VISAangeverEnPartnerDone())) return false;
-        ZQCOnroerendeZaken* wizard = onrZakenWizard(0);
-        if (!wizard->Valid() || !wizard->SchermWordtGebruikt()) return true;
-        return Bool(wizard->VISOnrZakenWizardZichtbaar()) && Bool(wizard->Done());
+        CWizardSectie* wizard = OnrZakenWizard();
+        if (!wizard->Valid() || !wizard->WizardInGebruik()) return true;
+        return wizard->WizardZichtbaar() && wizard->WizardDone(false);
     });
 }
 

@@ -13,6 +13,8 @@
 
 class ZQCOvix;
 class ZQCGegevens;
+class ZQCOnroerendeZaken;
+class ZQCSchulden;
 
 class ZQCAangifte : public ZQCACAangifte {
 public:
@@ -44,9 +46,12 @@ public:
     static constinit inline SectieMaker<ZQCOvix> maakOvix{"ovix"};
     static inline ComponentArrayOf<ZQCGegevens> _gegevens{indexvolgorde::kConcreteAangifte};
     static constinit inline SectieMaker<ZQCGegevens> maakGegevens{"gegevens"};
+    // ---- The wizards (form/wizards), shared by both persons ----
     static inline ComponentArrayOf<ZQCOnroerendeZaken> _onrZakenWizard{
         indexvolgorde::kConcreteAangifte};
+    static constinit inline SectieMaker<ZQCOnroerendeZaken> maakOnrZakenWizard{"onrZakenWizard"};
     static inline ComponentArrayOf<ZQCSchulden> _schuldWizard{indexvolgorde::kConcreteAangifte};
+    static constinit inline SectieMaker<ZQCSchulden> maakSchuldWizard{"schuldWizard"};
 
     // The part-selection snapshot of this layer (civil/PartnerReset.cpp): per optional part the
     // shared question's tick or applicability and the declarant's own tick, and whether the two
@@ -82,8 +87,22 @@ public:
     }
     COvixSectie* Ovix() const { return static_cast<COvixSectie*>(ovix.Item(0)); }
     CGegevensSectie* Gegevens() const { return static_cast<CGegevensSectie*>(_gegevens.Item(0)); }
-    ZQCOnroerendeZaken* onrZakenWizard(unsigned short i) const { return _onrZakenWizard(i); }
-    ZQCSchulden* schuldWizard(unsigned short i) const { return _schuldWizard(i); }
+    // The wizards as the return asks them; onrZakenWizard(i) and schuldWizard(i) are typed
+    // where the wizards' header is included.
+    CWizardSectie* OnrZakenWizard() const {
+        return static_cast<CWizardSectie*>(_onrZakenWizard.Item(0));
+    }
+    CWizardSectie* SchuldWizard() const {
+        return static_cast<CWizardSectie*>(_schuldWizard.Item(0));
+    }
+    template <class W = ZQCOnroerendeZaken>
+    W* onrZakenWizard(unsigned short i) const {
+        return static_cast<W*>(_onrZakenWizard.Item(i));
+    }
+    template <class W = ZQCSchulden>
+    W* schuldWizard(unsigned short i) const {
+        return static_cast<W*>(_schuldWizard.Item(i));
+    }
 
     void Create() override;
     bool Valid() override { return true; }

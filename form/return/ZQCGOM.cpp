@@ -359,10 +359,10 @@ EVariant ZQCGOM::VWizardsDone(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!ZQCModelHost::get().HostIsOvixVersion()) return true;
         bool done = Bool(VPersoonDone());
-        ZQCOnroerendeZaken* onr = Aangever()->onrZakenWizard(0);
-        if (done && Bool(onr->VISOnrZakenWizardZichtbaar())) done = Bool(onr->Done());
-        ZQCSchulden* schuld = Aangever()->schuldWizard(0);
-        if (done && Bool(schuld->VISSchuldWizardZichtbaar())) done = Bool(schuld->Done());
+        CWizardSectie* onr = Aangever()->OnrZakenWizard();
+        if (done && onr->WizardZichtbaar()) done = onr->WizardDone(false);
+        CWizardSectie* schuld = Aangever()->SchuldWizard();
+        if (done && schuld->WizardZichtbaar()) done = schuld->WizardDone(false);
         return done;
     });
 }
@@ -418,9 +418,37 @@ void ZQCGOM::StopFileManager(bool) {
     if (Aangever()->Ovix()->OvixAanwezig().IsNil()) GeenVoorinvulGegevens();
 }
 
+// ---- Pre-filled-data files ----
+
+int ZQCGOM::ImportVoorinvulGegevens(const char* file) {
+    if (!file || !*file) return 4;
+    return voorinvulImport ? voorinvulImport->ImportVoorinvulGegevens(file) : 1;
+}
+
+void ZQCGOM::GeenVoorinvulGegevens() {
+    Aangever()->Ovix()->OvixAanwezigZetten(false, false);
+}
+
+bool ZQCGOM::IsValidVoorinvulBestand(XmlDocumentController* document) {
+    return voorinvulImport && voorinvulImport->IsValidVoorinvulBestand(document);
+}
+
+void ZQCGOM::AnalyseOvixDataFiles(int& count, std::string& path) {
+    count = 0;
+    if (voorinvulImport) voorinvulImport->AnalyseOvixDataFiles(count, path);
+}
+
+bool ZQCGOM::VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
+                         char* partnerNumber, int& year, int& productType, char*, char*,
+                         char* sendType) {
+    return voorinvulImport &&
+           voorinvulImport->VIB_GetInfo(file, name, number, partnerName, partnerNumber, year,
+                                        productType, sendType);
+}
+
 bool ZQCGOM::IsApplicatieSpecifiekeSchermenDone() {
-    return Bool(Aangever()->onrZakenWizard(0)->Done(EVariant::NULLVariant, true)) ||
-           Bool(Aangever()->schuldWizard(0)->Done(EVariant::NULLVariant, true)) ||
+    return Aangever()->OnrZakenWizard()->WizardDone(true) ||
+           Aangever()->SchuldWizard()->WizardDone(true) ||
            Aangever()->Box1Sectie()->EigenWoningenDone();
 }
 

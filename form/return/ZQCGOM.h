@@ -120,6 +120,19 @@ public:
     bool IsApplicatieSpecifiekeSchermenDone() override;
     void ResetApplicatieSpecifiekeSchermen() override;
 
+    // ---- Pre-filled-data files: through the import that form/model installs ----
+    static inline CVoorinvulImport* voorinvulImport = nullptr;
+    // 1..5 as the import gives them (4 without a file name); 1 while no import is installed.
+    int ImportVoorinvulGegevens(const char* file) override;
+    // The user has no pre-filled data: bHasOVIX becomes no.
+    void GeenVoorinvulGegevens() override;
+    bool IsValidVoorinvulBestand(XmlDocumentController* document) override;
+    void AnalyseOvixDataFiles(int& count, std::string& path) override;
+    // The names and numbers a file holds, without importing it; sendType gets "V".
+    bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
+                     char* partnerNumber, int& year, int& productType, char* sendTime,
+                     char* partnerSendTime, char* sendType) override;
+
     ZQCAangifte* Aangever() const { return static_cast<ZQCAangifte*>(aangever(0)); }
     ZQCPartner* Partner() const { return static_cast<ZQCPartner*>(partner(0)); }
 

@@ -67,6 +67,10 @@ bool IbanKlopt(const std::string& nummer) {
 // ---------------------------------------------------------------------------------------------
 // CSoFiNp and its variants
 
+bool VoldoetAanElfProef(const std::string& nr) {
+    return nr.size() == 9 && AlleenCijfers(nr) && GewogenSom(nr, 8) % 11 == nr[8] - '0';
+}
+
 bool CSoFiNp::ValtInRange(long number, BaseController*) {
     return (number >= 10000000L && number <= 699999999L) ||
            (number >= 780000000L && number <= 799999999L);
@@ -89,9 +93,8 @@ bool CSoFiNp::Validate(MemberFn member, const EVariant& value, BaseController* c
     if (!Nr_CMP(member) || value.IsNil()) return Component::Validate(member, value, controller);
     const std::string nr = TekstVan(value);
     // Exactly nine ASCII digits: a blank or a sign in front must not pass for a digit.
-    bool ok = nr.size() == 9 && AlleenCijfers(nr);
+    bool ok = VoldoetAanElfProef(nr);
     ok = ok && ValtInRange(std::stol(nr), controller);
-    ok = ok && GewogenSom(nr, 8) % 11 == nr[8] - '0';
     if (!ok) {
         ModelHost::get().CreateMessage(3, ModelHost::get().GetMelding(MELDING_ONJUIST, nullptr),
                                        controller, 0);

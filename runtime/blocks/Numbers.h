@@ -10,6 +10,9 @@
 
 #include "runtime/model/Component.h"
 
+// A citizen number: exactly nine ASCII digits whose weighted sum passes the 11-test.
+bool VoldoetAanElfProef(const std::string& nr);
+
 class CSoFiNp : public Component {
 public:
     // Message pushed for a refused number.

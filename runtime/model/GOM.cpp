@@ -179,7 +179,7 @@ bool CGOM::IsValidVoorinvulBestand(XmlDocumentController* /*document*/) {
     return false;
 }
 
-void CGOM::AnalyseOvixDataFiles(int& /*kind*/, char* /*file*/) {}
+void CGOM::AnalyseOvixDataFiles(int& /*count*/, std::string& /*path*/) {}
 
 bool CGOM::VIB_GetInfo(const char* /*file*/, char* /*name*/, char* /*number*/,
                        char* /*partnerName*/, char* /*partnerNumber*/, int& /*year*/,

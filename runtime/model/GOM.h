@@ -106,7 +106,9 @@ public:
     virtual int ImportVoorinvulGegevens(const char* file);
     virtual void GeenVoorinvulGegevens();
     virtual bool IsValidVoorinvulBestand(XmlDocumentController* document);
-    virtual void AnalyseOvixDataFiles(int& kind, char* file);
+    // Counts the valid pre-filled-data files in the data directory: 0; 1 with path that file;
+    // 2 for two or more, with path their directory. Path is left alone while the count is 0.
+    virtual void AnalyseOvixDataFiles(int& count, std::string& path);
     virtual bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
                              char* partnerNumber, int& year, int& productType, char* sendTime,
                              char* partnerSendTime, char* sendType);

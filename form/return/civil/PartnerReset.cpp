@@ -126,9 +126,8 @@ void ZQCAangifte::GetVarioInfo() {
         *deel.eerste = deel.opToepassing ? vraag && vraag->Valid() : aangevinkt;
         *deel.geselecteerd = eigen && eigen->Valid() ? Bool(eigen->Geselecteerd()) : aangevinkt;
     }
-    ZQCOnroerendeZaken* onrZaken = onrZakenWizard(0);
-    bOnrZakenWizard = Bool(onrZaken->VISOnrZakenWizardZichtbaar());
-    bSchuldWizard = Bool(schuldWizard(0)->VISSchuldWizardZichtbaar());
+    bOnrZakenWizard = OnrZakenWizard()->WizardZichtbaar();
+    bSchuldWizard = SchuldWizard()->WizardZichtbaar();
 }
 
 void ZQCAangifte::DoSetVario() {

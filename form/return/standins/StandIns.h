@@ -35,35 +35,8 @@
 
 // ---- Boxes 2 and 3: made from above (form/box23), see Secties.h ----
 
-// ---- Wizards (subsystem 11) ----
-
-// Stand-in for the shared real-estate wizard (applies with imported pre-filled properties).
-class ZQCOnroerendeZaken : public Component {
-public:
-    GOM_MEMBERS(ZQCOnroerendeZaken, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    // Shown once both returns are done and the wizards were filled from the pre-filled data.
-    GOM_VRULE(VISOnrZakenWizardZichtbaar);
-    GOM_END_MEMBERS();
-    bool SchermWordtGebruikt() { return Valid(); }
-    void Create() override {}
-    // The declarant's return applies, pre-filled data were imported and they list a property
-    // (the declarant's, or a whole-year partner's own).
-    bool Valid() override;
-};
-
-// Stand-in for the shared debts wizard (applies with imported pre-filled debts).
-class ZQCSchulden : public Component {
-public:
-    GOM_MEMBERS(ZQCSchulden, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    // Shown once both returns are done and the wizards were filled from the pre-filled data.
-    GOM_VRULE(VISSchuldWizardZichtbaar);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    // As the real-estate wizard, with the pre-filled debts.
-    bool Valid() override;
-};
+// ---- The wizards: made through ZQCAangifte::maakOnrZakenWizard and maakSchuldWizard
+// (form/wizards) ----
 
 // ---- Exemptions and foreign income (subsystem 12) ----
 

@@ -46,17 +46,43 @@ TEST_F(ImportCheck, LengthsAtTheirLimits) {
          false},
         {OA()->schulden(0)->regels(0)->beginStand(0), "wSaldoTMinEen", "-99999999", true},
         {OA()->relaties(0), "sBSN", "1234567890", false},
-        {OA()->kindInkAfhankCombKorting(0), "sBSN", "123456789", true},
+        {OA()->kindInkAfhankCombKorting(0), "sBSN", "111222333", true},
         {OA()->VAVT(0)->regels(0), "sMiddel", std::string(36, 'Z'), false},
         {OA()->jaarruimte(0), "wTotReisaftrek", "999999999", false},
         {OA()->onroerendeZaken(0)->regels(0), "sWozAdres", std::string(16, 'a'), false},
         {OA()->studieFinanciering(0)->beursVorigeJaren(0)->regels(0), "sJaar", "20111", false},
         {OA()->dividendbelasting(0)->regels(0), "sBank", std::string(70, 'b'), true},
-        // Foreign accounts keep the default: their values are not checked here.
+        // Of foreign accounts only the holder's number is checked.
         {OA()->bezittingen(0)->bankRekeningBuitenland(0)->regels(0), "sLandCode", "ABCDEFG", true},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(Toets(g.c, g.lid, g.tekst), g.goed) << g.lid << " " << g.tekst;
+}
+
+// Every citizen number of the records, the person's own and each holder's, is nine digits that
+// pass the 11-test; an empty one is not checked.
+TEST_F(ImportCheck, CitizenNumbersPassTheElevenTest) {
+    Component* const leden[] = {OA(),
+                                OP(),
+                                OA()->relaties(3),
+                                OA()->alleenstaandeOuderKorting(0),
+                                OA()->bezittingen(0)->bankRekening(0)->regels(0),
+                                OA()->bezittingen(0)->effectenRekening(0)->regels(39),
+                                OA()->bezittingen(0)->bankRekeningBuitenland(0)->regels(0),
+                                OA()->schulden(0)->regels(0),
+                                OA()->dividendbelasting(0)->regels(0)};
+    struct Geval {
+        const char* nummer;
+        bool goed;
+    };
+    const Geval gevallen[] = {{"111222333", true},  {"123456782", true},  {"", true},
+                              {"123456789", false}, {"111222334", false}, {"11122233a", false},
+                              {" 11222333", false}, {"-11222333", false}, {"11122233", false}};
+    for (Component* c : leden) {
+        const char* lid = c->MethodID("sBSN") >= 0 ? "sBSN" : "sSoFiNummer";
+        for (const Geval& g : gevallen)
+            EXPECT_EQ(Toets(c, lid, g.nummer), g.goed) << lid << " '" << g.nummer << "'";
+    }
 }
 
 TEST_F(ImportCheck, ADateOfDeathIsRefusedInTheDeclarantsOwnRecordOnly) {

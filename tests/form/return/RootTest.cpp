@@ -13,6 +13,7 @@
 #include "form/computation/zvw/Zvw.h"
 #include "form/prefill/Ovix.h"
 #include "form/return/standins/Verrekenen.h"
+#include "form/wizards/Wizards.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/model/GomPrinter.h"
 #include "submission/model/ZQCVerzend.h"

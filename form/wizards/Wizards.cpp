@@ -1,7 +1,6 @@
-#include "form/return/standins/StandIns.h"
+#include "form/wizards/Wizards.h"
 
 #include "form/return/ZQCGOM.h"
-#include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
 

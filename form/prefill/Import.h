@@ -1,0 +1,47 @@
+#pragma once
+
+// Importing a pre-filled-data file: vetting it against the mapping template "ovixtempl.txt",
+// reading it into a new, empty return, tidying each person's records, and finding such files in
+// the data directory. The model root's operations of the same names ask it (ZQCGOM).
+
+#include <string>
+
+#include "form/return/OvixSectie.h"
+
+class ZQCVoorinvulImport : public CVoorinvulImport {
+public:
+    // The results of an import.
+    enum Resultaat : int {
+        kOnleesbaar = 1,         // unreadable, invalid or refused by the model (message 2113)
+        kVerkeerdJaar = 2,       // no data of this tax year (message 2114)
+        kBestaandeAangifte = 3,  // the declarant's existing return was opened instead
+        kGeenBestand = 4,        // no file named
+        kGeimporteerd = 5,
+    };
+    static constexpr int kMeldingBestaat = 2111;
+    static constexpr int kMeldingOnleesbaar = 2113;
+    static constexpr int kMeldingVerkeerdJaar = 2114;
+
+    // The one import the model root asks.
+    static ZQCVoorinvulImport& Get();
+
+    int ImportVoorinvulGegevens(const char* file) override;
+    bool IsValidVoorinvulBestand(XmlDocumentController* document) override;
+    void AnalyseOvixDataFiles(int& count, std::string& path) override;
+    bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
+                     char* partnerNumber, int& year, int& productType, char* kind) override;
+
+    // No check of the fiscal content beyond the template's.
+    static bool VIB_CheckFiscaliteit(XmlDocumentController*) { return true; }
+    // Copies at most size - 1 characters of source into target and ends them with a NUL; false
+    // without a target, with a size below 1, or without a source text (target then empty).
+    static bool CopyDataIntoBuffer(const char* source, char* target, int size);
+    // The identifier of this tax year's data: "ZQPV" and the year.
+    static std::string DocumentKenmerk(int jaar);
+
+private:
+    // Reads the file into a new, empty return: 1, 2 or 5, with its message queued.
+    int Lees(const char* file);
+    // The post-import steps of both persons, the declarant's first.
+    static void NaImport();
+};
