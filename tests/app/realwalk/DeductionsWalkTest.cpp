@@ -128,6 +128,17 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek giften"), "400");
     // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
     EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "30.224");
+    // The partner's return: the wage of 28,000 less the partner's 300 of the gifts is 27,700.
+    // Tax 18,945 x 1.95 % = 369.43 and 8,755 x 10.8 % = 945.54, 1,314 together; premiums
+    // 27,700 x 31.15 % = 8,628; 9,942 less 3,644 credits and 6,100 withheld: 198 to pay.
+    const auto partner = PrintToFile(3, "aangifte-partner");
+    ASSERT_TRUE(partner) << "no printout";
+    EXPECT_EQ(PrintedAmountOf(*partner, "Belastbaar inkomen uit werk en woning"), "27.700")
+        << *partner;
+    EXPECT_EQ(PrintedAmountOf(*partner, "Belasting over box 1"), "1.314");
+    EXPECT_EQ(PrintedAmountOf(*partner, "Premie volksverzekeringen"), "8.628");
+    EXPECT_EQ(PrintedAmountOf(*partner, "Min: heffingskortingen"), "3.644");
+    EXPECT_EQ(PrintedAmountOf(*partner, "Te betalen"), "198");
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -74,6 +74,21 @@ TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 600.0);
     EXPECT_TRUE(Task("ZORGKSTN")->IsDone());
     EXPECT_TRUE(Task("GIFTEN")->IsDone());
+
+    // A deduction's task is done until its tick changes on the tick screen.
+    ASSERT_TRUE(main->doTask(Task("VAFTREK")));
+    EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("DURFKAP")));
+    EXPECT_TRUE(Type("aangever.aftrek.durfKapitaal.wDurfKapitaal", "250"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Task("DURFKAP")->IsDone());
+    ASSERT_TRUE(main->doTask(Task("VAFTREK")));
+    EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_FALSE(Task("DURFKAP")->IsDone());
+    EXPECT_TRUE(Task("ZORGKSTN")->IsDone());
+    EXPECT_TRUE(Task("VAFTREK")->IsDone());
 }
 
 TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
