@@ -121,6 +121,41 @@ TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_TRUE(Task("VERDEEL")->IsDone());
 }
 
+// Children's maintenance and weekend visits filled on their screens as a user types them.
+TEST_F(AftrekWalk, ChildrenAndWeekendVisitsOnTheirScreens) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
+    EXPECT_TRUE(Tick("aangever.aftrek.levensOnderhoudCheck"));
+    EXPECT_TRUE(Tick("aangever.aftrek.weekendBezoekCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "KINDEREN");
+    const std::string kind = "aangever.aftrek.levensOnderhoud.blok.regels(0).";
+    EXPECT_TRUE(Type(kind + "sVoorletters", "A.B."));
+    EXPECT_TRUE(Type(kind + "dGeboorte", "15-03-2012"));
+    // Born in March: the first quarter asks no costs.
+    EXPECT_EQ(Field(kind + "blok.regels(0).uitgaven.wBedrag"), nullptr);
+    for (int q = 1; q < 4; ++q)
+        EXPECT_TRUE(Type(kind + "blok.regels(" + std::to_string(q) + ").uitgaven.wBedrag", "500"));
+    EXPECT_EQ(Bedrag("aangever.aftrek.levensOnderhoud.Totaal()"), 885.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "GEHKIND");
+    const std::string gk = "aangever.aftrek.weekendBezoek.gehandicaptKind.regels(0).";
+    EXPECT_TRUE(Type(gk + "sVoorletters", "C."));
+    EXPECT_TRUE(Type(gk + "dGeboorte", "01-01-1985"));
+    EXPECT_TRUE(Type(gk + "gegevens.aDagenThuis", "2"));
+    EXPECT_TRUE(Type(gk + "gegevens.aKm", "101"));
+    EXPECT_EQ(Bedrag("aangever.aftrek.weekendBezoek.Totaal()"), 40.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 925.0);
+
+    Restart(SavedFile());
+    EXPECT_EQ(Text(kind + "sVoorletters"), "A.B.");
+    EXPECT_EQ(Bedrag("aangever.aftrek.levensOnderhoud.Totaal()"), 885.0);
+    EXPECT_EQ(Bedrag("aangever.aftrek.weekendBezoek.Totaal()"), 40.0);
+    EXPECT_TRUE(Task("KINDEREN")->IsDone());
+    EXPECT_TRUE(Task("GEHKIND")->IsDone());
+}
+
 // Every path of the deductions block of the installed printout names a member or rule.
 TEST_F(AftrekWalk, ThePrintoutsDeductionsBlockBindsToTheModel) {
     const std::string text = Entry("aangifte.PRT", "PRT");
