@@ -39,25 +39,6 @@ protected:
         ASSERT_EQ(ActiveScript(), "GIFTEN");
         GewoneGift("Rode Kruis", "1000");
     }
-    // The declarant's whole return printed to a file through the model's print action.
-    std::string Afdruk() {
-        const size_t voor = factory.printedLines().size();
-        Zet("/printerInst.aangifte", EVariant('A'));
-        Zet("/printerInst.destination", EVariant('B'));
-        Zet("/printerInst.filename", EVariant("afdruk.txt"));
-        EXPECT_EQ(Value("/ACTDoAfdrukken()"), EVariant(true)) << ::testing::PrintToString(Shown());
-        std::string tekst;
-        for (size_t i = voor; i < factory.printedLines().size(); ++i)
-            tekst += factory.printedLines()[i] + "\n";
-        return tekst;
-    }
-    static void Zet(const char* pad, const EVariant& waarde) {
-        int object = -1;
-        int member = -1;
-        CAppl::QueryIds(pad, &object, &member, -1, nullptr);
-        ASSERT_GE(member, 0) << pad;
-        CAppl::QuerySet(object, member, waarde);
-    }
     static double Bedrag(const char* pad) {
         const EVariant v = Value(pad);
         EXPECT_FALSE(v.IsNil()) << pad;
@@ -166,7 +147,7 @@ TEST_F(AftrekWalk, ChildrenAndWeekendVisitsOnTheirScreens) {
     EXPECT_EQ(Bedrag("aangever.aftrek.weekendBezoek.Totaal()"), 40.0);
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 925.0);
-    const std::string afdruk = Afdruk();
+    const std::string afdruk = PrintedText('A');
     for (const char* regel : {"Kind A.B.", "15-03-2012", "Aftrek levensonderhoud kinderen", "885",
                               "Aftrek weekenduitgaven gehandicapte kinderen"})
         EXPECT_NE(afdruk.find(regel), std::string::npos) << regel << "\n" << afdruk;
