@@ -279,7 +279,12 @@ bool CRegelKwartaal::IsLeeg() {
 }
 
 EVariant CRegelKwartaal::KwartaalID(const EVariant&, bool, bool) {
-    return Memo([&] { return Valid() ? EVariant(GetIndex() + 1) : EVariant(AD_WAARDE); });
+    return Memo([&] {
+        // A plain number, not an amount.
+        EVariant nummer(WS_GETAL);
+        if (Valid()) nummer = EVariant(GetIndex() + 1);
+        return nummer;
+    });
 }
 
 EVariant CRegelKwartaal::VISAftrekNietMogelijk(const EVariant&, bool, bool) {
