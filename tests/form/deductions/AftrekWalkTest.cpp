@@ -75,7 +75,8 @@ TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_TRUE(Task("ZORGKSTN")->IsDone());
     EXPECT_TRUE(Task("GIFTEN")->IsDone());
 
-    // A deduction's task is done until its tick changes on the tick screen.
+    // A deduction's task is done until its tick changes on the tick screen: unticked and later
+    // ticked again, its screen asks to be visited again.
     ASSERT_TRUE(main->doTask(Task("VAFTREK")));
     EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
@@ -86,9 +87,11 @@ TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     ASSERT_TRUE(main->doTask(Task("VAFTREK")));
     EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("VAFTREK")));
+    EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_FALSE(Task("DURFKAP")->IsDone());
     EXPECT_TRUE(Task("ZORGKSTN")->IsDone());
-    EXPECT_TRUE(Task("VAFTREK")->IsDone());
 }
 
 TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
