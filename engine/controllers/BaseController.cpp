@@ -606,6 +606,14 @@ void BaseGroupController::ReleaseGomRefs() {
     BaseController::ReleaseGomRefs();
 }
 
+int BaseGroupController::PrintValueFields() {
+    int fields = HasGomDataRef() ? 1 : 0;
+    if (BaseControllerList* children = GetSubControllers())
+        for (int i = 0; i < children->Count(); ++i)
+            fields += children->GetItem(i)->PrintValueFields();
+    return fields;
+}
+
 void BaseGroupController::DynamicGroupSetInit(const char* path) {
     if (!path || !*path) return;
     if (mDynInit) {

@@ -194,6 +194,10 @@ public:
     virtual bool IsMember(BaseController* c);
     // Prints the element on a printout of the screen; false here (nothing printed).
     virtual bool Print(PrintPanelController* panel, int& count, int& filled) { return false; }
+    // The value fields this element counts when it prints (none here); a group hidden by its
+    // condition counts those of its elements, so that a scope whose value fields are all hidden
+    // drops out of the printout with its headings.
+    virtual int PrintValueFields() { return 0; }
     virtual void Reset();
     // Releases the data, visibility, enabled and dynamic-text references.
     virtual void ReleaseGomRefs();
@@ -313,6 +317,8 @@ public:
     // None without view; else the parent's.
     BaseController* GetLabelProvider() override;
     void ReleaseGomRefs() override;
+    // Its own data reference (a choice group) and those of its elements.
+    int PrintValueFields() override;
 
     // The references of a dynamically filled set of children: the start rule and the next rule.
     virtual void DynamicGroupSetInit(const char* path);

@@ -82,6 +82,7 @@ public:
     using BaseController::Act;
     // A ticked box prints its text.
     bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    int PrintValueFields() override { return HasGomDataRef() ? 1 : 0; }
 
 private:
     eTextStyle mStyle;

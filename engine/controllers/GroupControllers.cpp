@@ -77,6 +77,7 @@ bool PrintGroup(BaseGroupController& group, PrintPanelController* panel, int& co
     }
     if (!group.GomVisible()) {
         group.Hide();
+        ForEachChild(group, [&](BaseController* child) { count += child->PrintValueFields(); });
         return false;
     }
     Cursor* cursor = panel->getCursor();

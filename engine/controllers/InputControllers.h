@@ -32,6 +32,7 @@ public:
 
     // Prints the value in the field's display form (see the .cpp for the kinds).
     bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    int PrintValueFields() override { return HasGomDataRef() ? 1 : 0; }
 
     // The text fits the view's input length; when not, out (when given) receives it cut.
     bool ValidateLength(const char* text, std::string* out) const;

@@ -7,9 +7,8 @@
 #include "form/box1/Box1.h"
 #include "form/box1/Box1Rekenen.h"
 #include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/GOM.h"
-#include "runtime/model/ModelHost.h"
-#include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
 
 using box1::LeegBedrag;
@@ -52,12 +51,6 @@ EVariant Tabelbedrag(const EVariant& km) {
 
 EVariant Maximum() {
     return EVariant(static_cast<long>(theValuta->PublicTransportMaximum()));
-}
-
-void Weiger(int melding, BaseController* controller) {
-    ModelHost& host = ModelHost::get();
-    host.CreateMessage(msg::kFout, host.GetMelding(melding, nullptr), controller,
-                       msg::kStijlStandaard);
 }
 
 }  // namespace
@@ -282,7 +275,7 @@ EVariant CRegelAftrekOV::WRNDagenPerWeekMeerDanPerJaar(const EVariant&, bool, bo
 bool CRegelAftrekOV::Validate(MemberFn member, const EVariant& value, BaseController* controller) {
     if (Weekdagen_CMP(member) && !value.IsNil() &&
         (value < EVariant(1) || value > EVariant(kWeek))) {
-        Weiger(kMeldingWeekdagen, controller);
+        kit::Weiger(kMeldingWeekdagen, controller);
         return false;
     }
     return CRegel::Validate(member, value, controller);
@@ -313,7 +306,7 @@ bool CAantalDagenGereisd::Valid() {
 bool CAantalDagenGereisd::Validate(MemberFn member, const EVariant& value,
                                    BaseController* controller) {
     if (Dagen_CMP(member) && !value.IsNil() && (value < EVariant(1) || value > *CGOM::FDIAJ())) {
-        Weiger(kMeldingDagenGereisd, controller);
+        kit::Weiger(kMeldingDagenGereisd, controller);
         return false;
     }
     return Component::Validate(member, value, controller);

@@ -9,6 +9,7 @@
 #include "form/box1/Box1.h"
 #include "form/deductions/DrempelInkomen.h"
 #include "form/return/ZQCGOM.h"
+#include "form/return/civil/BurgerlijkeStaat.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/FileMessages.h"
 
@@ -57,6 +58,13 @@ void CAftrek::Create() {
     scholingAangeverCheck.Create(this, "scholingAangeverCheck", 1);
     scholingPartnerCheck.Create(this, "scholingPartnerCheck", 1);
     drempelInkomen.Create(this, "drempelInkomen", 1);
+}
+
+bool CAftrek::DeelJaarFiscalePartner() {
+    ZQCAGOM* root = ZQCAGOM::Root();
+    if (!root) return false;
+    return !Bool(root->HeleJaarFiscalePartner()) &&
+           root->Aangever()->burgerlijkeStaat(0)->HulpPartnerAanwezig();
 }
 
 bool CAftrek::Valid() {
@@ -227,20 +235,6 @@ std::span<const char* const> CAftrekStandIn::KomendeNamen() const {
 
 EVariant CAftrekStandIn::Totaal(const EVariant&, bool, bool) {
     return kit::LeegBedrag();
-}
-
-bool CLevensOnderhoud::Valid() {
-    return Memo([&] {
-        CAftrek* sectie = SectieVanDeel(this);
-        return sectie->Valid() && CAftrek::Aangevinkt(sectie->levensOnderhoudCheck);
-    });
-}
-
-bool CWeekendBezoek::Valid() {
-    return Memo([&] {
-        CAftrek* sectie = SectieVanDeel(this);
-        return sectie->Valid() && CAftrek::Aangevinkt(sectie->weekendBezoekCheck);
-    });
 }
 
 bool CScholing::Valid() {

@@ -10,6 +10,8 @@
 
 #include "form/deductions/Alimentatie.h"
 #include "form/deductions/Giften.h"
+#include "form/deductions/LevensOnderhoud.h"
+#include "form/deductions/WeekendBezoek.h"
 #include "form/deductions/Zorgkosten.h"
 #include "form/return/Secties.h"
 #include "runtime/blocks/Blok.h"
@@ -80,16 +82,6 @@ public:
 
     void Create() override {}
     std::span<const char* const> KomendeNamen() const override;
-};
-// Stand-in: maintenance of children.
-class CLevensOnderhoud : public CAftrekStandIn {
-public:
-    bool Valid() override;
-};
-// Stand-in: weekend visits of disabled children.
-class CWeekendBezoek : public CAftrekStandIn {
-public:
-    bool Valid() override;
 };
 // Stand-in: study costs.
 class CScholing : public CAftrekStandIn {
@@ -164,6 +156,8 @@ public:
 
     // The section's tick of a deduction is set (and applies).
     static bool Aangevinkt(ComponentArrayOf<CBool>& vinkje);
+    // The civil status has a fiscal partner, but not for the whole year.
+    static bool DeelJaarFiscalePartner();
 };
 
 // The income-tax deductions: its threshold income gives the other person's figures for the

@@ -124,6 +124,66 @@ EVariant TekstGewoneAftrek(const EVariant& giften, const EVariant& drempel,
     return EVariant("");
 }
 
+KinderParameters KinderParameters::UitTabel() {
+    return {theValuta->ChildMaintenance(0), theValuta->ChildMaintenance(1),
+            theValuta->ChildMaintenance(2), theValuta->ChildMaintenance(3),
+            theValuta->ChildMaintenance(4), theValuta->ChildMaintenance(5),
+            theValuta->ChildMaintenance(6)};
+}
+
+int LeeftijdInKwartaal(int jaar, int geboorteJaar, int geboorteMaand, int kwartaalMaand) {
+    return jaar - geboorteJaar - (kwartaalMaand <= geboorteMaand ? 1 : 0);
+}
+
+EVariant KwartaalAftrek(const EVariant& leeftijd, const EVariant& kosten, char thuis, char aandeel,
+                        const KinderParameters& p) {
+    if (leeftijd.IsNil() || kosten.IsNil()) return kit::LeegBedrag();
+    const long age = Int(leeftijd);
+    const auto bedrag = Geheel;
+    if (age < 0 || age >= 21 || kosten < EVariant(p.minimum)) return kit::LeegBedrag();
+    if (age < 6) return bedrag(p.bedragTot6);
+    if (age < 12) return bedrag(p.bedragTot12);
+    if (age < 18) return bedrag(p.bedragTot18);
+    if (kosten < EVariant(p.grens1)) return bedrag(p.bedrag18);
+    if (kosten < EVariant(p.grens2)) {
+        if (aandeel == '0') return bedrag(p.bedrag18);
+        if (aandeel == '5') return bedrag(p.grens1);
+        return kit::LeegBedrag();
+    }
+    if (thuis == 'J') {
+        if (aandeel == '0') return bedrag(p.bedrag18);
+        if (aandeel == '5') return bedrag(p.grens1);
+    } else if (thuis == 'N') {
+        if (aandeel == '9') return bedrag(p.grens2);
+        if (aandeel == '5') return bedrag(p.grens1);
+        if (aandeel == '0') return bedrag(p.bedrag18);
+    }
+    return kit::LeegBedrag();
+}
+
+EVariant Helft(const EVariant& bedrag) {
+    if (bedrag.IsNil()) return kit::LeegBedrag();
+    return kit::NaarBoven(bedrag / EVariant(2));
+}
+
+WeekendParameters WeekendParameters::UitTabel() {
+    return {theValuta->WeekendVisitPerDay(), theValuta->WeekendVisitPerKilometre()};
+}
+
+EVariant WeekendKosten(const EVariant& km, const EVariant& dagen, const WeekendParameters& p) {
+    if (km.IsNil() || dagen.IsNil()) return kit::LeegBedrag();
+    EVariant kosten = kit::LeegBedrag();
+    kosten += Geheel(Int(km)) * EVariant(p.perKm);
+    kosten += Geheel(Int(dagen) * p.perDag);
+    return kosten;
+}
+
+EVariant MinVergoeding(const EVariant& totaal, const EVariant& vergoeding) {
+    EVariant rest = totaal;
+    rest -= vergoeding;
+    return kit::NietNegatief(rest);
+}
+
 EVariant TekstPercentage(double perc) {
     const long procent = std::lround(perc * 100.0);
     return EVariant((std::to_string(procent) + "%").c_str());

@@ -72,4 +72,42 @@ EVariant TekstGewoneAftrek(const EVariant& giften, const EVariant& drempel, cons
 // The multiplier as a percentage text ("25%").
 EVariant TekstPercentage(double perc);
 
+// ---- Maintenance of children ----
+
+struct KinderParameters {
+    long minimum;      // least costs in a quarter that give a deduction
+    long bedragTot6;   // deduction of a quarter, age 0 to 5
+    long bedragTot12;  // age 6 to 11
+    long bedragTot18;  // age 12 to 17
+    long bedrag18;     // age 18 to 20, the lowest amount
+    long grens1;       // age 18 to 20: the first cost level, also the middle amount
+    long grens2;       // age 18 to 20: the second cost level, also the highest amount
+    static KinderParameters UitTabel();
+};
+
+// The child's age at the start of the quarter that begins in kwartaalMaand (1, 4, 7 or 10): the
+// tax year less the year of birth, one less when the quarter begins at or before the month of
+// birth (the day plays no part). -1 in the quarters of the year of birth up to the birth month.
+int LeeftijdInKwartaal(int jaar, int geboorteJaar, int geboorteMaand, int kwartaalMaand);
+// The quarter's deduction by the table: age, costs, living at home ('J'/'N', or 0) and the share
+// code ('0', '5', '9', or 0); the first row whose conditions hold, else empty.
+EVariant KwartaalAftrek(const EVariant& leeftijd, const EVariant& kosten, char thuis, char aandeel,
+                        const KinderParameters& p);
+// Half an amount rounded up to whole euros; empty stays empty.
+EVariant Helft(const EVariant& bedrag);
+
+// ---- Weekend visits of disabled children ----
+
+struct WeekendParameters {
+    long perDag;   // amount per day at home
+    double perKm;  // amount per kilometre
+    static WeekendParameters UitTabel();
+};
+
+// The costs of one child: kilometres times the rate plus days times the day amount; empty unless
+// both are given. Not rounded.
+EVariant WeekendKosten(const EVariant& km, const EVariant& dagen, const WeekendParameters& p);
+// The children's total less the compensation, not below 0; empty only when both are empty.
+EVariant MinVergoeding(const EVariant& totaal, const EVariant& vergoeding);
+
 }  // namespace aftrek

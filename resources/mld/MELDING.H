@@ -94,6 +94,9 @@
 // Eigen woning (section ownhome)
 #include "EIGENWONING.H"
 
+// Aftrekposten (section deductions)
+#include "AFTREK.H"
+
 // Heffingskortingen, overzicht van de berekening en bijdrage Zvw
 #include "KORTING.H"
 #include "OVERZICHT.H"

@@ -7,6 +7,7 @@
 #include "runtime/blocks/Vraag.h"
 #include "runtime/model/Component.h"
 #include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 #include "runtime/values/EVariant.h"
 #include "runtime/values/EWaarde.h"
 
@@ -15,6 +16,13 @@ namespace kit {
 // The tax year of the return.
 inline int Jaar() {
     return ModelHost::get().Jaar();
+}
+
+// Refuses a typed value: the message of that number as an error on the field being typed in.
+inline void Weiger(int melding, BaseController* controller) {
+    ModelHost& host = ModelHost::get();
+    host.CreateMessage(msg::kFout, host.GetMelding(melding, nullptr), controller,
+                       msg::kStijlStandaard);
 }
 
 // An empty amount.

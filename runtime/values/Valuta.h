@@ -391,6 +391,16 @@ public:
     double GiftsMaximumRate() const { return GetDouble(valuta::kGiftsMaximumRate); }
     int32_t CulturalGiftsMaximum() const { return GetInt(valuta::kCulturalGiftsMaximum); }
     double CulturalGiftsRate() const { return GetDouble(valuta::kCulturalGiftsRate); }
+    // Maintenance of children (words 124-130): the least costs of a quarter (0), the quarter
+    // amounts by age 0-5, 6-11 and 12-17 (1-3), and for 18-20 the three levels, which are cost
+    // levels and amounts at once (4-6); 0 outside 0..6.
+    int32_t ChildMaintenance(int n) const {
+        return n >= 0 && n <= 6 ? GetInt(valuta::kChildMaintenance + n) : 0;
+    }
+    // Weekend visits of disabled children: the amount per day (word 131) and per kilometre
+    // (words 132-133).
+    int32_t WeekendVisitPerDay() const { return GetInt(valuta::kWeekendVisitPerDay); }
+    double WeekendVisitPerKilometre() const { return GetDouble(valuta::kWeekendVisitPerKilometre); }
 
     // Annual-margin table of income provisions, by year 2005 to 2012 (words 809-871, the
     // maximum norm amount of 2012 in word 873); 0 for another year.

@@ -192,6 +192,29 @@ protected:
         return modelpath::Value(path);
     }
     static std::string Text(const std::string& path) { return Value(path).Get(); }
+    // Writes a value through the application object, as a screen does.
+    static void SetValue(const std::string& path, const EVariant& value) {
+        int object = -1;
+        int member = -1;
+        CAppl::QueryIds(path.c_str(), &object, &member, -1, nullptr);
+        ASSERT_GE(member, 0) << path;
+        CAppl::QuerySet(object, member, value);
+    }
+    // The text that a print option ('A': the declarant's whole return) prints to a file through
+    // the model's print action, one printed line a line.
+    std::string PrintedText(char option) {
+        const size_t before = factory.printedLines().size();
+        SetValue("/printerInst.aangifte", EVariant(option));
+        SetValue("/printerInst.destination", EVariant('B'));
+        SetValue("/printerInst.filename", EVariant("afdruk.txt"));
+        EXPECT_EQ(Value("/ACTDoAfdrukken()"), EVariant(true)) << ::testing::PrintToString(Shown());
+        std::string text;
+        for (size_t i = before; i < factory.printedLines().size(); ++i) {
+            const std::string& line = factory.printedLines()[i];
+            text += line + (line.empty() || line.back() != '\n' ? "\n" : "");
+        }
+        return text;
+    }
     // The texts of the message boxes shown since the last call.
     // Confirms screens with OK until the screen of script is open (at most twelve). The box-2
     // and box-3 questions that stand in the way unanswered are answered no.

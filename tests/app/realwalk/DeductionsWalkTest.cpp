@@ -1,7 +1,8 @@
 // The deductions filled in on the installed program with the keyboard: a single employee (the
 // return of the computation's household, saved beforehand) ticks healthcare costs and gifts,
 // fills them in, and the printed return takes the personal deduction off box 1; a joint couple
-// divides them on the division screen. The saved return holds every value.
+// divides them on the division screen; a single employee claims a child's maintenance and the
+// weekend visits of a disabled child. The saved return holds every value.
 
 #include <string>
 
@@ -128,6 +129,17 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek giften"), "400");
     // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
     EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "30.224");
+    // The partner's return: the wage of 28,000 less the partner's 300 of the gifts is 27,700.
+    // Tax 18,945 x 1.95 % = 369.43 and 8,755 x 10.8 % = 945.54, 1,314 together; premiums
+    // 27,700 x 31.15 % = 8,628; 9,942 less 3,644 credits and 6,100 withheld: 198 to pay.
+    const auto partner = PrintToFile(3, "aangifte-partner");
+    ASSERT_TRUE(partner) << "no printout";
+    EXPECT_EQ(PrintedAmountOf(*partner, "Belastbaar inkomen uit werk en woning"), "27.700")
+        << *partner;
+    EXPECT_EQ(PrintedAmountOf(*partner, "Belasting over box 1"), "1.314");
+    EXPECT_EQ(PrintedAmountOf(*partner, "Premie volksverzekeringen"), "8.628");
+    EXPECT_EQ(PrintedAmountOf(*partner, "Min: heffingskortingen"), "3.644");
+    EXPECT_EQ(PrintedAmountOf(*partner, "Te betalen"), "198");
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -137,6 +149,60 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_EQ(Double(Value("aangever.verdeling.giften.wBedrag")), 100.0);
     EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
     EXPECT_EQ(Double(Value("partner.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 300.0);
+}
+
+TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+
+    // The fourth and fifth ticks, after healthcare costs, gifts and alimony.
+    Tab(3);
+    Press(Key::kSpace);
+    Tab();
+    Press(Key::kSpace);
+    ASSERT_TRUE(Confirm("Levensonderhoud kinderen")) << Title();
+    // No partner: the first field is the child's initials. Born in March 2012, the child has no
+    // costs field in the first quarter; the three others take 500 each.
+    TypeTab("A.B.");
+    TypeTab("15-03-2012");
+    TypeTab("500");
+    TypeTab("500");
+    Type("500");
+    ASSERT_TRUE(Confirm("Weekenduitgaven")) << Title();
+    // A disabled child of 27: 2 days and 101 km, 39.19 rounded up to 40.
+    TypeTab("C.");
+    TypeTab("01-01-1985");
+    TypeTab("2");
+    Type("101");
+    Press(Key::kReturn);
+    ASSERT_TRUE(xdrive::WaitUntil(
+        [&] { return Title().find("Weekenduitgaven") == std::string::npos; }, 10s))
+        << Title();
+
+    // Threshold income 40,000 less 885 for the child (295 in each of three quarters) and 40 for
+    // the visits: 39,075. Tax 18,945 x 1.95 % = 369.43, 14,918 x 10.8 % = 1,611.14 and
+    // 5,212 x 42 % = 2,189.04, each bracket rounded down: 369 + 1,611 + 2,189 = 4,169.
+    const auto printed = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(printed) << "no printout";
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek levensonderhoud kinderen"), "885") << *printed;
+    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek weekenduitgaven gehandicapte kinderen"), "40");
+    EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "39.075");
+    EXPECT_EQ(PrintedAmountOf(*printed, "Belasting over box 1"), "4.169");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string kind = "aangever.aftrek.levensOnderhoud.blok.regels(0).";
+    EXPECT_EQ(Text(kind + "sVoorletters"), "A.B.");
+    EXPECT_EQ(Double(Value(kind + "blok.regels(3).uitgaven.wBedrag")), 500.0);
+    EXPECT_EQ(Double(Value("aangever.aftrek.levensOnderhoud.Totaal()")), 885.0);
+    const std::string gk = "aangever.aftrek.weekendBezoek.gehandicaptKind.regels(0).gegevens.";
+    EXPECT_EQ(Double(Value(gk + "aKm")), 101.0);
+    EXPECT_EQ(Double(Value("aangever.aftrek.weekendBezoek.Totaal()")), 40.0);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ public:
         return panel->PrintText(mValue.c_str(), GetRow(), GetColumn(), 0, eTextAlignRight, 0,
                                 false);
     }
+    int PrintValueFields() override { return 1; }
 
 private:
     std::string mValue;

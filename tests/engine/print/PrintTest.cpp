@@ -6,9 +6,11 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/controllers/GroupControllers.h"
 #include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/print/PrintViews.h"
@@ -436,6 +438,57 @@ TEST_F(PrintTest, CurrencySymbolInTheFileIsItsPrintCharacter) {
 }
 
 // A parsed print script to a file: the screens' labels and titles, no header or footer.
+// A group shown or hidden by the model, as a scope of a print script is.
+class FixtureScope : public GroupController {
+public:
+    explicit FixtureScope(bool shown) : GroupController(80, 10), mShown(shown) {}
+    bool GomVisible() override { return mShown; }
+
+private:
+    bool mShown;
+};
+
+// A heading over parts that each have a condition: the heading prints only when a value field
+// of a part prints; a heading whose scope holds no value field at all stays.
+TEST_F(PrintTest, ScopeWhoseValueFieldsAreAllHiddenDropsOut) {
+    struct Part {
+        bool shown;
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Part> parts;
+        bool headed;
+    };
+    const Case cases[] = {
+        {"every part hidden", {{false, "826"}, {false, ""}}, false},
+        {"one part shown", {{false, "826"}, {true, "600"}}, true},
+        {"the shown part empty", {{false, "826"}, {true, ""}}, false},
+        {"a heading alone", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = factory.printedLines().size();
+        PrintController printer;
+        ASSERT_TRUE(printer.Init(false, "scope.txt", false));
+        BaseController* panel = printer.GetPanel();
+        auto* scope = Place(panel, new FixtureScope(true), 0, 0);
+        Place(scope, new FixtureLabel("Aftrekposten"), 0, 0);
+        int row = 1;
+        for (const Part& part : c.parts) {
+            auto* group = Place(scope, new FixtureScope(part.shown), row++, 0);
+            Place(group, new FixtureLabel("Onderdeel"), 0, 2);
+            Place(group, new FixtureValue(part.value), 0, 79);
+        }
+        printer.EndScope();
+        EXPECT_TRUE(printer.Finish());
+        std::string printed;
+        for (std::size_t i = before; i < factory.printedLines().size(); ++i)
+            printed += factory.printedLines()[i];
+        EXPECT_EQ(printed.find("Aftrekposten") != std::string::npos, c.headed) << printed;
+    }
+}
+
 TEST_F(PrintTest, ParsedScriptToFile) {
     PrintAppl appl;
     PrintController printer;

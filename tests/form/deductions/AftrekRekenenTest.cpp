@@ -13,6 +13,8 @@ protected:
     ValutaClass valuta;
     aftrek::ZorgParameters zorg = aftrek::ZorgParameters::UitTabel();
     aftrek::GiftenParameters giften = aftrek::GiftenParameters::UitTabel();
+    aftrek::KinderParameters kinderen = aftrek::KinderParameters::UitTabel();
+    aftrek::WeekendParameters weekend = aftrek::WeekendParameters::UitTabel();
 };
 
 const EVariant kLeeg(WS_BEDRAG);
@@ -115,6 +117,90 @@ TEST_F(AftrekRekenenTest, OrdinaryDeductionWithItsMaximumAndFloorTexts) {
             << g.giften;
     }
     EXPECT_TRUE(aftrek::GewoneAftrek(kLeeg, EVariant(60), EVariant(100)).IsNil());
+}
+
+// ---- Maintenance of children ----
+
+TEST_F(AftrekRekenenTest, AgeAtTheStartOfEachQuarterGoesByTheMonthOfBirth) {
+    struct Geval {
+        int jaar, maand;    // of birth
+        int leeftijden[4];  // in the quarters starting in January, April, July and October
+    };
+    const Geval gevallen[] = {
+        {2012, 3, {-1, 0, 0, 0}},   // born in the year: nothing before the birth month
+        {2012, 4, {-1, -1, 0, 0}},  // born in April: the April quarter counts as not yet born
+        {2012, 12, {-1, -1, -1, -1}}, {1994, 6, {17, 17, 18, 18}},  // turns 18 in June
+        {1991, 6, {20, 20, 21, 21}},                                // turns 21 in June
+        {1991, 1, {20, 21, 21, 21}},  // born in January: 21 from April
+        {2006, 10, {5, 5, 5, 5}},     // turns 6 in October: the October quarter still 5
+    };
+    for (const Geval& g : gevallen)
+        for (int q = 0; q < 4; ++q)
+            EXPECT_EQ(aftrek::LeeftijdInKwartaal(2012, g.jaar, g.maand, 1 + 3 * q), g.leeftijden[q])
+                << g.jaar << "-" << g.maand << " quarter " << q + 1;
+}
+
+TEST_F(AftrekRekenenTest, QuarterTableRowByRow) {
+    struct Geval {
+        int leeftijd;
+        double kosten;
+        char thuis, aandeel;
+        double aftrek;  // -1: empty
+    };
+    const Geval gevallen[] = {
+        {0, 408, 0, 0, 295},        {5, 408, 0, 0, 295},       {6, 408, 0, 0, 355},
+        {11, 5000, 0, 0, 355},      {12, 408, 0, 0, 415},      {17, 408, 0, 0, 415},
+        {10, 407, 0, 0, -1},        {-1, 500, 0, 0, -1},       {21, 5000, 'N', '9', -1},
+        {18, 408, 0, 0, 355},       {20, 709, 0, 0, 355},                              // row 4
+        {19, 900, 0, '0', 355},     {19, 900, 0, '5', 710},    {19, 900, 0, '9', -1},  // rows 5, 6
+        {19, 1065, 'J', '0', 355},  {19, 1065, 'J', '5', 710}, {19, 1065, 'J', '9', -1},   // 7, 8
+        {19, 1065, 'N', '9', 1065}, {19, 1065, 'N', '5', 710}, {19, 1065, 'N', '0', 355},  // 9-11
+        {19, 1065, 0, '9', -1},     {19, 900, 0, 0, -1},
+    };
+    for (const Geval& g : gevallen) {
+        const EVariant a = aftrek::KwartaalAftrek(EVariant(g.leeftijd), EVariant(g.kosten), g.thuis,
+                                                  g.aandeel, kinderen);
+        if (g.aftrek < 0) {
+            EXPECT_TRUE(a.IsNil()) << g.leeftijd << " " << g.kosten << " " << g.aandeel;
+        } else {
+            IsBedrag(a, g.aftrek,
+                     (std::to_string(g.leeftijd) + " " + std::to_string(g.kosten)).c_str());
+        }
+    }
+    EXPECT_TRUE(aftrek::KwartaalAftrek(EVariant(AD_WAARDE), EVariant(500), 0, 0, kinderen).IsNil());
+    EXPECT_TRUE(aftrek::KwartaalAftrek(EVariant(3), kLeeg, 0, 0, kinderen).IsNil());
+}
+
+TEST_F(AftrekRekenenTest, HalvesAreRoundedUp) {
+    const double tabel[][2] = {{295, 148}, {355, 178}, {415, 208}, {710, 355}, {1065, 533}};
+    for (const auto& t : tabel)
+        IsBedrag(aftrek::Helft(EVariant(t[0])), t[1], std::to_string(t[0]).c_str());
+    EXPECT_TRUE(aftrek::Helft(kLeeg).IsNil());
+}
+
+// ---- Weekend visits ----
+
+TEST_F(AftrekRekenenTest, WeekendVisitCostsAndCompensationFloor) {
+    IsBedrag(aftrek::WeekendKosten(EVariant(100), EVariant(2), weekend), 39, "100 km, 2 days");
+    IsBedrag(aftrek::WeekendKosten(EVariant(101), EVariant(2), weekend), 39.19, "101 km");
+    EXPECT_TRUE(aftrek::WeekendKosten(kLeeg, EVariant(2), weekend).IsNil()) << "days only";
+    EXPECT_TRUE(aftrek::WeekendKosten(EVariant(100), kLeeg, weekend).IsNil()) << "km only";
+
+    struct Geval {
+        double totaal, vergoeding, rest;  // -1: empty
+    };
+    const Geval gevallen[] = {
+        {300, 500, 0}, {300, -1, 300}, {-1, 500, 0}, {-1, -1, -1}, {800, 500, 300},
+    };
+    auto bedrag = [](double b) { return b < 0 ? kLeeg : EVariant(b); };
+    for (const Geval& g : gevallen) {
+        const EVariant r = aftrek::MinVergoeding(bedrag(g.totaal), bedrag(g.vergoeding));
+        if (g.rest < 0)
+            EXPECT_TRUE(r.IsNil()) << "both empty";
+        else
+            IsBedrag(r, g.rest,
+                     (std::to_string(g.totaal) + " " + std::to_string(g.vergoeding)).c_str());
+    }
 }
 
 }  // namespace

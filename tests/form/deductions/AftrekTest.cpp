@@ -50,8 +50,15 @@ public:
         gevraagd.push_back(text ? text : "");
         return antwoord;
     }
+    // A message's text is its number ("M5489").
+    const char* GetMelding(int number, bool* found) override {
+        if (found) *found = true;
+        melding = "M" + std::to_string(number);
+        return melding.c_str();
+    }
     int antwoord = msg::kAntwoordJa;
     std::vector<std::string> gevraagd;
+    std::string melding;
 };
 
 class AftrekTest : public ReturnModelTest<AftrekRoot, AftrekHost> {
@@ -104,7 +111,7 @@ std::string Tabel(const Component* c) {
 
 TEST_F(AftrekTest, MemberTablesAndChildOrderOfTheSection) {
     // Every component of the section in creation order (rows after the first of a block left
-    // out), with its class's member table the first time that table is met.
+    // out with all they hold), with its class's member table the first time that table is met.
     std::ostringstream dump;
     std::set<const MemberTable*> gezien;
     const int sectie = S()->Item();
@@ -112,10 +119,14 @@ TEST_F(AftrekTest, MemberTablesAndChildOrderOfTheSection) {
         Component* c = Component::Index(i);
         if (!c || (i != sectie && !Component::ContainsObject(sectie, i))) continue;
         int diepte = 0;
-        for (Component* o = c; o && o->Item() != sectie; o = o->Base())
+        bool latereRegel = false;
+        for (Component* o = c; o && o->Item() != sectie; o = o->Base()) {
             ++diepte;
+            const std::string stap = o->Name() ? o->Name() : "";
+            if (stap.rfind("regels(", 0) == 0 && stap != "regels(0)") latereRegel = true;
+        }
         const std::string naam = c->Name() ? c->Name() : "?";
-        if (naam.rfind("regels(", 0) == 0 && naam != "regels(0)") continue;
+        if (latereRegel) continue;
         dump << std::string(2 * diepte, ' ') << naam << " " << (i - sectie);
         if (gezien.insert(c->ObjectMembers()).second) dump << " |" << Tabel(c);
         dump << "\n";
@@ -173,15 +184,30 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
         blok 144
           regels(0) 145
         invoer 164
-  levensOnderhoud 165 | bDone:2 Totaal:8
-  weekendBezoek 166
-  specZorgKosten 167 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8
-    grondslVerhogingSpecZorgksten 168 | Totaal:8
-    verhogingUitgSpecZorgkstn 169 | Totaal:8
-  scholing 170
-  restantPGA 171 | bDone:2 wBedrag:2 Totaal:8
-  scholingAangeverCheck 172
-  scholingPartnerCheck 173
+  levensOnderhoud 165 | bDone:2 VISKindKwartaal:8 Totaal:8
+    beideUitgavenAfgetrokkenVraag 166 | ERRRegelOK:8 cAntwoord:2 EDIAntwoordJ:8 EDIAntwoordN:8 VISAntwoordJ:8 VISAntwoordN:8 VISBeantwoord:8 XMLAntwoordJ:8 XMLAntwoordN:8 XMLAntwoordJN:8 XMLAntwoordNotJN:8
+    blok 167 | IsGevuld:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+      regels(0) 168 | sVoorletters:2 dGeboorte:2 Totaal:8 VISKwartaal:8 VISThuiswonend:8 VISAandeelUitgaven:8 VISPartnerAftrek:8 WRNGebDatumNietUniek:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+        blok 169 | bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+          regels(0) 170 | KwartaalID:8 VISAftrekMogelijk:8 VISAftrekNietMogelijk:8 VISEersteKwartaal:8 Aftrek:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+            uitgaven 171 | wBedrag:2
+            thuiswonendVraag 172
+            aandeelUitgaven 173 | Soort:8
+              aandeelUitgaven2Keuzes 174
+              aandeelUitgaven3Keuzes 175
+            claimtPartnerAftrekVraag 176
+  weekendBezoek 768 | bDone:2 wVergoeding:2 Totaal:8
+    gehandicaptKind 769 | Totaal:8 VISAantalDagenEnKm:8 VISPartnerVraag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+      regels(0) 770 | sVoorletters:2 dGeboorte:2 Totaal:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+        gegevens 771 | aDagenThuis:2 aKm:2 ERRMaxDagenBereikt:8
+          partnerVraag 772
+  specZorgKosten 785 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8
+    grondslVerhogingSpecZorgksten 786 | Totaal:8
+    verhogingUitgSpecZorgkstn 787 | Totaal:8
+  scholing 788 | bDone:2 Totaal:8
+  restantPGA 789 | bDone:2 wBedrag:2 Totaal:8
+  scholingAangeverCheck 790
+  scholingPartnerCheck 791
 )";
     EXPECT_EQ(dump.str(), verwacht + 1) << dump.str();
 }
@@ -531,6 +557,188 @@ TEST_F(AftrekTest, OtherPersonsThresholdIncomeFromEachSelectedPerson) {
     gHeleJaarAftrek = 0;
     Cache::Reset();
     EXPECT_TRUE(d->BERLoonAnder().IsNil());
+}
+
+// ---- Maintenance of children ----
+
+TEST_F(AftrekTest, ChildrenQuartersByAgeWithTheQuarterStarts) {
+    CLevensOnderhoud* lo = S()->levensOnderhoud(0);
+    Vink(S()->levensOnderhoudCheck(0), true);
+    // A whole-year partner: the question about both partners is not asked and the block shows.
+    EXPECT_FALSE(lo->beideUitgavenAfgetrokkenVraag(0)->Valid());
+    ASSERT_TRUE(lo->blok(0)->Valid());
+    CRegelLevensOnderhoud* kind = lo->blok(0)->regels(0);
+    CBlokKwartaal* kwartalen = kind->blok(0);
+    const int begin[] = {1, 4, 7, 10};
+    for (unsigned short q = 0; q < 4; ++q) {
+        EXPECT_EQ(kwartalen->regels(q)->KwartaalBegin().Day(), 1);
+        EXPECT_EQ(kwartalen->regels(q)->KwartaalBegin().Month(), begin[q]);
+        Wissel(kwartalen->regels(q)->uitgaven(0), "wBedrag", 408);
+    }
+    Zet(kind, "sVoorletters", EVariant("A."));
+    EXPECT_FALSE(kwartalen->regels(0)->Valid()) << "no birth date yet";
+    EXPECT_TRUE(lo->Totaal().IsNil());
+    // Born on 15 March of the year: nothing in the first quarter, 295 in each of the others.
+    Zet(kind, "dGeboorte", EVariant(15, 3, 2012));
+    EXPECT_FALSE(kwartalen->regels(0)->uitgaven(0)->Valid());
+    IsBedrag(lo->Totaal(), 885);
+    IsBedrag(S()->Totaal(), 885, "in the section's total");
+    EXPECT_TRUE(Bool(lo->VISKindKwartaal()));
+    IsBedrag(kwartalen->regels(2)->KwartaalID(), 3);
+    // Turning 21 in June 1991: the last two quarters have no costs field and no deduction; 18 to
+    // 20 with costs of 1,065 asks whether the child lived at home, then the share.
+    Zet(kind, "dGeboorte", EVariant(10, 6, 1991));
+    for (unsigned short q = 0; q < 2; ++q)
+        Wissel(kwartalen->regels(q)->uitgaven(0), "wBedrag", 1065);
+    EXPECT_FALSE(kwartalen->regels(2)->uitgaven(0)->Valid());
+    CRegelKwartaal* k1 = kwartalen->regels(0);
+    EXPECT_TRUE(k1->thuiswonendVraag(0)->Valid());
+    EXPECT_FALSE(k1->IsVol());
+    EXPECT_FALSE(k1->IsLeeg());
+    Antwoord(k1->thuiswonendVraag(0), 'N');
+    EXPECT_TRUE(k1->aandeelUitgaven(0)->aandeelUitgaven3Keuzes(0)->Valid());
+    EXPECT_FALSE(k1->aandeelUitgaven(0)->aandeelUitgaven2Keuzes(0)->Valid());
+    Antwoord(k1->aandeelUitgaven(0)->aandeelUitgaven3Keuzes(0), '9');
+    IsBedrag(k1->Aftrek(), 1065);
+    EXPECT_TRUE(k1->IsVol());
+    EXPECT_FALSE(k1->IsLeeg());
+    EXPECT_TRUE(kwartalen->regels(1)->Aftrek().IsNil()) << "living at home not answered";
+    IsBedrag(lo->Totaal(), 1065);
+    // A child row beyond the visible rows counts nothing.
+    CRegelLevensOnderhoud* tweede = lo->blok(0)->regels(1);
+    Zet(tweede, "sVoorletters", EVariant("B."));
+    Zet(tweede, "dGeboorte", EVariant(1, 1, 2005));
+    Wissel(tweede->blok(0)->regels(0)->uitgaven(0), "wBedrag", 500);
+    IsBedrag(lo->Totaal(), 1065);
+    Zet(lo->blok(0), "iAantalZichtbareRegels", EVariant(2));
+    IsBedrag(lo->Totaal(), 1065 + 355);
+}
+
+TEST_F(AftrekTest, APartYearPartnersClaimHalvesTheQuarterAndAnUnansweredClaimGivesNothing) {
+    gHeleJaarAftrek = 0;
+    CLevensOnderhoud* lo = S()->levensOnderhoud(0);
+    Vink(S()->levensOnderhoudCheck(0), true);
+    CBeideUitgavenAfgetrokkenVraag* beide = lo->beideUitgavenAfgetrokkenVraag(0);
+    ASSERT_TRUE(beide->Valid());
+    EXPECT_FALSE(lo->blok(0)->Valid()) << "the block waits for the question";
+    Antwoord(beide, 'J');
+    ASSERT_TRUE(lo->blok(0)->Valid());
+    EXPECT_TRUE(Bool(beide->ERRRegelOK())) << "nothing deducted yet";
+    CRegelLevensOnderhoud* kind = lo->blok(0)->regels(0);
+    Zet(kind, "sVoorletters", EVariant("C."));
+    Zet(kind, "dGeboorte", EVariant(1, 1, 2004));
+    CRegelKwartaal* k = kind->blok(0)->regels(0);
+    Wissel(k->uitgaven(0), "wBedrag", 407);
+    EXPECT_FALSE(k->claimtPartnerAftrekVraag(0)->Valid()) << "below the least costs";
+    EXPECT_TRUE(Bool(k->VISAftrekNietMogelijk()));
+    Wissel(k->uitgaven(0), "wBedrag", 500);
+    ASSERT_TRUE(k->claimtPartnerAftrekVraag(0)->Valid());
+    EXPECT_TRUE(k->Aftrek().IsNil());
+    Antwoord(k->claimtPartnerAftrekVraag(0), 'J');
+    IsBedrag(k->Aftrek(), 178);
+    Antwoord(k->claimtPartnerAftrekVraag(0), 'N');
+    IsBedrag(k->Aftrek(), 355);
+    EXPECT_FALSE(Bool(beide->ERRRegelOK()));
+}
+
+TEST_F(AftrekTest, RefusedBirthDatesAndDaysQueueTheirMessageAndKeepTheOldValue) {
+    Vink(S()->levensOnderhoudCheck(0), true);
+    Vink(S()->weekendBezoekCheck(0), true);
+    CRegelLevensOnderhoud* kind = S()->levensOnderhoud(0)->blok(0)->regels(0);
+    CRegelGehandicaptKind* gk = S()->weekendBezoek(0)->gehandicaptKind(0)->regels(0);
+    Zet(kind, "dGeboorte", EVariant(1, 1, 2000));
+    Zet(gk, "sVoorletters", EVariant("D."));
+    Zet(gk, "dGeboorte", EVariant(1, 1, 1980));
+    CGegevensGK* g = gk->gegevens(0);
+    Zet(g, "aDagenThuis", EVariant(10));
+    struct Geval {
+        Component* c;
+        const char* lid;
+        const char* tekst;
+        const char* melding;  // empty: accepted
+    };
+    const Geval gevallen[] = {
+        {kind, "dGeboorte", "31-12-1990", "M5489"},
+        {kind, "dGeboorte", "01-01-1991", ""},
+        {kind, "dGeboorte", "01-10-2012", "M5490"},
+        {kind, "dGeboorte", "30-09-2012", ""},
+        {gk, "dGeboorte", "01-01-1992", "M5530"},
+        {gk, "dGeboorte", "31-12-1991", ""},
+        {g, "aDagenThuis", "261", "M5531"},
+        {g, "aDagenThuis", "-261", "M5531"},
+        {g, "aDagenThuis", "260", ""},
+    };
+    for (const Geval& f : gevallen) {
+        SCOPED_TRACE(std::string(f.lid) + " " + f.tekst);
+        host.messages.clear();
+        const int m = f.c->MethodID(f.lid);
+        ASSERT_GE(m, 0);
+        const std::string voor = Tekst(f.c->Method(m, EVariant::NULLVariant, true));
+        const bool aanvaard = f.c->QueryValidate(m, f.tekst, nullptr);
+        EXPECT_EQ(aanvaard, *f.melding == '\0');
+        if (!aanvaard) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0], f.melding);
+        }
+        EXPECT_EQ(Tekst(f.c->Method(m, EVariant::NULLVariant, true)), voor);
+    }
+}
+
+// ---- Weekend visits ----
+
+TEST_F(AftrekTest, WeekendVisitsPerChildWithHalvingCompensationAndTheDaysOf21) {
+    CWeekendBezoek* wb = S()->weekendBezoek(0);
+    Vink(S()->weekendBezoekCheck(0), true);
+    CBlokGehandicaptKind* blok = wb->gehandicaptKind(0);
+    CRegelGehandicaptKind* kind = blok->regels(0);
+    CGegevensGK* g = kind->gegevens(0);
+    Zet(kind, "sVoorletters", EVariant("E."));
+    EXPECT_FALSE(g->Valid()) << "no birth date";
+    Zet(kind, "dGeboorte", EVariant(1, 7, 1991));
+    ASSERT_TRUE(g->Valid());
+    Zet(g, "aDagenThuis", EVariant(2));
+    EXPECT_TRUE(wb->Totaal().IsNil()) << "days only";
+    Zet(g, "aKm", EVariant(101));
+    IsBedrag(kind->Totaal(), 40, "39.19 rounded up");
+    IsBedrag(wb->Totaal(), 40);
+    Zet(wb, "wVergoeding", EVariant(500));
+    IsBedrag(wb->Totaal(), 0, "compensation above the costs");
+    Zet(wb, "wVergoeding", EVariant(10));
+    IsBedrag(wb->Totaal(), 30);
+    // Turning 21 on 1 July 2012: 184 days of the year at 21 or older.
+    Zet(g, "aDagenThuis", EVariant(184));
+    EXPECT_FALSE(Bool(g->ERRMaxDagenBereikt()));
+    Zet(g, "aDagenThuis", EVariant(185));
+    EXPECT_TRUE(Bool(g->ERRMaxDagenBereikt()));
+    // A second child beyond the visible rows is not counted.
+    CRegelGehandicaptKind* tweede = blok->regels(1);
+    Zet(tweede, "sVoorletters", EVariant("F."));
+    Zet(tweede, "dGeboorte", EVariant(1, 1, 1985));
+    Zet(tweede->gegevens(0), "aDagenThuis", EVariant(2));
+    Zet(tweede->gegevens(0), "aKm", EVariant(100));
+    const EVariant eenKind = wb->Totaal();
+    Zet(blok, "iAantalZichtbareRegels", EVariant(2));
+    IsBedrag(wb->Totaal(), Double(eenKind) + 39);
+    EXPECT_FALSE(Bool(blok->VISPartnerVraag())) << "a whole-year partner";
+    EXPECT_TRUE(Bool(blok->VISAantalDagenEnKm()));
+}
+
+TEST_F(AftrekTest, APartYearPartnerClaimingTheSameDisabledChildHalvesIt) {
+    gHeleJaarAftrek = 0;
+    CWeekendBezoek* wb = S()->weekendBezoek(0);
+    Vink(S()->weekendBezoekCheck(0), true);
+    CRegelGehandicaptKind* kind = wb->gehandicaptKind(0)->regels(0);
+    Zet(kind, "sVoorletters", EVariant("G."));
+    Zet(kind, "dGeboorte", EVariant(1, 1, 1980));
+    Zet(kind->gegevens(0), "aDagenThuis", EVariant(2));
+    Zet(kind->gegevens(0), "aKm", EVariant(100));
+    CPartnerVraag* vraag = kind->gegevens(0)->partnerVraag(0);
+    ASSERT_TRUE(vraag->Valid());
+    EXPECT_TRUE(kind->Totaal().IsNil()) << "unanswered";
+    Antwoord(vraag, 'J');
+    IsBedrag(kind->Totaal(), 20, "19.5 rounded up");
+    Antwoord(vraag, 'N');
+    IsBedrag(kind->Totaal(), 39);
 }
 
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(AftrekWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_EQ(Bedrag("aangever.aftrek.giften.Totaal()"), 600.0);
     EXPECT_TRUE(Task("ZORGKSTN")->IsDone());
     EXPECT_TRUE(Task("GIFTEN")->IsDone());
+
+    // A deduction's task is done until its tick changes on the tick screen: unticked and later
+    // ticked again, its screen asks to be visited again.
+    ASSERT_TRUE(main->doTask(Task("VAFTREK")));
+    EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("DURFKAP")));
+    EXPECT_TRUE(Type("aangever.aftrek.durfKapitaal.wDurfKapitaal", "250"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Task("DURFKAP")->IsDone());
+    ASSERT_TRUE(main->doTask(Task("VAFTREK")));
+    EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("VAFTREK")));
+    EXPECT_TRUE(Tick("aangever.aftrek.durfKapitaalCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_FALSE(Task("DURFKAP")->IsDone());
+    EXPECT_TRUE(Task("ZORGKSTN")->IsDone());
 }
 
 TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
@@ -106,6 +124,45 @@ TEST_F(AftrekWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_TRUE(Task("VERDEEL")->IsDone());
 }
 
+// Children's maintenance and weekend visits filled on their screens as a user types them.
+TEST_F(AftrekWalk, ChildrenAndWeekendVisitsOnTheirScreens) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
+    EXPECT_TRUE(Tick("aangever.aftrek.levensOnderhoudCheck"));
+    EXPECT_TRUE(Tick("aangever.aftrek.weekendBezoekCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "KINDEREN");
+    const std::string kind = "aangever.aftrek.levensOnderhoud.blok.regels(0).";
+    EXPECT_TRUE(Type(kind + "sVoorletters", "A.B."));
+    EXPECT_TRUE(Type(kind + "dGeboorte", "15-03-2012"));
+    // Born in March: the first quarter asks no costs.
+    EXPECT_EQ(Field(kind + "blok.regels(0).uitgaven.wBedrag"), nullptr);
+    for (int q = 1; q < 4; ++q)
+        EXPECT_TRUE(Type(kind + "blok.regels(" + std::to_string(q) + ").uitgaven.wBedrag", "500"));
+    EXPECT_EQ(Bedrag("aangever.aftrek.levensOnderhoud.Totaal()"), 885.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "GEHKIND");
+    const std::string gk = "aangever.aftrek.weekendBezoek.gehandicaptKind.regels(0).";
+    EXPECT_TRUE(Type(gk + "sVoorletters", "C."));
+    EXPECT_TRUE(Type(gk + "dGeboorte", "01-01-1985"));
+    EXPECT_TRUE(Type(gk + "gegevens.aDagenThuis", "2"));
+    EXPECT_TRUE(Type(gk + "gegevens.aKm", "101"));
+    EXPECT_EQ(Bedrag("aangever.aftrek.weekendBezoek.Totaal()"), 40.0);
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 925.0);
+    const std::string afdruk = PrintedText('A');
+    for (const char* regel : {"Kind A.B.", "15-03-2012", "Aftrek levensonderhoud kinderen", "885",
+                              "Aftrek weekenduitgaven gehandicapte kinderen"})
+        EXPECT_NE(afdruk.find(regel), std::string::npos) << regel << "\n" << afdruk;
+
+    Restart(SavedFile());
+    EXPECT_EQ(Text(kind + "sVoorletters"), "A.B.");
+    EXPECT_EQ(Bedrag("aangever.aftrek.levensOnderhoud.Totaal()"), 885.0);
+    EXPECT_EQ(Bedrag("aangever.aftrek.weekendBezoek.Totaal()"), 40.0);
+    EXPECT_TRUE(Task("KINDEREN")->IsDone());
+    EXPECT_TRUE(Task("GEHKIND")->IsDone());
+}
+
 // Every path of the deductions block of the installed printout names a member or rule.
 TEST_F(AftrekWalk, ThePrintoutsDeductionsBlockBindsToTheModel) {
     const std::string text = Entry("aangifte.PRT", "PRT");
@@ -115,7 +172,10 @@ TEST_F(AftrekWalk, ThePrintoutsDeductionsBlockBindsToTheModel) {
          at = text.find("aangever.aftrek", at + 1)) {
         const std::size_t end = text.find_first_of(">]", at);
         ASSERT_NE(end, std::string::npos);
-        const std::string path = text.substr(at, end - at);
+        std::string path = text.substr(at, end - at);
+        // A row of a loop is checked as its first row.
+        for (std::size_t lus = path.find("#i#"); lus != std::string::npos; lus = path.find("#i#"))
+            path.replace(lus, 3, "0");
         EXPECT_TRUE(modelpath::Reaches(path)) << path << " names nothing";
         ++gevonden;
     }
