@@ -111,23 +111,27 @@ protected:
     }
     // On the send screen: the PIN signature chosen (Space), which the program explains in a box
     // (closed with Enter), and Verzenden (Enter). A question before sending (an incomplete
-    // return) is answered yes; waits for the requests to reach the service.
-    void Send(size_t requests) {
+    // return) is answered yes; waits for the requests to reach the service. The titles of the
+    // questions asked before sending.
+    std::vector<std::string> Send(size_t requests) {
         Press(Key::kSpace);
         if (const auto info = AwaitPopup(5s); info.first) {
             Press(Key::kReturn);
             AwaitGone(info.first);
         }
         Press(Key::kReturn);
+        std::vector<std::string> asked;
         while (loopback->Requests().size() < requests) {
             const auto box = AwaitPopup(5s);
             if (!box.first) break;
+            asked.push_back(box.second);
             BackTab();
             Press(Key::kSpace);
             AwaitGone(box.first, 10s);
         }
         xdrive::WaitUntil([&] { return loopback->Requests().size() >= requests; }, 60s);
         Settle();
+        return asked;
     }
 };
 
@@ -233,7 +237,9 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     Sign(kPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
     loopback->Script({TremloReply()});
-    Send(1);
+    // Every task on the way was confirmed, the task groups of box 1 too: the return is complete
+    // and is sent without the question about parts that are not ready.
+    EXPECT_EQ(Send(1), std::vector<std::string>{});
     const std::vector<RecordedRequest> requests = loopback->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
@@ -367,7 +373,7 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     TremloReplyFields tweede;
     tweede.berichtId = "BER-0002";
     loopback->Script({TremloReply(), TremloReply(tweede)});
-    Send(2);
+    EXPECT_EQ(Send(2), std::vector<std::string>{});
     const std::vector<RecordedRequest> requests = loopback->Requests();
     ASSERT_EQ(requests.size(), 2u);
     for (const RecordedRequest& request : requests) {
