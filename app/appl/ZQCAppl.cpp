@@ -12,6 +12,7 @@
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/GOM.h"
+#include "submission/model/ZQCVerzend.h"
 
 namespace {
 
@@ -204,6 +205,12 @@ bool ZQCAppl::SupportsVoorinvullen() const {
 }
 
 // ---- Sending ----
+
+bool ZQCAppl::AfgeleideTaakDone(const char* script, bool declarant) {
+    if (!script || std::string(script) != "VERZEPIN") return false;
+    ZQCACVerzend* verzend = declarant ? ZQCACVerzend::VanAangever() : ZQCACVerzend::VanPartner();
+    return verzend && verzend->PinIngevuld();
+}
 
 bool ZQCAppl::DoVerzend() {
     CGOM* root = CGOM::getGOM();
