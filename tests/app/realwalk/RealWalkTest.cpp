@@ -20,9 +20,6 @@ namespace {
 
 constexpr const char* kPin = "97531";
 constexpr const char* kPartnerPin = "86420";
-// Where the personal data screen shows the field of the place of residence, from the top left of
-// the main window.
-constexpr std::pair<int, int> kPlaatsField{560, 187};
 // The name field, and a column where the screen draws the bands of the section headings with the
 // rows of the address heading and of the refund account's heading (new return, personal data).
 constexpr std::pair<int, int> kNaamField{560, 57};
@@ -102,37 +99,6 @@ protected:
         TypeTab(tax);
         TypeTab(credit);
     }
-    // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
-    // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).
-    void Sign(const char* pin) {
-        AnswerYes();
-        TypeTab(pin);
-        Type(pin);
-    }
-    // On the send screen: the PIN signature chosen (Space), which the program explains in a box
-    // (closed with Enter), and Verzenden (Enter). A question before sending (an incomplete
-    // return) is answered yes; waits for the requests to reach the service. The titles of the
-    // questions asked before sending.
-    std::vector<std::string> Send(size_t requests) {
-        Press(Key::kSpace);
-        if (const auto info = AwaitPopup(5s); info.first) {
-            Press(Key::kReturn);
-            AwaitGone(info.first);
-        }
-        Press(Key::kReturn);
-        std::vector<std::string> asked;
-        while (loopback->Requests().size() < requests) {
-            const auto box = AwaitPopup(5s);
-            if (!box.first) break;
-            asked.push_back(box.second);
-            BackTab();
-            Press(Key::kSpace);
-            AwaitGone(box.first, 10s);
-        }
-        xdrive::WaitUntil([&] { return loopback->Requests().size() >= requests; }, 60s);
-        Settle();
-        return asked;
-    }
 };
 
 // The return of the computation's single employee, saved (filled in through the views in this
@@ -148,11 +114,7 @@ TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) 
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     // The place of residence: clicked (where the screen shows the field), left with Shift+Tab and
     // entered again with Tab, which selects its text, so that typing replaces it.
-    const xdrive::Area area = x.AreaOf(window);
-    x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
-    Settle();
-    BackTab();
-    Tab();
+    EnterPlaats();
     TypeTab("Velmora-Noord");
 
     const std::vector<std::string> asked = QuitAnsweringYes();
