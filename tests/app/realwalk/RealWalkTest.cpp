@@ -370,6 +370,51 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     EXPECT_NE(Text("partner.verzend.sDigest"), digest);
 }
 
+// A joint return whose persons both had a wage, filled in through the views in this process up
+// to the declarant's wage and saved; the program, started on it, goes on (Verder) to the
+// partner's own wage screen, where the partner's wage of 28,000 is typed. The partner's printout
+// holds it, and so does the saved return, with the partner's tasks done.
+TEST_F(KeyboardWalk, ThePartnersWageIsTypedOnThePartnersOwnScreen) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "28-02-1977"));
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_TRUE(Confirm("Loon en uitkeringen van A. de Vries-Bakker")) << Title();
+    TypeWage("Gemeente Velmora", "28000", "6100", "1300");
+    ASSERT_TRUE(Confirm("Andere inkomsten")) << Title();
+    const auto partner = PrintToFile(3, "aangifte-partner");
+    ASSERT_TRUE(partner) << "no printout";
+    EXPECT_NE(partner->find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
+              std::string::npos)
+        << *partner;
+    EXPECT_NE(partner->find("Gemeente Velmora"), std::string::npos) << *partner;
+    EXPECT_NE(partner->find("28.000"), std::string::npos) << *partner;
+    EXPECT_EQ(partner->find("Bakkerij Jansen"), std::string::npos) << *partner;
+
+    QuitAnsweringYes();
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_TRUE(Bool(Value("HeleJaarFiscalePartner()")));
+    EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
+    // Whole-year partners without a joint amount have nothing to divide.
+    EXPECT_FALSE(Bool(Value("IetsTeVerdelen()")));
+    EXPECT_EQ(Text("partner.sNaam"), "A. de Vries-Bakker");
+    const std::string row = "partner.box1.loon.binnenland.loonTegenwoordig.regels(0).";
+    EXPECT_EQ(Text(row + "sWerkgever"), "Gemeente Velmora");
+    EXPECT_EQ(Double(Value(row + "wLoon")), 28000.0);
+    EXPECT_EQ(Double(Value(row + "wLoonheffing")), 6100.0);
+    EXPECT_TRUE(Bool(Value("partner.bDone")));
+    EXPECT_TRUE(Bool(Value("partner.box1.loon.binnenland.bDone")));
+}
+
 // A new return: the personal data typed on the first screen open the sections that follow them
 // (the tax adviser, the refund account), which are then drawn where the screen lays them out and
 // take their turn in the Tab order, so that the screen can be confirmed with the keyboard.

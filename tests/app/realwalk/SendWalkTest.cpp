@@ -41,6 +41,19 @@ protected:
         AwaitGone(box.first);
         return box.second;
     }
+    // Closes the main window: the first question (keep the open screen's changes?) is answered
+    // "Nee", where its focus starts, the closing question "Ja".
+    void QuitThrowingAway() {
+        x.Close(window);
+        for (bool first = true; program->Running(); first = false) {
+            const auto box = AwaitPopup(10s);
+            if (!box.first) break;
+            if (!first) BackTab();
+            Press(Key::kSpace);
+            AwaitGone(box.first, 10s);
+        }
+        EXPECT_EQ(program->Wait(30s), 0) << program->Err();
+    }
 };
 
 TEST_F(SendWalk, SignSendAndChangeASentReturn) {
@@ -103,10 +116,16 @@ TEST_F(SendWalk, SignSendAndChangeASentReturn) {
     EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(true));
     EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(true));
 
-    // "Ja" changes it, and the return is one to send again: the next change asks nothing.
+    // "Ja" and then the screen's changes thrown away (quitting, "Nee" to keeping them): the
+    // return is still the one sent, and a new start asks again.
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     EXPECT_NE(ChangePlaats("Velmora-Noord", true), "") << "the sent return does not ask";
+    QuitThrowingAway();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // "Ja" changes it, and the return is one to send again: the next change asks nothing.
+    EXPECT_NE(ChangePlaats("Velmora-Noord", true), "") << "the sent return does not ask again";
     EXPECT_EQ(ChangePlaats("Velmora-Zuid", false), "") << "a return no longer sent asks";
     QuitAnsweringYes();
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
