@@ -8,11 +8,11 @@
 
 #include "engine/appl/ApplMaker.h"
 #include "engine/messages/MessageStack.h"
+#include "form/return/Secties.h"
 #include "platform/api/DisplaySettings.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/GOM.h"
-#include "submission/model/ZQCVerzend.h"
 
 namespace {
 
@@ -208,7 +208,10 @@ bool ZQCAppl::SupportsVoorinvullen() const {
 
 bool ZQCAppl::AfgeleideTaakDone(const char* script, bool declarant) {
     if (!script || std::string(script) != "VERZEPIN") return false;
-    ZQCACVerzend* verzend = declarant ? ZQCACVerzend::VanAangever() : ZQCACVerzend::VanPartner();
+    CGOM* root = CGOM::getGOM();
+    if (!root) return false;
+    auto* verzend =
+        dynamic_cast<CVerzendSectie*>(VerzendVan(declarant ? root->aangever(0) : root->partner(0)));
     return verzend && verzend->PinIngevuld();
 }
 

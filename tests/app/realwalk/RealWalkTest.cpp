@@ -372,7 +372,8 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
 
 // A joint return whose persons both had a wage, filled in through the views in this process up
 // to the declarant's wage and saved; the program, started on it, goes on (Verder) to the
-// partner's own wage screen, where the partner's wage of 28,000 is typed. The partner's printout
+// partner's own wage screen (through the work group, which waits for it), where the partner's
+// wage of 28,000 is typed. The partner's printout
 // holds it, and so does the saved return, with the partner's tasks done.
 TEST_F(KeyboardWalk, ThePartnersWageIsTypedOnThePartnersOwnScreen) {
     ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "28-02-1977"));
@@ -388,6 +389,9 @@ TEST_F(KeyboardWalk, ThePartnersWageIsTypedOnThePartnersOwnScreen) {
     StartAppl();
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // Verder goes to the first task not done: the work group, whose partner's wage is missing,
+    // and from there to that wage.
+    ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     ASSERT_TRUE(Confirm("Loon en uitkeringen van A. de Vries-Bakker")) << Title();
     TypeWage("Gemeente Velmora", "28000", "6100", "1300");
     ASSERT_TRUE(Confirm("Andere inkomsten")) << Title();

@@ -13,6 +13,7 @@
 #include "form/computation/zvw/Zvw.h"
 #include "form/prefill/Ovix.h"
 #include "runtime/blocks/Blok.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/model/GomPrinter.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
@@ -174,10 +175,19 @@ TEST_F(Completeness, EachFlagBlocksOnItsOwn) {
         v.zet(A(), P(), true);
     Cache::Reset();
     ASSERT_TRUE(Bool(root->VDone()));
+    // A section that still stands in for its real one has no screens to mark it done: its flag
+    // does not hold the return back.
+    const auto standIn = [&](const std::string& naam) {
+        Component* sectie = naam == "bijzondereSituaties"
+                                ? static_cast<Component*>(A()->bijzondereSituaties(0))
+                            : naam == "teVerrekenenBedragen" ? A()->teVerrekenenBedragen(0)
+                                                             : nullptr;
+        return dynamic_cast<modelpad::StandIn*>(sectie) != nullptr;
+    };
     for (const Vlag& v : vlaggen) {
         v.zet(A(), P(), false);
         Cache::Reset();
-        EXPECT_FALSE(Bool(root->VDone())) << v.naam;
+        EXPECT_EQ(Bool(root->VDone()), standIn(v.naam)) << v.naam;
         v.zet(A(), P(), true);
     }
     Cache::Reset();
