@@ -8,6 +8,7 @@
 
 #include "engine/appl/ApplMaker.h"
 #include "engine/messages/MessageStack.h"
+#include "form/return/Secties.h"
 #include "platform/api/DisplaySettings.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
@@ -204,6 +205,15 @@ bool ZQCAppl::SupportsVoorinvullen() const {
 }
 
 // ---- Sending ----
+
+bool ZQCAppl::AfgeleideTaakDone(const char* script, bool declarant) {
+    if (!script || std::string(script) != "VERZEPIN") return false;
+    CGOM* root = CGOM::getGOM();
+    if (!root) return false;
+    auto* verzend =
+        dynamic_cast<CVerzendSectie*>(VerzendVan(declarant ? root->aangever(0) : root->partner(0)));
+    return verzend && verzend->PinIngevuld();
+}
 
 bool ZQCAppl::DoVerzend() {
     CGOM* root = CGOM::getGOM();

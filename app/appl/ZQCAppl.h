@@ -54,6 +54,8 @@ public:
     // submission, or in the removable-disk editions through the PIN submission between two
     // writes of the return.
     bool DoVerzend() override;
+    // The signing tasks ("VERZEPIN") are done while their person's PIN is typed in full.
+    bool AfgeleideTaakDone(const char* script, bool declarant) override;
     // Restarts at the first screen and, for a return that was already sent, switches the guard
     // against changing it on (the declarant's send section hands over its sent flag).
     void RestartFirstScreen() override;

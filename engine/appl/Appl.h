@@ -425,6 +425,9 @@ public:
     virtual bool CheckApplSpecificFiles(char* missing) { return true; }
     // Sends the return (between the two saves of Verzend). Base: nothing to send, false.
     virtual bool DoVerzend();
+    // The done mark of a menu task that stores none (a task without data reference), derived
+    // from the model for the task's script and person. Base: never done.
+    virtual bool AfgeleideTaakDone(const char* /*script*/, bool /*declarant*/) { return false; }
     // Starts the first screen again with a fresh evaluation pass.
     virtual void RestartFirstScreen();
     // The untick list of the model root's child "ontvink" arms its actions for the screen. True.

@@ -151,8 +151,14 @@ bool ITextController::SaveModification() {
     if (!Validate(text.c_str())) return false;
     const std::string stored = DisplayToModelText(View()->GetText());
     if (SetGomDataRefValue(stored.c_str(), true)) return true;
+    // The model kept its value (a change of a sent return that the user declined): the field
+    // shows that value again and holds no change of its own, so leaving the screen or the
+    // program has nothing to keep and does not ask again.
     Update();
-    if (View()) View()->Update();
+    if (View()) {
+        View()->Update();
+        if (PlatformControl* control = View()->GetOwnControl()) control->SetDirty(false);
+    }
     return false;
 }
 

@@ -195,7 +195,11 @@ TaskView* TaskController::GetTaskView() const {
 }
 
 bool TaskController::GomDone() {
-    return mDataRef && mDataRef->GetValueBool();
+    if (mDataRef) return mDataRef->GetValueBool();
+    // A task whose screen stores no mark: the application derives it from the model.
+    CAppl* appl = CAppl::getAppl();
+    return appl && !mScriptName.empty() &&
+           appl->AfgeleideTaakDone(mScriptName.c_str(), mAangeverTask);
 }
 
 bool TaskController::IsAvailable() {

@@ -115,7 +115,8 @@ public:
     bool HasVisibleMembers() const { return mHasVisibleMembers; }
     int DoneListCount() const { return static_cast<int>(mDoneList.size()); }
 
-    // The task's done mark in the model (its data reference); false without one.
+    // The task's done mark in the model (its data reference); without one, the mark the
+    // application derives for the task's script and person (CAppl::AfgeleideTaakDone).
     bool GomDone();
     // Reads the task's done list (".SUR") once.
     void Initialise();

@@ -521,6 +521,7 @@ optBang
 optSubTasks
     : %empty
     | '{' optDoneRef subTasks '}'
+    | '{' TK_ANGLE_TEXT '}'                 { P.TaskDoneRef($2); }
     ;
 
 optDoneRef

@@ -85,6 +85,8 @@ class CVerzendSectie : public CVerzend {
 public:
     // The partner signs too (memoised).
     virtual bool HulpGezamenlijkVerzenden() = 0;
+    // The menu's signing task: this person typed the PIN in full (no member of the table).
+    virtual bool PinIngevuld() = 0;
 };
 
 // The deductions both persons share (form/deductions: CAftrek): what the return asks of them.

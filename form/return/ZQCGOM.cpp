@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form/return/ZQCModelHost.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/GomPrinter.h"
 #include "runtime/model/ModelHost.h"
@@ -154,6 +155,11 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         ZQCACAangifte* p = Partner();
         // Each step: the section applies, then its flag decides.
         const auto stap = [](bool applies, auto flag) { return !applies || Bool(flag()); };
+        // A section that still stands in for its real one has no screens in the menu yet, so no
+        // task could ever mark it done: it does not hold the return back.
+        const auto teDoen = [](Component* sectie) {
+            return sectie->Valid() && !dynamic_cast<const modelpad::StandIn*>(sectie);
+        };
         const auto taak = [](CTaakSectie* sectie) {
             return !sectie->Valid() || sectie->SectieDone();
         };
@@ -163,9 +169,8 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
                stap(a->Box3Sectie()->Valid(),
                     [&] { return EVariant(a->Box3Sectie()->Box3TaakDone()); }) &&
                stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->AftrekTaakDone(); }) &&
-               stap(situaties->Valid(), [&] { return EVariant(situaties->SituatiesTaakDone()); }) &&
-               stap(verrekenen->Valid(),
-                    [&] { return EVariant(verrekenen->VerrekenTaakDone()); }) &&
+               stap(teDoen(situaties), [&] { return EVariant(situaties->SituatiesTaakDone()); }) &&
+               stap(teDoen(verrekenen), [&] { return EVariant(verrekenen->VerrekenTaakDone()); }) &&
                taak(a->ZvwSectie()) && taak(p->ZvwSectie()) && taak(a->KortingSectie()) &&
                taak(p->KortingSectie()) && taak(a->OverzichtSectie()) &&
                taak(p->OverzichtSectie()) &&

@@ -138,6 +138,13 @@ EVariant ZQCVerzend::Akkoord() {
 // ---------------------------------------------------------------------------------------------
 // ZQCACHandtekening
 
+bool ZQCACVerzend::PinIngevuld() {
+    ZQCACHandtekening* handtekening = Handtekening();
+    if (!handtekening || !handtekening->Valid() || !pincodeBekendVraag(0)->Ja()) return false;
+    return !Bool(handtekening->ERRPinTeKort()) && !Bool(handtekening->ERRPinTeKortPin2()) &&
+           !Bool(handtekening->ERRPinOngelijk());
+}
+
 bool ZQCACHandtekening::Valid() {
     return Memo([&] {
         auto* sectie = dynamic_cast<ZQCACVerzend*>(Base());

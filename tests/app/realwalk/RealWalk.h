@@ -70,6 +70,10 @@ private:
     static inline pid_t pid_ = -1;
 };
 
+// Where the personal data screen shows the field of the place of residence, from the top left of
+// the main window.
+constexpr std::pair<int, int> kPlaatsField{560, 187};
+
 class RealWalk : public WalkFixture {
 protected:
     static void SetUpTestSuite() { WindowManager::Ensure(); }
@@ -257,6 +261,47 @@ protected:
             }
         }
         ASSERT_NE(Title().find(title), std::string::npos) << Title();
+    }
+    // Into the place of residence on the personal data screen with its text selected, so that
+    // typing replaces it: clicked where the screen shows it, left with Shift+Tab and entered
+    // again with Tab.
+    void EnterPlaats() {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
+        Settle();
+        BackTab();
+        Tab();
+    }
+    // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
+    // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).
+    void Sign(const char* pin) {
+        AnswerYes();
+        TypeTab(pin);
+        Type(pin);
+    }
+    // On the send screen: the PIN signature chosen (Space), which the program explains in a box
+    // (closed with Enter), and Verzenden (Enter). A question before sending (an incomplete
+    // return) is answered yes; waits for the requests to reach the service. The titles of the
+    // questions asked before sending.
+    std::vector<std::string> Send(size_t requests) {
+        Press(Key::kSpace);
+        if (const auto info = AwaitPopup(5s); info.first) {
+            Press(Key::kReturn);
+            AwaitGone(info.first);
+        }
+        Press(Key::kReturn);
+        std::vector<std::string> asked;
+        while (loopback->Requests().size() < requests) {
+            const auto box = AwaitPopup(5s);
+            if (!box.first) break;
+            asked.push_back(box.second);
+            BackTab();
+            Press(Key::kSpace);
+            AwaitGone(box.first, 10s);
+        }
+        xdrive::WaitUntil([&] { return loopback->Requests().size() >= requests; }, 60s);
+        Settle();
+        return asked;
     }
     // Prints through the print options (F7) to a text file of the data directory: the option
     // that many places down the list ("Overzicht" of the declarant is the first below the empty

@@ -20,9 +20,6 @@ namespace {
 
 constexpr const char* kPin = "97531";
 constexpr const char* kPartnerPin = "86420";
-// Where the personal data screen shows the field of the place of residence, from the top left of
-// the main window.
-constexpr std::pair<int, int> kPlaatsField{560, 187};
 // The name field, and a column where the screen draws the bands of the section headings with the
 // rows of the address heading and of the refund account's heading (new return, personal data).
 constexpr std::pair<int, int> kNaamField{560, 57};
@@ -102,33 +99,6 @@ protected:
         TypeTab(tax);
         TypeTab(credit);
     }
-    // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
-    // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).
-    void Sign(const char* pin) {
-        AnswerYes();
-        TypeTab(pin);
-        Type(pin);
-    }
-    // On the send screen: the PIN signature chosen (Space), which the program explains in a box
-    // (closed with Enter), and Verzenden (Enter). A question before sending (an incomplete
-    // return) is answered yes; waits for the requests to reach the service.
-    void Send(size_t requests) {
-        Press(Key::kSpace);
-        if (const auto info = AwaitPopup(5s); info.first) {
-            Press(Key::kReturn);
-            AwaitGone(info.first);
-        }
-        Press(Key::kReturn);
-        while (loopback->Requests().size() < requests) {
-            const auto box = AwaitPopup(5s);
-            if (!box.first) break;
-            BackTab();
-            Press(Key::kSpace);
-            AwaitGone(box.first, 10s);
-        }
-        xdrive::WaitUntil([&] { return loopback->Requests().size() >= requests; }, 60s);
-        Settle();
-    }
 };
 
 // The return of the computation's single employee, saved (filled in through the views in this
@@ -144,11 +114,7 @@ TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) 
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     // The place of residence: clicked (where the screen shows the field), left with Shift+Tab and
     // entered again with Tab, which selects its text, so that typing replaces it.
-    const xdrive::Area area = x.AreaOf(window);
-    x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
-    Settle();
-    BackTab();
-    Tab();
+    EnterPlaats();
     TypeTab("Velmora-Noord");
 
     const std::vector<std::string> asked = QuitAnsweringYes();
@@ -233,7 +199,9 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     Sign(kPin);
     ASSERT_TRUE(Confirm("Aangifte verzenden"));
     loopback->Script({TremloReply()});
-    Send(1);
+    // Every task on the way was confirmed, the task groups of box 1 too: the return is complete
+    // and is sent without the question about parts that are not ready.
+    EXPECT_EQ(Send(1), std::vector<std::string>{});
     const std::vector<RecordedRequest> requests = loopback->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
@@ -367,7 +335,7 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     TremloReplyFields tweede;
     tweede.berichtId = "BER-0002";
     loopback->Script({TremloReply(), TremloReply(tweede)});
-    Send(2);
+    EXPECT_EQ(Send(2), std::vector<std::string>{});
     const std::vector<RecordedRequest> requests = loopback->Requests();
     ASSERT_EQ(requests.size(), 2u);
     for (const RecordedRequest& request : requests) {
@@ -400,6 +368,55 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     EXPECT_EQ(digest.size(), 28u);
     EXPECT_EQ(Text("partner.verzend.sDigest").size(), 28u);
     EXPECT_NE(Text("partner.verzend.sDigest"), digest);
+}
+
+// A joint return whose persons both had a wage, filled in through the views in this process up
+// to the declarant's wage and saved; the program, started on it, goes on (Verder) to the
+// partner's own wage screen (through the work group, which waits for it), where the partner's
+// wage of 28,000 is typed. The partner's printout
+// holds it, and so does the saved return, with the partner's tasks done.
+TEST_F(KeyboardWalk, ThePartnersWageIsTypedOnThePartnersOwnScreen) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "28-02-1977"));
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // Verder goes to the first task not done: the work group, whose partner's wage is missing,
+    // and from there to that wage.
+    ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+    ASSERT_TRUE(Confirm("Loon en uitkeringen van A. de Vries-Bakker")) << Title();
+    TypeWage("Gemeente Velmora", "28000", "6100", "1300");
+    ASSERT_TRUE(Confirm("Andere inkomsten")) << Title();
+    const auto partner = PrintToFile(3, "aangifte-partner");
+    ASSERT_TRUE(partner) << "no printout";
+    EXPECT_NE(partner->find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
+              std::string::npos)
+        << *partner;
+    EXPECT_NE(partner->find("Gemeente Velmora"), std::string::npos) << *partner;
+    EXPECT_NE(partner->find("28.000"), std::string::npos) << *partner;
+    EXPECT_EQ(partner->find("Bakkerij Jansen"), std::string::npos) << *partner;
+
+    QuitAnsweringYes();
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_TRUE(Bool(Value("HeleJaarFiscalePartner()")));
+    EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
+    // Whole-year partners without a joint amount have nothing to divide.
+    EXPECT_FALSE(Bool(Value("IetsTeVerdelen()")));
+    EXPECT_EQ(Text("partner.sNaam"), "A. de Vries-Bakker");
+    const std::string row = "partner.box1.loon.binnenland.loonTegenwoordig.regels(0).";
+    EXPECT_EQ(Text(row + "sWerkgever"), "Gemeente Velmora");
+    EXPECT_EQ(Double(Value(row + "wLoon")), 28000.0);
+    EXPECT_EQ(Double(Value(row + "wLoonheffing")), 6100.0);
+    EXPECT_TRUE(Bool(Value("partner.bDone")));
+    EXPECT_TRUE(Bool(Value("partner.box1.loon.binnenland.bDone")));
 }
 
 // A new return: the personal data typed on the first screen open the sections that follow them

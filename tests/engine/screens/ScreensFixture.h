@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,16 @@ public:
         ++writes;
         return !failWrites;
     }
+    bool AfgeleideTaakDone(const char* script, bool declarant) override {
+        return afgeleid.count(std::string(declarant ? ":0:" : ":1:") + script) > 0;
+    }
 
     std::map<std::string, std::string> archive;
     std::string scratch;
     int writes = 0;
     bool failWrites = false;
+    // The task ids (":0:SCRIPT", ":1:SCRIPT") whose derived done mark is set.
+    std::set<std::string> afgeleid;
 };
 
 inline const char* kMenu = R"(ok

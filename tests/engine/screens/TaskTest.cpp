@@ -77,6 +77,36 @@ TEST_F(ScreensTest, ADoneListUnmarksItsTaskWhenOneOfItsValuesChanges) {
     EXPECT_EQ(TaskController::ActiveTask(), tweede);
 }
 
+// A task that stores no done mark shows the one the application derives for its script and
+// person, at every visibility pass; a task with a data reference keeps its own.
+TEST_F(ScreensTest, ATaskWithoutDataReferenceShowsTheDerivedDoneMark) {
+    appl.archive["SCR/AFGELEID.SCR"] = R"(ok
+{
+    taak EERSTE "Eerste" <aangifte.bEen>
+    taak TWEEDE "Zonder" [!aangifte.bVerberg]
+    taak 1 TWEEDE "Zonder partner"
+}
+)";
+    Start("AFGELEID");
+    auto recalc = [&] {
+        main->getMenu()->SetDirty();
+        bool hasData = false;
+        main->getMenu()->CalcVisibility(&hasData, nullptr);
+    };
+    appl.afgeleid = {":0:EERSTE"};
+    recalc();
+    EXPECT_FALSE(Task("Eerste")->IsDone());
+    EXPECT_FALSE(Task("Zonder")->IsDone());
+    appl.afgeleid = {":0:TWEEDE"};
+    recalc();
+    EXPECT_TRUE(Task("Zonder")->IsDone());
+    EXPECT_FALSE(Task("Zonder partner")->IsDone());
+    appl.afgeleid = {":1:TWEEDE"};
+    recalc();
+    EXPECT_FALSE(Task("Zonder")->IsDone());
+    EXPECT_TRUE(Task("Zonder partner")->IsDone());
+}
+
 TEST_F(ScreensTest, AGroupIsDoneOnlyWhenEveryVisibleSubTaskIs) {
     appl.archive["SCR/GROEP.SCR"] = R"(ok
 {

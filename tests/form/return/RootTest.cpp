@@ -15,6 +15,7 @@
 #include "form/return/standins/Verrekenen.h"
 #include "form/wizards/Wizards.h"
 #include "runtime/blocks/Blok.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/model/GomPrinter.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
@@ -176,10 +177,19 @@ TEST_F(Completeness, EachFlagBlocksOnItsOwn) {
         v.zet(A(), P(), true);
     Cache::Reset();
     ASSERT_TRUE(Bool(root->VDone()));
+    // A section that still stands in for its real one has no screens to mark it done: its flag
+    // does not hold the return back.
+    const auto standIn = [&](const std::string& naam) {
+        Component* sectie = naam == "bijzondereSituaties"
+                                ? static_cast<Component*>(A()->bijzondereSituaties(0))
+                            : naam == "teVerrekenenBedragen" ? A()->teVerrekenenBedragen(0)
+                                                             : nullptr;
+        return dynamic_cast<modelpad::StandIn*>(sectie) != nullptr;
+    };
     for (const Vlag& v : vlaggen) {
         v.zet(A(), P(), false);
         Cache::Reset();
-        EXPECT_FALSE(Bool(root->VDone())) << v.naam;
+        EXPECT_EQ(Bool(root->VDone()), standIn(v.naam)) << v.naam;
         v.zet(A(), P(), true);
     }
     Cache::Reset();

@@ -231,6 +231,44 @@ TEST_F(SendModelTest, PinChecks) {
     }
 }
 
+// The signing task is done while the person has the PIN at hand and typed it twice alike; the
+// send screen's reset after a send undoes it, and a person who does not sign never is.
+TEST_F(SendModelTest, SignedWhileThePinIsTypedTwiceAlike) {
+    Huishouden(true, true);
+    const auto teken = [](ZQCACVerzend* v, char bijDeHand, const char* pin1, const char* pin2) {
+        Zet(v->pincodeBekendVraag(0), "cAntwoord", EVariant(bijDeHand));
+        v->Handtekening()->Pin1(EVariant(pin1), true);
+        v->Handtekening()->Pin2(EVariant(pin2), true);
+        Cache::Reset();
+        return v->PinIngevuld();
+    };
+    struct Case {
+        char bijDeHand;
+        const char* pin1;
+        const char* pin2;
+        bool getekend;
+    } cases[] = {
+        {'J', "12345", "12345", true},  {'J', "12345", "12346", false},
+        {'J', "12345", "", false},      {'J', "1234", "1234", false},
+        {'N', "12345", "12345", false}, {' ', "12345", "12345", false},
+    };
+    for (ZQCACVerzend* v : {VA(), VP()})
+        for (const Case& c : cases)
+            EXPECT_EQ(teken(v, c.bijDeHand, c.pin1, c.pin2), c.getekend)
+                << (v == VA() ? "aangever " : "partner ") << c.bijDeHand << " " << c.pin1 << "/"
+                << c.pin2;
+    // Both signed; the send screen's reset after a send clears both PINs and so both marks.
+    ASSERT_TRUE(teken(VA(), 'J', "12345", "12345"));
+    ASSERT_TRUE(teken(VP(), 'J', "54321", "54321"));
+    EXPECT_TRUE(Bool(VA()->ACTResetVerzendScherm()));
+    Cache::Reset();
+    EXPECT_FALSE(VA()->PinIngevuld());
+    EXPECT_FALSE(VP()->PinIngevuld());
+    // Not joint and no request: the partner does not sign, whatever was typed.
+    Zet(root->Aangever()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
+    EXPECT_FALSE(teken(VP(), 'J', "12345", "12345"));
+}
+
 TEST_F(SendModelTest, PinNeverEntersTheUndoLog) {
     Huishouden(false);
     CHandtekening* h = VA()->Handtekening();

@@ -44,7 +44,10 @@ TEST_F(DoneList, AChangedTickOnAnotherScreenMakesTheWageTaskNotDone) {
     EXPECT_FALSE(wages->IsDone());
     EXPECT_FALSE(Bool(Value("aangever.box1.loon.binnenland.bDone")));
     EXPECT_TRUE(Task("AANGEVER")->IsDone());
-    EXPECT_TRUE(Task("VBOX11")->IsDone());
+    // The work screen keeps its own mark; its group waits for the wage task.
+    EXPECT_TRUE(Bool(Value("aangever.box1.werk.bDone")));
+    EXPECT_FALSE(Task("VBOX11")->IsDone());
+    EXPECT_FALSE(Bool(Value("aangever.box1.bTaskDoneWerk")));
 }
 
 // The menu shows the task.
