@@ -32,6 +32,9 @@
 
 namespace realwalk {
 
+// The PIN the walks sign with (never to be found in what the program sends or prints).
+inline constexpr const char* kPin = "97531";
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using xdrive::Key;

@@ -18,7 +18,6 @@
 namespace realwalk {
 namespace {
 
-constexpr const char* kPin = "97531";
 constexpr const char* kPartnerPin = "86420";
 // The name field, and a column where the screen draws the bands of the section headings with the
 // rows of the address heading and of the refund account's heading (new return, personal data).

@@ -16,8 +16,6 @@
 namespace realwalk {
 namespace {
 
-constexpr const char* kPin = "97531";
-
 class SendWalk : public RealWalk {
 protected:
     // Waits for a box of the program, closes it with Enter and gives its title ("" when none).
