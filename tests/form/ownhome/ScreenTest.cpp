@@ -109,6 +109,9 @@ TEST_F(OwnHomeScreen, AShareOutsideOneToAHundredIsRefusedOnTheScreen) {
 TEST_F(OwnHomeScreen, ASoldHomeForSaleAndAHomeWithoutDebt) {
     ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('J', true));
     EXPECT_TRUE(Answer(w + "eigenwoning.bijzSitVraag", 'J'));
+    // Until the special situations are filled in, the periods of the home are not asked: no
+    // rows without their headings.
+    EXPECT_EQ(Field(rij + "sAdres"), nullptr);
     // The former home stood empty for sale until the move, in its popup confirmed with OK.
     BaseController* knop = Field(w + "eigenwoning.bijzSit.bDone");
     ASSERT_NE(knop, nullptr);
