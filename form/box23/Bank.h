@@ -75,7 +75,7 @@ class ZQCSpecB3BankSaldo : public CSpecB3RekeningSaldo {
 public:
     bool Valid() override;
     void InitData() override;
-    // The balance as taken over, whatever the specification asks still; the evaluation cache is
+    // The balance as taken over, whatever its details still ask; the evaluation cache is
     // cleared before and after the read.
     EVariant VoorinvulBedrag();
 
@@ -89,7 +89,7 @@ public:
     bool Valid() override;
 };
 
-// The specification of a pre-filled row: balance, and/or question and part.
+// The details of a pre-filled row: balance, and/or question and part.
 class ZQCSpecB3Bank : public CSpecB3Rekening {
 public:
     GOM_MEMBERS(ZQCSpecB3Bank, CSpecB3Rekening);
@@ -170,7 +170,7 @@ public:
     ZQCRegelB3Bank* regels(unsigned short i) const {
         return static_cast<ZQCRegelB3Bank*>(CBlok::regels(i));
     }
-    // The pre-filled balances of the visible rows, whatever their specification asks still.
+    // The pre-filled balances of the visible rows, whatever their details still ask.
     EVariant VoorinvulTotaal();
 };
 

@@ -71,7 +71,7 @@ bool ZQCDubbelBelastLand::LandCodeIsNiet(char letter) {
     return !LandCodeIs(letter);
 }
 
-// ---- Specification rows and blocks ----
+// ---- Itemised rows and blocks ----
 
 void ZQCRegelSpecBuitenland::Create() {
     land.Create(this, "land", 1);

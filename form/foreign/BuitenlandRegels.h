@@ -1,7 +1,7 @@
 #pragma once
 
 // The rows and blocks of foreign income behind the relief for double taxation: the country field
-// that offers only relief countries, the specification rows (description, amount, country), the
+// that offers only relief countries, the itemised rows (description, amount, country), the
 // rows whose income may carry a foreign withholding tax (credit method) or be exempt (exemption
 // method), the sport and wage rows with their questions, and the foreign assets of box 3.
 

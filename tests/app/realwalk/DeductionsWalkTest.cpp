@@ -11,23 +11,6 @@
 namespace realwalk {
 namespace {
 
-// The amount at the end of the printout's line that starts with the label.
-std::string PrintedAmountOf(const std::string& text, const std::string& label) {
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        const size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos && line.compare(first, label.size(), label) == 0) {
-            const size_t last = line.find_last_not_of(" \r");
-            const size_t space = line.find_last_of(' ', last);
-            return line.substr(space + 1, last - space);
-        }
-        start = end + 1;
-    }
-    return "";
-}
-
 using DeductionsWalk = RealWalk;
 
 TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
@@ -65,11 +48,11 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     // credits and 12,000 withheld: 1,138 back.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek specifieke zorgkosten"), "826") << *printed;
-    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek giften"), "600");
-    EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "38.574");
-    EXPECT_EQ(PrintedAmountOf(*printed, "Belasting over box 1"), "3.958");
-    EXPECT_EQ(PrintedAmountOf(*printed, "Terug te krijgen"), "1.138");
+    EXPECT_EQ(PrintedAmount(*printed, "Aftrek specifieke zorgkosten"), "826") << *printed;
+    EXPECT_EQ(PrintedAmount(*printed, "Aftrek giften"), "600");
+    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "38.574");
+    EXPECT_EQ(PrintedAmount(*printed, "Belasting over box 1"), "3.958");
+    EXPECT_EQ(PrintedAmount(*printed, "Terug te krijgen"), "1.138");
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -125,21 +108,21 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
 
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek specifieke zorgkosten"), "1.676") << *printed;
-    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek giften"), "400");
+    EXPECT_EQ(PrintedAmount(*printed, "Aftrek specifieke zorgkosten"), "1.676") << *printed;
+    EXPECT_EQ(PrintedAmount(*printed, "Aftrek giften"), "400");
     // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
-    EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "30.224");
+    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "30.224");
     // The partner's return: the wage of 28,000 less the partner's 300 of the gifts is 27,700.
     // Tax 18,945 x 1.95 % = 369.43 and 8,755 x 10.8 % = 945.54, 1,314 together; premiums
     // 27,700 x 31.15 % = 8,628; 9,942 less 3,644 credits and 6,100 withheld: 198 to pay.
     const auto partner = PrintToFile(3, "aangifte-partner");
     ASSERT_TRUE(partner) << "no printout";
-    EXPECT_EQ(PrintedAmountOf(*partner, "Belastbaar inkomen uit werk en woning"), "27.700")
+    EXPECT_EQ(PrintedAmount(*partner, "Belastbaar inkomen uit werk en woning"), "27.700")
         << *partner;
-    EXPECT_EQ(PrintedAmountOf(*partner, "Belasting over box 1"), "1.314");
-    EXPECT_EQ(PrintedAmountOf(*partner, "Premie volksverzekeringen"), "8.628");
-    EXPECT_EQ(PrintedAmountOf(*partner, "Min: heffingskortingen"), "3.644");
-    EXPECT_EQ(PrintedAmountOf(*partner, "Te betalen"), "198");
+    EXPECT_EQ(PrintedAmount(*partner, "Belasting over box 1"), "1.314");
+    EXPECT_EQ(PrintedAmount(*partner, "Premie volksverzekeringen"), "8.628");
+    EXPECT_EQ(PrintedAmount(*partner, "Min: heffingskortingen"), "3.644");
+    EXPECT_EQ(PrintedAmount(*partner, "Te betalen"), "198");
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -189,10 +172,10 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     // 5,212 x 42 % = 2,189.04, each bracket rounded down: 369 + 1,611 + 2,189 = 4,169.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek levensonderhoud kinderen"), "885") << *printed;
-    EXPECT_EQ(PrintedAmountOf(*printed, "Aftrek weekenduitgaven gehandicapte kinderen"), "40");
-    EXPECT_EQ(PrintedAmountOf(*printed, "Belastbaar inkomen uit werk en woning"), "39.075");
-    EXPECT_EQ(PrintedAmountOf(*printed, "Belasting over box 1"), "4.169");
+    EXPECT_EQ(PrintedAmount(*printed, "Aftrek levensonderhoud kinderen"), "885") << *printed;
+    EXPECT_EQ(PrintedAmount(*printed, "Aftrek weekenduitgaven gehandicapte kinderen"), "40");
+    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "39.075");
+    EXPECT_EQ(PrintedAmount(*printed, "Belasting over box 1"), "4.169");
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

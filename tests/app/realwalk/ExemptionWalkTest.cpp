@@ -15,21 +15,13 @@ namespace {
 // The words of the printout's line that starts with the label, after the label, each separated
 // by one space ("01-01 tot en met 30-06", "e 20.000").
 std::string VrijstellingRegel(const std::string& text, const std::string& label) {
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        const size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos && line.compare(first, label.size(), label) == 0) {
-            std::istringstream rest(line.substr(first + label.size()));
-            std::string words, word;
-            while (rest >> word)
-                words += (words.empty() ? "" : " ") + word;
-            return words;
-        }
-        start = end + 1;
-    }
-    return "";
+    const std::string line = PrintedLine(text, label);
+    if (line.empty()) return "";
+    std::istringstream rest(line.substr(line.find_first_not_of(' ') + label.size()));
+    std::string words, word;
+    while (rest >> word)
+        words += (words.empty() ? "" : " ") + word;
+    return words;
 }
 
 using ExemptionWalk = RealWalk;

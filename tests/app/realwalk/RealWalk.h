@@ -32,6 +32,29 @@
 
 namespace realwalk {
 
+// The printout's line that starts with the label (after the indent), whole; empty when no
+// line does.
+inline std::string PrintedLine(const std::string& text, const std::string& label) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && line.compare(first, label.size(), label) == 0)
+            return line;
+    }
+    return "";
+}
+// The amount at the end of the printout's line that starts with the label (after the
+// indent); empty when no line does.
+inline std::string PrintedAmount(const std::string& text, const std::string& label) {
+    std::string line = PrintedLine(text, label);
+    if (line.empty()) return "";
+    line.erase(line.find_last_not_of(" \r") + 1);
+    return line.substr(line.find_last_of(' ') + 1);
+}
+
 // The PIN the walks sign with (never to be found in what the program sends or prints).
 inline constexpr const char* kPin = "97531";
 
@@ -385,22 +408,6 @@ protected:
             limit, 100ms);
         if (!done) return std::nullopt;
         return ReadText(path);
-    }
-    // The amount at the end of the printout's line that starts with the label (after the
-    // indent); empty when no line does.
-    static std::string PrintedAmount(const std::string& text, const std::string& label) {
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            std::string line = text.substr(start, end - start);
-            start = end + 1;
-            const std::size_t first = line.find_first_not_of(' ');
-            if (first == std::string::npos || line.compare(first, label.size(), label) != 0)
-                continue;
-            line.erase(line.find_last_not_of(" \r") + 1);
-            return line.substr(line.find_last_of(' ') + 1);
-        }
-        return "";
     }
     // The browser addresses the program asked to open.
     std::string BrowserLog() const { return ReadText(Tree() / "browser.txt"); }

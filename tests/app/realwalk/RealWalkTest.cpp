@@ -26,30 +26,6 @@ constexpr int kBandX = 700;
 constexpr int kAdresBandY = 123;
 constexpr int kRekeningBandY = 269;
 
-// The line of a printout that starts with the label (after the indent), and the amount in its
-// right-hand column.
-std::string Line(const std::string& text, const std::string& label) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        const size_t first = line.find_first_not_of(' ');
-        if (first != std::string::npos && line.compare(first, label.size(), label) == 0)
-            return line;
-        start = end + 1;
-    }
-    return "";
-}
-std::string Amount(const std::string& text, const std::string& label) {
-    const std::string line = Line(text, label);
-    const size_t end = line.find_last_not_of(" \r");
-    if (end == std::string::npos) return "";
-    const size_t space = line.find_last_of(' ', end);
-    return line.substr(space == std::string::npos ? 0 : space + 1,
-                       end - (space == std::string::npos ? 0 : space + 1) + 1);
-}
-
 // Every occurrence of what replaced by with.
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     if (what.empty()) return;
@@ -65,7 +41,7 @@ struct Figure {
 
 void ExpectFigures(const std::string& printed, std::initializer_list<Figure> figures) {
     for (const Figure& f : figures)
-        EXPECT_EQ(Amount(printed, f.label), f.amount) << f.label << ":\n" << printed;
+        EXPECT_EQ(PrintedAmount(printed, f.label), f.amount) << f.label << ":\n" << printed;
 }
 
 class KeyboardWalk : public RealWalk {

@@ -137,7 +137,7 @@ TEST_F(BankTest, OwnAndPreFilledRowsCountTheEnteredAmountTheBalanceOrThePart) {
     }
 }
 
-TEST_F(BankTest, TheSpecificationSpeaksOfWhoseBalanceItIs) {
+TEST_F(BankTest, TheRowDetailsSpeakOfWhoseBalanceItIs) {
     Box3(true);
     Naam();
     Zichtbaar(NL(), 2);

@@ -80,7 +80,7 @@ TEST_F(IbTest, PremiumBasisAppliesFrom66) {
     EXPECT_FALSE(IV()->premieGrondslag(0)->Valid());
 }
 
-TEST_F(IbTest, PremiumSpecificationStates) {
+TEST_F(IbTest, ItemisedPremiumStates) {
     Voorzieningen(1940);
     CSpecInkvoorz* spec = IV()->betaaldeLijfrente(0);
     CBetaaldInBeljaar* blok = spec->betaaldInBeljaar(0);
