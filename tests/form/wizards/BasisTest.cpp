@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "form/wizards/OnroerendeZakenBasis.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/Transaction.h"
+#include "tests/support/ModelRoot.h"
 #include "tests/support/RecordingHost.h"
 
 namespace {
@@ -67,18 +69,13 @@ class WizardBasis : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(Component::Count(), 0);
-        Cache::Create(1000);
-        if (!Cache::IsOn()) Cache::On();
-        root = new TRoot;
-        ASSERT_EQ(root->Init(), 0);
-        for (int i = 0; i < Component::Count(); ++i)
-            Component::Index(i)->ResetData(true);
-        Cache::Reset();
+        tree.emplace(1000);
+        ASSERT_EQ(tree->InitResult(), 0);
+        root = tree->get();
     }
     void TearDown() override {
-        while (CTransaction::InTransaction())
-            CTransaction::End(false);
-        delete root;
+        tree.reset();
+        root = nullptr;
     }
     static void Zet(Component* c, const char* member, const EVariant& value) {
         const int m = c->MethodID(member);
@@ -107,6 +104,7 @@ protected:
     }
 
     RecordingHost host;
+    std::optional<ScopedComponentTree<TRoot>> tree;
     TRoot* root = nullptr;
 };
 

@@ -51,20 +51,15 @@ void TRoot::Create() {
 
 void BlocksTest::SetUp() {
     ASSERT_EQ(Component::Count(), 0) << "a model of an earlier test is still alive";
-    Cache::Create(10000);
-    if (!Cache::IsOn()) Cache::On();
-    root = new TRoot;
-    ASSERT_EQ(root->Init(), 0);
-    for (int i = 0; i < Component::Count(); ++i)
-        Component::Index(i)->ResetData(true);
-    Cache::Reset();
+    tree.emplace(10000);
+    ASSERT_EQ(tree->InitResult(), 0);
+    root = tree->get();
     host.notified.clear();
 }
 
 void BlocksTest::TearDown() {
-    while (CTransaction::InTransaction())
-        CTransaction::End(false);
-    delete root;
+    tree.reset();
+    root = nullptr;
     EXPECT_EQ(Component::Count(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "runtime/model/Cache.h"
 #include "runtime/model/Component.h"
 #include "runtime/model/Transaction.h"
+#include "tests/support/ModelRoot.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TestHost.h"
 
@@ -134,6 +136,7 @@ protected:
     void TearDown() override;
 
     BlocksHost host;
+    std::optional<ScopedComponentTree<TRoot>> tree;
     TRoot* root = nullptr;
 };
 
