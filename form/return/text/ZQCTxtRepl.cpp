@@ -28,14 +28,17 @@ EVariant Getal(int n) {
 }
 
 // Reads a member, rule or applicability of the model by path from the root (false, empty when
-// the path does not resolve).
+// the path does not resolve). A test's installed path reader answers first, as for every read of
+// the model by path.
 EVariant Lees(const char* pad) {
-    int object = -1;
-    int member = -1;
-    const bool gevonden = CGOM::Query(pad, &object, &member, -1, nullptr) >= 0;
-    modelpad::MeldNaam(Component::Index(Component::RootIndex()), pad, gevonden);
-    if (!gevonden) return EVariant();
-    return CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
+    return modelpad::RoepVanafRoot(pad, [pad] {
+        int object = -1;
+        int member = -1;
+        const bool gevonden = CGOM::Query(pad, &object, &member, -1, nullptr) >= 0;
+        modelpad::MeldNaam(Component::Index(Component::RootIndex()), pad, gevonden);
+        if (!gevonden) return EVariant();
+        return CGOM::Query(object, member, EVariant::NULLVariant, false, nullptr);
+    });
 }
 
 bool Waar(const char* pad) {

@@ -10,6 +10,7 @@
 #include "form/prefill/Ovix.h"
 #include "form/return/division/Verdeling.h"
 #include "form/return/text/ZQCTxtRepl.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/values/Valuta.h"
 #include "tests/support/ModelPath.h"
 #include "tests/support/ReturnFixture.h"
@@ -314,6 +315,24 @@ TEST_F(Wording, PreFilledData) {
     EXPECT_EQ(Tekst("VanNaamOvixAangever"), " van J. Jansen");
     EXPECT_EQ(Tekst("OVIXNaamFiPa"), "E. Jansen");
     EXPECT_EQ(Tekst("UwOVIXGegevensOVIXGegevensVanUEnNaamFipa"), "de gegevens van u en uw partner");
+}
+
+// The texts read the model by path through the one reader every rule uses, so a test's
+// installed reader answers them: here the pre-filled names, without a pre-filled file.
+TEST_F(Wording, ReadsByPathGoThroughTheInstalledReader) {
+    struct Namen : modelpad::PadLezer {
+        EVariant VanafRoot(const std::string& pad) override {
+            if (pad == "partner.ovix.sSoFiNummer") return EVariant("444555666");
+            if (pad == "aangever.ovix.sNaam") return EVariant("P. de Vries");
+            if (pad == "partner.ovix.sNaam") return EVariant("A. de Vries");
+            return EVariant();
+        }
+    } namen;
+    Maak(kHuishoudens[1]);
+    EXPECT_EQ(Tekst("VanNaamOvixAangever"), "");
+    modelpad::ZetPadLezer lezer(&namen);
+    EXPECT_EQ(Tekst("VanNaamOvixAangever"), " van P. de Vries");
+    EXPECT_EQ(Tekst("OVIXNaamFiPa"), "A. de Vries");
 }
 
 TEST_F(Wording, ThePartnersDonePreFilledDataNameTheDeclarantWithoutAPartner) {
