@@ -191,7 +191,11 @@ int Component::Init() {
     return 0;
 }
 
-void Component::MakeStatic() {
+struct Component::Eigendom {
+    std::unordered_map<const Component*, std::vector<Component*>> kinderen;
+};
+
+void Component::MakeStatic(const Eigendom& eigendom) {
     if (m_static) return;
     m_static = true;
     ++_shapeVersion;
@@ -201,9 +205,12 @@ void Component::MakeStatic() {
         m_index = _total;
         ++_total;
     }
-    // Then every component constructed after this one that this one owns, depth first.
-    for (Component* c = m_next; c; c = c->m_next) {
-        if (c->m_owner == this) c->MakeStatic();
+    // Then every component constructed after this one that this one owns, depth first (the
+    // serial number gives the place in the construction chain).
+    const auto eigen = eigendom.kinderen.find(this);
+    if (eigen == eigendom.kinderen.end()) return;
+    for (Component* c : eigen->second) {
+        if (c->m_serial > m_serial) c->MakeStatic(eigendom);
     }
 }
 
@@ -792,9 +799,15 @@ int ComponentArray::Init() {
                      [](const ComponentArray* x, const ComponentArray* y) {
                          return x->m_indexOrder < y->m_indexOrder;
                      });
+    if (statics.empty()) return notCreated;
+    // One pass over the construction chain instead of one per component numbered.
+    Component::Eigendom eigendom;
+    for (Component* c = Component::_first; c; c = c->m_next) {
+        if (c->m_owner) eigendom.kinderen[c->m_owner].push_back(c);
+    }
     for (ComponentArray* a : statics) {
         for (int i = 0; i < a->m_count; ++i)
-            a->Item(static_cast<unsigned short>(i))->MakeStatic();
+            a->Item(static_cast<unsigned short>(i))->MakeStatic(eigendom);
     }
     return notCreated;
 }

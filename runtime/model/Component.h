@@ -176,7 +176,12 @@ private:
     const MemberEntry* EntryAt(int member) const;
     const MemberEntry* EntryNamed(const char* name) const;
     static void AllocateIndex();
-    void MakeStatic();
+    // The components of the construction chain by owner, in chain order (built once for a
+    // numbering pass, so that numbering a subtree costs in proportion to its size).
+    struct Eigendom;
+    // Numbers this component and, depth first in construction order, everything constructed
+    // after it that it owns.
+    void MakeStatic(const Eigendom& eigendom);
 
     // Fields in the order of the data model; m_prev and m_serial keep the construction chain
     // sound when components go away.
