@@ -81,6 +81,8 @@ TEST_F(OwnHomeScreen, ASingleEmployeeFillsTheHomeAndItsMortgage) {
     EXPECT_TRUE(Type(rij + "dmTot", "3112"));
     EXPECT_TRUE(Type(rij + "wWoz", "300000"));
     EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 1800.0);
+    EXPECT_FALSE(LabelShown(ScreenController::getScreenController()->getContent(),
+                            "Eigenwoningforfait totaal"));
     EXPECT_TRUE(Choose(w + "eigenwoning.cHeeftVrijstKapitaalVerz", 'N'));
 
     // The mortgage in its popup, confirmed with OK.
@@ -159,11 +161,16 @@ TEST_F(OwnHomeScreen, ASoldHomeForSaleAndAHomeWithoutDebt) {
     EXPECT_TRUE(popup->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ScreenController::getScreenController(), main.get());
     EXPECT_EQ(Double(Value(w + "eigenwoning.bijzSit.Totaal()")), 0.0);
+    // With a special situation the periods' own rental value stands apart from the total.
+    BaseController* inhoud = ScreenController::getScreenController()->getContent();
+    EXPECT_TRUE(LabelShown(inhoud, "Eigenwoningforfait van deze perioden"));
+    EXPECT_TRUE(LabelShown(inhoud, "Eigenwoningforfait totaal"));
 
     EXPECT_TRUE(Type(rij + "sAdres", "2222BB 2"));
     EXPECT_TRUE(Type(rij + "dmVan", "0107"));
     EXPECT_TRUE(Type(rij + "dmTot", "3112"));
     EXPECT_TRUE(Type(rij + "wWoz", "300000"));
+    EXPECT_NE(Shows(w + "eigenwoning.woningHoofd.TotaalHoofd()").find("904"), std::string::npos);
     EXPECT_TRUE(Choose(w + "eigenwoning.cHeeftVrijstKapitaalVerz", 'N'));
     // 1,800 x 184 / 366 = 904 and no interest: all of it comes off again. Without interest the
     // question on interest of other years is not asked.
