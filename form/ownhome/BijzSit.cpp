@@ -197,6 +197,7 @@ bool CBijzSit::Valid() {
         CEigenWoning* woning = WoningVan(this);
         if (!woning->Valid() || woning->VolEigendom().IsNil()) return false;
         CBijzSitVraag* vraag = woning->bijzSitVraag(0);
+        // Not asked (no sale, no purchase, no change of household): the situations stay open.
         return !vraag->Valid() || vraag->Ja();
     });
 }

@@ -4,7 +4,9 @@
 // quitting and a new start the saved return holds every value. A joint couple (personal data and
 // wages saved beforehand) sold their former home, which stood empty for sale for half a year,
 // and has a nearly paid-off home: the special situation, the low-debt deduction and the division
-// of the result between them reach both persons' printed computations.
+// of the result between them reach both persons' printed computations. A single employee whose
+// former home is lived in by the former partner fills that situation in its popup, and the
+// deduction for little debt takes away what the nearly paid-off home yields.
 
 #include <string>
 
@@ -203,6 +205,87 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     EXPECT_EQ(Double(Value(w + "aftrekGeringeEWS.Totaal()")), 706.0);
     EXPECT_EQ(Double(Value("aangever.verdeling.eigenwoning.wBedrag")), 1000.0);
     EXPECT_EQ(Double(Value("partner.verdeling.eigenwoning.wBedrag")), 706.0);
+}
+
+TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
+    // A single employee (wage 40,000, saved beforehand) with the own home ticked.
+    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+
+    AnswerNo();   // none sold
+    AnswerNo();   // none bought
+    AnswerNo();   // the debt not increased
+    AnswerYes();  // the only owner
+    // Nothing sold or bought, so no question about special situations: the link to them stands
+    // there all the same.
+    Press(Key::kSpace);  // "Bijzondere situaties invullen"
+    const auto bijz = AwaitPopup(10s);
+    ASSERT_NE(bijz.first, 0u);
+    EXPECT_EQ(bijz.second, "Bijzondere situaties");
+    Tab(2);              // past the first two situations
+    Press(Key::kSpace);  // the former home, lived in by the former partner
+    Tab();
+    for (const char* text : {"1111AA 1", "0101", "3006", "250000"})
+        TypeTab(text);
+    Type("50");  // half of it owned
+    Press(Key::kReturn);
+    EXPECT_TRUE(AwaitGone(bijz.first));
+    Tab();
+    for (const char* text : {"2222BB 2", "0101", "3112", "300000"})
+        TypeTab(text);
+    Tab(5);              // the empty second period and "Periode toevoegen"
+    Tab(2);              // no rental income, no capital insurance
+    AnswerNo();          // no exempt capital insurance
+    Tab();               // no ground rent
+    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
+    const auto rente = AwaitPopup(10s);
+    ASSERT_NE(rente.first, 0u);
+    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "10000"})
+        TypeTab(text);
+    Type("500");
+    Press(Key::kReturn);
+    EXPECT_TRUE(AwaitGone(rente.first));
+    Tab();
+    AnswerNo();       // no interest of other years paid
+    AnswerNo();       // none of this year's interest paid in another year
+    AnswerNo(false);  // no rate below the market rate
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Andere inkomsten"));
+
+    // Rental values: the home 300,000 x 0.6 % = 1,800 for the whole year; the former home
+    // 250,000 x 0.6 % = 1,500 for 182 of 366 days, half owned: 372.95, rounded down 372. With
+    // 500 interest the own home yields 2,172 - 500 = 1,672, which the deduction for little debt
+    // takes away again: box 1 holds the wage alone.
+    const auto berekening = PrintToFile(1, "berekening");
+    ASSERT_TRUE(berekening) << "no printout";
+    EXPECT_EQ(PrintedAmount(*berekening, "1111AA 1"), "372") << *berekening;
+    EXPECT_EQ(PrintedAmount(*berekening, "Eigenwoningforfait"), "2.172");
+    EXPECT_EQ(PrintedAmount(*berekening, "Aftrek wegens geen of geringe eigenwoningschuld"),
+              "1.672");
+    EXPECT_EQ(PrintedAmount(*berekening, "Belastbaar inkomen uit werk en woning"), "40.000");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string w = "aangever.box1.eigenwoningen.";
+    const std::string expartner = w + "eigenwoning.bijzSit.vroegerHoofdBewoondDoorPartner.";
+    EXPECT_TRUE(Bool(Value(expartner + "bGeselecteerd")));
+    EXPECT_EQ(Text(expartner + "regels(0).sAdres"), "1111AA 1");
+    EXPECT_EQ(Text(expartner + "regels(0).dmTot"), "3006");
+    EXPECT_EQ(Double(Value(expartner + "regels(0).eigendom.pcWaarde")), 50.0);
+    EXPECT_EQ(Double(Value(expartner + "regels(0).Forfait()")), 372.0);
+    EXPECT_TRUE(Bool(Value(w + "eigenwoning.bijzSit.bDone")));
+    EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 2172.0);
+    EXPECT_EQ(Double(Value(w + "aftrekGeringeEWS.Totaal()")), 1672.0);
 }
 
 }  // namespace

@@ -4,14 +4,32 @@
 // everything entered comes back after the return is saved and opened again.
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/support/WalkFixture.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 
 class ExemptionWalk : public WalkFixture {
 protected:
+    // The relief part of the selected person's return message, as the installed template makes
+    // it.
+    static std::string DubbeleBelasting() {
+        XmlDocumentController* document =
+            XmlDocumentController::CreateDocumentController(XMLTemplateEdiFrame, false, true);
+        EXPECT_NE(document, nullptr);
+        if (!document) return "";
+        const std::string bericht = document->GenerateXML();
+        document->Destroy();
+        const std::size_t begin = bericht.find("<ib:DubbeleBelasting>");
+        const std::string einde = "</ib:DubbeleBelasting>";
+        const std::size_t end = bericht.find(einde);
+        if (begin == std::string::npos || end == std::string::npos) return bericht;
+        return bericht.substr(begin, end + einde.size() - begin);
+    }
     static double Bedrag(const std::string& path) { return Double(Value(path)); }
     // Clicks the entry of the list bound to the path whose code is the one given.
     static bool Kies(const std::string& path, const std::string& code) {
@@ -179,6 +197,65 @@ TEST_F(ExemptionWalk, ReliefForCanadianPensionGermanWagesAndBelgianDividend) {
               1000.0);
     EXPECT_EQ(Bedrag(aanslag + "AftrekEldersBox1()"), 2279.0);
     EXPECT_EQ(Bedrag(aanslag + "AanslagVerschZQ()"), verschuldigd);
+
+    // The return message carries the rows as entered: the exempt German wages without tax
+    // withheld, the empty rows and blocks not at all.
+    EXPECT_EQ(DubbeleBelasting(),
+              "<ib:DubbeleBelasting>\n"
+              "      <ib:InkomenUitBuitenland>1</ib:InkomenUitBuitenland>\n"
+              "      <ib:LoonPensioenUitkering>\n"
+              "        <ib:Omschrijving>Pensioen</ib:Omschrijving>\n"
+              "        <ib:Land>CAN</ib:Land>\n"
+              "        <ib:Bedrag>20000</ib:Bedrag>\n"
+              "        <ib:Bronbelasting>1000</ib:Bronbelasting>\n"
+              "      </ib:LoonPensioenUitkering>\n"
+              "      <ib:LoonPensioenUitkering>\n"
+              "        <ib:Omschrijving>Loon</ib:Omschrijving>\n"
+              "        <ib:Land>DEU</ib:Land>\n"
+              "        <ib:Bedrag>20000</ib:Bedrag>\n"
+              "      </ib:LoonPensioenUitkering>\n"
+              "      <ib:DividendBox1>\n"
+              "        <ib:Omschrijving>Dividend</ib:Omschrijving>\n"
+              "        <ib:Land>BEL</ib:Land>\n"
+              "        <ib:Bedrag>1000</ib:Bedrag>\n"
+              "        <ib:Bronbelasting>150</ib:Bronbelasting>\n"
+              "      </ib:DividendBox1>\n"
+              "    </ib:DubbeleBelasting>");
+    // Not a pension from Canada after all: the row is exempt, and the tax withheld, still
+    // stored, is no longer sent.
+    const std::string pensioen = "aangever.vrijstVerm.dubbelBel.dubbelBelBox1.loon.regels(0).";
+    SetValue(pensioen + "pensioenOfUitkeringUitLandVraag.cAntwoord", EVariant('N'));
+    EXPECT_TRUE(Value(pensioen + "bronbelasting.wBedrag").IsNil());
+    const std::string bericht = DubbeleBelasting();
+    EXPECT_EQ(bericht.find("<ib:Bronbelasting>1000<"), std::string::npos) << bericht;
+    EXPECT_NE(bericht.find("<ib:Bronbelasting>150<"), std::string::npos) << bericht;
+}
+
+// Which too-high warning of the tax withheld each block of the relief screen checks: half the
+// amount for wages and pensions, 30 % for artists and sportspeople, a quarter for dividend and
+// shares.
+TEST_F(ExemptionWalk, TheReliefScreenWarnsOfTaxWithheldAtEachBlocksOwnLimit) {
+    const std::string scherm = Entry("DUBBEL.SCR", "SCR");
+    ASSERT_FALSE(scherm.empty());
+    struct Geval {
+        const char* blok;
+        const char* waarschuwing;
+    };
+    for (const Geval& g : {Geval{"dubbelBelBox1.loon", "WRNBronbelastingTeHoog"},
+                           Geval{"dubbelBelBox1.sport", "WRNBronbelasting03TeHoog"},
+                           Geval{"dubbelBelBox1.dividend", "WRNBronbelasting025TeHoog"},
+                           Geval{"dubbelBelBox2.dividend", "WRNBronbelasting025TeHoog"},
+                           Geval{"dubbelBelBox3.verrekenen", "WRNBronbelasting025TeHoog"}}) {
+        const std::string deel = std::string("aangifte.vrijstVerm.dubbelBel.") + g.blok +
+                                 ".regels(#i#).bronbelasting.WRNBronbelasting";
+        std::vector<std::string> gebonden;
+        for (std::size_t at = scherm.find(deel); at != std::string::npos;
+             at = scherm.find(deel, at + 1)) {
+            const std::size_t naam = at + deel.size() - std::strlen("WRNBronbelasting");
+            gebonden.push_back(scherm.substr(naam, scherm.find('(', naam) - naam));
+        }
+        EXPECT_EQ(gebonden, std::vector<std::string>{g.waarschuwing}) << g.blok;
+    }
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ TEST_F(SpecialSituationTest, TheQuestionAndTheSectionFollowTheBorrowingAnswers) 
         SCOPED_TRACE(std::string(1, g.verkocht) + g.gekocht + (g.antwoord ? g.antwoord : '-'));
         EXPECT_EQ(W()->bijzSitVraag(0)->Valid(), g.vraag);
         EXPECT_EQ(Bijz()->Valid(), g.sectie);
+        // The screen's link to the situations follows the section, also when nothing was asked.
+        EXPECT_EQ(Bool(Bijz()->VISSpecificeer()), g.sectie);
         // The wording of the ownership question names the special situations when it is asked.
         EXPECT_EQ(T(W()->TXTbijVerhuizingOfScheiding()) == "<leeg>", g.vraag);
     }

@@ -4,6 +4,9 @@
 // share outside 1..100 is refused on the screen; a sold former home for sale is a special
 // situation of 0 and a home without debt gets the low-debt deduction, both in the printout.
 
+#include <string>
+
+#include "engine/controllers/ElementControllers.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -40,7 +43,36 @@ protected:
         EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
         EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", volEigendom));
     }
+    // Whether a label of the open screen whose text holds the fragment is visible.
+    static bool LabelShown(BaseController* c, const std::string& fragment) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            auto* label = dynamic_cast<LabelController*>(child);
+            if (label && label->GetText() && label->View() && label->View()->Visible() &&
+                std::string(label->GetText()).find(fragment) != std::string::npos)
+                return true;
+            if (LabelShown(child, fragment)) return true;
+        }
+        return false;
+    }
 };
+
+// The link to the special situations says what it is for when no question about them was
+// asked (nothing sold or bought); after the question it needs no such line.
+TEST_F(OwnHomeScreen, TheLinkToTheSpecialSituationsSaysWhatItIsFor) {
+    ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('J'));
+    const std::string uitleg = "Vul dan de bijzondere situaties in.";
+    ASSERT_NE(Field(w + "eigenwoning.bijzSit.bDone"), nullptr);
+    EXPECT_TRUE(LabelShown(ScreenController::getScreenController()->getContent(), uitleg));
+    // A home sold after all: the question is asked, and answered yes the link stays alone.
+    EXPECT_TRUE(Choose(w + "bijleen.cEigenWoningVerkocht", 'J'));
+    EXPECT_TRUE(Type(w + "bijleen.eigenWoningVerkochtSpec.wWoningVerkoopPrijs", "300000"));
+    EXPECT_TRUE(Type(w + "bijleen.eigenWoningVerkochtSpec.wWoningSchuld", "0"));
+    EXPECT_TRUE(Answer(w + "eigenwoning.bijzSitVraag", 'J'));
+    ASSERT_NE(Field(w + "eigenwoning.bijzSit.bDone"), nullptr);
+    EXPECT_FALSE(LabelShown(ScreenController::getScreenController()->getContent(), uitleg));
+}
 
 TEST_F(OwnHomeScreen, ASingleEmployeeFillsTheHomeAndItsMortgage) {
     ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('J'));
@@ -49,6 +81,8 @@ TEST_F(OwnHomeScreen, ASingleEmployeeFillsTheHomeAndItsMortgage) {
     EXPECT_TRUE(Type(rij + "dmTot", "3112"));
     EXPECT_TRUE(Type(rij + "wWoz", "300000"));
     EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 1800.0);
+    EXPECT_FALSE(LabelShown(ScreenController::getScreenController()->getContent(),
+                            "Eigenwoningforfait totaal"));
     EXPECT_TRUE(Choose(w + "eigenwoning.cHeeftVrijstKapitaalVerz", 'N'));
 
     // The mortgage in its popup, confirmed with OK.
@@ -127,11 +161,16 @@ TEST_F(OwnHomeScreen, ASoldHomeForSaleAndAHomeWithoutDebt) {
     EXPECT_TRUE(popup->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ScreenController::getScreenController(), main.get());
     EXPECT_EQ(Double(Value(w + "eigenwoning.bijzSit.Totaal()")), 0.0);
+    // With a special situation the periods' own rental value stands apart from the total.
+    BaseController* inhoud = ScreenController::getScreenController()->getContent();
+    EXPECT_TRUE(LabelShown(inhoud, "Eigenwoningforfait van deze perioden"));
+    EXPECT_TRUE(LabelShown(inhoud, "Eigenwoningforfait totaal"));
 
     EXPECT_TRUE(Type(rij + "sAdres", "2222BB 2"));
     EXPECT_TRUE(Type(rij + "dmVan", "0107"));
     EXPECT_TRUE(Type(rij + "dmTot", "3112"));
     EXPECT_TRUE(Type(rij + "wWoz", "300000"));
+    EXPECT_NE(Shows(w + "eigenwoning.woningHoofd.TotaalHoofd()").find("904"), std::string::npos);
     EXPECT_TRUE(Choose(w + "eigenwoning.cHeeftVrijstKapitaalVerz", 'N'));
     // 1,800 x 184 / 366 = 904 and no interest: all of it comes off again. Without interest the
     // question on interest of other years is not asked.
