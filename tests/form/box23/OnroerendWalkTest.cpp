@@ -2,12 +2,14 @@
 // through the views of the installed screens: an employee with a second dwelling owned for half on
 // land under ground lease and a dwelling let to a tenant with rent protection; the aid refuses to
 // open without a description, the values, box 3 and the amount due against figures worked out by
-// hand; then the return saved, opened again, and its values and done marks back.
+// hand; then the return saved, opened again, its values and done marks back, and the properties
+// in the printout and the message.
 
 #include <string>
 #include <vector>
 
 #include "tests/support/WalkFixture.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 
@@ -121,6 +123,40 @@ TEST_F(OnroerendWalk, ASharedDwellingOnGroundLeaseAndADwellingLetUnderRentProtec
     EXPECT_EQ(OnrBedrag(overig + "Waarde()"), 144000.0);
     EXPECT_EQ(OnrBedrag("aangever.box3.Totaal()"), 9098.0);
     EXPECT_TRUE(Task("B3ONRGD")->IsDone());
+
+    // The printout: each property with the value that counts, and the total.
+    const std::string afdruk = PrintedText('A');
+    const size_t vanaf = afdruk.find("Tweede woning   ");
+    ASSERT_NE(vanaf, std::string::npos) << afdruk;
+    EXPECT_EQ(afdruk.substr(vanaf, afdruk.find("Rendementsgrondslag") - vanaf),
+              "Tweede woning                                              Waarde\n\n"
+              "Vakantiehuis Texel                                  e     104.600\n\n"
+              "Andere onroerende zaak                                     Waarde\n\n"
+              "Verhuurde woning Utrecht                            e     144.000\n\n"
+              "Totaal onroerende zaken                             e     248.600\n\n");
+    // The message: per property its description, value and the abroad answer; no WOZ object
+    // number while the description is not the pre-filled address.
+    XmlDocumentController* doc =
+        XmlDocumentController::CreateDocumentController(XMLTemplateEdiFrame, false, false);
+    ASSERT_NE(doc, nullptr);
+    const std::string bericht = doc->GenerateXML();
+    doc->Destroy();
+    const size_t begin = bericht.find("<ib:TweedeWoningOnroerendeZaak>");
+    const size_t eind = bericht.find("<ib:HeffingvrijVermogen>");
+    ASSERT_NE(begin, std::string::npos) << bericht;
+    ASSERT_NE(eind, std::string::npos) << bericht;
+    EXPECT_EQ(bericht.substr(begin, eind - begin),
+              "<ib:TweedeWoningOnroerendeZaak>\n"
+              "        <ib:Omschrijving>Vakantiehuis Texel</ib:Omschrijving>\n"
+              "        <ib:Waarde>104600</ib:Waarde>\n"
+              "        <ib:Buitenland>N</ib:Buitenland>\n"
+              "      </ib:TweedeWoningOnroerendeZaak>\n"
+              "      <ib:OverigeOnroerendeZaak>\n"
+              "        <ib:Omschrijving>Verhuurde woning Utrecht</ib:Omschrijving>\n"
+              "        <ib:Waarde>144000</ib:Waarde>\n"
+              "        <ib:Buitenland>N</ib:Buitenland>\n"
+              "      </ib:OverigeOnroerendeZaak>\n"
+              "      ");
 }
 
 }  // namespace
