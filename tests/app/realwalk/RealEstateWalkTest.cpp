@@ -11,15 +11,7 @@
 namespace realwalk {
 namespace {
 
-class RealEstateWalk : public RealWalk {
-protected:
-    // Writes a value of the return in this process raw, as a screen would have stored it.
-    static void Zet(const std::string& path, const EVariant& value) {
-        const auto ids = modelpath::detail::Resolve(path);
-        ASSERT_GE(ids.member, 0) << path;
-        CGOM::Query(ids.object, ids.member, value, true, nullptr);
-    }
-};
+using RealEstateWalk = RealWalk;
 
 TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
@@ -34,8 +26,8 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
                   {"overigeBezittingenVraag", 'N'},
                   {"schuldenVraag", 'N'}};
     for (const auto& v : vragen)
-        Zet(std::string("aangever.box3.") + v.vraag + ".cAntwoord", EVariant(v.antwoord));
-    Zet("aangever.box3.bank.rekInBuitenlandVraag.cAntwoord", EVariant('N'));
+        SetValue(std::string("aangever.box3.") + v.vraag + ".cAntwoord", EVariant(v.antwoord));
+    SetValue("aangever.box3.bank.rekInBuitenlandVraag.cAntwoord", EVariant('N'));
     ASSERT_TRUE(appl->WriteGom());
     CloseMain();
     StopAppl();
