@@ -4,6 +4,7 @@
 
 #include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3Delen.h"
+#include "form/box23/OnroerendeZaken.h"
 #include "form/box23/Toeslag.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/RegelKit.h"
@@ -104,14 +105,6 @@ EVariant CBox3Beleg::VoorinvulTotaal() {
 }
 
 EVariant CBox3Beleg::VoorinvulTotaalMetVrijstelling() {
-    return kit::LeegBedrag();
-}
-
-std::span<const char* const> CBox3OnroerendeZaken::KomendeNamen() const {
-    return {};
-}
-
-EVariant CBox3OnroerendeZaken::Totaal(const EVariant&, bool, bool) {
     return kit::LeegBedrag();
 }
 

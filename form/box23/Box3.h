@@ -2,8 +2,8 @@
 
 // Box 3, savings and investments: one section for the household (the return root's shared child
 // "box3"). It asks the questions that open the parts of box 3 in a display sequence, holds the
-// tax-free capital and the elderly allowances, the detail sections (bank accounts, other assets
-// and debts; investments and real estate still stand in for their own work) and computes total
+// tax-free capital and the elderly allowances, the detail sections (bank accounts, other assets,
+// debts and real estate; investments still stand in for their own work) and computes total
 // assets, debts after the threshold, net assets, the yield base and the notional yield.
 
 #include "form/box23/Bank.h"
@@ -51,7 +51,7 @@ public:
     bool Valid() override;
 };
 
-// ---- Sections still to come: investments, real estate ----
+// ---- Sections still to come: investments ----
 
 // Stand-in for the investments of box 3.
 class CBox3Beleg : public Component, public modelpad::StandIn {
@@ -68,17 +68,8 @@ public:
 };
 class ZQCBox3Beleg : public CBox3Beleg {};
 
-// Stand-in for the real estate of box 3.
-class CBox3OnroerendeZaken : public Component, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox3OnroerendeZaken, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_VRULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-};
-class ZQCBox3OnroerendeZaken : public CBox3OnroerendeZaken {};
+// The real estate of box 3 (OnroerendeZaken.h).
+class CBox3OnroerendeZaken;
 
 class CBlkOuderenToeslagPartner;
 class CHeffingvrijVermogen;

@@ -2,7 +2,7 @@
 #define BOX3_H
 
 // Meldingen van box 2 (aanmerkelijk belang) en box 3 (sparen en beleggen), op nummer: de fouten
-// en waarschuwingen die de schermen BOX2, BOX3, B3OVERIG en B3SCHULD tonen.
+// en waarschuwingen die de schermen BOX2, BOX3, B3ONRGD, B3OVERIG en B3SCHULD tonen.
 
 // Box 2
 #define MSG_BOX2_ANTWOORD 5900 //"Geef antwoord op de vraag over een aanmerkelijk belang."
@@ -25,5 +25,10 @@
 
 // Box 3: bankrekeningen
 #define MSG_BOX3_BANK_VERWIJDER 5660 //"Wilt u deze rekening verwijderen? De gegevens van deze rekening worden dan leeggemaakt."
+
+// Box 3: onroerende zaken (tweede woningen en andere onroerende zaken)
+#define MSG_BOX3_ONR_PERCENTAGE 5420 //"U kunt voor het deel in eigendom minimaal 1% en maximaal 100% invullen."
+#define MSG_BOX3_ONR_OMSCHRIJVING_WONING 5680 //"Vul eerst een omschrijving van deze woning in. Daarna kunt u de gegevens invullen."
+#define MSG_BOX3_ONR_OMSCHRIJVING_OVERIG 5681 //"Vul eerst een omschrijving van deze onroerende zaak in. Daarna kunt u de gegevens invullen."
 
 #endif

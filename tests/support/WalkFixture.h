@@ -358,8 +358,10 @@ protected:
     }
 
     // Parses a script as the program does (the menu without rows, content screens with rows).
+    // With a scope (a popup opened for one row) the script's paths resolve from that component,
+    // as the program opens it.
     static std::unique_ptr<ParserController> Parse(const std::string& name, const std::string& text,
-                                                   bool* ok) {
+                                                   bool* ok, const std::string& scope = "") {
         std::unique_ptr<ParserController> root;
         const bool menu = name == "MENU";
         if (menu) {
@@ -368,6 +370,7 @@ protected:
             root = std::make_unique<WalkRoot>();
         }
         GOMREF::SetActiveTree(root->GetGomRefTree());
+        GOMREF::SetScope(scope.empty() ? nullptr : scope.c_str());
         *ok = ScriptParser::Parse(text.c_str(), root.get(), !menu);
         return root;
     }
@@ -386,9 +389,10 @@ protected:
 
     // The references of the built elements that did not resolve, described by the element.
     static std::vector<std::string> UnboundReferences(const std::string& name,
-                                                      const std::string& text) {
+                                                      const std::string& text,
+                                                      const std::string& scope = "") {
         bool ok = false;
-        std::unique_ptr<ParserController> root = Parse(name, text, &ok);
+        std::unique_ptr<ParserController> root = Parse(name, text, &ok, scope);
         std::vector<std::string> problems;
         Walk(root.get(), problems);
         Drop(std::move(root));

@@ -532,7 +532,39 @@ bank.rekInBuitenland.regels(0).specificatie.deelSaldo:
 bank.rekInBuitenland.regels(0).specificatie.saldo:
 bank.rekInBuitenland.regels(0).invoerWaarde:
 beleg: 0=bDone/2 1=Totaal/8
-onrzaken: 0=bDone/2 1=Totaal/8
+onrzaken: 0=TXTAndereOnroerendeZaken/8 1=VISMinimaalEenRegelVooringevuld/8 2=bDone/2 3=Totaal/8 4=ACTPoetsenRekenhulpen/8
+onrzaken.tweedeWoningen: 0=Totaal/8
+onrzaken.tweedeWoningen.regels(0): 0=bVooringevuld/2 1=sWozObjectNummer/2 2=sAdresOvix/2 3=BERWOZObjectnummer/8 4=sOmschrijving/2 5=CLKOpenRekenhulp/8 6=ERRNietGespecificeerd/8 7=VISSpecificeer/8 8=VISWijzig/8 9=Waarde/8
+onrzaken.tweedeWoningen.regels(0).rekenhulp: 0=bDone/2 1=ACTbDone/8 2=ERRJaNeeVerplicht/8 3=Waarde/8 4=TXTOmschrijving/8
+onrzaken.tweedeWoningen.regels(0).rekenhulp.bevindZichInBuitenlandVraag:
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWoningInNederland: 0=wWozWaarde/2 1=HLPGereduceerdeWOZ/8 2=TXTWasUEnOfNaamFiPaDeEnigeEigenaren/8
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWoningInNederland.woningVolledigEigendom:
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWoningInNederland.percentageEigendomWoningGeenHoofdverblijf: 0=pcWaarde/2
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWoningInNederland.erfpachtVraag:
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWoningInNederland.erfpachtcanon:
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWaarde: 0=VISUitkomst1/8 1=Bedrag/8
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWaarde.invoer:
+onrzaken.tweedeWoningen.regels(0).rekenhulp.blkWaarde.berekend: 0=Bedrag/8
+onrzaken.overigeOnroerendeZaken: 0=Totaal/8
+onrzaken.overigeOnroerendeZaken.regels(0): 0=bVooringevuld/2 1=sWozObjectNummer/2 2=sAdresOvix/2 3=BERWOZObjectnummer/8 4=sOmschrijving/2 5=CLKOpenRekenhulp/8 6=ERRNietGespecificeerd/8 7=VISSpecificeer/8 8=VISWijzig/8 9=Waarde/8
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp: 0=VISHelpTekst11/8 1=VISHelpTekst12/8 2=TXTVerhuurdeUEnOfNaamFiPa/8 3=TXTVerpachtteUEnOfNaamFiPa/8 4=TXTHuurOfPacht/8 5=bDone/2 6=ACTbDone/8 7=ERRJaNeeVerplicht/8 8=Waarde/8 9=TXTOmschrijving/8
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.bevindZichInBuitenlandVraag:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.betreftWoningVraag:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland: 0=wWozWaarde/2 1=HLPGereduceerdeWOZ/8 2=TXTWasUEnOfNaamFiPaDeEnigeEigenaren/8
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.woningVerhuurVraag:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.huurbeschermingVraag:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.jaarHuur:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.woningVerpachtVraag:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.pachtMinstens12JaarVraag:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.jaarPacht:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.onzakelijkepacht:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.woningVolledigEigendom:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.percentageEigendomWoningGeenHoofdverblijf: 0=pcWaarde/2
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.erfpachtVraag:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWoningInNederland.erfpachtcanon:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWaarde: 0=VISUitkomst1/8 1=Bedrag/8
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWaarde.invoer:
+onrzaken.overigeOnroerendeZaken.regels(0).rekenhulp.blkWaarde.berekend: 0=Bedrag/8
 schuld: 0=bDone/2 1=SchuldNaDrempel/8 2=Totaal/8
 schuld.specificatie: 0=bOVIXvoorgevuld/2 1=TXTZakelijkVermogen/8 2=VISSpecificeer/8 3=VISWijzig/8 4=VISLetOpTekst/8 5=VISLetOpAanmerkelijkBelang/8 6=VISLetOpZakelijkVermogen/8 7=ACTbDone/8 8=Totaal/8
 schuld.specificatie.regels(0): 0=bOvixVooringevuld/2 1=bOvixWaarde0101Vooringevuld/2 2=bOvixSchuldAangever/2 3=bOvixSchuldPartner/2 4=wOvixWaardeSchuld/2 5=TXTUwDeelHetDeel/8 6=VISLetOpGezamenlijkeSchuld/8 7=VISLetOpVerbouwingHoofdverblijf/8 8=sOmschrijving/2 9=sRekeningNr/2 10=Waarde/8 11=ERROmschrijving/8 12=ERRInvoerWaarde/8 13=BEROmschrijving/8

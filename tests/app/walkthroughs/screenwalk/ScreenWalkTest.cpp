@@ -95,8 +95,9 @@ std::vector<std::string> PathsOf(const std::string& script) {
     return paths;
 }
 
-// Why a path does not resolve from the model root; empty when it does.
-std::string Unresolved(const std::string& written) {
+// Why a path does not resolve from the model root, nor from any of scopes (the components a
+// popup is opened for); empty when it does.
+std::string Unresolved(const std::string& written, const std::vector<std::string>& scopes = {}) {
     std::string path = FirstPass(written);
     if (!path.empty() && path.front() == '!') path.erase(0, 1);
     // A reference in a text may carry a format first: "~", a letter, a printf format, "~".
@@ -110,7 +111,54 @@ std::string Unresolved(const std::string& written) {
     GomRefType kind = GRT_NONE;
     const int found = CAppl::QueryIds(path.c_str(), &object, &member, -1, &kind);
     // A name written with "()" is looked up among the rules only.
-    return found < 0 || object < 0 ? "names nothing" : "";
+    if (found >= 0 && object >= 0) return "";
+    for (const std::string& scope : scopes) {
+        int start = -1;
+        CAppl::QueryIds(FirstPass(scope).c_str(), &start, nullptr, -1, nullptr);
+        if (start < 0) continue;
+        object = -1;
+        if (CAppl::QueryIds(path.c_str(), &object, &member, start, &kind) >= 0 && object >= 0)
+            return "";
+    }
+    return "names nothing";
+}
+
+// The scopes each popup script is opened with: "popup <scope> "text" <data> NAME" in any script
+// gives NAME the scope (as its first pass of a loop has it).
+std::map<std::string, std::vector<std::string>> PopupScopes(const std::vector<std::string>& texts) {
+    std::map<std::string, std::vector<std::string>> scopes;
+    for (const std::string& text : texts) {
+        const std::string plain = WithoutComments(text);
+        size_t at = 0;
+        // Skips blanks, then the text between open and close (false when it is not there).
+        auto between = [&](char open, char close, std::string* found) {
+            while (at < plain.size() && std::isspace(static_cast<unsigned char>(plain[at])))
+                ++at;
+            if (at >= plain.size() || plain[at] != open) return false;
+            const size_t end = plain.find(close, at + 1);
+            if (end == std::string::npos) return false;
+            if (found) *found = plain.substr(at + 1, end - at - 1);
+            at = end + 1;
+            return true;
+        };
+        while ((at = plain.find("popup", at)) != std::string::npos) {
+            at += 5;
+            std::string scope;
+            if (!between('<', '>', &scope) || !between('"', '"', nullptr)) continue;
+            between('<', '>', nullptr);
+            while (at < plain.size() && std::isspace(static_cast<unsigned char>(plain[at])))
+                ++at;
+            std::string name;
+            while (at < plain.size() &&
+                   (std::isalnum(static_cast<unsigned char>(plain[at])) || plain[at] == '_'))
+                name += plain[at++];
+            if (name.empty()) continue;
+            std::vector<std::string>& list = scopes[name];
+            scope = FirstPass(scope);
+            if (std::find(list.begin(), list.end(), scope) == list.end()) list.push_back(scope);
+        }
+    }
+    return scopes;
 }
 
 // The names (without the extension) of the entries of the installed screens archive that end in
@@ -222,13 +270,17 @@ TEST_F(ScreenWalk, EveryScriptParsesAndEveryPathLeadsToTheModel) {
     const std::vector<std::string> scripts = ScriptNames();
     ASSERT_FALSE(scripts.empty());
     ASSERT_NE(std::find(scripts.begin(), scripts.end(), "MENU"), scripts.end());
+    std::vector<std::string> texts;
+    for (const std::string& name : scripts)
+        texts.push_back(Entry(name + ".SCR", "SCR"));
+    auto scopes = PopupScopes(texts);
     for (const std::string& name : scripts) {
         SCOPED_TRACE(name);
         const std::string text = Entry(name + ".SCR", "SCR");
         // The parse itself: a syntax error ends it with false.
         EXPECT_TRUE(ParseOnly(name, text)) << name << ".SCR does not parse";
         for (const std::string& path : PathsOf(text)) {
-            const std::string why = Unresolved(path);
+            const std::string why = Unresolved(path, scopes[name]);
             EXPECT_TRUE(why.empty()) << name << ".SCR: <" << path << "> " << why;
         }
     }
@@ -237,9 +289,32 @@ TEST_F(ScreenWalk, EveryScriptParsesAndEveryPathLeadsToTheModel) {
 TEST_F(ScreenWalk, EveryReferenceOfTheBuiltScreensIsBound) {
     // The same from the other side: each reference the parser made for an element resolved
     // (this also covers paths built from loop variables in every pass of the loop).
+    // A popup opened for a component is built with that component as its scope: a reference is
+    // unbound only when it is so under every scope the popup is opened with (one script may serve
+    // components of two classes, one of them with questions the other lacks).
+    std::vector<std::string> texts;
+    for (const std::string& name : ScriptNames())
+        texts.push_back(Entry(name + ".SCR", "SCR"));
+    auto scopes = PopupScopes(texts);
     for (const std::string& name : ScriptNames()) {
         SCOPED_TRACE(name);
-        for (const std::string& problem : UnboundReferences(name, Entry(name + ".SCR", "SCR")))
+        const std::string text = Entry(name + ".SCR", "SCR");
+        std::vector<std::string> problems;
+        bool first = true;
+        for (const std::string& scope :
+             scopes[name].empty() ? std::vector<std::string>{""} : scopes[name]) {
+            std::vector<std::string> now = UnboundReferences(name, text, scope);
+            if (!first) {
+                std::vector<std::string> both;
+                for (const std::string& p : now)
+                    if (std::find(problems.begin(), problems.end(), p) != problems.end())
+                        both.push_back(p);
+                now = both;
+            }
+            problems = now;
+            first = false;
+        }
+        for (const std::string& problem : problems)
             ADD_FAILURE() << name << ".SCR: " << problem;
     }
 }
@@ -315,6 +390,19 @@ TEST_F(ScreenWalk, TheChecksRefuseABrokenScript) {
     const auto problems = UnboundReferences(
         "KAPOT", "ok \"Kapot\" { \"Naam\" (+) itekst 20 <aangifte.sGeenNaam> 20 }");
     EXPECT_EQ(problems.size(), 1u);
+    // A popup's relative paths resolve under the scope it is opened with, and only there.
+    const std::vector<std::string> rij = {"aangever.box3.schuld.specificatie.regels(#i#)"};
+    EXPECT_EQ(Unresolved("sOmschrijving", rij), "");
+    EXPECT_EQ(Unresolved("sOmschrijving"), "names nothing");
+    EXPECT_EQ(Unresolved("sGeenNaam", rij), "names nothing");
+    const auto popups =
+        PopupScopes({"ok { (+) popup <aangifte.box3.bank.rekInNederland.regels(#i#)> \"Open\" "
+                     "<aangifte.box3.bank.bDone> MIJNPOP }"});
+    ASSERT_EQ(popups.count("MIJNPOP"), 1u);
+    EXPECT_EQ(popups.at("MIJNPOP").front(), "aangifte.box3.bank.rekInNederland.regels(0)");
+    EXPECT_TRUE(UnboundReferences("MIJNPOP", "ok \"P\" { (+) itekst 20 <sOmschrijving> 20 }",
+                                  "aangever.box3.schuld.specificatie.regels(0)")
+                    .empty());
 
     const std::set<std::string> menu = {":0:INKWERK", ":1:INKWERK"};
     EXPECT_TRUE(
