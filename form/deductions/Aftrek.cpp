@@ -228,22 +228,6 @@ EVariant CDrempelInkomen::BERdrempelinkomenAnder(const EVariant&, bool, bool) {
 
 // ---- The deductions still to come ----
 
-std::span<const char* const> CAftrekStandIn::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {"scholingAangever", "scholingPartner"};
-    return kNamen;
-}
-
-EVariant CAftrekStandIn::Totaal(const EVariant&, bool, bool) {
-    return kit::LeegBedrag();
-}
-
-bool CScholing::Valid() {
-    return Memo([&] {
-        CAftrek* sectie = SectieVanDeel(this);
-        return sectie->Valid() && CAftrek::Aangevinkt(sectie->scholingCheck);
-    });
-}
-
 bool CMonumentenPanden::Valid() {
     return Memo([&] {
         CAftrek* sectie = SectieVanDeel(this);

@@ -11,6 +11,7 @@
 #include "form/deductions/Alimentatie.h"
 #include "form/deductions/Giften.h"
 #include "form/deductions/LevensOnderhoud.h"
+#include "form/deductions/Scholing.h"
 #include "form/deductions/WeekendBezoek.h"
 #include "form/deductions/Zorgkosten.h"
 #include "form/return/Secties.h"
@@ -71,23 +72,6 @@ public:
 };
 
 // ---- Deductions whose own classes come with the next parts of this section ----
-// Each stands at its final class name, child name and place: it applies by its tick, keeps its
-// done mark and gives an empty total.
-class CAftrekStandIn : public Component, public modelpad::StandIn {
-public:
-    GOM_MEMBERS(CAftrekStandIn, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_VRULE(Totaal);
-    GOM_END_MEMBERS();
-
-    void Create() override {}
-    std::span<const char* const> KomendeNamen() const override;
-};
-// Stand-in: study costs.
-class CScholing : public CAftrekStandIn {
-public:
-    bool Valid() override;
-};
 // Stand-in: listed buildings, a block of one to three rows.
 class CMonumentenPanden : public CBlok, public modelpad::StandIn {
 public:

@@ -402,6 +402,11 @@ public:
     int32_t WeekendVisitPerDay() const { return GetInt(valuta::kWeekendVisitPerDay); }
     double WeekendVisitPerKilometre() const { return GetDouble(valuta::kWeekendVisitPerKilometre); }
 
+    // Study costs: the threshold of each person's costs (word 145) and the deduction above
+    // which a warning is shown (word 146).
+    int32_t StudyCostThreshold() const { return GetInt(valuta::kStudyCostThreshold); }
+    int32_t StudyCostWarning() const { return GetInt(valuta::kStudyCostWarning); }
+
     // Annual-margin table of income provisions, by year 2005 to 2012 (words 809-871, the
     // maximum norm amount of 2012 in word 873); 0 for another year.
     int32_t AnnualMarginMaxBasis(int year) const;

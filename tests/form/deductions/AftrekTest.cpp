@@ -204,10 +204,62 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
   specZorgKosten 785 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8
     grondslVerhogingSpecZorgksten 786 | Totaal:8
     verhogingUitgSpecZorgkstn 787 | Totaal:8
-  scholing 788 | bDone:2 Totaal:8
-  restantPGA 789 | bDone:2 wBedrag:2 Totaal:8
-  scholingAangeverCheck 790
-  scholingPartnerCheck 791
+  scholing 788 | bDonePartner:2 BERTotaleKostenNaAftrek:8 BERTotaleKostenNaAftrekPartner:8 BERDrempel:8 BERDrempelPartner:8 BERTotaleKostenNaVergoed:8 BERTotaleKostenNaVergoedPartner:8 BERUitgavenOmschrijving:8 BERUitgavenOmschrijvingPartner:8 BERUitgavenBedrag:8 BERUitgavenBedragPartner:8 BERVergoeding:8 BERVergoedingPartner:8 Totaal:8
+    scholingAangever 789 | bDone:2 bStudieZonderBeursHuidigJaar:2 bStudieMetBeursHuidigJaar:2 bStudieMetBeursVorigeJaren:2 SomAftrekbareKosten:8 Drempel:8 Totaal:8 WRNMaxScholing:8 MaxScholingBedrag:8 ERRAftrekbareStudieKostenMetBeurs:8 TXTVanNaamAangVanNaamFiPa:8 TXTURechtHebtNaamFipaRechtHeeft:8 TXTUwBeursDeBeursVanNaamFiPa:8 TXTUwDiplTermDeDiplTermVanNaamFiPa:8 TXTUNaamFiPa:8 VISPartnerBinnenlandBelastPlicht:8 VISSomAftrekbareKosten:8
+      kostenGeenVergoedingRek 790 | wOntvangenVergoedingen:2 Totaal:8 ACTbDone:8 TXTUNaamFipa:8 VISSpecificeer:8 VISWijzig:8 Bedrag:8 VISBedragNietNegatief:8 bDone:2 BlokIsLeeg:8
+        blok 791
+          regels(0) 792
+        invoer 797
+      aftrekbareKostenWelBeursRek 798 | wWerkelijkeKosten:2 wOntvangenBeurs:2 bOVIXvoorgevuld:2 SubtotaalNormbedrag:8 Totaal:8 TXTMinimaalNormbedrag:8 TXTTweeKeerTotaalNormbedrag:8 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 VISStudiekostenHogerVraagBeantwoord:8 bDone:2 BlokIsLeeg:8
+        aftrekbareKostenWelBeursBlok 799 | TotaalNormbedrag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+          regels(0) 800 | Normbedrag:8 ERROverlappendePeriodes:8 ERRPeriodeOngeldig:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+            onderwijsType 801 | Init:8 Next:8 AantalItems:8 Tekst:8 IsInLijst:8 sAntwoord:2 Beantwoord:8
+            periodeVan 802
+            periodeTot 803
+        studiekostenHogerVraag 848
+      aftrekbareKostenVorigeJarenGeenGift 849 | Bedrag:8 ERRDubbelJaar:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+        regels(0) 850 | TXTGekozenJaar:8 WRNJaarGewijzigdGevuldeRekenhulp:8 ERRJaarLeeg:8 ERRAftrekbareStudieKostenVorigeJaren:8 ERRSpecificatieLeeg:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+          jaar 851
+          aftrekbareStudiekostenGeenGiftRek 852 | bOVIXvoorgevuld:2 Totaal:8 TXTTweeKeerTotaalNormbedrag:8 TXTGeselecteerdJaar:8 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 VISHerrekendeOfWerkelijkeStudiekostenVraag:8 VISAftrekbaarBedrag:8 bDone:2 BlokIsLeeg:8
+            aftrekbareKostenGeenGiftBlok 853
+              regels(0) 854
+                onderwijsType 855
+                periodeVan 856
+                periodeTot 857
+            definitieveLening 902 | ERRLeeg:8 ERRTeHoog:8 wBedrag:2
+            ontvangenBeurs 903 | ERRLeeg:8 wBedrag:2
+            werkelijkeKosten 904 | ERRLeeg:8 ERRKostenTeLaag:8 WRNKostenTeLaag:8 wBedrag:2
+            herrekendeStudiekostenHogerVraag 905
+            werkelijkeStudiekostenHogerVraag 906
+    scholingPartner 1477
+      kostenGeenVergoedingRek 1478
+        blok 1479
+          regels(0) 1480
+        invoer 1485
+      aftrekbareKostenWelBeursRek 1486
+        aftrekbareKostenWelBeursBlok 1487
+          regels(0) 1488
+            onderwijsType 1489
+            periodeVan 1490
+            periodeTot 1491
+        studiekostenHogerVraag 1536
+      aftrekbareKostenVorigeJarenGeenGift 1537
+        regels(0) 1538
+          jaar 1539
+          aftrekbareStudiekostenGeenGiftRek 1540
+            aftrekbareKostenGeenGiftBlok 1541
+              regels(0) 1542
+                onderwijsType 1543
+                periodeVan 1544
+                periodeTot 1545
+            definitieveLening 1590
+            ontvangenBeurs 1591
+            werkelijkeKosten 1592
+            herrekendeStudiekostenHogerVraag 1593
+            werkelijkeStudiekostenHogerVraag 1594
+  restantPGA 2165 | bDone:2 wBedrag:2 Totaal:8
+  scholingAangeverCheck 2166
+  scholingPartnerCheck 2167
 )";
     EXPECT_EQ(dump.str(), verwacht + 1) << dump.str();
 }
