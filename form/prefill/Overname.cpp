@@ -173,6 +173,8 @@ EVariant ZQCOvix::ACTDoVoorinvullenAangever(const EVariant&, bool, bool) {
     for (ZQCOvix* o : {ovix::RecordAangever(), ovix::RecordPartner()})
         if (o) o->Done(EVariant(true), false, false);
     NeemNGSOvixGegevensAangeverOverInGom();
+    // The accessors keep the rules' cache: what the screen shows next is computed afresh.
+    Cache::Reset();
     return EVariant(true);
 }
 
@@ -222,5 +224,6 @@ EVariant ZQCOvix::ACTDoVoorinvullenPartner(const EVariant&, bool, bool) {
         }
     }
     AfterAangeverDone(EVariant(true), true, false);
+    Cache::Reset();
     return EVariant(true);
 }

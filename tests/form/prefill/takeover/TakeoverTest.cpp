@@ -403,8 +403,11 @@ TEST_F(PartnerOvername, ThePartnerStageTakesThePartnerFromTheSourceThatApplies) 
         OA()->ACTDoVoorinvullenAangever();
         Cache::Reset();
         EXPECT_EQ(Vraag(g.antwoord ? g.antwoord : msg::kAntwoordJa).size(), g.antwoord ? 1u : 0u);
+        auto* rekOvix = static_cast<ZQCPersoon*>(P()->persoon(0))->rekOvixVraag(0);
+        EXPECT_FALSE(rekOvix->Valid());
         OP()->ACTDoVoorinvullenPartner();
-        Cache::Reset();
+        // The partner's screen asks next about the taken-over account, not about a stale one.
+        EXPECT_EQ(rekOvix->Valid(), std::string(g.identiteit).find("NL") != std::string::npos);
         EXPECT_EQ(IdentiteitP(), g.identiteit);
         EXPECT_EQ(ZQCACAangifte::_gezamenlijkeAangifteVraag(0)
                       ->Antwoord(EVariant::NULLVariant, true)
