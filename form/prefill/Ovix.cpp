@@ -167,28 +167,14 @@ COVIXRelatieGegevens* ZQCOvix::GetRelatieGegevens(EVariant nummer) {
 }
 
 // ---- The stage actions: they answer true until the take-over fills them ----
-
-EVariant ZQCOvix::ACTshowPrintButton(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
-
-EVariant ZQCOvix::ACTDoVoorinvullenAangever(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
-
-EVariant ZQCOvix::ACTDoVoorinvullenPartner(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
+// (The print button, the declarant and partner stages and the download-partner question are in
+// Overname.cpp.)
 
 EVariant ZQCOvix::ACTDoVoorinvullenWizards(const EVariant&, bool, bool) {
     return EVariant(true);
 }
 
 EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
-
-EVariant ZQCOvix::ACTOVIXPartnerIsDownloadpartner(const EVariant&, bool, bool) {
     return EVariant(true);
 }
 

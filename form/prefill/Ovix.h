@@ -135,6 +135,20 @@ public:
     bool HLPOVIXPartnerEnDownloadpartnerAanwezig();
     bool HLPOVIXPartnergegevensOvernemenUitAangeverdeel();
     bool HLPOVIXPartnergegevensOvernemenUitPartnerdeel();
+    // ---- The declarant's identity and civil status taken over (Overname.cpp) ----
+    // Writes the declarant's citizen number, name, birth date and bank account into the
+    // declarant's return, names the return after the number, and answers the civil-status
+    // questions from the partner row, unless the partner's own pre-filled data name another
+    // person. Every write goes through the accessors into the undo log. Always true.
+    bool NeemNGSOvixGegevensAangeverOverInGom();
+    // The three situations of the partner row: married, cohabiting with a child of both,
+    // cohabiting with last year's fiscal partner.
+    void NeemNGSOvixGehuwdeAangeverOverInGom();
+    void NeemNGSOvixSamenwonendeAangeverMetKindOverInGom();
+    void NeemNGSOvixSamenwonendeAangeverTMin1OverInGom();
+    // The day and month of a date (empty for an empty date).
+    static EVariant DMJnaarDM(const EVariant& datum);
+
     // The summaries of the overview popup.
     bool heeftInkomsten();
     bool heeftUitgavenLijfrente();

@@ -8,4 +8,7 @@
 #define MSG_PARTNER_GEWIJZIGD 5405 //"U hebt het burgerservicenummer van uw fiscale partner gewijzigd. De gegevens die u voor uw partner hebt ingevuld, worden gewist en moeten opnieuw worden ingevuld.\n\nWilt u doorgaan?"
 #define MSG_PARTNERSOORT_GEWIJZIGD 5407 //"U hebt gewijzigd of uw partner uw echtgenoot of uw huisgenoot is. De gegevens van uw partner worden gewist en moeten opnieuw worden ingevuld.\n\nWilt u doorgaan?"
 
+// Vooraf ingevulde gegevens: is de partner in uw gegevens dezelfde als de partner met een eigen bestand?
+#define MSG_OVIX_PARTNER_IS_DOWNLOADPARTNER 5401 //"In uw vooraf ingevulde gegevens staat een partner met een ander burgerservicenummer dan in de vooraf ingevulde gegevens van uw partner zelf.\n\nIs dit toch dezelfde persoon? Kiest u Ja, dan nemen we de gegevens van uw partner over uit het eigen bestand van uw partner. Kiest u Nee, dan nemen we geen gegevens van uw partner over."
+
 #endif

@@ -239,6 +239,12 @@ public:
     bool OpenNieuweAangifte();
     bool WriteHistory();
     bool SetOvernemenDone();
+    // Marks last year's take-over as handled and names the return after the citizen number
+    // (nine digits that pass the 11-test, in the data directory), as the identity of pre-filled
+    // data is taken over in the open screen. The history file is written only when the
+    // screen's changes are kept; when they are undone, name and mark are what they were before.
+    // False (name unchanged, the user told why) for a number that cannot name a return.
+    bool OvernemenEnBestandNaamBijBevestiging(const std::string& nummer);
     bool GetDataItem(const char* file, const char* header, int item, char* value, int maximum);
     bool SetDataItem(const char* file, const char* header, int item, const char* value);
     void WriteError(int code);

@@ -524,6 +524,39 @@ bool CGOM::SetOvernemenDone() {
     return WriteHistory();
 }
 
+bool CGOM::OvernemenEnBestandNaamBijBevestiging(const std::string& nummer) {
+    ModelHost& host = ModelHost::get();
+    const char oudeLetter = mOvernemenLetter;
+    mOvernemenLetter = 'J';
+    OvernemenDone(EVariant(true), false, false);
+    bool genoemd = false;
+    const std::string oudeNaam = mBestandNaam;
+    char full[kNaamRuimte];
+    if (!IsNegenCijfers(nummer) || !VoldoetAanElfProef(nummer)) {
+        host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
+    } else if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(),
+                                     nummer.substr(0, kBasisNaamLengte).c_str(),
+                                     host.AangifteFile().Extension())) {
+        WriteGOMIOError(host, CGOMrw::kErrCreate);
+    } else {
+        mBestandNaam = full;
+        genoemd = true;
+    }
+    CGOM* self = this;
+    CTransaction::AtEnd([self, oudeNaam, oudeLetter](bool kept) {
+        if (CGOM::getGOM() != self) return;  // the model was replaced meanwhile
+        if (kept) {
+            // A commit gives transient members their old value: the mark is set again.
+            self->OvernemenDone(EVariant(true), false, false);
+            self->WriteHistory();
+            return;
+        }
+        self->mBestandNaam = oudeNaam;
+        self->mOvernemenLetter = oudeLetter;
+    });
+    return genoemd;
+}
+
 bool CGOM::GetDataItem(const char* file, const char* header, int item, char* value, int maximum) {
     return mGOMrw && mGOMrw->ReadDataItem(file, header, item, value, maximum);
 }

@@ -77,6 +77,25 @@ void CTransaction::End(bool commit) {
         }
     }
     m_pLast = outer;
+    if (commit && outer) {
+        for (auto& done : frame->m_atEnd)
+            outer->m_atEnd.push_back(std::move(done));
+    } else if (commit) {
+        for (auto& done : frame->m_atEnd)
+            done(true);
+    } else {
+        for (auto it = frame->m_atEnd.rbegin(); it != frame->m_atEnd.rend(); ++it)
+            (*it)(false);
+    }
+}
+
+void CTransaction::AtEnd(std::function<void(bool kept)> done) {
+    if (!done) return;
+    if (!m_pLast) {
+        done(true);
+        return;
+    }
+    m_pLast->m_atEnd.push_back(std::move(done));
 }
 
 bool CTransaction::IsEmpty() {

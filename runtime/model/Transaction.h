@@ -10,6 +10,7 @@
 // (ModelHost::HostQuerySet), with logging suspended for exactly that write.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     static void ForceTransaction(bool on) { m_forceHasChanged = on; }
     // Whether a frame is open.
     static bool InTransaction() { return m_pLast != nullptr; }
+    // Work outside the model (files) that belongs to the changes of the innermost frame: done
+    // is called with true once those changes are kept for good (the outermost frame commits),
+    // with false when they are undone (this frame or an outer one rolls back). Called with true
+    // at once while no frame is open.
+    static void AtEnd(std::function<void(bool kept)> done);
 
 private:
     CTransaction() = default;
@@ -63,6 +69,7 @@ private:
     // Entries oldest first: the newest is at the back. One entry per (object, member).
     std::vector<std::unique_ptr<CTransLog>> m_entries;
     std::unordered_map<Key, CTransLog*> m_byKey;
+    std::vector<std::function<void(bool)>> m_atEnd;  // oldest first
     std::unique_ptr<CTransaction> m_outer;
 
     static CTransaction* m_pLast;

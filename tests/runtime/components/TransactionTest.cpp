@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/runtime/components/TestModel.h"
 
 namespace {
@@ -153,6 +156,49 @@ TEST_F(TransactionTest, RollbackWritesRawAndUndoesAWholeReset) {
     EXPECT_EQ(Int(A()->regels(2)->Bedrag()), 30);
     EXPECT_EQ(A()->regels(2)->detail(0)->Notitie().Get(), "d2");
     EXPECT_EQ(Amount(), 100);
+}
+
+TEST_F(TransactionTest, WorkAtTheEndRunsOnceTheOutermostFrameKeepsTheChanges) {
+    // The frames opened around the registration, the inner first: true commits, false rolls
+    // back. What the work hears, and when.
+    struct Geval {
+        const char* naam;
+        std::vector<bool> einden;
+        std::vector<std::string> gehoord;  // after each end
+    };
+    const Geval gevallen[] = {
+        {"no frame: at once", {}, {}},
+        {"one frame kept", {true}, {"kept"}},
+        {"one frame undone", {false}, {"undone"}},
+        {"inner kept waits for the outer", {true, true}, {"", "kept"}},
+        {"inner kept, outer undone", {true, false}, {"", "undone"}},
+        {"inner undone: never again", {false, true}, {"undone", "undone"}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        for (std::size_t i = 0; i < g.einden.size(); ++i)
+            CTransaction::Start();
+        std::string gehoord;
+        CTransaction::AtEnd([&gehoord](bool kept) { gehoord += kept ? "kept" : "undone"; });
+        if (g.einden.empty()) {
+            EXPECT_EQ(gehoord, "kept");
+        }
+        for (std::size_t i = 0; i < g.einden.size(); ++i) {
+            CTransaction::End(g.einden[i]);
+            EXPECT_EQ(gehoord, g.gehoord[i]) << "after end " << i;
+        }
+        EXPECT_FALSE(CTransaction::InTransaction());
+    }
+}
+
+TEST_F(TransactionTest, WorkAtTheEndIsUndoneNewestFirstAfterTheValues) {
+    std::vector<std::string> gehoord;
+    CTransaction::Start();
+    row->Bedrag(EVariant(200));
+    CTransaction::AtEnd([&](bool) { gehoord.push_back("eerste " + std::to_string(Amount())); });
+    CTransaction::AtEnd([&](bool) { gehoord.push_back("tweede"); });
+    CTransaction::End(false);
+    EXPECT_EQ(gehoord, (std::vector<std::string>{"tweede", "eerste 100"}));
 }
 
 }  // namespace
