@@ -9,4 +9,8 @@
 #define MSG_GEHANDICAPT_KIND_TE_JONG 5530 //"Weekenduitgaven kunt u alleen aftrekken voor een kind dat in 2012 21 jaar of ouder was. Controleer de geboortedatum."
 #define MSG_GEHANDICAPT_KIND_TE_VEEL_DAGEN 5531 //"U kunt niet meer dan 260 dagen invullen."
 
+// Monumentenpanden
+#define MSG_MONUMENT_GEEN_OMSCHRIJVING 5753 //"Vul eerst een omschrijving van het pand in. Daarna kunt u de rekenhulp openen."
+#define MSG_MONUMENT_VERWIJDEREN 5754 //"Wilt u dit pand met alle gegevens uit de rekenhulp verwijderen?"
+
 #endif

@@ -358,8 +358,9 @@ protected:
     }
 
     // Parses a script as the program does (the menu without rows, content screens with rows).
+    // scope: the model path a popup opened with a scope resolves its paths from (none: the root).
     static std::unique_ptr<ParserController> Parse(const std::string& name, const std::string& text,
-                                                   bool* ok) {
+                                                   bool* ok, const std::string& scope = "") {
         std::unique_ptr<ParserController> root;
         const bool menu = name == "MENU";
         if (menu) {
@@ -368,6 +369,7 @@ protected:
             root = std::make_unique<WalkRoot>();
         }
         GOMREF::SetActiveTree(root->GetGomRefTree());
+        if (!scope.empty()) GOMREF::SetScope(scope.c_str());
         *ok = ScriptParser::Parse(text.c_str(), root.get(), !menu);
         return root;
     }
@@ -386,9 +388,10 @@ protected:
 
     // The references of the built elements that did not resolve, described by the element.
     static std::vector<std::string> UnboundReferences(const std::string& name,
-                                                      const std::string& text) {
+                                                      const std::string& text,
+                                                      const std::string& scope = "") {
         bool ok = false;
-        std::unique_ptr<ParserController> root = Parse(name, text, &ok);
+        std::unique_ptr<ParserController> root = Parse(name, text, &ok, scope);
         std::vector<std::string> problems;
         Walk(root.get(), problems);
         Drop(std::move(root));

@@ -95,8 +95,9 @@ std::vector<std::string> PathsOf(const std::string& script) {
     return paths;
 }
 
-// Why a path does not resolve from the model root; empty when it does.
-std::string Unresolved(const std::string& written) {
+// Why a path does not resolve from the model root (or from the scope a popup is opened with);
+// empty when it does.
+std::string Unresolved(const std::string& written, const std::string& scope = "") {
     std::string path = FirstPass(written);
     if (!path.empty() && path.front() == '!') path.erase(0, 1);
     // A reference in a text may carry a format first: "~", a letter, a printf format, "~".
@@ -105,6 +106,7 @@ std::string Unresolved(const std::string& written) {
         path.erase(0, end == std::string::npos ? path.size() : end + 1);
     }
     if (path == "RECALC") return "";
+    if (!scope.empty()) path = scope + "." + path;
     int object = -1;
     int member = -1;
     GomRefType kind = GRT_NONE;
@@ -216,19 +218,42 @@ std::vector<std::string> DoneListProblems(const std::string& script, const std::
     return problems;
 }
 
+// The popups that a script opens with a scope ("popup <scope> "Text" <data> NAME"): the popup's
+// name and its scope (in the first pass of a loop), from which its own paths resolve.
+std::map<std::string, std::string> PopupScopes(const std::string& script) {
+    std::map<std::string, std::string> scopes;
+    const std::string text = WithoutComments(script);
+    for (size_t at = text.find("popup <"); at != std::string::npos;
+         at = text.find("popup <", at + 1)) {
+        const size_t open = at + 6;
+        const size_t close = text.find('>', open);
+        const size_t line = text.find('\n', open);
+        if (close == std::string::npos || close > line) continue;
+        const std::string rest = text.substr(close + 1, line - close - 1);
+        const std::vector<std::string> words = Words(rest);
+        if (!words.empty())
+            scopes[words.back()] = FirstPass(text.substr(open + 1, close - open - 1));
+    }
+    return scopes;
+}
+
 using ScreenWalk = WalkFixture;
 
 TEST_F(ScreenWalk, EveryScriptParsesAndEveryPathLeadsToTheModel) {
     const std::vector<std::string> scripts = ScriptNames();
     ASSERT_FALSE(scripts.empty());
     ASSERT_NE(std::find(scripts.begin(), scripts.end(), "MENU"), scripts.end());
+    std::map<std::string, std::string> scopes;
+    for (const std::string& name : scripts)
+        scopes.merge(PopupScopes(Entry(name + ".SCR", "SCR")));
     for (const std::string& name : scripts) {
         SCOPED_TRACE(name);
         const std::string text = Entry(name + ".SCR", "SCR");
         // The parse itself: a syntax error ends it with false.
         EXPECT_TRUE(ParseOnly(name, text)) << name << ".SCR does not parse";
+        const auto scope = scopes.find(name);
         for (const std::string& path : PathsOf(text)) {
-            const std::string why = Unresolved(path);
+            const std::string why = Unresolved(path, scope == scopes.end() ? "" : scope->second);
             EXPECT_TRUE(why.empty()) << name << ".SCR: <" << path << "> " << why;
         }
     }
@@ -237,9 +262,14 @@ TEST_F(ScreenWalk, EveryScriptParsesAndEveryPathLeadsToTheModel) {
 TEST_F(ScreenWalk, EveryReferenceOfTheBuiltScreensIsBound) {
     // The same from the other side: each reference the parser made for an element resolved
     // (this also covers paths built from loop variables in every pass of the loop).
+    std::map<std::string, std::string> scopes;
+    for (const std::string& name : ScriptNames())
+        scopes.merge(PopupScopes(Entry(name + ".SCR", "SCR")));
     for (const std::string& name : ScriptNames()) {
         SCOPED_TRACE(name);
-        for (const std::string& problem : UnboundReferences(name, Entry(name + ".SCR", "SCR")))
+        const auto scope = scopes.find(name);
+        for (const std::string& problem : UnboundReferences(
+                 name, Entry(name + ".SCR", "SCR"), scope == scopes.end() ? "" : scope->second))
             ADD_FAILURE() << name << ".SCR: " << problem;
     }
 }
@@ -312,6 +342,12 @@ TEST_F(ScreenWalk, TheChecksRefuseABrokenScript) {
     EXPECT_EQ(Unresolved("aangever.sNaam()"), "names nothing");
     EXPECT_EQ(Unresolved("~p%.1f%%~aangifte.sNaam"), "");
     EXPECT_EQ(Unresolved("~p~aangifte.sGeenNaam"), "names nothing");
+    // A popup opened with a scope resolves its paths from there.
+    EXPECT_EQ(Unresolved("sNr", "aangever.soFi"), "");
+    EXPECT_EQ(Unresolved("sNr"), "names nothing");
+    const auto scoped =
+        PopupScopes("{ (+) popup <aangever.regels(#i#)> \"Meer\" <aangever.bDone> MEER }");
+    EXPECT_EQ(scoped.at("MEER"), "aangever.regels(0)");
     const auto problems = UnboundReferences(
         "KAPOT", "ok \"Kapot\" { \"Naam\" (+) itekst 20 <aangifte.sGeenNaam> 20 }");
     EXPECT_EQ(problems.size(), 1u);
