@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "form/deductions/Monument.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -57,6 +58,17 @@ TEST_F(MonumentScreen, ABuildingNotLivedInIsFilledInItsAidAndTheScreenIsConfirme
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Task("MONUPAND")->IsDone());
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 7400.0);
+}
+
+TEST_F(MonumentScreen, TheAidsMessagesAreInstalled) {
+    // 5753 before the aid of a building without description, 5754 before a building is removed.
+    for (const int nummer : {CRekenhulpMonumentpand::kMeldingGeenOmschrijving,
+                             CRekenhulpMonumentpand::kMeldingVerwijderen}) {
+        bool found = false;
+        const std::string tekst = appl->GetMelding(nummer, &found);
+        EXPECT_TRUE(found) << nummer;
+        EXPECT_FALSE(tekst.empty()) << nummer;
+    }
 }
 
 }  // namespace
