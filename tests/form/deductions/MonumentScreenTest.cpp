@@ -60,6 +60,39 @@ TEST_F(MonumentScreen, ABuildingNotLivedInIsFilledInItsAidAndTheScreenIsConfirme
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 7400.0);
 }
 
+TEST_F(MonumentScreen, TheFirstBuildingsAidTakesTheOwnHomesWozValueWhenItOpens) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    // An own home wholly owned, with one main residence of the whole year at WOZ 300,000.
+    const std::string w = "aangever.box1.eigenwoningen.";
+    SetValue("aangever.box1.eigenWoningVraag.bGeselecteerd", EVariant(true));
+    SetValue(w + "bijleen.cEigenWoningVerkocht", EVariant('N'));
+    SetValue(w + "bijleen.eigenWoningGekochtVraag.cAntwoord", EVariant('N'));
+    SetValue(w + "bijleen.eigenWoningSchuldVerhoogdVraag.cAntwoord", EVariant('N'));
+    SetValue(w + "eigenwoning.cVolEigendom", EVariant('J'));
+    const std::string rij = w + "eigenwoning.woningHoofd.regels(0).";
+    SetValue(rij + "dmVan", EVariant("0101", AD_DAGMND));
+    SetValue(rij + "dmTot", EVariant("3112", AD_DAGMND));
+    SetValue(rij + "wWoz", EVariant(300000));
+    ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
+    EXPECT_TRUE(Tick("aangever.aftrek.monumentenPandenCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "MONUPAND");
+    EXPECT_TRUE(Type(pand + "sOmschrijving", "Herengracht 1"));
+    BaseController* knop = Field(hulp + "bDone");
+    ASSERT_NE(knop, nullptr);
+    knop->View()->Clicked();
+    ScreenController* popup = ScreenController::getScreenController();
+    ASSERT_NE(popup, main.get());
+    const std::string woz = hulp + "overgangsRegeling.bewoontMonupand.wWOZWaarde";
+    EXPECT_EQ(Double(Value(w + "eigenwoning.GetEerstGevuldeWozWaarde()")), 300000.0);
+    EXPECT_TRUE(Type(hulp + "wOnderhoudskosten", "10000"));
+    EXPECT_TRUE(Type(hulp + "wSubsidie", "0"));
+    EXPECT_TRUE(Answer(hulp + "onderhoudskostenBlok.onherroepelijkeOvereenkomst", 'J'));
+    EXPECT_TRUE(Answer(hulp + "overgangsRegeling.bewoontUDitMonupand", 'J'));
+    EXPECT_EQ(Double(Value(woz)), 300000.0);
+    EXPECT_NE(Shows(woz).find("300.000"), std::string::npos) << Shows(woz);
+}
+
 TEST_F(MonumentScreen, TheAidsMessagesAreInstalled) {
     // 5753 before the aid of a building without description, 5754 before a building is removed.
     for (const int nummer : {CRekenhulpMonumentpand::kMeldingGeenOmschrijving,
