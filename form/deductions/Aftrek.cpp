@@ -226,20 +226,3 @@ EVariant CDrempelInkomen::BERdrempelinkomenAnder(const EVariant&, bool, bool) {
     return kit::LeegBedrag();
 }
 
-// ---- The deductions still to come ----
-
-bool CMonumentenPanden::Valid() {
-    return Memo([&] {
-        CAftrek* sectie = SectieVanDeel(this);
-        return sectie->Valid() && CAftrek::Aangevinkt(sectie->monumentenPandenCheck);
-    });
-}
-
-EVariant CMonumentenPanden::Totaal(const EVariant&, bool, bool) {
-    return kit::LeegBedrag();
-}
-
-std::span<const char* const> CMonumentenPanden::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {"WRNEigenWoningNietBox1", "regels"};
-    return kNamen;
-}

@@ -12,6 +12,7 @@
 #include "form/deductions/Giften.h"
 #include "form/deductions/LevensOnderhoud.h"
 #include "form/deductions/Scholing.h"
+#include "form/deductions/Monument.h"
 #include "form/deductions/WeekendBezoek.h"
 #include "form/deductions/Zorgkosten.h"
 #include "form/return/Secties.h"
@@ -69,28 +70,6 @@ public:
 
     void Create() override {}
     bool Valid() override;
-};
-
-// ---- Deductions whose own classes come with the next parts of this section ----
-// Stand-in: listed buildings, a block of one to three rows.
-class CMonumentenPanden : public CBlok, public modelpad::StandIn {
-public:
-    CMonumentenPanden(int minimum, int maximum) : CBlok(minimum, maximum) {}
-    GOM_MEMBERS(CMonumentenPanden, CBlok);
-    GOM_VRULE(Totaal);
-    GOM_END_MEMBERS();
-
-    void Create() override {
-        MaakRegels<CRegel>();
-        CBlok::Create();
-    }
-    bool Valid() override;
-    std::span<const char* const> KomendeNamen() const override;
-};
-// Stand-in: the income-tax listed buildings.
-class ZQCMonumentenPanden : public CMonumentenPanden {
-public:
-    using CMonumentenPanden::CMonumentenPanden;
 };
 
 class CAftrek : public CAftrekSectie {

@@ -12,10 +12,11 @@
 #include "form/ownhome/AftrekGeringeEWS.h"
 #include "form/ownhome/Bijleen.h"
 #include "form/ownhome/EigenWoning.h"
+#include "form/return/Secties.h"
 
-class CEigenWoningen : public Component {
+class CEigenWoningen : public CEigenWoningenSectie {
 public:
-    GOM_MEMBERS(CEigenWoningen, Component);
+    GOM_MEMBERS(CEigenWoningen, CEigenWoningenSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
     GOM_SAVED(bSchermAangeroepen, SchermAangeroepen, AD_BOOLEAN);
     GOM_SAVED(bMeldingGeenOVIX, MeldingGeenOVIX, AD_BOOLEAN);
@@ -64,6 +65,13 @@ public:
     // The result recorded by ACTSaveValues (empty before).
     const EVariant& OpgeslagenTotaal() const { return m_opgeslagenTotaal; }
 
+    // What the listed buildings read (CEigenWoningenSectie): the home's smallest WOZ value; the
+    // recorded main residences, none in this class.
+    EVariant KleinsteWozEersteWoning() override { return eigenwoning(0)->kleinsteWoZWaarde(); }
+    EVariant BewaardeWoz(int) override { return EVariant(); }
+    EVariant BewaardEigendom(int) override { return EVariant(); }
+    EVariant BewaardeVolEigendom() override { return EVariant(); }
+
 private:
     EVariant m_opgeslagenTotaal{WS_BEDRAG};
 };
@@ -84,6 +92,9 @@ public:
     const EVariant& WozSnapshot(int rij) const { return m_woz[Rij(rij)]; }
     const EVariant& EigendomSnapshot(int rij) const { return m_eigendom[Rij(rij)]; }
     const EVariant& VolEigendomSnapshot() const { return m_volEigendom; }
+    EVariant BewaardeWoz(int rij) override { return WozSnapshot(rij); }
+    EVariant BewaardEigendom(int rij) override { return EigendomSnapshot(rij); }
+    EVariant BewaardeVolEigendom() override { return VolEigendomSnapshot(); }
 
 private:
     static std::size_t Rij(int rij) {

@@ -100,6 +100,20 @@ public:
     virtual bool AftrekSchermDone() = 0;
 };
 
+// The own-home list both persons share (form/ownhome: CEigenWoningen), made by box 1: what the
+// listed buildings of the deductions read of its first home beyond the members of its tables.
+class CEigenWoningenSectie : public Component {
+public:
+    // The smallest WOZ value among the complete main-residence rows in use (empty without one).
+    virtual EVariant KleinsteWozEersteWoning() = 0;
+    // What the own-home screen recorded when it last stored the home: the WOZ value and the
+    // ownership percentage of main-residence row 0..3 and the full-ownership answer (the none
+    // value before it stored anything).
+    virtual EVariant BewaardeWoz(int rij) = 0;
+    virtual EVariant BewaardEigendom(int rij) = 0;
+    virtual EVariant BewaardeVolEigendom() = 0;
+};
+
 // ---- The special situations and the amounts to set off of one person: stand-ins for now
 // (form/return/standins/Verrekenen.h), made through their slots as their own sections will be ----
 // The special situations ("bijzondereSituaties").

@@ -33,6 +33,7 @@ constexpr const char* kSrcPremiums = "national-insurance premium rates";
 constexpr const char* kSrcHealthContribution = "Zorgverzekeringswet: income-related contribution";
 constexpr const char* kSrcAnnualMargin = "Wet IB 2001: annual margin of income provisions";
 constexpr const char* kSrcBox1 = "Wet IB 2001: box 1, wages, lump sums and results";
+constexpr const char* kSrcListed = "Wet IB 2001: maintenance costs of listed buildings";
 constexpr const char* kSrcAssessment = "Awr: no assessment below the amount limit";
 
 // The single parameters, one line each: word, name, form, value, source.
@@ -84,6 +85,13 @@ constexpr Parameter kParameters[] = {
     {kGiftsMaximumRate, "GiftsMaximumRate", kDbl, 0.1, kSrcGifts},
     {kCulturalGiftsMaximum, "CulturalGiftsMaximum", kInt, 1250, kSrcGifts},
     {kCulturalGiftsRate, "CulturalGiftsRate", kDbl, 0.25, kSrcGifts},
+    // Listed buildings.
+    {kListedDeductibleShare, "ListedDeductibleShare", kDbl, 0.8, kSrcListed},
+    {kListedThresholdRateNotLivedIn, "ListedThresholdRateNotLivedIn", kDbl, 0.04, kSrcListed},
+    {kListedThresholdRateLivedIn, "ListedThresholdRateLivedIn", kDbl, 0.008, kSrcListed},
+    {kListedMaximumFactor, "ListedMaximumFactor", kDbl, 0.15, kSrcListed},
+    {kListedMaximumRate, "ListedMaximumRate", kDbl, 0.0135, kSrcListed},
+    {kListedWozLimit, "ListedWozLimit", kInt, 1000000, kSrcListed},
     {kChildMaintenance + 0, "ChildMaintenanceMinimum", kInt, 408, kSrcChildren},
     {kChildMaintenance + 1, "ChildMaintenanceAge0", kInt, 295, kSrcChildren},
     {kChildMaintenance + 2, "ChildMaintenanceAge1", kInt, 355, kSrcChildren},

@@ -142,6 +142,15 @@ inline constexpr int kParentalLeavePerHour = 929;
 inline constexpr int kInvestmentCreditRate = 931;
 inline constexpr int kHealthcareCompensationThreshold = 993;
 inline constexpr int kNoAssessmentLowerBound = 933;  // held positive, negated when used
+// Listed buildings: the deductible share of the maintenance costs, the threshold rates of a
+// building not lived in and of one lived in, and the maximum deduction (factor times rate times
+// the WOZ limit).
+inline constexpr int kListedDeductibleShare = 941;
+inline constexpr int kListedThresholdRateNotLivedIn = 943;
+inline constexpr int kListedThresholdRateLivedIn = 945;
+inline constexpr int kListedMaximumFactor = 947;
+inline constexpr int kListedMaximumRate = 949;
+inline constexpr int kListedWozLimit = 951;
 
 }  // namespace valuta
 
@@ -391,6 +400,15 @@ public:
     double GiftsMaximumRate() const { return GetDouble(valuta::kGiftsMaximumRate); }
     int32_t CulturalGiftsMaximum() const { return GetInt(valuta::kCulturalGiftsMaximum); }
     double CulturalGiftsRate() const { return GetDouble(valuta::kCulturalGiftsRate); }
+    // Listed buildings (words 941-951).
+    double ListedDeductibleShare() const { return GetDouble(valuta::kListedDeductibleShare); }
+    double ListedThresholdRate(bool livedIn) const {
+        return GetDouble(livedIn ? valuta::kListedThresholdRateLivedIn
+                                 : valuta::kListedThresholdRateNotLivedIn);
+    }
+    double ListedMaximumFactor() const { return GetDouble(valuta::kListedMaximumFactor); }
+    double ListedMaximumRate() const { return GetDouble(valuta::kListedMaximumRate); }
+    int32_t ListedWozLimit() const { return GetInt(valuta::kListedWozLimit); }
     // Maintenance of children (words 124-130): the least costs of a quarter (0), the quarter
     // amounts by age 0-5, 6-11 and 12-17 (1-3), and for 18-20 the three levels, which are cost
     // levels and amounts at once (4-6); 0 outside 0..6.
