@@ -3,6 +3,7 @@
 // the data directory and the names a file holds.
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +16,11 @@
 #include "tests/support/TestFiles.h"
 
 namespace {
+
+std::string LeesBestand(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The installed mapping template.
 std::string Sjabloon() {
@@ -311,6 +317,52 @@ TEST_F(ImportFile, AnExistingReturnIsOpenedOnNoAndTheFileImportedOnYes) {
         EXPECT_TRUE(Bool(OA()->HasOVIX()));
         EXPECT_STREQ(OA()->loon(0)->regels(0)->Werkgever().Text(), "B");
     }
+}
+
+TEST_F(ImportFile, ASaveOverTheExistingReturnAfterYesAsksAndKeepsABackup) {
+    host.datDir = dir.path() + "/";
+    const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
+    // The return by the full number (which the import looks for) and by the name a save gives it.
+    for (const char* naam : {"111222333.ZQD", "11122233.ZQD"}) {
+        SCOPED_TRACE(naam);
+        const std::string bestaand = dir / naam;
+        std::ofstream(dir / "111222333.ZQD") << "oude aangifte";
+        std::ofstream(bestaand) << "oude aangifte";
+        std::filesystem::remove(bestaand + ".bak");
+        host.antwoord = msg::kAntwoordJa;
+        ASSERT_EQ(Importeer(pad), 5);
+        root->SetBestandNaam(bestaand.c_str());
+        // No: nothing is written and no copy made.
+        host.gevraagd.clear();
+        host.antwoord = msg::kAntwoordNee;
+        EXPECT_FALSE(root->Write());
+        EXPECT_EQ(host.gevraagd.size(), 1u);
+        EXPECT_EQ(LeesBestand(bestaand), "oude aangifte");
+        EXPECT_FALSE(std::filesystem::exists(bestaand + ".bak"));
+        // Yes: the old return is kept as .bak and the new one written.
+        host.antwoord = msg::kAntwoordJa;
+        EXPECT_TRUE(root->Write());
+        EXPECT_EQ(LeesBestand(bestaand + ".bak"), "oude aangifte");
+        EXPECT_NE(LeesBestand(bestaand), "oude aangifte");
+        // Asked once: a second save goes ahead without the question.
+        host.gevraagd.clear();
+        EXPECT_TRUE(root->Write());
+        EXPECT_TRUE(host.gevraagd.empty());
+        std::filesystem::remove(bestaand);
+    }
+}
+
+TEST_F(ImportFile, ASaveOverAnotherFileOrWithoutTheQuestionIsNotAsked) {
+    host.datDir = dir.path() + "/";
+    const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
+    // No existing return at import: a later file of that name is not guarded.
+    ASSERT_EQ(Importeer(pad), 5);
+    const std::string later = dir / "11122233.ZQD";
+    std::ofstream(later) << "later";
+    root->SetBestandNaam(later.c_str());
+    EXPECT_TRUE(root->Write());
+    EXPECT_TRUE(host.gevraagd.empty());
+    EXPECT_FALSE(std::filesystem::exists(later + ".bak"));
 }
 
 TEST_F(ImportFile, TheDataDirectoryHoldsNoneOneOrMoreValidFiles) {
