@@ -18,7 +18,7 @@ cd "$top"
 jobs="${FUZZ_JOBS:-4}"
 build="build/fuzz"
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem fuzz_xmldata fuzz_httpprefs)
+[ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem fuzz_xmldata fuzz_httpprefs fuzz_prefill)
 if [ -n "${FUZZ_SECONDS:-}" ] || [ -z "${FUZZ_BUDGET:-}" ]; then
     seconds="${FUZZ_SECONDS:-60}"
 else

@@ -436,6 +436,8 @@ void WxXmlElement::HandleElementAttributes(const WxXmlNode::Parsed* source, WxXm
             asLong(value, [&](long v) { t.fractionDigits = u32(v); });
         } else if (name == "pattern") {
             t.SetPattern(value);
+        } else if (name == "maxDate") {
+            t.maxDate = value;
         } else if (name == "prefix") {
             t.SetName(value + ":" + std::string(t.GetName()));
         } else if (name == "outputInUTF8") {
@@ -467,6 +469,7 @@ std::unique_ptr<WxXmlNode> WxXmlElement::Clone() const {
     element->index = index;
     element->pattern = pattern;
     element->outputInUTF8 = outputInUTF8;
+    element->maxDate = maxDate;
     return element;
 }
 

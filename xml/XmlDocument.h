@@ -243,6 +243,8 @@ private:
     int index = -1;
     std::vector<std::string> pattern;
     bool outputInUTF8 = false;
+    // The latest date a "YYYY-MM-DD" value may hold (facet "maxDate"); empty: no limit.
+    std::string maxDate;
 };
 
 // A parsed document: version and encoding of its XML declaration and the root element.

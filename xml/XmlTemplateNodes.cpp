@@ -313,6 +313,10 @@ bool WxXmlElement::CheckValue(const std::string& value) {
         }
     }
     if (!pattern.empty() && !MatchesPattern(value)) ok = false;
+    // Dates of the same form compare as texts: a date after the limit, or a value that is no
+    // date at all, is refused.
+    if (!maxDate.empty() && (IsoDateAt(value) != 10 || value.size() != 10 || value > maxDate))
+        ok = false;
     if (HasGomRef()) {
         std::string path = gomRef;
         for (char& c : path)

@@ -46,15 +46,49 @@ std::string Hoofdletters(std::string tekst) {
 
 // The declarant's existing return: named by the pre-filled citizen number in the data directory.
 // None unless the number is nine digits passing the 11-test, so that no other text reaches a path.
-std::filesystem::path BestaandeAangifte(ZQCGOM* root) {
+std::string GecontroleerdNummer(ZQCGOM* root) {
     const EVariant nummer = root->Aangever()->Ovix()->OvixSoFiNummer();
     const char* tekst = nummer.IsNil() ? nullptr : nummer.Text();
-    if (!tekst || !VoldoetAanElfProef(tekst)) return {};
+    return tekst && VoldoetAanElfProef(tekst) ? tekst : "";
+}
+
+std::filesystem::path BestaandeAangifte(ZQCGOM* root) {
+    const std::string nummer = GecontroleerdNummer(root);
+    if (nummer.empty()) return {};
     ModelHost& host = ModelHost::get();
     const char* map = host.GetDatDir();
-    return std::filesystem::path(map ? map : "") /
-           (std::string(tekst) + host.AangifteFile().Extension());
+    return std::filesystem::path(map ? map : "") / (nummer + host.AangifteFile().Extension());
 }
+
+// The name a save gives the declarant's return with that number (its base name is the
+// number's first digits); empty when none can be made.
+std::filesystem::path EigenAangifte(ZQCGOM* root) {
+    const std::string nummer = GecontroleerdNummer(root);
+    char basis[CGOM::kMaxBestandNaam + 1];
+    char vol[CGOM::kMaxBestandNaam + 1];
+    if (nummer.empty() ||
+        !*root->BuildBestandBaseName(basis, sizeof basis, nullptr, nummer.c_str()))
+        return {};
+    ModelHost& host = ModelHost::get();
+    if (!root->BuildBestandFullName(vol, sizeof vol, host.GetDatDir(), basis,
+                                    host.AangifteFile().Extension()))
+        return {};
+    return vol;
+}
+
+bool ZelfdeBestand(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code fout;
+    const bool zelfde = std::filesystem::equivalent(a, b, fout);
+    return fout ? a.lexically_normal() == b.lexically_normal() : zelfde;
+}
+
+constexpr const char* kVraagVervangen =
+    "Op deze computer staat al een aangifte van u. Als u nu opslaat, vervangt deze aangifte met "
+    "de vooraf ingevulde gegevens die aangifte.\n\nDe oude aangifte bewaren wij als reservekopie "
+    "met de extensie .bak in dezelfde map.\n\nWilt u de aangifte vervangen?";
+constexpr const char* kKopieMislukt =
+    "Er kon geen reservekopie van uw bestaande aangifte worden gemaakt. De aangifte is niet "
+    "opgeslagen; uw bestaande aangifte is ongewijzigd.";
 
 }  // namespace
 
@@ -89,6 +123,7 @@ int ZQCVoorinvulImport::Lees(const char* file) {
     // The model is reset and the history written before the file is vetted.
     CGOM::CreateNewGOM(true);
     host.WriteHistoryGom();
+    bewaakt.clear();
     Document document = MaakDocument();
     int resultaat = 0;
     if (!document || !document->ReadDataDocument(file)) resultaat = kOnleesbaar;
@@ -140,8 +175,33 @@ int ZQCVoorinvulImport::ImportVoorinvulGegevens(const char* file) {
         resultaat = Lees(file);
         if (resultaat != kGeimporteerd) return resultaat;
     }
+    bewaakt = {bestaand, EigenAangifte(ZQCGOM::Root())};
     NaImport();
     return resultaat;
+}
+
+bool ZQCVoorinvulImport::MagBestandVervangen(const char* file) {
+    if (!file || !*file) return true;
+    const std::filesystem::path doel = file;
+    bool gevonden = false;
+    for (const std::filesystem::path& p : bewaakt)
+        gevonden = gevonden || (!p.empty() && ZelfdeBestand(p, doel));
+    if (!gevonden) return true;
+    ModelHost& host = ModelHost::get();
+    if (host.ShowMessage(msg::kWaarschuwing, kVraagVervangen, msg::kStijlJaNee, nullptr) !=
+        msg::kAntwoordJa)
+        return false;
+    std::error_code fout;
+    std::filesystem::path kopie = doel;
+    kopie += ".bak";
+    std::filesystem::copy_file(doel, kopie, std::filesystem::copy_options::overwrite_existing,
+                               fout);
+    if (fout) {
+        host.ShowMessage(msg::kFout, kKopieMislukt, msg::kStijlOk, nullptr);
+        return false;
+    }
+    bewaakt.clear();
+    return true;
 }
 
 void ZQCVoorinvulImport::AnalyseOvixDataFiles(int& count, std::string& path) {

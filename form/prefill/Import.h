@@ -4,7 +4,9 @@
 // reading it into a new, empty return, tidying each person's records, and finding such files in
 // the data directory. The model root's operations of the same names ask it (ZQCGOM).
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "form/return/OvixSectie.h"
 
@@ -30,6 +32,10 @@ public:
     void AnalyseOvixDataFiles(int& count, std::string& path) override;
     bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
                      char* partnerNumber, int& year, int& productType, char* kind) override;
+    // After Yes to importing over an existing return (2111), a save over that return asks
+    // first and, on Yes, keeps the old file as "<name>.bak"; No, or a copy that fails, keeps
+    // the return as it is and nothing is written. Asked once per import.
+    bool MagBestandVervangen(const char* file) override;
 
     // No check of the fiscal content beyond the template's.
     static bool VIB_CheckFiscaliteit(XmlDocumentController*) { return true; }
@@ -44,4 +50,8 @@ private:
     int Lees(const char* file);
     // The post-import steps of both persons, the declarant's first.
     static void NaImport();
+
+    // The existing return files of the declarant that the import was asked over: by the full
+    // number and by the name a save gives the return.
+    std::vector<std::filesystem::path> bewaakt;
 };

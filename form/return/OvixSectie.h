@@ -49,6 +49,8 @@ public:
     virtual void AnalyseOvixDataFiles(int& count, std::string& path) = 0;
     virtual bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
                              char* partnerNumber, int& year, int& productType, char* kind) = 0;
+    // Asked before a save replaces an existing return file (see CGOM::MagBestandVervangen).
+    virtual bool MagBestandVervangen(const char* /*file*/) { return true; }
 };
 
 // The real-estate and debts wizards (form/wizards: ZQCOnroerendeZaken, ZQCSchulden), each one

@@ -128,6 +128,10 @@ public:
     void GeenVoorinvulGegevens() override;
     bool IsValidVoorinvulBestand(XmlDocumentController* document) override;
     void AnalyseOvixDataFiles(int& count, std::string& path) override;
+    // A save over the declarant's existing return after an import asks the import first.
+    bool MagBestandVervangen(const char* file) override {
+        return !voorinvulImport || voorinvulImport->MagBestandVervangen(file);
+    }
     // The names and numbers a file holds, without importing it; sendType gets "V".
     bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
                      char* partnerNumber, int& year, int& productType, char* sendTime,

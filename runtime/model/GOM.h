@@ -102,6 +102,9 @@ public:
                                        const char* partnerSendTime = nullptr,
                                        const char* sendType = nullptr);
     virtual bool OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask);
+    // Asked before a save replaces an existing return file: false keeps that file as it is and
+    // nothing is written. Every replacement may go ahead here.
+    virtual bool MagBestandVervangen(const char* /*file*/) { return true; }
     // Pre-filled data: not supported by this root (0, nothing, false).
     virtual int ImportVoorinvulGegevens(const char* file);
     virtual void GeenVoorinvulGegevens();

@@ -145,6 +145,8 @@ bool CGOM::Read(int* error) {
 }
 
 bool CGOM::Write() {
+    const char* naam = GetBestandNaam();
+    if (naam && *naam && CheckFileExist(naam) && !MagBestandVervangen(naam)) return false;
     const int code = mGOMrw ? mGOMrw->Write() : CGOMrw::kErrCreate;
     if (code == CGOMrw::kOk) return true;
     WriteError(code);

@@ -87,6 +87,13 @@ const FacetCase kFacets[] = {
     {"pattern=\"EURO\"", "", false},
     {"pattern=\"EURO\"", "+5", false},
     {"pattern=\"EURO\"", " 5", false},
+    // A latest date: the limit itself passes, a day later or no date at all does not.
+    {"maxDate=\"2012-12-31\"", "2012-12-31", true},
+    {"maxDate=\"2012-12-31\"", "1999-01-01", true},
+    {"maxDate=\"2012-12-31\"", "2013-01-01", false},
+    {"maxDate=\"2012-12-31\"", "2012-12-31x", false},
+    {"maxDate=\"2012-12-31\"", "9999-99-99", false},
+    {"maxDate=\"2012-12-31\"", "", false},
     // Several facets: each one must hold.
     {"maxLength=\"10\" pattern=\"DATE\"", "2012-01-01", true},
     {"maxLength=\"9\" pattern=\"DATE\"", "2012-01-01", false},

@@ -3,6 +3,7 @@
 // the data directory and the names a file holds.
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,10 +11,16 @@
 
 #include "form/prefill/Import.h"
 #include "runtime/text/MessageKinds.h"
+#include "runtime/text/TextReplacer.h"
 #include "tests/form/prefill/PrefillFixture.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
+
+std::string LeesBestand(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The installed mapping template.
 std::string Sjabloon() {
@@ -146,6 +153,114 @@ TEST_F(ImportFile, EachFileGivesItsResultItsMessageAndAnEmptyModelOnRefusal) {
     }
 }
 
+// A fixture file of tests/fixtures/prefill (made by tools/ovixtabel.py from its table).
+std::string Fixture(const char* naam) {
+    return std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam + ".ZQV2012";
+}
+
+TEST_F(ImportFile, EachFixtureGivesItsResultAndMessages) {
+    struct Geval {
+        const char* naam;
+        int resultaat;
+        std::vector<std::string> meldingen;
+    };
+    const Geval gevallen[] = {
+        {"werknemer", 5, {}},
+        {"echtpaar", 5, {}},
+        {"gepensioneerde", 5, {}},
+        {"lange-naam", 5, {}},
+        {"apenstaart", 5, {}},
+        {"vorig-jaar", 2, {"M2114"}},
+        {"te-lange-waarde", 1, {"M2113"}},
+        {"overleden-aangever", 1, {"M2113"}},
+        {"vreemd-teken", 1, {"M2113"}},
+        {"fout-bsn", 1, {"M2113"}},
+        {"geen-xml", 1, {"M2113"}},
+        {"eind-na-jaar", 1, {"M2113"}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        host.messages.clear();
+        EXPECT_EQ(Importeer(Fixture(g.naam)), g.resultaat);
+        EXPECT_EQ(host.messages, g.meldingen);
+        EXPECT_EQ(Bool(OA()->HasOVIX()), g.resultaat == 5);
+        if (g.resultaat != 5) {
+            EXPECT_TRUE(OA()->sSoFiNummer.IsNil());
+        }
+    }
+}
+
+TEST_F(ImportFile, TheCoupleFixtureFillsEveryListAndIsTidiedDeclarantFirst) {
+    ASSERT_EQ(Importeer(Fixture("echtpaar")), 5);
+    // Relations: the spouse becomes the partner row; the children once over both files.
+    EXPECT_STREQ(OA()->partner(0)->sNaam.Text(), "Vries-Bakker, A. de");
+    EXPECT_STREQ(OP()->partner(0)->sNaam.Text(), "Vries, J. de");
+    ZQCGegevens* overzicht = A()->gegevens(0);
+    EXPECT_STREQ(overzicht->kinderen(0)->sBSN.Text(), "200000007");
+    EXPECT_STREQ(overzicht->kinderen(1)->sBSN.Text(), "200000019");
+    EXPECT_FALSE(overzicht->kinderen(2)->Valid());
+    // Incomes: the row without an employer is gone, a negative wage tax is 0.
+    EXPECT_STREQ(OA()->loon(0)->regels(0)->sWerkgever.Text(), "Bakkerij Zoet BV");
+    EXPECT_TRUE(OA()->loon(0)->regels(1)->IsLeeg());
+    EXPECT_EQ(OP()->loon(0)->regels(0)->wLoonheffing.Get(), EVariant(0).Get());
+    EXPECT_EQ(OA()->pensioen(0)->regels(0)->wLoon.Get(), EVariant(1200).Get());
+    // Assessments: only the health-insurance balance is raised to 0.
+    EXPECT_EQ(OA()->VAVT(0)->regels(0)->wSaldo.Get(), EVariant(850).Get());
+    EXPECT_EQ(OA()->VAVT(0)->regels(1)->wSaldo.Get(), EVariant(0).Get());
+    // Premiums, year room and study finance, nested periods included.
+    EXPECT_EQ(OA()->lijfrentepremies(0)->regels(0)->wPremie.Get(), EVariant(1250).Get());
+    EXPECT_EQ(OP()->premiesAov(0)->regels(0)->wPremie.Get(), EVariant(640).Get());
+    EXPECT_EQ(OA()->jaarruimte(0)->wTotLoonTegenwArbeid.Get(), EVariant(38000).Get());
+    COVIXStudieFinanciering* studie = OP()->studieFinanciering(0);
+    EXPECT_EQ(studie->beursAangifteJaar(0)->wOntvangenBeurs.Get(), EVariant(950).Get());
+    EXPECT_EQ(studie->beursAangifteJaar(0)->regels(0)->dPeriodeEind.Get(),
+              EVariant(30, 6, 2012).Get());
+    EXPECT_STREQ(studie->beursVorigeJaren(0)->regels(0)->sJaar.Text(), "2011");
+    EXPECT_EQ(studie->beursVorigeJaren(0)->regels(0)->periodes(0)->dPeriodeBegin.Get(),
+              EVariant(1, 9, 2011).Get());
+    // Two properties, each with its situation.
+    ZQCOvixBlokOnroerendeZaken* oz = OA()->onroerendeZaken(0);
+    EXPECT_EQ(oz->regels(0)->wWozWaarde.Get(), EVariant(285000).Get());
+    EXPECT_STREQ(oz->regels(1)->sGemeenteNaam.Text(), "Vlieland");
+    EXPECT_EQ(oz->regels(1)->situaties()->regels(0)->kwalificatie(0)->wIndicatie.Get(),
+              EVariant(3).Get());
+    EXPECT_TRUE(oz->regels(2)->IsLeeg());
+    // Accounts: joint, child's and deposit rows, securities, foreign and dividend rows; the
+    // "05" debt copied into the first free bank row, the "06" debt stays a debt only.
+    ZQCOvixBlokRekening* bank = OA()->bezittingen(0)->bankRekening(0);
+    EXPECT_STREQ(bank->regels(0)->sIndicatieGezamenlijkBelang.Text(), "02");
+    EXPECT_STREQ(bank->regels(1)->sBSN.Text(), "200000007");
+    EXPECT_EQ(bank->regels(2)->wEindSaldoBouwdepot.Get(), EVariant(3000).Get());
+    EXPECT_TRUE(Bool(bank->regels(3)->bIndicatieSchuldenStroom));
+    EXPECT_EQ(bank->regels(3)->beginStand(0)->wSaldo.Get(), EVariant(-1500).Get());
+    EXPECT_TRUE(bank->regels(4)->sNaamBank.IsNil());
+    EXPECT_EQ(OA()->bezittingen(0)->effectenRekening(0)->regels(0)->beginStand(0)->wSaldo.Get(),
+              EVariant(15300).Get());
+    EXPECT_STREQ(OA()->bezittingen(0)->bankRekeningBuitenland(0)->regels(0)->sLandCode.Text(),
+                 "BEL");
+    EXPECT_EQ(OA()->dividendbelasting(0)->regels(0)->wIngehoudenBelasting.Get(),
+              EVariant(96).Get());
+    EXPECT_EQ(OA()->schulden(0)->regels(1)->eindStand(0)->wSaldo.Get(), EVariant(236000).Get());
+    EXPECT_TRUE(OA()->bezittingen(0)->effectenRekening(0)->regels(1)->sNaamBank.IsNil());
+}
+
+TEST_F(ImportFile, FileTextsNeverBecomeReferences) {
+    // Texts are taken in the message repertoire, which has no "@": a text that looks like a
+    // reference is stored as plain data that no screen or printout can expand.
+    ASSERT_EQ(Importeer(Fixture("apenstaart")), 5);
+    const char* naam = OA()->sNaam.Text();
+    const char* werkgever = OA()->loon(0)->regels(0)->sWerkgever.Text();
+    EXPECT_STREQ(naam, "?\?</aangever.ovix.sSoFiNummer>");
+    EXPECT_STREQ(werkgever, "?\?10</txt.BelJaar()>");
+    EXPECT_FALSE(CTextReplacer::TextContainsDynamicText(naam));
+    EXPECT_FALSE(CTextReplacer::TextContainsDynamicText(werkgever));
+    char geadresseerde[73] = "", nummer[10] = "";
+    int jaar = 0, type = 0;
+    ASSERT_TRUE(root->VIB_GetInfo(Fixture("apenstaart").c_str(), geadresseerde, nummer, nullptr,
+                                  nullptr, jaar, type, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(CTextReplacer::TextContainsDynamicText(geadresseerde));
+}
+
 TEST_F(ImportFile, PostImportStepsRunForBothPersonsAndTheSentGuardIsDisarmed) {
     const std::string pad = Bestand(
         Persoon("111222333", "A", Loon("", 10) + Loon("Bakkerij", 20)),
@@ -202,6 +317,52 @@ TEST_F(ImportFile, AnExistingReturnIsOpenedOnNoAndTheFileImportedOnYes) {
         EXPECT_TRUE(Bool(OA()->HasOVIX()));
         EXPECT_STREQ(OA()->loon(0)->regels(0)->Werkgever().Text(), "B");
     }
+}
+
+TEST_F(ImportFile, ASaveOverTheExistingReturnAfterYesAsksAndKeepsABackup) {
+    host.datDir = dir.path() + "/";
+    const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
+    // The return by the full number (which the import looks for) and by the name a save gives it.
+    for (const char* naam : {"111222333.ZQD", "11122233.ZQD"}) {
+        SCOPED_TRACE(naam);
+        const std::string bestaand = dir / naam;
+        std::ofstream(dir / "111222333.ZQD") << "oude aangifte";
+        std::ofstream(bestaand) << "oude aangifte";
+        std::filesystem::remove(bestaand + ".bak");
+        host.antwoord = msg::kAntwoordJa;
+        ASSERT_EQ(Importeer(pad), 5);
+        root->SetBestandNaam(bestaand.c_str());
+        // No: nothing is written and no copy made.
+        host.gevraagd.clear();
+        host.antwoord = msg::kAntwoordNee;
+        EXPECT_FALSE(root->Write());
+        EXPECT_EQ(host.gevraagd.size(), 1u);
+        EXPECT_EQ(LeesBestand(bestaand), "oude aangifte");
+        EXPECT_FALSE(std::filesystem::exists(bestaand + ".bak"));
+        // Yes: the old return is kept as .bak and the new one written.
+        host.antwoord = msg::kAntwoordJa;
+        EXPECT_TRUE(root->Write());
+        EXPECT_EQ(LeesBestand(bestaand + ".bak"), "oude aangifte");
+        EXPECT_NE(LeesBestand(bestaand), "oude aangifte");
+        // Asked once: a second save goes ahead without the question.
+        host.gevraagd.clear();
+        EXPECT_TRUE(root->Write());
+        EXPECT_TRUE(host.gevraagd.empty());
+        std::filesystem::remove(bestaand);
+    }
+}
+
+TEST_F(ImportFile, ASaveOverAnotherFileOrWithoutTheQuestionIsNotAsked) {
+    host.datDir = dir.path() + "/";
+    const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
+    // No existing return at import: a later file of that name is not guarded.
+    ASSERT_EQ(Importeer(pad), 5);
+    const std::string later = dir / "11122233.ZQD";
+    std::ofstream(later) << "later";
+    root->SetBestandNaam(later.c_str());
+    EXPECT_TRUE(root->Write());
+    EXPECT_TRUE(host.gevraagd.empty());
+    EXPECT_FALSE(std::filesystem::exists(later + ".bak"));
 }
 
 TEST_F(ImportFile, TheDataDirectoryHoldsNoneOneOrMoreValidFiles) {

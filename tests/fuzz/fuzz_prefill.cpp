@@ -1,0 +1,111 @@
+// libFuzzer target: the import of a pre-filled-data file into the whole income-tax model through
+// the real mapping template (resources/efr/ovixtempl.txt), on arbitrary bytes: reading, vetting,
+// setting the values, the tidying after the import, and the names a file holds.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/model/Secties.h"
+#include "form/return/ZQCGOM.h"
+#include "form/return/ZQCModelHost.h"
+#include "runtime/model/Cache.h"
+#include "runtime/text/MessageKinds.h"
+#include "tests/support/ModelRoot.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+// The edition with pre-filled data, the real template from the archive, the data directory of
+// the run, and a Yes to the question of an existing return.
+class Host : public ScopedTestHost, public ZQCModelHost {
+public:
+    Host() { ZQCModelHost::install(this); }
+    ~Host() override { ZQCModelHost::install(nullptr); }
+
+    bool SupportsVoorinvullen() const override { return true; }
+    bool HostIsOvixVersion() const override { return true; }
+    const char* GetDatDir() const override { return datDir.c_str(); }
+    // No history file: the runs would leave one in the working directory.
+    bool WriteHistoryGom() override { return true; }
+    char* GetReposStream(const char* name, const char* type, long* size) override {
+        if (std::string(type) != "EFR" || std::string(name) != "ovixtempl.txt") return nullptr;
+        uitgegeven = sjabloon;
+        if (size) *size = static_cast<long>(uitgegeven.size() + 1);
+        return uitgegeven.data();
+    }
+    int ShowMessage(int, const char*, int, const char*) override { return msg::kAntwoordJa; }
+    void CreateMessage(int severity, const char*, BaseController*, int) override {
+        queued.push_back(severity);
+    }
+    int QueuedMessageCount() const override { return static_cast<int>(queued.size()); }
+    void DropQueuedMessages(int keep) override {
+        if (keep >= 0 && static_cast<std::size_t>(keep) < queued.size()) queued.resize(keep);
+    }
+    int QueuedMessageSeverity() const override {
+        int worst = 0;
+        for (int severity : queued)
+            worst = severity > worst ? severity : worst;
+        return worst;
+    }
+
+    std::string sjabloon, uitgegeven, datDir;
+    std::vector<int> queued;
+};
+
+struct Fuzzing {
+    Fuzzing() {
+        std::ifstream in(VELMORA_OVIX_TEMPLATE, std::ios::binary);
+        host.sjabloon.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        dir = std::filesystem::temp_directory_path() /
+              ("velmora-fuzz-prefill-" + std::to_string(static_cast<long>(getpid())));
+        std::filesystem::create_directories(dir);
+        host.datDir = dir.string();
+        file = (dir / "invoer.ZQV2012").string();
+        Cache::Create(10000);
+        RegistreerSecties();
+        model.emplace(true);
+    }
+    ~Fuzzing() {
+        model.reset();
+        Cache::Delete();
+        std::error_code error;
+        std::filesystem::remove_all(dir, error);
+    }
+
+    Host host;
+    std::filesystem::path dir;
+    std::string file;
+    std::optional<ScopedModelRoot<ZQCGOM>> model;
+};
+
+Fuzzing* gFuzzing = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static Fuzzing fuzzing;
+    gFuzzing = &fuzzing;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fuzzing& f = *gFuzzing;
+    std::ofstream(f.file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    ZQCGOM* root = f.model->get();
+    char naam[73] = "", nummer[10] = "", partner[73] = "", partnerNummer[10] = "", soort[2] = "";
+    int jaar = 0, type = 0;
+    root->VIB_GetInfo(f.file.c_str(), naam, nummer, partner, partnerNummer, jaar, type, nullptr,
+                      nullptr, soort);
+    root->ImportVoorinvulGegevens(f.file.c_str());
+    f.host.DropQueuedMessages(0);
+    return 0;
+}
