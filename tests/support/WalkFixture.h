@@ -357,9 +357,11 @@ protected:
         return copy;
     }
 
-    // Parses a script as the program does (the menu without rows, content screens with rows).
+    // Parses a script as the program does (the menu without rows, content screens with rows); a
+    // popup opened for one component (a row's specification) parses with that component as its
+    // scope, so its relative paths start there.
     static std::unique_ptr<ParserController> Parse(const std::string& name, const std::string& text,
-                                                   bool* ok) {
+                                                   bool* ok, const std::string& scope = "") {
         std::unique_ptr<ParserController> root;
         const bool menu = name == "MENU";
         if (menu) {
@@ -368,7 +370,9 @@ protected:
             root = std::make_unique<WalkRoot>();
         }
         GOMREF::SetActiveTree(root->GetGomRefTree());
+        GOMREF::SetScope(scope.empty() ? nullptr : scope.c_str());
         *ok = ScriptParser::Parse(text.c_str(), root.get(), !menu);
+        GOMREF::SetScope(nullptr);
         return root;
     }
     static void Drop(std::unique_ptr<ParserController> root) {
@@ -386,9 +390,10 @@ protected:
 
     // The references of the built elements that did not resolve, described by the element.
     static std::vector<std::string> UnboundReferences(const std::string& name,
-                                                      const std::string& text) {
+                                                      const std::string& text,
+                                                      const std::string& scope = "") {
         bool ok = false;
-        std::unique_ptr<ParserController> root = Parse(name, text, &ok);
+        std::unique_ptr<ParserController> root = Parse(name, text, &ok, scope);
         std::vector<std::string> problems;
         Walk(root.get(), problems);
         Drop(std::move(root));

@@ -89,7 +89,28 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     EXPECT_FALSE(Shown().empty());
     EXPECT_TRUE(modelpath::Set(btl + "land.sAntwoord", EVariant("FRA")));
     EXPECT_FALSE(main->doOk());
-    ASSERT_NO_FATAL_FAILURE(Click(ovix + "specificatie.bDone"));
+    // The pre-filled account is checked in its own window, opened from its row: a balance
+    // changed there and cancelled leaves it unconfirmed at 5,000; opened again, OK confirms it.
+    const auto openSpec = [&] {
+        BaseController* knop = Field(ovix + "specificatie.bDone");
+        EXPECT_NE(knop, nullptr);
+        if (knop) knop->View()->Clicked();
+        return ScreenController::getScreenController();
+    };
+    ScreenController* spec = openSpec();
+    ASSERT_NE(spec, main.get());
+    EXPECT_EQ(Shows(ovix + "specificatie.saldo.wBedrag"), "5.000");
+    EXPECT_EQ(Field(ovix + "specificatie.deelSaldo.wBedrag"), nullptr);  // a sole account
+    EXPECT_TRUE(Type(ovix + "specificatie.saldo.wBedrag", "6000"));
+    EXPECT_TRUE(spec->doCancel());  // and Yes to losing the change
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Bedrag(ovix + "specificatie.saldo.wBedrag"), 5000.0);
+    EXPECT_FALSE(Bool(Value(ovix + "specificatie.bDone")));
+    spec = openSpec();
+    ASSERT_NE(spec, main.get());
+    EXPECT_TRUE(spec->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_TRUE(Bool(Value(ovix + "specificatie.bDone")));
     EXPECT_EQ(Bedrag("aangever.box3.bank.Totaal()"), 10000.0);
     ASSERT_NO_FATAL_FAILURE(OkTot("B3OVERIG"));
     EXPECT_TRUE(Type("aangever.box3.overig.overigeBezittingen.wBedrag", "60000"));

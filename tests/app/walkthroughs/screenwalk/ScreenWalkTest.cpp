@@ -95,8 +95,9 @@ std::vector<std::string> PathsOf(const std::string& script) {
     return paths;
 }
 
-// Why a path does not resolve from the model root; empty when it does.
-std::string Unresolved(const std::string& written) {
+// Why a path does not resolve from the model root (or, in a popup opened for a component, from
+// that component, scope its object); empty when it does.
+std::string Unresolved(const std::string& written, int scope = -1) {
     std::string path = FirstPass(written);
     if (!path.empty() && path.front() == '!') path.erase(0, 1);
     // A reference in a text may carry a format first: "~", a letter, a printf format, "~".
@@ -108,9 +109,48 @@ std::string Unresolved(const std::string& written) {
     int object = -1;
     int member = -1;
     GomRefType kind = GRT_NONE;
-    const int found = CAppl::QueryIds(path.c_str(), &object, &member, -1, &kind);
+    const int found = CAppl::QueryIds(path.c_str(), &object, &member, scope, &kind);
     // A name written with "()" is looked up among the rules only.
     return found < 0 || object < 0 ? "names nothing" : "";
+}
+
+// Per popup script, the components it is opened for: the scope of every popup button
+// ("popup <scope> "Text" <data> SCRIPT") in the scripts, as the first pass of a loop gives it.
+std::map<std::string, std::set<std::string>> PopupScopes(
+    const std::vector<std::pair<std::string, std::string>>& scripts) {
+    std::map<std::string, std::set<std::string>> scopes;
+    for (const auto& [name, text] : scripts) {
+        const std::string plain = WithoutComments(text);
+        const auto skipSpace = [&plain](size_t at) {
+            while (at < plain.size() && std::isspace(static_cast<unsigned char>(plain[at])))
+                ++at;
+            return at;
+        };
+        for (size_t at = plain.find("popup"); at != std::string::npos;
+             at = plain.find("popup", at + 1)) {
+            size_t next = skipSpace(at + 5);
+            if (next >= plain.size() || plain[next] != '<') continue;
+            const size_t scopeEnd = plain.find('>', next);
+            if (scopeEnd == std::string::npos) break;
+            const std::string scope = plain.substr(next + 1, scopeEnd - next - 1);
+            next = skipSpace(scopeEnd + 1);
+            if (next >= plain.size() || plain[next] != '"') continue;
+            next = plain.find('"', next + 1);
+            if (next == std::string::npos) break;
+            next = skipSpace(next + 1);
+            if (next < plain.size() && plain[next] == '<') {
+                next = plain.find('>', next);
+                if (next == std::string::npos) break;
+                next = skipSpace(next + 1);
+            }
+            size_t end = next;
+            while (end < plain.size() &&
+                   (std::isalnum(static_cast<unsigned char>(plain[end])) || plain[end] == '_'))
+                ++end;
+            if (end > next) scopes[plain.substr(next, end - next)].insert(FirstPass(scope));
+        }
+    }
+    return scopes;
 }
 
 // The names (without the extension) of the entries of the installed screens archive that end in
@@ -222,14 +262,32 @@ TEST_F(ScreenWalk, EveryScriptParsesAndEveryPathLeadsToTheModel) {
     const std::vector<std::string> scripts = ScriptNames();
     ASSERT_FALSE(scripts.empty());
     ASSERT_NE(std::find(scripts.begin(), scripts.end(), "MENU"), scripts.end());
-    for (const std::string& name : scripts) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const std::string& name : scripts)
+        texts.emplace_back(name, Entry(name + ".SCR", "SCR"));
+    const std::map<std::string, std::set<std::string>> scopes = PopupScopes(texts);
+    for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
-        const std::string text = Entry(name + ".SCR", "SCR");
         // The parse itself: a syntax error ends it with false.
         EXPECT_TRUE(ParseOnly(name, text)) << name << ".SCR does not parse";
-        for (const std::string& path : PathsOf(text)) {
-            const std::string why = Unresolved(path);
-            EXPECT_TRUE(why.empty()) << name << ".SCR: <" << path << "> " << why;
+        const auto scoped = scopes.find(name);
+        if (scoped == scopes.end()) {
+            for (const std::string& path : PathsOf(text)) {
+                const std::string why = Unresolved(path);
+                EXPECT_TRUE(why.empty()) << name << ".SCR: <" << path << "> " << why;
+            }
+            continue;
+        }
+        // A popup opened for a component: its paths start there, from every button that opens it.
+        for (const std::string& scope : scoped->second) {
+            int object = -1;
+            CAppl::QueryIds(scope.c_str(), &object, nullptr, -1, nullptr);
+            ASSERT_GE(object, 0) << name << " is opened for <" << scope << ">, which names nothing";
+            for (const std::string& path : PathsOf(text)) {
+                const std::string why = Unresolved(path, object);
+                EXPECT_TRUE(why.empty())
+                    << name << ".SCR from <" << scope << ">: <" << path << "> " << why;
+            }
         }
     }
 }
@@ -237,10 +295,19 @@ TEST_F(ScreenWalk, EveryScriptParsesAndEveryPathLeadsToTheModel) {
 TEST_F(ScreenWalk, EveryReferenceOfTheBuiltScreensIsBound) {
     // The same from the other side: each reference the parser made for an element resolved
     // (this also covers paths built from loop variables in every pass of the loop).
-    for (const std::string& name : ScriptNames()) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const std::string& name : ScriptNames())
+        texts.emplace_back(name, Entry(name + ".SCR", "SCR"));
+    const std::map<std::string, std::set<std::string>> scopes = PopupScopes(texts);
+    for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
-        for (const std::string& problem : UnboundReferences(name, Entry(name + ".SCR", "SCR")))
-            ADD_FAILURE() << name << ".SCR: " << problem;
+        const auto scoped = scopes.find(name);
+        const std::set<std::string> from =
+            scoped == scopes.end() ? std::set<std::string>{""} : scoped->second;
+        for (const std::string& scope : from)
+            for (const std::string& problem : UnboundReferences(name, text, scope))
+                ADD_FAILURE() << name << ".SCR" << (scope.empty() ? "" : " from <" + scope + ">")
+                              << ": " << problem;
     }
 }
 
