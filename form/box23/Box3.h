@@ -7,6 +7,8 @@
 // assets, debts after the threshold, net assets, the yield base and the notional yield.
 
 #include "form/box23/Bank.h"
+// The investments section (its own files).
+#include "form/box23/Beleg.h"
 #include "form/box23/Rekening.h"
 #include "form/return/Secties.h"
 #include "runtime/blocks/DisplaySequence.h"
@@ -51,22 +53,7 @@ public:
     bool Valid() override;
 };
 
-// ---- Sections still to come: investments, real estate ----
-
-// Stand-in for the investments of box 3.
-class CBox3Beleg : public Component, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox3Beleg, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_VRULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    virtual EVariant VoorinvulTotaal();
-    // The pre-filled total of the exempt investments alone (none yet).
-    virtual EVariant VoorinvulTotaalMetVrijstelling();
-};
-class ZQCBox3Beleg : public CBox3Beleg {};
+// ---- Sections still to come: real estate ----
 
 // Stand-in for the real estate of box 3.
 class CBox3OnroerendeZaken : public Component, public modelpad::StandIn {

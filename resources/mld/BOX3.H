@@ -26,4 +26,10 @@
 // Box 3: bankrekeningen
 #define MSG_BOX3_BANK_VERWIJDER 5660 //"Wilt u deze rekening verwijderen? De gegevens van deze rekening worden dan leeggemaakt."
 
+// Box 3: beleggingen
+#define MSG_BOX3_BELEG_OMSCHRIJVING 5675 //"Vul eerst de omschrijving of het rekeningnummer van deze belegging in."
+#define MSG_BOX3_BELEG_MAATSCH_MEER 5676 //"Niet alle maatschappelijke beleggingen uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
+#define MSG_BOX3_BELEG_DURFKAP_MEER 5677 //"Niet alle beleggingen in durfkapitaal of cultuurfondsen uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
+#define MSG_BOX3_BELEG_ANDERE_MEER 5678 //"Niet alle beleggingen in het buitenland uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
+
 #endif
