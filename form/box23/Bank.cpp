@@ -53,26 +53,6 @@ bool FoutBuitenland(CRegelB3Rekening* rij, CLand* land, bool box23::RijBuitenlan
     return rij->Valid() && FoutenBuitenland(rij, land).*fout;
 }
 
-// Sets a flag that makes a section apply for one forced read: the evaluation cache is cleared
-// before and after, and the flag is cleared again however the read ends, so no result computed
-// while it was set outlives the read.
-class GeforceerdLezen {
-public:
-    explicit GeforceerdLezen(bool& vlag) : m_vlag(vlag) {
-        Cache::Reset();
-        m_vlag = true;
-    }
-    ~GeforceerdLezen() {
-        m_vlag = false;
-        Cache::Reset();
-    }
-    GeforceerdLezen(const GeforceerdLezen&) = delete;
-    GeforceerdLezen& operator=(const GeforceerdLezen&) = delete;
-
-private:
-    bool& m_vlag;
-};
-
 // A block of accounts abroad applies while its bank section applies and says "J" to accounts
 // abroad.
 bool BuitenlandGeldt(Component* blok) {

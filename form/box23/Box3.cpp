@@ -86,28 +86,6 @@ bool CSparenEnBeleggenVraag::Valid() {
     });
 }
 
-// ---- Stand-ins ----
-
-std::span<const char* const> CBox3Beleg::KomendeNamen() const {
-    static constexpr const char* kNamen[] = {
-        "blkBelegMetVrijstelling.rekMaatschBelegging.TotaalVrijgest",
-        "blkBelegMetVrijstelling.rekDurfkapBelegging.TotaalVrijgestDirect",
-    };
-    return kNamen;
-}
-
-EVariant CBox3Beleg::Totaal(const EVariant&, bool, bool) {
-    return kit::LeegBedrag();
-}
-
-EVariant CBox3Beleg::VoorinvulTotaal() {
-    return kit::LeegBedrag();
-}
-
-EVariant CBox3Beleg::VoorinvulTotaalMetVrijstelling() {
-    return kit::LeegBedrag();
-}
-
 // ---- The section ----
 
 CBox3::CBox3() = default;

@@ -2,11 +2,13 @@
 
 // Box 3, savings and investments: one section for the household (the return root's shared child
 // "box3"). It asks the questions that open the parts of box 3 in a display sequence, holds the
-// tax-free capital and the elderly allowances, the detail sections (bank accounts, other assets,
-// debts and real estate; investments still stand in for their own work) and computes total
-// assets, debts after the threshold, net assets, the yield base and the notional yield.
+// tax-free capital and the elderly allowances, the detail sections (bank accounts, investments,
+// real estate, other assets and debts) and computes total assets, debts after the threshold, net
+// assets, the yield base and the notional yield.
 
 #include "form/box23/Bank.h"
+// The investments section (its own files).
+#include "form/box23/Beleg.h"
 #include "form/box23/Rekening.h"
 #include "form/return/Secties.h"
 #include "runtime/blocks/DisplaySequence.h"
@@ -50,23 +52,6 @@ class CSparenEnBeleggenVraag : public COvixVraag {
 public:
     bool Valid() override;
 };
-
-// ---- Sections still to come: investments ----
-
-// Stand-in for the investments of box 3.
-class CBox3Beleg : public Component, public modelpad::StandIn {
-public:
-    std::span<const char* const> KomendeNamen() const override;
-    GOM_MEMBERS(CBox3Beleg, Component);
-    GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    GOM_VRULE(Totaal);
-    GOM_END_MEMBERS();
-    void Create() override {}
-    virtual EVariant VoorinvulTotaal();
-    // The pre-filled total of the exempt investments alone (none yet).
-    virtual EVariant VoorinvulTotaalMetVrijstelling();
-};
-class ZQCBox3Beleg : public CBox3Beleg {};
 
 // The real estate of box 3 (OnroerendeZaken.h).
 class CBox3OnroerendeZaken;

@@ -105,3 +105,13 @@ EVariant CSpecB3Rekening::TXTRekeningNr(const EVariant&, bool, bool) {
     auto* regel = static_cast<CRegelB3Rekening*>(Base());
     return txt->TekstSamenvoegenMetSpatie(regel->Omschrijving(), regel->RekeningNr());
 }
+
+GeforceerdLezen::GeforceerdLezen(bool& vlag) : m_vlag(vlag) {
+    Cache::Reset();
+    m_vlag = true;
+}
+
+GeforceerdLezen::~GeforceerdLezen() {
+    m_vlag = false;
+    Cache::Reset();
+}

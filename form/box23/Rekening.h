@@ -74,3 +74,17 @@ public:
     bool Valid() override;
     virtual bool IsLeeg();
 };
+
+// Sets a flag that makes a section apply for one forced read: the evaluation cache is cleared
+// before and after, and the flag is cleared again however the read ends, so no result computed
+// while it was set outlives the read.
+class GeforceerdLezen {
+public:
+    explicit GeforceerdLezen(bool& vlag);
+    ~GeforceerdLezen();
+    GeforceerdLezen(const GeforceerdLezen&) = delete;
+    GeforceerdLezen& operator=(const GeforceerdLezen&) = delete;
+
+private:
+    bool& m_vlag;
+};

@@ -31,4 +31,10 @@
 #define MSG_BOX3_ONR_OMSCHRIJVING_WONING 5680 //"Vul eerst een omschrijving van deze woning in. Daarna kunt u de gegevens invullen."
 #define MSG_BOX3_ONR_OMSCHRIJVING_OVERIG 5681 //"Vul eerst een omschrijving van deze onroerende zaak in. Daarna kunt u de gegevens invullen."
 
+// Box 3: beleggingen
+#define MSG_BOX3_BELEG_OMSCHRIJVING 5675 //"Vul eerst de omschrijving of het rekeningnummer van deze belegging in."
+#define MSG_BOX3_BELEG_MAATSCH_MEER 5676 //"Niet alle maatschappelijke beleggingen uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
+#define MSG_BOX3_BELEG_DURFKAP_MEER 5677 //"Niet alle beleggingen in durfkapitaal of cultuurfondsen uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
+#define MSG_BOX3_BELEG_ANDERE_MEER 5678 //"Niet alle beleggingen in het buitenland uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
+
 #endif

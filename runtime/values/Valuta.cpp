@@ -56,6 +56,8 @@ constexpr Parameter kParameters[] = {
     {kExemptCapitalInsurancePartner, "ExemptCapitalInsurancePartner", kInt, 308000, kSrcOwnHome},
     {kExemptCapitalInsurance, "ExemptCapitalInsurance", kInt, 154000, kSrcOwnHome},
     {kTaxFreeCapital, "TaxFreeCapital", kInt, 21139, kSrcBox3},
+    // Box 3 investments: exemption limit of social and of venture-capital investments.
+    {kExemptInvestmentLimit, "ExemptInvestmentLimit", kInt, 56420, kSrcBox3},
     // Boxes 2 and 3: elderly allowance, cash exemption, debt threshold, debt hint.
     {kElderlyAllowanceBalanceLimit, "ElderlyAllowanceBalanceLimit", kInt, 279708, kSrcBox3},
     {kElderlyAllowanceIncomeLower, "ElderlyAllowanceIncomeLower", kInt, 14302, kSrcBox3},

@@ -48,6 +48,8 @@ inline constexpr int kExemptCapitalInsurance = 39;
 inline constexpr int kRentProtectionFactors = 40;  // 9 doubles, bands 1-9
 inline constexpr int kRentProtectionBounds = 58;   // 9 doubles
 inline constexpr int kTaxFreeCapital = 84;
+// Box 3 investments: the exemption limit of social and of venture-capital investments.
+inline constexpr int kExemptInvestmentLimit = 115;
 // Box 3: elderly allowance, cash exemption, debt threshold, debt hint (boxes 2 and 3).
 inline constexpr int kDebtRenovationHintBound = 83;
 inline constexpr int kElderlyAllowanceBalanceLimit = 85;
@@ -221,6 +223,9 @@ public:
 
     // Tax-free capital of box 3 (word 84).
     int32_t TaxFreeCapital() const { return GetInt(valuta::kTaxFreeCapital); }
+    // Box 3 investments: the exemption limit per block of social and of venture-capital
+    // investments (word 115), doubled for whole-year fiscal partners.
+    int32_t ExemptInvestmentLimit() const { return GetInt(valuta::kExemptInvestmentLimit); }
 
     // Box 3 (boxes 2 and 3). The elderly allowance: the balance limit (word 85, doubled for
     // whole-year fiscal partners), the lower (86) and upper (87) income limits, the full (88)

@@ -1,8 +1,9 @@
 // Box 2 and box 3 filled in on the installed program with the keyboard: a single employee (the
 // return of the computation's household, saved beforehand, with a savings account taken over from
-// the pre-filled data) with a loss from a substantial interest, that account and one of their
-// own, other assets and a debt. The printed return shows both boxes and the
-// amount due up by exactly the box-3 tax; the saved return holds every value and done mark.
+// the pre-filled data) with a loss from a substantial interest, that account (checked in its own
+// window: cancelled once, then confirmed) and one of their own, other assets and a debt. The
+// printed return shows both boxes and the amount due up by exactly the box-3 tax; the saved return
+// holds every value and done mark.
 
 #include <string>
 
@@ -59,9 +60,27 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
     AnswerYes();       // other assets
     AnswerYes(false);  // debts
     ASSERT_TRUE(Confirm("Bankrekeningen")) << Title();
-    Tab();               // past the pre-filled balance, which stays as it is
-    Press(Key::kSpace);  // and is marked checked
-    Tab(2);              // past "Rekening verwijderen" to the own account
+    // The pre-filled account is checked in its own window, opened from its row: a balance
+    // changed there and cancelled leaves the row as it was; opened again, OK confirms it.
+    Press(Key::kSpace);  // "Saldo controleren"
+    const auto cancelled = AwaitPopup(10s);
+    ASSERT_NE(cancelled.first, 0u);
+    EXPECT_EQ(cancelled.second, "Rekening uit de vooraf ingevulde gegevens");
+    Press(Key::kEnd);
+    for (int i = 0; i < 8; ++i)
+        x.Press(Key::kBackSpace);
+    TypeTab("9999");
+    Press(Key::kEscape);  // cancel: the program asks whether the change may go
+    const auto ask = program->AwaitWindow(x, 10s, {window, cancelled.first});
+    ASSERT_NE(ask.first, 0u);
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(cancelled.first));
+    Press(Key::kSpace);  // "Saldo controleren" again
+    const auto confirmed = AwaitPopup(10s);
+    ASSERT_NE(confirmed.first, 0u);
+    Press(Key::kReturn);  // OK: the balance of 2,500 as taken over
+    ASSERT_TRUE(AwaitGone(confirmed.first));
+    Tab(2);  // past "Saldo wijzigen" and "Rekening verwijderen" to the own account
     TypeTab("Spaarrekening");
     Tab();  // no account number
     TypeTab("5000");
@@ -121,6 +140,7 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
               "Gewone aandelen De Vries Holding BV");
     EXPECT_EQ(Double(Value("aangever.box2.Totaal()")), -4000.0);
     EXPECT_TRUE(Bool(Value(ovix + "specificatie.bDone")));
+    EXPECT_EQ(Double(Value(ovix + "specificatie.saldo.wBedrag")), 2500.0);
     EXPECT_EQ(Double(Value(ovix + "Waarde()")), 2500.0);
     EXPECT_EQ(Text("aangever.box3.bank.rekInNederland.regels(1).sOmschrijving"), "Spaarrekening");
     EXPECT_EQ(Double(Value("aangever.box3.bank.rekInNederland.regels(1).invoerWaarde.wBedrag")),

@@ -531,7 +531,21 @@ bank.rekInBuitenland.regels(0).specificatie.enOfMetFiPaVraag:
 bank.rekInBuitenland.regels(0).specificatie.deelSaldo:
 bank.rekInBuitenland.regels(0).specificatie.saldo:
 bank.rekInBuitenland.regels(0).invoerWaarde:
-beleg: 0=bDone/2 1=Totaal/8
+beleg: 0=bVooringevuld/2 1=BEROnverdeeldeWaarde/8 2=TXTOverigeBeleggingen/8 3=bDone/2 4=Totaal/8 5=BEROmschrijving/8 6=BERRekeningNr/8 7=BERWaarde/8 8=ERRGeenSpaarBelegIngevuld/8 9=TXTBeleggingenUEnNaamFiPa/8 10=TXTKrijgtKrijgen/8 11=TXTUOfNaamFiPa/8 12=VISTotaalBelegBox3/8
+beleg.blkBelegMetVrijstelling: 0=Totaal/8
+beleg.blkBelegMetVrijstelling.rekMaatschBelegging: 0=TotaalNietVrijgest/8 1=TotaalVrijgest/8 2=TXTVrijgestBelegging/8 3=VISTotaalNietVrijgest/8 4=VISTotaalVrijgest/8 5=VISTotaal/8 6=Totaal/8
+beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0): 0=sOmschrijving/2 1=sRekeningNr/2 2=Waarde/8 3=ERROmschrijving/8 4=ERRInvoerWaarde/8 5=BEROmschrijving/8
+beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).invoerWaarde:
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging: 0=TotaalNietVrijgest/8 1=TotaalVrijgest/8 2=TotaalVrijgestDirect/8 3=TXTVrijgestBelegging/8 4=VISTotaalNietVrijgest/8 5=VISTotaalVrijgest/8 6=VISTotaal/8 7=Totaal/8
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0): 0=CLKSpecificeer/8 1=ERRSpecificeer/8 2=ACTVerwijder/8 3=VISSpecificeer/8 4=VISWijzig/8 5=sOmschrijving/2 6=sRekeningNr/2 7=Waarde/8 8=ERROmschrijving/8 9=ERRInvoerWaarde/8 10=BEROmschrijving/8
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie: 0=HLPSaldo/8 1=bDone/2 2=ACTOkay/8 3=ERRSaldoIsLeeg/8 4=TXTRekeningNr/8
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie.soortBeleggingVraag:
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie.saldo:
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).invoerWaarde:
+beleg.blkAndereBeleggingen: 0=TXTAndere/8
+beleg.blkAndereBeleggingen.rekAndereBelegging: 0=VISTotaal/8 1=Totaal/8
+beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0): 0=sOmschrijving/2 1=sRekeningNr/2 2=Waarde/8 3=ERROmschrijving/8 4=ERRInvoerWaarde/8 5=BEROmschrijving/8
+beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).invoerWaarde:
 onrzaken: 0=TXTAndereOnroerendeZaken/8 1=VISMinimaalEenRegelVooringevuld/8 2=bDone/2 3=Totaal/8 4=ACTPoetsenRekenhulpen/8
 onrzaken.tweedeWoningen: 0=Totaal/8
 onrzaken.tweedeWoningen.regels(0): 0=bVooringevuld/2 1=sWozObjectNummer/2 2=sAdresOvix/2 3=BERWOZObjectnummer/8 4=sOmschrijving/2 5=CLKOpenRekenhulp/8 6=ERRNietGespecificeerd/8 7=VISSpecificeer/8 8=VISWijzig/8 9=Waarde/8

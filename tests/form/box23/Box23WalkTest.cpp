@@ -89,7 +89,28 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     EXPECT_FALSE(Shown().empty());
     EXPECT_TRUE(modelpath::Set(btl + "land.sAntwoord", EVariant("FRA")));
     EXPECT_FALSE(main->doOk());
-    ASSERT_NO_FATAL_FAILURE(Click(ovix + "specificatie.bDone"));
+    // The pre-filled account is checked in its own window, opened from its row: a balance
+    // changed there and cancelled leaves it unconfirmed at 5,000; opened again, OK confirms it.
+    const auto openSpec = [&] {
+        BaseController* knop = Field(ovix + "specificatie.bDone");
+        EXPECT_NE(knop, nullptr);
+        if (knop) knop->View()->Clicked();
+        return ScreenController::getScreenController();
+    };
+    ScreenController* spec = openSpec();
+    ASSERT_NE(spec, main.get());
+    EXPECT_EQ(Shows(ovix + "specificatie.saldo.wBedrag"), "5.000");
+    EXPECT_EQ(Field(ovix + "specificatie.deelSaldo.wBedrag"), nullptr);  // a sole account
+    EXPECT_TRUE(Type(ovix + "specificatie.saldo.wBedrag", "6000"));
+    EXPECT_TRUE(spec->doCancel());  // and Yes to losing the change
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Bedrag(ovix + "specificatie.saldo.wBedrag"), 5000.0);
+    EXPECT_FALSE(Bool(Value(ovix + "specificatie.bDone")));
+    spec = openSpec();
+    ASSERT_NE(spec, main.get());
+    EXPECT_TRUE(spec->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_TRUE(Bool(Value(ovix + "specificatie.bDone")));
     EXPECT_EQ(Bedrag("aangever.box3.bank.Totaal()"), 10000.0);
     ASSERT_NO_FATAL_FAILURE(OkTot("B3OVERIG"));
     EXPECT_TRUE(Type("aangever.box3.overig.overigeBezittingen.wBedrag", "60000"));
@@ -125,6 +146,47 @@ TEST_F(Box23Walk, EmployeeWithASubstantialInterestLossOtherAssetsAndADebt) {
     EXPECT_TRUE(Task("B3BANK")->IsDone());
     EXPECT_TRUE(Task("B3OVERIG")->IsDone());
     EXPECT_TRUE(Task("B3SCHULD")->IsDone());
+}
+
+// An account abroad taken over from the pre-filled data (name, number, country; no balance): its
+// balance is entered in its own window, and the screen then closes with OK. The entered-amount
+// check of own rows, which the model also raises on such a row, does not stand in the way.
+TEST_F(Box23Walk, APreFilledAccountAbroadGetsItsBalanceInItsOwnWindow) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.schuldenVraag", 'N'));
+    const std::string bank = "aangever.box3.bank.";
+    const std::string btl = bank + "rekInBuitenland.regels(0).";
+    Raw(bank + "rekInBuitenlandVraag.cAntwoord", EVariant('J'));
+    Raw(bank + "rekInBuitenland.iAantalZichtbareRegels", EVariant(2));
+    Raw(btl + "sOmschrijving", EVariant("Banque de Paris"));
+    Raw(btl + "sRekeningNr", EVariant("FR7630006000011234567890189"));
+    Raw(btl + "land.sAntwoord", EVariant("FRA"));
+    Raw(btl + "bVooringevuld", EVariant(true));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BANK"));
+    EXPECT_TRUE(Type(bank + "rekInNederland.regels(0).sOmschrijving", "Spaarrekening"));
+    EXPECT_TRUE(Type(bank + "rekInNederland.regels(0).invoerWaarde.wBedrag", "40000"));
+    // Not yet confirmed: OK is refused.
+    EXPECT_FALSE(main->doOk());
+    BaseController* knop = Field(btl + "specificatie.bDone");
+    ASSERT_NE(knop, nullptr);
+    knop->View()->Clicked();
+    ScreenController* spec = ScreenController::getScreenController();
+    ASSERT_NE(spec, main.get());
+    EXPECT_EQ(Field(btl + "specificatie.enOfMetFiPaVraag.cAntwoord"), nullptr);
+    EXPECT_FALSE(spec->doOk());  // no balance yet
+    EXPECT_TRUE(Type(btl + "specificatie.saldo.wBedrag", "3000"));
+    EXPECT_TRUE(spec->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Bedrag(btl + "Waarde()"), 3000.0);
+    EXPECT_EQ(Bedrag("aangever.box3.bank.Totaal()"), 43000.0);
+    EXPECT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 }
 
 // The printout of the return parses, and every path of its box 2 and box 3 parts names a member or

@@ -38,6 +38,8 @@ std::vector<Word> ListedWords() {
         {132, 0.19},  {145, 500},   {146, 15000}, {747, 9295},  {761, 4814},
     };
     words.insert(words.end(), more.begin(), more.end());
+    // Box-3 investments: the exemption limit of social and of venture-capital investments.
+    words.push_back({115, 56420});
     // Rent protection: factors of bands 1-9, then the bounds.
     const double factors[] = {0.50, 0.54, 0.58, 0.63, 0.67, 0.72, 0.76, 0.81, 0.85};
     const double bounds[] = {0, 0.01, 0.015, 0.02, 0.025, 0.03, 0.035, 0.04, 0.05};
