@@ -12,10 +12,11 @@
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
 #include "form/deductions/Aftrek.h"
+#include "form/foreign/BijzondereSituaties.h"
+#include "form/foreign/Verrekenen.h"
 #include "form/foreign/Vrijstelling.h"
 #include "form/prefill/Gegevens.h"
 #include "form/prefill/Ovix.h"
-#include "form/return/standins/Verrekenen.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 
@@ -68,7 +69,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0x26cb827110ffd95eu);
+    EXPECT_EQ(IndexDigest(), 0x44504a801e90b7f2u);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {
