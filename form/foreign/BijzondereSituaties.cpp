@@ -11,6 +11,7 @@
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 #include "runtime/text/TxtRepl.h"
 
 namespace {
@@ -206,7 +207,9 @@ bool CApvRegel::IsVol() {
 bool CApvRegel::Validate(MemberFn member, const EVariant& value, BaseController* controller) {
     if (!LandAPV_CMP(member)) return CRegel::Validate(member, value, controller);
     if (value.IsNil() || value.Get().size() <= bijzonder::kLandcodeLengte) return true;
-    ModelHost::get().CreateMessage(3, "Een landcode heeft drie letters.", controller, 0);
+    ModelHost& host = ModelHost::get();
+    host.CreateMessage(msg::kFout, host.GetMelding(kMeldingLandcodeTeLang, nullptr), controller,
+                       msg::kStijlStandaard);
     return false;
 }
 

@@ -103,6 +103,7 @@ public:
     void Create() override;
     bool IsLeeg() override;
     bool IsVol() override;
+    static constexpr int kMeldingLandcodeTeLang = 5790;
     // A typed country code longer than three characters is refused with a message.
     bool Validate(MemberFn member, const EVariant& value, BaseController* controller) override;
 };

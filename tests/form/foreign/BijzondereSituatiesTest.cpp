@@ -41,7 +41,7 @@ TEST_F(VerrekenTest, SpecialSituationsTablesAndChildren) {
         {evb->box3BeginBelJaar(0), {"WRNGeenBox3 8", "wBedrag 2"}},
     };
     for (const Geval& g : gevallen) {
-        EXPECT_EQ(LedenVan(g.c), g.tabel) << g.c->Name();
+        EXPECT_EQ(VerrekenLeden(g.c), g.tabel) << g.c->Name();
     }
     const std::vector<const Component*> kinderen = {
         b->apv(0),      b->revisieRente(0),      b->teConserverenInkomen(0),
@@ -187,6 +187,8 @@ TEST_F(VerrekenTest, SeparatedPrivateAssetsAskInAChain) {
 TEST_F(VerrekenTest, ACountryCodeOfAnyOtherLengthThanThreeIsAnError) {
     Alleen();
     Vink(BS(A())->apvVraag(0));
+    Ja(BS(A())->apv(0)->vermogenInAPVvraag(0), 'J');
+    Ja(BS(A())->apv(0)->transactieMetEenAPVVraag(0), 'N');
     CApvRegel* regel = BS(A())->apv(0)->apvBlok(0)->regels(0);
     const int lid = regel->MethodID("sLandAPV");
     struct Geval {

@@ -42,7 +42,7 @@ protected:
 };
 
 // The member table of c: "name kind" per entry, in index order.
-inline std::vector<std::string> LedenVan(const Component* c) {
+inline std::vector<std::string> VerrekenLeden(const Component* c) {
     std::vector<std::string> tabel;
     GomRefType soort = GRT_NONE;
     const char* naam = nullptr;

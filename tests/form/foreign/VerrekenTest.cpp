@@ -45,15 +45,15 @@ TEST_F(VerrekenTest, MemberTablesAndChildrenKeepTheFileLayout) {
          {"bIsEnOf 2", "bIsVanKind 2", "sNr 2", "WRNRekeningNummerNietOk 8", "BERRekNr 8"}},
     };
     for (const Geval& g : gevallen) {
-        EXPECT_EQ(LedenVan(g.c), g.tabel) << g.c->Name();
+        EXPECT_EQ(VerrekenLeden(g.c), g.tabel) << g.c->Name();
     }
-    const std::vector<std::string> regel = LedenVan(Dividend(A())->regels(0));
+    const std::vector<std::string> regel = VerrekenLeden(Dividend(A())->regels(0));
     ASSERT_GE(regel.size(), 16u);
     EXPECT_EQ(regel[0], "wOvixSaldo 2");
     EXPECT_EQ(regel[8], "bEnOfRekening3 2");
     EXPECT_EQ(regel[13], "VISRegelTekst 8");
     EXPECT_EQ(regel[14], "sOmschrijving 2");
-    const std::vector<std::string> blok = LedenVan(Dividend(A()));
+    const std::vector<std::string> blok = VerrekenLeden(Dividend(A()));
     ASSERT_GE(blok.size(), 9u);
     EXPECT_EQ(blok[0], "bOVIXvoorgevuld 2");
     EXPECT_EQ(blok[7], "OntvinkAanmerkelijkBelang 8");
@@ -82,7 +82,7 @@ TEST_F(VerrekenTest, MemberTablesAndChildrenKeepTheFileLayout) {
     EXPECT_NE(S(A())->verliezenCheck(0), S(P())->verliezenCheck(0));
     EXPECT_EQ(Deel(A())->Base(), S(A()));
     EXPECT_EQ(Dividend(A())->MaxAantalRegels(), 20);
-    EXPECT_EQ(Dividend(A())->AantalZichtbaar(), 2);
+    EXPECT_EQ(Double(Dividend(A())->AantalZichtbareRegels(EVariant::NULLVariant, true)), 2.0);
 }
 
 // Each question with its tick box and the item it opens.
@@ -414,7 +414,7 @@ TEST_F(VerrekenTest, RemovingPrefilledTicksAsksAndANoChangesNothing) {
     EXPECT_TRUE(Bool(s->ACTVooringevuldeVinkjesUitgevinkt()));
     EXPECT_TRUE(host.getoond.empty());
     Vink(S(P())->voorlopigeAanslagTeruggaafZQPVCheck(0), false);
-    host.antwoorden = {msg::kAntwoordNee};
+    host.antwoorden = {msg::kAntwoordNee, msg::kAntwoordNee};
     EXPECT_FALSE(Bool(s->ACTVooringevuldeVinkjesUitgevinkt()));
     ASSERT_EQ(host.getoond.size(), 1u);
     EXPECT_EQ(host.getoond[0], "M5750.M2404.");
