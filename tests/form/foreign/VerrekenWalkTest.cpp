@@ -46,6 +46,7 @@ TEST_F(SetOffWalk, DividendTaxAProvisionalAssessmentAndALossOfBoxOne) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(ActiveScript(), "VAVT");
+    const double teBetalenVooraf = Euro(aanslag + "AanslagVerschZQNaVoorlAanslag()");
     const std::string zqpv = "aangifte.teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV.";
     EXPECT_TRUE(Type(zqpv + "wBedragVA", "400"));
     EXPECT_TRUE(Type(zqpv + "wBedragVT", "100"));
@@ -63,8 +64,7 @@ TEST_F(SetOffWalk, DividendTaxAProvisionalAssessmentAndALossOfBoxOne) {
     EXPECT_EQ(Euro("aangever.overzicht.overzichtBox1.BelastbaarInkomen()"),
               belastbaarVooraf - 2500.0);
     EXPECT_EQ(Euro(aanslag + "AanslagLoonheffing()"), 12150.0);
-    EXPECT_EQ(Euro(aanslag + "AanslagVerschZQNaVoorlAanslag()"),
-              Euro(aanslag + "AanslagVerschZQNaAfronding()") - 400.0);
+    EXPECT_EQ(Euro(aanslag + "AanslagVerschZQNaVoorlAanslag()"), teBetalenVooraf - 400.0);
 
     Restart(SavedFile());
     EXPECT_EQ(Euro(rij + "wBedrag"), 150.0);
