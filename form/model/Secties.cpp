@@ -8,6 +8,8 @@
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
 #include "form/deductions/Aftrek.h"
+#include "form/foreign/BijzondereSituaties.h"
+#include "form/foreign/Verrekenen.h"
 #include "form/foreign/Vrijstelling.h"
 #include "form/ownhome/EigenWoningen.h"
 #include "form/prefill/Gegevens.h"
@@ -16,7 +18,6 @@
 #include "form/return/ZQCACAangifte.h"
 #include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
-#include "form/return/standins/Verrekenen.h"
 #include "form/wizards/Wizards.h"
 #include "submission/model/ZQCVerzend.h"
 
@@ -52,7 +53,7 @@ void RegistreerSecties() {
     ZQCACAangifte::maakAftrek.Registreer<ZQCAftrek>();
     // ---- The exemption section ----
     ZQCACAangifte::maakVrijstVerm.Registreer<ZQCVrijstVerm>();
-    // ---- The special situations and the amounts to set off: stand-ins until their sections ----
+    // ---- The special situations and the amounts to set off (form/foreign) ----
     ZQCACAangifte::maakBijzondereSituaties.Registreer<CBijzondereSituaties>();
     ZQCACAangifte::maakTeVerrekenenBedragen.Registreer<ZQCTeVerrekenenBedragen>();
 }

@@ -24,6 +24,9 @@ inline constexpr int kConcreteAangifte = 5;
 inline constexpr int kVrijstVerm = 6;
 // Pre-filled data (form/prefill): the record's shared empty relation.
 inline constexpr int kVoorinvulling = 7;
+// The amounts to set off and the special situations (form/foreign): their shared questions.
+inline constexpr int kVerrekenen = 8;
+inline constexpr int kBijzondereSituaties = 9;
 }  // namespace indexvolgorde
 
 // Box 1 (form/box1: CBox1): what the return and the root ask of it.
@@ -114,8 +117,8 @@ public:
     virtual EVariant BewaardeVolEigendom() = 0;
 };
 
-// ---- The special situations and the amounts to set off of one person: stand-ins for now
-// (form/return/standins/Verrekenen.h), made through their slots as their own sections will be ----
+// ---- The special situations and the amounts to set off of one person (form/foreign:
+// BijzondereSituaties.h, Verrekenen.h), made through their slots ----
 // The special situations ("bijzondereSituaties").
 class CBijzondereSituatiesSectie : public Component {
 public:
@@ -129,6 +132,10 @@ public:
     virtual bool VerrekenTaakDone() = 0;
     // The dividend and gaming tax to set off (an operation outside the member table).
     virtual EVariant HLPTeVerrekenenDividendEnKansspelbelasting() = 0;
+    // The losses of earlier years to set off, as the computation reads them (empty while the
+    // losses item does not apply).
+    enum class Verlies { kBox1, kBox2, kBelastingkortingBox2In2001 };
+    virtual EVariant TeVerrekenenVerlies(Verlies soort) = 0;
 };
 
 // The typed view of a section made from above: element 0 of its array, whose class derives

@@ -105,6 +105,9 @@
 // Vrijstelling premies, compensatieregeling en dubbele belasting
 #include "VRIJSTELLING.H"
 
+// Te verrekenen bedragen en bijzondere situaties
+#include "VERREKENEN.H"
+
 // Partnersituatie, overnemen van vorig jaar, de schermen en vensters zelf en het verzenden
 #include "PARTNER.H"
 #include "OVERNEMEN.H"

@@ -29,8 +29,8 @@ Component* ZQCOverzichtAanslag::VrijstVermPV() const {
 }
 
 EVariant ZQCOverzichtAanslag::BelastingkortingBox2In2001() {
-    return LeesBedrag(Kind(Aangifte()->teVerrekenenBedragen.Item(0), {"teVerrekenenVerliezen"}),
-                      "wBelastingkortingBox2In2001");
+    return Aangifte()->TeVerrekenenSectie()->TeVerrekenenVerlies(
+        CTeVerrekenenSectie::Verlies::kBelastingkortingBox2In2001);
 }
 
 EVariant ZQCOverzichtAanslag::InkBelBox1(const EVariant&, bool, bool) {

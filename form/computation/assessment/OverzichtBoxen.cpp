@@ -24,10 +24,10 @@ constexpr const char* kAftrekposten[] = {
     "monumentenPanden", "alimentatie",   "durfKapitaal",   "restantPGA",
 };
 
-// The person's losses of earlier years asked to be set off, of box 1 or box 2 (the member
-// "wVerliezenBox1" or "wVerliezenBox2").
-EVariant TeVerrekenenVerliezen(ZQCACAangifte* aangifte, const char* lid) {
-    return LeesBedrag(Kind(aangifte->teVerrekenenBedragen.Item(0), {"teVerrekenenVerliezen"}), lid);
+// The person's losses of earlier years asked to be set off, of box 1 or box 2; empty while the
+// losses item does not apply.
+EVariant TeVerrekenenVerliezen(ZQCACAangifte* aangifte, CTeVerrekenenSectie::Verlies soort) {
+    return aangifte->TeVerrekenenSectie()->TeVerrekenenVerlies(soort);
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ EVariant COverzichtBox1::MaxVerliezen() {
 EVariant COverzichtBox1::Verliezen(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid() || InkomstenUitWerkEnWoning().IsNil()) return LeegBedrag();
-        EVariant verliezen = TeVerrekenenVerliezen(Aangifte(), "wVerliezenBox1");
+        EVariant verliezen = TeVerrekenenVerliezen(Aangifte(), CTeVerrekenenSectie::Verlies::kBox1);
         const EVariant ruimte = MaxVerliezen();
         if (verliezen > ruimte) verliezen = ruimte;
         if (verliezen < EVariant(0)) verliezen = EVariant(0);
@@ -298,7 +298,8 @@ EVariant COverzichtBox2::PGABox2() {
 EVariant COverzichtBox2::MaxVerlies(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        const EVariant verliezen = TeVerrekenenVerliezen(Aangifte(), "wVerliezenBox2");
+        const EVariant verliezen =
+            TeVerrekenenVerliezen(Aangifte(), CTeVerrekenenSectie::Verlies::kBox2);
         if (verliezen.IsNil()) return LeegBedrag();
         EVariant resultaat(0);
         if (verliezen > EVariant(0)) {

@@ -42,7 +42,7 @@
 
 // The exemption section's shared layer CVrijstVerm comes from vrijstverm/VrijstVerm.h.
 
-// The special situations and the amounts to set off: standins/Verrekenen.h (made through the
+// The special situations and the amounts to set off come from form/foreign (made through the
 // return's slots).
 
 // ---- Pre-filled data: ZQCOvix, its records and ZQCGegevens come from form/prefill/ ----

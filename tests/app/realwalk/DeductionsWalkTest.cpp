@@ -94,8 +94,11 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     Type("1000");
     // Joint threshold income 60,000: healthcare 3,500 less 1,824, gifts 1,000 less 600; the
     // declarant takes all of the healthcare costs and 100 of the gifts, the partner 300.
-    // The exemption screen that follows the deductions is confirmed with nothing ticked.
+    // The exemption, set-off and special-situations screens that follow the deductions are
+    // confirmed with nothing ticked.
     ASSERT_TRUE(Confirm("Vrijstelling premies")) << Title();
+    ASSERT_TRUE(Confirm("Te verrekenen bedragen")) << Title();
+    ASSERT_TRUE(Confirm("Bijzondere situaties")) << Title();
     ASSERT_TRUE(Confirm("Verdeling tussen u en uw partner")) << Title();
     TypeTab("1676");
     TypeTab("0");

@@ -415,5 +415,48 @@ TEST_F(KeyboardWalk, TypedPersonalDataBringTheRefundQuestionsOnTheScreen) {
     EXPECT_TRUE(AwaitTitle("Burgerlijke staat", 10s)) << Title();
 }
 
+// The amounts to set off: a single employee ticks dividend tax and losses on the set-off screen,
+// fills them in on their own screens, and the printed and the reopened return show them.
+TEST_F(KeyboardWalk, ASingleEmployeeSetsOffDividendTaxAndALossOfBoxOne) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    ClickName();
+    TypeDeclarant("01061960");
+    ASSERT_TRUE(Confirm("Burgerlijke staat"));
+    AnswerNo();       // not married
+    AnswerNo(false);  // not living together
+    ASSERT_TRUE(Confirm("Werk en woning"));
+    x.Press(Key::kSpace);  // a wage from an employer in the Netherlands
+    ASSERT_TRUE(Confirm("Loon en uitkeringen"));
+    TypeWage("Bakkerij Jansen", "40000", "12000", "1611");
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Te verrekenen bedragen"));
+    // Without other work the gaming-tax tick is not asked: losses follow dividend tax.
+    Press(Key::kSpace);  // dividend tax
+    Tab();
+    Press(Key::kSpace);  // losses
+    ASSERT_TRUE(Confirm("Dividend- en kansspelbelasting")) << Title();
+    TypeTab("Beleggingsfonds Noord");
+    TypeTab("123456789");
+    Type("150");
+    ASSERT_TRUE(Confirm("Verliezen")) << Title();
+    Type("2500");
+    ASSERT_TRUE(Confirm("Bijzondere situaties")) << Title();
+
+    const auto printed = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(printed) << "no printout";
+    EXPECT_EQ(PrintedAmount(*printed, "Te verrekenen dividend- en kansspelbelasting"), "150")
+        << *printed;
+    EXPECT_EQ(PrintedAmount(*printed, "Verliezen uit werk en woning"), "2.500");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Double(Value("aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting."
+                           "dividendbelasting.regels(0).wBedrag")),
+              150.0);
+    EXPECT_EQ(Double(Value("aangever.teVerrekenenBedragen.teVerrekenenVerliezen.wVerliezenBox1")),
+              2500.0);
+    EXPECT_TRUE(Bool(Value("aangever.teVerrekenenBedragen.bDone")));
+}
+
 }  // namespace
 }  // namespace realwalk

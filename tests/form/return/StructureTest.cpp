@@ -12,10 +12,11 @@
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
 #include "form/deductions/Aftrek.h"
+#include "form/foreign/BijzondereSituaties.h"
+#include "form/foreign/Verrekenen.h"
 #include "form/foreign/Vrijstelling.h"
 #include "form/prefill/Gegevens.h"
 #include "form/prefill/Ovix.h"
-#include "form/return/standins/Verrekenen.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 

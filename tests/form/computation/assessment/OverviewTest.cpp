@@ -7,8 +7,9 @@
 
 #include "form/computation/credits/ZQCKorting.h"
 #include "form/computation/zvw/Zvw.h"
+#include "form/foreign/BijzondereSituaties.h"
+#include "form/foreign/Verrekenen.h"
 #include "form/prefill/Ovix.h"
-#include "form/return/standins/Verrekenen.h"
 #include "runtime/model/Cache.h"
 #include "tests/support/AssessmentFixture.h"
 #include "tests/support/RecordingHost.h"
