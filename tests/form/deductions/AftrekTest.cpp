@@ -134,132 +134,143 @@ TEST_F(AftrekTest, MemberTablesAndChildOrderOfTheSection) {
     const char* verwacht = R"(
 aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitgevinkt:8
   drempelInkomen 1 | BERLoonAnder:8 BERFooienAnder:8 BERPensioenAnder:8 BERAfkoopsommenLijfrenteAnder:8 BERInkFunctionarisAnder:8 BERInkFunctionarisVroegerAnder:8 BERBuitenlandAnder:8 BERBuitenlandVroegerAnder:8 BERWinstOndernemingAnder:8 BERResWerkzaamhedenAnder:8 BERInkVermogenAnder:8 BERInkAlimentatieAnder:8 BERPerUitkAnder:8 BEROverigInkAnder:8 BERNegPGAAnder:8 BERNegInkAnder:8 BERReisAftrekAnder:8 BERInkVoorzAnder:8 BEREigenWoningAnder:8 BERAftrekGeringeEWSAnder:8 BERBox2Ander:8 BERBox3Ander:8 BERdrempelinkomenAnder:8
-  monumentenPanden 2 | Totaal:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-    regels(0) 3 | bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-  specZorgKostenCheck 6 | bGeselecteerd:2 EDIGeselecteerdJ:8
-  giftenCheck 7
-  alimentatieCheck 8
-  levensOnderhoudCheck 9
-  weekendBezoekCheck 10
-  scholingCheck 11
-  monumentenPandenCheck 12
-  restantPGACheck 13
-  durfKapitaalCheck 14
-  alimentatie 15 | bDone:2 wAlimentatie:2 wBijstand:2 wPerUitker:2 wVerrekening:2 wOnderhoudsverplichtingen:2 Totaal:8
-    blokAlimentatie 16 | WRNNietVolledig:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-      regels(0) 17 | sVoorletters:2 sTussenvoegsels:2 sAchternaam:2 sStraat:2 wHuisnummer:2 sHuisnummerToevoeging:2 sPostcode:2 sPlaats:2 dDatum:2 ERRVoorlettersVerplicht:8 ERRAchternaamVerplicht:8 ERRGeboorteDatumVerplicht:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-  durfKapitaal 21 | bDone:2 wDurfKapitaal:2 Totaal:8
-  giften 22 | bDone:2 Totaal:8 TXTMaximaleExtraPeriodiekeAftrek:8 TXTMaximaleExtraGewoneAftrek:8 TXTMaximaleGewoneAftrek:8 VISToonUitkomst:8 VISToonOptelstreep:8
-    vastgelegdBijNotarisVraag 23 | cAntwoord:2 EDIAntwoordJ:8 EDIAntwoordN:8 VISAntwoordJ:8 VISAntwoordN:8 VISBeantwoord:8 XMLAntwoordJ:8 XMLAntwoordN:8 XMLAntwoordJN:8 XMLAntwoordNotJN:8
-    gewoneGiftenVraag 24
-    periodiekeGiften 25 | TotaalAftrek:8 ToonBlok1:8 BERTotaalOverigeGiften:8 BEROmschrijving:8 BERWaarde:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
-      rekenhulpCultureel 26 | Bedrag:8 VISBedragNietNegatief:8 bDone:2 BlokIsLeeg:8
-        onderdelenCheck 27
-        blok 28 | Bedrag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-          regels(0) 29 | sOmschrijving:2 wBedrag:2 EDIOmschrijving:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-        invoer 48 | wBedrag:2
-      rekenhulpOverig 49
-        onderdelenCheck 50
-        blok 51
-          regels(0) 52
-        invoer 71
-      rekenhulpVereniging 72
-        onderdelenCheck 73
-        blok 74
-          regels(0) 75
-        invoer 94
-    gewoneGiften 95 | TotaalAftrek:8 Drempel:8 BERDrempel:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
-      rekenhulpCultureel 96
-        onderdelenCheck 97
-        blok 98
-          regels(0) 99
-        invoer 118
-      rekenhulpOverig 119
-        onderdelenCheck 120
-        blok 121
-          regels(0) 122
-        invoer 141
-      rekenhulpVereniging 142
-        onderdelenCheck 143
-        blok 144
-          regels(0) 145
-        invoer 164
-  levensOnderhoud 165 | bDone:2 VISKindKwartaal:8 Totaal:8
-    beideUitgavenAfgetrokkenVraag 166 | ERRRegelOK:8 cAntwoord:2 EDIAntwoordJ:8 EDIAntwoordN:8 VISAntwoordJ:8 VISAntwoordN:8 VISBeantwoord:8 XMLAntwoordJ:8 XMLAntwoordN:8 XMLAntwoordJN:8 XMLAntwoordNotJN:8
-    blok 167 | IsGevuld:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-      regels(0) 168 | sVoorletters:2 dGeboorte:2 Totaal:8 VISKwartaal:8 VISThuiswonend:8 VISAandeelUitgaven:8 VISPartnerAftrek:8 WRNGebDatumNietUniek:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-        blok 169 | bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-          regels(0) 170 | KwartaalID:8 VISAftrekMogelijk:8 VISAftrekNietMogelijk:8 VISEersteKwartaal:8 Aftrek:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-            uitgaven 171 | wBedrag:2
-            thuiswonendVraag 172
-            aandeelUitgaven 173 | Soort:8
-              aandeelUitgaven2Keuzes 174
-              aandeelUitgaven3Keuzes 175
-            claimtPartnerAftrekVraag 176
-  weekendBezoek 768 | bDone:2 wVergoeding:2 Totaal:8
-    gehandicaptKind 769 | Totaal:8 VISAantalDagenEnKm:8 VISPartnerVraag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-      regels(0) 770 | sVoorletters:2 dGeboorte:2 Totaal:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-        gegevens 771 | aDagenThuis:2 aKm:2 ERRMaxDagenBereikt:8
-          partnerVraag 772
-  specZorgKosten 785 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8
-    grondslVerhogingSpecZorgksten 786 | Totaal:8
-    verhogingUitgSpecZorgkstn 787 | Totaal:8
-  scholing 788 | bDonePartner:2 BERTotaleKostenNaAftrek:8 BERTotaleKostenNaAftrekPartner:8 BERDrempel:8 BERDrempelPartner:8 BERTotaleKostenNaVergoed:8 BERTotaleKostenNaVergoedPartner:8 BERUitgavenOmschrijving:8 BERUitgavenOmschrijvingPartner:8 BERUitgavenBedrag:8 BERUitgavenBedragPartner:8 BERVergoeding:8 BERVergoedingPartner:8 Totaal:8
-    scholingAangever 789 | bDone:2 bStudieZonderBeursHuidigJaar:2 bStudieMetBeursHuidigJaar:2 bStudieMetBeursVorigeJaren:2 SomAftrekbareKosten:8 Drempel:8 Totaal:8 WRNMaxScholing:8 MaxScholingBedrag:8 ERRAftrekbareStudieKostenMetBeurs:8 TXTVanNaamAangVanNaamFiPa:8 TXTURechtHebtNaamFipaRechtHeeft:8 TXTUwBeursDeBeursVanNaamFiPa:8 TXTUwDiplTermDeDiplTermVanNaamFiPa:8 TXTUNaamFiPa:8 VISPartnerBinnenlandBelastPlicht:8 VISSomAftrekbareKosten:8
-      kostenGeenVergoedingRek 790 | wOntvangenVergoedingen:2 Totaal:8 ACTbDone:8 TXTUNaamFipa:8 VISSpecificeer:8 VISWijzig:8 Bedrag:8 VISBedragNietNegatief:8 bDone:2 BlokIsLeeg:8
-        blok 791
-          regels(0) 792
-        invoer 797
-      aftrekbareKostenWelBeursRek 798 | wWerkelijkeKosten:2 wOntvangenBeurs:2 bOVIXvoorgevuld:2 SubtotaalNormbedrag:8 Totaal:8 TXTMinimaalNormbedrag:8 TXTTweeKeerTotaalNormbedrag:8 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 VISStudiekostenHogerVraagBeantwoord:8 bDone:2 BlokIsLeeg:8
-        aftrekbareKostenWelBeursBlok 799 | TotaalNormbedrag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-          regels(0) 800 | Normbedrag:8 ERROverlappendePeriodes:8 ERRPeriodeOngeldig:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-            onderwijsType 801 | Init:8 Next:8 AantalItems:8 Tekst:8 IsInLijst:8 sAntwoord:2 Beantwoord:8
-            periodeVan 802
-            periodeTot 803
-        studiekostenHogerVraag 848
-      aftrekbareKostenVorigeJarenGeenGift 849 | Bedrag:8 ERRDubbelJaar:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-        regels(0) 850 | TXTGekozenJaar:8 WRNJaarGewijzigdGevuldeRekenhulp:8 ERRJaarLeeg:8 ERRAftrekbareStudieKostenVorigeJaren:8 ERRSpecificatieLeeg:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
-          jaar 851
-          aftrekbareStudiekostenGeenGiftRek 852 | bOVIXvoorgevuld:2 Totaal:8 TXTTweeKeerTotaalNormbedrag:8 TXTGeselecteerdJaar:8 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 VISHerrekendeOfWerkelijkeStudiekostenVraag:8 VISAftrekbaarBedrag:8 bDone:2 BlokIsLeeg:8
-            aftrekbareKostenGeenGiftBlok 853
-              regels(0) 854
-                onderwijsType 855
-                periodeVan 856
-                periodeTot 857
-            definitieveLening 902 | ERRLeeg:8 ERRTeHoog:8 wBedrag:2
-            ontvangenBeurs 903 | ERRLeeg:8 wBedrag:2
-            werkelijkeKosten 904 | ERRLeeg:8 ERRKostenTeLaag:8 WRNKostenTeLaag:8 wBedrag:2
-            herrekendeStudiekostenHogerVraag 905
-            werkelijkeStudiekostenHogerVraag 906
-    scholingPartner 1477
-      kostenGeenVergoedingRek 1478
-        blok 1479
-          regels(0) 1480
-        invoer 1485
-      aftrekbareKostenWelBeursRek 1486
-        aftrekbareKostenWelBeursBlok 1487
-          regels(0) 1488
-            onderwijsType 1489
-            periodeVan 1490
-            periodeTot 1491
-        studiekostenHogerVraag 1536
-      aftrekbareKostenVorigeJarenGeenGift 1537
-        regels(0) 1538
-          jaar 1539
-          aftrekbareStudiekostenGeenGiftRek 1540
-            aftrekbareKostenGeenGiftBlok 1541
-              regels(0) 1542
-                onderwijsType 1543
-                periodeVan 1544
-                periodeTot 1545
-            definitieveLening 1590
-            ontvangenBeurs 1591
-            werkelijkeKosten 1592
-            herrekendeStudiekostenHogerVraag 1593
-            werkelijkeStudiekostenHogerVraag 1594
-  restantPGA 2165 | bDone:2 wBedrag:2 Totaal:8
-  scholingAangeverCheck 2166
-  scholingPartnerCheck 2167
+  monumentenPanden 2 | Totaal:8 BEROnderhoudskostenMonumentpandAangever:8 BERAftrekOnderhoudskostenMonumentenpanden:8 BEROnderhoudskostenMonumentepandenOvergangsregeling:8 VISTotaal:8 WRNEigenWoningNietBox1:8 WRNWozWaardeMonupand:8 WRNEigenWoningWOZWaardeKomtNietOvereen:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+    regels(0) 3 | sOmschrijving:2 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+      monumentenPand 4 | BERPercentageGerechtigheidMonumentenpand:8 bDone:2 wOnderhoudskosten:2 wSubsidie:2 AftrekkostenRijksmonumentpand:8 TXTOmschrijving:8 PercentageAftrekbaar:8 CLKOpenRekenhulp:8 VISBlokAftrekkostenMonument:8 VISSpecificeer:8 VISWijzig:8 ERRJaNeeVerplicht:8 ERRSubsidieHogerDanOnderhoudskosten:8 BEREigenWoning:8 ERRNogNietAkkoord:8 BERWaardeMonumentenpandEconomischVerkeer:8 BERWozwaardeMonumentenpand:8 BERAftrekbareUitgaven:8 BERDrempelkostenMonumentenpand:8 HLPConclusie:8 ACTOkay:8 ACTVerwijder:8 WRNEigenWoningNietBox1:8 WRNWozWaardeMonupand:8 WRNEigenWoningWOZWaardeKomtNietOvereen:8
+        overgangsRegeling 5 | Drempel:8 AftrekbareKosten:8 ERROnderhoudskosten:8 ERRGeenSubsidieIngevuld:8 ERRSubsidieMetOvereenkomstHoger:8 ERRSubsidieMetOvereenkomstHogerDanOnderhoudskostenMetOvereenkomst:8 ERRSubsidieOnderhoudskostenHogerDanOnderhoudskosten:8 BEROnderhoudskostenVerplichting:8 HLPUitkomstMetOvergangsRegeling:8 HLPUitkomstZonderOvergangsRegeling:8 VISConclusieGelijk:8 VISConclusieGunstig:8 VISConclusieNietGunstig:8
+          gedeeldEigendom 6 | wWOZWaardeInBlok:2 WOZDeelEigendom:8 pcWaarde:2
+          bewoontUDitMonupand 7 | cAntwoord:2 EDIAntwoordJ:8 EDIAntwoordN:8 VISAntwoordJ:8 VISAntwoordN:8 VISBeantwoord:8 XMLAntwoordJ:8 XMLAntwoordN:8 XMLAntwoordJN:8 XMLAntwoordNotJN:8
+          bewoontMonupand 8 | wWOZWaarde:2 ACTVoorinvullen:8 TXTHetMaximaleAftrekbedragIs:8
+          economischeWaarde 9 | wBedrag:2
+          aftrekOnderhoudskosten 10 | OnderhoudskostenMinMetOvereenkomst:8 AftrekOnderhoudskostenOvergangsregeling:8 PercentageAftrekbareOnderhoudskostenMetOvergangsregeling:8 OnderhoudskostenNaAftrekSubsidie:8 SubsidieMinSubsidieOnderhoudskosten:8
+          subsidieOnderhoudskosten 11
+          onderhoudskostenMetOvereenkomst 12
+        onderhoudskostenBlok 13 | AftrekOnderhoudskostenZonderOvergangsregeling:8 PercentageAftrekbareOnderhoudskostenZonderOvergangsregeling:8
+          onherroepelijkeOvereenkomst 14
+  specZorgKostenCheck 39 | bGeselecteerd:2 EDIGeselecteerdJ:8
+  giftenCheck 40
+  alimentatieCheck 41
+  levensOnderhoudCheck 42
+  weekendBezoekCheck 43
+  scholingCheck 44
+  monumentenPandenCheck 45
+  restantPGACheck 46
+  durfKapitaalCheck 47
+  alimentatie 48 | bDone:2 wAlimentatie:2 wBijstand:2 wPerUitker:2 wVerrekening:2 wOnderhoudsverplichtingen:2 Totaal:8
+    blokAlimentatie 49 | WRNNietVolledig:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+      regels(0) 50 | sVoorletters:2 sTussenvoegsels:2 sAchternaam:2 sStraat:2 wHuisnummer:2 sHuisnummerToevoeging:2 sPostcode:2 sPlaats:2 dDatum:2 ERRVoorlettersVerplicht:8 ERRAchternaamVerplicht:8 ERRGeboorteDatumVerplicht:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+  durfKapitaal 54 | bDone:2 wDurfKapitaal:2 Totaal:8
+  giften 55 | bDone:2 Totaal:8 TXTMaximaleExtraPeriodiekeAftrek:8 TXTMaximaleExtraGewoneAftrek:8 TXTMaximaleGewoneAftrek:8 VISToonUitkomst:8 VISToonOptelstreep:8
+    vastgelegdBijNotarisVraag 56
+    gewoneGiftenVraag 57
+    periodiekeGiften 58 | TotaalAftrek:8 ToonBlok1:8 BERTotaalOverigeGiften:8 BEROmschrijving:8 BERWaarde:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
+      rekenhulpCultureel 59 | Bedrag:8 VISBedragNietNegatief:8 bDone:2 BlokIsLeeg:8
+        onderdelenCheck 60
+        blok 61 | Bedrag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+          regels(0) 62 | sOmschrijving:2 wBedrag:2 EDIOmschrijving:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+        invoer 81 | wBedrag:2
+      rekenhulpOverig 82
+        onderdelenCheck 83
+        blok 84
+          regels(0) 85
+        invoer 104
+      rekenhulpVereniging 105
+        onderdelenCheck 106
+        blok 107
+          regels(0) 108
+        invoer 127
+    gewoneGiften 128 | TotaalAftrek:8 Drempel:8 BERDrempel:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
+      rekenhulpCultureel 129
+        onderdelenCheck 130
+        blok 131
+          regels(0) 132
+        invoer 151
+      rekenhulpOverig 152
+        onderdelenCheck 153
+        blok 154
+          regels(0) 155
+        invoer 174
+      rekenhulpVereniging 175
+        onderdelenCheck 176
+        blok 177
+          regels(0) 178
+        invoer 197
+  levensOnderhoud 198 | bDone:2 VISKindKwartaal:8 Totaal:8
+    beideUitgavenAfgetrokkenVraag 199 | ERRRegelOK:8 cAntwoord:2 EDIAntwoordJ:8 EDIAntwoordN:8 VISAntwoordJ:8 VISAntwoordN:8 VISBeantwoord:8 XMLAntwoordJ:8 XMLAntwoordN:8 XMLAntwoordJN:8 XMLAntwoordNotJN:8
+    blok 200 | IsGevuld:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+      regels(0) 201 | sVoorletters:2 dGeboorte:2 Totaal:8 VISKwartaal:8 VISThuiswonend:8 VISAandeelUitgaven:8 VISPartnerAftrek:8 WRNGebDatumNietUniek:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+        blok 202 | bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+          regels(0) 203 | KwartaalID:8 VISAftrekMogelijk:8 VISAftrekNietMogelijk:8 VISEersteKwartaal:8 Aftrek:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+            uitgaven 204 | wBedrag:2
+            thuiswonendVraag 205
+            aandeelUitgaven 206 | Soort:8
+              aandeelUitgaven2Keuzes 207
+              aandeelUitgaven3Keuzes 208
+            claimtPartnerAftrekVraag 209
+  weekendBezoek 801 | bDone:2 wVergoeding:2 Totaal:8
+    gehandicaptKind 802 | Totaal:8 VISAantalDagenEnKm:8 VISPartnerVraag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+      regels(0) 803 | sVoorletters:2 dGeboorte:2 Totaal:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+        gegevens 804 | aDagenThuis:2 aKm:2 ERRMaxDagenBereikt:8
+          partnerVraag 805
+  specZorgKosten 818 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8
+    grondslVerhogingSpecZorgksten 819 | Totaal:8
+    verhogingUitgSpecZorgkstn 820 | Totaal:8
+  scholing 821 | bDonePartner:2 BERTotaleKostenNaAftrek:8 BERTotaleKostenNaAftrekPartner:8 BERDrempel:8 BERDrempelPartner:8 BERTotaleKostenNaVergoed:8 BERTotaleKostenNaVergoedPartner:8 BERUitgavenOmschrijving:8 BERUitgavenOmschrijvingPartner:8 BERUitgavenBedrag:8 BERUitgavenBedragPartner:8 BERVergoeding:8 BERVergoedingPartner:8 Totaal:8
+    scholingAangever 822 | bDone:2 bStudieZonderBeursHuidigJaar:2 bStudieMetBeursHuidigJaar:2 bStudieMetBeursVorigeJaren:2 SomAftrekbareKosten:8 Drempel:8 Totaal:8 WRNMaxScholing:8 MaxScholingBedrag:8 ERRAftrekbareStudieKostenMetBeurs:8 TXTVanNaamAangVanNaamFiPa:8 TXTURechtHebtNaamFipaRechtHeeft:8 TXTUwBeursDeBeursVanNaamFiPa:8 TXTUwDiplTermDeDiplTermVanNaamFiPa:8 TXTUNaamFiPa:8 VISPartnerBinnenlandBelastPlicht:8 VISSomAftrekbareKosten:8
+      kostenGeenVergoedingRek 823 | wOntvangenVergoedingen:2 Totaal:8 ACTbDone:8 TXTUNaamFipa:8 VISSpecificeer:8 VISWijzig:8 Bedrag:8 VISBedragNietNegatief:8 bDone:2 BlokIsLeeg:8
+        blok 824
+          regels(0) 825
+        invoer 830
+      aftrekbareKostenWelBeursRek 831 | wWerkelijkeKosten:2 wOntvangenBeurs:2 bOVIXvoorgevuld:2 SubtotaalNormbedrag:8 Totaal:8 TXTMinimaalNormbedrag:8 TXTTweeKeerTotaalNormbedrag:8 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 VISStudiekostenHogerVraagBeantwoord:8 bDone:2 BlokIsLeeg:8
+        aftrekbareKostenWelBeursBlok 832 | TotaalNormbedrag:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+          regels(0) 833 | Normbedrag:8 ERROverlappendePeriodes:8 ERRPeriodeOngeldig:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+            onderwijsType 834 | Init:8 Next:8 AantalItems:8 Tekst:8 IsInLijst:8 sAntwoord:2 Beantwoord:8
+            periodeVan 835
+            periodeTot 836
+        studiekostenHogerVraag 881
+      aftrekbareKostenVorigeJarenGeenGift 882 | Bedrag:8 ERRDubbelJaar:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
+        regels(0) 883 | TXTGekozenJaar:8 WRNJaarGewijzigdGevuldeRekenhulp:8 ERRJaarLeeg:8 ERRAftrekbareStudieKostenVorigeJaren:8 ERRSpecificatieLeeg:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+          jaar 884
+          aftrekbareStudiekostenGeenGiftRek 885 | bOVIXvoorgevuld:2 Totaal:8 TXTTweeKeerTotaalNormbedrag:8 TXTGeselecteerdJaar:8 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 VISHerrekendeOfWerkelijkeStudiekostenVraag:8 VISAftrekbaarBedrag:8 bDone:2 BlokIsLeeg:8
+            aftrekbareKostenGeenGiftBlok 886
+              regels(0) 887
+                onderwijsType 888
+                periodeVan 889
+                periodeTot 890
+            definitieveLening 935 | ERRLeeg:8 ERRTeHoog:8 wBedrag:2
+            ontvangenBeurs 936 | ERRLeeg:8 wBedrag:2
+            werkelijkeKosten 937 | ERRLeeg:8 ERRKostenTeLaag:8 WRNKostenTeLaag:8 wBedrag:2
+            herrekendeStudiekostenHogerVraag 938
+            werkelijkeStudiekostenHogerVraag 939
+    scholingPartner 1510
+      kostenGeenVergoedingRek 1511
+        blok 1512
+          regels(0) 1513
+        invoer 1518
+      aftrekbareKostenWelBeursRek 1519
+        aftrekbareKostenWelBeursBlok 1520
+          regels(0) 1521
+            onderwijsType 1522
+            periodeVan 1523
+            periodeTot 1524
+        studiekostenHogerVraag 1569
+      aftrekbareKostenVorigeJarenGeenGift 1570
+        regels(0) 1571
+          jaar 1572
+          aftrekbareStudiekostenGeenGiftRek 1573
+            aftrekbareKostenGeenGiftBlok 1574
+              regels(0) 1575
+                onderwijsType 1576
+                periodeVan 1577
+                periodeTot 1578
+            definitieveLening 1623
+            ontvangenBeurs 1624
+            werkelijkeKosten 1625
+            herrekendeStudiekostenHogerVraag 1626
+            werkelijkeStudiekostenHogerVraag 1627
+  restantPGA 2198 | bDone:2 wBedrag:2 Totaal:8
+  scholingAangeverCheck 2199
+  scholingPartnerCheck 2200
 )";
     EXPECT_EQ(dump.str(), verwacht + 1) << dump.str();
 }
