@@ -1,5 +1,5 @@
 // A pre-filled file imported into the installed program (headless, through the views): the
-// identity and the marriage on the personal-data and civil-status screens, the partner filled
+// overview of the pre-filled data confirmed, the identity and the marriage on the personal-data and civil-status screens, the partner filled
 // on entering the partner's screen, the question when the partner's own file names another
 // person, and a saved return that brings the answers back without taking anything over again.
 
@@ -12,18 +12,20 @@ namespace {
 
 class TakeoverWalk : public WalkFixture {
 protected:
-    // Imports a fixture file and takes the declarant's part over as the OK of the overview of
-    // the pre-filled data does: inside that screen's transaction, which is kept.
-    void ImporteerEnBevestig(const char* naam) {
+    // Imports a fixture file as the file manager does.
+    void Importeer(const char* naam) {
         const std::string pad = bron.file(naam);
         std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam, pad,
                                    std::filesystem::copy_options::overwrite_existing);
         ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
             << ::testing::PrintToString(Shown());
-        CAppl::TxBeginGom();
-        Value("aangever.ovix.ACTDoVoorinvullenAangever()");
-        SetValue("aangever.gegevens.bDone", EVariant(true));
-        CAppl::TxCommitGom();
+    }
+    // The first task is the overview of the pre-filled data; its OK takes the declarant's part
+    // over and leads on to the personal data.
+    void OverzichtBevestigen() {
+        ASSERT_EQ(ActiveScript(), "OVIX");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        EXPECT_TRUE(Bool(Value("aangever.gegevens.bDone")));
     }
     // The personal-data screen shows the file's identity; the address added, confirmed.
     void PersoonlijkeGegevens() {
@@ -57,8 +59,9 @@ protected:
 };
 
 TEST_F(TakeoverWalk, ACouplesFileFillsBothPersonsAndASavedReturnKeepsTheAnswers) {
-    ASSERT_NO_FATAL_FAILURE(ImporteerEnBevestig("takeover-paar.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(Importeer("takeover-paar.ZQV2012"));
     OpenMain();
+    ASSERT_NO_FATAL_FAILURE(OverzichtBevestigen());
     ASSERT_NO_FATAL_FAILURE(PersoonlijkeGegevens());
     // Married all year, as the file says.
     EXPECT_EQ(Value("aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord").Get(), "J");
@@ -104,8 +107,9 @@ TEST_F(TakeoverWalk, AnotherPersonInThePartnersFileIsTakenOverOnlyAfterYes) {
         CloseMain();
         StopAppl();
         StartAppl();
-        ASSERT_NO_FATAL_FAILURE(ImporteerEnBevestig("takeover-ander.ZQV2012"));
+        ASSERT_NO_FATAL_FAILURE(Importeer("takeover-ander.ZQV2012"));
         OpenMain();
+        ASSERT_NO_FATAL_FAILURE(OverzichtBevestigen());
         ASSERT_NO_FATAL_FAILURE(PersoonlijkeGegevens());
         // The declarant's row names another partner than the partner's own file: the civil
         // status is the user's to answer.
