@@ -1,7 +1,8 @@
 // A pre-filled file imported into the installed program (headless, through the views): the
-// overview of the pre-filled data confirmed, the identity and the marriage on the personal-data and civil-status screens, the partner filled
-// on entering the partner's screen, the question when the partner's own file names another
-// person, and a saved return that brings the answers back without taking anything over again.
+// overview of the pre-filled data confirmed, the identity and the marriage on the personal-data and
+// civil-status screens, the partner filled on entering the partner's screen, the question when the
+// partner's own file names another person, and a saved return that brings the answers back without
+// taking anything over again.
 
 #include <filesystem>
 #include <string>
