@@ -225,4 +225,3 @@ bool CDrempelInkomen::Valid() {
 EVariant CDrempelInkomen::BERdrempelinkomenAnder(const EVariant&, bool, bool) {
     return kit::LeegBedrag();
 }
-
