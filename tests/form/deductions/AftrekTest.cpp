@@ -7,8 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 
 #include "form/deductions/Aftrek.h"
@@ -19,6 +17,7 @@
 #include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
 #include "tests/form/deductions/Tekst.h"
+#include "tests/support/MemberDump.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {
@@ -101,36 +100,10 @@ protected:
 
 // ---- Tables and children ----
 
-std::string Tabel(const Component* c) {
-    std::ostringstream uit;
-    for (const MemberTable* t = c->ObjectMembers(); t; t = t->base)
-        for (int i = 0; i < t->count; ++i)
-            uit << " " << t->entries[i].name << ":" << t->entries[i].kind;
-    return uit.str();
-}
-
 TEST_F(AftrekTest, MemberTablesAndChildOrderOfTheSection) {
     // Every component of the section in creation order (rows after the first of a block left
     // out with all they hold), with its class's member table the first time that table is met.
-    std::ostringstream dump;
-    std::set<const MemberTable*> gezien;
-    const int sectie = S()->Item();
-    for (int i = 0; i < Component::Count(); ++i) {
-        Component* c = Component::Index(i);
-        if (!c || (i != sectie && !Component::ContainsObject(sectie, i))) continue;
-        int diepte = 0;
-        bool latereRegel = false;
-        for (Component* o = c; o && o->Item() != sectie; o = o->Base()) {
-            ++diepte;
-            const std::string stap = o->Name() ? o->Name() : "";
-            if (stap.rfind("regels(", 0) == 0 && stap != "regels(0)") latereRegel = true;
-        }
-        const std::string naam = c->Name() ? c->Name() : "?";
-        if (latereRegel) continue;
-        dump << std::string(2 * diepte, ' ') << naam << " " << (i - sectie);
-        if (gezien.insert(c->ObjectMembers()).second) dump << " |" << Tabel(c);
-        dump << "\n";
-    }
+    const std::string dump = memberdump::Boom(S());
     const char* verwacht = R"(
 aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitgevinkt:8
   drempelInkomen 1 | BERLoonAnder:8 BERFooienAnder:8 BERPensioenAnder:8 BERAfkoopsommenLijfrenteAnder:8 BERInkFunctionarisAnder:8 BERInkFunctionarisVroegerAnder:8 BERBuitenlandAnder:8 BERBuitenlandVroegerAnder:8 BERWinstOndernemingAnder:8 BERResWerkzaamhedenAnder:8 BERInkVermogenAnder:8 BERInkAlimentatieAnder:8 BERPerUitkAnder:8 BEROverigInkAnder:8 BERNegPGAAnder:8 BERNegInkAnder:8 BERReisAftrekAnder:8 BERInkVoorzAnder:8 BEREigenWoningAnder:8 BERAftrekGeringeEWSAnder:8 BERBox2Ander:8 BERBox3Ander:8 BERdrempelinkomenAnder:8
@@ -272,7 +245,7 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
   scholingAangeverCheck 2199
   scholingPartnerCheck 2200
 )";
-    EXPECT_EQ(dump.str(), verwacht + 1) << dump.str();
+    EXPECT_EQ(dump, verwacht + 1) << dump;
 }
 
 // ---- The section ----

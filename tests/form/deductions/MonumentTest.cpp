@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
 #include "tests/form/deductions/Tekst.h"
+#include "tests/support/MemberDump.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {
@@ -108,37 +107,12 @@ protected:
     }
 };
 
-std::string MonTabel(const Component* c) {
-    std::ostringstream uit;
-    for (const MemberTable* t = c->ObjectMembers(); t; t = t->base)
-        for (int i = 0; i < t->count; ++i)
-            uit << " " << t->entries[i].name << ":" << t->entries[i].kind;
-    return uit.str();
-}
-
 }  // namespace
 
 TEST_F(MonumentTest, MemberTablesAndCreationOrder) {
     // The block in creation order (rows after the first left out with all they hold), each
     // class's member table the first time it is met.
-    std::ostringstream dump;
-    std::set<const MemberTable*> gezien;
-    const int blok = B()->Item();
-    for (int i = 0; i < Component::Count(); ++i) {
-        Component* c = Component::Index(i);
-        if (!c || (i != blok && !Component::ContainsObject(blok, i))) continue;
-        int diepte = 0;
-        bool latereRegel = false;
-        for (Component* o = c; o && o->Item() != blok; o = o->Base()) {
-            ++diepte;
-            const std::string stap = o->Name() ? o->Name() : "";
-            if (stap.rfind("regels(", 0) == 0 && stap != "regels(0)") latereRegel = true;
-        }
-        if (latereRegel) continue;
-        dump << std::string(2 * diepte, ' ') << (c->Name() ? c->Name() : "?") << " " << (i - blok);
-        if (gezien.insert(c->ObjectMembers()).second) dump << " |" << MonTabel(c);
-        dump << "\n";
-    }
+    const std::string dump = memberdump::Boom(B());
     const char* verwacht = R"(
 monumentenPanden 0 | Totaal:8 BEROnderhoudskostenMonumentpandAangever:8 BERAftrekOnderhoudskostenMonumentenpanden:8 BEROnderhoudskostenMonumentepandenOvergangsregeling:8 VISTotaal:8 WRNEigenWoningNietBox1:8 WRNWozWaardeMonupand:8 WRNEigenWoningWOZWaardeKomtNietOvereen:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
   regels(0) 1 | sOmschrijving:2 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
@@ -154,7 +128,7 @@ monumentenPanden 0 | Totaal:8 BEROnderhoudskostenMonumentpandAangever:8 BERAftre
       onderhoudskostenBlok 11 | AftrekOnderhoudskostenZonderOvergangsregeling:8 PercentageAftrekbareOnderhoudskostenZonderOvergangsregeling:8
         onherroepelijkeOvereenkomst 12
 )";
-    EXPECT_EQ("\n" + dump.str(), verwacht);
+    EXPECT_EQ("\n" + dump, verwacht);
 }
 
 TEST_F(MonumentTest, TheAidWithAndWithoutTheTransitionRule) {

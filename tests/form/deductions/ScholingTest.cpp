@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
 #include "tests/form/deductions/Tekst.h"
+#include "tests/support/MemberDump.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {
@@ -123,37 +122,10 @@ protected:
     }
 };
 
-std::string StudieTabel(const Component* c) {
-    std::ostringstream uit;
-    for (const MemberTable* t = c->ObjectMembers(); t; t = t->base)
-        for (int i = 0; i < t->count; ++i)
-            uit << " " << t->entries[i].name << ":" << t->entries[i].kind;
-    return uit.str();
-}
-
 TEST_F(ScholingTest, TreeTablesAndCreationOrder) {
     // The study-cost tree in creation order (rows after the first of a block and the partner's
     // part left out), with each class's member table the first time it is met.
-    std::ostringstream dump;
-    std::set<const MemberTable*> gezien;
-    const int top = Sch()->Item();
-    const int partner = Pd()->Item();
-    for (int i = 0; i < Component::Count(); ++i) {
-        Component* c = Component::Index(i);
-        if (!c || (i != top && !Component::ContainsObject(top, i))) continue;
-        if (i == partner || Component::ContainsObject(partner, i)) continue;
-        int diepte = 0;
-        bool latereRegel = false;
-        for (Component* o = c; o && o->Item() != top; o = o->Base()) {
-            ++diepte;
-            const std::string stap = o->Name() ? o->Name() : "";
-            if (stap.rfind("regels(", 0) == 0 && stap != "regels(0)") latereRegel = true;
-        }
-        if (latereRegel) continue;
-        dump << std::string(2 * diepte, ' ') << (c->Name() ? c->Name() : "?") << " " << (i - top);
-        if (gezien.insert(c->ObjectMembers()).second) dump << " |" << StudieTabel(c);
-        dump << "\n";
-    }
+    const std::string dump = memberdump::Boom(Sch(), Pd()->Item());
     const char* verwacht = R"(
 scholing 0 | bDonePartner:2 BERTotaleKostenNaAftrek:8 BERTotaleKostenNaAftrekPartner:8 BERDrempel:8 BERDrempelPartner:8 BERTotaleKostenNaVergoed:8 BERTotaleKostenNaVergoedPartner:8 BERUitgavenOmschrijving:8 BERUitgavenOmschrijvingPartner:8 BERUitgavenBedrag:8 BERUitgavenBedragPartner:8 BERVergoeding:8 BERVergoedingPartner:8 Totaal:8
   scholingAangever 1 | bDone:2 bStudieZonderBeursHuidigJaar:2 bStudieMetBeursHuidigJaar:2 bStudieMetBeursVorigeJaren:2 SomAftrekbareKosten:8 Drempel:8 Totaal:8 WRNMaxScholing:8 MaxScholingBedrag:8 ERRAftrekbareStudieKostenMetBeurs:8 TXTVanNaamAangVanNaamFiPa:8 TXTURechtHebtNaamFipaRechtHeeft:8 TXTUwBeursDeBeursVanNaamFiPa:8 TXTUwDiplTermDeDiplTermVanNaamFiPa:8 TXTUNaamFiPa:8 VISPartnerBinnenlandBelastPlicht:8 VISSomAftrekbareKosten:8
@@ -183,7 +155,7 @@ scholing 0 | bDonePartner:2 BERTotaleKostenNaAftrek:8 BERTotaleKostenNaAftrekPar
           herrekendeStudiekostenHogerVraag 117
           werkelijkeStudiekostenHogerVraag 118
 )";
-    EXPECT_EQ(dump.str(), verwacht + 1) << dump.str();
+    EXPECT_EQ(dump, verwacht + 1) << dump;
     EXPECT_TRUE(D()->AangeverStuk());
     EXPECT_FALSE(Pd()->AangeverStuk());
     EXPECT_EQ(Pd()->ObjectMembers(), D()->ObjectMembers());
