@@ -66,7 +66,10 @@ inline void VoegRegelsToe(Component* c, Regels& rules) {
     for (const MemberTable* t = c->ObjectMembers(); t; t = t->base) {
         for (int e = 0; e < t->count; ++e, ++m) {
             const std::string name = t->entries[e].name;
-            if (t->entries[e].kind != GRT_RULE || name.rfind("ACT", 0) == 0) continue;
+            // Actions and button clicks act on the model and may ask the user: not computations.
+            if (t->entries[e].kind != GRT_RULE || name.rfind("ACT", 0) == 0 ||
+                name.rfind("CLK", 0) == 0)
+                continue;
             if (name == "HulpTotaalZQPVVrijgesteldeInkomsten" ||
                 name == "VIStextEffectBelastingPartner")
                 continue;

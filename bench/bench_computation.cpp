@@ -70,6 +70,15 @@ struct Model {
     ZQCGOM* root = nullptr;
 };
 
+// The one joint return of every benchmark and repetition. The rules' cache keeps the slots it
+// handed out for as long as the process runs; a model built per repetition would fill the
+// program's table within a few repetitions, after which nothing is remembered and a cold pass
+// of the whole return takes seconds instead of milliseconds.
+Model& TheModel() {
+    static Model model;
+    return model;
+}
+
 // Every rule of the member tables of the objects under both persons' overviews.
 Regels OverzichtRegels(ZQCGOM* root) {
     Regels rules;
@@ -91,7 +100,7 @@ Regels OverzichtRegels(ZQCGOM* root) {
 }
 
 void BM_ColdAssessment(benchmark::State& state) {
-    Model model;
+    Model& model = TheModel();
     ZQCGOM* root = model.root;
     const auto rules = OverzichtRegels(root);
     auto* aanslag =
@@ -124,7 +133,7 @@ Regels AlleRegels() {
 // The whole joint return recomputed cold, and a write of the declarant's wage followed by the
 // figures a screen shows after it (both persons' amount due and the completeness check).
 void BM_ColdWholeReturn(benchmark::State& state) {
-    Model model;
+    TheModel();
     const auto rules = AlleRegels();
     Cache::On();
     for (auto _ : state) {
@@ -133,6 +142,7 @@ void BM_ColdWholeReturn(benchmark::State& state) {
             benchmark::DoNotOptimize(c->Method(m, EVariant::NULLVariant, false));
     }
     state.counters["rules"] = static_cast<double>(rules.size());
+    state.counters["slots"] = static_cast<double>(Cache::LastSlot());
 }
 BENCHMARK(BM_ColdWholeReturn)
     ->Unit(benchmark::kMicrosecond)
@@ -140,7 +150,7 @@ BENCHMARK(BM_ColdWholeReturn)
     ->ReportAggregatesOnly(true);
 
 void BM_WriteThenRecompute(benchmark::State& state) {
-    Model model;
+    Model& model = TheModel();
     ZQCGOM* root = model.root;
     Component* regel =
         root->Aangever()->box1(0)->loon(0)->binnenland(0)->loonTegenwoordig(0)->regels(0);
