@@ -23,7 +23,7 @@ struct BelegVrijstelling {
 BelegVrijstelling SplitsBelegVrijstelling(const EVariant& totaal, const EVariant& grens);
 
 // One venture-capital row as the direct exemption reads it: the kind letter answered for it and
-// the balance of its specification (both empty for a row that does not apply).
+// the balance in its details (both empty for a row that does not apply).
 struct DurfkapRegel {
     std::string soort;
     EVariant saldo;
