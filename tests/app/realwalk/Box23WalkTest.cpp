@@ -93,10 +93,7 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
     TypeTab("Lening auto");
     Tab();  // no account number
     Type("10000");
-    Press(Key::kReturn);
-    ASSERT_TRUE(
-        xdrive::WaitUntil([&] { return Title().find("Schulden") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Schulden")) << Title();
 
     // By hand: the accounts 2,500 + 5,000 and other assets 60,000 are 67,500; debts 10,000 less
     // the threshold 2,900 is 7,100; the yield base 60,400 less the tax-free capital 21,139 is

@@ -38,9 +38,7 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     Tab();
     TypeTab("Rode Kruis");
     Type("1000");
-    Press(Key::kReturn);
-    ASSERT_TRUE(xdrive::WaitUntil([&] { return Title().find("Giften") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Giften")) << Title();
 
     // The return's printout (the first print option of a return that is done). Threshold income
     // 40,000: healthcare 1,500 less 674, gifts 1,000 less 400, so 1,426 comes off box 1. Tax
@@ -104,10 +102,7 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     TypeTab("0");
     TypeTab("100");
     Type("300");
-    Press(Key::kReturn);
-    ASSERT_TRUE(
-        xdrive::WaitUntil([&] { return Title().find("Verdeling") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Verdeling")) << Title();
 
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
@@ -165,10 +160,7 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     TypeTab("01-01-1985");
     TypeTab("2");
     Type("101");
-    Press(Key::kReturn);
-    ASSERT_TRUE(xdrive::WaitUntil(
-        [&] { return Title().find("Weekenduitgaven") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Weekenduitgaven")) << Title();
 
     // Threshold income 40,000 less 885 for the child (295 in each of three quarters) and 40 for
     // the visits: 39,075. Tax 18,945 x 1.95 % = 369.43, 14,918 x 10.8 % = 1,611.14 and

@@ -60,10 +60,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     AnswerYes();  // the general scheme
     AnswerNo();   // not the special one
     Type("1500");
-    Press(Key::kReturn);
-    ASSERT_TRUE(xdrive::WaitUntil(
-        [&] { return Title().find("Compensatieregeling") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Compensatieregeling")) << Title();
 
     // Premium days count 30 a month: 1 January to 30 June is 179 of 360. AOW and Anw over
     // (40,000 - 20,000) x 179/360 = 9,944; AWBZ over 20,000; premiums 9,944 x 17.9% + 9,944 x

@@ -61,10 +61,7 @@ TEST_F(MonumentWalk, AJointCoupleDeductsTheMaintenanceOfTheListedBuildingTheyLiv
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner"));
     TypeTab("10000");
     Type("5800");
-    Press(Key::kReturn);
-    ASSERT_TRUE(
-        xdrive::WaitUntil([&] { return Title().find("Verdeling") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Verdeling")) << Title();
 
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";

@@ -177,10 +177,7 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     // and 292.
     TypeTab("1000");
     Type("706");
-    Press(Key::kReturn);
-    ASSERT_TRUE(
-        xdrive::WaitUntil([&] { return Title().find("Verdeling") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Verdeling")) << Title();
 
     const auto aangever = PrintToFile(1, "berekening-aangever");
     ASSERT_TRUE(aangever) << "no printout";

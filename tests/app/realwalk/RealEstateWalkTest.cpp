@@ -51,10 +51,7 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
     // The focus is back on the home's button, now "Gegevens wijzigen" (Enter would open the aid
     // again): back to the description, where Enter confirms the screen.
     BackTab();
-    Press(Key::kReturn);
-    ASSERT_TRUE(xdrive::WaitUntil(
-        [&] { return Title().find("Onroerende zaken") == std::string::npos; }, 10s))
-        << Title();
+    ASSERT_TRUE(Leave("Onroerende zaken")) << Title();
 
     // By hand: half of 250,000 is 125,000, less 17 x 1,200 = 20,400 for the ground lease.
     const auto printed = PrintToFile(1, "aangifte");

@@ -257,6 +257,12 @@ protected:
         Press(Key::kReturn);
         return AwaitTitle(next);
     }
+    // Enter: the screen's default button confirms it; waited for until the screen of that title
+    // is gone (whatever comes next).
+    bool Leave(const std::string& title) {
+        Press(Key::kReturn);
+        return xdrive::WaitUntil([&] { return Title().find(title) == std::string::npos; }, 10s);
+    }
     // A yes/no question with the focus on its first answer ("Ja"): Space answers yes; Tab to
     // "Nee" and Space answers no. Then on to the next field, unless it is the screen's last
     // question: after it Tab goes on to "Vorige", where Enter goes back, while Enter on an
