@@ -63,6 +63,15 @@ public:
     virtual bool WizardZichtbaar() = 0;
     // The wizard's screens are in use.
     virtual bool WizardInGebruik() = 0;
+
+    // The pre-filled data's take-over drives each wizard through these three steps; a wizard
+    // that cannot take anything over yet leaves them doing nothing.
+    // Filling the wizard from the pre-filled data (ACT_VI_VIWOZ, ACT_VI_VIWLENEN).
+    virtual void VulWizardVoor() {}
+    // Clearing what an earlier placement wrote (ACTPoetsen, PoetsEerderVooringevuldegegevens).
+    virtual void PoetsEerderePlaatsing() {}
+    // Placing the wizard's outcomes in the return (ACT_VI_OZB, ACT_VI_LENEN).
+    virtual void PlaatsUitkomsten() {}
 };
 
 class CGegevensSectie : public Component {
