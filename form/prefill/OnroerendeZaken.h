@@ -5,7 +5,7 @@
 // rules decide which record represents a property over both persons' lists, whether a property
 // is pre-qualified, and merge the periods of overlapping records.
 
-#include "form/wizards/OnroerendeZakenBasis.h"
+#include "form/prefill/OnroerendeZakenBasis.h"
 
 // The register's qualification of one situation.
 class ZQCOvixOZKwalificatie : public Component {

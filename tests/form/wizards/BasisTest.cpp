@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "form/wizards/OnroerendeZakenBasis.h"
+#include "form/prefill/OnroerendeZakenBasis.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/Transaction.h"
 #include "tests/support/ModelRoot.h"

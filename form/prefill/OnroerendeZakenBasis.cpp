@@ -1,4 +1,4 @@
-#include "form/wizards/OnroerendeZakenBasis.h"
+#include "form/prefill/OnroerendeZakenBasis.h"
 
 #include <string>
 
