@@ -428,8 +428,12 @@ public:
     // The done mark of a menu task that stores none (a task without data reference), derived
     // from the model for the task's script and person. Base: never done.
     virtual bool AfgeleideTaakDone(const char* /*script*/, bool /*declarant*/) { return false; }
-    // Starts the first screen again with a fresh evaluation pass.
+    // Starts the first screen again with a fresh evaluation pass, then opens the popup the
+    // return asks for over it (OpenZelfOpenendePopup).
     virtual void RestartFirstScreen();
+    // Opens the popup that the model root asks to open by itself (CGOM::ZelfOpenendePopup) over
+    // the main screen; nothing while another screen stands over the main screen.
+    static void OpenZelfOpenendePopup();
     // The untick list of the model root's child "ontvink" arms its actions for the screen. True.
     virtual bool InitOntvinkListGom(const char* screen);
     // The menu's task-done state is checked against the done lists, then the untick actions of

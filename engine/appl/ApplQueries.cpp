@@ -542,6 +542,7 @@ bool CAppl::DoVerzend() {
 void CAppl::RestartFirstScreen() {
     Cache::Reset();
     ScreenHost::get().Restart();
+    OpenZelfOpenendePopup();
 }
 
 bool CAppl::InitOntvinkListGom(const char* screen) {

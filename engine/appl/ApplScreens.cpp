@@ -9,6 +9,7 @@
 #include "engine/controllers/ButtonController.h"
 #include "engine/screens/ProgressDialog.h"
 #include "engine/screens/ScreenController.h"
+#include "runtime/model/GOM.h"
 
 void CAppl::ShowToolbarButtons(int kind, bool show) {
     ScreenController* main = ScreenController::getMainController();
@@ -25,6 +26,19 @@ bool CAppl::OpenFileManager(const char* dir) {
 
 void CAppl::OpenFileManagerPopup() {
     ScreenController::StartPopup("BESTAND", nullptr);
+}
+
+// A return just opened, started or imported may ask for a popup over its first screen (the
+// overview of imported pre-filled data, until the user confirmed it). Whether it is due is the
+// model's decision; it is asked once per restart, so a cancelled popup comes back the next time
+// a return is opened. The popup is the screen stack's own: modal over the main screen, whose
+// transaction it joins on OK.
+void CAppl::OpenZelfOpenendePopup() {
+    CGOM* gom = GetGOM();
+    ScreenController* main = ScreenController::getMainController();
+    if (!gom || !main || ScreenController::getScreenController() != main) return;
+    if (const char* script = gom->ZelfOpenendePopup())
+        ScreenController::StartPopup(script, nullptr);
 }
 
 void CAppl::OpenDirectoryDialog(const char* dir) {

@@ -149,6 +149,11 @@ EVariant ZQCGegevens::WRNOvixGegevensNietBekeken(const EVariant&, bool, bool) {
     return EVariant(Valid() && !Bool(PopupDone()));
 }
 
+bool ZQCGegevens::OvixPopupTonen() {
+    const bool inGebruik = Bool(VISAangeverGebruiktOVIX()) || Bool(VISPartnerGebruiktOVIX());
+    return inGebruik && Bool(WRNOvixGegevensNietBekeken());
+}
+
 void ZQCGegevens::VoegKinderenToe(COVIXRelatieGegevens* kind) {
     for (int i = 0; i < kMaxKinderen; ++i) {
         COVIXRelatieGegevens* plaats = kinderen(static_cast<unsigned short>(i));

@@ -49,4 +49,7 @@ public:
     bool GegevensDone() override { return Bool(Done()); }
     bool AangeverGebruiktOvix() override { return Bool(VISAangeverGebruiktOVIX()); }
     bool PartnerGebruiktOvix() override { return Bool(VISPartnerGebruiktOVIX()); }
+    // The popup of the overview opens by itself while someone uses pre-filled data and nobody
+    // confirmed it (WRNOvixGegevensNietBekeken).
+    bool OvixPopupTonen() override;
 };

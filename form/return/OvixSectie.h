@@ -80,4 +80,7 @@ public:
     virtual bool GegevensDone() = 0;
     virtual bool AangeverGebruiktOvix() = 0;
     virtual bool PartnerGebruiktOvix() = 0;
+    // The overview's popup opens by itself: pre-filled data are in use and the user has not
+    // confirmed the popup yet.
+    virtual bool OvixPopupTonen() = 0;
 };

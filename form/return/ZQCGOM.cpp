@@ -430,6 +430,10 @@ int ZQCGOM::ImportVoorinvulGegevens(const char* file) {
     return voorinvulImport ? voorinvulImport->ImportVoorinvulGegevens(file) : 1;
 }
 
+const char* ZQCGOM::ZelfOpenendePopup() {
+    return Aangever()->Gegevens()->OvixPopupTonen() ? "OVIXPOP" : nullptr;
+}
+
 void ZQCGOM::GeenVoorinvulGegevens() {
     Aangever()->Ovix()->OvixAanwezigZetten(false, false);
 }

@@ -132,6 +132,8 @@ public:
     bool MagBestandVervangen(const char* file) override {
         return !voorinvulImport || voorinvulImport->MagBestandVervangen(file);
     }
+    // The overview of the pre-filled data ("OVIXPOP") until the user confirmed it.
+    const char* ZelfOpenendePopup() override;
     // The names and numbers a file holds, without importing it; sendType gets "V".
     bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
                      char* partnerNumber, int& year, int& productType, char* sendTime,

@@ -105,6 +105,10 @@ public:
     // Asked before a save replaces an existing return file: false keeps that file as it is and
     // nothing is written. Every replacement may go ahead here.
     virtual bool MagBestandVervangen(const char* /*file*/) { return true; }
+    // A popup that opens by itself over the first screen of a return just opened, started or
+    // imported (CAppl::RestartFirstScreen), until the user confirmed it: its screen script, or
+    // null when none is due. None here.
+    virtual const char* ZelfOpenendePopup() { return nullptr; }
     // Pre-filled data: not supported by this root (0, nothing, false).
     virtual int ImportVoorinvulGegevens(const char* file);
     virtual void GeenVoorinvulGegevens();

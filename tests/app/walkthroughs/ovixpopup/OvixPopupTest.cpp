@@ -1,0 +1,93 @@
+// The overview of the pre-filled data opens by itself over the first screen of a return just
+// imported, as the program restarts its first screen after the file manager and at start-up. It
+// stays until the user confirms it with OK: cancelled, it comes back with the next opening of
+// the return; confirmed, the saved return opens without it.
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class OvixPopup : public WalkFixture {
+protected:
+    // Imports the couple's file as the file manager does and shows the first screen as the
+    // program then does.
+    void Importeer() {
+        const std::string pad = bron.file("echtpaar.ZQV2012");
+        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/echtpaar.ZQV2012", pad,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
+            << ::testing::PrintToString(Shown());
+        OpenMain();
+        appl->RestartFirstScreen();
+    }
+    // The script of the popup over the main screen; empty when none is open.
+    std::string Popup() const {
+        ScreenController* top = ScreenController::getScreenController();
+        if (!top || top == main.get() || !top->getContent()) return "";
+        return top->getContent()->GetScriptName();
+    }
+
+    // The overview task's OK takes the declarant's data over; the personal data completed and
+    // confirmed save the return, which is then opened again as at start-up.
+    void BewaarEnOpenOpnieuw() {
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "AANGEVER");
+        EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 1"));
+        EXPECT_TRUE(Type("aangever.persoon.sPostcode", "1234AB"));
+        EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora"));
+        main->doOk();
+        const std::string file = SavedFile();
+        ASSERT_FALSE(file.empty());
+        ASSERT_NO_FATAL_FAILURE(Restart(file));
+        appl->RestartFirstScreen();
+    }
+
+    TempDir bron;
+};
+
+TEST_F(OvixPopup, OpensAfterAnImportUntilConfirmed) {
+    ASSERT_NO_FATAL_FAILURE(Importeer());
+    ASSERT_EQ(Popup(), "OVIXPOP");
+    EXPECT_EQ(ActiveScript(), "OVIX");
+    EXPECT_TRUE(Bool(Value("aangever.gegevens.WRNOvixGegevensNietBekeken()")));
+
+    // Cancelled: nothing is confirmed, and the next restart of the first screen opens it again.
+    ASSERT_TRUE(ScreenController::getScreenController()->doCancel());
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Bool(Value("aangever.gegevens.bPopupDone")));
+    appl->RestartFirstScreen();
+    ASSERT_EQ(Popup(), "OVIXPOP");
+
+    // OK confirms it: a further restart opens nothing.
+    ASSERT_TRUE(ScreenController::getScreenController()->doOk())
+        << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Popup(), "");
+    EXPECT_TRUE(Bool(Value("aangever.gegevens.bPopupDone")));
+    appl->RestartFirstScreen();
+    EXPECT_EQ(Popup(), "");
+}
+
+// The saved return keeps the answer: confirmed, it opens without the popup; left unconfirmed
+// (cancelled), it shows the popup again.
+TEST_F(OvixPopup, TheReopenedReturnShowsItOnlyWhenItWasNotConfirmed) {
+    for (const bool bevestigd : {true, false}) {
+        SCOPED_TRACE(bevestigd ? "confirmed" : "cancelled");
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_NO_FATAL_FAILURE(Importeer());
+        ScreenController* popup = ScreenController::getScreenController();
+        ASSERT_EQ(Popup(), "OVIXPOP");
+        ASSERT_TRUE(bevestigd ? popup->doOk() : popup->doCancel());
+        ASSERT_NO_FATAL_FAILURE(BewaarEnOpenOpnieuw());
+        EXPECT_EQ(Popup(), bevestigd ? "" : "OVIXPOP");
+        EXPECT_EQ(Bool(Value("aangever.gegevens.bPopupDone")), bevestigd);
+        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
+            std::filesystem::remove(entry.path());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// Whether the overview of the pre-filled data opens by itself over the first screen: only while
+// somebody uses pre-filled data and nobody confirmed the popup; the model root names its script
+// then, and nothing otherwise.
+
+#include <cstring>
+
+#include "tests/form/prefill/PrefillFixture.h"
+
+namespace {
+
+class OvixPopup : public PrefillTest {};
+
+TEST_F(OvixPopup, OpensWhilePrefilledDataAreUsedAndNotConfirmed) {
+    struct Geval {
+        const char* naam;
+        bool heeftOvix;        // bHasOVIX of the declarant's record
+        const char* aangever;  // the declarant's own number in the record
+        const char* partner;   // the partner's own number in the record
+        bool bevestigd;        // bPopupDone
+        bool starting;         // the program is in its starting state
+        bool tonen;
+    };
+    const Geval gevallen[] = {
+        {"imported, not confirmed", true, "111222333", nullptr, false, false, true},
+        {"imported, confirmed", true, "111222333", nullptr, true, false, false},
+        {"no pre-filled data", false, "111222333", nullptr, false, false, false},
+        {"flag without a number", true, nullptr, nullptr, false, false, false},
+        {"only the partner's number", true, nullptr, "123456782", false, false, true},
+        {"both, confirmed", true, "111222333", "123456782", true, false, false},
+        {"while starting", true, "111222333", nullptr, false, true, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Vul(OA(), {{"bHasOVIX", EVariant(g.heeftOvix)},
+                   {"sSoFiNummer", g.aangever ? EVariant(g.aangever) : EVariant(AD_STRING)}});
+        Vul(OP(), {{"sSoFiNummer", g.partner ? EVariant(g.partner) : EVariant(AD_STRING)}});
+        Vul(G(), {{"bPopupDone", EVariant(g.bevestigd)}});
+        host.starting = g.starting;
+        Cache::Reset();
+        EXPECT_EQ(G()->OvixPopupTonen(), g.tonen);
+        const char* script = root->ZelfOpenendePopup();
+        EXPECT_EQ(script != nullptr && std::strcmp(script, "OVIXPOP") == 0, g.tonen);
+        EXPECT_EQ(script == nullptr, !g.tonen);
+        host.starting = false;
+    }
+}
+
+}  // namespace
