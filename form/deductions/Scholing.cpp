@@ -23,6 +23,8 @@ namespace {
 constexpr int kMeldingJaarLeeg = 5700;
 constexpr int kMeldingJaarDubbel = 5701;
 constexpr int kMeldingJaarGewijzigd = 5702;
+// A typed reimbursement below 0.
+constexpr int kMeldingNegatieveVergoeding = 5703;
 
 // The longest description of a row of the expense list.
 constexpr int kOmschrijvingMax = 60;
@@ -311,6 +313,15 @@ bool CKostenGeenVergoedingRek::IsLeeg() {
             if (!b->regels(static_cast<unsigned short>(i))->IsLeeg()) return false;
         return true;
     });
+}
+
+bool CKostenGeenVergoedingRek::Validate(MemberFn member, const EVariant& value,
+                                        BaseController* controller) {
+    if (OntvangenVergoedingen_CMP(member) && !value.IsNil() && value < EVariant(0)) {
+        kit::Weiger(kMeldingNegatieveVergoeding, controller);
+        return false;
+    }
+    return CRekenhulpSpec::Validate(member, value, controller);
 }
 
 EVariant CKostenGeenVergoedingRek::ACTbDone(const EVariant&, bool, bool) {

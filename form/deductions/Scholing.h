@@ -138,6 +138,8 @@ public:
     bool Valid() override;
     // Neither a reimbursement nor a filled visible row (memoised; false when not applying).
     virtual bool IsLeeg();
+    // A reimbursement typed below 0 is refused (5703): it would raise the costs.
+    bool Validate(MemberFn member, const EVariant& value, BaseController* controller) override;
 
     CScholingsUitgaven* Base() const;
 };

@@ -14,6 +14,9 @@
 #define MSG_STUDIEJAAR_DUBBEL 5701 //"Dit jaar hebt u al op een andere regel gekozen. Kies voor elk jaar maar een regel."
 #define MSG_STUDIEJAAR_GEWIJZIGD 5702 //"U hebt het jaar gewijzigd. De gegevens die u voor het vorige jaar had ingevuld, worden dan gewist. Wilt u het jaar wijzigen?"
 
+// Scholingsuitgaven zonder studiefinanciering: een ingetypte vergoeding onder 0
+#define MSG_STUDIE_VERGOEDING_NEGATIEF 5703 //"Een ontvangen vergoeding kan niet negatief zijn. Vul het bedrag zonder minteken in, of 0 als u niets ontving."
+
 // Monumentenpanden
 #define MSG_MONUMENT_GEEN_OMSCHRIJVING 5753 //"Vul eerst een omschrijving van het pand in. Daarna kunt u de rekenhulp openen."
 #define MSG_MONUMENT_VERWIJDEREN 5754 //"Wilt u dit pand met alle gegevens uit de rekenhulp verwijderen?"

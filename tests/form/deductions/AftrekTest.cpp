@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "form/deductions/Aftrek.h"
 #include "form/deductions/DrempelInkomen.h"
 #include "form/return/ZQCGOM.h"
+#include "form/return/untick/ZQCOntvink.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/model/Transaction.h"
 #include "runtime/text/MessageKinds.h"
@@ -675,6 +677,44 @@ TEST_F(AftrekTest, APartYearPartnersClaimHalvesTheQuarterAndAnUnansweredClaimGiv
     Antwoord(k->claimtPartnerAftrekVraag(0), 'N');
     IsBedrag(k->Aftrek(), 355);
     EXPECT_FALSE(Bool(beide->ERRRegelOK()));
+}
+
+// The untick rows of a child that shares its birth date with the declarant or the partner name
+// members of the children's tree, and a child given such a date clears the task's done mark.
+TEST_F(AftrekTest, UntickRowsOfAChildsSharedBirthDateResolveAndClearTheDoneMark) {
+    Vink(S()->levensOnderhoudCheck(0), true);
+    COntvink* ontvink = root->ontvink(0);
+    int rijen = 0;
+    for (const OntvinkActie* a = ontvink->Eerste(); a; a = a->m_next) {
+        if (!a->m_watched || !std::strstr(a->m_watched, "WRNGebDatumNietUniek")) continue;
+        SCOPED_TRACE(a->m_watched);
+        for (const char* pad : {a->m_watched, a->m_done, a->m_condition}) {
+            int object = -1;
+            int member = -1;
+            ASSERT_TRUE(pad);
+            EXPECT_GE(CGOM::Query(pad, &object, &member, -1, nullptr), 0) << pad;
+            EXPECT_GE(member, 0) << pad;
+        }
+        ++rijen;
+    }
+    EXPECT_EQ(rijen, 10);
+    // The declarant's or the partner's birth date changed to the child's, on their own screen.
+    CLevensOnderhoud* lo = S()->levensOnderhoud(0);
+    Zet(lo->blok(0)->regels(0), "dGeboorte", EVariant(1, 1, 2000));
+    const std::pair<const char*, CGeboorte*> personen[] = {{"AANGEVER", A()->geboorte(0)},
+                                                           {"PARTNER", P()->geboorte(0)}};
+    for (const auto& [scherm, geboorte] : personen) {
+        SCOPED_TRACE(scherm);
+        const EVariant eerder = geboorte->Geboorte();
+        Zet(lo, "bDone", EVariant(true));
+        Cache::Reset();
+        ontvink->InitOntvinkLijst(scherm);
+        Zet(geboorte, "dGeboorte", EVariant(1, 1, 2000));
+        Cache::Reset();
+        ontvink->DoOntvink(scherm);
+        EXPECT_FALSE(Bool(lo->Done(EVariant::NULLVariant, true)));
+        Zet(geboorte, "dGeboorte", eerder);
+    }
 }
 
 TEST_F(AftrekTest, RefusedBirthDatesAndDaysQueueTheirMessageAndKeepTheOldValue) {

@@ -245,6 +245,40 @@ TEST_F(ScholingTest, CostsAidDoneMarkAndDirectAmount) {
     EXPECT_EQ(Tekst(hulp->TXTUNaamFipa()), "u");
 }
 
+// A reimbursement typed below 0 would raise the costs while the message reports it as 0: the
+// screen refuses it with its message and keeps the old value.
+TEST_F(ScholingTest, ATypedNegativeReimbursementIsRefusedAndTheOldValueStays) {
+    Voor(true, false);
+    Kosten(D(), {300}, 100);
+    CKostenGeenVergoedingRek* hulp = D()->kostenGeenVergoedingRek(0);
+    const int lid = hulp->MethodID("wOntvangenVergoedingen");
+    ASSERT_GE(lid, 0);
+    struct Geval {
+        const char* tekst;
+        const char* melding;  // empty: accepted
+        double daarna;
+    };
+    const Geval gevallen[] = {
+        {"-1", "M5703", 100},
+        {"-250", "M5703", 100},
+        {"0", "", 0},
+        {"250", "", 250},
+    };
+    for (const Geval& f : gevallen) {
+        SCOPED_TRACE(f.tekst);
+        host.messages.clear();
+        const bool aanvaard = hulp->QueryValidate(lid, f.tekst, nullptr);
+        EXPECT_EQ(aanvaard, *f.melding == '\0');
+        if (!aanvaard) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0], f.melding);
+        } else {
+            Zet(hulp, "wOntvangenVergoedingen", EVariant(f.daarna));
+        }
+        EXPECT_NEAR(Double(hulp->OntvangenVergoedingen()), f.daarna, 1e-9);
+    }
+}
+
 TEST_F(ScholingTest, MessageValuesOfTheSelectedPersonAndTheOther) {
     Voor(true, true);
     Kosten(D(), {300, 200, 50}, -20);

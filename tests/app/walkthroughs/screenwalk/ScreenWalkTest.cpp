@@ -123,41 +123,49 @@ std::string Unresolved(const std::string& written, const std::vector<std::string
     return "names nothing";
 }
 
-// The scopes each popup script is opened with: "popup <scope> "text" <data> NAME" in any script
-// gives NAME the scope (as its first pass of a loop has it).
+// The popups a script opens: "popup <scope> "text" <data> NAME" gives NAME and the scope as
+// written (as its first pass of a loop has it).
+std::vector<std::pair<std::string, std::string>> PopupsOf(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> popups;
+    const std::string plain = WithoutComments(text);
+    size_t at = 0;
+    // Skips blanks, then the text between open and close (false when it is not there).
+    auto between = [&](char open, char close, std::string* found) {
+        while (at < plain.size() && std::isspace(static_cast<unsigned char>(plain[at])))
+            ++at;
+        if (at >= plain.size() || plain[at] != open) return false;
+        const size_t end = plain.find(close, at + 1);
+        if (end == std::string::npos) return false;
+        if (found) *found = plain.substr(at + 1, end - at - 1);
+        at = end + 1;
+        return true;
+    };
+    while ((at = plain.find("popup", at)) != std::string::npos) {
+        at += 5;
+        std::string scope;
+        if (!between('<', '>', &scope) || !between('"', '"', nullptr)) continue;
+        between('<', '>', nullptr);
+        while (at < plain.size() && std::isspace(static_cast<unsigned char>(plain[at])))
+            ++at;
+        std::string name;
+        while (at < plain.size() &&
+               (std::isalnum(static_cast<unsigned char>(plain[at])) || plain[at] == '_'))
+            name += plain[at++];
+        if (!name.empty()) popups.emplace_back(name, FirstPass(scope));
+    }
+    return popups;
+}
+
+void AddScope(std::vector<std::string>& list, const std::string& scope) {
+    if (std::find(list.begin(), list.end(), scope) == list.end()) list.push_back(scope);
+}
+
+// The scopes each popup script is opened with, from scripts opened without a scope.
 std::map<std::string, std::vector<std::string>> PopupScopes(const std::vector<std::string>& texts) {
     std::map<std::string, std::vector<std::string>> scopes;
-    for (const std::string& text : texts) {
-        const std::string plain = WithoutComments(text);
-        size_t at = 0;
-        // Skips blanks, then the text between open and close (false when it is not there).
-        auto between = [&](char open, char close, std::string* found) {
-            while (at < plain.size() && std::isspace(static_cast<unsigned char>(plain[at])))
-                ++at;
-            if (at >= plain.size() || plain[at] != open) return false;
-            const size_t end = plain.find(close, at + 1);
-            if (end == std::string::npos) return false;
-            if (found) *found = plain.substr(at + 1, end - at - 1);
-            at = end + 1;
-            return true;
-        };
-        while ((at = plain.find("popup", at)) != std::string::npos) {
-            at += 5;
-            std::string scope;
-            if (!between('<', '>', &scope) || !between('"', '"', nullptr)) continue;
-            between('<', '>', nullptr);
-            while (at < plain.size() && std::isspace(static_cast<unsigned char>(plain[at])))
-                ++at;
-            std::string name;
-            while (at < plain.size() &&
-                   (std::isalnum(static_cast<unsigned char>(plain[at])) || plain[at] == '_'))
-                name += plain[at++];
-            if (name.empty()) continue;
-            std::vector<std::string>& list = scopes[name];
-            scope = FirstPass(scope);
-            if (std::find(list.begin(), list.end(), scope) == list.end()) list.push_back(scope);
-        }
-    }
+    for (const std::string& text : texts)
+        for (const auto& [name, scope] : PopupsOf(text))
+            AddScope(scopes[name], scope);
     return scopes;
 }
 
@@ -177,20 +185,94 @@ std::vector<std::string> EntryNames(const std::string& extension) {
     return names;
 }
 
-// The task ids of the menu script: ":0:" or ":1:" (a number after "taak" is the partner's task)
-// followed by the script name; none of the menu's tasks has a sub-scope.
+// A task of the menu script: "taak", an optional number (the partner's task), an optional
+// condition, the script name and an optional sub-scope ("<path>"), the component its screen is
+// opened on.
+struct MenuTask {
+    bool partner = false;
+    std::string script;
+    std::string scope;
+};
+
+std::vector<MenuTask> MenuTasks(const std::string& menu) {
+    const std::string text = WithoutComments(menu);
+    auto word = [&](size_t at) {
+        return at < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+    };
+    std::vector<MenuTask> tasks;
+    for (size_t at = text.find("taak"); at != std::string::npos; at = text.find("taak", at + 1)) {
+        if ((at > 0 && word(at - 1)) || word(at + 4)) continue;
+        size_t i = at + 4;
+        auto blanks = [&] {
+            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+                ++i;
+        };
+        // The text between open and close at i (empty when it does not start there).
+        auto between = [&](char open, char close) {
+            blanks();
+            if (i >= text.size() || text[i] != open) return std::string();
+            const size_t end = text.find(close, i + 1);
+            if (end == std::string::npos) return std::string();
+            const std::string inside = text.substr(i + 1, end - i - 1);
+            i = end + 1;
+            return inside;
+        };
+        MenuTask task;
+        blanks();
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            task.partner = true;
+            ++i;
+        }
+        between('[', ']');
+        blanks();
+        while (word(i))
+            task.script += text[i++];
+        task.scope = between('<', '>');
+        if (!task.script.empty()) tasks.push_back(task);
+    }
+    return tasks;
+}
+
+// The task ids of the menu script: the sub-scope, ":0:" or ":1:" (a number after "taak" is the
+// partner's task), the script name.
 std::set<std::string> MenuTaskIds(const std::string& menu) {
     std::set<std::string> ids;
-    const std::vector<std::string> words = Words(WithoutComments(menu));
-    for (size_t i = 0; i < words.size(); ++i) {
-        if (words[i] != "taak") continue;
-        size_t at = i + 1;
-        const bool partner =
-            at < words.size() && std::isdigit(static_cast<unsigned char>(words[at][0]));
-        if (partner) ++at;
-        if (at < words.size()) ids.insert((partner ? ":1:" : ":0:") + words[at]);
-    }
+    for (const MenuTask& t : MenuTasks(menu))
+        ids.insert(t.scope + (t.partner ? ":1:" : ":0:") + t.script);
     return ids;
+}
+
+// The scopes a content script is opened with: the sub-scopes of its tasks.
+std::map<std::string, std::vector<std::string>> TaskScopes(const std::string& menu) {
+    std::map<std::string, std::vector<std::string>> scopes;
+    for (const MenuTask& t : MenuTasks(menu)) {
+        std::vector<std::string>& list = scopes[t.script];
+        if (!t.scope.empty() && std::find(list.begin(), list.end(), t.scope) == list.end())
+            list.push_back(t.scope);
+    }
+    return scopes;
+}
+
+// The scopes each script is opened with: a content script with the sub-scopes of its tasks, a
+// popup with the scope its button names, which in a script opened with a scope starts there (the
+// opening script's scope, ".", the popup's); a popup opened from a popup follows in a later round.
+std::map<std::string, std::vector<std::string>> ScreenScopes(const std::vector<std::string>& names,
+                                                             const std::vector<std::string>& texts,
+                                                             const std::string& menu) {
+    std::map<std::string, std::vector<std::string>> scopes = TaskScopes(menu);
+    for (int round = 0; round < 3; ++round) {
+        for (size_t k = 0; k < names.size() && k < texts.size(); ++k) {
+            const std::vector<std::string> from = scopes[names[k]];
+            for (const auto& [name, scope] : PopupsOf(texts[k])) {
+                const bool absolute = !scope.empty() && scope.front() == '/';
+                if (from.empty() || absolute) AddScope(scopes[name], scope);
+                for (const std::string& start : from)
+                    if (!absolute) AddScope(scopes[name], start + "." + scope);
+            }
+        }
+    }
+    return scopes;
 }
 
 // One record of a done list: the task id and its model paths.
@@ -273,7 +355,7 @@ TEST_F(ScreenWalk, EveryScriptParsesAndEveryPathLeadsToTheModel) {
     std::vector<std::string> texts;
     for (const std::string& name : scripts)
         texts.push_back(Entry(name + ".SCR", "SCR"));
-    auto scopes = PopupScopes(texts);
+    auto scopes = ScreenScopes(scripts, texts, Entry("MENU.SCR", "SCR"));
     for (const std::string& name : scripts) {
         SCOPED_TRACE(name);
         const std::string text = Entry(name + ".SCR", "SCR");
@@ -292,10 +374,11 @@ TEST_F(ScreenWalk, EveryReferenceOfTheBuiltScreensIsBound) {
     // A popup opened for a component is built with that component as its scope: a reference is
     // unbound only when it is so under every scope the popup is opened with (one script may serve
     // components of two classes, one of them with questions the other lacks).
+    const std::vector<std::string> names = ScriptNames();
     std::vector<std::string> texts;
-    for (const std::string& name : ScriptNames())
+    for (const std::string& name : names)
         texts.push_back(Entry(name + ".SCR", "SCR"));
-    auto scopes = PopupScopes(texts);
+    auto scopes = ScreenScopes(names, texts, Entry("MENU.SCR", "SCR"));
     for (const std::string& name : ScriptNames()) {
         SCOPED_TRACE(name);
         const std::string text = Entry(name + ".SCR", "SCR");
@@ -403,6 +486,20 @@ TEST_F(ScreenWalk, TheChecksRefuseABrokenScript) {
     EXPECT_TRUE(UnboundReferences("MIJNPOP", "ok \"P\" { (+) itekst 20 <sOmschrijving> 20 }",
                                   "aangever.box3.schuld.specificatie.regels(0)")
                     .empty());
+
+    // A task's sub-scope names its id and the scope of its script, and of the popups that script
+    // opens with a relative scope.
+    const std::string menuText =
+        "ok { taak 1 MIJNTAAK <aangever.aftrek.scholing.scholingPartner> \"Taak\" </x.bDone> }";
+    EXPECT_EQ(MenuTaskIds(menuText),
+              std::set<std::string>{"aangever.aftrek.scholing.scholingPartner:1:MIJNTAAK"});
+    const auto opened = ScreenScopes(
+        {"MIJNTAAK"}, {"ok { (+) popup <kostenGeenVergoedingRek> \"Open\" <bDone> MIJNPOP }"},
+        menuText);
+    ASSERT_EQ(opened.count("MIJNPOP"), 1u);
+    EXPECT_EQ(opened.at("MIJNPOP"),
+              std::vector<std::string>{
+                  "aangever.aftrek.scholing.scholingPartner.kostenGeenVergoedingRek"});
 
     const std::set<std::string> menu = {":0:INKWERK", ":1:INKWERK"};
     EXPECT_TRUE(
