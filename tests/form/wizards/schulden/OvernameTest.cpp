@@ -1,5 +1,6 @@
 // The wizard's applicability and offer, and the take-over of both persons' pre-filled debts:
-// slot order over passes and persons, a debt in both lists, the second interest source, a slot
+// slot order over passes and persons, a debt in both lists, the deceased partner's end balance,
+// the second interest source, a slot
 // without account number, the stop at 40.
 
 #include <gtest/gtest.h>
@@ -112,6 +113,43 @@ TEST_F(Overname, PartOfTheYearPartnerIsLeftOutAndASecondSourceGivesTheInterest) 
     EXPECT_EQ(W()->AantalVolleRegels(), 1);
     EXPECT_EQ(S(0)->schuldOvixSaldo(0)->Rente().Get(), EVariant(250).Get());
     EXPECT_EQ(S(0)->totaleSchuld(0)->rente(0)->wBedrag.Get(), EVariant(250).Get());
+}
+
+TEST_F(Overname, DeceasedPartnersLoanKeepsNoEndBalanceInAJointReturn) {
+    Import(true);
+    // Married until the partner died in May, fiscal partner for the whole year by choice, a
+    // joint return.
+    CGetrouwd* g = A()->burgerlijkeStaat(0)->getrouwd(0);
+    Antw(g->heleJaarVraag(0), 'N');
+    Zet(g->getrouwdPeriode(0), "dmVan", EVariant("0101", AD_DAGMND));
+    Zet(g->getrouwdPeriode(0), "dmTot", EVariant("1505", AD_DAGMND));
+    Antw(g->heleJaarAdresVraag(0), 'N');
+    Antw(g->deelJaarAdresVraag(0), 'N');
+    Antw(g->scheidingsVerzoek(0), 'N');
+    Antw(g->overlijdensVraag(0), 'J');
+    Zet(g->overlijdensDatum(0), "dDatum", EVariant(15, 5, 2012));
+    Antw(g->keuzeFiscalePartnerVraag(0), 'J');
+    Antw(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
+    Antw(A()->partnerAangifteVraag(0), 'J');
+    Antw(A()->gezamenlijkeAangifteVraag(0), 'J');
+    Schuld(OA(), 0, "NL01", "Lening A", "10", 5000, 4000, 300);
+    Schuld(OP(), 0, "NL02", "Hypotheek P", "51", 100000, 95000, 4000);
+    Schuld(OP(), 1, "NL03", "Lening P", "10", 6000, 5000, 200);
+    Overnemen();
+    ASSERT_TRUE(A()->burgerlijkeStaat(0)->IsPartnerOverleden());
+    ASSERT_TRUE(Bool(A()->burgerlijkeStaat(0)->HeleJaarFiscalePartner()));
+    ASSERT_TRUE(Bool(A()->GezamenlijkeAangifte()));
+    EXPECT_TRUE(Bool(W()->VISHeelJaarFiPaOverleden()));
+    // The partner's mortgage keeps its end balance; the partner's loan does not.
+    EXPECT_EQ(T(S(0)->Omschrijving()), "Hypotheek P");
+    EXPECT_EQ(S(0)->schuldOvixSaldo(0)->Einde().Get(), EVariant(95000).Get());
+    EXPECT_EQ(T(S(2)->Omschrijving()), "Lening P");
+    EXPECT_TRUE(S(2)->schuldOvixSaldo(0)->wEinde.IsNil());
+    EXPECT_TRUE(S(2)->totaleSchuld(0)->einde(0)->wBedrag.IsNil());
+    EXPECT_EQ(S(2)->schuldOvixSaldo(0)->Begin().Get(), EVariant(6000).Get());
+    EXPECT_EQ(S(2)->schuldOvixSaldo(0)->Rente().Get(), EVariant(200).Get());
+    EXPECT_EQ(T(S(1)->Omschrijving()), "Lening A");
+    EXPECT_EQ(S(1)->schuldOvixSaldo(0)->Einde().Get(), EVariant(4000).Get());
 }
 
 TEST_F(Overname, StopsSilentlyAtFortyAndASlotWithoutAccountDoesNotApply) {
