@@ -12,6 +12,7 @@
 #include "form/ownhome/EigenWoningen.h"
 #include "form/prefill/Rekeningen.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/model/Transaction.h"
 #include "tests/form/wizards/schulden/SchuldFixture.h"
 
 namespace {
@@ -237,6 +238,18 @@ TEST_F(SchuldRegels, RemovingADebtAskedYesAndNo) {
     EXPECT_TRUE(Bool(H()->ACTVerwijder()));
     EXPECT_TRUE(Bool(W()->VISAlleSchuldenVerwijderd()));
     EXPECT_FALSE(Bool(W()->VISMinimaal1Schuld()));
+}
+
+TEST_F(SchuldRegels, ARolledBackScreenKeepsTheRemovalAndRestoresTheDoneMark) {
+    Zet(W(), "bDone", EVariant(true));
+    CTransaction::Start();
+    EXPECT_TRUE(Bool(L()->ACTVerwijder()));
+    EXPECT_FALSE(Bool(W()->bDone));
+    CTransaction::End(false);
+    Cache::Reset();
+    EXPECT_TRUE(Bool(W()->bDone));
+    EXPECT_TRUE(Bool(L()->bVerwijderd));
+    EXPECT_FALSE(L()->Valid());
 }
 
 TEST_F(SchuldRegels, OverwriteWarningAnsweredYesAndNo) {
