@@ -520,9 +520,12 @@ EVariant ZQCEigenWoning::VISLetOpBouwdepot(const EVariant&, bool, bool) {
                                                    "HulpBouwdepotMetBouwRenteGroter0",
                                                    [] { return EVariant(false); }));
         }
+        // Not a member of the wizard's table: asked through the wizards' view.
+        auto* aangever = static_cast<ZQCAangifte*>(Aangiften()[0]);
         const bool gesteld =
-            Bool(modelpad::RoepOp(Aangiften()[0], kSchuldWizard, "HulpNieuwBouwDepotVraagGesteld",
-                                  [] { return EVariant(false); }));
+            Bool(modelpad::RoepOp(aangever, kSchuldWizard, "HulpNieuwBouwDepotVraagGesteld", [&] {
+                return EVariant(aangever->SchuldWizard()->BouwdepotVraagGesteld());
+            }));
         return EVariant(depot && !gesteld);
     });
 }

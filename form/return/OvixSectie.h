@@ -72,6 +72,10 @@ public:
     virtual void PoetsEerderePlaatsing() {}
     // Placing the wizard's outcomes in the return (ACT_VI_OZB, ACT_VI_LENEN).
     virtual void PlaatsUitkomsten() {}
+
+    // The debts wizard: some debt asks about a construction deposit (the own home's deposit
+    // hint asks it through this view).
+    virtual bool BouwdepotVraagGesteld() { return false; }
 };
 
 class CGegevensSectie : public Component {

@@ -1,24 +1,122 @@
 #pragma once
 
 // The debts wizard ("schuldWizard"): one section for the household that the declarant's return
-// makes through its slot (ZQCAangifte::maakSchuldWizard).
+// makes through its slot (ZQCAangifte::maakSchuldWizard). It holds 40 debt slots that the
+// pre-filled debts of both persons fill, the spending totals of the debts and two questions on
+// the surplus value of a home sold before.
 
 #include "form/return/OvixSectie.h"
+#include "form/wizards/SchuldSpecificatie.h"
 
-// The debts wizard (stand-in of the wizard's own work).
+class ZQCOVIXBlokSchuld;
+
+// A spending total over the debts, per person and per date. The concrete totals add up the
+// debts' outcomes once those are placed; until then each answers empty.
+class ZQCSchuldbestedingTotaal : public Component {
+public:
+    GOM_MEMBERS(ZQCSchuldbestedingTotaal, Component);
+    GOM_VRULE(TXTVanNaamAang);
+    GOM_VRULE(VISTotaal);
+    GOM_VRULE(BDRBegin);
+    GOM_VRULE(BDREinde);
+    GOM_VRULE(VISTotaalPartner);
+    GOM_VRULE(BDRBeginPartner);
+    GOM_VRULE(BDREindePartner);
+    GOM_END_MEMBERS();
+    void Create() override {}
+
+    // At least two debts contribute (to the filer's, to the partner's total).
+    virtual bool HulpMinstensTwee() { return false; }
+    virtual bool HulpMinstensTweePartner() { return false; }
+    // The filer's, the partner's total is filled.
+    virtual EVariant HLPAanwezig();
+    virtual EVariant HLPAanwezigPartner();
+};
+class ZQCBesteedAanTBSOnroerendeZaakTotaal : public ZQCSchuldbestedingTotaal {};
+class ZQCBesteedAanOverigWerkTotaal : public ZQCSchuldbestedingTotaal {};
+class ZQCBesteedOverigeTotaal : public ZQCSchuldbestedingTotaal {};
+
+// Was a home sold after 2004 with surplus value; was that value used for the new home.
+class ZQCOverwaardeVerkoopNa2004Vraag : public CVraag {
+public:
+    bool Valid() override;
+};
+class ZQCOverwaardeGebruiktVoorNieuweWoningVraag : public CVraag {
+public:
+    bool Valid() override;
+};
+
 class ZQCSchulden : public CWizardSectie {
 public:
+    static constexpr int kMaxSchulden = 40;
+
     GOM_MEMBERS(ZQCSchulden, CWizardSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    // Shown once both returns are done and the wizards were filled from the pre-filled data.
-    GOM_VRULE(VISSchuldWizardZichtbaar);
+    GOM_SAVED(cGebruikWizard, GebruikWizard, AD_CHAR);
+    // Offered: 'J', or undecided once both returns are done and the wizards were filled (which
+    // stores 'J').
+    GOM_RULE(VISSchuldWizardZichtbaar);
+    GOM_RULE(ACTResetWasDoneFlag);
+    GOM_RULE(ACTSaveValues);
+    // Screens already filled from the pre-filled data will be filled again (message 5431).
+    GOM_RULE(ACTOverschrijfWaarschuwing);
+    GOM_RULE(TXTVanNaamAangEnNaamFiPa);
+    // Message 5432 once debts of both persons are listed.
+    GOM_RULE(TXTSchuldenUitAangeverEnPartnerBericht);
+    GOM_RULE(VISHeelJaarFiPaOverleden);
+    GOM_RULE(VISSchuldTotalenAangever);
+    GOM_RULE(VISSchuldTotalenPartner);
+    GOM_RULE(VISSchuldTotalenRubriek);
+    GOM_RULE(VISSchuldTotalenAangeverBegin);
+    GOM_RULE(VISSchuldTotalenAangeverEinde);
+    GOM_RULE(VISSchuldTotalenPartnerBegin);
+    GOM_RULE(VISSchuldTotalenPartnerEinde);
+    GOM_RULE(VISMaxEenHypotheekschuld);
+    GOM_RULE(VISMinEenAankoopAanmerkelijkbelangAandelen);
+    GOM_RULE(VISAlleSchuldenVerwijderd);
+    GOM_RULE(VISMinimaal1Schuld);
+    GOM_RULE(VISBesteedAanHoofdverblijfTotaal);
+    GOM_RULE(BDRBesteedAanHoofdverblijfTotaalEinde);
+    GOM_RULE(BDRBesteedAanHoofdverblijfTotaalRente);
+    GOM_RULE(WRNOverwaarde);
     GOM_END_MEMBERS();
-    bool SchermWordtGebruikt() { return Valid(); }
-    void Create() override {}
-    // As the real-estate wizard, with the pre-filled debts.
+
+    ComponentArrayOf<ZQCSchuldSpecificatie> schuldSpecificatie;
+    ComponentArrayOf<ZQCBesteedAanTBSOnroerendeZaakTotaal> besteedAanTBSOnroerendeZaakTotaal;
+    ComponentArrayOf<ZQCBesteedAanOverigWerkTotaal> besteedAanOverigWerkTotaal;
+    ComponentArrayOf<ZQCBesteedOverigeTotaal> besteedOverigeTotaal;
+    ComponentArrayOf<ZQCOverwaardeVerkoopNa2004Vraag> overwaardeVerkoopNa2004;
+    ComponentArrayOf<ZQCOverwaardeGebruiktVoorNieuweWoningVraag> overwaardeGebruiktVoorNieuweWoning;
+
+    void Create() override;
+    // Pre-filled data were imported and list a debt of the declarant or of a whole-year fiscal
+    // partner whose own data the partner's are.
     bool Valid() override;
+    void ResetDataHook() override;
+
+    bool SchermWordtGebruikt();
+    int MaxAantalRegels() const { return kMaxSchulden; }
+    int AantalVolleRegels();
+    int AantalHypothecaireLeningen();
+    bool HulpMinstensTwee();
+    bool HulpNieuwBouwDepotVraagGesteld();
+    EVariant HLPBesteedAanHoofdverblijfAanwezig();
+    bool WasAlDone() const { return bWasDone; }
+
+    // Takes the pre-filled debts of both persons over, mortgages first, next-year debts before
+    // the others, the declarant's before the partner's.
+    EVariant ACT_VI_VIWLENEN();
+    // Takes the rows of one person's pre-filled block that belong to pass (0-3) into the next
+    // free slots; count is the number of slots filled so far.
+    void VoegSchuldenToe(char bron, ZQCOVIXBlokSchuld* blok, int* count, int pas);
 
     bool WizardDone(bool raw) override { return Bool(Done(EVariant::NULLVariant, raw)); }
     bool WizardZichtbaar() override { return Bool(VISSchuldWizardZichtbaar()); }
     bool WizardInGebruik() override { return SchermWordtGebruikt(); }
+    void VulWizardVoor() override { ACT_VI_VIWLENEN(); }
+    bool BouwdepotVraagGesteld() override { return HulpNieuwBouwDepotVraagGesteld(); }
+
+private:
+    // Whether bDone was set when the screen's values were last saved; neither saved nor logged.
+    bool bWasDone = false;
 };

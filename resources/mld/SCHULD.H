@@ -1,0 +1,34 @@
+#ifndef SCHULD_H
+#define SCHULD_H
+
+// Meldingen van de wizard (hypotheek)schulden, op nummer: de vragen bij verwijderen en opnieuw
+// overnemen, de tekst bij schulden van u en uw partner, en de controles van de schermen
+// VIWLENEN, VIWLNRH1 en VIWLNRH2.
+
+// Vragen en teksten van de wizard
+#define MSG_SCHULD_VERWIJDEREN 5430 //"Wilt u deze schuld verwijderen? U geeft de schuld dan niet op in uw aangifte."
+#define MSG_SCHULD_OPNIEUW_OVERNEMEN 5431 //"De vooraf ingevulde gegevens zijn al overgenomen in uw aangifte. Als u verdergaat, worden de schermen opnieuw ingevuld en gaan wijzigingen die u daar hebt gemaakt verloren. Wilt u verdergaan?"
+#define MSG_SCHULD_AANGEVER_EN_PARTNER 5432 //"Hieronder staan de schulden van u en van @@<txt.NaamFiPa()>. Een schuld die u samen hebt, staat er maar een keer."
+
+// Controles bij een schuld
+#define MSG_SCHULD_SPECIFICEREN 5433 //"U hebt deze schuld nog niet gespecificeerd. Klik op Specificeren."
+#define MSG_SCHULD_GEEN_DOEL 5434 //"U hebt op alle vragen nee geantwoord. Geef aan waaraan u het geld van deze schuld hebt besteed."
+#define MSG_SCHULD_DEEL_BEGIN 5435 //"Uw deel van de schuld op 1 januari is hoger dan de schuld op de rekening. Verbeter het bedrag."
+#define MSG_SCHULD_DEEL_EINDE 5436 //"Uw deel van de schuld op 31 december is hoger dan de schuld op de rekening. Verbeter het bedrag."
+#define MSG_SCHULD_DEEL_RENTE 5437 //"Uw deel van de betaalde rente is hoger dan de rente op de rekening. Verbeter het bedrag."
+#define MSG_SCHULD_VOORUITBETAALD 5438 //"De vooruitbetaalde rente is hoger dan de betaalde rente. Verbeter het bedrag."
+#define MSG_SCHULD_DEPOTRENTE 5439 //"De depotrente is hoger dan de betaalde rente min de vooruitbetaalde rente. Verbeter het bedrag."
+#define MSG_SCHULD_VERDELING_DOEL 5440 //"Vul bij de verdeling ook het deel voor het andere doel in."
+#define MSG_SCHULD_VERDELING_LAGER 5441 //"Het totaal van de bedragen die u hebt verdeeld is lager dan de schuld op de rekening. Verbeter de bedragen."
+#define MSG_SCHULD_VERDELING_HOGER 5442 //"Het totaal van de bedragen die u hebt verdeeld is hoger dan de schuld op de rekening. Verbeter de bedragen."
+#define MSG_SCHULD_RENTE_HOGER 5443 //"De rente voor uw hoofdverblijf is hoger dan de betaalde rente. Verbeter het bedrag."
+
+// Waarschuwingen
+#define MSG_SCHULD_RENTE_GELIJK 5444 //"Let op: u hebt alle betaalde rente toegerekend aan uw hoofdverblijf."
+#define MSG_SCHULD_OVERWAARDE 5445 //"Let op: de overwaarde van uw vorige woning hebt u niet gebruikt voor uw nieuwe woning. Daardoor kan een deel van de schuld niet in box 1 vallen."
+#define MSG_SCHULD_BIJLEEN_HOOFDVERBLIJF 5446 //"Let op: voor het deel van de schuld voor uw hoofdverblijf kan de bijleenregeling gelden."
+#define MSG_SCHULD_BIJLEEN_ANDER 5447 //"Let op: voor het andere deel van de schuld kan de bijleenregeling gelden."
+#define MSG_SCHULD_RENTE_HOOFDVERBLIJF 5448 //"Let op: u hebt alle betaalde rente aan uw hoofdverblijf toegerekend."
+#define MSG_SCHULD_RENTE_ANDER 5449 //"Let op: u hebt alle betaalde rente aan het andere deel toegerekend."
+
+#endif

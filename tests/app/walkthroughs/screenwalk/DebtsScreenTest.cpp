@@ -1,0 +1,70 @@
+// The debts wizard's screen of the installed screens over the real return model: with two
+// pre-filled debts taken over, the household task shows each debt with its balances; OK is
+// refused while a debt is not specified, and with both specified and the surplus-value question
+// answered the task is done.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "form/return/ZQCGOM.h"
+#include "form/wizards/SchuldWizard.h"
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class DebtsScreen : public WalkFixture {
+protected:
+    // Writes a value raw, as an import does.
+    static void Importeer(const std::string& path, const EVariant& value) {
+        const modelpath::detail::Ids ids = modelpath::detail::Resolve(path);
+        ASSERT_GE(ids.member, 0) << path;
+        CGOM::Query(ids.object, ids.member, value, true, nullptr);
+    }
+    static void Schuld(int i, const char* nr, const char* omschrijving, const char* soort,
+                       int einde) {
+        const std::string rij = "/aangever.ovix.schulden.regels(" + std::to_string(i) + ").";
+        Importeer(rij + "sRekeningNummer", EVariant(nr));
+        Importeer(rij + "sOmschrijving", EVariant(omschrijving));
+        Importeer(rij + "sSoort", EVariant(soort));
+        Importeer(rij + "sBSN", EVariant("111222333"));
+        Importeer(rij + "sRecordType", EVariant("06"));
+        Importeer(rij + "wRenteBedragInEuro", EVariant(900));
+        Importeer(rij + "eindStand.wSaldo", EVariant(einde));
+    }
+    static ZQCSchulden* Wizard() { return ZQCGOM::Root()->Aangever()->schuldWizard(0); }
+};
+
+TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
+    Importeer("/aangever.ovix.bHasOVIX", EVariant(true));
+    Importeer("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
+    Schuld(0, "NL01", "Hypotheek Dorpsstraat 1", "51", 180000);
+    Schuld(1, "NL02", "Autolening", "10", 4000);
+    Wizard()->ACT_VI_VIWLENEN();
+    Importeer("/aangever.schuldWizard.cGebruikWizard", EVariant('J'));
+    CGOM::getGOM()->SetBestandNaam((std::string(appl->GetDatDir()) + "11122233.ZQD").c_str());
+    OpenMain();
+    TaskController* taak = Task("VIWLENEN");
+    ASSERT_NE(taak, nullptr);
+    ASSERT_TRUE(main->doTask(taak));
+    EXPECT_EQ(ActiveScript(), "VIWLENEN");
+    EXPECT_EQ(Shows("aangever.schuldWizard.schuldSpecificatie(0).HulpSchuldOverzichtEinde()"),
+              "180.000");
+    EXPECT_EQ(Shows("aangever.schuldWizard.schuldSpecificatie(1).HulpSchuldOverzichtEinde()"),
+              "4.000");
+    // Not yet specified: OK stays on the screen.
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(ActiveScript(), "VIWLENEN");
+    const std::vector<std::string> getoond = Shown();
+    EXPECT_NE(std::find(getoond.begin(), getoond.end(),
+                        "U hebt deze schuld nog niet gespecificeerd. Klik op Specificeren."),
+              getoond.end());
+    EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'N'));
+    for (unsigned short i = 0; i < 2; ++i)
+        Wizard()->schuldSpecificatie(i)->ACTbDone();
+    EXPECT_FALSE(Bool(Value("aangever.schuldWizard.schuldSpecificatie(0).VISSpecificeer()")));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
+}
+
+}  // namespace

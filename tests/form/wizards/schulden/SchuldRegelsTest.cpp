@@ -1,0 +1,334 @@
+// The rules of one debt and of the section over a small pre-filled household: the question
+// flow of a mortgage and of another loan, the next-year paths, the share of a joint account and
+// the caps, the surplus-value latch, removing a debt (message 5430) and the warning before the
+// screens are filled again (message 5431).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form/box1/Box1.h"
+#include "form/ownhome/EigenWoning.h"
+#include "form/ownhome/EigenWoningen.h"
+#include "form/prefill/Rekeningen.h"
+#include "runtime/blocks/ModelPad.h"
+#include "runtime/model/Transaction.h"
+#include "tests/form/wizards/schulden/SchuldFixture.h"
+
+namespace {
+
+class SchuldRegels : public SchuldTest {
+protected:
+    void SetUp() override {
+        SchuldTest::SetUp();
+        Import(true);
+        Schuld(OA(), 0, "NL01", "Hypotheek", "51", 200000, 190000, 8000);
+        Schuld(OA(), 1, "NL02", "Autolening", "10", 5000, 4000, 300);
+        Overnemen();
+        ASSERT_EQ(W()->AantalVolleRegels(), 2);
+    }
+    ZQCSchuldSpecificatie* H() const { return S(0); }  // the mortgage
+    ZQCSchuldSpecificatie* L() const { return S(1); }  // the other loan
+    static ZQCSchuldBestedingsdoelen* D(ZQCSchuldSpecificatie* s) { return s->bestedingsDoelen(0); }
+};
+
+TEST_F(SchuldRegels, MortgageSpentWhollyOnTheHome) {
+    ZQCSchuldBestedingsdoelen* d = D(H());
+    EXPECT_TRUE(Bool(H()->VIS_VIWLNRH1()));
+    EXPECT_FALSE(Bool(H()->VIS_VIWLNRH2()));
+    EXPECT_TRUE(Bool(H()->VISSpecificeer()));
+    EXPECT_TRUE(Bool(H()->ERRVulSpecificatieIn()));
+    EXPECT_FALSE(d->schuldSamenMetFipaVraag(0)->Valid());
+    EXPECT_TRUE(d->hoofdDoelVolledigVraag(0)->Valid());
+    EXPECT_FALSE(d->hoofdverblijfVraag(0)->Valid());
+    EXPECT_FALSE(H()->totaleSchuld(0)->Valid());
+    // Before the purposes are answered the overview shows the pre-filled balances.
+    EXPECT_EQ(H()->HulpSchuldOverzichtEinde().Get(), EVariant(190000).Get());
+    Antw(d->hoofdDoelVolledigVraag(0), 'J');
+    // The surplus-value questions show under this debt; they must be answered first.
+    EXPECT_TRUE(Bool(H()->VISToonOverwaardeVraag()));
+    EXPECT_TRUE(Bool(H()->bToonOverwaardeVraag));
+    EXPECT_FALSE(Bool(d->HulpAlleVragenBeantwoord()));
+    Antw(W()->overwaardeVerkoopNa2004(0), 'N');
+    EXPECT_FALSE(W()->overwaardeGebruiktVoorNieuweWoning(0)->Valid());
+    EXPECT_TRUE(Bool(d->HulpAlleVragenBeantwoord()));
+    EXPECT_TRUE(Bool(d->Hulp1VraagMetJaBeantwoord()));
+    EXPECT_TRUE(Bool(d->HulpExact1BestedingsDoel()));
+    EXPECT_TRUE(Bool(H()->HulpHoofdDoelVolledig()));
+    EXPECT_FALSE(d->overig(0)->Valid());
+    // The account's totals: no balance at 1 January for a home wholly financed.
+    ZQCSchuldWaardeSchuld* t = H()->totaleSchuld(0);
+    EXPECT_TRUE(t->Valid());
+    EXPECT_FALSE(t->begin(0)->Valid());
+    EXPECT_FALSE(Bool(H()->VISSchuldOverzichtBegin()));
+    EXPECT_TRUE(H()->HulpPlafondSchuldBegin().IsNil());
+    EXPECT_EQ(H()->HulpPlafondSchuldEinde().Get(), EVariant(190000).Get());
+    EXPECT_EQ(H()->HulpPlafondBetaaldeRente().Get(), EVariant(8000).Get());
+    EXPECT_EQ(T(H()->TXTDeOfDeelVanBetaaldeRente()), "de betaalde rente in 2012");
+    EXPECT_TRUE(Bool(H()->HulpAlleVragenBeantwoord()));
+    // Done, then changeable.
+    EXPECT_TRUE(Bool(H()->ACTbDone()));
+    EXPECT_TRUE(Bool(H()->VISWijzig()));
+    EXPECT_FALSE(Bool(H()->ERRVulSpecificatieIn()));
+    EXPECT_TRUE(Bool(H()->VISToonUitkomstNietTPlus1()));
+}
+
+TEST_F(SchuldRegels, OtherLoanAsksConsumptionFirstAndTheHomeAfterIt) {
+    ZQCSchuldBestedingsdoelen* d = D(L());
+    EXPECT_TRUE(Bool(L()->VIS_VIWLNRH2()));
+    Antw(d->hoofdDoelVolledigVraag(0), 'N');
+    EXPECT_TRUE(d->consumptiefVraag(0)->Valid());
+    EXPECT_FALSE(d->hoofdverblijfVraag(0)->Valid());
+    Antw(d->consumptiefVraag(0), 'J');
+    EXPECT_EQ(T(d->TXTGedeeltelijk1()), "gedeeltelijk ");
+    EXPECT_TRUE(d->hoofdverblijfVraag(0)->Valid());
+    Antw(d->hoofdverblijfVraag(0), 'N');
+    EXPECT_FALSE(d->overigeVraag(0)->Valid());
+    EXPECT_TRUE(d->overig(0)->Valid());
+    EXPECT_FALSE(Bool(d->HulpAlleVragenBeantwoord()));
+    for (CVraag* v : {d->overig(0)->overigWerkVraag(0), d->overig(0)->tbsOnroerendeZaakVraag(0),
+                      d->overig(0)->overigeOnroerendeZaakVraag(0),
+                      d->overig(0)->aanmerkelijkbelangAandelenVraag(0)})
+        Antw(v, 'N');
+    EXPECT_TRUE(Bool(d->HulpAlleVragenBeantwoord()));
+    EXPECT_FALSE(Bool(d->ERRGeenSchuldDoelGeselecteerd()));
+    EXPECT_TRUE(L()->totaleSchuld(0)->begin(0)->Valid());  // consumption: balance at 1 January
+    // No main residence: neither prepaid interest nor a deposit is asked.
+    Zet(L(), "sSoortRente", EVariant("22"));
+    Cache::Reset();
+    EXPECT_FALSE(L()->renteVooruitbetaaldVraag(0)->Valid());
+    EXPECT_FALSE(L()->nieuwBouwDepotVraag(0)->Valid());
+    EXPECT_FALSE(W()->HulpNieuwBouwDepotVraagGesteld());
+    // Every purpose answered no: the check holds.
+    Antw(d->consumptiefVraag(0), 'N');
+    EXPECT_TRUE(Bool(d->ERRGeenSchuldDoelGeselecteerd()));
+    EXPECT_FALSE(L()->totaleSchuld(0)->Valid());
+}
+
+TEST_F(SchuldRegels, PrepaidInterestOnlyForTheHomeAndTheCapsLessIt) {
+    Zet(H(), "sSoortRente", EVariant("24"));
+    Antw(D(H())->hoofdDoelVolledigVraag(0), 'J');
+    Antw(W()->overwaardeVerkoopNa2004(0), 'N');
+    ZQCSchuldRenteVooruitbetaaldVraag* vraag = H()->renteVooruitbetaaldVraag(0);
+    EXPECT_TRUE(vraag->Valid());
+    EXPECT_FALSE(H()->nieuwBouwDepotVraag(0)->Valid());  // no construction deposit
+    Antw(vraag, 'J');
+    ZQCSchuldRenteVooruitbetaald* vooruit = H()->renteVooruitbetaald(0);
+    const struct {
+        double bedrag;
+        bool fout;
+        int plafond;
+    } gevallen[] = {{8000, false, 0}, {8001, true, -1}, {500, false, 7500}};
+    for (const auto& g : gevallen) {
+        Bedrag(vooruit, g.bedrag);
+        EXPECT_EQ(Bool(vooruit->ERRVooruitBetaaldeRenteGroterDanBetaaldeRente()), g.fout)
+            << g.bedrag;
+        EXPECT_EQ(H()->HulpPlafondBetaaldeRente().Get(), EVariant(g.plafond).Get()) << g.bedrag;
+    }
+}
+
+TEST_F(SchuldRegels, ShareOfAJointAccountByIndicatorAndItsChecks) {
+    Zet(L(), "sIndicatieGezamenlijkBelang", EVariant("03"));
+    Zet(L(), "bEnOfRekening", EVariant(true));
+    ZQCSchuldBestedingsdoelen* d = D(L());
+    // With a whole-year partner whose own data are not downloaded, the joint question comes first.
+    Zet(OP(), "sSoFiNummer", EVariant("999999999"));
+    Cache::Reset();
+    EXPECT_TRUE(d->schuldSamenMetFipaVraag(0)->Valid());
+    EXPECT_FALSE(d->hoofdDoelVolledigVraag(0)->Valid());
+    EXPECT_TRUE(Bool(L()->VISToonSchuldVanTekst()));
+    Antw(d->schuldSamenMetFipaVraag(0), 'J');
+    Antw(d->hoofdDoelVolledigVraag(0), 'J');
+    ZQCSchuldDeelEnOf* deel = L()->schuldDeelEnOf(0);
+    EXPECT_TRUE(deel->Valid());
+    EXPECT_TRUE(deel->HulpDeelUitvraagSamen());
+    const std::string naam = T(root->txt(0)->NaamFiPa());
+    EXPECT_EQ(T(deel->TXTDeelVanDeWaardeOpEindeHoofdletter()),
+              "Deel van de schuld op 31-12-2012 van u en " + naam);
+    EXPECT_EQ(T(L()->TXTDeOfDeelVanBetaaldeRente()),
+              "het deel van de betaalde rente in 2012 van u en " + naam);
+    // The caps are the share; the checks hold above the account's amounts, not at them.
+    Bedrag(deel->begin(0), 5000);
+    Bedrag(deel->einde(0), 4001);
+    Bedrag(deel->rente(0), 300);
+    EXPECT_FALSE(Bool(deel->ERRBeginUwDeelGroterDanSchuldOpRekening()));
+    EXPECT_TRUE(Bool(deel->ERREindeUwDeelGroterDanSchuldOpRekening()));
+    EXPECT_FALSE(Bool(deel->ERRUwDeelGroterDanRenteOpRekening()));
+    EXPECT_EQ(L()->HulpPlafondSchuldBegin().Get(), EVariant(5000).Get());
+    EXPECT_EQ(L()->HulpPlafondBetaaldeRente().Get(), EVariant(300).Get());
+    // Indicator "02" held with the partner: no share, the caps are the account's.
+    Zet(L(), "sIndicatieGezamenlijkBelang", EVariant("02"));
+    Cache::Reset();
+    EXPECT_FALSE(deel->Valid());
+    EXPECT_EQ(L()->HulpPlafondSchuldEinde().Get(), EVariant(4000).Get());
+    EXPECT_TRUE(T(deel->TXTDeelVanDeWaarde()).empty());
+}
+
+TEST_F(SchuldRegels, NextYearPaths) {
+    const struct {
+        bool eigenWoning;
+        char antwoord;
+        bool box1, box3, doelen;
+    } gevallen[] = {
+        {true, 'J', true, false, false},   // own home confirmed
+        {false, 'J', false, true, false},  // box 3 confirmed
+        {true, 'N', false, false, true},   // denied: the ordinary questions
+    };
+    for (const auto& g : gevallen) {
+        Zet(H(), "bIsTPlus1", EVariant(true));
+        Zet(H(), "bTPlus1EWSIndicatie", EVariant(g.eigenWoning));
+        Zet(H(), "bTPlus1Box3Indicatie", EVariant(!g.eigenWoning));
+        Cache::Reset();
+        ZQCSchuldTPlus1Vragen* m = H()->miniWizard(0);
+        EXPECT_TRUE(m->Valid());
+        EXPECT_FALSE(D(H())->Valid());
+        CVraag* eerste = g.eigenWoning ? static_cast<CVraag*>(m->schuldGebruiktVoorEWVraag(0))
+                                       : m->schuldBox3SituatieGelijkVraag(0);
+        EXPECT_TRUE(eerste->Valid());
+        Antw(eerste, g.antwoord);
+        EXPECT_EQ(Bool(m->VISToonUitkomstBox1()), g.box1) << g.eigenWoning << g.antwoord;
+        EXPECT_EQ(Bool(m->VISToonUitkomstBox3()), g.box3) << g.eigenWoning << g.antwoord;
+        EXPECT_EQ(Bool(m->VISToonUitkomstTPlus1()), g.box1 || g.box3);
+        EXPECT_EQ(D(H())->Valid(), g.doelen) << g.eigenWoning << g.antwoord;
+        Antw(eerste, ' ');
+    }
+}
+
+TEST_F(SchuldRegels, SurplusValueLatchKeptOnceSet) {
+    Antw(D(L())->hoofdDoelVolledigVraag(0), 'N');
+    Antw(D(L())->consumptiefVraag(0), 'N');
+    Antw(D(H())->hoofdDoelVolledigVraag(0), 'J');
+    EXPECT_TRUE(Bool(H()->VISToonOverwaardeVraag()));
+    Antw(W()->overwaardeVerkoopNa2004(0), 'J');
+    EXPECT_TRUE(W()->overwaardeGebruiktVoorNieuweWoning(0)->Valid());
+    // The loan qualifies only after the question was answered: it does not show them.
+    Antw(D(L())->hoofdverblijfVraag(0), 'J');
+    EXPECT_FALSE(Bool(L()->VISToonOverwaardeVraag()));
+    EXPECT_FALSE(Bool(L()->bToonOverwaardeVraag));
+    // The mortgage keeps showing them, also when it no longer qualifies and again after.
+    EXPECT_TRUE(Bool(H()->VISToonOverwaardeVraag()));
+    Antw(W()->overwaardeGebruiktVoorNieuweWoning(0), 'N');
+    EXPECT_FALSE(Bool(H()->HulpHoofdDoelVolledig()));  // surplus value not used for the home
+    EXPECT_TRUE(Bool(D(H())->HulpOverwaarde()));
+    EXPECT_FALSE(Bool(D(H())->HulpExact1BestedingsDoel()));
+    EXPECT_TRUE(H()->totaleSchuld(0)->begin(0)->Valid());
+}
+
+TEST_F(SchuldRegels, RemovingADebtAskedYesAndNo) {
+    Zet(W(), "bDone", EVariant(true));
+    host.antwoord = msg::kAntwoordNee;
+    EXPECT_FALSE(Bool(L()->ACTVerwijder()));
+    EXPECT_EQ(host.getoond.back(), "M5430");
+    EXPECT_EQ(host.stijlen.back(), msg::kStijlJaNee);
+    EXPECT_TRUE(L()->Valid());
+    host.antwoord = msg::kAntwoordJa;
+    EXPECT_TRUE(Bool(L()->ACTVerwijder()));
+    EXPECT_FALSE(L()->Valid());
+    EXPECT_TRUE(Bool(L()->bVerwijderd));
+    EXPECT_FALSE(Bool(W()->bDone));
+    EXPECT_EQ(W()->AantalVolleRegels(), 1);
+    EXPECT_FALSE(L()->IsBronAangever());
+    EXPECT_FALSE(Bool(L()->VIS_VIWLNRH2()));
+    EXPECT_TRUE(L()->HulpSchuldOverzichtEinde().IsNil());
+    // An empty slot: no message.
+    const size_t getoond = host.getoond.size();
+    EXPECT_TRUE(Bool(S(7)->ACTVerwijder()));
+    EXPECT_EQ(host.getoond.size(), getoond);
+    host.antwoord = msg::kAntwoordJa;
+    EXPECT_TRUE(Bool(H()->ACTVerwijder()));
+    EXPECT_TRUE(Bool(W()->VISAlleSchuldenVerwijderd()));
+    EXPECT_FALSE(Bool(W()->VISMinimaal1Schuld()));
+}
+
+TEST_F(SchuldRegels, ARolledBackScreenKeepsTheRemovalAndRestoresTheDoneMark) {
+    Zet(W(), "bDone", EVariant(true));
+    CTransaction::Start();
+    EXPECT_TRUE(Bool(L()->ACTVerwijder()));
+    EXPECT_FALSE(Bool(W()->bDone));
+    CTransaction::End(false);
+    Cache::Reset();
+    EXPECT_TRUE(Bool(W()->bDone));
+    EXPECT_TRUE(Bool(L()->bVerwijderd));
+    EXPECT_FALSE(L()->Valid());
+}
+
+TEST_F(SchuldRegels, OverwriteWarningAnsweredYesAndNo) {
+    // Not yet filled: no message.
+    EXPECT_TRUE(Bool(W()->ACTOverschrijfWaarschuwing()));
+    EXPECT_TRUE(host.getoond.empty());
+    Zet(OA(), "bVoorinvullenAlleFiscaleSchermenDone", EVariant(true));
+    host.antwoord = msg::kAntwoordNee;
+    EXPECT_FALSE(Bool(W()->ACTOverschrijfWaarschuwing()));
+    EXPECT_EQ(host.getoond.back(), "M5431");
+    EXPECT_TRUE(Bool(OA()->bVoorinvullenAlleFiscaleSchermenDone));
+    host.antwoord = msg::kAntwoordJa;
+    EXPECT_TRUE(Bool(W()->ACTOverschrijfWaarschuwing()));
+    EXPECT_FALSE(Bool(OA()->bVoorinvullenAlleFiscaleSchermenDone));
+    // Once the wizard is done it asks nothing.
+    Zet(OA(), "bVoorinvullenAlleFiscaleSchermenDone", EVariant(true));
+    Zet(W(), "bDone", EVariant(true));
+    const size_t getoond = host.getoond.size();
+    EXPECT_TRUE(Bool(W()->ACTOverschrijfWaarschuwing()));
+    EXPECT_EQ(host.getoond.size(), getoond);
+}
+
+TEST_F(SchuldRegels, DoneSnapshot) {
+    EXPECT_FALSE(W()->WasAlDone());
+    Zet(W(), "bDone", EVariant(true));
+    W()->ACTSaveValues();
+    EXPECT_TRUE(W()->WasAlDone());
+    W()->ACTResetWasDoneFlag();
+    EXPECT_FALSE(W()->WasAlDone());
+    W()->ACTSaveValues();
+    W()->Reset();
+    EXPECT_FALSE(W()->WasAlDone());
+    EXPECT_TRUE(W()->bDone.IsNil() || !Bool(W()->bDone));
+}
+
+// The own home reads the pre-filled accounts' deposit test by path; here it is answered yes so
+// that only the wizard's side decides the hint.
+class DepotMetRente : public modelpad::PadLezer {
+public:
+    EVariant Lid(Component*, const std::string&, const std::string& lid) override {
+        return lid == "HulpBouwdepotMetBouwRenteGroter0" ? EVariant(true) : EVariant::NULLVariant;
+    }
+};
+
+TEST_F(SchuldRegels, TheOwnHomesDepositHintSeesTheWizardsDepositQuestion) {
+    DepotMetRente lezer;
+    modelpad::ZetPadLezer zet(&lezer);
+    // A construction deposit with interest in the declarant's pre-filled accounts.
+    COVIXRekening* depot = OA()->bezittingen(0)->bankRekening(0)->regels(0);
+    Zet(depot, "sOmschrijving", EVariant("Bouwdepot"));
+    Zet(depot, "sRekeningNummer", EVariant("NL77"));
+    Zet(depot, "sBSN", EVariant(kA));
+    Zet(depot, "sSoort", EVariant("21"));
+    Zet(depot, "wRenteBouwdepot", EVariant(120));
+    // An own home whose borrowing questions are all answered no.
+    auto* lijst = static_cast<ZQCEigenWoningen*>(A()->box1(0)->eigenwoningen(0));
+    Zet(A()->box1(0)->eigenWoningVraag(0), "bGeselecteerd", EVariant(true));
+    Zet(lijst->bijleen(0), "cEigenWoningVerkocht", EVariant('N'));
+    Antw(lijst->bijleen(0)->eigenWoningGekochtVraag(0), 'N');
+    Antw(lijst->bijleen(0)->eigenWoningSchuldVerhoogdVraag(0), 'N');
+    auto* woning = static_cast<ZQCEigenWoning*>(lijst->eigenwoning(0));
+    ASSERT_TRUE(woning->Valid());
+    EXPECT_TRUE(Bool(woning->VISLetOpBouwdepot()));
+    Antw(D(H())->hoofdDoelVolledigVraag(0), 'J');
+    Antw(W()->overwaardeVerkoopNa2004(0), 'N');
+    EXPECT_TRUE(H()->nieuwBouwDepotVraag(0)->Valid());
+    EXPECT_TRUE(W()->HulpNieuwBouwDepotVraagGesteld());
+    EXPECT_EQ(H()->TXTDepotrente().Get(), EVariant(120).Get());
+    // The wizard asks about the deposit, so the own home need not point at it.
+    EXPECT_FALSE(Bool(woning->VISLetOpBouwdepot()));
+    Antw(H()->nieuwBouwDepotVraag(0), 'J');
+    Antw(H()->ontvangenDepotVerrekenenMetBetaaldeRente(0), 'J');
+    ZQCTeVerrekenenDepotrente* rente = H()->teVerrekenenDepotrente(0);
+    EXPECT_TRUE(rente->Valid());
+    Bedrag(rente, 8001);
+    EXPECT_TRUE(Bool(rente->ERRTeVerrekenenDepotrenteGroterDanBetaaldeRente()));
+    Bedrag(rente, 8000);
+    EXPECT_FALSE(Bool(rente->ERRTeVerrekenenDepotrenteGroterDanBetaaldeRente()));
+    EXPECT_EQ(H()->HulpPlafondBetaaldeRente().Get(), EVariant(0).Get());
+}
+
+}  // namespace
