@@ -166,17 +166,7 @@ COVIXRelatieGegevens* ZQCOvix::GetRelatieGegevens(EVariant nummer) {
     return _emptyRelatie(0);
 }
 
-// ---- The stage actions: they answer true until the take-over fills them ----
-// (The print button, the declarant and partner stages and the download-partner question are in
-// Overname.cpp.)
-
-EVariant ZQCOvix::ACTDoVoorinvullenWizards(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
-
-EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bool) {
-    return EVariant(true);
-}
+// (The stage actions are in Overname.cpp and Stadia.cpp.)
 
 // ---- Display rules ----
 

@@ -76,6 +76,8 @@ public:
     GOM_RULE(TXTechtgenoothuisgenoot);
     GOM_RULE(TXTHeffingsKortingen);
     GOM_RULE(TotaalLevensloopverlofKorting);
+    // The task that takes the data over into the fiscal screens is offered (Stadia.cpp).
+    GOM_RULE(VISGegevensOvernemen);
     GOM_END_MEMBERS();
 
     // The always-empty relation that look-ups give when they find none; created and owned by
@@ -148,6 +150,36 @@ public:
     void NeemNGSOvixSamenwonendeAangeverTMin1OverInGom();
     // The day and month of a date (empty for an empty date).
     static EVariant DMJnaarDM(const EVariant& datum);
+
+    // ---- The wizard and fiscal stages (Stadia.cpp) ----
+    // The stages may run: the record applies, pre-filled data are present, it is the
+    // declarant's, and the declarant's return is done when a partner's return applies; the
+    // fiscal stage also waits for a visible wizard to be done.
+    bool MagVoorinvullenWizards();
+    bool MagVoorinvullenAlleFiscaleSchermen();
+    // Takes this person's own pre-filled values over into this person's return (income, relief,
+    // study costs, assessments, credits, income provisions) (FiscaleOvername.cpp).
+    void NeemOvixGegevensOverInIndividueleGom();
+    // Takes over what both persons share (accounts, dividend tax); comes with the shared
+    // sections' take-over.
+    void NeemOvixGegevensOverInGezamenlijkeGom();
+    // ---- Clearing an earlier take-over (Poetsen.cpp); each resets whole components ----
+    void PoetsWizards();
+    void PoetsAlleFiscaleSchermen();
+    void PoetsPersoonlijkeOvixGegevensInGom();
+    void Poets_VI_INK();
+    void Poets_VI_DUBBEL();
+    void Poets_VI_STUFI(Component* scholing);
+    void Poets_VI_VAZQ();
+    void Poets_VI_HEFF();
+    void Poets_VI_INKVRZ();
+    void Poets_VI_DIVI();
+    void Poets_VI_BEZIT();
+    // ---- The take-overs into one person's sections (FiscaleOvername.cpp) ----
+    void ACT_VI_INK();
+    void ACT_VI_DUBBEL();
+    void ACT_VI_STUFI(bool aangever, bool partner);
+    void ACT_VI_HEFF();
 
     // The summaries of the overview popup.
     bool heeftInkomsten();

@@ -125,6 +125,12 @@ constexpr Parameter kParameters[] = {
     // it), the combination credit for a child born after this date.
     {kWorkBonusAge, "WorkBonusAge", kInt, 61, kSrcCredits},
     {kCombinationChildBornAfter, "CombinationChildBornAfter", kInt, 19961231, kSrcCredits},
+    // Pre-filled data taken over: the child reference dates of the combination credit and of the
+    // capped general credit (31 December, 13 and 7 years before the tax year's end), and how far
+    // back study finance of earlier years counts.
+    {kPrefillCombinationChildYears, "PrefillCombinationChildYears", kInt, 13, kSrcCredits},
+    {kPrefillCappingChildYears, "PrefillCappingChildYears", kInt, 7, kSrcCredits},
+    {kPrefillStudyYears, "PrefillStudyYears", kInt, 10, kSrcStudy},
     {kHealthContributionMaxIncome, "HealthContributionMaxIncome", kInt, 50064,
      kSrcHealthContribution},
     {kBox2Rate, "Box2Rate", kDbl, 0.25, kSrcRates},

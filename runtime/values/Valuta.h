@@ -95,6 +95,12 @@ inline constexpr int kCombinationCreditWageThreshold = 761;
 // Pre-filled data: the work-bonus age and the combination credit's latest child birth date.
 inline constexpr int kWorkBonusAge = 748;
 inline constexpr int kCombinationChildBornAfter = 762;  // a date as yyyymmdd
+// Taking the pre-filled data over: a child counts for the combination credit when born after
+// 31 December this many years before the tax year's end, for the capped general credit after
+// the second; study finance of earlier years is taken over this many years back.
+inline constexpr int kPrefillCombinationChildYears = 1006;
+inline constexpr int kPrefillCappingChildYears = 1007;
+inline constexpr int kPrefillStudyYears = 1008;
 inline constexpr int kHealthContributionMaxIncome = 780;
 inline constexpr int kBox2Rate = 781;
 inline constexpr int kBox3Rate = 785;
@@ -312,6 +318,13 @@ public:
     // Combination credit: the wage threshold (761), base amount (899), rate (925), maximum (900).
     int32_t WorkBonusAge() const { return GetInt(valuta::kWorkBonusAge); }
     int32_t CombinationChildBornAfter() const { return GetInt(valuta::kCombinationChildBornAfter); }
+    // Taking the pre-filled data over: the years back of the two child reference dates and of
+    // the study finance of earlier years (words 1006-1008).
+    int32_t PrefillCombinationChildYears() const {
+        return GetInt(valuta::kPrefillCombinationChildYears);
+    }
+    int32_t PrefillCappingChildYears() const { return GetInt(valuta::kPrefillCappingChildYears); }
+    int32_t PrefillStudyYears() const { return GetInt(valuta::kPrefillStudyYears); }
     int32_t CombinationCreditWageThreshold() const {
         return GetInt(valuta::kCombinationCreditWageThreshold);
     }

@@ -69,7 +69,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0xa790c9bf20757b1du);
+    EXPECT_EQ(IndexDigest(), 0x8cffab2213e8540fu);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {

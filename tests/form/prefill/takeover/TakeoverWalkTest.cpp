@@ -77,6 +77,9 @@ TEST_F(TakeoverWalk, ACouplesFileFillsBothPersonsAndASavedReturnKeepsTheAnswers)
     EXPECT_EQ(Value("partner.soFi.sNr").Get(), "123456782");
     EXPECT_EQ(Value("partner.persoon.sRekeningNummer").Get(), "NL20INGB0001234567");
     ASSERT_NO_FATAL_FAILURE(PartnerAfmaken());
+    // The task that takes the rest of the data over comes next (the file holds no income).
+    ASSERT_EQ(ActiveScript(), "OVERNEM");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "VBOX11");
     EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
     EXPECT_TRUE(Tick("aangever.box1.loonCheck"));

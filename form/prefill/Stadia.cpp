@@ -1,0 +1,94 @@
+// The wizard and fiscal stages of taking the pre-filled data over. The wizard stage hands the
+// pre-filled properties and debts to the two wizards; the fiscal stage clears what an earlier
+// take-over placed, takes each person's own values over, places the wizards' outcomes and takes
+// over what both persons share. Each stage runs once; its done flag is cleared when the user
+// resets the application-specific screens, resets the partner's tasks or lets a wizard overwrite
+// its results.
+//
+// The done flags are written through their accessors (raw, no notification), so they sit in the
+// undo log of the screen's transaction with the values taken over: a cancelled screen rolls both
+// back together and the next confirmation takes the data over again, instead of never.
+
+#include "form/prefill/Ovix.h"
+#include "form/return/ZQCAangifte.h"
+#include "form/return/ZQCGOM.h"
+#include "runtime/model/Cache.h"
+
+namespace {
+
+// The partner's return applies while the declarant's return is not done yet: the stages wait.
+bool WachtOpAangever(ZQCGOM* root) {
+    return root->Partner()->Valid() && !Bool(root->VISPersoonlijkeGegevensPartnerTonen());
+}
+
+// A wizard that applies and whose screen is in use, but which does not show.
+bool VerborgenInGebruik(CWizardSectie* wizard) {
+    return wizard->Valid() && wizard->WizardInGebruik() && !wizard->WizardZichtbaar();
+}
+
+}  // namespace
+
+bool ZQCOvix::MagVoorinvullenWizards() {
+    ZQCGOM* root = ZQCGOM::Root();
+    if (!root || !Valid() || !Bool(HasOVIX()) || !ovix::IsVanAangever(this)) return false;
+    return !WachtOpAangever(root);
+}
+
+bool ZQCOvix::MagVoorinvullenAlleFiscaleSchermen() {
+    if (!MagVoorinvullenWizards()) return false;
+    ZQCGOM* root = ZQCGOM::Root();
+    CWizardSectie* onr = root->Aangever()->OnrZakenWizard();
+    CWizardSectie* schuld = root->Aangever()->SchuldWizard();
+    if (VerborgenInGebruik(onr) || VerborgenInGebruik(schuld)) return false;
+    return !onr->WizardZichtbaar() || !schuld->WizardZichtbaar() || onr->WizardDone(false) ||
+           schuld->WizardDone(false);
+}
+
+// Offered on the declarant's record while the declarant uses pre-filled data and the fiscal stage
+// has not run.
+EVariant ZQCOvix::VISGegevensOvernemen(const EVariant&, bool, bool) {
+    return Memo([&] {
+        ZQCGOM* root = ZQCGOM::Root();
+        return root && Valid() && Bool(HasOVIX()) && ovix::IsVanAangever(this) &&
+               root->Aangever()->Gegevens()->AangeverGebruiktOvix() &&
+               !Bool(VoorinvullenAlleFiscaleSchermenDone());
+    });
+}
+
+EVariant ZQCOvix::ACTDoVoorinvullenWizards(const EVariant&, bool, bool) {
+    if (!MagVoorinvullenWizards() || Bool(VoorinvullenWizardsDone())) return EVariant(true);
+    ZQCAangifte* aangifte = ZQCGOM::Root()->Aangever();
+    PoetsWizards();
+    aangifte->OnrZakenWizard()->VulWizardVoor();
+    aangifte->SchuldWizard()->VulWizardVoor();
+    VoorinvullenWizardsDone(EVariant(true), true, false);
+    Cache::Reset();
+    return EVariant(true);
+}
+
+EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bool) {
+    if (!MagVoorinvullenAlleFiscaleSchermen() || Bool(VoorinvullenAlleFiscaleSchermenDone()))
+        return EVariant(true);
+    ZQCGOM* root = ZQCGOM::Root();
+    ZQCAangifte* aangifte = root->Aangever();
+    PoetsAlleFiscaleSchermen();
+    // What a clearing emptied is read afresh by the take-overs' guards.
+    Cache::Reset();
+    ovix::RecordAangever()->NeemOvixGegevensOverInIndividueleGom();
+    ZQCOvix* p = ovix::RecordPartner();
+    if (p && Bool(aangifte->GezamenlijkeAangifte()) &&
+        root->Partner()->HLPPartnerIsOVIXDownloadpartner())
+        p->NeemOvixGegevensOverInIndividueleGom();
+    aangifte->OnrZakenWizard()->PlaatsUitkomsten();
+    aangifte->SchuldWizard()->PlaatsUitkomsten();
+    NeemOvixGegevensOverInGezamenlijkeGom();
+    VoorinvullenAlleFiscaleSchermenDone(EVariant(true), true, false);
+    Cache::Reset();
+    return EVariant(true);
+}
+
+// The shared accounts and dividend tax are taken over with their sections' own take-over; until
+// then the partner's accounts stay part of every search.
+void ZQCOvix::NeemOvixGegevensOverInGezamenlijkeGom() {
+    PartnerStroomAan();
+}

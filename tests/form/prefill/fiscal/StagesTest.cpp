@@ -1,0 +1,254 @@
+// The wizard and fiscal stages: their guards, one run each until a reset clears their flags, the
+// clearing before every run, and a cancelled screen.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/model/Transaction.h"
+#include "tests/form/prefill/fiscal/FiscalFixture.h"
+
+namespace {
+
+class Stadia : public FiscaalTest {
+public:
+    // The cases' set-up steps reach the returns and the root.
+    using FiscaalTest::A;
+    using FiscaalTest::root;
+    // The declarant's pre-filled wages: employers W0, W1, ... in rows 0 to n-1.
+    void Lonen(ZQCOvix* o, int n) {
+        for (int i = 0; i < n; ++i)
+            Vul(o->loon(0)->regels(static_cast<unsigned short>(i)),
+                {{"sWerkgever", EVariant(("W" + std::to_string(i)).c_str())},
+                 {"wLoon", EVariant(1000 * (i + 1))}});
+        Cache::Reset();
+    }
+    static std::string Werkgever(ZQCACAangifte* a, int i) {
+        return Raw(Rij(Op(a, "box1"), "loon.binnenland.loonTegenwoordig", i), "sWerkgever");
+    }
+    // A pre-filled property and, when asked, a pre-filled debt: the wizards apply.
+    void Bezit(bool schuld) {
+        auto* woning = OA()->onroerendeZaken(0)->regels(0);
+        Vul(woning, {{"wWozWaarde", EVariant(250000)},
+                     {"sWozAdres", EVariant("Dorpsstraat 1")},
+                     {"sGemeenteNaam", EVariant("Utrecht")}});
+        Vul(woning->situaties()->regels(0), {{"wBewoning", EVariant(1)},
+                                             {"dBeginDatum", EVariant(1, 1, 2012)},
+                                             {"dEindDatum", EVariant(31, 12, 2012)}});
+        if (schuld) {
+            auto* s = OA()->schulden(0)->regels(0);
+            Vul(s, {{"sOmschrijving", EVariant("Lening")},
+                    {"sBSN", EVariant("111222333")},
+                    {"wRenteBedragInEuro", EVariant(300)},
+                    {"sRecordType", EVariant("06")}});
+        }
+        Zet(P(), "bDone", EVariant(true));
+        Cache::Reset();
+    }
+    bool Fiscaal() { return Bool(OA()->VoorinvullenAlleFiscaleSchermenDone()); }
+    bool Wizards() { return Bool(OA()->VoorinvullenWizardsDone()); }
+};
+
+TEST_F(Stadia, EachStageRunsOnlyOnTheDeclarantsRecordWithDataOnceItsReturnIsDone) {
+    struct Geval {
+        const char* naam;
+        std::function<void(Stadia&)> zet;
+        bool partnerRecord;
+        bool loopt;
+    };
+    const Geval gevallen[] = {
+        {"all set", [](Stadia&) {}, false, true},
+        {"on the partner's record", [](Stadia&) {}, true, false},
+        {"no pre-filled data", [](Stadia& t) { t.OA()->HasOVIX(EVariant(false), true, false); },
+         false, false},
+        {"the declarant's return is not done while the partner's applies",
+         [](Stadia& t) { Zet(t.A(), "bDone", EVariant(false)); }, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Gegevens();
+        Lonen(OA(), 1);
+        g.zet(*this);
+        Cache::Reset();
+        ZQCOvix* o = g.partnerRecord ? OP() : OA();
+        EXPECT_TRUE(Bool(o->ACTDoVoorinvullenWizards()));
+        EXPECT_TRUE(Bool(o->ACTDoVoorinvullenAlleFiscaleSchermen()));
+        EXPECT_EQ(Wizards(), g.loopt);
+        EXPECT_EQ(Fiscaal(), g.loopt);
+        EXPECT_FALSE(Bool(OP()->VoorinvullenAlleFiscaleSchermenDone()));
+        EXPECT_EQ(Werkgever(A(), 0), g.loopt ? "W0" : "");
+    }
+    // A single declarant: the stages need no return done first.
+    NewModel();
+    Gegevens(false);
+    Lonen(OA(), 1);
+    OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+    EXPECT_EQ(Werkgever(A(), 0), "W0");
+}
+
+TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDone) {
+    struct Geval {
+        const char* naam;
+        bool schuld, wizardsGevuld, onrDone;
+        bool loopt;
+    };
+    const Geval gevallen[] = {
+        {"a property wizard in use but not shown yet", false, false, false, false},
+        {"the property wizard shows, the debts wizard does not", false, true, false, true},
+        {"both show, neither is done", true, true, false, false},
+        {"both show, the property wizard is done", true, true, true, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Gegevens();
+        Lonen(OA(), 1);
+        Bezit(g.schuld);
+        if (g.wizardsGevuld) OA()->ACTDoVoorinvullenWizards();
+        if (g.onrDone) Zet(A()->OnrZakenWizard(), "bDone", EVariant(true));
+        Cache::Reset();
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        EXPECT_EQ(Fiscaal(), g.loopt);
+        EXPECT_EQ(Werkgever(A(), 0), g.loopt ? "W0" : "");
+    }
+}
+
+TEST_F(Stadia, AStageRunsAgainOnlyAfterItsFlagIsClearedAndThenWithoutDoubledRows) {
+    const std::pair<const char*, std::function<void(Stadia&)>> resets[] = {
+        {"the application's screens reset",
+         [](Stadia& t) { t.root->ResetApplicatieSpecifiekeSchermen(); }},
+        {"the partner's tasks reset", [](Stadia& t) { t.A()->TakenResetPartner(true); }},
+    };
+    for (const auto& [naam, reset] : resets) {
+        SCOPED_TRACE(naam);
+        NewModel();
+        Gegevens();
+        Lonen(OA(), 3);
+        OA()->ACTDoVoorinvullenWizards();
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        Component* box1 = Op(A(), "box1");
+        EXPECT_EQ(Zichtbaar(box1, "loon.binnenland.loonTegenwoordig"), 3);
+        // The user adds a fourth wage; a second confirmation changes nothing.
+        Zet(Rij(box1, "loon.binnenland.loonTegenwoordig", 3), "sWerkgever", EVariant("Eigen"));
+        Lonen(OA(), 2);
+        Zet(OA()->loon(0)->regels(2), "sWerkgever", EVariant(AD_STRING));
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        EXPECT_EQ(Werkgever(A(), 2), "W2");
+        EXPECT_EQ(Werkgever(A(), 3), "Eigen");
+
+        reset(*this);
+        Cache::Reset();
+        EXPECT_FALSE(Wizards());
+        EXPECT_FALSE(Fiscaal());
+        OA()->ACTDoVoorinvullenWizards();
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        EXPECT_TRUE(Fiscaal());
+        EXPECT_EQ(Werkgever(A(), 0), "W0");
+        EXPECT_EQ(Werkgever(A(), 1), "W1");
+        EXPECT_EQ(Werkgever(A(), 2), "") << "cleared, not taken twice";
+        EXPECT_EQ(Werkgever(A(), 3), "") << "typed before the take-over: cleared too";
+        EXPECT_EQ(Zichtbaar(box1, "loon.binnenland.loonTegenwoordig"), 2);
+    }
+}
+
+TEST_F(Stadia, ThePartnersOwnValuesAreTakenOverOnlyInAJointReturnWithHisOwnData) {
+    struct Geval {
+        const char* naam;
+        char gezamenlijk;
+        const char* partnerNummer;
+        bool neemt;
+    };
+    const Geval gevallen[] = {
+        {"joint, the partner's own data", 'J', "444555666", true},
+        {"not joint", 'N', "444555666", false},
+        {"another person's data", 'J', "123456782", false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Gegevens();
+        Zet(ZQCACAangifte::_gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant(g.gezamenlijk));
+        Zet(OP(), "sSoFiNummer", EVariant(g.partnerNummer));
+        Lonen(OA(), 1);
+        Lonen(OP(), 2);
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        EXPECT_EQ(Werkgever(A(), 0), "W0");
+        EXPECT_EQ(Werkgever(P(), 1), g.neemt ? "W1" : "");
+    }
+}
+
+TEST_F(Stadia, ClearingEmptiesExactlyItsPathsOfBothPersonsAndARollbackRestoresThem) {
+    Gegevens();
+    struct Waarde {
+        ZQCACAangifte* wie;
+        const char* pad;
+        int rij;  // -1: the component itself
+        const char* lid;
+        EVariant getypt;
+        bool blijft;
+    };
+    const std::vector<Waarde> waarden = {
+        {A(), "box1.loon.binnenland.loonTegenwoordig", 0, "sWerkgever", EVariant("Eigen"), false},
+        {P(), "box1.loon.binnenland.loonTegenwoordig", 0, "sWerkgever", EVariant("Zijne"), false},
+        {A(), "box1.loon.binnenland.levensloopVerlofKorting", -1, "wBedrag", EVariant(50), false},
+        {A(), "box1.loon.buitenland.loonVroeger", 0, "sWerkgever", EVariant("Vroeger"), false},
+        {A(), "box1.loon.buitenland.loonTegenwoordig", 0, "sWerkgever", EVariant("Nu"), true},
+        {A(), "zvw.loonZvwVraag", -1, "cAntwoord", EVariant('N'), false},
+        {A(), "zvw.loonZvw", -1, "wBedrag", EVariant(900), false},
+        {A(), "vrijstVerm.dubbelBel.dubbelBelBox1.loon", 0, "sOmschrijving", EVariant("Werk"),
+         false},
+        {A(), "teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV", -1, "wBedragVA",
+         EVariant(400), false},
+        {A(), "korting.wajongVraag", -1, "cAntwoord", EVariant('J'), false},
+        {P(), "korting.alleenstaand.onderhoudsVraag", -1, "cAntwoord", EVariant('J'), false},
+        {A(), "box1.inkVoorziening.betaaldeLijfrente.betaaldInBeljaar", 0, "sOmschrijving",
+         EVariant("Polis"), false},
+        {A(), "aftrek.scholing.scholingPartner.aftrekbareKostenWelBeursRek", -1, "wOntvangenBeurs",
+         EVariant(700), false},
+        {A(), "box1.resultaatArbeid", -1, "bVooringevuld", EVariant(true), true},
+    };
+    const auto plek = [](const Waarde& w) {
+        return w.rij < 0 ? Op(w.wie, w.pad) : Rij(w.wie, w.pad, w.rij);
+    };
+    for (const Waarde& w : waarden)
+        Zet(plek(w), w.lid, w.getypt);
+    CTransaction::Start();
+    OA()->PoetsAlleFiscaleSchermen();
+    for (const Waarde& w : waarden)
+        EXPECT_EQ(Raw(plek(w), w.lid), w.blijft ? w.getypt.Get() : "") << w.pad;
+    CTransaction::End(false);
+    for (const Waarde& w : waarden)
+        EXPECT_EQ(Raw(plek(w), w.lid), w.getypt.Get()) << "restored: " << w.pad;
+
+    // A record that does not apply clears nothing.
+    host.ovix = false;
+    Cache::Reset();
+    OP()->PoetsAlleFiscaleSchermen();
+    for (const Waarde& w : waarden)
+        EXPECT_EQ(Raw(plek(w), w.lid), w.getypt.Get()) << w.pad;
+}
+
+TEST_F(Stadia, ACancelledScreenRollsTheTakeOverAndItsFlagBackTogether) {
+    Gegevens();
+    Lonen(OA(), 1);
+    CTransaction::Start();
+    OA()->ACTDoVoorinvullenWizards();
+    OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+    EXPECT_EQ(Werkgever(A(), 0), "W0");
+    CTransaction::End(false);
+    Cache::Reset();
+    EXPECT_EQ(Werkgever(A(), 0), "");
+    EXPECT_FALSE(Fiscaal());
+    EXPECT_FALSE(Wizards());
+
+    CTransaction::Start();
+    OA()->ACTDoVoorinvullenWizards();
+    OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+    CTransaction::End(true);
+    EXPECT_EQ(Werkgever(A(), 0), "W0");
+    EXPECT_TRUE(Fiscaal());
+    EXPECT_TRUE(Bool(OA()->PartnerStroomMeenemen()));
+}
+
+}  // namespace
