@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/model/Transaction.h"
 #include "tests/form/wizards/onrzaken/OnrZakenFixture.h"
 
 namespace {
@@ -95,6 +96,53 @@ TEST_F(OnrZakenTest, AChangedSituationReopensItsOwnPropertyAndOthersOnlyWhenThei
     EXPECT_FALSE(Bool(S(0)->Done())) << "its own property always";
     EXPECT_FALSE(Bool(S(1)->Done())) << "outcome 13 became 14";
     EXPECT_TRUE(Bool(S(2)->Done()));
+}
+
+TEST_F(OnrZakenTest, OfferedOnceBothReturnsAreDoneAndDecidedOnce) {
+    W()->ACT_VI_VIWOZ();
+    Cache::Reset();
+    EXPECT_FALSE(Bool(W()->VISOnrZakenWizardZichtbaar()));
+    EXPECT_TRUE(W()->GebruikWizard().IsNil()) << "nothing stored before both returns are done";
+    Zet(A(), "bDone", EVariant(true));
+    Zet(OA(), "bVoorinvullenWizardsDone", EVariant(true));
+    Cache::Reset();
+    // Only a main residence: not offered, and 'N' stored once.
+    EXPECT_FALSE(Bool(W()->VISOnrZakenWizardZichtbaar()));
+    EXPECT_EQ(W()->GebruikWizard().Byte(), 'N');
+    HeelJaar(1, 2);
+    EXPECT_FALSE(Bool(W()->VISOnrZakenWizardZichtbaar())) << "decided once";
+    Zet(W(), "cGebruikWizard", EVariant('J'));
+    Cache::Reset();
+    EXPECT_TRUE(Bool(W()->VISOnrZakenWizardZichtbaar()));
+    // The transient done mark.
+    Zet(W(), "bDone", EVariant(true));
+    W()->ACTSaveValues();
+    EXPECT_TRUE(W()->WasAlDone());
+    W()->ACTResetWasDoneFlag();
+    EXPECT_FALSE(W()->WasAlDone());
+}
+
+TEST_F(OnrZakenTest, AMainResidenceChangedWithinTheScreensChanges) {
+    HeelJaar(1, 2);
+    struct Geval {
+        int van, naar;
+        bool gewijzigd;
+    };
+    const Geval gevallen[] = {{2, 3, false}, {2, 1, true}, {1, 2, true}, {2, 2, false}};
+    for (const Geval& g : gevallen) {
+        Situatie(1, 0, g.van, EVariant(1, 1), EVariant(31, 12));
+        CTransaction::Start();
+        Vul(S(1)->regels(0), {{"wBewoning", EVariant(g.naar)}});
+        EXPECT_EQ(W()->GewijzigdHoofdverblijf(), g.gewijzigd) << g.van << " > " << g.naar;
+        EXPECT_EQ(Bool(W()->WRNGewijzigdHoofdverblijf()), g.gewijzigd);
+        CTransaction::End(true);
+    }
+    // Keeping the main residence and changing its begin.
+    Situatie(1, 0, 1, EVariant(1, 1), EVariant(31, 12));
+    CTransaction::Start();
+    Vul(S(1)->regels(0), {{"dmBeginDagMnd", EVariant(2, 1)}});
+    EXPECT_TRUE(W()->GewijzigdHoofdverblijf());
+    CTransaction::End(true);
 }
 
 }  // namespace
