@@ -145,4 +145,37 @@ TEST_F(OnrZakenTest, AMainResidenceChangedWithinTheScreensChanges) {
     CTransaction::End(true);
 }
 
+TEST_F(OnrZakenTest, APropertyListedTwiceIsTakenOnce) {
+    VoorIngevuld(OA(), 1, "W1", kJan, kDec);  // the same object and situation again
+    VoorIngevuld(OA(), 2, "W9", kJan, kDec, 2, "5678CD 2");
+    W()->ACT_VI_VIWOZ();
+    Cache::Reset();
+    EXPECT_EQ(Pand(0)->WozObjectNummer().Get(), "W1");
+    EXPECT_EQ(Pand(1)->WozObjectNummer().Get(), "W9");
+    EXPECT_FALSE(Pand(2)->Valid());
+}
+
+TEST_F(OnrZakenTest, LimitsOfTheBlocksThatReceiveTheOutcomes) {
+    const char* adressen[] = {"1000AA 1", "2000AA 1", "3000AA 1", "4000AA 1", "5000AA 1"};
+    for (int i = 0; i < 4; ++i)
+        HeelJaar(i, 1, 250000, adressen[i]);
+    EXPECT_EQ(L()->AantalWoning(eBewoning::kHoofdverblijf), 4);
+    EXPECT_FALSE(Bool(L()->WRNMaxAantalWoningHoofdverblijf()));
+    HeelJaar(4, 1, 250000, adressen[4]);
+    EXPECT_TRUE(Bool(L()->WRNMaxAantalWoningHoofdverblijf()))
+        << "five main residences, room for four";
+    EXPECT_FALSE(Bool(L()->WRNMaxAantalWoningTweedeWoning()));
+    EXPECT_FALSE(Bool(L()->WRNMaxAantalOverigeOnroerendeZaak()));
+    EXPECT_FALSE(Bool(L()->WRNMaxAantalWoningBijzondereSituatie()));
+}
+
+TEST_F(OnrZakenTest, TheListSaysWhenItHoldsPropertiesOfBothPersons) {
+    HeelJaar(0, 1);
+    HeelJaar(1, 2, 250000, "5678CD 2");
+    Vul(Pand(0), {{"bOvixBronAangever", EVariant(true)}});
+    EXPECT_TRUE(L()->TXTOnrZakenUitAangeverEnPartnerBericht().IsNil());
+    Vul(Pand(1), {{"bOvixBronPartner", EVariant(true)}});
+    EXPECT_FALSE(L()->TXTOnrZakenUitAangeverEnPartnerBericht().IsNil());
+}
+
 }  // namespace
