@@ -1,8 +1,16 @@
 #include "form/prefill/OnroerendeZakenBasis.h"
 
-#include <string>
+#include <cstdio>
+
+#include "runtime/blocks/RegelKit.h"
 
 namespace {
+
+// The day after eind is begin, within the tax year: an end of 31 December adjoins nothing.
+bool Aansluitend(const EVariant& eind, const EVariant& begin) {
+    if (eind.IsNil() || begin.IsNil() || eind == kit::Dm3112()) return false;
+    return EVariant::DagMndPlusMin(kit::Jaar(), eind, 0, 1) == begin;
+}
 
 bool IsCode(const EVariant& bewoning, eBewoning code) {
     return !bewoning.IsNil() && bewoning == EVariant(static_cast<int>(code));
@@ -15,11 +23,17 @@ bool ZQCRegelOZSituatie::HeeftBewoning(eBewoning code) {
 }
 
 EVariant ZQCRegelOZSituatie::Periode(const EVariant&, bool, bool) {
-    const EVariant begin = BERBeginDatum();
-    const EVariant eind = BEREindDatum();
-    if (begin.IsNil() && eind.IsNil()) return EVariant(AD_STRING);
-    const std::string tekst = begin.Get() + " t/m " + eind.Get();
-    return EVariant(tekst.c_str());
+    return Memo([&] {
+        if (!Valid()) return EVariant(AD_STRING);
+        const EVariant begin = BERBeginDatum();
+        const EVariant eind = BEREindDatum();
+        // A date still missing gives no period rather than a day 0 of month 0.
+        if (begin.IsNil() || eind.IsNil()) return EVariant(AD_STRING);
+        char tekst[32];
+        std::snprintf(tekst, sizeof tekst, "van %02d-%02d t/m %02d-%02d", begin.Day(),
+                      begin.Month(), eind.Day(), eind.Month());
+        return EVariant(tekst);
+    });
 }
 
 EVariant ZQCRegelOZSituatie::WoningOnbewoond(const EVariant&, bool, bool) {
@@ -108,6 +122,27 @@ EVariant ZQCBlokOZSituatie::EindPeriode(eBewoning code) {
         }
     }
     return gevonden ? eind : EVariant(AD_DAGMND);
+}
+
+bool ZQCBlokOZSituatie::PeriodenAansluitend() {
+    const int vol = AantalVolleRegels();
+    if (vol == 1) return true;
+    if (vol != MaxAantalRegels() || vol < 2) return false;
+    ZQCRegelOZSituatie* a = regels(0);
+    ZQCRegelOZSituatie* b = regels(1);
+    return Aansluitend(a->BEREindDagMnd(), b->BERBeginDagMnd()) ||
+           Aansluitend(b->BEREindDagMnd(), a->BERBeginDagMnd());
+}
+
+bool ZQCBlokOZSituatie::PeriodenOverlappend() {
+    const int vol = AantalVolleRegels();
+    if (vol < 2) return false;
+    if (vol < MaxAantalRegels()) return true;
+    ZQCRegelOZSituatie* a = regels(0);
+    ZQCRegelOZSituatie* b = regels(1);
+    if (a->BERBeginDatum() > b->BEREindDatum()) return false;
+    if (a->BEREindDatum() < b->BERBeginDatum()) return false;
+    return true;
 }
 
 bool ZQCRegelOnroerendeZaken::Valid() {

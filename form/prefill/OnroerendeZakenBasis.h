@@ -21,6 +21,7 @@ class ZQCRegelOZSituatie : public CRegel {
 public:
     GOM_MEMBERS(ZQCRegelOZSituatie, CRegel);
     GOM_SAVED(wBewoning, Bewoning, WS_GETAL);
+    // "van dd-mm t/m dd-mm"; empty when the row does not apply or a date is missing.
     GOM_RULE(Periode);
     GOM_RULE(WoningOnbewoond);
     GOM_RULE(WoningBewoondAnder);
@@ -48,6 +49,9 @@ class ZQCBlokOZSituatie : public CBlok {
 public:
     ZQCBlokOZSituatie(int minimum, int maximum) : CBlok(minimum, maximum) {}
 
+    // Which end of a period is asked.
+    enum ePeriode { kBegin = 0, kEind = 1 };
+
     void Create() override {
         MaakRegels<ZQCRegelOZSituatie>();
         CBlok::Create();
@@ -61,6 +65,11 @@ public:
     // The earliest begin and the latest end day-month of those situations; empty when none.
     EVariant BeginPeriode(eBewoning code);
     EVariant EindPeriode(eBewoning code);
+    // The situations join without a gap: one full row, or two whose periods adjoin in either
+    // order (never across the year end).
+    bool PeriodenAansluitend();
+    // Two full rows share a day (touching periods overlap).
+    bool PeriodenOverlappend();
 };
 
 // One property with its property-tax value data.

@@ -1,25 +1,60 @@
 #pragma once
 
 // The real-estate wizard ("onrZakenWizard"): one section for the household that the declarant's
-// return makes through its slot (ZQCAangifte::maakOnrZakenWizard).
+// return makes through its slot (ZQCAangifte::maakOnrZakenWizard). It holds the household's
+// properties (BoxBepaling.h), takes them over from the pre-filled data and tells the return
+// whether its screens are in use.
 
 #include "form/return/OvixSectie.h"
+#include "form/wizards/BoxBepaling.h"
 
-// The real-estate wizard (stand-in of the wizard's own work).
+class ZQCAangifte;
+
 class ZQCOnroerendeZaken : public CWizardSectie {
 public:
     GOM_MEMBERS(ZQCOnroerendeZaken, CWizardSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);
-    // Shown once both returns are done and the wizards were filled from the pre-filled data.
+    // 'J' the wizard is used, 'N' not; empty while not decided.
+    GOM_SAVED(cGebruikWizard, GebruikWizard, AD_CHAR);
+    // Shown: the user's choice, or, once both returns are done and the wizards were filled from
+    // the pre-filled data, whether a property is more than a main residence (decided once).
     GOM_VRULE(VISOnrZakenWizardZichtbaar);
+    GOM_RULE(ACTResetWasDoneFlag);
+    GOM_RULE(ACTSaveValues);
+    // Before the wizard is completed once the tax screens were filled: message 5411.
+    GOM_VRULE(ACTOverschrijfWaarschuwing);
+    GOM_RULE(PRTme);
+    GOM_RULE(WRNGewijzigdHoofdverblijf);
+    GOM_RULE(TXTPartnerLangerIngeschrevenVolgensGBA);
+    GOM_RULE(TXTInOfBuitenNederland);
     GOM_END_MEMBERS();
-    bool SchermWordtGebruikt() { return Valid(); }
-    void Create() override {}
-    // The declarant's return applies, pre-filled data were imported and they list a property
-    // (the declarant's, or a whole-year partner's own).
+
+    ComponentArrayOf<ZQCBoxBepBlokOnroerendeZaken> onroerendeZaken;
+
+    void Create() override { onroerendeZaken.Create(this, "onroerendeZaken", 1, 1, 20); }
+    void ResetDataHook() override;
+    // The declarant's return applies, pre-filled data were imported and they list a full
+    // property (the declarant's, or a whole-year partner's own).
     bool Valid() override;
+
+    // Some applicable property has a situation that is not a main residence.
+    bool SchermWordtGebruikt();
+    // A main residence changed in the current screen.
+    bool GewijzigdHoofdverblijf();
+    bool WasAlDone() const { return m_wasAlDone; }
+    ZQCBoxBepBlokOnroerendeZaken* Lijst() const { return onroerendeZaken(0); }
+
+    // Fills the wizard from both persons' pre-filled properties (once per import, on an emptied
+    // wizard).
+    void ACT_VI_VIWOZ();
+    // Adds the unique properties of one person's pre-filled data from row *teller on.
+    void VoegOnroerendeZakenToe(ZQCAangifte* aangifte, int* teller);
 
     bool WizardDone(bool raw) override { return Bool(Done(EVariant::NULLVariant, raw)); }
     bool WizardZichtbaar() override { return Bool(VISOnrZakenWizardZichtbaar()); }
     bool WizardInGebruik() override { return SchermWordtGebruikt(); }
+    void VulWizardVoor() override { ACT_VI_VIWOZ(); }
+
+private:
+    bool m_wasAlDone = false;
 };

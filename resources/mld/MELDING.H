@@ -114,6 +114,9 @@
 #include "SCHERMEN.H"
 #include "VERZENDEN.H"
 
+// Hulp bij onroerende zaken
+#include "ONRZAKEN.H"
+
 // Map voor de aangiftes
 #define MSG_MAP_ONGEWIJZIGD 2600 //"U hebt geen andere map gekozen. De map voor uw aangiftes blijft ongewijzigd."
 #define MSG_MAP_TE_LANG 2601 //"De naam van de gekozen map is te lang (maximaal 240 tekens). De map voor uw aangiftes blijft ongewijzigd."

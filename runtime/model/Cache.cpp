@@ -1,5 +1,10 @@
 #include "runtime/model/Cache.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 std::unique_ptr<Cache::_CacheSlot[]> Cache::_slots;
 unsigned Cache::_MAXSLOTS = 0;
 unsigned Cache::_lastslot = 0;
@@ -8,6 +13,36 @@ int Cache::_level = 0;
 unsigned Cache::_pass = 1;
 std::unordered_map<Cache::SlotKey, unsigned, Cache::SlotKeyHash> Cache::_bySlotKey;
 std::unordered_map<unsigned, unsigned> Cache::_chainEnd;
+
+namespace {
+
+// The memoised rules computing now, by (handle, object).
+std::unordered_map<const Component*, std::vector<unsigned>>& InBerekening() {
+    static std::unordered_map<const Component*, std::vector<unsigned>> bezig;
+    return bezig;
+}
+
+}  // namespace
+
+Cache::Bezig::Bezig(unsigned handle, const Component* object) : m_handle(handle), m_object(object) {
+    std::vector<unsigned>& handles = InBerekening()[object];
+    if (std::find(handles.begin(), handles.end(), handle) != handles.end()) {
+        std::fprintf(stderr,
+                     "a memoised rule (handle %u) was asked again while it computes: the rules "
+                     "form a cycle\n",
+                     handle);
+        std::abort();
+    }
+    handles.push_back(handle);
+}
+
+Cache::Bezig::~Bezig() {
+    auto it = InBerekening().find(m_object);
+    if (it == InBerekening().end()) return;
+    std::vector<unsigned>& handles = it->second;
+    handles.erase(std::remove(handles.begin(), handles.end(), m_handle), handles.end());
+    if (handles.empty()) InBerekening().erase(it);
+}
 
 void Cache::Create(unsigned n) {
     if (_slots || n == 0) return;

@@ -63,6 +63,22 @@ public:
     // Stores a copy of value (currency included) in slot n when n is a slot and the cache is on.
     static bool SetValue(unsigned n, const EVariant& value);
 
+    // A debug build stops the process when a memoised rule is asked again for the same component
+    // while it computes: every chain of rules must end at stored values, and a cycle would
+    // otherwise recurse until the stack runs out (or, with a stored half result, give a wrong
+    // value). Begin registers (handle, object) and stops on a repeat; End removes it.
+    class Bezig {
+    public:
+        Bezig(unsigned handle, const Component* object);
+        ~Bezig();
+        Bezig(const Bezig&) = delete;
+        Bezig& operator=(const Bezig&) = delete;
+
+    private:
+        unsigned m_handle;
+        const Component* m_object;
+    };
+
     static unsigned MaxSlots() { return _MAXSLOTS; }
     static unsigned LastSlot() { return _lastslot; }
 
@@ -125,6 +141,9 @@ auto Cache::Memo(const Component* object, F&& compute) -> std::invoke_result_t<F
     static const unsigned handle = New(object);
     const unsigned slot = GetSlot(handle, object);
     if (IsValid(slot)) return As<R>(GetValue(slot));
+#ifndef NDEBUG
+    const Bezig bezig(handle, object);
+#endif
     R result = compute();
     SetValue(slot, EVariant(result));
     return result;

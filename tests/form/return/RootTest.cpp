@@ -264,6 +264,10 @@ TEST_F(Wizards, ShowOnlyWithImportedPreFilledDataThatListSomething) {
     Zet(A()->ovix(0), "bHasOVIX", EVariant(true));
     EXPECT_TRUE(onrZaken->Valid());
     EXPECT_TRUE(schulden->Valid());
+    // The real-estate wizard is offered only for a property that is more than a main residence.
+    onrZaken->ACT_VI_VIWOZ();
+    Zet(onrZaken->Lijst()->Regel(0)->Situaties()->regels(0), "wBewoning", EVariant(2));
+    Cache::Reset();
     EXPECT_FALSE(Bool(onrZaken->VISOnrZakenWizardZichtbaar()));
     EXPECT_TRUE(Bool(root->VDone()));
     Zet(A()->ovix(0), "bVoorinvullenWizardsDone", EVariant(true));

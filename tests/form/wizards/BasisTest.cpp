@@ -218,10 +218,53 @@ TEST_F(WizardBasis, AWholeYearNeedsFirstJanuaryToLastDecemberAndTheTextJoinsBoth
         EXPECT_EQ(s->PeriodeIsEenJaar(), g.heelJaar) << g.begin.Get() << "-" << g.eind.Get();
     }
     Situatie(0, 0, 1, EVariant(1, 3), EVariant(31, 5));
-    EXPECT_EQ(s->Periode().Get(), EVariant(1, 3).Get() + " t/m " + EVariant(31, 5).Get());
+    EXPECT_EQ(s->Periode().Get(), "van 01-03 t/m 31-05");
     s->ResetData(true);
     Cache::Reset();
     EXPECT_TRUE(s->Periode().IsNil());
+}
+
+TEST_F(WizardBasis, TwoSituationsAdjoinOrOverlap) {
+    struct Geval {
+        const char* naam;
+        int code0, code1;
+        EVariant begin0, eind0, begin1, eind1;
+        bool aansluitend, overlappend;
+    };
+    const EVariant geen(AD_DAGMND);
+    const Geval gevallen[] = {
+        {"none full", 0, 0, geen, geen, geen, geen, false, false},
+        {"one full", 1, 0, EVariant(1, 3), EVariant(31, 5), geen, geen, true, false},
+        {"halves", 1, 2, EVariant(1, 1), EVariant(30, 6), EVariant(1, 7), EVariant(31, 12), true,
+         false},
+        {"halves, other order", 2, 1, EVariant(1, 7), EVariant(31, 12), EVariant(1, 1),
+         EVariant(30, 6), true, false},
+        {"touching", 1, 2, EVariant(1, 1), EVariant(30, 6), EVariant(30, 6), EVariant(31, 12),
+         false, true},
+        {"both the whole year", 1, 2, EVariant(1, 1), EVariant(31, 12), EVariant(1, 1),
+         EVariant(31, 12), false, true},
+        {"a gap", 1, 2, EVariant(1, 1), EVariant(30, 6), EVariant(2, 7), EVariant(31, 12), false,
+         false},
+        {"leap day", 1, 2, EVariant(1, 1), EVariant(29, 2), EVariant(1, 3), EVariant(31, 12), true,
+         false},
+        {"not the last of February", 1, 2, EVariant(1, 1), EVariant(28, 2), EVariant(1, 3),
+         EVariant(31, 12), false, false},
+        {"the later one in the first row", 1, 2, EVariant(1, 7), EVariant(31, 12), EVariant(1, 1),
+         EVariant(30, 6), true, false},
+        {"month end to month begin", 1, 2, EVariant(1, 1), EVariant(30, 4), EVariant(1, 5),
+         EVariant(31, 12), true, false},
+    };
+    TweeSituaties();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Situaties(0)->regels(0)->ResetData(true);
+        Situaties(0)->regels(1)->ResetData(true);
+        Cache::Reset();
+        if (g.code0) Situatie(0, 0, g.code0, g.begin0, g.eind0);
+        if (g.code1) Situatie(0, 1, g.code1, g.begin1, g.eind1);
+        EXPECT_EQ(Situaties(0)->PeriodenAansluitend(), g.aansluitend);
+        EXPECT_EQ(Situaties(0)->PeriodenOverlappend(), g.overlappend);
+    }
 }
 
 }  // namespace

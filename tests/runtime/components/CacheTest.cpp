@@ -140,4 +140,39 @@ TEST_F(CacheTest, MemoConvertsToTheRulesResultType) {
     EXPECT_EQ(calls, 2);
 }
 
+// A rule that asks itself for the same component while it computes is a cycle: a debug build
+// stops there. The same rule asked for another component meanwhile is no cycle.
+struct Kring {
+    static bool Regel(const Component* c, const Component* ook, bool* gevraagd) {
+        return Cache::Memo(c, [&] {
+            if (ook && !*gevraagd) {
+                *gevraagd = true;
+                return !Regel(ook, ook == c ? ook : nullptr, gevraagd);
+            }
+            return true;
+        });
+    }
+};
+
+TEST_F(CacheTest, ARuleOfAnotherComponentMayBeAskedWhileOneComputes) {
+    Cache::On();
+    bool gevraagd = false;
+    EXPECT_FALSE(Kring::Regel(A(), P(), &gevraagd));
+    gevraagd = false;
+    Cache::Reset();
+    EXPECT_FALSE(Kring::Regel(A(), P(), &gevraagd)) << "nothing is left registered";
+}
+
+#ifndef NDEBUG
+TEST_F(CacheTest, ARuleAskedAgainForTheSameComponentWhileItComputesStops) {
+    for (bool aan : {true, false}) {
+        if (aan) Cache::On();
+        bool gevraagd = false;
+        EXPECT_DEATH(Kring::Regel(A(), A(), &gevraagd), "asked again while it computes");
+        while (Cache::IsOn())
+            Cache::Off();
+    }
+}
+#endif
+
 }  // namespace
