@@ -369,15 +369,18 @@ void ZQCBlokB3Bank::Create() {
 }
 
 EVariant ZQCBlokB3Bank::VoorinvulTotaal() {
-    return Memo([&] {
-        EVariant totaal = kit::LeegBedrag();
-        if (!Valid() || AantalZichtbareRegels().IsNil()) return totaal;
-        const int n = AantalZichtbaar();
-        for (int i = 0; i < n; ++i)
-            totaal +=
-                regels(static_cast<unsigned short>(i))->specificatie(0)->Saldo()->VoorinvulBedrag();
-        return totaal;
-    });
+    return Memo([&] { return VoorinvulTotaalVan(this); });
+}
+
+EVariant VoorinvulTotaalVan(CBlokB3Rekening* blok) {
+    EVariant totaal = kit::LeegBedrag();
+    if (!blok->Valid() || blok->AantalZichtbareRegels().IsNil()) return totaal;
+    const int n = blok->AantalZichtbaar();
+    for (int i = 0; i < n; ++i) {
+        auto* regel = static_cast<ZQCRegelB3Bank*>(blok->regels(static_cast<unsigned short>(i)));
+        totaal += regel->specificatie(0)->Saldo()->VoorinvulBedrag();
+    }
+    return totaal;
 }
 
 // ---- Income-tax layer: accounts abroad ----

@@ -174,6 +174,11 @@ public:
     EVariant VoorinvulTotaal();
 };
 
+// The pre-filled balances of the visible rows of a block whose rows are (derived from)
+// ZQCRegelB3Bank, whatever their details still ask; empty while the block does not apply. The
+// bank block and the investment blocks of pre-filled rows share it.
+EVariant VoorinvulTotaalVan(CBlokB3Rekening* blok);
+
 // ---- Income-tax layer: accounts abroad ----
 
 // An account abroad has neither the and/or question nor a part.

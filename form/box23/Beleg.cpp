@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "form/box23/BelegRekenen.h"
+#include "form/box23/BelegVoorinvul.h"
 #include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3.h"
 #include "form/return/ZQCGOM.h"
@@ -384,6 +385,33 @@ EVariant CBox3Beleg::VoorinvulTotaalMetVrijstelling() {
 }
 
 // ---- Income-tax section ----
+
+void ZQCBox3Beleg::Create() {
+    blkBelegMetVrijstelling.Create<ZQCBlkBelegMetVrijstelling>(this, "blkBelegMetVrijstelling", 1);
+    blkAndereBeleggingen.Create<ZQCBlkAndereBeleggingen>(this, "blkAndereBeleggingen", 1);
+    CBox3Beleg::Create();
+}
+
+EVariant ZQCBox3Beleg::VoorinvulTotaal() {
+    EVariant totaal = kit::LeegBedrag();
+    {
+        const GeforceerdLezen lezen(m_voorinvulTotaal);
+        totaal +=
+            static_cast<ZQCBlkBelegMetVrijstelling*>(blkBelegMetVrijstelling(0))->VoorinvulTotaal();
+        totaal += static_cast<ZQCBlkAndereBeleggingen*>(blkAndereBeleggingen(0))->VoorinvulTotaal();
+    }
+    return totaal;
+}
+
+EVariant ZQCBox3Beleg::VoorinvulTotaalMetVrijstelling() {
+    EVariant totaal = kit::LeegBedrag();
+    {
+        const GeforceerdLezen lezen(m_voorinvulTotaal);
+        totaal =
+            static_cast<ZQCBlkBelegMetVrijstelling*>(blkBelegMetVrijstelling(0))->VoorinvulTotaal();
+    }
+    return totaal;
+}
 
 bool ZQCBox3Beleg::Valid() {
     if (m_voorinvulTotaal) return true;

@@ -162,8 +162,8 @@ protected:
     CRegelB3Rekening* VolleRegel(int nummer);
 };
 
-// The income-tax investments section: off while box 3 is marked pre-filled. (Its pre-filled
-// rows are still to come: until then its pre-filled totals are empty.)
+// The income-tax investments section: off while box 3 is marked pre-filled; its groups hold
+// blocks of pre-filled rows (BelegVoorinvul.h).
 class ZQCBox3Beleg : public CBox3Beleg {
 public:
     GOM_MEMBERS(ZQCBox3Beleg, CBox3Beleg);
@@ -172,8 +172,14 @@ public:
     GOM_RULE(TXTOverigeBeleggingen);
     GOM_END_MEMBERS();
 
+    void Create() override;
     bool Valid() override;
     void InitData() override;
+    // The pre-filled balances of all investment rows, and of the exempt ones alone (not capped
+    // at the limits), read while the section is made to apply; the evaluation cache is cleared
+    // before and after.
+    EVariant VoorinvulTotaal() override;
+    EVariant VoorinvulTotaalMetVrijstelling() override;
 
 private:
     bool m_voorinvulTotaal = false;

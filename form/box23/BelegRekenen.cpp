@@ -35,4 +35,16 @@ BelegPositie BelegPositieVan(const EVariant& positie, int volleRegels) {
     return {};
 }
 
+EVariant FictiefSaldoBuitenland(const EVariant& rente, double rendement) {
+    if (rente.IsNil() || !(rendement > 0.0)) return kit::LeegBedrag();
+    return rente / EVariant(rendement);
+}
+
+bool WelBuitenlandseTegoeden(const BuitenlandWaarschuwing& w) {
+    EVariant som = kit::LeegBedrag();
+    som += w.fictiefSaldo;
+    som += w.voorinvulTotaal;
+    return w.neeDoorPersoon && som > w.heffingvrij;
+}
+
 }  // namespace box23

@@ -41,4 +41,19 @@ struct BelegPositie {
 };
 BelegPositie BelegPositieVan(const EVariant& positie, int volleRegels);
 
+// The balance that foreign interest stands for at the box-3 yield rate, not rounded; empty for
+// empty interest or a rate not above 0.
+EVariant FictiefSaldoBuitenland(const EVariant& rente, double rendement);
+
+// The warning on foreign balances: the person (not the pre-filled data) answered no to assets
+// above the tax-free capital, while the notional foreign balance and the pre-filled savings and
+// investments together exceed it.
+struct BuitenlandWaarschuwing {
+    bool neeDoorPersoon = false;  // the question is answered "N" and not marked pre-filled
+    EVariant fictiefSaldo;        // the notional foreign balance
+    EVariant voorinvulTotaal;     // the pre-filled savings and investments
+    EVariant heffingvrij;         // the household's tax-free capital
+};
+bool WelBuitenlandseTegoeden(const BuitenlandWaarschuwing& w);
+
 }  // namespace box23

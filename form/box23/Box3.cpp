@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "form/box23/BelegRekenen.h"
 #include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3Delen.h"
 #include "form/box23/OnroerendeZaken.h"
 #include "form/box23/Toeslag.h"
 #include "form/return/ZQCGOM.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
 #include "runtime/values/Valuta.h"
@@ -274,9 +276,64 @@ bool ZQCBox3::IsVooringevuld() {
 }
 
 EVariant ZQCBox3::WRNWelBuitenlandseTegoeden(const EVariant&, bool, bool) {
-    // The pre-filled foreign balances come with the bank and investment sections; until then
-    // there is nothing to warn about.
-    return EVariant(false);
+    if (!Valid()) return EVariant(false);
+    COvixVraag* vraag = vrijstellingBox3Vraag(0);
+    box23::BuitenlandWaarschuwing w;
+    w.neeDoorPersoon = !Bool(vraag->Vooringevuld()) && vraag->Nee();
+    if (!w.neeDoorPersoon) return EVariant(false);
+    w.fictiefSaldo = HulpFictiefSaldoBuitenland();
+    w.voorinvulTotaal = HulpTotaalSpaartegoedenEnBeleggingen();
+    w.heffingvrij = heffingvrijVermogen(0)->Bedrag();
+    return EVariant(box23::WelBuitenlandseTegoeden(w));
+}
+
+namespace {
+
+// Where a person's pre-filled data keep the foreign accounts. The pre-filled records sit above
+// box 3, so they are read by path.
+constexpr const char* kOvixBuitenland = "ovix.bezittingen.bankRekeningBuitenland";
+
+// The interest of the unique foreign bank and investment accounts of one person's pre-filled
+// data; empty without any.
+EVariant RenteBuitenland(Component* aangifte) {
+    EVariant rente = kit::LeegBedrag();
+    auto* blok = dynamic_cast<CBlok*>(modelpad::KindOp(aangifte, kOvixBuitenland));
+    if (!blok) return rente;
+    for (int i = 0; i < blok->MaxAantalRegels(); ++i) {
+        Component* rij = blok->regels(static_cast<unsigned short>(i));
+        if (Bool(modelpad::Lees(rij, "IsUniekeBankrekening")) ||
+            Bool(modelpad::Lees(rij, "IsUniekeBelegingsrekening")))
+            rente += modelpad::Lees(rij, "wRenteBedrag");
+    }
+    return rente;
+}
+
+}  // namespace
+
+EVariant ZQCBox3::HLPRentebedragBuitenland() {
+    return Memo([&] {
+        EVariant rente = kit::LeegBedrag();
+        ZQCAGOM* root = ZQCAGOM::Root();
+        if (!Valid() || !root) return rente;
+        rente += RenteBuitenland(root->Aangever());
+        auto* partner = dynamic_cast<ZQCPartner*>(root->Partner());
+        if (partner && HeleJaarFiPa() && partner->HLPPartnerIsOVIXDownloadpartner())
+            rente += RenteBuitenland(partner);
+        return rente;
+    });
+}
+
+EVariant ZQCBox3::HulpFictiefSaldoBuitenland() {
+    if (!Valid()) return kit::LeegBedrag();
+    return box23::FictiefSaldoBuitenland(HLPRentebedragBuitenland(), theValuta->Box3YieldRate());
+}
+
+EVariant ZQCBox3::HulpTotaalSpaartegoedenEnBeleggingen() {
+    if (!Valid()) return kit::LeegBedrag();
+    EVariant totaal = kit::LeegBedrag();
+    totaal += static_cast<ZQCBox3Bank*>(bank(0))->VoorinvulTotaal();
+    totaal += beleg(0)->VoorinvulTotaal();
+    return totaal;
 }
 
 EVariant ZQCBox3::ACTResetVooringevuld(const EVariant&, bool, bool) {

@@ -148,4 +148,12 @@ public:
     void ACT_VI_BEZIT_VragenVoorinvullen(bool forceerBezittingen, bool andereBeleggingen);
     // Box 3 was answered from pre-filled data (read plainly).
     bool IsVooringevuld();
+    // The interest of the unique foreign bank and investment accounts in the pre-filled data
+    // (the partner's too for a whole-year partner who is the download partner); empty while box
+    // 3 does not apply.
+    EVariant HLPRentebedragBuitenland();
+    // The balance that interest stands for at the box-3 yield rate.
+    EVariant HulpFictiefSaldoBuitenland();
+    // The pre-filled balances of the bank accounts and the investments.
+    EVariant HulpTotaalSpaartegoedenEnBeleggingen();
 };

@@ -1,0 +1,174 @@
+#include "form/box23/BelegVoorinvul.h"
+
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+
+namespace {
+
+constexpr int kMeldingMaatschMeer = 5676;
+constexpr int kMeldingDurfkapMeer = 5677;
+constexpr int kMeldingAndereMeer = 5678;
+
+// Shows warning `melding` with OK only, without a controller.
+void MeldMeerOVIXDanGom(int melding) {
+    ModelHost& host = ModelHost::get();
+    host.ShowMessage(msg::kWaarschuwing, host.GetMelding(melding, nullptr), msg::kStijlOk, nullptr);
+}
+
+// The overflow warning, once: when the block's stored flag holds, warn and clear the flag by
+// direct assignment. Past the undo log on purpose: rolling the screen back must not bring the
+// warning back, and the flag stays saved with the return until the warning was shown.
+template <class Blok>
+void MeerOVIXDanGomEenmaal(Blok* blok) {
+    if (!Bool(blok->bMeerOVIXDanGom)) return;
+    blok->ShowMessageMeerOVIXDanGom();
+    blok->bMeerOVIXDanGom = EVariant(false);
+}
+
+ZQCSpecB3BelegAndere* AndereSpec(Component* waarde) {
+    return static_cast<ZQCSpecB3BelegAndere*>(waarde->Base());
+}
+
+}  // namespace
+
+// ---- Rows ----
+
+EVariant ZQCRegelB3BelegMaatsch::Waarde(const EVariant&, bool, bool) {
+    return Memo([&] { return ZQCRegelB3Bank::Waarde(); });
+}
+
+void ZQCSpecB3BelegAndere::Create() {
+    enOfMetFiPaVraag.Create<ZQCSpecB3BelegAndereEnOfVraag>(this, "enOfMetFiPaVraag", 1);
+    deelSaldo.Create<ZQCSpecB3BelegAndereDeelSaldo>(this, "deelSaldo", 1);
+    ZQCSpecB3Bank::Create();
+}
+
+void ZQCSpecB3BelegAndere::InitData() {
+    ZQCSpecB3Bank::InitData();
+    bIsBinnenlands = EVariant(true);
+}
+
+bool ZQCSpecB3BelegAndereEnOfVraag::Valid() {
+    ZQCSpecB3BelegAndere* spec = AndereSpec(this);
+    return spec->Valid() && spec->Binnenlands() && ZQCSpecB3BankEnOfVraag::Valid();
+}
+
+bool ZQCSpecB3BelegAndereDeelSaldo::Valid() {
+    ZQCSpecB3BelegAndere* spec = AndereSpec(this);
+    return spec->Valid() && spec->Binnenlands() && ZQCSpecB3BankDeelSaldo::Valid();
+}
+
+void ZQCRegelB3BelegAndere::Create() {
+    specificatie.Create<ZQCSpecB3BelegAndere>(this, "specificatie", 1);
+    ZQCRegelB3BelegMaatsch::Create();
+}
+
+// ---- Blocks ----
+
+void ZQCBlokB3BelegMaatsch::Create() {
+    MaakRegels<ZQCRegelB3BelegMaatsch>();
+    CBlokB3BelegMaatsch::Create();
+}
+
+EVariant ZQCBlokB3BelegMaatsch::VoorinvulTotaal() {
+    return Memo([&] { return VoorinvulTotaalVan(this); });
+}
+
+void ZQCBlokB3BelegMaatsch::ShowMessageMeerOVIXDanGom() {
+    MeldMeerOVIXDanGom(kMeldingMaatschMeer);
+}
+
+EVariant ZQCBlokB3BelegMaatsch::ACTMeerOVIXDanGom(const EVariant&, bool, bool) {
+    MeerOVIXDanGomEenmaal(this);
+    return EVariant(true);
+}
+
+EVariant ZQCBlokB3BelegDurfkap::VoorinvulTotaal() {
+    return kit::LeegBedrag();
+}
+
+void ZQCBlokB3BelegDurfkap::ShowMessageMeerOVIXDanGom() {
+    MeldMeerOVIXDanGom(kMeldingDurfkapMeer);
+}
+
+EVariant ZQCBlokB3BelegDurfkap::ACTMeerOVIXDanGom(const EVariant&, bool, bool) {
+    MeerOVIXDanGomEenmaal(this);
+    return EVariant(true);
+}
+
+void ZQCBlokB3BelegAndere::Create() {
+    MaakRegels<ZQCRegelB3BelegAndere>();
+    CBlokB3Beleg::Create();
+}
+
+EVariant ZQCBlokB3BelegAndere::VoorinvulTotaal() {
+    return Memo([&] { return VoorinvulTotaalVan(this); });
+}
+
+EVariant ZQCBlokB3BelegAndere::ACTMeerOVIXDanGom(const EVariant&, bool, bool) {
+    if (Valid()) MeerOVIXDanGomEenmaal(this);
+    return EVariant(true);
+}
+
+void ZQCBlokB3BelegAndere::ShowMessageMeerOVIXDanGom() {
+    MeldMeerOVIXDanGom(kMeldingAndereMeer);
+}
+
+void ZQCBlokB3BelegAndere::WisBuitenlandseRegels(int from) {
+    const int maximum = MaxAantalRegels();
+    if (from < 0 || from > maximum) return;
+    for (int i = from; i < maximum; ++i)
+        regels(static_cast<unsigned short>(i))->Reset();
+    AantalZichtbareRegels(EVariant(from), true, false);
+}
+
+// ---- Groups ----
+
+void ZQCBlkBelegMetVrijstelling::Create() {
+    rekMaatschBelegging.Create<ZQCBlokB3BelegMaatsch>(this, "rekMaatschBelegging", 1, 2, 41);
+    rekDurfkapBelegging.Create<ZQCBlokB3BelegDurfkap>(this, "rekDurfkapBelegging", 1, 2, 41);
+    CBlkBelegMetVrijstelling::Create();
+}
+
+bool ZQCBlkBelegMetVrijstelling::Valid() {
+    return m_voorinvulTotaal || CBlkBelegMetVrijstelling::Valid();
+}
+
+void ZQCBlkBelegMetVrijstelling::InitData() {
+    CBlkBelegMetVrijstelling::InitData();
+    m_voorinvulTotaal = false;
+}
+
+EVariant ZQCBlkBelegMetVrijstelling::VoorinvulTotaal() {
+    EVariant totaal = kit::LeegBedrag();
+    {
+        const GeforceerdLezen lezen(m_voorinvulTotaal);
+        totaal += static_cast<ZQCBlokB3BelegMaatsch*>(rekMaatschBelegging(0))->VoorinvulTotaal();
+        totaal += static_cast<ZQCBlokB3BelegDurfkap*>(rekDurfkapBelegging(0))->VoorinvulTotaal();
+    }
+    return totaal;
+}
+
+void ZQCBlkAndereBeleggingen::Create() {
+    rekAndereBelegging.Create<ZQCBlokB3BelegAndere>(this, "rekAndereBelegging", 1, 2, 41);
+    CBlkAndereBeleggingen::Create();
+}
+
+bool ZQCBlkAndereBeleggingen::Valid() {
+    return m_voorinvulTotaal || CBlkAndereBeleggingen::Valid();
+}
+
+void ZQCBlkAndereBeleggingen::InitData() {
+    CBlkAndereBeleggingen::InitData();
+    m_voorinvulTotaal = false;
+}
+
+EVariant ZQCBlkAndereBeleggingen::VoorinvulTotaal() {
+    EVariant totaal = kit::LeegBedrag();
+    {
+        const GeforceerdLezen lezen(m_voorinvulTotaal);
+        totaal = static_cast<ZQCBlokB3BelegAndere*>(rekAndereBelegging(0))->VoorinvulTotaal();
+    }
+    return totaal;
+}

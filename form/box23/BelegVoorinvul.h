@@ -1,0 +1,133 @@
+#pragma once
+
+// The income-tax layer of the box-3 investments: the blocks that hold rows taken over from the
+// pre-filled data, built on the bank family (a pre-filled row keeps its marks and details as a
+// bank-account row does). Each block records when a take-over had more records than rows
+// (bMeerOVIXDanGom) and warns once when a screen opens; the other investments also hold rows of
+// foreign investment accounts, which a take-over removes again when they did not all fit.
+
+#include "form/box23/Bank.h"
+#include "form/box23/Beleg.h"
+
+// ---- Rows ----
+
+// A social-investment or other-investment row: the bank row with its value memoised for the
+// evaluation pass.
+class ZQCRegelB3BelegMaatsch : public ZQCRegelB3Bank {
+public:
+    GOM_OVERRIDE(Waarde);
+};
+
+// The details of an other-investment row: a foreign row (bIsBinnenlands false) has neither the
+// and/or question nor a part, so its value is the full balance the user enters.
+class ZQCSpecB3BelegAndere : public ZQCSpecB3Bank {
+public:
+    GOM_MEMBERS(ZQCSpecB3BelegAndere, ZQCSpecB3Bank);
+    GOM_SAVED(bIsBinnenlands, IsBinnenlands, AD_BOOLEAN);
+    GOM_END_MEMBERS();
+
+    void Create() override;
+    void InitData() override;
+    // The stored mark, read raw (true for every row the foreign take-over did not fill).
+    bool Binnenlands() { return Bool(IsBinnenlands(EVariant::NULLVariant, true)); }
+};
+class ZQCSpecB3BelegAndereEnOfVraag : public ZQCSpecB3BankEnOfVraag {
+public:
+    bool Valid() override;
+};
+class ZQCSpecB3BelegAndereDeelSaldo : public ZQCSpecB3BankDeelSaldo {
+public:
+    bool Valid() override;
+};
+
+class ZQCRegelB3BelegAndere : public ZQCRegelB3BelegMaatsch {
+public:
+    void Create() override;
+    ZQCSpecB3BelegAndere* Spec() const {
+        return static_cast<ZQCSpecB3BelegAndere*>(specificatie(0));
+    }
+};
+
+// ---- Blocks ----
+
+// Social investments with pre-filled rows; warning 5676 after an overflowing take-over.
+class ZQCBlokB3BelegMaatsch : public CBlokB3BelegMaatsch {
+public:
+    ZQCBlokB3BelegMaatsch(int minimum, int maximum) : CBlokB3BelegMaatsch(minimum, maximum) {}
+    GOM_MEMBERS(ZQCBlokB3BelegMaatsch, CBlokB3BelegMaatsch);
+    GOM_SAVED(bMeerOVIXDanGom, MeerOVIXDanGom, AD_BOOLEAN);
+    GOM_RULE(ACTMeerOVIXDanGom);
+    GOM_END_MEMBERS();
+
+    void Create() override;
+    ZQCRegelB3BelegMaatsch* regels(unsigned short i) const {
+        return static_cast<ZQCRegelB3BelegMaatsch*>(CBlok::regels(i));
+    }
+    // The pre-filled balances of the visible rows, whatever their details still ask.
+    EVariant VoorinvulTotaal();
+    // Warning 5676, OK only.
+    void ShowMessageMeerOVIXDanGom();
+};
+
+// Venture capital and cultural funds; warning 5677 after an overflowing take-over. Its rows are
+// the shared venture rows: no take-over places venture rows yet, so its pre-filled total is empty.
+class ZQCBlokB3BelegDurfkap : public CBlokB3BelegDurfkap {
+public:
+    ZQCBlokB3BelegDurfkap(int minimum, int maximum) : CBlokB3BelegDurfkap(minimum, maximum) {}
+    GOM_MEMBERS(ZQCBlokB3BelegDurfkap, CBlokB3BelegDurfkap);
+    GOM_SAVED(bMeerOVIXDanGom, MeerOVIXDanGom, AD_BOOLEAN);
+    GOM_RULE(ACTMeerOVIXDanGom);
+    GOM_END_MEMBERS();
+
+    EVariant VoorinvulTotaal();
+    // Warning 5677, OK only.
+    void ShowMessageMeerOVIXDanGom();
+};
+
+// Other investments with pre-filled domestic and foreign rows; warning 5678 (only while the block
+// applies) after a foreign take-over that did not fit.
+class ZQCBlokB3BelegAndere : public CBlokB3Beleg {
+public:
+    ZQCBlokB3BelegAndere(int minimum, int maximum) : CBlokB3Beleg(minimum, maximum) {}
+    GOM_MEMBERS(ZQCBlokB3BelegAndere, CBlokB3Beleg);
+    GOM_SAVED(bMeerOVIXDanGom, MeerOVIXDanGom, AD_BOOLEAN);
+    GOM_RULE(ACTMeerOVIXDanGom);
+    GOM_END_MEMBERS();
+
+    void Create() override;
+    ZQCRegelB3BelegAndere* regels(unsigned short i) const {
+        return static_cast<ZQCRegelB3BelegAndere*>(CBlok::regels(i));
+    }
+    EVariant VoorinvulTotaal();
+    // Warning 5678, OK only.
+    void ShowMessageMeerOVIXDanGom();
+    // Resets the rows from `from` to the last one and sets the visible count to `from` (raw, not
+    // notified). A `from` outside 0..the maximum changes nothing.
+    void WisBuitenlandseRegels(int from);
+};
+
+// ---- Groups ----
+
+class ZQCBlkBelegMetVrijstelling : public CBlkBelegMetVrijstelling {
+public:
+    void Create() override;
+    bool Valid() override;
+    void InitData() override;
+    // The pre-filled balances of the social and venture blocks (not capped at the limits), read
+    // while the group is made to apply.
+    EVariant VoorinvulTotaal();
+
+private:
+    bool m_voorinvulTotaal = false;
+};
+
+class ZQCBlkAndereBeleggingen : public CBlkAndereBeleggingen {
+public:
+    void Create() override;
+    bool Valid() override;
+    void InitData() override;
+    EVariant VoorinvulTotaal();
+
+private:
+    bool m_voorinvulTotaal = false;
+};

@@ -1,0 +1,110 @@
+// A walkthrough of the investments screen through the views of the installed screens: an employee
+// with social investments and venture capital above their exemption limits (the venture details
+// in their own window, kind D) and a foreign investment taken over from the pre-filled data whose
+// balance is entered in its own window; box 3, both investment credits and the amount due
+// against figures worked out by hand; then the return saved, opened again, and its values back.
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class BelegWalk : public WalkFixture {
+protected:
+    std::string BewaardBestand() const {
+        for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
+            if (entry.is_regular_file() && entry.path().extension() != ".tmp")
+                return entry.path().string();
+        return "";
+    }
+    static double Som(const std::string& path) { return Double(Value(path)); }
+    static void Rauw(const std::string& path, const EVariant& value) {
+        const auto ids = modelpath::detail::Resolve(path);
+        ASSERT_GE(ids.member, 0) << path;
+        CGOM::Query(ids.object, ids.member, value, true, nullptr);
+    }
+    // Opens the window of a row's details with its button; the window's controller.
+    ScreenController* Open(const std::string& done) {
+        BaseController* knop = Field(done);
+        EXPECT_NE(knop, nullptr) << done;
+        if (knop) knop->View()->Clicked();
+        return ScreenController::getScreenController();
+    }
+};
+
+TEST_F(BelegWalk, ExemptInvestmentsAboveTheLimitsAndAForeignInvestment) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const double voor = Som("aangever.overzicht.overzichtAanslag.AanslagInkTotaal()");
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.schuldenVraag", 'N'));
+    // A foreign investment account taken over: name and number, no balance.
+    const std::string andere = "aangever.box3.beleg.blkAndereBeleggingen.rekAndereBelegging.";
+    const std::string btl = andere + "regels(0).";
+    Rauw(andere + "iAantalZichtbareRegels", EVariant(2));
+    Rauw(btl + "sOmschrijving", EVariant("Banque de Lyon"));
+    Rauw(btl + "sRekeningNr", EVariant("FR7630006000011234567890189"));
+    Rauw(btl + "bVooringevuld", EVariant(true));
+    Rauw(btl + "specificatie.bIsBinnenlands", EVariant(false));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BANK"));
+    EXPECT_TRUE(Answer("aangever.box3.bank.rekInBuitenlandVraag", 'N'));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BELEG"));
+
+    const std::string vrij = "aangever.box3.beleg.blkBelegMetVrijstelling.";
+    const std::string maatsch = vrij + "rekMaatschBelegging.";
+    const std::string durf = vrij + "rekDurfkapBelegging.";
+    EXPECT_TRUE(Type(maatsch + "regels(0).sOmschrijving", "Groenfonds"));
+    EXPECT_TRUE(Type(maatsch + "regels(0).invoerWaarde.wBedrag", "70000"));
+    EXPECT_EQ(Shows(maatsch + "TotaalVrijgest()"), "56.420");
+    EXPECT_EQ(Shows(maatsch + "TotaalNietVrijgest()"), "13.580");
+    // Venture details without a description: the window does not open.
+    EXPECT_EQ(Open(durf + "regels(0).specificatie.bDone"), main.get());
+    EXPECT_FALSE(Shown().empty());
+    EXPECT_TRUE(Type(durf + "regels(0).sOmschrijving", "Startersfonds"));
+    ScreenController* details = Open(durf + "regels(0).specificatie.bDone");
+    ASSERT_NE(details, main.get());
+    EXPECT_FALSE(details->doOk());  // neither kind nor value yet
+    EXPECT_TRUE(Choose(durf + "regels(0).specificatie.soortBeleggingVraag.cAntwoord", 'D'));
+    EXPECT_TRUE(Type(durf + "regels(0).specificatie.saldo.wBedrag", "60000"));
+    EXPECT_TRUE(details->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Shows(durf + "regels(0).Waarde()"), "60.000");
+    EXPECT_EQ(Shows(durf + "TotaalNietVrijgest()"), "3.580");
+    // The foreign investment: no joint question, the balance entered in its own window.
+    EXPECT_FALSE(main->doOk());
+    ScreenController* saldo = Open(btl + "specificatie.bDone");
+    ASSERT_NE(saldo, main.get());
+    EXPECT_EQ(Field(btl + "specificatie.enOfMetFiPaVraag.cAntwoord"), nullptr);
+    EXPECT_TRUE(Type(btl + "specificatie.saldo.wBedrag", "10000"));
+    EXPECT_TRUE(saldo->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Shows("aangever.box3.beleg.Totaal()"), "27.160");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    // By hand: 13,580 + 3,580 + 10,000 = 27,160 less 21,139 is 6,021; 4% is 240.84, so 240,
+    // taxed at 30%: 72. Each investment credit is 0.7% of 56,420 = 394.94, rounded up: 395.
+    EXPECT_EQ(Som("aangever.box3.GrondslagVoordeelSparenBeleggen()"), 6021.0);
+    EXPECT_EQ(Som("aangever.overzicht.overzichtAanslag.AanslagInkBox3()"), 72.0);
+    EXPECT_EQ(Som("aangever.korting.MaatschappelijkeBeleggingen()"), 395.0);
+    EXPECT_EQ(Som("aangever.korting.BeleggingenInDurfkapitaal()"), 395.0);
+    EXPECT_EQ(Som("aangever.overzicht.overzichtAanslag.AanslagInkTotaal()"), voor + 72.0);
+
+    const std::string file = BewaardBestand();
+    ASSERT_FALSE(file.empty());
+    Restart(file);
+    EXPECT_EQ(Text(durf + "regels(0).specificatie.soortBeleggingVraag.cAntwoord"), "D");
+    EXPECT_FALSE(Bool(Value(btl + "specificatie.bIsBinnenlands")));
+    EXPECT_EQ(Som(btl + "Waarde()"), 10000.0);
+    EXPECT_EQ(Som("aangever.box3.beleg.Totaal()"), 27160.0);
+    EXPECT_EQ(Som("aangever.korting.BeleggingenInDurfkapitaal()"), 395.0);
+    EXPECT_TRUE(Task("B3BELEG")->IsDone());
+}
+
+}  // namespace
