@@ -23,6 +23,9 @@ def tests_of(build):
                              capture_output=True, text=True).stdout
     for test in json.loads(listing)["tests"]:
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
+        if "command" not in test:  # its executable is not built
+            print("not built: " + test["name"], file=sys.stderr)
+            continue
         yield test["name"], test["command"], props
 
 
