@@ -5,7 +5,7 @@ of the test and every process it waited for: the program a walk starts, the X se
 test), most CPU first, with the totals. It finds where the CPU of a test run goes; CTest itself
 reports only wall time.
 
-Usage: tools/test-cpu.py <build dir> [-j JOBS] [-R REGEX] [-L LABEL]
+Usage: tools/test-cpu.py <build dir> [-j JOBS] [-R REGEX] [-L LABEL] [-LE LABEL]
 """
 import argparse
 import json
@@ -14,6 +14,7 @@ import re
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -36,15 +37,21 @@ def run(name, command, props, default_timeout):
         env[key] = value
     limit = float(props.get("TIMEOUT", default_timeout))
     start = time.monotonic()
+    output = tempfile.TemporaryFile()
     proc = subprocess.Popen(command, cwd=props.get("WORKING_DIRECTORY"), env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
+                            stdout=output, stderr=subprocess.STDOUT, start_new_session=True)
     timer = threading.Timer(limit, lambda: os.killpg(proc.pid, signal.SIGKILL))
     timer.start()
     _, status, usage = os.wait4(proc.pid, 0)
     timer.cancel()
     proc.returncode = os.waitstatus_to_exitcode(status)
-    passed = (proc.returncode != 0) == bool(props.get("WILL_FAIL", False))
+    if "PASS_REGULAR_EXPRESSION" in props:
+        output.seek(0)
+        text = output.read().decode(errors="replace")
+        passed = any(re.search(r, text) for r in props["PASS_REGULAR_EXPRESSION"])
+    else:
+        passed = (proc.returncode != 0) == bool(props.get("WILL_FAIL", False))
+    output.close()
     return (name, time.monotonic() - start, usage.ru_utime, usage.ru_stime, passed)
 
 
@@ -54,10 +61,12 @@ def main():
     parser.add_argument("-j", type=int, default=4)
     parser.add_argument("-R", default="")
     parser.add_argument("-L", default="")
+    parser.add_argument("-LE", default="")
     parser.add_argument("--timeout", type=float, default=600)
     args = parser.parse_args()
     todo = [t for t in tests_of(args.build) if re.search(args.R, t[0])
-            and (not args.L or args.L in t[2].get("LABELS", []))]
+            and (not args.L or args.L in t[2].get("LABELS", []))
+            and (not args.LE or args.LE not in t[2].get("LABELS", []))]
     results, lock = [], threading.Lock()
 
     def worker():
