@@ -143,6 +143,10 @@ function(velmora_library name)
   endif()
 endfunction()
 
+# The command prefix of a test that opens windows: an X server and window manager of its own for
+# the one test (tools/with-x.sh), so that window tests run side by side like the others.
+set(VELMORA_WITH_X bash "${CMAKE_SOURCE_DIR}/tools/with-x.sh")
+
 # velmora_test(<name> DEPS <targets>... [SOURCES ...] [EXCLUDE ...] [XVFB])
 # One GoogleTest executable of every .cpp in the calling folder (but the EXCLUDE files, relative to
 # the folder), run by CTest as one test. It shares the precompiled headers of the test support
@@ -167,16 +171,18 @@ function(velmora_test name)
   else()
     velmora_fast_build(${name} PCH_FROM velmora_testsupport)
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  if(ARG_XVFB)
+    add_test(NAME ${name} COMMAND ${VELMORA_WITH_X} $<TARGET_FILE:${name}> --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS gui)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  endif()
   # VELMORA_INSTALL: the install tree that resources/ lays out in the build directory (program
   # directory bin/, resource directory share/...), built before the tests.
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;VELMORA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;VELMORA_INSTALL=${CMAKE_BINARY_DIR}/install")
   if(TARGET velmora_install)
     add_dependencies(${name} velmora_install)
-  endif()
-  if(ARG_XVFB)
-    set_tests_properties(${name} PROPERTIES LABELS gui RUN_SERIAL ON)
   endif()
 endfunction()
 
@@ -197,9 +203,10 @@ function(velmora_compile_refusals name)
   endforeach()
 endfunction()
 
-# velmora_benchmark(<name> DEPS <targets>...)
+# velmora_benchmark(<name> DEPS <targets>... [XVFB])
+# XVFB: the smoke run opens windows (in an X server of its own, as velmora_test's XVFB).
 function(velmora_benchmark name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "" "DEPS;SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   velmora_target_options(${name})
@@ -207,7 +214,13 @@ function(velmora_benchmark name)
   if(VELMORA_TESTS)
     # A short smoke run keeps the benchmarks compiling and running; timings come from a
     # release build (tools/bench.sh).
-    add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001)
+    if(ARG_XVFB)
+      add_test(NAME ${name}_smoke
+               COMMAND ${VELMORA_WITH_X} $<TARGET_FILE:${name}> --benchmark_min_time=0.001)
+      set_tests_properties(${name}_smoke PROPERTIES LABELS gui)
+    else()
+      add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001)
+    endif()
   endif()
 endfunction()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# fuzzes the file readers for a bounded time and runs every test (window tests in a virtual X
-# server). CTest's summary is the last thing printed.
+# fuzzes the file readers for a bounded time and runs every test (each window test in a virtual X
+# server of its own). CTest's summary is the last thing printed.
 #   FUZZ_SECONDS  seconds per fuzz target (0 skips fuzzing)
 #   FUZZ_BUDGET   seconds of fuzzing for all targets together when FUZZ_SECONDS is not set
 #                 (default 80): the committed corpus replays in each run, the rest explores
@@ -28,7 +28,6 @@ if [ "${FUZZ_SECONDS:-}" != "0" ]; then
 fi
 
 cd "$build"
-# xvfb-run gives the window tests a real X server of 1280x1024x24, and tools/with-wm.sh a window
-# manager on it for the whole run.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    bash "$top/tools/with-wm.sh" ctest --output-on-failure -j "$jobs" --timeout 600
+# Each window test starts an X server of 1280x1024x24 and a window manager of its own
+# (tools/with-x.sh, named in its CTest command), so they run side by side with the others.
+exec ctest --output-on-failure -j "$jobs" --timeout 600

@@ -3,13 +3,15 @@
 # desktop has one, so that the window tests see focus, stacking and dialogs as they are there.
 # The manager ends with the command; the exit status is the command's.
 set -uo pipefail
+# The manager's start-up command writes a line to a pipe once it manages the screen (opened read
+# and write here, so that the wait is bounded even when the manager never starts).
 ready="$(mktemp -u)"
-openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+mkfifo "$ready"
+exec 4<>"$ready"
+openbox --sm-disable --startup "sh -c 'echo >$ready'" >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-  [ -e "$ready" ] && break
-  sleep 0.1
-done
+read -r -t 10 -u 4 _ || echo "with-wm.sh: the window manager did not report its start" >&2
+exec 4<&-
 rm -f "$ready"
 "$@"
 status=$?
