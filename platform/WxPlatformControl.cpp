@@ -408,6 +408,34 @@ void WxPlatformControl::DoLayoutMe(WxPlatformControl* control) {
     if (control->window_) control->window_->Layout();
 }
 
+void WxPlatformControl::PlaceBefore(PlatformControl* next) {
+    wxWindow* parent = window_ ? window_->GetParent() : nullptr;
+    if (!parent) return;
+    auto* nextControl = dynamic_cast<WxPlatformControl*>(next);
+    wxWindow* nextWindow = nextControl ? nextControl->window_ : nullptr;
+    if (nextWindow && nextWindow->GetParent() != parent) nextWindow = nullptr;
+    if (nextWindow) window_->MoveBeforeInTabOrder(nextWindow);
+    // A sizer is filled once, from the children its window has then (PopulateSizer): a later
+    // child is added the way its parent adds children, then moved to next's place.
+    wxSizer* sizer = parent->GetSizer();
+    WxPlatformControl* parentControl = getHandle(parent);
+    if (!sizer || !parentControl || window_->GetContainingSizer()) return;
+    parentControl->AddToSizer(this);
+    wxSizerItem* item = sizer->GetItem(window_);
+    if (!item || !nextWindow) return;
+    std::size_t index = 0;
+    for (wxSizerItem* child : sizer->GetChildren()) {
+        if (child->GetWindow() == nextWindow) break;
+        ++index;
+    }
+    if (index >= sizer->GetItemCount()) return;
+    const int proportion = item->GetProportion();
+    const int flag = item->GetFlag();
+    const int border = item->GetBorder();
+    sizer->Detach(window_);
+    sizer->Insert(index, window_, proportion, flag, border);
+}
+
 void WxPlatformControl::PopulateSizer() {
     LoopChildren(this, [this](WxPlatformControl* child) { AddToSizer(child); });
 }

@@ -69,6 +69,9 @@ public:
     void LayoutMe() override;
     PlatformControl* getHandle() override { return this; }
     bool ControlOverflow() override { return false; }
+    // Moves the window before next's in its parent's children (the tab order follows them) and,
+    // when the parent has filled its sizer already, puts it into that sizer at next's place.
+    void PlaceBefore(PlatformControl* next) override;
 
     // --- Operations of the platform controls ---
     virtual bool SetView(ControlListener* view);

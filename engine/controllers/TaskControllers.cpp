@@ -12,6 +12,7 @@
 #include "engine/views/BaseView.h"
 #include "engine/views/ElementViews.h"
 #include "platform/api/ControlFactory.h"
+#include "platform/api/Pen.h"
 #include "runtime/text/Messages.h"
 #include "runtime/text/Tokenizer.h"
 
@@ -65,9 +66,65 @@ TaskController* TaskView::Task() const {
 }
 
 void TaskView::Create() {
-    if (Control()) return;
+    if (!Control()) mWanted = true;
+}
+
+void TaskView::Flush() {
+    mWanted = false;
+    RowView::Flush();
+}
+
+void TaskView::Show() {
+    MakeControl(true);
+    RowView::Show();
+}
+
+void TaskView::Select() {
+    MakeControl(false);
+    RowView::Select();
+}
+
+PlatformControl* TaskView::NewControl(ControlFactory& factory) {
+    return factory.CreateTask(this);
+}
+
+void TaskView::MakeControl(bool showing) {
+    if (!mWanted || Control()) return;
+    mWanted = false;
+    BaseController* controller = GetController();
+    ControlFactory* factory = ControlFactory::Get();
+    if (!controller || !factory) return;
+    BaseController* parent = controller->GetParent();
+    if (auto* parentView = dynamic_cast<TaskView*>(parent ? parent->View() : nullptr))
+        parentView->MakeControl(false);
+    // The pen serves the screens too: its parent window is put back.
+    Pen* pen = factory->GetPen();
+    PlatformControl* penParent = pen ? pen->GetParentWindow() : nullptr;
     BaseView::Create();
-    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateTask(this));
+    PlatformControl* control = NewControl(*factory);
+    if (pen) pen->SetParentWindow(penParent);
+    SetControl(control);
+    if (!control) return;
+    control->PlaceBefore(NextMadeControl());
+    if (!EnabledFlag()) control->Disable();
+    if (!showing && !Visible()) control->Hide();
+    SetDirty();
+}
+
+PlatformControl* TaskView::NextMadeControl() const {
+    BaseController* controller = GetController();
+    BaseController* parent = controller ? controller->GetParent() : nullptr;
+    BaseControllerList* siblings = parent ? parent->GetSubControllers() : nullptr;
+    bool after = false;
+    for (int i = 0; siblings && i < siblings->Count(); ++i) {
+        BaseController* sibling = siblings->GetItem(i);
+        if (sibling == controller) {
+            after = true;
+        } else if (after && sibling && sibling->View() && sibling->View()->GetOwnControl()) {
+            return sibling->View()->GetOwnControl();
+        }
+    }
+    return nullptr;
 }
 
 void TaskView::Update() {
@@ -115,10 +172,8 @@ bool TaskView::HasVisibleMembers() const {
     return task && task->HasVisibleMembers();
 }
 
-void SeperatorView::Create() {
-    if (Control()) return;
-    BaseView::Create();
-    if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateSeparator(this));
+PlatformControl* SeperatorView::NewControl(ControlFactory& factory) {
+    return factory.CreateSeparator(this);
 }
 
 // ---------------------------------------------------------------------------------------------

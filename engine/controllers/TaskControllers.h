@@ -17,15 +17,26 @@
 #include "engine/script/ParserController.h"
 #include "engine/views/ContainerViews.h"
 
+class ControlFactory;
 class PanelController;
 class ScreenController;
 class TaskController;
 
 // The view of one menu entry.
+// Its control is made when the entry is first shown or selected, not with the menu: most entries
+// stay hidden (sub-tasks of a closed group, tasks of a person or section that does not apply),
+// and making them all cost much of the start-up. A late control takes its place among the
+// controls of its neighbours (PlatformControl::PlaceBefore), so the menu's layout and tab order
+// follow the script whatever order the entries were shown in.
 class TaskView : public RowView {
 public:
     explicit TaskView(BaseController* controller);
+    // Only notes that the control is wanted; MakeControl makes it.
     void Create() override;
+    void Flush() override;
+    // The control made first.
+    void Show() override;
+    void Select() override;
     // Without control or text nothing; a dynamic-text task whose text holds no "@@" reference
     // gets its text as it is; otherwise the text view's refresh.
     void Update() override;
@@ -49,19 +60,33 @@ public:
 
 protected:
     TaskController* Task() const;
+    // The entry's control from the factory.
+    virtual PlatformControl* NewControl(ControlFactory& factory);
+
+private:
+    // Makes the control when it is wanted and not made yet: the parent task's first (a
+    // sub-task's control lies inside it), at its place before the next made entry of the same
+    // level, with the view's enabled state (and hidden unless it is being shown).
+    void MakeControl(bool showing);
+    // The control of the first entry after this one, at the same level, that has one.
+    PlatformControl* NextMadeControl() const;
+
+    bool mWanted = false;
 };
 
 // The view of a separator between menu entries.
 class SeperatorView : public TaskView {
 public:
     using TaskView::TaskView;
-    void Create() override;
     bool AcceptFocus() override { return false; }
     bool Enabled() const override { return false; }
     bool IsSubTask() const override { return false; }
     bool IsActive() const override { return false; }
     bool IsDone() const override { return true; }
     bool HasVisibleMembers() const override { return false; }
+
+protected:
+    PlatformControl* NewControl(ControlFactory& factory) override;
 };
 
 class TaskController : public RowController {

@@ -180,6 +180,8 @@ protected:
     std::string& KeptText() { return mText; }
     // Sets the visible flag without touching the control.
     void SetVisibleFlag(bool visible) { mVisible = visible; }
+    // The enabled flag, kept also while the view has no control.
+    bool EnabledFlag() const { return mEnabled; }
     // The parent controller's view, null when none.
     BaseView* ParentView() const;
     // Shows the queued messages newest first; a No or Cancel drops the rest unseen and gives

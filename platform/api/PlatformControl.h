@@ -40,4 +40,8 @@ public:
     virtual PlatformControl* getHandle() = 0;
     // The text does not fit the control.
     virtual bool ControlOverflow() = 0;
+    // A control made after its neighbours (a menu row made when it is first shown) takes its
+    // place just before next among its parent's children: in the parent's layout and in the tab
+    // order. Null next: after the last child. Nothing for a control without such a place.
+    virtual void PlaceBefore(PlatformControl* /*next*/) {}
 };

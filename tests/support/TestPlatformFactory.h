@@ -42,6 +42,10 @@ public:
     void LayoutMe() override { ++layouts; }
     PlatformControl* getHandle() override { return this; }
     bool ControlOverflow() override { return overflow; }
+    void PlaceBefore(PlatformControl* next) override {
+        placed = true;
+        placedBefore = next;
+    }
 
     // What the factory was asked for.
     std::string kind;  // the operation's name without "Create": "Label", "IText", "Message" ...
@@ -66,6 +70,9 @@ public:
     bool selected = false;
     int layouts = 0;
     int prints = 0;
+    // PlaceBefore was called, and with which neighbour.
+    bool placed = false;
+    PlatformControl* placedBefore = nullptr;
 
     // For message controls: the severity, style and help topic given to CreateMessage.
     eMsgSeverity severity = eMsgSeverityNone;

@@ -1,5 +1,7 @@
 // Task ids, done lists, done over sub-tasks and the task history.
 
+#include <algorithm>
+
 #include "tests/engine/screens/ScreensFixture.h"
 
 TEST(TaskIdTest, SplitsIdsIntoScopePersonAndScript) {
@@ -140,6 +142,69 @@ TEST_F(ScreensTest, AGroupIsDoneOnlyWhenEveryVisibleSubTaskIs) {
     // A sub-task that becomes not done passes that on to its group's done reference.
     Task("Sub B")->SetGomTaskDoneRefValue(false);
     EXPECT_FALSE(Bool(aangever->Klaar()));
+}
+
+TEST_F(ScreensTest, AHiddenTaskGetsItsControlWhenFirstShownOrChosenAtItsPlace) {
+    appl.archive["SCR/LAAT.SCR"] = R"(ok
+{
+    taak EERSTE "Eerste" <aangifte.bEen>
+    taak TWEEDE "Groep" <aangifte.bGroep>
+    {
+        taak TWEEDE "Sub A" <aangifte.bSubA>
+        taak TWEEDE "Sub B" <aangifte.bSubB>
+    }
+    taak TWEEDE "Later" <aangifte.bTwee> [aangifte.bVerberg]
+    separator
+}
+)";
+    Start("LAAT");
+    auto control = [&](const char* text) {
+        return static_cast<TestPlatformControl*>(Task(text)->View()->GetOwnControl());
+    };
+    auto recalc = [&] {
+        main->getMenu()->SetDirty();
+        bool hasData = false;
+        main->getMenu()->CalcVisibility(&hasData, nullptr);
+    };
+    ASSERT_TRUE(control("Eerste") && control("Groep"));
+    EXPECT_EQ(control("Sub A"), nullptr);
+    EXPECT_EQ(control("Sub B"), nullptr);
+    EXPECT_EQ(control("Later"), nullptr);
+    auto* separatorRow = First<SeperatorController>(main->getMenu());
+    ASSERT_NE(separatorRow, nullptr);
+    PlatformControl* separator = separatorRow->View()->GetOwnControl();
+    ASSERT_NE(separator, nullptr);
+    auto tasksMade = [&] {
+        return std::count(factory.made().begin(), factory.made().end(), std::string("Task"));
+    };
+    EXPECT_EQ(tasksMade(), 2);
+
+    // Shown later: made then, before the next entry that has a control, with its text; the
+    // pen's parent window is put back.
+    PlatformControl* penParent = factory.GetPen()->GetParentWindow();
+    aangever->Verberg(EVariant(true));
+    recalc();
+    EXPECT_EQ(factory.GetPen()->GetParentWindow(), penParent);
+    ASSERT_NE(control("Later"), nullptr);
+    EXPECT_TRUE(control("Later")->placed);
+    EXPECT_EQ(control("Later")->placedBefore, separator);
+    EXPECT_TRUE(control("Later")->shown);
+    EXPECT_EQ(control("Later")->text, "Later");
+    EXPECT_EQ(control("Later")->parent, control("Eerste")->parent);
+
+    // A hidden sub-task that is chosen is made at once, inside its group; its sibling before
+    // it, shown with it, is placed before it.
+    ASSERT_TRUE(main->doTask(Task("Sub B")));
+    ASSERT_NE(control("Sub B"), nullptr);
+    EXPECT_EQ(control("Sub B")->parent, control("Groep"));
+    EXPECT_EQ(control("Sub B")->placedBefore, nullptr);
+    EXPECT_TRUE(control("Sub B")->selected);
+    recalc();
+    ASSERT_NE(control("Sub A"), nullptr);
+    EXPECT_EQ(control("Sub A")->parent, control("Groep"));
+    EXPECT_EQ(control("Sub A")->placedBefore, control("Sub B"));
+    EXPECT_TRUE(control("Sub A")->shown && control("Sub B")->shown);
+    EXPECT_EQ(tasksMade(), 5);
 }
 
 TEST_F(ScreensTest, TheHistoryGoesBackAndForthAndIsCutWhenATaskIsChosenInTheMiddle) {

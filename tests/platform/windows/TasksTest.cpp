@@ -1,5 +1,9 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
+#include <vector>
+
+#include <wx/sizer.h>
+
 #include "platform/WxBitmaps.h"
 #include "platform/WxColors.h"
 #include "platform/controls/WxControlTask.h"
@@ -64,6 +68,35 @@ TEST_F(TasksTest, StatesColourTheLabel) {
     task->Deselect();
     EXPECT_EQ(task->Label()->GetForegroundColourItem(), 26);
     EXPECT_EQ(task->LineHeight(), 15);
+}
+
+TEST_F(TasksTest, ATaskMadeAfterTheMenuWasLaidOutTakesItsPlaceInLayoutAndTabOrder) {
+    WxControlTask* first = Task(View(), "Eerste");
+    WxControlTask* last = Task(View(), "Derde");
+    parts.main->LayoutMe();
+    wxWindow* panel = Window(parts.menuPanel);
+    ASSERT_NE(panel->GetSizer(), nullptr);
+
+    WxControlTask* middle = Task(View(), "Tweede");
+    middle->PlaceBefore(last);
+    // A sub-task made inside a task laid out already comes below the task's own label.
+    Pen().SetParentWindow(first);
+    WxControlTask* sub = Task(View(), "Onderdeel");
+    sub->PlaceBefore(nullptr);
+    parts.main->LayoutMe();
+
+    const std::vector<wxWindow*> order{first, middle, last};
+    EXPECT_EQ(std::vector<wxWindow*>(panel->GetChildren().begin(), panel->GetChildren().end()),
+              order);
+    std::vector<wxWindow*> laidOut;
+    for (wxSizerItem* item : panel->GetSizer()->GetChildren())
+        laidOut.push_back(item->GetWindow());
+    EXPECT_EQ(laidOut, order);
+    EXPECT_LT(first->GetPosition().y, middle->GetPosition().y);
+    EXPECT_LT(middle->GetPosition().y, last->GetPosition().y);
+    ASSERT_NE(first->GetSizer()->GetItem(sub), nullptr);
+    EXPECT_GE(sub->GetPosition().y, first->Label()->GetSize().y);
+    EXPECT_GT(first->GetSize().y, first->Label()->GetSize().y);
 }
 
 TEST_F(TasksTest, ClickOnADisabledTaskDoesNothingAndHeldMessagesComeFirst) {
