@@ -117,6 +117,9 @@
 // Hulp bij onroerende zaken
 #include "ONRZAKEN.H"
 
+// Hulp bij (hypotheek)schulden
+#include "SCHULD.H"
+
 // Map voor de aangiftes
 #define MSG_MAP_ONGEWIJZIGD 2600 //"U hebt geen andere map gekozen. De map voor uw aangiftes blijft ongewijzigd."
 #define MSG_MAP_TE_LANG 2601 //"De naam van de gekozen map is te lang (maximaal 240 tekens). De map voor uw aangiftes blijft ongewijzigd."
