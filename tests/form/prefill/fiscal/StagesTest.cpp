@@ -26,13 +26,15 @@ public:
     static std::string Werkgever(ZQCACAangifte* a, int i) {
         return Raw(Rij(Op(a, "box1"), "loon.binnenland.loonTegenwoordig", i), "sWerkgever");
     }
-    // A pre-filled property and, when asked, a pre-filled debt: the wizards apply.
+    // A pre-filled property that stood empty all year (the real-estate wizard asks only about a
+    // property that is more than a main residence) and, when asked, a pre-filled debt: the
+    // wizards apply.
     void Bezit(bool schuld) {
         auto* woning = OA()->onroerendeZaken(0)->regels(0);
         Vul(woning, {{"wWozWaarde", EVariant(250000)},
                      {"sWozAdres", EVariant("Dorpsstraat 1")},
                      {"sGemeenteNaam", EVariant("Utrecht")}});
-        Vul(woning->situaties()->regels(0), {{"wBewoning", EVariant(1)},
+        Vul(woning->situaties()->regels(0), {{"wBewoning", EVariant(2)},
                                              {"dBeginDatum", EVariant(1, 1, 2012)},
                                              {"dEindDatum", EVariant(31, 12, 2012)}});
         if (schuld) {
@@ -105,7 +107,12 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDone) {
         Gegevens();
         Lonen(OA(), 1);
         Bezit(g.schuld);
-        if (g.wizardsGevuld) OA()->ACTDoVoorinvullenWizards();
+        // Without the wizard stage the property wizard is filled on its own: its screens are
+        // in use (a property in its list) while it does not show yet.
+        if (g.wizardsGevuld)
+            OA()->ACTDoVoorinvullenWizards();
+        else
+            A()->OnrZakenWizard()->VulWizardVoor();
         if (g.onrDone) Zet(A()->OnrZakenWizard(), "bDone", EVariant(true));
         Cache::Reset();
         OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
