@@ -8,7 +8,8 @@
 
 namespace {
 
-const EVariant kJan(1, 1, 2012), kJun30(30, 6, 2012), kJul1(1, 7, 2012), kDec(31, 12, 2012);
+const EVariant kJanDatum(1, 1, 2012), kJun30Datum(30, 6, 2012), kJul1Datum(1, 7, 2012),
+    kDecDatum(31, 12, 2012);
 
 TEST_F(OnrZakenTest, AppliesOnlyWithImportedDataThatListAFullProperty) {
     EXPECT_TRUE(W()->Valid());
@@ -21,10 +22,10 @@ TEST_F(OnrZakenTest, AppliesOnlyWithImportedDataThatListAFullProperty) {
 }
 
 TEST_F(OnrZakenTest, TakeOverDeclarantsPropertiesDenselyWithTheirSituationsTwice) {
-    VoorIngevuld(OA(), 1, "W2", kJan, kJun30, 2, "5678CD 2");
+    VoorIngevuld(OA(), 1, "W2", kJanDatum, kJun30Datum, 2, "5678CD 2");
     Vul(OA()->onroerendeZaken(0)->regels(1)->situaties()->regels(1),
-        {{"wBewoning", EVariant(1)}, {"dBeginDatum", kJul1}, {"dEindDatum", kDec}});
-    VoorIngevuld(OA(), 3, "W3", kJan, kDec, 3, "9012EF 3");  // row 2 left empty
+        {{"wBewoning", EVariant(1)}, {"dBeginDatum", kJul1Datum}, {"dEindDatum", kDecDatum}});
+    VoorIngevuld(OA(), 3, "W3", kJanDatum, kDecDatum, 3, "9012EF 3");  // row 2 left empty
     // The register qualified the first one as main residence.
     Vul(OA()->onroerendeZaken(0)->regels(0)->situaties()->regels(0)->kwalificatie(0),
         {{"wIndicatie", EVariant(1)}});
@@ -146,8 +147,8 @@ TEST_F(OnrZakenTest, AMainResidenceChangedWithinTheScreensChanges) {
 }
 
 TEST_F(OnrZakenTest, APropertyListedTwiceIsTakenOnce) {
-    VoorIngevuld(OA(), 1, "W1", kJan, kDec);  // the same object and situation again
-    VoorIngevuld(OA(), 2, "W9", kJan, kDec, 2, "5678CD 2");
+    VoorIngevuld(OA(), 1, "W1", kJanDatum, kDecDatum);  // the same object and situation again
+    VoorIngevuld(OA(), 2, "W9", kJanDatum, kDecDatum, 2, "5678CD 2");
     W()->ACT_VI_VIWOZ();
     Cache::Reset();
     EXPECT_EQ(Pand(0)->WozObjectNummer().Get(), "W1");
