@@ -59,7 +59,17 @@ TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
     EXPECT_NE(std::find(getoond.begin(), getoond.end(),
                         "U hebt deze schuld nog niet gespecificeerd. Klik op Specificeren."),
               getoond.end());
+    // The mortgage spent wholly on the own home without surplus value has no balance at
+    // 1 January: the overview leaves that figure out instead of showing an empty amount, and
+    // still shows the account's balance at 31 December. The car loan keeps its figure.
+    const std::string hypotheek = "aangever.schuldWizard.schuldSpecificatie(0).";
+    EXPECT_NE(Field(hypotheek + "HulpSchuldOverzichtBegin()"), nullptr);
+    SetValue(hypotheek + "bestedingsDoelen.hoofdDoelVolledigVraag.cAntwoord", EVariant('J'));
     EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'N'));
+    EXPECT_EQ(Field(hypotheek + "HulpSchuldOverzichtBegin()"), nullptr);
+    EXPECT_EQ(Shows(hypotheek + "HulpSchuldOverzichtEinde()"), "180.000");
+    EXPECT_NE(Field("aangever.schuldWizard.schuldSpecificatie(1).HulpSchuldOverzichtBegin()"),
+              nullptr);
     for (unsigned short i = 0; i < 2; ++i)
         Wizard()->schuldSpecificatie(i)->ACTbDone();
     EXPECT_FALSE(Bool(Value("aangever.schuldWizard.schuldSpecificatie(0).VISSpecificeer()")));
