@@ -1,0 +1,67 @@
+// The real-estate wizard's screen of the installed screens over the real return model: with a
+// main residence and a holiday home taken over from the pre-filled data, the household task
+// lists both with their WOZ values; OK is refused while a property's outcome is not confirmed,
+// and once both are confirmed and the use question is answered the task is done.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "form/return/ZQCGOM.h"
+#include "form/wizards/OnrZakenWizard.h"
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class RealEstateScreen : public WalkFixture {
+protected:
+    // Writes a value raw, as an import does.
+    static void Importeer(const std::string& path, const EVariant& value) {
+        const modelpath::detail::Ids ids = modelpath::detail::Resolve(path);
+        ASSERT_GE(ids.member, 0) << path;
+        CGOM::Query(ids.object, ids.member, value, true, nullptr);
+    }
+    // A pre-filled property of the declarant with one situation for the whole year.
+    static void Pand(int i, const char* nr, const char* adres, int waarde, int bewoning) {
+        const std::string rij = "/aangever.ovix.onroerendeZaken.regels(" + std::to_string(i) + ").";
+        Importeer(rij + "wWozWaarde", EVariant(waarde));
+        Importeer(rij + "sWozObjectNummer", EVariant(nr));
+        Importeer(rij + "sWozAdres", EVariant(adres));
+        Importeer(rij + "sGemeenteNaam", EVariant("Utrecht"));
+        Importeer(rij + "situatie.regels(0).wBewoning", EVariant(bewoning));
+        Importeer(rij + "situatie.regels(0).dBeginDatum", EVariant(1, 1, 2012));
+        Importeer(rij + "situatie.regels(0).dEindDatum", EVariant(31, 12, 2012));
+    }
+    static ZQCOnroerendeZaken* Wizard() { return ZQCGOM::Root()->Aangever()->onrZakenWizard(0); }
+};
+
+TEST_F(RealEstateScreen, ListsThePropertiesAndIsDoneOnceEachIsConfirmed) {
+    Importeer("/aangever.ovix.bHasOVIX", EVariant(true));
+    Pand(0, "W1", "1234AB 1", 250000, 1);
+    Pand(1, "W2", "4321ZZ 7", 120000, 2);
+    Wizard()->ACT_VI_VIWOZ();
+    Importeer("/aangever.onrZakenWizard.cGebruikWizard", EVariant('J'));
+    CGOM::getGOM()->SetBestandNaam((std::string(appl->GetDatDir()) + "11122233.ZQD").c_str());
+    OpenMain();
+    TaskController* taak = Task("VIWOZ");
+    ASSERT_NE(taak, nullptr);
+    ASSERT_TRUE(main->doTask(taak)) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(ActiveScript(), "VIWOZ");
+    EXPECT_EQ(Shows("aangever.onrZakenWizard.onroerendeZaken.regels(0).wWozWaarde"), "250.000");
+    EXPECT_EQ(Shows("aangever.onrZakenWizard.onroerendeZaken.regels(1).wWozWaarde"), "120.000");
+    // Not yet confirmed: OK stays on the screen.
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(ActiveScript(), "VIWOZ");
+    const std::vector<std::string> getoond = Shown();
+    EXPECT_NE(std::find(getoond.begin(), getoond.end(),
+                        "U hebt de uitkomst van deze onroerende zaak nog niet bevestigd. Kies "
+                        "Specificeren en rond de vragen af."),
+              getoond.end())
+        << ::testing::PrintToString(getoond);
+    for (int i = 0; i < 2; ++i)
+        Wizard()->Lijst()->Regel(i)->Situaties()->ACTbDone();
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
+}
+
+}  // namespace
