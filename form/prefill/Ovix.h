@@ -78,6 +78,10 @@ public:
     GOM_RULE(TotaalLevensloopverlofKorting);
     // The task that takes the data over into the fiscal screens is offered (Stadia.cpp).
     GOM_RULE(VISGegevensOvernemen);
+    // The take-over waits for a wizard the user must finish first: the line on the task's
+    // screen that says which task, and its text (Stadia.cpp).
+    GOM_RULE(VISEerstHulpAfmaken);
+    GOM_RULE(TXTEerstHulpAfmaken);
     GOM_END_MEMBERS();
 
     // The always-empty relation that look-ups give when they find none; created and owned by
@@ -157,6 +161,10 @@ public:
     // fiscal stage also waits for a visible wizard to be done.
     bool MagVoorinvullenWizards();
     bool MagVoorinvullenAlleFiscaleSchermen();
+    // The menu tasks of the wizards the fiscal stage waits for because each shows and is not
+    // done, quoted and joined with "of"; empty when the stage may run or waits for nothing the
+    // user can finish.
+    std::string WachtOpHulpen();
     // Takes this person's own pre-filled values over into this person's return (income, relief,
     // study costs, assessments, credits, income provisions) (FiscaleOvername.cpp).
     void NeemOvixGegevensOverInIndividueleGom();

@@ -9,10 +9,16 @@
 // undo log of the screen's transaction with the values taken over: a cancelled screen rolls both
 // back together and the next confirmation takes the data over again, instead of never.
 
+#include <string>
+#include <utility>
+
 #include "form/prefill/Ovix.h"
 #include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/model/Cache.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/text/Messages.h"
 
 namespace {
 
@@ -24,6 +30,14 @@ bool WachtOpAangever(ZQCGOM* root) {
 // A wizard that applies and whose screen is in use, but which does not show.
 bool VerborgenInGebruik(CWizardSectie* wizard) {
     return wizard->Valid() && wizard->WizardInGebruik() && !wizard->WizardZichtbaar();
+}
+
+// Tells that the take-over waits for the wizards' tasks; %s names them.
+constexpr int kMeldingEerstHulp = 1907;
+
+std::string EerstHulpTekst(const std::string& taken) {
+    const char* tekst = ModelHost::get().GetMelding(kMeldingEerstHulp, nullptr);
+    return FormatMeldingText(tekst ? tekst : "", taken.c_str());
 }
 
 }  // namespace
@@ -42,6 +56,42 @@ bool ZQCOvix::MagVoorinvullenAlleFiscaleSchermen() {
     if (VerborgenInGebruik(onr) || VerborgenInGebruik(schuld)) return false;
     return !onr->WizardZichtbaar() || !schuld->WizardZichtbaar() || onr->WizardDone(false) ||
            schuld->WizardDone(false);
+}
+
+std::string ZQCOvix::WachtOpHulpen() {
+    if (!MagVoorinvullenWizards() || MagVoorinvullenAlleFiscaleSchermen()) return {};
+    ZQCAangifte* aangifte = ZQCGOM::Root()->Aangever();
+    CWizardSectie* onr = aangifte->OnrZakenWizard();
+    CWizardSectie* schuld = aangifte->SchuldWizard();
+    // A wizard in use that does not show cannot be finished from the menu: nothing to name.
+    if (VerborgenInGebruik(onr) || VerborgenInGebruik(schuld)) return {};
+    const std::pair<CWizardSectie*, const char*> taken[] = {{schuld, "(Hypotheek)schulden"},
+                                                            {onr, "Onroerende zaken"}};
+    std::string tekst;
+    for (const auto& [wizard, taak] : taken) {
+        if (!wizard->WizardZichtbaar() || wizard->WizardDone(false)) continue;
+        if (!tekst.empty()) tekst += " of ";
+        tekst += std::string("\"") + taak + "\"";
+    }
+    return tekst;
+}
+
+// Shown on the task's screen once the wizard stage has run and the fiscal stage waits for a
+// wizard; before the first confirmation the wizards are not filled yet, so the confirmation
+// itself tells it (ACTDoVoorinvullenAlleFiscaleSchermen).
+EVariant ZQCOvix::VISEerstHulpAfmaken(const EVariant&, bool, bool) {
+    return Memo([&] {
+        return Bool(VoorinvullenWizardsDone()) && !Bool(VoorinvullenAlleFiscaleSchermenDone()) &&
+               !WachtOpHulpen().empty();
+    });
+}
+
+EVariant ZQCOvix::TXTEerstHulpAfmaken(const EVariant&, bool, bool) {
+    return Memo([&] {
+        const std::string taken = WachtOpHulpen();
+        if (taken.empty()) return EVariant(AD_STRING);
+        return EVariant(EerstHulpTekst(taken).c_str());
+    });
 }
 
 // Offered on the declarant's record while the declarant uses pre-filled data and the fiscal stage
@@ -67,8 +117,15 @@ EVariant ZQCOvix::ACTDoVoorinvullenWizards(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bool) {
-    if (!MagVoorinvullenAlleFiscaleSchermen() || Bool(VoorinvullenAlleFiscaleSchermenDone()))
+    if (Bool(VoorinvullenAlleFiscaleSchermenDone())) return EVariant(true);
+    if (!MagVoorinvullenAlleFiscaleSchermen()) {
+        // The user confirmed and nothing was taken over: say which task comes first.
+        const std::string taken = WachtOpHulpen();
+        if (!taken.empty())
+            ModelHost::get().CreateMessage(msg::kInformatie, EerstHulpTekst(taken).c_str(), nullptr,
+                                           msg::kStijlOk);
         return EVariant(true);
+    }
     ZQCGOM* root = ZQCGOM::Root();
     ZQCAangifte* aangifte = root->Aangever();
     PoetsAlleFiscaleSchermen();

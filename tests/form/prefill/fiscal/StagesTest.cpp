@@ -89,17 +89,22 @@ TEST_F(Stadia, EachStageRunsOnlyOnTheDeclarantsRecordWithDataOnceItsReturnIsDone
     EXPECT_EQ(Werkgever(A(), 0), "W0");
 }
 
-TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDone) {
+// While the stage waits for wizards the user can finish, he is told which tasks: by a message
+// when he confirms, and afterwards by the line on the task's screen; a wizard in use that does
+// not show is none of them.
+TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
     struct Geval {
         const char* naam;
         bool schuld, wizardsGevuld, onrDone;
         bool loopt;
+        const char* taken;  // what the user is told to finish first; empty: nothing is told
     };
     const Geval gevallen[] = {
-        {"a property wizard in use but not shown yet", false, false, false, false},
-        {"the property wizard shows, the debts wizard does not", false, true, false, true},
-        {"both show, neither is done", true, true, false, false},
-        {"both show, the property wizard is done", true, true, true, true},
+        {"a property wizard in use but not shown yet", false, false, false, false, ""},
+        {"the property wizard shows, the debts wizard does not", false, true, false, true, ""},
+        {"both show, neither is done", true, true, false, false,
+         "\"(Hypotheek)schulden\" of \"Onroerende zaken\""},
+        {"both show, the property wizard is done", true, true, true, true, ""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -115,9 +120,25 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDone) {
             A()->OnrZakenWizard()->VulWizardVoor();
         if (g.onrDone) Zet(A()->OnrZakenWizard(), "bDone", EVariant(true));
         Cache::Reset();
+        host.messages.clear();
         OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
         EXPECT_EQ(Fiscaal(), g.loopt);
         EXPECT_EQ(Werkgever(A(), 0), g.loopt ? "W0" : "");
+        const bool wacht = *g.taken != '\0';
+        EXPECT_EQ(OA()->WachtOpHulpen(), g.taken);
+        EXPECT_EQ(host.messages.size(), wacht ? 1u : 0u);
+        EXPECT_EQ(Bool(OA()->VISEerstHulpAfmaken()), wacht);
+        EXPECT_EQ(OA()->TXTEerstHulpAfmaken().IsNil(), !wacht);
+        if (!wacht) continue;
+        // Once the debts are done the stage runs at the next confirmation, without a word.
+        Zet(A()->SchuldWizard(), "bDone", EVariant(true));
+        Cache::Reset();
+        EXPECT_FALSE(Bool(OA()->VISEerstHulpAfmaken()));
+        host.messages.clear();
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        EXPECT_TRUE(Fiscaal());
+        EXPECT_EQ(Werkgever(A(), 0), "W0");
+        EXPECT_TRUE(host.messages.empty());
     }
 }
 

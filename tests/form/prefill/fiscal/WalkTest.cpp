@@ -2,9 +2,12 @@
 // views): the overview, the personal data and the civil status confirmed, then the task
 // "Gegevens overnemen": its OK fills the wage screen and the Zvw answer; the task is gone after
 // it, a second run of the stage changes nothing, and the saved return keeps what was taken over.
+// The couple's file (a mortgage) first sends the user to the debts wizard, then takes the data of
+// both persons over.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/WalkFixture.h"
 
@@ -43,6 +46,26 @@ protected:
         EXPECT_EQ(Raw("aangever.zvw.loonZvw.wBedrag").Get(), EVariant(2150).Get());
         EXPECT_TRUE(Bool(Value("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
     }
+
+    // What the take-over placed for the couple: both persons' wages, the declarant's pension,
+    // the partner's study costs with a grant.
+    void PaarOvergenomen() {
+        const std::string partner = "partner.box1.loon.binnenland.loonTegenwoordig.regels(0).";
+        const std::string pensioen = "aangever.box1.loon.binnenland.loonVroeger.regels(0).";
+        EXPECT_EQ(Value(std::string(kLoon) + "regels(0).sWerkgever").Get(), "Bakkerij Zoet BV");
+        EXPECT_EQ(Value(std::string(kLoon) + "regels(0).wLoon").Get(), EVariant(38000).Get());
+        EXPECT_TRUE(Value(std::string(kLoon) + "regels(1).sWerkgever").IsNil());
+        EXPECT_EQ(Value(pensioen + "sWerkgever").Get(), "Pensioenfonds Bouw");
+        EXPECT_EQ(Value(pensioen + "wLoon").Get(), EVariant(1200).Get());
+        EXPECT_EQ(Value(partner + "sWerkgever").Get(), "Zorggroep Midden");
+        EXPECT_EQ(Value(partner + "wLoon").Get(), EVariant(21000).Get());
+        EXPECT_EQ(Raw("aangever.aftrek.scholing.scholingPartner.aftrekbareKostenWelBeursRek."
+                      "wOntvangenBeurs")
+                      .Get(),
+                  EVariant(950).Get());
+        EXPECT_TRUE(Bool(Value("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
+    }
+    static constexpr const char* kLoon = "aangever.box1.loon.binnenland.loonTegenwoordig.";
 
     TempDir bron;
 };
@@ -98,6 +121,100 @@ TEST_F(OvernameWalk, TheTaskFillsTheFiscalScreensOnceAndTheSavedReturnKeepsThem)
 
     ASSERT_NO_FATAL_FAILURE(Restart(SavedFile()));
     ASSERT_NO_FATAL_FAILURE(Overgenomen());
+    EXPECT_FALSE(Bool(Value("aangever.ovix.VISGegevensOvernemen()")));
+}
+
+// The couple's file: the debts wizard shows once the wizard stage has run, so the first
+// confirmation of "Gegevens overnemen" takes nothing over and says which task comes first; the
+// screen says it too when the task is opened again. With the debts done, the next confirmation
+// takes the data of both persons over.
+TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
+    ASSERT_NO_FATAL_FAILURE(Importeer("echtpaar.ZQV2012"));
+    OpenMain();
+    ASSERT_EQ(ActiveScript(), "OVIX");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "AANGEVER");
+    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 1"));
+    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "1234AB"));
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Zwolle"));
+    EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "BURGSTAT");
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "PARTNER");
+    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    // The first confirmation: the wizards are filled, nothing else is taken over, and the
+    // message names the tasks to finish first.
+    ASSERT_EQ(ActiveScript(), "OVERNEM");
+    EXPECT_FALSE(Bool(Value("aangever.ovix.VISEerstHulpAfmaken()"))) << "not known yet";
+    ASSERT_TRUE(main->doOk());
+    const std::vector<std::string> getoond = Shown();
+    ASSERT_EQ(getoond.size(), 1u) << ::testing::PrintToString(getoond);
+    EXPECT_NE(getoond[0].find("Maak eerst de taak \"(Hypotheek)schulden\""), std::string::npos)
+        << getoond[0];
+    EXPECT_FALSE(Bool(Value("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
+    EXPECT_TRUE(Value(std::string(kLoon) + "regels(0).sWerkgever").IsNil());
+    // Opened again, the screen says the same in place of the line about Verder.
+    ASSERT_TRUE(main->doTask(Task("OVERNEM")));
+    ASSERT_EQ(ActiveScript(), "OVERNEM");
+    EXPECT_TRUE(Bool(Value("aangever.ovix.VISEerstHulpAfmaken()")));
+    EXPECT_EQ(Text("aangever.ovix.TXTEerstHulpAfmaken()"), getoond[0]);
+
+    // The debts done on their screen.
+    ASSERT_TRUE(main->doTask(Task("VIWLENEN")));
+    ASSERT_EQ(ActiveScript(), "VIWLENEN");
+    EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'N'));
+    // The mortgage is the one debt to specify; the overdraft is not.
+    const std::string spec = "aangever.schuldWizard.schuldSpecificatie(0).";
+    EXPECT_TRUE(Bool(Value(spec + "VISSpecificeer()")));
+    EXPECT_FALSE(Bool(Value("aangever.schuldWizard.schuldSpecificatie(1).VISSpecificeer()")));
+    Value(spec + "ACTbDone()");
+    EXPECT_FALSE(Bool(Value(spec + "VISSpecificeer()")));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
+
+    // The task again: no line about a wizard, and its confirmation takes the data over.
+    ASSERT_TRUE(main->doTask(Task("OVERNEM")));
+    ASSERT_EQ(ActiveScript(), "OVERNEM");
+    EXPECT_FALSE(Bool(Value("aangever.ovix.VISEerstHulpAfmaken()")));
+    ASSERT_TRUE(main->doOk());
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_NO_FATAL_FAILURE(PaarOvergenomen());
+    EXPECT_FALSE(Bool(Value("aangever.ovix.VISGegevensOvernemen()"))) << "offered no more";
+
+    // Wages and pensions of both on their screens, confirmed; the partner's study costs with a
+    // grant on hers, which asks to confirm the pre-filled study data first.
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    EXPECT_EQ(Shows(std::string(kLoon) + "regels(0).sWerkgever"), "Bakkerij Zoet BV");
+    EXPECT_EQ(Shows("aangever.box1.loon.binnenland.loonVroeger.regels(0).sWerkgever"),
+              "Pensioenfonds Bouw");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    ASSERT_FALSE(TaskController::ActiveTask()->IsAangeverTask()) << "the partner's";
+    EXPECT_EQ(Shows("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+              "Zorggroep Midden");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("SCHOLING", false)));
+    ASSERT_EQ(ActiveScript(), "SCHOLING");
+    EXPECT_FALSE(main->doOk());
+    const std::vector<std::string> studie = Shown();
+    ASSERT_EQ(studie.size(), 1u) << ::testing::PrintToString(studie);
+    EXPECT_NE(studie[0].find("studiefinanciering in 2012"), std::string::npos) << studie[0];
+
+    // A second confirmation changes nothing; the saved return keeps it all.
+    EXPECT_TRUE(Bool(Value("aangever.ovix.ACTDoVoorinvullenAlleFiscaleSchermen()")));
+    ASSERT_NO_FATAL_FAILURE(PaarOvergenomen());
+    ASSERT_NO_FATAL_FAILURE(Restart(SavedFile()));
+    ASSERT_NO_FATAL_FAILURE(PaarOvergenomen());
     EXPECT_FALSE(Bool(Value("aangever.ovix.VISGegevensOvernemen()")));
 }
 
