@@ -119,6 +119,137 @@ EVariant CBox3Bank::Totaal(const EVariant&, bool, bool) {
 
 // ---- Income-tax layer: pre-filled rows ----
 
+bool VoorinvulRij::HulpOvix_En_OfRekening() {
+    return RijGeldt() && box23::Gezamenlijk(Indicatie().c_str());
+}
+
+bool VoorinvulRij::VooringevuldMetDetails(bool done) {
+    // The balance's owner is the details component, whose confirmation bDone is read here.
+    auto* details = static_cast<CSpecB3Rekening*>(Details()->Saldo()->Base());
+    return RijGeldt() && IsVooringevuld() && Bool(details->Done()) == done;
+}
+
+bool VoorinvulRij::IsEersteRegel(CBlokB3Rekening* blok, bool vooringevuld) {
+    if (!RijGeldt() || blok->AantalZichtbareRegels().IsNil()) return false;
+    const int n = blok->AantalZichtbaar();
+    for (int i = 0; i < n; ++i) {
+        auto* regel = dynamic_cast<VoorinvulRij*>(blok->regels(static_cast<unsigned short>(i)));
+        if (regel && regel->IsVooringevuld() == vooringevuld) return regel == this;
+    }
+    return false;
+}
+
+bool VoorinvulSpec::EnOfVraagGeldt() {
+    VoorinvulRij* regel = Rij();
+    if (!SpecGeldt() || !regel->IsVooringevuld()) return false;
+    const std::string indicatie = regel->Indicatie();
+    box23::BankMarkeringen m;
+    m.indicatie = indicatie.c_str();
+    m.max1Rekeninghouder = Bool(regel->Max1Rekeninghouder());
+    m.partnerIsDownloadpartner = PartnerIsDownloadpartner();
+    m.heleJaarFiPa = HeleJaarFiPa();
+    return box23::EnOfVraagGeldt(m);
+}
+
+bool VoorinvulSpec::SaldoGeldt() {
+    return SpecGeldt() && VraagBeantwoord();
+}
+
+bool VoorinvulSpec::DeelSaldoGeldt() {
+    VoorinvulRij* regel = Rij();
+    if (!SpecGeldt() || !VraagBeantwoord() || !regel->IsVooringevuld()) return false;
+    const std::string indicatie = regel->Indicatie();
+    box23::BankMarkeringen m;
+    m.indicatie = indicatie.c_str();
+    m.max1Rekeninghouder = Bool(regel->Max1Rekeninghouder());
+    m.controleOuderlijkGezag = Bool(regel->RekeningControleOuderlijkGezag());
+    return box23::DeelSaldoGeldt(m, EnOfVraag()->Ja());
+}
+
+bool VoorinvulSpec::Leeg() {
+    if (!SpecGeldt()) return false;
+    if (EnOfVraag()->Valid()) return !EnOfVraag()->Beantwoord();
+    return Saldo()->Bedrag().IsNil();
+}
+
+bool VoorinvulSpec::HulpGezamelijkDeelUitvragen() {
+    if (!SpecGeldt()) return false;
+    VoorinvulRij* regel = Rij();
+    const bool aangever = Bool(regel->OvixRekKomtVoorInAangever());
+    return (aangever && Bool(regel->OvixRekKomtVoorInPartner()) && PartnerIsDownloadpartner() &&
+            HeleJaarFiPa()) ||
+           (aangever && EnOfVraag()->Ja());
+}
+
+EVariant VoorinvulSpec::DeelSaldoGroterDanSaldo() {
+    return EVariant(SpecGeldt() && DeelSaldoBedrag()->Bedrag() > Saldo()->Bedrag());
+}
+
+EVariant VoorinvulSpec::HulpSaldo() {
+    if (!Rij()->RijGeldt()) return kit::LeegBedrag();
+    if (DeelSaldoBedrag()->Valid()) return DeelSaldoBedrag()->Bedrag();
+    return Saldo()->Bedrag();
+}
+
+int VoorinvulSpec::DeelGeval() {
+    if (HulpGezamelijkDeelUitvragen()) return 0;
+    if (Bool(Rij()->OvixRekKomtVoorInAangever())) return 1;
+    if (Bool(Rij()->OvixRekKomtVoorInPartner())) return 2;
+    return 3;
+}
+
+EVariant VoorinvulSpec::DeelTekst(DeelTekstSoort soort) {
+    // Per kind of text: shared with the partner (the name follows), own, the partner's (the name
+    // follows).
+    static constexpr const char* kTeksten[3][3] = {
+        {"Deel van het saldo van u en ", "Uw deel van het saldo", "Deel van het saldo van "},
+        {"het deel van het saldo van u en ", "uw deel van het saldo",
+         "het deel van het saldo van "},
+        {"Het deel van het saldo van u en ", "Uw deel van het saldo",
+         "Het deel van het saldo van "},
+    };
+    if (!SpecGeldt()) return EVariant(AD_STRING);
+    const char* const* teksten = kTeksten[soort];
+    switch (DeelGeval()) {
+        case 0:
+            return Tekst(teksten[0] + NaamFiPa());
+        case 1:
+            return EVariant(teksten[1]);
+        case 2:
+            return Tekst(teksten[2] + NaamFiPa());
+        default:
+            return EVariant(AD_STRING);
+    }
+}
+
+EVariant VoorinvulSpec::DatUMoetMeetellen() {
+    if (!SpecGeldt() || Bool(Rij()->RekeningControleOuderlijkGezag())) return EVariant(AD_STRING);
+    return EVariant(" dat u moet meetellen");
+}
+
+EVariant VoorinvulSpec::Ook() {
+    if (!SpecGeldt() || !Rij()->HulpOvix_En_OfRekening()) return EVariant(AD_STRING);
+    return EVariant("ook ");
+}
+
+EVariant VoorinvulSpec::RekeningVanEnOfRekeningMet() {
+    if (!SpecGeldt()) return EVariant(AD_STRING);
+    return EVariant(Rij()->HulpOvix_En_OfRekening() ? "en/of-rekening met" : "rekening van");
+}
+
+EVariant VoorinvulSpec::VraagBeantwoordOfNietGesteld() {
+    return EVariant(SpecGeldt() && (!EnOfVraag()->Valid() || EnOfVraag()->Beantwoord()));
+}
+
+EVariant VoorinvulSpec::LetOpEnOfMetKindGeldt() {
+    return EVariant(SpecGeldt() && VraagBeantwoord() && Bool(Rij()->Min1RekeninghouderIsKind()) &&
+                    DeelSaldoBedrag()->Valid());
+}
+
+EVariant VoorinvulSpec::Witregel() {
+    return EVariant(SpecGeldt() && (EnOfVraag()->Valid() || LetOpEnOfMetKind()));
+}
+
 bool ZQCRegelB3BankWaarde::Valid() {
     return Memo([&] {
         auto* regel = static_cast<ZQCRegelB3Bank*>(Base());
@@ -127,24 +258,12 @@ bool ZQCRegelB3BankWaarde::Valid() {
 }
 
 bool ZQCSpecB3BankEnOfVraag::Valid() {
-    return Memo([&] {
-        auto* spec = static_cast<ZQCSpecB3Bank*>(Base());
-        auto* regel = static_cast<ZQCRegelB3Bank*>(spec->Base());
-        if (!spec->Valid() || !regel->IsVooringevuld()) return false;
-        const std::string indicatie = regel->Indicatie();
-        box23::BankMarkeringen m;
-        m.indicatie = indicatie.c_str();
-        m.max1Rekeninghouder = Bool(regel->Max1Rekeninghouder());
-        m.partnerIsDownloadpartner = PartnerIsDownloadpartner();
-        m.heleJaarFiPa = HeleJaarFiPa();
-        return box23::EnOfVraagGeldt(m);
-    });
+    return Memo([&] { return dynamic_cast<VoorinvulSpec*>(Base())->EnOfVraagGeldt(); });
 }
 
 bool ZQCSpecB3BankSaldo::Valid() {
     if (m_voorinvulLezen) return true;
-    auto* spec = static_cast<ZQCSpecB3Bank*>(Base());
-    return spec->Valid() && Bool(spec->VISVraagBeantwoordOfNietGesteld());
+    return dynamic_cast<VoorinvulSpec*>(Base())->SaldoGeldt();
 }
 
 void ZQCSpecB3BankSaldo::InitData() {
@@ -162,19 +281,7 @@ EVariant ZQCSpecB3BankSaldo::VoorinvulBedrag() {
 }
 
 bool ZQCSpecB3BankDeelSaldo::Valid() {
-    return Memo([&] {
-        auto* spec = static_cast<ZQCSpecB3Bank*>(Base());
-        auto* regel = static_cast<ZQCRegelB3Bank*>(spec->Base());
-        if (!spec->Valid() || !Bool(spec->VISVraagBeantwoordOfNietGesteld()) ||
-            !regel->IsVooringevuld())
-            return false;
-        const std::string indicatie = regel->Indicatie();
-        box23::BankMarkeringen m;
-        m.indicatie = indicatie.c_str();
-        m.max1Rekeninghouder = Bool(regel->Max1Rekeninghouder());
-        m.controleOuderlijkGezag = Bool(regel->RekeningControleOuderlijkGezag());
-        return box23::DeelSaldoGeldt(m, spec->enOfMetFiPaVraag(0)->Ja());
-    });
+    return Memo([&] { return dynamic_cast<VoorinvulSpec*>(Base())->DeelSaldoGeldt(); });
 }
 
 void ZQCSpecB3Bank::Create() {
@@ -184,123 +291,64 @@ void ZQCSpecB3Bank::Create() {
     CSpecB3Rekening::Create();
 }
 
-ZQCRegelB3Bank* ZQCSpecB3Bank::Regel() const {
+VoorinvulRij* ZQCSpecB3Bank::Rij() const {
     return static_cast<ZQCRegelB3Bank*>(Base());
 }
 
 bool ZQCSpecB3Bank::Valid() {
-    return Memo([&] { return Regel()->Valid() && Regel()->IsVooringevuld(); });
+    return Memo([&] { return Rij()->RijGeldt() && Rij()->IsVooringevuld(); });
 }
 
 bool ZQCSpecB3Bank::IsLeeg() {
-    if (!Valid()) return false;
-    if (enOfMetFiPaVraag(0)->Valid()) return !enOfMetFiPaVraag(0)->Beantwoord();
-    return saldo(0)->Bedrag().IsNil();
-}
-
-bool ZQCSpecB3Bank::HulpGezamelijkDeelUitvragen() {
-    if (!Valid()) return false;
-    ZQCRegelB3Bank* regel = Regel();
-    const bool aangever = Bool(regel->OvixRekKomtVoorInAangever());
-    return (aangever && Bool(regel->OvixRekKomtVoorInPartner()) && PartnerIsDownloadpartner() &&
-            HeleJaarFiPa()) ||
-           (aangever && enOfMetFiPaVraag(0)->Ja());
+    return Leeg();
 }
 
 EVariant ZQCSpecB3Bank::ERRDeelSaldoGroterDanSaldo(const EVariant&, bool, bool) {
-    return EVariant(Valid() && deelSaldo(0)->Bedrag() > saldo(0)->Bedrag());
+    return DeelSaldoGroterDanSaldo();
 }
 
 EVariant ZQCSpecB3Bank::HLPSaldo(const EVariant&, bool, bool) {
-    return Memo([&] {
-        if (!Regel()->Valid()) return kit::LeegBedrag();
-        if (deelSaldo(0)->Valid()) return deelSaldo(0)->Bedrag();
-        return saldo(0)->Bedrag();
-    });
-}
-
-int ZQCSpecB3Bank::DeelGeval() {
-    if (HulpGezamelijkDeelUitvragen()) return 0;
-    if (Bool(Regel()->OvixRekKomtVoorInAangever())) return 1;
-    if (Bool(Regel()->OvixRekKomtVoorInPartner())) return 2;
-    return 3;
+    return Memo([&] { return HulpSaldo(); });
 }
 
 EVariant ZQCSpecB3Bank::TXTDeelVanHetSaldoUpper(const EVariant&, bool, bool) {
-    if (!Valid()) return EVariant(AD_STRING);
-    switch (DeelGeval()) {
-        case 0:
-            return Tekst("Deel van het saldo van u en " + NaamFiPa());
-        case 1:
-            return EVariant("Uw deel van het saldo");
-        case 2:
-            return Tekst("Deel van het saldo van " + NaamFiPa());
-        default:
-            return EVariant(AD_STRING);
-    }
+    return DeelTekst(DeelVanHetSaldoUpper);
 }
 
 EVariant ZQCSpecB3Bank::TXTUwHetDeelVanHetSaldoLower(const EVariant&, bool, bool) {
-    if (!Valid()) return EVariant(AD_STRING);
-    switch (DeelGeval()) {
-        case 0:
-            return Tekst("het deel van het saldo van u en " + NaamFiPa());
-        case 1:
-            return EVariant("uw deel van het saldo");
-        case 2:
-            return Tekst("het deel van het saldo van " + NaamFiPa());
-        default:
-            return EVariant(AD_STRING);
-    }
+    return DeelTekst(UwHetDeelVanHetSaldoLower);
 }
 
 EVariant ZQCSpecB3Bank::TXTUwHetDeelVanHetSaldoUpper(const EVariant&, bool, bool) {
-    if (!Valid()) return EVariant(AD_STRING);
-    switch (DeelGeval()) {
-        case 0:
-            return Tekst("Het deel van het saldo van u en " + NaamFiPa());
-        case 1:
-            return EVariant("Uw deel van het saldo");
-        case 2:
-            return Tekst("Het deel van het saldo van " + NaamFiPa());
-        default:
-            return EVariant(AD_STRING);
-    }
+    return DeelTekst(UwHetDeelVanHetSaldoUpper);
 }
 
 EVariant ZQCSpecB3Bank::TXTDatUMoetMeetellen(const EVariant&, bool, bool) {
-    if (!Valid() || Bool(Regel()->RekeningControleOuderlijkGezag())) return EVariant(AD_STRING);
-    return EVariant(" dat u moet meetellen");
+    return DatUMoetMeetellen();
 }
 
 EVariant ZQCSpecB3Bank::TXTOok(const EVariant&, bool, bool) {
-    if (!Valid() || !Regel()->HulpOvix_En_OfRekening()) return EVariant(AD_STRING);
-    return EVariant("ook ");
+    return Ook();
 }
 
 EVariant ZQCSpecB3Bank::TXTRekeningVanEnOfRekeningMet(const EVariant&, bool, bool) {
-    if (!Valid()) return EVariant(AD_STRING);
-    return EVariant(Regel()->HulpOvix_En_OfRekening() ? "en/of-rekening met" : "rekening van");
+    return RekeningVanEnOfRekeningMet();
 }
 
 EVariant ZQCSpecB3Bank::VISVraagBeantwoordOfNietGesteld(const EVariant&, bool, bool) {
-    return Memo([&] {
-        return EVariant(Valid() &&
-                        (!enOfMetFiPaVraag(0)->Valid() || enOfMetFiPaVraag(0)->Beantwoord()));
-    });
+    return Memo([&] { return VraagBeantwoordOfNietGesteld(); });
 }
 
 EVariant ZQCSpecB3Bank::VISLetOpEnOfMetKind(const EVariant&, bool, bool) {
-    return EVariant(Valid() && Bool(VISVraagBeantwoordOfNietGesteld()) &&
-                    Bool(Regel()->Min1RekeninghouderIsKind()) && deelSaldo(0)->Valid());
+    return LetOpEnOfMetKindGeldt();
 }
 
 EVariant ZQCSpecB3Bank::VISWitregel(const EVariant&, bool, bool) {
-    return EVariant(Valid() && (enOfMetFiPaVraag(0)->Valid() || Bool(VISLetOpEnOfMetKind())));
+    return Witregel();
 }
 
 EVariant ZQCSpecB3Bank::BEROnverdeeldTegoedBankrekening(const EVariant&, bool, bool) {
-    if (!Valid() || !box23::Gezamenlijk(Regel()->Indicatie().c_str())) return kit::LeegBedrag();
+    if (!Valid() || !box23::Gezamenlijk(Rij()->Indicatie().c_str())) return kit::LeegBedrag();
     return saldo(0)->Bedrag();
 }
 
@@ -316,12 +364,8 @@ EVariant ZQCRegelB3Bank::Waarde(const EVariant&, bool, bool) {
     return InvoerBedrag();
 }
 
-bool ZQCRegelB3Bank::HulpOvix_En_OfRekening() {
-    return Valid() && box23::Gezamenlijk(Indicatie().c_str());
-}
-
 EVariant ZQCRegelB3Bank::VISSpecVooringevuld(const EVariant&, bool, bool) {
-    return EVariant(Valid() && IsVooringevuld() && !Bool(specificatie(0)->Done()));
+    return EVariant(VooringevuldMetDetails(false));
 }
 
 EVariant ZQCRegelB3Bank::ERRSpecVooringevuld(const EVariant& v, bool raw, bool notify) {
@@ -329,26 +373,17 @@ EVariant ZQCRegelB3Bank::ERRSpecVooringevuld(const EVariant& v, bool raw, bool n
 }
 
 EVariant ZQCRegelB3Bank::VISWijzVooringevuld(const EVariant&, bool, bool) {
-    return EVariant(Valid() && IsVooringevuld() && Bool(specificatie(0)->Done()));
-}
-
-bool ZQCRegelB3Bank::IsEersteRegel(bool vooringevuld) {
-    auto* blok = static_cast<CBlokB3Rekening*>(Base());
-    if (!Valid() || blok->AantalZichtbareRegels().IsNil()) return false;
-    const int n = blok->AantalZichtbaar();
-    for (int i = 0; i < n; ++i) {
-        auto* regel = static_cast<ZQCRegelB3Bank*>(blok->regels(static_cast<unsigned short>(i)));
-        if (regel->IsVooringevuld() == vooringevuld) return regel == this;
-    }
-    return false;
+    return EVariant(VooringevuldMetDetails(true));
 }
 
 EVariant ZQCRegelB3Bank::VISEersteRegelOvix(const EVariant&, bool, bool) {
-    return Memo([&] { return EVariant(IsEersteRegel(true)); });
+    return Memo(
+        [&] { return EVariant(IsEersteRegel(static_cast<CBlokB3Rekening*>(Base()), true)); });
 }
 
 EVariant ZQCRegelB3Bank::VISEersteRegelNietOvix(const EVariant&, bool, bool) {
-    return Memo([&] { return EVariant(IsEersteRegel(false)); });
+    return Memo(
+        [&] { return EVariant(IsEersteRegel(static_cast<CBlokB3Rekening*>(Base()), false)); });
 }
 
 EVariant ZQCRegelB3Bank::ACTVerwijder(const EVariant&, bool, bool) {
@@ -377,8 +412,8 @@ EVariant VoorinvulTotaalVan(CBlokB3Rekening* blok) {
     if (!blok->Valid() || blok->AantalZichtbareRegels().IsNil()) return totaal;
     const int n = blok->AantalZichtbaar();
     for (int i = 0; i < n; ++i) {
-        auto* regel = static_cast<ZQCRegelB3Bank*>(blok->regels(static_cast<unsigned short>(i)));
-        totaal += regel->specificatie(0)->Saldo()->VoorinvulBedrag();
+        auto* regel = dynamic_cast<VoorinvulRij*>(blok->regels(static_cast<unsigned short>(i)));
+        if (regel) totaal += regel->Details()->Saldo()->VoorinvulBedrag();
     }
     return totaal;
 }

@@ -57,6 +57,90 @@ public:
 
 class ZQCRegelB3Bank;
 class ZQCSpecB3Bank;
+class ZQCSpecB3BankSaldo;
+class VoorinvulSpec;
+
+// A row that can be taken over from the pre-filled data, as the rules of the row and of its
+// details read it. The bank rows and the venture-capital rows hold the same marks on different
+// bases; both answer through this view (the marks' accessors are the rows' own saved members).
+class VoorinvulRij {
+public:
+    virtual EVariant Vooringevuld(const EVariant& value = EVariant::NULLVariant, bool raw = false,
+                                  bool notify = false) = 0;
+    virtual EVariant OvixRekKomtVoorInAangever(const EVariant& value = EVariant::NULLVariant,
+                                               bool raw = false, bool notify = false) = 0;
+    virtual EVariant OvixRekKomtVoorInPartner(const EVariant& value = EVariant::NULLVariant,
+                                              bool raw = false, bool notify = false) = 0;
+    virtual EVariant Max1Rekeninghouder(const EVariant& value = EVariant::NULLVariant,
+                                        bool raw = false, bool notify = false) = 0;
+    virtual EVariant Min1RekeninghouderIsKind(const EVariant& value = EVariant::NULLVariant,
+                                              bool raw = false, bool notify = false) = 0;
+    virtual EVariant RekeningControleOuderlijkGezag(const EVariant& value = EVariant::NULLVariant,
+                                                    bool raw = false, bool notify = false) = 0;
+    virtual EVariant IndicatieGezamenlijkBelang(const EVariant& value = EVariant::NULLVariant,
+                                                bool raw = false, bool notify = false) = 0;
+    // The row applies.
+    virtual bool RijGeldt() = 0;
+    virtual VoorinvulSpec* Details() const = 0;
+
+    // The marks as the pure rules take them.
+    bool IsVooringevuld() { return Bool(Vooringevuld()); }
+    std::string Indicatie() { return IndicatieGezamenlijkBelang().Get(); }
+    // The row applies and its indicator marks a joint account.
+    bool HulpOvix_En_OfRekening();
+    // A pre-filled row whose details are confirmed (done) or still to confirm (not done).
+    bool VooringevuldMetDetails(bool done);
+    // The first visible row of `blok` that is pre-filled (or own, as asked) is this one.
+    bool IsEersteRegel(CBlokB3Rekening* blok, bool vooringevuld);
+
+protected:
+    ~VoorinvulRij() = default;
+};
+
+// The details of a row that can be taken over: balance, and/or question and part, with the
+// rules the bank and venture-capital details share.
+class VoorinvulSpec {
+public:
+    // The details apply.
+    virtual bool SpecGeldt() = 0;
+    virtual VoorinvulRij* Rij() const = 0;
+    virtual CVraag* EnOfVraag() const = 0;
+    virtual CBedrag* DeelSaldoBedrag() const = 0;
+    virtual ZQCSpecB3BankSaldo* Saldo() const = 0;
+    // The class's memoised VISVraagBeantwoordOfNietGesteld and VISLetOpEnOfMetKind.
+    virtual bool VraagBeantwoord() = 0;
+    virtual bool LetOpEnOfMetKind() = 0;
+
+    // The part is shared with the fiscal partner.
+    bool HulpGezamelijkDeelUitvragen();
+    // What the member rules of the same name compute.
+    bool Leeg();
+    bool EnOfVraagGeldt();
+    bool SaldoGeldt();
+    bool DeelSaldoGeldt();
+    EVariant DeelSaldoGroterDanSaldo();
+    EVariant HulpSaldo();
+    // The part texts of the rules of the same names.
+    enum DeelTekstSoort {
+        DeelVanHetSaldoUpper,
+        UwHetDeelVanHetSaldoLower,
+        UwHetDeelVanHetSaldoUpper
+    };
+    EVariant DeelTekst(DeelTekstSoort soort);
+    EVariant DatUMoetMeetellen();
+    EVariant Ook();
+    EVariant RekeningVanEnOfRekeningMet();
+    EVariant VraagBeantwoordOfNietGesteld();
+    EVariant LetOpEnOfMetKindGeldt();
+    EVariant Witregel();
+
+protected:
+    ~VoorinvulSpec() = default;
+
+private:
+    // The first matching case of the three part texts: 0 shared, 1 own, 2 the partner's, 3 none.
+    int DeelGeval();
+};
 
 // The amount entered on an own row; never on a pre-filled one.
 class ZQCRegelB3BankWaarde : public CRegelB3RekeningWaarde {
@@ -90,7 +174,7 @@ public:
 };
 
 // The details of a pre-filled row: balance, and/or question and part.
-class ZQCSpecB3Bank : public CSpecB3Rekening {
+class ZQCSpecB3Bank : public CSpecB3Rekening, public VoorinvulSpec {
 public:
     GOM_MEMBERS(ZQCSpecB3Bank, CSpecB3Rekening);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
@@ -114,18 +198,20 @@ public:
     // The row applies and is pre-filled.
     bool Valid() override;
     bool IsLeeg() override;
-    // The part is shared with the fiscal partner.
-    bool HulpGezamelijkDeelUitvragen();
-    ZQCSpecB3BankSaldo* Saldo() const { return static_cast<ZQCSpecB3BankSaldo*>(saldo(0)); }
 
-private:
-    ZQCRegelB3Bank* Regel() const;
-    // The first matching case of the three part texts: 0 shared, 1 own, 2 the partner's, 3 none.
-    int DeelGeval();
+    bool SpecGeldt() override { return Valid(); }
+    VoorinvulRij* Rij() const override;
+    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
+    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
+    ZQCSpecB3BankSaldo* Saldo() const override {
+        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
+    }
+    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
+    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
 };
 
 // One bank account: an own row or one taken over from the pre-filled data with its marks.
-class ZQCRegelB3Bank : public CRegelB3Rekening {
+class ZQCRegelB3Bank : public CRegelB3Rekening, public VoorinvulRij {
 public:
     GOM_MEMBERS(ZQCRegelB3Bank, CRegelB3Rekening);
     GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
@@ -148,15 +234,8 @@ public:
     ComponentArrayOf<ZQCSpecB3Bank> specificatie;
 
     void Create() override;
-    // The row applies and its indicator marks a joint account.
-    bool HulpOvix_En_OfRekening();
-    // The marks as the pure rules take them.
-    bool IsVooringevuld() { return Bool(Vooringevuld()); }
-    std::string Indicatie() { return IndicatieGezamenlijkBelang().Get(); }
-
-private:
-    // The first visible row (pre-filled or own as asked) is this one.
-    bool IsEersteRegel(bool vooringevuld);
+    bool RijGeldt() override { return Valid(); }
+    VoorinvulSpec* Details() const override { return specificatie(0); }
 };
 
 class ZQCBlokB3Bank : public CBlokB3Rekening {
@@ -174,8 +253,8 @@ public:
     EVariant VoorinvulTotaal();
 };
 
-// The pre-filled balances of the visible rows of a block whose rows are (derived from)
-// ZQCRegelB3Bank, whatever their details still ask; empty while the block does not apply. The
+// The pre-filled balances of the visible rows of a block whose rows can be taken over
+// (VoorinvulRij), whatever their details still ask; empty while the block does not apply. The
 // bank block and the investment blocks of pre-filled rows share it.
 EVariant VoorinvulTotaalVan(CBlokB3Rekening* blok);
 

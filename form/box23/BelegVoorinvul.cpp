@@ -64,6 +64,111 @@ void ZQCRegelB3BelegAndere::Create() {
     ZQCRegelB3BelegMaatsch::Create();
 }
 
+// ---- Venture-capital rows ----
+
+bool ZQCSpecB3BelegDurfkapSoortBeleggingVraag::Valid() {
+    return Memo([&] {
+        auto* spec = static_cast<ZQCSpecB3BelegDurfkap*>(Base());
+        return spec->Valid() && spec->VraagBeantwoord();
+    });
+}
+
+void ZQCSpecB3BelegDurfkap::Create() {
+    enOfMetFiPaVraag.Create<ZQCSpecB3BelegDurfkapEnOfVraag>(this, "enOfMetFiPaVraag", 1);
+    saldo.Create<ZQCSpecB3BelegDurfkapSaldo>(this, "saldo", 1);
+    deelSaldo.Create<ZQCSpecB3BelegDurfkapDeelSaldo>(this, "deelSaldo", 1);
+    soortBeleggingVraag.Create<ZQCSpecB3BelegDurfkapSoortBeleggingVraag>(this,
+                                                                         "soortBeleggingVraag", 1);
+    CSpecB3BelegDurfkap::Create();
+}
+
+VoorinvulRij* ZQCSpecB3BelegDurfkap::Rij() const {
+    return static_cast<ZQCRegelB3BelegDurfkap*>(Base());
+}
+
+bool ZQCSpecB3BelegDurfkap::IsLeeg() {
+    return Leeg();
+}
+
+EVariant ZQCSpecB3BelegDurfkap::HLPSaldo(const EVariant&, bool, bool) {
+    return Memo([&] { return HulpSaldo(); });
+}
+
+EVariant ZQCSpecB3BelegDurfkap::ERRDeelSaldoGroterDanSaldo(const EVariant&, bool, bool) {
+    return DeelSaldoGroterDanSaldo();
+}
+
+EVariant ZQCSpecB3BelegDurfkap::TXTDeelVanHetSaldoUpper(const EVariant&, bool, bool) {
+    return DeelTekst(DeelVanHetSaldoUpper);
+}
+
+EVariant ZQCSpecB3BelegDurfkap::TXTUwHetDeelVanHetSaldoLower(const EVariant&, bool, bool) {
+    return DeelTekst(UwHetDeelVanHetSaldoLower);
+}
+
+EVariant ZQCSpecB3BelegDurfkap::TXTUwHetDeelVanHetSaldoUpper(const EVariant&, bool, bool) {
+    return DeelTekst(UwHetDeelVanHetSaldoUpper);
+}
+
+EVariant ZQCSpecB3BelegDurfkap::TXTRekeningVanEnOfRekeningMet(const EVariant&, bool, bool) {
+    return RekeningVanEnOfRekeningMet();
+}
+
+EVariant ZQCSpecB3BelegDurfkap::TXTOok(const EVariant&, bool, bool) {
+    return Ook();
+}
+
+EVariant ZQCSpecB3BelegDurfkap::TXTDatUMoetMeetellen(const EVariant&, bool, bool) {
+    return DatUMoetMeetellen();
+}
+
+EVariant ZQCSpecB3BelegDurfkap::VISLetOpEnOfMetKind(const EVariant&, bool, bool) {
+    return LetOpEnOfMetKindGeldt();
+}
+
+EVariant ZQCSpecB3BelegDurfkap::VISVraagBeantwoordOfNietGesteld(const EVariant&, bool, bool) {
+    return Memo([&] { return VraagBeantwoordOfNietGesteld(); });
+}
+
+EVariant ZQCSpecB3BelegDurfkap::VISWitregel(const EVariant&, bool, bool) {
+    return Witregel();
+}
+
+void ZQCRegelB3BelegDurfkap::Create() {
+    specificatie.Create<ZQCSpecB3BelegDurfkap>(this, "specificatie", 1);
+    CRegelB3BelegDurfkap::Create();
+}
+
+EVariant ZQCRegelB3BelegDurfkap::VISSpecificeer(const EVariant&, bool, bool) {
+    return EVariant(Valid() && !IsVooringevuld() && !Bool(Spec()->Done()));
+}
+
+EVariant ZQCRegelB3BelegDurfkap::VISWijzig(const EVariant&, bool, bool) {
+    return EVariant(Valid() && !IsVooringevuld() && Bool(Spec()->Done()));
+}
+
+EVariant ZQCRegelB3BelegDurfkap::VISSpecVooringevuld(const EVariant&, bool, bool) {
+    return EVariant(VooringevuldMetDetails(false));
+}
+
+EVariant ZQCRegelB3BelegDurfkap::ERRSpecVooringevuld(const EVariant& v, bool raw, bool notify) {
+    return VISSpecVooringevuld(v, raw, notify);
+}
+
+EVariant ZQCRegelB3BelegDurfkap::VISWijzVooringevuld(const EVariant&, bool, bool) {
+    return EVariant(VooringevuldMetDetails(true));
+}
+
+EVariant ZQCRegelB3BelegDurfkap::VISEersteRegelOvix(const EVariant&, bool, bool) {
+    return Memo(
+        [&] { return EVariant(IsEersteRegel(static_cast<CBlokB3Rekening*>(Base()), true)); });
+}
+
+EVariant ZQCRegelB3BelegDurfkap::VISEersteRegelNietOvix(const EVariant&, bool, bool) {
+    return Memo(
+        [&] { return EVariant(IsEersteRegel(static_cast<CBlokB3Rekening*>(Base()), false)); });
+}
+
 // ---- Blocks ----
 
 void ZQCBlokB3BelegMaatsch::Create() {
@@ -84,8 +189,13 @@ EVariant ZQCBlokB3BelegMaatsch::ACTMeerOVIXDanGom(const EVariant&, bool, bool) {
     return EVariant(true);
 }
 
+void ZQCBlokB3BelegDurfkap::Create() {
+    MaakRegels<ZQCRegelB3BelegDurfkap>();
+    CBlokB3BelegDurfkap::Create();
+}
+
 EVariant ZQCBlokB3BelegDurfkap::VoorinvulTotaal() {
-    return kit::LeegBedrag();
+    return Memo([&] { return VoorinvulTotaalVan(this); });
 }
 
 void ZQCBlokB3BelegDurfkap::ShowMessageMeerOVIXDanGom() {

@@ -69,8 +69,88 @@ public:
     void ShowMessageMeerOVIXDanGom();
 };
 
-// Venture capital and cultural funds; warning 5677 after an overflowing take-over. Its rows are
-// the shared venture rows: no take-over places venture rows yet, so its pre-filled total is empty.
+// ---- Venture capital ----
+
+class ZQCRegelB3BelegDurfkap;
+
+// The venture-capital details: the bank details' balance, and/or question and part beside the
+// kind of investment. They apply on own rows too, where the user enters the balance.
+class ZQCSpecB3BelegDurfkapSaldo : public ZQCSpecB3BankSaldo {};
+class ZQCSpecB3BelegDurfkapEnOfVraag : public ZQCSpecB3BankEnOfVraag {};
+class ZQCSpecB3BelegDurfkapDeelSaldo : public ZQCSpecB3BankDeelSaldo {};
+// The kind of investment, asked once the and/or question is answered or not asked.
+class ZQCSpecB3BelegDurfkapSoortBeleggingVraag : public CVraag {
+public:
+    bool Valid() override;
+};
+
+class ZQCSpecB3BelegDurfkap : public CSpecB3BelegDurfkap, public VoorinvulSpec {
+public:
+    GOM_MEMBERS(ZQCSpecB3BelegDurfkap, CSpecB3BelegDurfkap);
+    GOM_RULE(ERRDeelSaldoGroterDanSaldo);
+    GOM_RULE(TXTDeelVanHetSaldoUpper);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_RULE(TXTRekeningVanEnOfRekeningMet);
+    GOM_RULE(TXTOok);
+    GOM_RULE(TXTDatUMoetMeetellen);
+    GOM_RULE(VISLetOpEnOfMetKind);
+    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
+    GOM_RULE(VISWitregel);
+    GOM_END_MEMBERS();
+    // The part when it applies, else the balance.
+    GOM_OVERRIDE(HLPSaldo);
+
+    ComponentArrayOf<ZQCSpecB3BankEnOfVraag> enOfMetFiPaVraag;
+    ComponentArrayOf<ZQCSpecB3BankDeelSaldo> deelSaldo;
+
+    void Create() override;
+    bool IsLeeg() override;
+
+    bool SpecGeldt() override { return Valid(); }
+    VoorinvulRij* Rij() const override;
+    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
+    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
+    ZQCSpecB3BankSaldo* Saldo() const override {
+        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
+    }
+    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
+    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
+};
+
+// A venture-capital row, own or taken over from the pre-filled data with the bank row's marks.
+// Its value is always its details' balance; the entered amount does not count.
+class ZQCRegelB3BelegDurfkap : public CRegelB3BelegDurfkap, public VoorinvulRij {
+public:
+    GOM_MEMBERS(ZQCRegelB3BelegDurfkap, CRegelB3BelegDurfkap);
+    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
+    GOM_SAVED(bOvixRekKomtVoorInAangever, OvixRekKomtVoorInAangever, AD_BOOLEAN);
+    GOM_SAVED(bOvixRekKomtVoorInPartner, OvixRekKomtVoorInPartner, AD_BOOLEAN);
+    GOM_SAVED(bIsRekeningKind, IsRekeningKind, AD_BOOLEAN);
+    GOM_SAVED(bMax1Rekeninghouder, Max1Rekeninghouder, AD_BOOLEAN);
+    GOM_SAVED(bMin1RekeninghouderIsKind, Min1RekeninghouderIsKind, AD_BOOLEAN);
+    GOM_SAVED(bRekeningControleOuderlijkGezag, RekeningControleOuderlijkGezag, AD_BOOLEAN);
+    GOM_SAVED(sIndicatieGezamenlijkBelang, IndicatieGezamenlijkBelang, TextKind(2));
+    GOM_RULE(ERRSpecVooringevuld);
+    GOM_RULE(VISEersteRegelOvix);
+    GOM_RULE(VISEersteRegelNietOvix);
+    GOM_RULE(VISSpecVooringevuld);
+    GOM_RULE(VISWijzVooringevuld);
+    GOM_END_MEMBERS();
+    // Own rows only: a pre-filled row is confirmed through VISSpecVooringevuld.
+    GOM_OVERRIDE(VISSpecificeer);
+    GOM_OVERRIDE(VISWijzig);
+
+    void Create() override;
+    bool RijGeldt() override { return Valid(); }
+    VoorinvulSpec* Details() const override { return Spec(); }
+    ZQCSpecB3BelegDurfkap* Spec() const {
+        return static_cast<ZQCSpecB3BelegDurfkap*>(specificatie(0));
+    }
+};
+
+// Venture capital and cultural funds with pre-filled rows; warning 5677 after an overflowing
+// take-over.
 class ZQCBlokB3BelegDurfkap : public CBlokB3BelegDurfkap {
 public:
     ZQCBlokB3BelegDurfkap(int minimum, int maximum) : CBlokB3BelegDurfkap(minimum, maximum) {}
@@ -79,6 +159,11 @@ public:
     GOM_RULE(ACTMeerOVIXDanGom);
     GOM_END_MEMBERS();
 
+    void Create() override;
+    ZQCRegelB3BelegDurfkap* regels(unsigned short i) const {
+        return static_cast<ZQCRegelB3BelegDurfkap*>(CBlok::regels(i));
+    }
+    // The pre-filled balances of the visible rows, whatever their details still ask.
     EVariant VoorinvulTotaal();
     // Warning 5677, OK only.
     void ShowMessageMeerOVIXDanGom();

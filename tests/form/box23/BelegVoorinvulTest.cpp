@@ -71,7 +71,8 @@ protected:
         Zet(blok, "iAantalZichtbareRegels", EVariant(n));
     }
     // A pre-filled row as the take-over writes it: sole account unless an indicator is given.
-    static void ViRij(ZQCRegelB3Bank* r, long saldo, const char* indicatie = "01") {
+    template <class Regel>
+    static void ViRij(Regel* r, long saldo, const char* indicatie = "01") {
         Zet(r, "sOmschrijving", EVariant("Effectenrekening"));
         Zet(r, "sRekeningNr", EVariant("123456789"));
         Zet(r, "bVooringevuld", EVariant(true));
@@ -101,6 +102,69 @@ TEST_F(BelegVoorinvulTest, PrefilledTotalsAreUncappedAndReadWhileBoxThreeIsMarke
     NewModel();
     Box3();
     EXPECT_EQ(ViLeeg(Beleg()->VoorinvulTotaal()), "<leeg>");
+}
+
+TEST_F(BelegVoorinvulTest, VentureRowsGiveThePrefilledTotalAndCountOnlyKindsDAndC) {
+    struct Rij {
+        long saldo;
+        char soort;  // 0: not answered ("I" is what the take-over writes for kind 12)
+    };
+    struct Geval {
+        std::vector<Rij> rijen;
+        const char *voorinvul, *totaal, *direct;
+    } gevallen[] = {
+        {{{60000, 'D'}}, "60000", "60000", "56420"},  // the pre-filled total is not capped
+        {{{1000, 'D'}, {2500, 'I'}}, "3500", "3500", "1000"},
+        {{{1000, 'C'}, {2500, 0}, {700, 'X'}}, "4200", "4200", "1000"},
+        {{{2500, 'I'}}, "2500", "2500", "<leeg>"},
+        {{}, "<leeg>", "<leeg>", "<leeg>"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.voorinvul) + " " + g.direct);
+        NewModel();
+        Box3();
+        ViZichtbaar(Durfkap(), static_cast<int>(g.rijen.size()));
+        for (std::size_t i = 0; i < g.rijen.size(); ++i) {
+            ZQCRegelB3BelegDurfkap* r = Durfkap()->regels(static_cast<unsigned short>(i));
+            ViRij(r, g.rijen[i].saldo);
+            if (g.rijen[i].soort)
+                Zet(r->Spec()->soortBeleggingVraag(0), "cAntwoord", EVariant(g.rijen[i].soort));
+        }
+        EXPECT_EQ(ViLeeg(Vrijgesteld()->VoorinvulTotaal()), g.voorinvul);
+        EXPECT_EQ(ViLeeg(Durfkap()->Totaal()), g.totaal);
+        EXPECT_EQ(ViLeeg(Durfkap()->TotaalVrijgestDirect()), g.direct);
+    }
+}
+
+TEST_F(BelegVoorinvulTest, AVentureRowIsSpecifiedOnItsOwnScreenOnlyWhenEnteredByTheUser) {
+    struct Geval {
+        bool vooringevuld, done;
+        bool specificeer, wijzig, specVooringevuld, wijzVooringevuld;
+    } gevallen[] = {
+        {false, false, true, false, false, false},
+        {false, true, false, true, false, false},
+        {true, false, false, false, true, false},
+        {true, true, false, false, false, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.vooringevuld) + std::to_string(g.done));
+        NewModel();
+        Box3();
+        ViZichtbaar(Durfkap(), 1);
+        ZQCRegelB3BelegDurfkap* r = Durfkap()->regels(0);
+        Zet(r, "sOmschrijving", EVariant("Groen fonds"));
+        if (g.vooringevuld) ViRij(r, 1200);
+        Zet(r->Spec()->saldo(0), "wBedrag", EVariant(1200));
+        Zet(r->Spec(), "bDone", EVariant(g.done));
+        EXPECT_EQ(Bool(r->VISSpecificeer()), g.specificeer);
+        EXPECT_EQ(Bool(r->VISWijzig()), g.wijzig);
+        EXPECT_EQ(Bool(r->VISSpecVooringevuld()), g.specVooringevuld);
+        EXPECT_EQ(Bool(r->VISWijzVooringevuld()), g.wijzVooringevuld);
+        // Own or pre-filled, the row's value is its details' balance.
+        EXPECT_EQ(ViLeeg(r->Waarde()), "1200");
+        // The details apply on an own row too, with the texts of a sole account.
+        EXPECT_EQ(ViLeeg(r->Spec()->TXTRekeningVanEnOfRekeningMet()), "rekening van");
+    }
 }
 
 TEST_F(BelegVoorinvulTest, OverflowWarningsShowOnceAndOnlyWhileTheirBlockApplies) {

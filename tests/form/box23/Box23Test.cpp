@@ -541,10 +541,12 @@ beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie.enOfMet
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie.saldo:
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie.deelSaldo:
 beleg.blkBelegMetVrijstelling.rekDurfkapBelegging: 0=bMeerOVIXDanGom/2 1=ACTMeerOVIXDanGom/8 2=TotaalNietVrijgest/8 3=TotaalVrijgest/8 4=TotaalVrijgestDirect/8 5=TXTVrijgestBelegging/8 6=VISTotaalNietVrijgest/8 7=VISTotaalVrijgest/8 8=VISTotaal/8 9=Totaal/8
-beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0): 0=CLKSpecificeer/8 1=ERRSpecificeer/8 2=ACTVerwijder/8 3=VISSpecificeer/8 4=VISWijzig/8 5=sOmschrijving/2 6=sRekeningNr/2 7=Waarde/8 8=ERROmschrijving/8 9=ERRInvoerWaarde/8 10=BEROmschrijving/8
-beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie: 0=HLPSaldo/8 1=bDone/2 2=ACTOkay/8 3=ERRSaldoIsLeeg/8 4=TXTRekeningNr/8
-beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie.soortBeleggingVraag:
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0): 0=bVooringevuld/2 1=bOvixRekKomtVoorInAangever/2 2=bOvixRekKomtVoorInPartner/2 3=bIsRekeningKind/2 4=bMax1Rekeninghouder/2 5=bMin1RekeninghouderIsKind/2 6=bRekeningControleOuderlijkGezag/2 7=sIndicatieGezamenlijkBelang/2 8=ERRSpecVooringevuld/8 9=VISEersteRegelOvix/8 10=VISEersteRegelNietOvix/8 11=VISSpecVooringevuld/8 12=VISWijzVooringevuld/8 13=CLKSpecificeer/8 14=ERRSpecificeer/8 15=ACTVerwijder/8 16=VISSpecificeer/8 17=VISWijzig/8 18=sOmschrijving/2 19=sRekeningNr/2 20=Waarde/8 21=ERROmschrijving/8 22=ERRInvoerWaarde/8 23=BEROmschrijving/8
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie: 0=ERRDeelSaldoGroterDanSaldo/8 1=TXTDeelVanHetSaldoUpper/8 2=TXTUwHetDeelVanHetSaldoLower/8 3=TXTUwHetDeelVanHetSaldoUpper/8 4=TXTRekeningVanEnOfRekeningMet/8 5=TXTOok/8 6=TXTDatUMoetMeetellen/8 7=VISLetOpEnOfMetKind/8 8=VISVraagBeantwoordOfNietGesteld/8 9=VISWitregel/8 10=HLPSaldo/8 11=bDone/2 12=ACTOkay/8 13=ERRSaldoIsLeeg/8 14=TXTRekeningNr/8
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie.enOfMetFiPaVraag:
 beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie.saldo:
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie.deelSaldo:
+beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).specificatie.soortBeleggingVraag:
 beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).invoerWaarde:
 beleg.blkAndereBeleggingen: 0=TXTAndere/8
 beleg.blkAndereBeleggingen.rekAndereBelegging: 0=bMeerOVIXDanGom/2 1=ACTMeerOVIXDanGom/8 2=VISTotaal/8 3=Totaal/8
