@@ -67,10 +67,20 @@ inline void CollectWindowsOf(Display* d, Window parent, pid_t pid, int depth,
     if (children) XFree(children);
 }
 
+// A window can go between the moment the tree is listed and the moment it is asked about (a
+// program ending, a tooltip closed): Xlib's own handler would end the process on that error, so
+// the search ignores errors while it runs and then puts the caller's handler back.
+inline int IgnoreVanishedWindow(Display*, XErrorEvent*) {
+    return 0;
+}
+
 inline std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t pid) {
     std::vector<std::pair<Window, std::string>> found;
     XSync(d, False);
+    const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
     CollectWindowsOf(d, DefaultRootWindow(d), pid, 2, found);
+    XSync(d, False);
+    XSetErrorHandler(previous);
     return found;
 }
 
