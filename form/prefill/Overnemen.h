@@ -61,7 +61,7 @@ bool JaarInBereik(int jaar, int belastingjaar, int jarenTerug);
 // a ZQPV row into the income-tax assessment (a negative balance as an amount to pay back), a ZVW
 // row into the Zvw one, each ticking its shared question and the person's tick box.
 void ACT_VI_VAZQ_VAZVW(COVIXBlokVAVT* blok, Component* aangifte);
-// Paid premiums into a paid-premium specification (doel), with one empty row after them, ticking
+// Paid premiums into the rows of paid premiums (doel), with one empty row after them, ticking
 // the income-provision questions of box1.
 void ACT_VI_INKVRZ(COVIXBlokLijfrenteEnAovPremies* premies, Component* doel, Component* box1);
 // The year room into the first year-room row, or for a person aged 66 or more at the tax year's

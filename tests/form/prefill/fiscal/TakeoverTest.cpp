@@ -367,7 +367,7 @@ TEST_F(FiscaalTest, AssessmentsGoToTheAmountsToSetOffByTaxType) {
 
 // ---- Premiums and the year room ----
 
-TEST_F(FiscaalTest, PaidPremiumsFillTheSpecificationWithOneEmptyRowAfterThem) {
+TEST_F(FiscaalTest, PaidPremiumsFillTheDetailRowsWithOneEmptyRowAfterThem) {
     Gegevens();
     const auto premie = [](Component* r, const char* wie) {
         Vul(r, {{"sVerzekeraar", EVariant(wie)},
