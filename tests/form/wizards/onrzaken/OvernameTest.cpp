@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/model/Transaction.h"
 #include "tests/form/wizards/onrzaken/OnrZakenFixture.h"
 
@@ -177,6 +178,67 @@ TEST_F(OnrZakenTest, TheListSaysWhenItHoldsPropertiesOfBothPersons) {
     EXPECT_TRUE(L()->TXTOnrZakenUitAangeverEnPartnerBericht().IsNil());
     Vul(Pand(1), {{"bOvixBronPartner", EVariant(true)}});
     EXPECT_FALSE(L()->TXTOnrZakenUitAangeverEnPartnerBericht().IsNil());
+}
+
+TEST_F(OnrZakenTest, TheRegisterTextOnlyForAWholeYearPartner) {
+    EXPECT_TRUE(W()->TXTPartnerLangerIngeschrevenVolgensGBA().IsNil()) << "no partner";
+    Huishouden(true);
+    Cache::Reset();
+    EXPECT_EQ(std::string(W()->TXTPartnerLangerIngeschrevenVolgensGBA().Get()),
+              "\n\nStond uw partner volgens de GBA langer op dit adres ingeschreven dan u? Dan "
+              "mag u uitgaan van die langere periode.");
+}
+
+TEST_F(OnrZakenTest, OutcomesToEnterAgainOnceTheOwnHomeOrBoxThreeRealEstateIsDone) {
+    Component* eigenWoning = modelpad::Kind(A(), {"box1", "eigenwoningen"});
+    Component* box3 = modelpad::Kind(A(), {"box3", "onrzaken"});
+    ASSERT_TRUE(eigenWoning && box3);
+    struct Geval {
+        bool eigenWoningKlaar, box3Klaar, pandTelt, waarschuwing;
+    };
+    const Geval gevallen[] = {{false, false, true, false},
+                              {true, false, true, true},
+                              {false, true, true, true},
+                              {true, true, false, false}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(&g - gevallen);
+        HeelJaar(0, 2);
+        Vul(Pand(0), {{"bVerwijderd", EVariant(!g.pandTelt)}});
+        Zet(eigenWoning, "bDone", EVariant(g.eigenWoningKlaar));
+        Zet(box3, "bDone", EVariant(g.box3Klaar));
+        Cache::Reset();
+        EXPECT_EQ(Bool(Pand(0)->WRNOpnieuwInvullen()), g.waarschuwing);
+    }
+}
+
+TEST_F(OnrZakenTest, APartnersPropertiesFollowTheDeclarantsUpToTwentyAndNoMore) {
+    Huishouden(true);
+    Zet(OA(), "sSoFiNummer", EVariant("111222333"));
+    Zet(OP(), "sSoFiNummer", EVariant("444555666"));
+    auto adres = [](int i) { return "10" + std::to_string(10 + i) + "AB 1"; };
+    for (int i = 0; i < 10; ++i) {
+        VoorIngevuld(OA(), i, ("A" + std::to_string(i)).c_str(), kJanDatum, kDecDatum, 2,
+                     adres(i).c_str());
+        VoorIngevuld(OP(), i, ("P" + std::to_string(i)).c_str(), kJanDatum, kDecDatum, 3,
+                     adres(10 + i).c_str());
+    }
+    ASSERT_TRUE(P()->HLPPartnerIsOVIXDownloadpartner());
+    W()->ACT_VI_VIWOZ();
+    Cache::Reset();
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const bool vanPartner = i >= 10;
+        EXPECT_EQ(std::string(Pand(i)->WozObjectNummer().Get()),
+                  (vanPartner ? "P" : "A") + std::to_string(i % 10));
+        EXPECT_EQ(Bool(Pand(i)->OvixBronAangever()), !vanPartner);
+        EXPECT_EQ(Bool(Pand(i)->OvixBronPartner()), vanPartner);
+        EXPECT_EQ(Int(S(i)->regels(0)->Bewoning()), vanPartner ? 3 : 2);
+    }
+    // A further pass from a full block writes nothing: the last row keeps its property.
+    int teller = 20;
+    W()->VoegOnroerendeZakenToe(P(), &teller);
+    EXPECT_EQ(teller, 20);
+    EXPECT_EQ(std::string(Pand(19)->WozObjectNummer().Get()), "P9");
 }
 
 }  // namespace
