@@ -10,6 +10,7 @@
 #include "form/return/ZQCGOM.h"
 #include "form/wizards/OnrZakenWizard.h"
 #include "tests/support/WalkFixture.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 
@@ -62,6 +63,62 @@ TEST_F(RealEstateScreen, ListsThePropertiesAndIsDoneOnceEachIsConfirmed) {
         Wizard()->Lijst()->Regel(i)->Situaties()->ACTbDone();
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
+}
+
+TEST_F(RealEstateScreen, ThePrintoutListsConfirmedPropertiesAndTheMessageEverySituationsDates) {
+    Importeer("/aangever.ovix.bHasOVIX", EVariant(true));
+    Pand(0, "W1", "1234AB 1", 250000, 1);
+    Pand(1, "W2", "4321ZZ 7", 120000, 3);
+    Wizard()->ACT_VI_VIWOZ();
+    // The second property let until June and empty from July.
+    const std::string w2 = "/aangever.onrZakenWizard.onroerendeZaken.regels(1).situatie.";
+    Importeer(w2 + "iAantalZichtbareRegels", EVariant(2));
+    Importeer(w2 + "regels(0).dmEindDagMnd", EVariant("3006", AD_DAGMND));
+    Importeer(w2 + "regels(1).wBewoning", EVariant(2));
+    Importeer(w2 + "regels(1).dmBeginDagMnd", EVariant("0107", AD_DAGMND));
+    Importeer(w2 + "regels(1).dmEindDagMnd", EVariant("3112", AD_DAGMND));
+    Importeer("/aangever.onrZakenWizard.cGebruikWizard", EVariant('J'));
+    OpenMain();
+    EXPECT_EQ(PrintedText('A').find("Onroerende zaken"), std::string::npos)
+        << "nothing confirmed yet";
+    // Only the confirmed main residence is printed, not the property still to be specified.
+    Wizard()->Lijst()->Regel(0)->Situaties()->ACTbDone();
+    const std::string afdruk = PrintedText('A');
+    const std::size_t begin = afdruk.find("Onroerende zaken\n");
+    ASSERT_NE(begin, std::string::npos) << afdruk;
+    // The print file's lines without the blank ones between them.
+    std::string blok;
+    for (std::size_t i = begin, eind = afdruk.find("Verzending", begin); i < eind;) {
+        const std::size_t nl = afdruk.find('\n', i);
+        if (nl == std::string::npos) break;
+        if (nl > i) blok += afdruk.substr(i, nl - i) + "\n";
+        i = nl + 1;
+    }
+    EXPECT_EQ(blok,
+              "Onroerende zaken\n"
+              "Adres en gemeente, situaties en uitkomst                     WOZ-waarde\n"
+              "1234AB 1, gemeente Utrecht                                e     250.000\n"
+              "  Hoofdverblijf         van 01-01 t/m 31-12\n"
+              "  Uitkomst: alleen hoofdverblijf, eigen woning in box 1\n");
+    // The message: every property's situations with their dates in the year.
+    XmlDocumentController* doc =
+        XmlDocumentController::CreateDocumentController(XMLTemplateEdiFrame, false, false);
+    ASSERT_NE(doc, nullptr);
+    const std::string bericht = doc->GenerateXML();
+    doc->Destroy();
+    const std::size_t van = bericht.find("<ib:OnroerendeZakenHulp>");
+    const std::size_t tot = bericht.find("</ib:OnroerendeZakenHulp>");
+    ASSERT_NE(van, std::string::npos) << bericht;
+    ASSERT_NE(tot, std::string::npos) << bericht;
+    std::string situaties;
+    for (std::size_t i = bericht.find("<ib:", van + 1); i < tot; i = bericht.find("<ib:", i + 1))
+        situaties += bericht.substr(i, bericht.find_first_of("<\n", i + 1) - i) + " ";
+    EXPECT_EQ(situaties,
+              "<ib:OnroerendeZaak> <ib:WOZObjectnummer>W1 <ib:Situatie> <ib:Bewoning>1 "
+              "<ib:Begin>2012-01-01 <ib:Eind>2012-12-31 "
+              "<ib:OnroerendeZaak> <ib:WOZObjectnummer>W2 <ib:Situatie> <ib:Bewoning>3 "
+              "<ib:Begin>2012-01-01 <ib:Eind>2012-06-30 "
+              "<ib:Situatie> <ib:Bewoning>2 <ib:Begin>2012-07-01 <ib:Eind>2012-12-31 ");
 }
 
 }  // namespace
