@@ -152,6 +152,41 @@ void BM_ColdJointHousehold(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdJointHousehold)->Unit(benchmark::kMillisecond);
 
+// What the overview and the send screen show, cold: the completeness check, both persons' amounts
+// due and every rule of the components under their assessment overviews.
+void BM_ColdJointOverview(benchmark::State& state) {
+    Model& m = HetModel();
+    if (!m.mis.empty()) state.SkipWithError(("no such member: " + m.mis.front()).c_str());
+    Regels rules;
+    for (ZQCACAangifte* r : {static_cast<ZQCACAangifte*>(m.root->Aangever()),
+                             static_cast<ZQCACAangifte*>(m.root->Partner())}) {
+        Component* ov = r->overzicht(0);
+        for (int i = ov->Item(); i < Component::Count(); ++i) {
+            Component* c = Component::Index(i);
+            for (Component* o = c; o; o = o->Base() == o ? nullptr : o->Base())
+                if (o == ov) {
+                    VoegRegelsToe(c, rules);
+                    break;
+                }
+        }
+    }
+    auto* a = m.root->Aangever()->overzicht(0)->overzichtAanslag(0);
+    auto* p = m.root->Partner()->overzicht(0)->overzichtAanslag(0);
+    const int due = a->MethodID("AanslagVerschZQNaVoorlAanslag");
+    Cache::On();
+    for (auto _ : state) {
+        Cache::Reset();
+        benchmark::DoNotOptimize(m.root->VDone());
+        benchmark::DoNotOptimize(a->Method(due, EVariant::NULLVariant, false));
+        benchmark::DoNotOptimize(p->Method(due, EVariant::NULLVariant, false));
+        for (const auto& [c, r] : rules)
+            benchmark::DoNotOptimize(c->Method(r, EVariant::NULLVariant, false));
+    }
+    Tel(state);
+    state.counters["rules_evaluated"] = static_cast<double>(rules.size());
+}
+BENCHMARK(BM_ColdJointOverview)->Unit(benchmark::kMillisecond);
+
 // The household's return file, written to and read from a scratch directory.
 struct Bestand {
     Bestand() {
