@@ -68,6 +68,10 @@ class CKortingSectie : public CTaakSectie {
 public:
     // Clears the done flag (raw, without notifying): the partner reset.
     virtual void WisDone() = 0;
+    // The division of box 3: the declarant's and the partner's income totals of the credits
+    // (either may be empty). No members of the table, so never read by name.
+    virtual EVariant HulpInkomenTotaalAangever() = 0;
+    virtual EVariant HulpInkomenTotaalPartner() = 0;
 };
 
 // The assessment overviews "overzicht" and "overzichtTSZ" (form/computation: COverzicht).

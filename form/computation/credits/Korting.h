@@ -88,8 +88,8 @@ public:
     virtual EVariant HulpDoorwerkbonusGrondslag();
     // The declarant's income total (memoised); the partner's and the partner's collective
     // income are empty here.
-    virtual EVariant HulpInkomenTotaalAangever();
-    virtual EVariant HulpInkomenTotaalPartner();
+    EVariant HulpInkomenTotaalAangever() override;
+    EVariant HulpInkomenTotaalPartner() override;
     virtual EVariant HulpVerzamelinkomenPartner();
 
     // ---- Plain operations ----

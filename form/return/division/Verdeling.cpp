@@ -168,14 +168,17 @@ bool CVerdeelBox3::Valid() {
 }
 
 bool CVerdeelBox3::HulpBeleggingenVoorVerdeelBijGeenBox3() {
-    if (!Valid()) return false;
-    const EVariant a = LeesVanafRoot(kInkomenAangever);
-    const EVariant b = LeesVanafRoot(kInkomenPartner);
+    ZQCAGOM* root = Root();
+    if (!Valid() || !root) return false;
+    // The credits' income totals are no members of a table: called, never read by name.
+    CKortingSectie* korting = root->Aangever()->KortingSectie();
+    const EVariant a = modelpad::RoepVanafRoot(
+        kInkomenAangever, [&] { return korting->HulpInkomenTotaalAangever(); });
+    const EVariant b = modelpad::RoepVanafRoot(kInkomenPartner,
+                                               [&] { return korting->HulpInkomenTotaalPartner(); });
     if (a.IsNil() || b.IsNil()) return false;
     if (a < b) return true;
     if (a == b) {
-        ZQCAGOM* root = Root();
-        if (!root) return false;
         const EVariant geborenAangever = root->Aangever()->GeboorteDatum();
         const EVariant geborenPartner = root->Partner()->GeboorteDatum();
         return !geborenAangever.IsNil() && !geborenPartner.IsNil() &&

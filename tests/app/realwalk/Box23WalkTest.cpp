@@ -34,11 +34,7 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
         Raw(ovix + mark, EVariant(true));
     Raw(ovix + "sIndicatieGezamenlijkBelang", EVariant("01"));
     ASSERT_TRUE(appl->WriteGom());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aanmerkelijk belang"));
 
     AnswerYes();     // a substantial interest

@@ -15,11 +15,7 @@ using DeductionsWalk = RealWalk;
 
 TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     // The first tick (healthcare costs) has the focus; the gifts' tick is the next one.
@@ -68,11 +64,7 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
     ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     Press(Key::kSpace);  // healthcare costs
@@ -134,11 +126,7 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
 
 TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     // The fourth and fifth ticks, after healthcare costs, gifts and alimony.

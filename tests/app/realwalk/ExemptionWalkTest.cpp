@@ -35,11 +35,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_TRUE(WalkFixture::Type(rij + "sWerkgever", "Werkbedrijf, Duitsland"));
     EXPECT_TRUE(WalkFixture::Type(rij + "wLoon", "40000"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Vrijstelling premies"));
 
     // Exemption, the compensation scheme (offered for the foreign wages) and relief, all ticked.

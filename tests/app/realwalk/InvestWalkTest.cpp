@@ -15,11 +15,7 @@ using InvestWalk = RealWalk;
 
 TEST_F(InvestWalk, ASingleEmployeeWithExemptInvestmentsAboveTheLimitsAndAnOtherInvestment) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Sparen en beleggen"));
 
     AnswerYes();      // assets

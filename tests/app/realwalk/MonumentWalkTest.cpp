@@ -17,11 +17,7 @@ TEST_F(MonumentWalk, AJointCoupleDeductsTheMaintenanceOfTheListedBuildingTheyLiv
     ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
     ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     // The listed buildings' tick is the seventh (the study-cost persons are hidden).

@@ -125,11 +125,7 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_NO_FATAL_FAILURE(FillJointWages());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 
     AnswerYes();         // a home sold
@@ -213,11 +209,7 @@ TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
     ASSERT_EQ(ActiveScript(), "INKWERK");
     FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 
     AnswerNo();   // none sold

@@ -186,6 +186,16 @@ protected:
         ASSERT_TRUE(Settle()) << "the program does not come to rest";
     }
 
+    // The walks' common opening: the return filled in through the views in this process (and
+    // saved by them) is opened by the program at its start, on the personal data screen.
+    void StartOnTheSavedReturn() {
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    }
+
     // Waits until the program handled the keys sent and the screen is at rest. The main window
     // answers for the program also while a box or popup of it is open.
     bool Settle() {

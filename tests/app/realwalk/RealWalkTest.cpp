@@ -82,11 +82,7 @@ protected:
 // every other value.
 TEST_F(KeyboardWalk, QuittingAsksToKeepTheOpenScreensChangeAndTheReturnHoldsIt) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     // The place of residence: clicked (where the screen shows the field), left with Shift+Tab and
     // entered again with Tab, which selects its text, so that typing replaces it.
     EnterPlaats();
@@ -359,11 +355,7 @@ TEST_F(KeyboardWalk, ThePartnersWageIsTypedOnThePartnersOwnScreen) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     FillWage("aangever", "Bakkerij Jansen", "32000", "7500", "1400");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     // Verder goes to the first task not done: the work group, whose partner's wage is missing,
     // and from there to that wage.
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();

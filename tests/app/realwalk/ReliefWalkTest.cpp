@@ -74,11 +74,7 @@ TEST_F(ReliefWalk, CanadianPensionGermanWagesAndBelgianDividend) {
     const int canada = LandStappen(Box1()->loon(0)->regels(0), "CAN");
     const int duitsland = LandStappen(Box1()->loon(0)->regels(1), "DEU");
     const int belgie = LandStappen(Box1()->dividend(0)->regels(0), "BEL");
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Dubbele belasting"));
     Press(Key::kSpace);  // box 1
     Tab(3);              // past boxes 2 and 3

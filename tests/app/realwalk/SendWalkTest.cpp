@@ -57,11 +57,7 @@ protected:
 TEST_F(SendWalk, SignSendAndChangeASentReturn) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
 
     // Two different PINs are refused: the box says so and the signing screen stays; the second

@@ -18,11 +18,7 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
     ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     // The fourth to sixth ticks (after healthcare costs, gifts and alimony): the child, the
