@@ -348,6 +348,28 @@ EVariant ZQCSchulden::WRNOverwaarde(const EVariant&, bool, bool) {
     return EVariant(alleenOverwaarde > 0 && bijleen >= alleenOverwaarde);
 }
 
+// ---- Checks of the surplus-value questions on the wizard's screen ----
+// The questions are asked once for all debts, but only a debt that financed the main residence
+// reads them (and shows them in its own window): without such a debt nothing asks for an answer.
+
+bool ZQCSchulden::EenSchuldToontOverwaardeVraag() {
+    for (int i = 0; i < kMaxSchulden; ++i) {
+        ZQCSchuldSpecificatie* s = schuldSpecificatie(static_cast<unsigned short>(i));
+        if (s->Valid() && Bool(s->VISToonOverwaardeVraag())) return true;
+    }
+    return false;
+}
+
+EVariant ZQCSchulden::ERROverwaardeVerkoopNa2004Open(const EVariant&, bool, bool) {
+    CVraag* vraag = overwaardeVerkoopNa2004(0);
+    return EVariant(vraag->Valid() && !vraag->Beantwoord() && EenSchuldToontOverwaardeVraag());
+}
+
+EVariant ZQCSchulden::ERROverwaardeGebruiktOpen(const EVariant&, bool, bool) {
+    CVraag* vraag = overwaardeGebruiktVoorNieuweWoning(0);
+    return EVariant(vraag->Valid() && !vraag->Beantwoord() && EenSchuldToontOverwaardeVraag());
+}
+
 // ---- Taking the pre-filled debts over ----
 
 EVariant ZQCSchulden::ACT_VI_VIWLENEN() {

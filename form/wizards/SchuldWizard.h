@@ -79,6 +79,10 @@ public:
     GOM_RULE(BDRBesteedAanHoofdverblijfTotaalEinde);
     GOM_RULE(BDRBesteedAanHoofdverblijfTotaalRente);
     GOM_RULE(WRNOverwaarde);
+    // The checks of the surplus-value questions on the wizard's screen: an answer is missing
+    // while a debt in use shows the questions (one that financed the main residence).
+    GOM_RULE(ERROverwaardeVerkoopNa2004Open);
+    GOM_RULE(ERROverwaardeGebruiktOpen);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSchuldSpecificatie> schuldSpecificatie;
@@ -100,6 +104,8 @@ public:
     int AantalHypothecaireLeningen();
     bool HulpMinstensTwee();
     bool HulpNieuwBouwDepotVraagGesteld();
+    // Some debt in use shows the surplus-value questions.
+    bool EenSchuldToontOverwaardeVraag();
     EVariant HLPBesteedAanHoofdverblijfAanwezig();
     bool WasAlDone() const { return bWasDone; }
 

@@ -1,0 +1,76 @@
+// The checks of the surplus-value questions on the wizard's screen: an answer is asked for only
+// while a debt in use shows the questions (one that financed the main residence), the second
+// question only after a yes to the first, and never for a debt that was removed.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/form/wizards/schulden/SchuldFixture.h"
+
+namespace {
+
+class OverwaardeCheck : public SchuldTest {
+protected:
+    void SetUp() override {
+        SchuldTest::SetUp();
+        Import(true);
+        Schuld(OA(), 0, "NL01", "Hypotheek", "51", 200000, 190000, 8000);
+        Schuld(OA(), 1, "NL02", "Autolening", "10", 5000, 4000, 300);
+        Overnemen();
+        ASSERT_EQ(W()->AantalVolleRegels(), 2);
+    }
+    ZQCSchuldBestedingsdoelen* D(int i) const { return S(i)->bestedingsDoelen(0); }
+};
+
+TEST_F(OverwaardeCheck, AnAnswerIsAskedForOnlyWhileADebtShowsTheQuestions) {
+    // Each step is taken after the ones above it; then both checks are read.
+    const struct {
+        const char* stap;
+        std::function<void()> doe;
+        bool verkoopOpen;
+        bool gebruiktOpen;
+    } stappen[] = {
+        {"nothing specified yet", [] {}, false, false},
+        {"the loan spent on other things",
+         [&] {
+             Antw(D(1)->hoofdDoelVolledigVraag(0), 'N');
+             Antw(D(1)->consumptiefVraag(0), 'J');
+         },
+         false, false},
+        {"the mortgage spent wholly on the home",
+         [&] { Antw(D(0)->hoofdDoelVolledigVraag(0), 'J'); }, true, false},
+        {"a home sold with surplus value", [&] { Antw(W()->overwaardeVerkoopNa2004(0), 'J'); },
+         false, true},
+        {"that value used for the new home",
+         [&] { Antw(W()->overwaardeGebruiktVoorNieuweWoning(0), 'J'); }, false, false},
+        {"both answers taken back",
+         [&] {
+             Zet(W()->overwaardeGebruiktVoorNieuweWoning(0), "cAntwoord", EVariant(AD_CHAR));
+             Zet(W()->overwaardeVerkoopNa2004(0), "cAntwoord", EVariant(AD_CHAR));
+             Cache::Reset();
+         },
+         true, false},
+        {"the mortgage removed",
+         [&] {
+             EXPECT_TRUE(Bool(S(0)->ACTVerwijder()));
+             Cache::Reset();
+         },
+         false, false},
+    };
+    for (const auto& s : stappen) {
+        s.doe();
+        EXPECT_EQ(Bool(W()->ERROverwaardeVerkoopNa2004Open()), s.verkoopOpen) << s.stap;
+        EXPECT_EQ(Bool(W()->ERROverwaardeGebruiktOpen()), s.gebruiktOpen) << s.stap;
+    }
+}
+
+TEST_F(OverwaardeCheck, NoCheckWhereTheWizardDoesNotApply) {
+    Zet(OA(), "bHasOVIX", EVariant(false));
+    Antw(D(0)->hoofdDoelVolledigVraag(0), 'J');
+    EXPECT_FALSE(Bool(W()->ERROverwaardeVerkoopNa2004Open()));
+    EXPECT_FALSE(Bool(W()->ERROverwaardeGebruiktOpen()));
+}
+
+}  // namespace
