@@ -107,9 +107,10 @@ public:
     virtual CVraag* EnOfVraag() const = 0;
     virtual CBedrag* DeelSaldoBedrag() const = 0;
     virtual ZQCSpecB3BankSaldo* Saldo() const = 0;
-    // The class's memoised VISVraagBeantwoordOfNietGesteld and VISLetOpEnOfMetKind.
+    // The class's memoised VISVraagBeantwoordOfNietGesteld, VISLetOpEnOfMetKind and HLPSaldo.
     virtual bool VraagBeantwoord() = 0;
     virtual bool LetOpEnOfMetKind() = 0;
+    virtual EVariant RegelSaldo() = 0;
 
     // The part is shared with the fiscal partner.
     bool HulpGezamelijkDeelUitvragen();
@@ -208,12 +209,15 @@ public:
     }
     bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
     bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
+    EVariant RegelSaldo() override { return HLPSaldo(); }
 };
 
-// One bank account: an own row or one taken over from the pre-filled data with its marks.
-class ZQCRegelB3Bank : public CRegelB3Rekening, public VoorinvulRij {
+// A row that can be taken over from the pre-filled data, with its marks: the bank row and the
+// social and other-investment rows share this member list; each has details of its own class
+// (their member tables differ in order), reached through Details().
+class ZQCRegelB3Voorinvul : public CRegelB3Rekening, public VoorinvulRij {
 public:
-    GOM_MEMBERS(ZQCRegelB3Bank, CRegelB3Rekening);
+    GOM_MEMBERS(ZQCRegelB3Voorinvul, CRegelB3Rekening);
     GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
     GOM_SAVED(bOvixRekKomtVoorInAangever, OvixRekKomtVoorInAangever, AD_BOOLEAN);
     GOM_SAVED(bOvixRekKomtVoorInPartner, OvixRekKomtVoorInPartner, AD_BOOLEAN);
@@ -231,10 +235,15 @@ public:
     GOM_END_MEMBERS();
     GOM_OVERRIDE(Waarde);
 
+    bool RijGeldt() override { return Valid(); }
+};
+
+// One bank account: an own row or one taken over from the pre-filled data with its marks.
+class ZQCRegelB3Bank : public ZQCRegelB3Voorinvul {
+public:
     ComponentArrayOf<ZQCSpecB3Bank> specificatie;
 
     void Create() override;
-    bool RijGeldt() override { return Valid(); }
     VoorinvulSpec* Details() const override { return specificatie(0); }
 };
 
