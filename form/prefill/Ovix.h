@@ -82,6 +82,9 @@ public:
     // screen that says which task, and its text (Stadia.cpp).
     GOM_RULE(VISEerstHulpAfmaken);
     GOM_RULE(TXTEerstHulpAfmaken);
+    // The fiscal stage answered questions of this person's credit screen from the pre-filled
+    // credit markers (FiscaleOvername.cpp); the screen says so, as the take-over marks no answer.
+    GOM_RULE(VISKortingVooringevuld);
     GOM_END_MEMBERS();
 
     // The always-empty relation that look-ups give when they find none; created and owned by
