@@ -165,8 +165,8 @@ public:
     bool MagVoorinvullenWizards();
     bool MagVoorinvullenAlleFiscaleSchermen();
     // The menu tasks of the wizards the fiscal stage waits for because each shows and is not
-    // done, quoted and joined with "of"; empty when the stage may run or waits for nothing the
-    // user can finish.
+    // done, each as de taak "..." and joined with "of"; empty when the stage may run or waits for
+    // nothing the user can finish.
     std::string WachtOpHulpen();
     // Takes this person's own pre-filled values over into this person's return (income, relief,
     // study costs, assessments, credits, income provisions) (FiscaleOvername.cpp).
