@@ -174,8 +174,32 @@ public:
     bool Valid() override;
 };
 
+// The view of VoorinvulSpec that a details class answers from its own children and rules of the
+// shared names (enOfMetFiPaVraag, saldo, deelSaldo; VISVraagBeantwoordOfNietGesteld,
+// VISLetOpEnOfMetKind, HLPSaldo), whatever order its member table gives them. Rij() stays the
+// class's own.
+template <class Spec>
+class VoorinvulSpecVan : public VoorinvulSpec {
+public:
+    bool SpecGeldt() override { return Zelf()->Valid(); }
+    CVraag* EnOfVraag() const override { return Zelf()->enOfMetFiPaVraag(0); }
+    CBedrag* DeelSaldoBedrag() const override { return Zelf()->deelSaldo(0); }
+    ZQCSpecB3BankSaldo* Saldo() const override {
+        return static_cast<ZQCSpecB3BankSaldo*>(Zelf()->saldo(0));
+    }
+    bool VraagBeantwoord() override { return Bool(Zelf()->VISVraagBeantwoordOfNietGesteld()); }
+    bool LetOpEnOfMetKind() override { return Bool(Zelf()->VISLetOpEnOfMetKind()); }
+    EVariant RegelSaldo() override { return Zelf()->HLPSaldo(); }
+
+protected:
+    ~VoorinvulSpecVan() = default;
+
+private:
+    Spec* Zelf() const { return static_cast<Spec*>(const_cast<VoorinvulSpecVan*>(this)); }
+};
+
 // The details of a pre-filled row: balance, and/or question and part.
-class ZQCSpecB3Bank : public CSpecB3Rekening, public VoorinvulSpec {
+class ZQCSpecB3Bank : public CSpecB3Rekening, public VoorinvulSpecVan<ZQCSpecB3Bank> {
 public:
     GOM_MEMBERS(ZQCSpecB3Bank, CSpecB3Rekening);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
@@ -200,16 +224,7 @@ public:
     bool Valid() override;
     bool IsLeeg() override;
 
-    bool SpecGeldt() override { return Valid(); }
     VoorinvulRij* Rij() const override;
-    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
-    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
-    ZQCSpecB3BankSaldo* Saldo() const override {
-        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
-    }
-    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
-    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
-    EVariant RegelSaldo() override { return HLPSaldo(); }
 };
 
 // A row that can be taken over from the pre-filled data, with its marks: the bank row and the

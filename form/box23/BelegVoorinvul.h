@@ -22,7 +22,8 @@ class ZQCSpecB3BelegMaatschEnOfVraag : public ZQCSpecB3BankEnOfVraag {};
 class ZQCSpecB3BelegMaatschDeelSaldo : public ZQCSpecB3BankDeelSaldo {};
 
 // The details of a social-investment row: the text rules stand in another order than the bank's.
-class ZQCSpecB3BelegMaatsch : public CSpecB3Rekening, public VoorinvulSpec {
+class ZQCSpecB3BelegMaatsch : public CSpecB3Rekening,
+                              public VoorinvulSpecVan<ZQCSpecB3BelegMaatsch> {
 public:
     GOM_MEMBERS(ZQCSpecB3BelegMaatsch, CSpecB3Rekening);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
@@ -46,16 +47,7 @@ public:
     bool Valid() override;
     bool IsLeeg() override;
 
-    bool SpecGeldt() override { return Valid(); }
     VoorinvulRij* Rij() const override;
-    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
-    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
-    ZQCSpecB3BankSaldo* Saldo() const override {
-        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
-    }
-    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
-    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
-    EVariant RegelSaldo() override { return HLPSaldo(); }
 };
 
 class ZQCRegelB3BelegMaatsch : public ZQCRegelB3Voorinvul {
@@ -73,7 +65,7 @@ class ZQCSpecB3BelegAndereSaldo : public ZQCSpecB3BankSaldo {};
 
 // The details of an other-investment row: a foreign row (bIsBinnenlands false) has neither the
 // and/or question nor a part, so its value is the full balance the user enters.
-class ZQCSpecB3BelegAndere : public CSpecB3Rekening, public VoorinvulSpec {
+class ZQCSpecB3BelegAndere : public CSpecB3Rekening, public VoorinvulSpecVan<ZQCSpecB3BelegAndere> {
 public:
     GOM_MEMBERS(ZQCSpecB3BelegAndere, CSpecB3Rekening);
     GOM_SAVED(bIsBinnenlands, IsBinnenlands, AD_BOOLEAN);
@@ -101,16 +93,7 @@ public:
     // The stored mark, read raw (true for every row the foreign take-over did not fill).
     bool Binnenlands() { return Bool(IsBinnenlands(EVariant::NULLVariant, true)); }
 
-    bool SpecGeldt() override { return Valid(); }
     VoorinvulRij* Rij() const override;
-    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
-    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
-    ZQCSpecB3BankSaldo* Saldo() const override {
-        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
-    }
-    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
-    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
-    EVariant RegelSaldo() override { return HLPSaldo(); }
 };
 class ZQCSpecB3BelegAndereEnOfVraag : public ZQCSpecB3BankEnOfVraag {
 public:
@@ -168,7 +151,8 @@ public:
     bool Valid() override;
 };
 
-class ZQCSpecB3BelegDurfkap : public CSpecB3BelegDurfkap, public VoorinvulSpec {
+class ZQCSpecB3BelegDurfkap : public CSpecB3BelegDurfkap,
+                              public VoorinvulSpecVan<ZQCSpecB3BelegDurfkap> {
 public:
     GOM_MEMBERS(ZQCSpecB3BelegDurfkap, CSpecB3BelegDurfkap);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
@@ -191,16 +175,7 @@ public:
     void Create() override;
     bool IsLeeg() override;
 
-    bool SpecGeldt() override { return Valid(); }
     VoorinvulRij* Rij() const override;
-    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
-    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
-    ZQCSpecB3BankSaldo* Saldo() const override {
-        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
-    }
-    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
-    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
-    EVariant RegelSaldo() override { return HLPSaldo(); }
 };
 
 // A venture-capital row, own or taken over from the pre-filled data with the bank row's marks.
