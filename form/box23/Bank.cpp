@@ -252,8 +252,8 @@ EVariant VoorinvulSpec::Witregel() {
 
 bool ZQCRegelB3BankWaarde::Valid() {
     return Memo([&] {
-        auto* regel = static_cast<ZQCRegelB3Bank*>(Base());
-        return regel->Valid() && !regel->specificatie(0)->Valid();
+        auto* regel = static_cast<ZQCRegelB3Voorinvul*>(Base());
+        return regel->Valid() && !regel->Details()->SpecGeldt();
     });
 }
 
@@ -292,7 +292,7 @@ void ZQCSpecB3Bank::Create() {
 }
 
 VoorinvulRij* ZQCSpecB3Bank::Rij() const {
-    return static_cast<ZQCRegelB3Bank*>(Base());
+    return static_cast<ZQCRegelB3Voorinvul*>(Base());
 }
 
 bool ZQCSpecB3Bank::Valid() {
@@ -358,35 +358,36 @@ void ZQCRegelB3Bank::Create() {
     CRegelB3Rekening::Create();
 }
 
-EVariant ZQCRegelB3Bank::Waarde(const EVariant&, bool, bool) {
+EVariant ZQCRegelB3Voorinvul::Waarde(const EVariant&, bool, bool) {
     if (!Valid()) return kit::LeegBedrag();
-    if (specificatie(0)->Valid()) return specificatie(0)->HLPSaldo();
+    VoorinvulSpec* details = Details();
+    if (details->SpecGeldt()) return details->RegelSaldo();
     return InvoerBedrag();
 }
 
-EVariant ZQCRegelB3Bank::VISSpecVooringevuld(const EVariant&, bool, bool) {
+EVariant ZQCRegelB3Voorinvul::VISSpecVooringevuld(const EVariant&, bool, bool) {
     return EVariant(VooringevuldMetDetails(false));
 }
 
-EVariant ZQCRegelB3Bank::ERRSpecVooringevuld(const EVariant& v, bool raw, bool notify) {
+EVariant ZQCRegelB3Voorinvul::ERRSpecVooringevuld(const EVariant& v, bool raw, bool notify) {
     return VISSpecVooringevuld(v, raw, notify);
 }
 
-EVariant ZQCRegelB3Bank::VISWijzVooringevuld(const EVariant&, bool, bool) {
+EVariant ZQCRegelB3Voorinvul::VISWijzVooringevuld(const EVariant&, bool, bool) {
     return EVariant(VooringevuldMetDetails(true));
 }
 
-EVariant ZQCRegelB3Bank::VISEersteRegelOvix(const EVariant&, bool, bool) {
+EVariant ZQCRegelB3Voorinvul::VISEersteRegelOvix(const EVariant&, bool, bool) {
     return Memo(
         [&] { return EVariant(IsEersteRegel(static_cast<CBlokB3Rekening*>(Base()), true)); });
 }
 
-EVariant ZQCRegelB3Bank::VISEersteRegelNietOvix(const EVariant&, bool, bool) {
+EVariant ZQCRegelB3Voorinvul::VISEersteRegelNietOvix(const EVariant&, bool, bool) {
     return Memo(
         [&] { return EVariant(IsEersteRegel(static_cast<CBlokB3Rekening*>(Base()), false)); });
 }
 
-EVariant ZQCRegelB3Bank::ACTVerwijder(const EVariant&, bool, bool) {
+EVariant ZQCRegelB3Voorinvul::ACTVerwijder(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
     ModelHost& host = ModelHost::get();
     const int antwoord = host.ShowMessage(

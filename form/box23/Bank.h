@@ -107,9 +107,10 @@ public:
     virtual CVraag* EnOfVraag() const = 0;
     virtual CBedrag* DeelSaldoBedrag() const = 0;
     virtual ZQCSpecB3BankSaldo* Saldo() const = 0;
-    // The class's memoised VISVraagBeantwoordOfNietGesteld and VISLetOpEnOfMetKind.
+    // The class's memoised VISVraagBeantwoordOfNietGesteld, VISLetOpEnOfMetKind and HLPSaldo.
     virtual bool VraagBeantwoord() = 0;
     virtual bool LetOpEnOfMetKind() = 0;
+    virtual EVariant RegelSaldo() = 0;
 
     // The part is shared with the fiscal partner.
     bool HulpGezamelijkDeelUitvragen();
@@ -173,8 +174,32 @@ public:
     bool Valid() override;
 };
 
+// The view of VoorinvulSpec that a details class answers from its own children and rules of the
+// shared names (enOfMetFiPaVraag, saldo, deelSaldo; VISVraagBeantwoordOfNietGesteld,
+// VISLetOpEnOfMetKind, HLPSaldo), whatever order its member table gives them. Rij() stays the
+// class's own.
+template <class Spec>
+class VoorinvulSpecVan : public VoorinvulSpec {
+public:
+    bool SpecGeldt() override { return Zelf()->Valid(); }
+    CVraag* EnOfVraag() const override { return Zelf()->enOfMetFiPaVraag(0); }
+    CBedrag* DeelSaldoBedrag() const override { return Zelf()->deelSaldo(0); }
+    ZQCSpecB3BankSaldo* Saldo() const override {
+        return static_cast<ZQCSpecB3BankSaldo*>(Zelf()->saldo(0));
+    }
+    bool VraagBeantwoord() override { return Bool(Zelf()->VISVraagBeantwoordOfNietGesteld()); }
+    bool LetOpEnOfMetKind() override { return Bool(Zelf()->VISLetOpEnOfMetKind()); }
+    EVariant RegelSaldo() override { return Zelf()->HLPSaldo(); }
+
+protected:
+    ~VoorinvulSpecVan() = default;
+
+private:
+    Spec* Zelf() const { return static_cast<Spec*>(const_cast<VoorinvulSpecVan*>(this)); }
+};
+
 // The details of a pre-filled row: balance, and/or question and part.
-class ZQCSpecB3Bank : public CSpecB3Rekening, public VoorinvulSpec {
+class ZQCSpecB3Bank : public CSpecB3Rekening, public VoorinvulSpecVan<ZQCSpecB3Bank> {
 public:
     GOM_MEMBERS(ZQCSpecB3Bank, CSpecB3Rekening);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
@@ -199,21 +224,15 @@ public:
     bool Valid() override;
     bool IsLeeg() override;
 
-    bool SpecGeldt() override { return Valid(); }
     VoorinvulRij* Rij() const override;
-    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
-    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
-    ZQCSpecB3BankSaldo* Saldo() const override {
-        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
-    }
-    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
-    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
 };
 
-// One bank account: an own row or one taken over from the pre-filled data with its marks.
-class ZQCRegelB3Bank : public CRegelB3Rekening, public VoorinvulRij {
+// A row that can be taken over from the pre-filled data, with its marks: the bank row and the
+// social and other-investment rows share this member list; each has details of its own class
+// (their member tables differ in order), reached through Details().
+class ZQCRegelB3Voorinvul : public CRegelB3Rekening, public VoorinvulRij {
 public:
-    GOM_MEMBERS(ZQCRegelB3Bank, CRegelB3Rekening);
+    GOM_MEMBERS(ZQCRegelB3Voorinvul, CRegelB3Rekening);
     GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
     GOM_SAVED(bOvixRekKomtVoorInAangever, OvixRekKomtVoorInAangever, AD_BOOLEAN);
     GOM_SAVED(bOvixRekKomtVoorInPartner, OvixRekKomtVoorInPartner, AD_BOOLEAN);
@@ -231,10 +250,15 @@ public:
     GOM_END_MEMBERS();
     GOM_OVERRIDE(Waarde);
 
+    bool RijGeldt() override { return Valid(); }
+};
+
+// One bank account: an own row or one taken over from the pre-filled data with its marks.
+class ZQCRegelB3Bank : public ZQCRegelB3Voorinvul {
+public:
     ComponentArrayOf<ZQCSpecB3Bank> specificatie;
 
     void Create() override;
-    bool RijGeldt() override { return Valid(); }
     VoorinvulSpec* Details() const override { return specificatie(0); }
 };
 

@@ -429,9 +429,9 @@ EVariant ZQCBox3Beleg::BEROnverdeeldeWaarde(const EVariant& positie, bool, bool)
     const box23::BelegPositie p = box23::BelegPositieVan(positie, Andere()->AantalVolleRegels());
     if (p.soort != box23::BelegPositie::kRegel) return kit::LeegBedrag();
     // Only a joint account taken over from the pre-filled data has an undivided balance.
-    auto* regel = dynamic_cast<ZQCRegelB3Bank*>(VolleRegel(p.volleRegel));
+    auto* regel = dynamic_cast<VoorinvulRij*>(VolleRegel(p.volleRegel));
     if (!regel || !box23::Gezamenlijk(regel->Indicatie().c_str())) return kit::LeegBedrag();
-    return regel->specificatie(0)->Saldo()->Bedrag();
+    return regel->Details()->Saldo()->Bedrag();
 }
 
 EVariant ZQCBox3Beleg::TXTOverigeBeleggingen(const EVariant&, bool, bool) {

@@ -34,19 +34,89 @@ ZQCSpecB3BelegAndere* AndereSpec(Component* waarde) {
 
 // ---- Rows ----
 
+// The rules of the social and other-investment details: what the bank details compute, each in
+// its class's own table.
+#define VELMORA_VOORINVUL_SPEC_REGELS(Spec)                                        \
+    VoorinvulRij* Spec::Rij() const {                                              \
+        return static_cast<ZQCRegelB3Voorinvul*>(Base());                          \
+    }                                                                              \
+    bool Spec::Valid() {                                                           \
+        return Memo([&] { return Rij()->RijGeldt() && Rij()->IsVooringevuld(); }); \
+    }                                                                              \
+    bool Spec::IsLeeg() {                                                          \
+        return Leeg();                                                             \
+    }                                                                              \
+    EVariant Spec::ERRDeelSaldoGroterDanSaldo(const EVariant&, bool, bool) {       \
+        return DeelSaldoGroterDanSaldo();                                          \
+    }                                                                              \
+    EVariant Spec::HLPSaldo(const EVariant&, bool, bool) {                         \
+        return Memo([&] { return HulpSaldo(); });                                  \
+    }                                                                              \
+    EVariant Spec::TXTDeelVanHetSaldoUpper(const EVariant&, bool, bool) {          \
+        return DeelTekst(DeelVanHetSaldoUpper);                                    \
+    }                                                                              \
+    EVariant Spec::TXTUwHetDeelVanHetSaldoLower(const EVariant&, bool, bool) {     \
+        return DeelTekst(UwHetDeelVanHetSaldoLower);                               \
+    }                                                                              \
+    EVariant Spec::TXTUwHetDeelVanHetSaldoUpper(const EVariant&, bool, bool) {     \
+        return DeelTekst(UwHetDeelVanHetSaldoUpper);                               \
+    }                                                                              \
+    EVariant Spec::TXTRekeningVanEnOfRekeningMet(const EVariant&, bool, bool) {    \
+        return RekeningVanEnOfRekeningMet();                                       \
+    }                                                                              \
+    EVariant Spec::TXTOok(const EVariant&, bool, bool) {                           \
+        return Ook();                                                              \
+    }                                                                              \
+    EVariant Spec::TXTDatUMoetMeetellen(const EVariant&, bool, bool) {             \
+        return DatUMoetMeetellen();                                                \
+    }                                                                              \
+    EVariant Spec::VISVraagBeantwoordOfNietGesteld(const EVariant&, bool, bool) {  \
+        return Memo([&] { return VraagBeantwoordOfNietGesteld(); });               \
+    }                                                                              \
+    EVariant Spec::VISWitregel(const EVariant&, bool, bool) {                      \
+        return Witregel();                                                         \
+    }                                                                              \
+    static_assert(true)
+
+VELMORA_VOORINVUL_SPEC_REGELS(ZQCSpecB3BelegMaatsch);
+VELMORA_VOORINVUL_SPEC_REGELS(ZQCSpecB3BelegAndere);
+#undef VELMORA_VOORINVUL_SPEC_REGELS
+
+void ZQCSpecB3BelegMaatsch::Create() {
+    enOfMetFiPaVraag.Create<ZQCSpecB3BelegMaatschEnOfVraag>(this, "enOfMetFiPaVraag", 1);
+    saldo.Create<ZQCSpecB3BelegMaatschSaldo>(this, "saldo", 1);
+    deelSaldo.Create<ZQCSpecB3BelegMaatschDeelSaldo>(this, "deelSaldo", 1);
+    CSpecB3Rekening::Create();
+}
+
+EVariant ZQCSpecB3BelegMaatsch::VISLetOpEnOfMetKind(const EVariant&, bool, bool) {
+    return LetOpEnOfMetKindGeldt();
+}
+
+void ZQCRegelB3BelegMaatsch::Create() {
+    invoerWaarde.Create<ZQCRegelB3BelegMaatschWaarde>(this, "invoerWaarde", 1);
+    specificatie.Create(this, "specificatie", 1);
+    CRegelB3Rekening::Create();
+}
+
 EVariant ZQCRegelB3BelegMaatsch::Waarde(const EVariant&, bool, bool) {
-    return Memo([&] { return ZQCRegelB3Bank::Waarde(); });
+    return Memo([&] { return ZQCRegelB3Voorinvul::Waarde(); });
 }
 
 void ZQCSpecB3BelegAndere::Create() {
     enOfMetFiPaVraag.Create<ZQCSpecB3BelegAndereEnOfVraag>(this, "enOfMetFiPaVraag", 1);
+    saldo.Create<ZQCSpecB3BelegAndereSaldo>(this, "saldo", 1);
     deelSaldo.Create<ZQCSpecB3BelegAndereDeelSaldo>(this, "deelSaldo", 1);
-    ZQCSpecB3Bank::Create();
+    CSpecB3Rekening::Create();
 }
 
 void ZQCSpecB3BelegAndere::InitData() {
-    ZQCSpecB3Bank::InitData();
+    CSpecB3Rekening::InitData();
     bIsBinnenlands = EVariant(true);
+}
+
+EVariant ZQCSpecB3BelegAndere::VISLetOpEnOfMetKind(const EVariant&, bool, bool) {
+    return Valid() && Binnenlands() ? LetOpEnOfMetKindGeldt() : EVariant(false);
 }
 
 bool ZQCSpecB3BelegAndereEnOfVraag::Valid() {
@@ -60,8 +130,13 @@ bool ZQCSpecB3BelegAndereDeelSaldo::Valid() {
 }
 
 void ZQCRegelB3BelegAndere::Create() {
-    specificatie.Create<ZQCSpecB3BelegAndere>(this, "specificatie", 1);
-    ZQCRegelB3BelegMaatsch::Create();
+    invoerWaarde.Create<ZQCRegelB3BelegAndereWaarde>(this, "invoerWaarde", 1);
+    specificatie.Create(this, "specificatie", 1);
+    CRegelB3Rekening::Create();
+}
+
+EVariant ZQCRegelB3BelegAndere::Waarde(const EVariant&, bool, bool) {
+    return Memo([&] { return ZQCRegelB3Voorinvul::Waarde(); });
 }
 
 // ---- Venture-capital rows ----

@@ -11,25 +11,89 @@
 
 // ---- Rows ----
 
-// A social-investment or other-investment row: the bank row with its value memoised for the
-// evaluation pass.
-class ZQCRegelB3BelegMaatsch : public ZQCRegelB3Bank {
+// The social and other-investment rows are the bank row under other names, with their value
+// memoised for the evaluation pass. Their details hold the bank details' rules (shared through
+// VoorinvulSpec) in member tables of their own order, without the bank's undivided balance for
+// the message (the investments give it through the section's BEROnverdeeldeWaarde).
+
+class ZQCRegelB3BelegMaatschWaarde : public ZQCRegelB3BankWaarde {};
+class ZQCSpecB3BelegMaatschSaldo : public ZQCSpecB3BankSaldo {};
+class ZQCSpecB3BelegMaatschEnOfVraag : public ZQCSpecB3BankEnOfVraag {};
+class ZQCSpecB3BelegMaatschDeelSaldo : public ZQCSpecB3BankDeelSaldo {};
+
+// The details of a social-investment row: the text rules stand in another order than the bank's.
+class ZQCSpecB3BelegMaatsch : public CSpecB3Rekening,
+                              public VoorinvulSpecVan<ZQCSpecB3BelegMaatsch> {
+public:
+    GOM_MEMBERS(ZQCSpecB3BelegMaatsch, CSpecB3Rekening);
+    GOM_RULE(ERRDeelSaldoGroterDanSaldo);
+    GOM_RULE(HLPSaldo);
+    GOM_RULE(TXTDeelVanHetSaldoUpper);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_RULE(TXTRekeningVanEnOfRekeningMet);
+    GOM_RULE(TXTOok);
+    GOM_RULE(TXTDatUMoetMeetellen);
+    GOM_RULE(VISLetOpEnOfMetKind);
+    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
+    GOM_RULE(VISWitregel);
+    GOM_END_MEMBERS();
+
+    ComponentArrayOf<ZQCSpecB3BankEnOfVraag> enOfMetFiPaVraag;
+    ComponentArrayOf<ZQCSpecB3BankDeelSaldo> deelSaldo;
+
+    void Create() override;
+    // The row applies and is pre-filled.
+    bool Valid() override;
+    bool IsLeeg() override;
+
+    VoorinvulRij* Rij() const override;
+};
+
+class ZQCRegelB3BelegMaatsch : public ZQCRegelB3Voorinvul {
 public:
     GOM_OVERRIDE(Waarde);
+
+    ComponentArrayOf<ZQCSpecB3BelegMaatsch> specificatie;
+
+    void Create() override;
+    VoorinvulSpec* Details() const override { return specificatie(0); }
 };
+
+class ZQCRegelB3BelegAndereWaarde : public ZQCRegelB3BankWaarde {};
+class ZQCSpecB3BelegAndereSaldo : public ZQCSpecB3BankSaldo {};
 
 // The details of an other-investment row: a foreign row (bIsBinnenlands false) has neither the
 // and/or question nor a part, so its value is the full balance the user enters.
-class ZQCSpecB3BelegAndere : public ZQCSpecB3Bank {
+class ZQCSpecB3BelegAndere : public CSpecB3Rekening, public VoorinvulSpecVan<ZQCSpecB3BelegAndere> {
 public:
-    GOM_MEMBERS(ZQCSpecB3BelegAndere, ZQCSpecB3Bank);
+    GOM_MEMBERS(ZQCSpecB3BelegAndere, CSpecB3Rekening);
     GOM_SAVED(bIsBinnenlands, IsBinnenlands, AD_BOOLEAN);
+    GOM_RULE(ERRDeelSaldoGroterDanSaldo);
+    GOM_RULE(HLPSaldo);
+    GOM_RULE(TXTDeelVanHetSaldoUpper);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
+    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_RULE(TXTDatUMoetMeetellen);
+    GOM_RULE(TXTOok);
+    GOM_RULE(TXTRekeningVanEnOfRekeningMet);
+    GOM_RULE(VISLetOpEnOfMetKind);
+    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
+    GOM_RULE(VISWitregel);
     GOM_END_MEMBERS();
+
+    ComponentArrayOf<ZQCSpecB3BankEnOfVraag> enOfMetFiPaVraag;
+    ComponentArrayOf<ZQCSpecB3BankDeelSaldo> deelSaldo;
 
     void Create() override;
     void InitData() override;
+    // The row applies and is pre-filled.
+    bool Valid() override;
+    bool IsLeeg() override;
     // The stored mark, read raw (true for every row the foreign take-over did not fill).
     bool Binnenlands() { return Bool(IsBinnenlands(EVariant::NULLVariant, true)); }
+
+    VoorinvulRij* Rij() const override;
 };
 class ZQCSpecB3BelegAndereEnOfVraag : public ZQCSpecB3BankEnOfVraag {
 public:
@@ -40,12 +104,15 @@ public:
     bool Valid() override;
 };
 
-class ZQCRegelB3BelegAndere : public ZQCRegelB3BelegMaatsch {
+class ZQCRegelB3BelegAndere : public ZQCRegelB3Voorinvul {
 public:
+    GOM_OVERRIDE(Waarde);
+
+    ComponentArrayOf<ZQCSpecB3BelegAndere> specificatie;
+
     void Create() override;
-    ZQCSpecB3BelegAndere* Spec() const {
-        return static_cast<ZQCSpecB3BelegAndere*>(specificatie(0));
-    }
+    VoorinvulSpec* Details() const override { return specificatie(0); }
+    ZQCSpecB3BelegAndere* Spec() const { return specificatie(0); }
 };
 
 // ---- Blocks ----
@@ -84,7 +151,8 @@ public:
     bool Valid() override;
 };
 
-class ZQCSpecB3BelegDurfkap : public CSpecB3BelegDurfkap, public VoorinvulSpec {
+class ZQCSpecB3BelegDurfkap : public CSpecB3BelegDurfkap,
+                              public VoorinvulSpecVan<ZQCSpecB3BelegDurfkap> {
 public:
     GOM_MEMBERS(ZQCSpecB3BelegDurfkap, CSpecB3BelegDurfkap);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
@@ -107,15 +175,7 @@ public:
     void Create() override;
     bool IsLeeg() override;
 
-    bool SpecGeldt() override { return Valid(); }
     VoorinvulRij* Rij() const override;
-    CVraag* EnOfVraag() const override { return enOfMetFiPaVraag(0); }
-    CBedrag* DeelSaldoBedrag() const override { return deelSaldo(0); }
-    ZQCSpecB3BankSaldo* Saldo() const override {
-        return static_cast<ZQCSpecB3BankSaldo*>(saldo(0));
-    }
-    bool VraagBeantwoord() override { return Bool(VISVraagBeantwoordOfNietGesteld()); }
-    bool LetOpEnOfMetKind() override { return Bool(VISLetOpEnOfMetKind()); }
 };
 
 // A venture-capital row, own or taken over from the pre-filled data with the bank row's marks.

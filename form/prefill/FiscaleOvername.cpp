@@ -281,39 +281,67 @@ void ZQCOvix::ACT_VI_STUFI(bool aangever, bool partner) {
 
 // ---- The credit questions ----
 
+namespace {
+
+// One person's credit markers as the take-over reads them.
+overname::KortingMarkeringen MarkeringenVan(ZQCOvix* o) {
+    const EVariant ja('J');
+    const int jaar = kit::Jaar();
+    overname::KortingMarkeringen m;
+    m.wajong = o->JonggehandicaptenKorting();
+    m.ouderen = o->AlleenstaandeOuderenKorting();
+    m.combinatie = o->VoorlInkAfhankCombKorting() == ja;
+    m.alleenstaand = o->VoorlopigeAlleenstaandeOuderKorting() == ja;
+    m.bk = o->kindInkAfhankCombKorting(0)->GetDetails()->GeboorteDatum();
+    m.ba = o->alleenstaandeOuderKorting(0)->GetDetails()->GeboorteDatum();
+    m.d13 = EVariant(31, 12, jaar - theValuta->PrefillCombinationChildYears());
+    m.d7 = EVariant(31, 12, jaar - theValuta->PrefillCappingChildYears());
+    return m;
+}
+
+}  // namespace
+
 void ZQCOvix::ACT_VI_HEFF() {
     Component* korting = KindOp(Base(), "korting");
     if (!korting) return;
     const EVariant ja('J');
-    const EVariant wajong = JonggehandicaptenKorting();
-    if (!wajong.IsNil()) Antwoord(korting, "wajongVraag", wajong);
-    const EVariant ouderen = AlleenstaandeOuderenKorting();
-    if (!ouderen.IsNil()) Antwoord(korting, "alleenstaandeOuderenKortingVraag", ouderen);
-
-    const int jaar = kit::Jaar();
-    const EVariant d13(31, 12, jaar - theValuta->PrefillCombinationChildYears());
-    const EVariant d7(31, 12, jaar - theValuta->PrefillCappingChildYears());
-    const EVariant bk = kindInkAfhankCombKorting(0)->GetDetails()->GeboorteDatum();
-    const EVariant ba = alleenstaandeOuderKorting(0)->GetDetails()->GeboorteDatum();
-    const bool combinatie = VoorlInkAfhankCombKorting() == ja;
-    const bool alleenstaand = VoorlopigeAlleenstaandeOuderKorting() == ja;
-
-    if (combinatie && bk > d13) {
+    const overname::KortingMarkeringen m = MarkeringenVan(this);
+    if (!m.wajong.IsNil()) Antwoord(korting, "wajongVraag", m.wajong);
+    if (!m.ouderen.IsNil()) Antwoord(korting, "alleenstaandeOuderenKortingVraag", m.ouderen);
+    if (m.Combinatie()) {
         Antwoord(korting, "kindGeborenNaVraag", ja);
         Antwoord(korting, "minstens6maandenVraag", ja);
     }
-    if ((combinatie && bk > d7) || (alleenstaand && ba > d7)) {
+    if (m.Aftopping()) {
         Antwoord(korting, "aftoppingAHK.geborenNaVraag", ja);
         Antwoord(korting, "aftoppingAHK.meerDan6MaandenVraag", ja);
-        const EVariant jongste = JongsteKind(bk, ba);
+        const EVariant jongste = JongsteKind(m.bk, m.ba);
         if (!jongste.IsNil()) Zet(KindOp(korting, "aftoppingAHK.kind"), "dGeboortedatum", jongste);
     }
-    if (alleenstaand) {
+    if (m.alleenstaand) {
         Antwoord(korting, "alleenstaand.zelfdeAdresKinderenGeborenNa", ja);
         Antwoord(korting, "alleenstaand.onderhoudsVraag", ja);
         Antwoord(korting, "alleenstaand.gezamenlijkHuishoudenKindVraag", ja);
-        Zet(KindOp(korting, "alleenstaand.kind"), "dGeboortedatum", ba);
+        Zet(KindOp(korting, "alleenstaand.kind"), "dGeboortedatum", m.ba);
     }
+}
+
+// After the fiscal stage (its flag is the declarant's): this person's markers answered a credit
+// question. A partner's record is taken over only as the download partner of a joint return.
+EVariant ZQCOvix::VISKortingVooringevuld(const EVariant&, bool, bool) {
+    return Memo([&] {
+        ZQCOvix* aangever = ovix::RecordAangever();
+        if (!Valid() || !aangever || !Bool(aangever->VoorinvullenAlleFiscaleSchermenDone()))
+            return false;
+        if (this != aangever) {
+            // The partner's data are taken over in a joint return with the download partner.
+            ZQCGOM* root = ZQCGOM::Root();
+            if (!Bool(root->Aangever()->GezamenlijkeAangifte()) ||
+                !root->Partner()->HLPPartnerIsOVIXDownloadpartner())
+                return false;
+        }
+        return MarkeringenVan(this).BeantwoordtVragen();
+    });
 }
 
 // ---- Provisional assessments into the amounts to set off ----

@@ -55,6 +55,23 @@ EVariant JongsteKind(const EVariant& bk, const EVariant& ba);
 // year before it.
 bool JaarInBereik(int jaar, int belastingjaar, int jarenTerug);
 
+// The credit markers of one person's pre-filled data and what the take-over answers from them:
+// the child questions of the combination credit (a child born after d13), the capping of the
+// general credit (a child born after d7 behind either credit), the single-parent questions.
+struct KortingMarkeringen {
+    EVariant wajong, ouderen;   // copied when not empty
+    bool combinatie = false;    // the combination credit marker is "J"
+    bool alleenstaand = false;  // the single-parent marker is "J"
+    EVariant bk, ba;            // the children's birth dates behind the two markers
+    EVariant d13, d7;           // the reference dates
+    bool Combinatie() const { return combinatie && bk > d13; }
+    bool Aftopping() const { return (combinatie && bk > d7) || (alleenstaand && ba > d7); }
+    // At least one credit question is answered from these markers.
+    bool BeantwoordtVragen() const {
+        return !wajong.IsNil() || !ouderen.IsNil() || Combinatie() || Aftopping() || alleenstaand;
+    }
+};
+
 // ---- Take-overs of record blocks that have no class of their own ----
 
 // The provisional assessments of one person into the amounts to set off of that person's return:

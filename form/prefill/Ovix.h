@@ -82,6 +82,9 @@ public:
     // screen that says which task, and its text (Stadia.cpp).
     GOM_RULE(VISEerstHulpAfmaken);
     GOM_RULE(TXTEerstHulpAfmaken);
+    // The fiscal stage answered questions of this person's credit screen from the pre-filled
+    // credit markers (FiscaleOvername.cpp); the screen says so, as the take-over marks no answer.
+    GOM_RULE(VISKortingVooringevuld);
     GOM_END_MEMBERS();
 
     // The always-empty relation that look-ups give when they find none; created and owned by
@@ -162,8 +165,8 @@ public:
     bool MagVoorinvullenWizards();
     bool MagVoorinvullenAlleFiscaleSchermen();
     // The menu tasks of the wizards the fiscal stage waits for because each shows and is not
-    // done, quoted and joined with "of"; empty when the stage may run or waits for nothing the
-    // user can finish.
+    // done, each as de taak "..." and joined with "of"; empty when the stage may run or waits for
+    // nothing the user can finish.
     std::string WachtOpHulpen();
     // Takes this person's own pre-filled values over into this person's return (income, relief,
     // study costs, assessments, credits, income provisions) (FiscaleOvername.cpp).

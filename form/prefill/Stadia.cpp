@@ -71,7 +71,7 @@ std::string ZQCOvix::WachtOpHulpen() {
     for (const auto& [wizard, taak] : taken) {
         if (!wizard->WizardZichtbaar() || wizard->WizardDone(false)) continue;
         if (!tekst.empty()) tekst += " of ";
-        tekst += std::string("\"") + taak + "\"";
+        tekst += std::string("de taak \"") + taak + "\"";
     }
     return tekst;
 }

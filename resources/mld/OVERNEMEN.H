@@ -7,6 +7,6 @@
 #define MSG_OVERNEMEN_PARTNER 1906 //"Uw aangifte van vorig jaar bevat ook de gegevens van uw fiscale partner %s (burgerservicenummer %s).\n\nWilt u de gegevens van uw partner ook overnemen?"
 
 // Het overnemen van de vooraf ingevulde gegevens wacht op een hulp die nog niet klaar is.
-#define MSG_OVERNEMEN_EERST_HULP 1907 //"De vooraf ingevulde gegevens zijn nog niet overgenomen. Maak eerst de taak %s af. Kies daarna opnieuw de taak \"Gegevens overnemen\": dan worden de gegevens overgenomen."
+#define MSG_OVERNEMEN_EERST_HULP 1907 //"De vooraf ingevulde gegevens zijn nog niet overgenomen. Maak eerst %s in het menu af en kies daarna opnieuw de taak \"Gegevens overnemen\"."
 
 #endif

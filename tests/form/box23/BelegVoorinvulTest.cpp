@@ -17,6 +17,7 @@
 #include "runtime/model/Transaction.h"
 #include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
+#include "tests/support/ModelPath.h"
 #include "tests/support/ReturnFixture.h"
 
 namespace {
@@ -281,6 +282,48 @@ TEST_F(BelegVoorinvulTest, AForeignRowAsksNoJointQuestionAndNoPart) {
     // A reset row is domestic again.
     Andere()->regels(1)->Reset();
     EXPECT_TRUE(buiten->Binnenlands());
+}
+
+// The social and other-investment details hold the bank details' rules in tables of their own
+// order (the social text rules in another order, neither with the bank's undivided balance for
+// the message); read by name, as the details popup reads them, each gives what the bank's gives
+// for a joint account with the same marks.
+TEST_F(BelegVoorinvulTest, EachFamilysDetailsGiveTheBankTextsFromATableOfItsOwn) {
+    Box3(true);
+    auto* bank = static_cast<ZQCBox3Bank*>(B3()->bank(0))->Nederland();
+    const std::pair<CBlok*, std::string> blokken[] = {
+        {bank, "bank.rekInNederland"},
+        {Maatsch(), "beleg.blkBelegMetVrijstelling.rekMaatschBelegging"},
+        {Andere(), "beleg.blkAndereBeleggingen.rekAndereBelegging"},
+    };
+    for (const auto& [blok, pad] : blokken) {
+        ViZichtbaar(blok, 1);
+        const std::string rij = "aangever.box3." + pad + ".regels(0).";
+        for (const char* lid : {"sOmschrijving", "sRekeningNr"})
+            EXPECT_TRUE(modelpath::Set(rij + lid, EVariant("Rekening")));
+        EXPECT_TRUE(modelpath::Set(rij + "bVooringevuld", EVariant(true)));
+        EXPECT_TRUE(modelpath::Set(rij + "bOvixRekKomtVoorInAangever", EVariant(true)));
+        EXPECT_TRUE(modelpath::Set(rij + "bOvixRekKomtVoorInPartner", EVariant(true)));
+        EXPECT_TRUE(modelpath::Set(rij + "sIndicatieGezamenlijkBelang", EVariant("02")));
+        EXPECT_TRUE(modelpath::Set(rij + "specificatie.saldo.wBedrag", EVariant(8000)));
+    }
+    Cache::Reset();
+    const std::string bankSpec = "aangever.box3.bank.rekInNederland.regels(0).specificatie.";
+    EXPECT_EQ(modelpath::Text(bankSpec + "TXTRekeningVanEnOfRekeningMet()"), "en/of-rekening met");
+    EXPECT_EQ(modelpath::Text(bankSpec + "TXTOok()"), "ook ");
+    EXPECT_EQ(modelpath::Text(bankSpec + "BEROnverdeeldTegoedBankrekening()"), "8000");
+    for (const auto& [blok, pad] : blokken) {
+        const std::string spec = "aangever.box3." + pad + ".regels(0).specificatie.";
+        for (const char* regel :
+             {"TXTDeelVanHetSaldoUpper()", "TXTUwHetDeelVanHetSaldoLower()",
+              "TXTUwHetDeelVanHetSaldoUpper()", "TXTRekeningVanEnOfRekeningMet()", "TXTOok()",
+              "TXTDatUMoetMeetellen()", "VISLetOpEnOfMetKind()",
+              "VISVraagBeantwoordOfNietGesteld()", "VISWitregel()", "HLPSaldo()"})
+            EXPECT_EQ(modelpath::Text(spec + regel), modelpath::Text(bankSpec + regel))
+                << pad << " " << regel;
+        const bool isBank = blok == bank;
+        EXPECT_EQ(modelpath::Names(spec + "BEROnverdeeldTegoedBankrekening()"), isBank) << pad;
+    }
 }
 
 TEST_F(BelegVoorinvulTest, TheUndividedBalanceFollowsTheJointIndicatorByMessagePosition) {

@@ -536,7 +536,7 @@ beleg.blkBelegMetVrijstelling: 0=Totaal/8
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging: 0=bMeerOVIXDanGom/2 1=ACTMeerOVIXDanGom/8 2=TotaalNietVrijgest/8 3=TotaalVrijgest/8 4=TXTVrijgestBelegging/8 5=VISTotaalNietVrijgest/8 6=VISTotaalVrijgest/8 7=VISTotaal/8 8=Totaal/8
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0): 0=bVooringevuld/2 1=bOvixRekKomtVoorInAangever/2 2=bOvixRekKomtVoorInPartner/2 3=bIsRekeningKind/2 4=bMax1Rekeninghouder/2 5=bMin1RekeninghouderIsKind/2 6=bRekeningControleOuderlijkGezag/2 7=sIndicatieGezamenlijkBelang/2 8=ACTVerwijder/8 9=ERRSpecVooringevuld/8 10=VISEersteRegelOvix/8 11=VISEersteRegelNietOvix/8 12=VISSpecVooringevuld/8 13=VISWijzVooringevuld/8 14=sOmschrijving/2 15=sRekeningNr/2 16=Waarde/8 17=ERROmschrijving/8 18=ERRInvoerWaarde/8 19=BEROmschrijving/8
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).invoerWaarde:
-beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie: 0=ERRDeelSaldoGroterDanSaldo/8 1=HLPSaldo/8 2=TXTDeelVanHetSaldoUpper/8 3=TXTUwHetDeelVanHetSaldoLower/8 4=TXTUwHetDeelVanHetSaldoUpper/8 5=TXTDatUMoetMeetellen/8 6=TXTOok/8 7=TXTRekeningVanEnOfRekeningMet/8 8=VISLetOpEnOfMetKind/8 9=VISVraagBeantwoordOfNietGesteld/8 10=VISWitregel/8 11=BEROnverdeeldTegoedBankrekening/8 12=bDone/2 13=ACTOkay/8 14=ERRSaldoIsLeeg/8 15=TXTRekeningNr/8
+beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie: 0=ERRDeelSaldoGroterDanSaldo/8 1=HLPSaldo/8 2=TXTDeelVanHetSaldoUpper/8 3=TXTUwHetDeelVanHetSaldoLower/8 4=TXTUwHetDeelVanHetSaldoUpper/8 5=TXTRekeningVanEnOfRekeningMet/8 6=TXTOok/8 7=TXTDatUMoetMeetellen/8 8=VISLetOpEnOfMetKind/8 9=VISVraagBeantwoordOfNietGesteld/8 10=VISWitregel/8 11=bDone/2 12=ACTOkay/8 13=ERRSaldoIsLeeg/8 14=TXTRekeningNr/8
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie.enOfMetFiPaVraag:
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie.saldo:
 beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).specificatie.deelSaldo:
@@ -551,11 +551,11 @@ beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.regels(0).invoerWaarde:
 beleg.blkAndereBeleggingen: 0=TXTAndere/8
 beleg.blkAndereBeleggingen.rekAndereBelegging: 0=bMeerOVIXDanGom/2 1=ACTMeerOVIXDanGom/8 2=VISTotaal/8 3=Totaal/8
 beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0): 0=bVooringevuld/2 1=bOvixRekKomtVoorInAangever/2 2=bOvixRekKomtVoorInPartner/2 3=bIsRekeningKind/2 4=bMax1Rekeninghouder/2 5=bMin1RekeninghouderIsKind/2 6=bRekeningControleOuderlijkGezag/2 7=sIndicatieGezamenlijkBelang/2 8=ACTVerwijder/8 9=ERRSpecVooringevuld/8 10=VISEersteRegelOvix/8 11=VISEersteRegelNietOvix/8 12=VISSpecVooringevuld/8 13=VISWijzVooringevuld/8 14=sOmschrijving/2 15=sRekeningNr/2 16=Waarde/8 17=ERROmschrijving/8 18=ERRInvoerWaarde/8 19=BEROmschrijving/8
-beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie: 0=bIsBinnenlands/2 1=ERRDeelSaldoGroterDanSaldo/8 2=HLPSaldo/8 3=TXTDeelVanHetSaldoUpper/8 4=TXTUwHetDeelVanHetSaldoLower/8 5=TXTUwHetDeelVanHetSaldoUpper/8 6=TXTDatUMoetMeetellen/8 7=TXTOok/8 8=TXTRekeningVanEnOfRekeningMet/8 9=VISLetOpEnOfMetKind/8 10=VISVraagBeantwoordOfNietGesteld/8 11=VISWitregel/8 12=BEROnverdeeldTegoedBankrekening/8 13=bDone/2 14=ACTOkay/8 15=ERRSaldoIsLeeg/8 16=TXTRekeningNr/8
-beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie.enOfMetFiPaVraag:
-beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie.deelSaldo:
-beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie.saldo:
 beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).invoerWaarde:
+beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie: 0=bIsBinnenlands/2 1=ERRDeelSaldoGroterDanSaldo/8 2=HLPSaldo/8 3=TXTDeelVanHetSaldoUpper/8 4=TXTUwHetDeelVanHetSaldoLower/8 5=TXTUwHetDeelVanHetSaldoUpper/8 6=TXTDatUMoetMeetellen/8 7=TXTOok/8 8=TXTRekeningVanEnOfRekeningMet/8 9=VISLetOpEnOfMetKind/8 10=VISVraagBeantwoordOfNietGesteld/8 11=VISWitregel/8 12=bDone/2 13=ACTOkay/8 14=ERRSaldoIsLeeg/8 15=TXTRekeningNr/8
+beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie.enOfMetFiPaVraag:
+beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie.saldo:
+beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).specificatie.deelSaldo:
 onrzaken: 0=TXTAndereOnroerendeZaken/8 1=VISMinimaalEenRegelVooringevuld/8 2=bDone/2 3=Totaal/8 4=ACTPoetsenRekenhulpen/8
 onrzaken.tweedeWoningen: 0=Totaal/8
 onrzaken.tweedeWoningen.regels(0): 0=bVooringevuld/2 1=sWozObjectNummer/2 2=sAdresOvix/2 3=BERWOZObjectnummer/8 4=sOmschrijving/2 5=CLKOpenRekenhulp/8 6=ERRNietGespecificeerd/8 7=VISSpecificeer/8 8=VISWijzig/8 9=Waarde/8

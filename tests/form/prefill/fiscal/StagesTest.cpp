@@ -103,7 +103,7 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
         {"a property wizard in use but not shown yet", false, false, false, false, ""},
         {"the property wizard shows, the debts wizard does not", false, true, false, true, ""},
         {"both show, neither is done", true, true, false, false,
-         "\"(Hypotheek)schulden\" of \"Onroerende zaken\""},
+         "de taak \"(Hypotheek)schulden\" of de taak \"Onroerende zaken\""},
         {"both show, the property wizard is done", true, true, true, true, ""},
     };
     for (const Geval& g : gevallen) {

@@ -256,6 +256,12 @@ TEST_F(FiscaalTest, TheCreditAnswersFollowTheChildrensBirthDates) {
             if (!v.empty()) uit += (uit.empty() ? "" : " ") + std::string(naam) + "=" + v;
         }
         EXPECT_EQ(uit, g.verwacht);
+        // The credit screen says answers were pre-filled exactly when some answer was written,
+        // and only once the fiscal stage has run.
+        EXPECT_FALSE(Bool(OA()->VISKortingVooringevuld()));
+        OA()->VoorinvullenAlleFiscaleSchermenDone(EVariant(true), true, false);
+        Cache::Reset();
+        EXPECT_EQ(Bool(OA()->VISKortingVooringevuld()), !uit.empty());
     }
 }
 

@@ -67,6 +67,33 @@ protected:
     }
     static constexpr const char* kLoon = "aangever.box1.loon.binnenland.loonTegenwoordig.";
 
+    // The couple's overview as each person's computation shows it (worked out by hand in the
+    // test): income from work and home, the credits, the wage tax withheld and the amount due
+    // after the provisional assessment (negative: to get back).
+    void PaarOverzicht() {
+        struct Regel {
+            const char* pad;
+            long aangever, partner;
+        } regels[] = {
+            {"overzicht.overzichtBox1.InkomstenUitWerkEnWoning()", 39200, 21000},
+            {"overzicht.overzichtAanslag.InkBelBox1()", 4221, 590},
+            {"overzicht.overzichtAanslag.PVBelasting()", 10548, 6541},
+            {"korting.StandaardHeffingsKortingen()", 3644, 3637},
+            {"overzicht.overzichtAanslag.AanslagLoonheffing()", 14520, 0},
+            {"overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", -4245, 3494},
+        };
+        for (const Regel& r : regels) {
+            EXPECT_EQ(Value(std::string("aangever.") + r.pad).Get(), EVariant(r.aangever).Get())
+                << r.pad;
+            EXPECT_EQ(Value(std::string("partner.") + r.pad).Get(), EVariant(r.partner).Get())
+                << r.pad;
+        }
+        EXPECT_EQ(Text("aangever.overzicht.overzichtAanslag.TXTTeBetalenTerugTeOntvangen()"),
+                  "Terug te krijgen");
+        EXPECT_EQ(Text("partner.overzicht.overzichtAanslag.TXTTeBetalenTerugTeOntvangen()"),
+                  "Te betalen");
+    }
+
     TempDir bron;
 };
 
@@ -210,11 +237,41 @@ TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
     ASSERT_EQ(studie.size(), 1u) << ::testing::PrintToString(studie);
     EXPECT_NE(studie[0].find("studiefinanciering in 2012"), std::string::npos) << studie[0];
 
+    // The amount due of both, worked out by hand for 2012 (brackets 18,945 and 33,863; tax
+    // 1.95% and 10.80% in the first two brackets, 42% in the third; premiums AOW 17.90%, ANW
+    // 1.10% and AWBZ 12.15% up to 33,863, summed and rounded down once; each bracket's tax
+    // rounded down). What the take-over placed and the program counts on this branch: wages and
+    // pensions. Not in box 1: the own home (the debts wizard places nothing in box 1 until its
+    // outcomes are placed), the annuity premium of 1,250 (taken over with the year-room
+    // figures, but its deductible part comes from the year-room aid, which no screen confirms
+    // yet, so it deducts nothing), the partner's disability premium (its
+    // pre-filled row has no code, so it is incomplete and not taken over) and study costs
+    // (the partner entered no costs beside her grant). The Zvw section does not apply (no
+    // income without withheld contribution), so neither the Zvw answer nor the Zvw assessment
+    // of -40 shows. No child question of the combination credit is answered (the file holds no
+    // provisional credit markers), so neither gets that credit.
+    //
+    // Declarant, born 1970: box 1 38,000 + pension 1,200 = 39,200 (the wage row of 120 without
+    // an employer is not taken over). Tax 18,945 x 1.95% = 369; 14,918 x 10.80% = 1,611;
+    // 5,337 x 42% = 2,241; together 4,221. Premiums over 33,863: 6,061.48 + 372.49 + 4,114.35 =
+    // 10,548. Together 14,769. Credits: general 2,033, labour 1,611 (the maximum; the base
+    // 38,000 is below the reduction income 45,178) = 3,644: 11,125. Wage tax 14,210 + 310 =
+    // 14,520: 3,395 back, and the provisional assessment of 850 paid: 4,245 back.
+    //
+    // Partner, born 1972: box 1 21,000. Tax 369 + 2,055 x 10.80% = 221: 590. Premiums over
+    // 21,000: 3,759 + 231 + 2,551.50 = 6,541. Together 7,131. Credits: general 2,033, labour
+    // 161 + (21,000 - 9,295) x 12.32% = 1,442.06, rounded up 1,443: 1,604 (above the 1,200 the
+    // employer granted) = 3,637: 3,494. The file's wage tax of -20 is read as 0 at import: 3,494
+    // to pay.
+    ASSERT_NO_FATAL_FAILURE(PaarOverzicht());
+
     // A second confirmation changes nothing; the saved return keeps it all.
     EXPECT_TRUE(Bool(Value("aangever.ovix.ACTDoVoorinvullenAlleFiscaleSchermen()")));
     ASSERT_NO_FATAL_FAILURE(PaarOvergenomen());
+    ASSERT_NO_FATAL_FAILURE(PaarOverzicht());
     ASSERT_NO_FATAL_FAILURE(Restart(SavedFile()));
     ASSERT_NO_FATAL_FAILURE(PaarOvergenomen());
+    ASSERT_NO_FATAL_FAILURE(PaarOverzicht());
     EXPECT_FALSE(Bool(Value("aangever.ovix.VISGegevensOvernemen()")));
 }
 
