@@ -94,6 +94,18 @@ TEST_F(PensionerWalk, TheAccountsAndTheDividendTaxAreTakenOverAndKept) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_NO_FATAL_FAILURE(Overgenomen());
 
+    // Box 3 opened: its sections apply again, so the bank screen shows the taken-over rows and
+    // they count.
+    EXPECT_FALSE(Bool(Value("aangever.box3.bank.Totaal()") > EVariant(0)));
+    ASSERT_TRUE(main->doTask(Task("BOX3")));
+    ASSERT_EQ(ActiveScript(), "BOX3");
+    EXPECT_TRUE(Raw("aangever.box3.bVooringevuld").empty());
+    ASSERT_TRUE(main->doTask(Task("B3BANK")));
+    ASSERT_EQ(ActiveScript(), "B3BANK");
+    EXPECT_NE(Shows("aangever.box3.bank.rekInNederland.regels(0).Waarde()").find("48"),
+              std::string::npos);
+    EXPECT_EQ(Value("aangever.box3.bank.rekInNederland.Totaal()").Get(), EVariant(48000).Get());
+
     // The dividend screen shows the row with the withheld tax of the file beside the amount.
     ASSERT_TRUE(main->doTask(Task("DIVIDEND")));
     ASSERT_EQ(ActiveScript(), "DIVIDEND");
