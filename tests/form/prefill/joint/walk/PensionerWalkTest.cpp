@@ -100,6 +100,17 @@ TEST_F(PensionerWalk, TheAccountsAndTheDividendTaxAreTakenOverAndKept) {
     ASSERT_TRUE(main->doTask(Task("BOX3")));
     ASSERT_EQ(ActiveScript(), "BOX3");
     EXPECT_TRUE(Raw("aangever.box3.bVooringevuld").empty());
+    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'N'));
+    // Worked out by hand: savings 48,000 and securities 30,000 (the account abroad has no
+    // balance yet) make 78,000; the overdraft of 700 lies below the debts threshold of 2,900.
+    // Less the tax-free capital of 21,139 (no elderly allowance: the pensions of 26,300 exceed
+    // its income limits) the base is 56,861, and 4% of it the yield: 2,274.
+    EXPECT_EQ(Value("aangever.box3.TotaalBezit()").Get(), EVariant(78000).Get());
+    EXPECT_EQ(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()").Get(),
+              EVariant(56861).Get());
+    EXPECT_EQ(Value("aangever.box3.Totaal()").Get(), EVariant(2274).Get());
     ASSERT_TRUE(main->doTask(Task("B3BANK")));
     ASSERT_EQ(ActiveScript(), "B3BANK");
     EXPECT_NE(Shows("aangever.box3.bank.rekInNederland.regels(0).Waarde()").find("48"),
