@@ -337,6 +337,9 @@ public:
     GOM_RULE(TXTUwNaamNaamVanNaamFiPa);
     GOM_RULE(TXTHadHadden);
     GOM_RULE(TXTUwHetZakelijkVermogenVanNaamFiPa);
+    // Unique pre-filled accounts did not fit in the full list, and how many (Box3Voorinvul.cpp).
+    GOM_RULE(VISRekeningenNietOvergenomen);
+    GOM_RULE(TXTRekeningenNietOvergenomen);
     GOM_END_MEMBERS();
 
     void Create() override;

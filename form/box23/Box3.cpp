@@ -7,6 +7,7 @@
 #include "form/box23/Box3Delen.h"
 #include "form/box23/OnroerendeZaken.h"
 #include "form/box23/Toeslag.h"
+#include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/RegelKit.h"
@@ -289,22 +290,12 @@ EVariant ZQCBox3::WRNWelBuitenlandseTegoeden(const EVariant&, bool, bool) {
 
 namespace {
 
-// Where a person's pre-filled data keep the foreign accounts. The pre-filled records sit above
-// box 3, so they are read by path.
-constexpr const char* kOvixBuitenland = "ovix.bezittingen.bankRekeningBuitenland";
-
 // The interest of the unique foreign bank and investment accounts of one person's pre-filled
-// data; empty without any.
-EVariant RenteBuitenland(Component* aangifte) {
+// data, asked through the record's typed view; empty without any.
+EVariant RenteBuitenland(ZQCAangifte* aangifte) {
+    COvixSectie* ovix = aangifte ? aangifte->Ovix() : nullptr;
     EVariant rente = kit::LeegBedrag();
-    auto* blok = dynamic_cast<CBlok*>(modelpad::KindOp(aangifte, kOvixBuitenland));
-    if (!blok) return rente;
-    for (int i = 0; i < blok->MaxAantalRegels(); ++i) {
-        Component* rij = blok->regels(static_cast<unsigned short>(i));
-        if (Bool(modelpad::Lees(rij, "IsUniekeBankrekening")) ||
-            Bool(modelpad::Lees(rij, "IsUniekeBelegingsrekening")))
-            rente += modelpad::Lees(rij, "wRenteBedrag");
-    }
+    if (ovix) rente += ovix->OvixRenteBuitenland();
     return rente;
 }
 
@@ -315,7 +306,7 @@ EVariant ZQCBox3::HLPRentebedragBuitenland() {
         EVariant rente = kit::LeegBedrag();
         ZQCAGOM* root = ZQCAGOM::Root();
         if (!Valid() || !root) return rente;
-        rente += RenteBuitenland(root->Aangever());
+        rente += RenteBuitenland(dynamic_cast<ZQCAangifte*>(root->Aangever()));
         auto* partner = dynamic_cast<ZQCPartner*>(root->Partner());
         if (partner && HeleJaarFiPa() && partner->HLPPartnerIsOVIXDownloadpartner())
             rente += RenteBuitenland(partner);

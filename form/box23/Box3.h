@@ -156,4 +156,12 @@ public:
     EVariant HulpFictiefSaldoBuitenland();
     // The pre-filled balances of the bank accounts and the investments.
     EVariant HulpTotaalSpaartegoedenEnBeleggingen();
+
+    // ---- The joint take-over of the pre-filled accounts (Box3Voorinvul.cpp) ----
+    int OvixZichtbareRegels(OvixBlok blok) override;
+    void OvixVraagJa(OvixVraag vraag) override;
+    void OvixVragenVoorinvullen(bool forceerBezittingen, bool andereBeleggingen) override {
+        ACT_VI_BEZIT_VragenVoorinvullen(forceerBezittingen, andereBeleggingen);
+    }
+    void OvixWisBuitenlandseBeleggingen(int vanaf) override;
 };

@@ -511,14 +511,28 @@ EVariant ZQCEigenWoning::kleinsteWoZWaarde() {
     return r == grootste ? kit::LeegBedrag() : r;
 }
 
+namespace {
+
+// A return's pre-filled data, as the return sees them; null without.
+COvixSectie* OvixVan(Component* aangifte) {
+    auto* a = dynamic_cast<ZQCAangifte*>(aangifte);
+    return a ? a->Ovix() : nullptr;
+}
+
+}  // namespace
+
 EVariant ZQCEigenWoning::VISLetOpBouwdepot(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return EVariant(false);
         bool depot = false;
+        // Not a member of the accounts' table: asked through the pre-filled data's view.
         for (Component* aangifte : Aangiften()) {
+            const auto metRente = [&] {
+                COvixSectie* ovix = OvixVan(aangifte);
+                return EVariant(ovix && ovix->OvixBouwdepotMetRente());
+            };
             depot = depot || Bool(modelpad::RoepOp(aangifte, kBankRekeningen,
-                                                   "HulpBouwdepotMetBouwRenteGroter0",
-                                                   [] { return EVariant(false); }));
+                                                   "HulpBouwdepotMetBouwRenteGroter0", metRente));
         }
         // Not a member of the wizard's table: asked through the wizards' view.
         auto* aangever = static_cast<ZQCAangifte*>(Aangiften()[0]);
@@ -534,8 +548,10 @@ EVariant ZQCEigenWoning::TXTBouwdepotRente(const EVariant&, bool, bool) {
     EVariant r = kit::LeegBedrag();
     if (!Valid()) return r;
     for (Component* aangifte : Aangiften()) {
-        r += modelpad::RoepOp(aangifte, kBankRekeningen, "HulpTotaalDepotrente",
-                              [] { return kit::LeegBedrag(); });
+        r += modelpad::RoepOp(aangifte, kBankRekeningen, "HulpTotaalDepotrente", [&] {
+            COvixSectie* ovix = OvixVan(aangifte);
+            return ovix ? ovix->OvixBouwdepotRente() : kit::LeegBedrag();
+        });
     }
     return r;
 }

@@ -171,8 +171,10 @@ public:
     // Takes this person's own pre-filled values over into this person's return (income, relief,
     // study costs, assessments, credits, income provisions) (FiscaleOvername.cpp).
     void NeemOvixGegevensOverInIndividueleGom();
-    // Takes over what both persons share (accounts, dividend tax); comes with the shared
-    // sections' take-over.
+    // Takes over what both persons share (GezamenlijkeOvername.cpp): the accounts of both into
+    // box 3 and the dividend tax into the shared set-off block, the partner's only when the
+    // partner is a whole-year fiscal partner whose own pre-filled data these are. The partner's
+    // stream is switched for the duration and on again afterwards, whatever happens.
     void NeemOvixGegevensOverInGezamenlijkeGom();
     // ---- Clearing an earlier take-over (Poetsen.cpp); each resets whole components ----
     void PoetsWizards();
@@ -186,6 +188,27 @@ public:
     void Poets_VI_INKVRZ();
     void Poets_VI_DIVI();
     void Poets_VI_BEZIT();
+    // ---- The accounts of both persons into box 3 (GezamenlijkeOvername.cpp) ----
+    // The declarant's turn (aangever: empty the five account blocks, take the declarant's lists,
+    // count the rows and answer the questions) and the partner's lists (partner). Always true.
+    bool ACT_VI_BEZIT(bool aangever, bool partner);
+    // Routes every row of one domestic list (bank or securities, of either person).
+    void NeemRekeningenOver(ZQCOvixBlokRekening* lijst);
+    // Places one account as a debt at 1 January in the first empty row; an account already
+    // standing there as a pre-filled debt is not placed again.
+    void NeemRekeningOverNaarB3Schuld(COVIXRekening* r, CBlok* blok);
+    // Appends one account to the bank accounts or to an investment block (social, venture
+    // capital, other); the receiving row is cleared first.
+    void NeemRekeningOverNaarB3Bank(COVIXRekening* r, CBlok* blok);
+    void NeemRekeningOverNaarB3Beleg(COVIXRekening* r, CBlok* blok, bool durfkapitaal,
+                                     bool meldVol);
+    // The foreign accounts of the declarant (aangever) and the partner (partner); an overflow of
+    // the other investments removes every foreign investment row again.
+    void NeemAlleBuitenlandseRekeningenOver(bool aangever, bool partner);
+    void NeemBuitenlandseRekeningenOver(ZQCOvixBlokRekeningBuitenland* lijst);
+    void NeemRekeningOverNaarB3BankBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok);
+    void NeemRekeningOverNaarB3BelegBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok);
+
     // ---- The take-overs into one person's sections (FiscaleOvername.cpp) ----
     void ACT_VI_INK();
     void ACT_VI_DUBBEL();
@@ -213,6 +236,10 @@ public:
     void PartnerStroomAan() override { bPartnerStroomMeenemen = EVariant(true); }
     void OvixNaImport() override { AfterImportPerAangever(); }
     void OvixAanwezigZetten(bool ja, bool raw) override { HasOVIX(EVariant(ja), raw, false); }
+    EVariant OvixRenteBuitenland() override;
+    bool OvixBouwdepotMetRente() override;
+    EVariant OvixBouwdepotRente() override;
+    int OvixBankRekeningenVoorBox3() override;
 
     // Tidies this person's records right after an import, before any take-over: the first
     // married or cohabiting relation becomes the partner row, the children join the shared

@@ -53,11 +53,24 @@ void ZQCOvix::Poets_VI_INKVRZ() {
                 "box1.inkVoorziening.premieGrondslag", "box1.inkVoorziening.specPremiesAOV"});
 }
 
-// The shared dividend tax and box 3 accounts are cleared with their sections' own take-over,
-// which comes with the joint take-over; their places in the clearing order are kept here.
-void ZQCOvix::Poets_VI_DIVI() {}
+// The shared dividend tax and box 3 are reached through the declarant's return, whichever record
+// it is called on. Box 3's debts are not cleared: the take-over fills their empty rows and skips a
+// debt it placed before.
+void ZQCOvix::Poets_VI_DIVI() {
+    if (ZQCGOM* root = ZQCGOM::Root())
+        ResetPaden(
+            root->Aangever(),
+            {"teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting.dividendbelasting"});
+}
 
-void ZQCOvix::Poets_VI_BEZIT() {}
+void ZQCOvix::Poets_VI_BEZIT() {
+    ZQCGOM* root = ZQCGOM::Root();
+    if (!root) return;
+    if (Component* box3 = modelpad::KindOp(root->Aangever(), "box3"))
+        ResetPaden(box3,
+                   {"bank", "beleg", "bezittingenVraag", "vrijstellingBox3Vraag",
+                    "tweedeWoningVraag", "belegMetVrijstellingVraag", "andereBeleggingenVraag"});
+}
 
 void ZQCOvix::PoetsPersoonlijkeOvixGegevensInGom() {
     Poets_VI_INK();

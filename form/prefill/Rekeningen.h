@@ -358,4 +358,7 @@ public:
     ZQCOvixRegelDividendbelasting* regels(unsigned short i) const {
         return static_cast<ZQCOvixRegelDividendbelasting*>(CBlok::regels(i));
     }
+    // Copies this person's unique rows into the shared dividend-tax block to set off, after the
+    // rows it already holds (GezamenlijkeOvername.cpp).
+    void ACT_VI_DIVI();
 };

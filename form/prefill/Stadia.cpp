@@ -144,8 +144,4 @@ EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bo
     return EVariant(true);
 }
 
-// The shared accounts and dividend tax are taken over with their sections' own take-over; until
-// then the partner's accounts stay part of every search.
-void ZQCOvix::NeemOvixGegevensOverInGezamenlijkeGom() {
-    PartnerStroomAan();
-}
+// The joint step NeemOvixGegevensOverInGezamenlijkeGom is in GezamenlijkeOvername.cpp.

@@ -35,6 +35,16 @@ public:
     virtual void OvixNaImport() = 0;
     // Sets the shared bHasOVIX (raw: without the undo log's check of applicability).
     virtual void OvixAanwezigZetten(bool ja, bool raw) = 0;
+
+    // ---- What box 3 and the own home read of the pre-filled accounts (GezamenlijkeOvername.cpp)
+    // The interest of the unique foreign bank and investment accounts (empty without any).
+    virtual EVariant OvixRenteBuitenland() = 0;
+    // Some construction deposit has interest above 0; the construction-deposit interest of the
+    // unique deposits (empty without any).
+    virtual bool OvixBouwdepotMetRente() = 0;
+    virtual EVariant OvixBouwdepotRente() = 0;
+    // The unique pre-filled accounts of this person that belong among box 3's bank accounts.
+    virtual int OvixBankRekeningenVoorBox3() = 0;
 };
 
 class XmlDocumentController;

@@ -61,6 +61,21 @@ public:
     virtual bool Box3DoneRaw() = 0;
     // The box-3 task with its parts is done (the transient task flag).
     virtual bool Box3TaakDone() = 0;
+
+    // ---- What the joint take-over of the pre-filled accounts asks of box 3 (form/prefill; the
+    // income-tax box 3 answers, the shared one does nothing) ----
+    // The five account blocks that receive pre-filled rows.
+    enum class OvixBlok { kNederland, kBuitenland, kMaatsch, kDurfkap, kAndere };
+    // Opens one more row of the block for pre-filled data (at least 2, at most the maximum);
+    // the visible count before.
+    virtual int OvixZichtbareRegels(OvixBlok /*blok*/) { return 0; }
+    // Answers a question "J" as pre-filled: the debts question, the accounts-abroad question.
+    enum class OvixVraag { kSchulden, kRekInBuitenland };
+    virtual void OvixVraagJa(OvixVraag /*vraag*/) {}
+    // Answers the box-3 questions that follow from the pre-filled totals.
+    virtual void OvixVragenVoorinvullen(bool /*forceerBezittingen*/, bool /*andereBeleggingen*/) {}
+    // Removes the other-investment rows from `vanaf` on again (raw, not notified).
+    virtual void OvixWisBuitenlandseBeleggingen(int /*vanaf*/) {}
 };
 
 // The credits (form/computation: CKorting).

@@ -1,0 +1,135 @@
+// The pensioner's pre-filled file imported into the installed program (headless, through the
+// views): savings, securities, a construction deposit, an account abroad, an overdraft and
+// dividend tax (the mortgage waits for the debts task). After the personal data, the task
+// "Gegevens overnemen" places the accounts in box 3 and the dividend tax among the amounts to
+// set off; their screens show the rows, and the saved return keeps them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class PensionerWalk : public WalkFixture {
+protected:
+    void Importeer(const char* naam) {
+        const std::string pad = bron.file(naam);
+        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam, pad,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
+            << ::testing::PrintToString(Shown());
+    }
+    // A value as stored (read raw: box 3's lists apply only once its questions are answered).
+    static std::string Raw(const std::string& pad) {
+        int object = -1;
+        int member = -1;
+        CGOM::Query(pad.c_str(), &object, &member, -1, nullptr);
+        EXPECT_GE(member, 0) << pad;
+        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
+        return v.IsNil() ? std::string() : v.Get();
+    }
+    static constexpr const char* kBox3 = "aangever.box3.";
+    static constexpr const char* kDividend =
+        "aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting.dividendbelasting."
+        "regels(0).";
+
+    // What the joint take-over placed.
+    void Overgenomen() {
+        const std::string b3 = kBox3;
+        const std::string ja = EVariant(true).Get();
+        // The savings account; the construction deposit is no box-3 account.
+        EXPECT_EQ(Raw(b3 + "bank.rekInNederland.regels(0).sRekeningNr"), "444000111");
+        EXPECT_EQ(Raw(b3 + "bank.rekInNederland.regels(0).specificatie.saldo.wBedrag"),
+                  EVariant(48000).Get());
+        EXPECT_EQ(Raw(b3 + "bank.rekInNederland.regels(0).bVooringevuld"), ja);
+        EXPECT_EQ(Raw(b3 + "bank.rekInNederland.regels(1).sRekeningNr"), "");
+        // The account abroad without its balance, for the user to fill in.
+        EXPECT_EQ(Raw(b3 + "bank.rekInBuitenland.regels(0).sRekeningNr"), "ES00112233");
+        EXPECT_EQ(Raw(b3 + "bank.rekInBuitenland.regels(0).land.sAntwoord"), "ESP");
+        EXPECT_EQ(Raw(b3 + "bank.rekInBuitenlandVraag.cAntwoord"), "J");
+        // The securities among the other investments.
+        const std::string andere = b3 + "beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).";
+        EXPECT_EQ(Raw(andere + "sRekeningNr"), "444000444");
+        EXPECT_EQ(Raw(andere + "specificatie.saldo.wBedrag"), EVariant(30000).Get());
+        // The overdraft as a debt at 1 January.
+        const std::string schuld = b3 + "schuld.specificatie.regels(0).";
+        EXPECT_EQ(Raw(schuld + "sRekeningNr"), "444000555");
+        EXPECT_EQ(Raw(schuld + "wOvixWaardeSchuld"), EVariant(700).Get());
+        EXPECT_EQ(Raw(schuld + "invoerWaarde.wBedrag"), EVariant(700).Get());
+        EXPECT_EQ(Raw(b3 + "bezittingenVraag.cAntwoord"), "J");
+        // The dividend tax with its amount, the block ticked.
+        const std::string div = kDividend;
+        EXPECT_EQ(Raw(div + "rekening.sNr"), "444000444");
+        EXPECT_EQ(Raw(div + "wOvixSaldo"), EVariant(150).Get());
+        EXPECT_EQ(Raw(div + "wBedrag"), EVariant(150).Get());
+        EXPECT_EQ(Raw("aangever.teVerrekenenBedragen.dividendbelastingVraag.bGeselecteerd"), ja);
+        EXPECT_TRUE(Bool(Value("aangever.ovix.bPartnerStroomMeenemen")));
+    }
+
+    TempDir bron;
+};
+
+TEST_F(PensionerWalk, TheAccountsAndTheDividendTaxAreTakenOverAndKept) {
+    ASSERT_NO_FATAL_FAILURE(Importeer("gepensioneerde.ZQV2012"));
+    OpenMain();
+    ASSERT_EQ(ActiveScript(), "OVIX");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "AANGEVER");
+    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Lindelaan 4"));
+    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "7411AB"));
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Deventer"));
+    EXPECT_TRUE(Answer("aangever.persoon.berichtKorvandelVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.persoon.rekNieuwVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "BURGSTAT");
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    // Nothing is taken over before the task's OK.
+    ASSERT_EQ(ActiveScript(), "OVERNEM");
+    EXPECT_EQ(Raw(std::string(kBox3) + "bank.rekInNederland.regels(0).sRekeningNr"), "");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(Overgenomen());
+
+    // Box 3 opened: its sections apply again, so the bank screen shows the taken-over rows and
+    // they count.
+    EXPECT_FALSE(Bool(Value("aangever.box3.bank.Totaal()") > EVariant(0)));
+    ASSERT_TRUE(main->doTask(Task("BOX3")));
+    ASSERT_EQ(ActiveScript(), "BOX3");
+    EXPECT_TRUE(Raw("aangever.box3.bVooringevuld").empty());
+    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'N'));
+    // Worked out by hand: savings 48,000 and securities 30,000 (the account abroad has no
+    // balance yet) make 78,000; the overdraft of 700 lies below the debts threshold of 2,900.
+    // Less the tax-free capital of 21,139 (no elderly allowance: the pensions of 26,300 exceed
+    // its income limits) the base is 56,861, and 4% of it the yield: 2,274.
+    EXPECT_EQ(Value("aangever.box3.TotaalBezit()").Get(), EVariant(78000).Get());
+    EXPECT_EQ(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()").Get(),
+              EVariant(56861).Get());
+    EXPECT_EQ(Value("aangever.box3.Totaal()").Get(), EVariant(2274).Get());
+    ASSERT_TRUE(main->doTask(Task("B3BANK")));
+    ASSERT_EQ(ActiveScript(), "B3BANK");
+    EXPECT_NE(Shows("aangever.box3.bank.rekInNederland.regels(0).Waarde()").find("48"),
+              std::string::npos);
+    EXPECT_EQ(Value("aangever.box3.bank.rekInNederland.Totaal()").Get(), EVariant(48000).Get());
+
+    // The dividend screen shows the row with the withheld tax of the file beside the amount.
+    ASSERT_TRUE(main->doTask(Task("DIVIDEND")));
+    ASSERT_EQ(ActiveScript(), "DIVIDEND");
+    EXPECT_EQ(Shows(std::string(kDividend) + "rekening.sNr"), "444000444");
+    EXPECT_EQ(Shows(std::string(kDividend) + "wOvixSaldo"), "150");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    // A second run of the stage changes nothing; the saved return keeps it all.
+    EXPECT_TRUE(Bool(Value("aangever.ovix.ACTDoVoorinvullenAlleFiscaleSchermen()")));
+    ASSERT_NO_FATAL_FAILURE(Overgenomen());
+    ASSERT_NO_FATAL_FAILURE(Restart(SavedFile()));
+    SCOPED_TRACE("reopened");
+    ASSERT_NO_FATAL_FAILURE(Overgenomen());
+}
+
+}  // namespace
