@@ -10,11 +10,12 @@
 
 class ZQCOVIXBlokSchuld;
 
-// A spending total over the debts, per person and per date. The concrete totals add up the
-// debts' outcomes once those are placed; until then each answers empty.
+// A spending total over the debts, per person and per date: the sums of the debts' outcomes of
+// one kind. The base answers empty; each concrete total overrides what it sums.
 class ZQCSchuldbestedingTotaal : public Component {
 public:
     GOM_MEMBERS(ZQCSchuldbestedingTotaal, Component);
+    // The filer's name as the column label, when both persons have a total.
     GOM_VRULE(TXTVanNaamAang);
     GOM_VRULE(VISTotaal);
     GOM_VRULE(BDRBegin);
@@ -24,17 +25,56 @@ public:
     GOM_VRULE(BDREindePartner);
     GOM_END_MEMBERS();
     void Create() override {}
+    ZQCSchulden* Sectie() const;
 
-    // At least two debts contribute (to the filer's, to the partner's total).
+    // At least two debts contribute (to the filer's, to the partner's total). Not in the member
+    // table: the section and the placing call them on the object.
     virtual bool HulpMinstensTwee() { return false; }
     virtual bool HulpMinstensTweePartner() { return false; }
-    // The filer's, the partner's total is filled.
+    // The filer's, the partner's total is filled (through the overrides' sums).
     virtual EVariant HLPAanwezig();
     virtual EVariant HLPAanwezigPartner();
 };
-class ZQCBesteedAanTBSOnroerendeZaakTotaal : public ZQCSchuldbestedingTotaal {};
-class ZQCBesteedAanOverigWerkTotaal : public ZQCSchuldbestedingTotaal {};
-class ZQCBesteedOverigeTotaal : public ZQCSchuldbestedingTotaal {};
+
+// The box-1 totals: real estate made available, other work; per person.
+class ZQCBox1SchuldTotaal : public ZQCSchuldbestedingTotaal {
+public:
+    bool HulpMinstensTwee() override;
+    bool HulpMinstensTweePartner() override;
+    EVariant VISTotaal(const EVariant& = EVariant::NULLVariant, bool = false,
+                       bool = false) override;
+    EVariant BDRBegin(const EVariant& = EVariant::NULLVariant, bool = false, bool = false) override;
+    EVariant BDREinde(const EVariant& = EVariant::NULLVariant, bool = false, bool = false) override;
+    EVariant VISTotaalPartner(const EVariant& = EVariant::NULLVariant, bool = false,
+                              bool = false) override;
+    EVariant BDRBeginPartner(const EVariant& = EVariant::NULLVariant, bool = false,
+                             bool = false) override;
+    EVariant BDREindePartner(const EVariant& = EVariant::NULLVariant, bool = false,
+                             bool = false) override;
+
+protected:
+    using Uitkomst = EVariant (ZQCSchuldSpecificatie::*)(const EVariant&, bool, bool);
+    struct Regels {
+        Uitkomst beginAangever, eindeAangever, beginPartner, eindePartner;
+    };
+    virtual Regels UitkomstRegels() const = 0;
+};
+class ZQCBesteedAanTBSOnroerendeZaakTotaal : public ZQCBox1SchuldTotaal {
+protected:
+    Regels UitkomstRegels() const override;
+};
+class ZQCBesteedAanOverigWerkTotaal : public ZQCBox1SchuldTotaal {
+protected:
+    Regels UitkomstRegels() const override;
+};
+// The box-3 total: the debts at 1 January only.
+class ZQCBesteedOverigeTotaal : public ZQCSchuldbestedingTotaal {
+public:
+    bool HulpMinstensTwee() override;
+    EVariant VISTotaal(const EVariant& = EVariant::NULLVariant, bool = false,
+                       bool = false) override;
+    EVariant BDRBegin(const EVariant& = EVariant::NULLVariant, bool = false, bool = false) override;
+};
 
 // Was a home sold after 2004 with surplus value; was that value used for the new home.
 class ZQCOverwaardeVerkoopNa2004Vraag : public CVraag {
