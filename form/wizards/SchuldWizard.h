@@ -8,6 +8,7 @@
 #include "form/return/OvixSectie.h"
 #include "form/wizards/SchuldSpecificatie.h"
 
+class ZQCAangifte;
 class ZQCOVIXBlokSchuld;
 
 // A spending total over the debts, per person and per date: the sums of the debts' outcomes of
@@ -150,10 +151,28 @@ public:
     // free slots; count is the number of slots filled so far.
     void VoegSchuldenToe(char bron, ZQCOVIXBlokSchuld* blok, int* count, int pas);
 
+    // Placing the outcomes in the return: the own-home debt rows, box 1's other work and assets
+    // made available per person, box 2, the box-3 debt rows; and clearing what a placement wrote
+    // before. Every write is raw and unannounced, and recorded in the undo log.
+    EVariant ACT_VI_LENEN();
+    void PoetsEerderVooringevuldegegevens();
+    void NeemSchuldenOverInWONINRH2();
+    // Writes own-home row *row (nothing past the block's last row) and moves *row on.
+    void VoegSchuldEnRenteToeAanWONINRH2(EVariant* omschrijving, EVariant* rekeningNr,
+                                         EVariant* schuld3112, EVariant* rente, int* row);
+    void SchuldWizardUitkomstenVoorinvullen();
+    void NeemSchuldenOverInSCHULRH1();
+    // Writes box-3 debt row *row of the household (nothing past the block's last row) and moves
+    // *row on.
+    void VoegSchuldToeAanSCHULRH1(ZQCAangifte* aangifte, EVariant* schuld0101,
+                                  EVariant* omschrijving, EVariant* rekeningNr, int* row);
+
     bool WizardDone(bool raw) override { return Bool(Done(EVariant::NULLVariant, raw)); }
     bool WizardZichtbaar() override { return Bool(VISSchuldWizardZichtbaar()); }
     bool WizardInGebruik() override { return SchermWordtGebruikt(); }
     void VulWizardVoor() override { ACT_VI_VIWLENEN(); }
+    void PoetsEerderePlaatsing() override { PoetsEerderVooringevuldegegevens(); }
+    void PlaatsUitkomsten() override { ACT_VI_LENEN(); }
     bool BouwdepotVraagGesteld() override { return HulpNieuwBouwDepotVraagGesteld(); }
 
 private:
