@@ -453,6 +453,14 @@ EVariant ZQCSchulden::HLPBesteedAanHoofdverblijfAanwezig() {
     });
 }
 
+bool ZQCSchulden::BestedingAanwezig(Besteding soort, bool partner) {
+    ZQCSchuldbestedingTotaal* t =
+        soort == Besteding::OverigWerk
+            ? static_cast<ZQCSchuldbestedingTotaal*>(besteedAanOverigWerkTotaal(0))
+            : besteedAanTBSOnroerendeZaakTotaal(0);
+    return Bool(partner ? t->HLPAanwezigPartner() : t->HLPAanwezig());
+}
+
 EVariant ZQCSchulden::WRNOverwaarde(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
     int alleenOverwaarde = 0;

@@ -174,6 +174,10 @@ public:
     void PoetsEerderePlaatsing() override { PoetsEerderVooringevuldegegevens(); }
     void PlaatsUitkomsten() override { ACT_VI_LENEN(); }
     bool BouwdepotVraagGesteld() override { return HulpNieuwBouwDepotVraagGesteld(); }
+    bool BestedingAanwezig(Besteding soort, bool partner) override;
+    bool HoofdverblijfBesteedAanwezig() override {
+        return Bool(HLPBesteedAanHoofdverblijfAanwezig());
+    }
 
 private:
     // Whether bDone was set when the screen's values were last saved; neither saved nor logged.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "form/box1/Box1.h"
 #include "tests/form/wizards/schulden/SchuldFixture.h"
 
 namespace {
@@ -99,6 +100,8 @@ TEST_F(SchuldUitkomst, SurplusValueSplitsTheMortgageAndItsInterestInProportion) 
     EXPECT_EQ(B(W()->BDRBesteedAanHoofdverblijfTotaalEinde()), "100000");
     EXPECT_EQ(B(W()->BDRBesteedAanHoofdverblijfTotaalRente()), "334");
     EXPECT_TRUE(Bool(W()->HLPBesteedAanHoofdverblijfAanwezig()));
+    // Box 1 sees a pre-filled own home behind its tick box.
+    EXPECT_TRUE(ZQCBox1::EigenWoningViaOVIXGevuld());
     EXPECT_EQ(B(W()->besteedOverigeTotaal(0)->BDRBegin()), "200000");
     EXPECT_FALSE(W()->besteedOverigeTotaal(0)->HulpMinstensTwee());
 
@@ -185,6 +188,11 @@ TEST_F(SchuldUitkomst, LoanForOtherWorkAloneGoesToTheFilersBox1) {
     EXPECT_FALSE(t->HulpMinstensTwee());
     EXPECT_EQ(T(t->TXTVanNaamAang()), "");
     EXPECT_TRUE(Bool(W()->VISSchuldTotalenAangeverBegin()));
+    // Box 1's pre-filled tests ask the totals (outside their member table) directly.
+    EXPECT_TRUE(ZQCBox1::ResultaatArbeidViaOVIXGevuld(A()));
+    EXPECT_TRUE(ZQCBox1::ResultaatArbeidViaOVIXGevuld(P()));
+    EXPECT_FALSE(ZQCBox1::ResultaatVermogenViaOVIXGevuld(A()));
+    EXPECT_FALSE(ZQCBox1::EigenWoningViaOVIXGevuld());
     // One debt only: nothing to total.
     EXPECT_FALSE(Bool(W()->VISSchuldTotalenAangever()));
     // The made-available total is empty; its base answer through the table is the same.
