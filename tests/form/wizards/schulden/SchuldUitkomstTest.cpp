@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/box1/Box1.h"
+#include "runtime/blocks/ModelPad.h"
 #include "tests/form/wizards/schulden/SchuldFixture.h"
 
 namespace {
@@ -96,6 +97,17 @@ TEST_F(SchuldUitkomst, SurplusValueSplitsTheMortgageAndItsInterestInProportion) 
     EXPECT_EQ(T(H()->BEROmschrijvingBox3()), "Hypotheek");
     EXPECT_EQ(T(H()->BERTotaalsaldoOpBegindatumBox3()), "300000");
     EXPECT_EQ(T(H()->BERSaldoBelastingplichtigeOpBegindatumBox3()), "200000");
+    // The message template reaches the values by path, one copy per debt slot.
+    const struct {
+        const char *regel, *waarde;
+    } paden[] = {{"BERSaldoBelastingplichtigeOpEinddatumBox1()", "100000"},
+                 {"BERSaldoBelastingplichtigeOpBegindatumBox3()", "200000"},
+                 {"BERRekeningnummerBox3()", "NL01"}};
+    for (const auto& p : paden) {
+        const std::string pad =
+            std::string("aangever.schuldWizard.schuldSpecificatie(0).") + p.regel;
+        EXPECT_EQ(T(modelpad::LeesVanafRoot(pad.c_str())), p.waarde) << pad;
+    }
     // The section's totals of the main residence.
     EXPECT_EQ(B(W()->BDRBesteedAanHoofdverblijfTotaalEinde()), "100000");
     EXPECT_EQ(B(W()->BDRBesteedAanHoofdverblijfTotaalRente()), "334");
