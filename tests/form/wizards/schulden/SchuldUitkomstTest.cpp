@@ -217,4 +217,43 @@ TEST_F(SchuldUitkomst, LoanForOtherWorkAloneGoesToTheFilersBox1) {
     EXPECT_FALSE(Bool(t->HLPAanwezig()));
 }
 
+TEST_F(SchuldUitkomst, JointAccountOfBothIsDividedBetweenThemOnAJointReturnOnly) {
+    Zet(L(), "cBron", EVariant('b'));
+    Zet(L(), "bEnOfRekening", EVariant(true));
+    Antw(P()->persoon(0)->berichtKorvandelVraag(0), 'N');
+    Antw(A()->partnerAangifteVraag(0), 'J');
+    Antw(A()->gezamenlijkeAangifteVraag(0), 'J');
+    ASSERT_TRUE(Bool(A()->GezamenlijkeAangifte()));
+    LeningDoelen(false, false, true);
+    // Other work alone, but split between the two: divided over the persons.
+    ZQCSchuldVerdelingDoelen* v = L()->verdelingDoelen(0);
+    ASSERT_TRUE(v->Valid());
+    ZQCSchuldDoelROWTBS* werk = v->overigWerk(0);
+    ASSERT_TRUE(werk->saldoPartner(0)->Valid());
+    Bedrag(werk->saldoAangever(0)->begin(0), 12000);
+    Bedrag(werk->saldoAangever(0)->einde(0), 11000);
+    Bedrag(werk->saldoPartner(0)->begin(0), 8000);
+    Bedrag(werk->saldoPartner(0)->einde(0), 8000);
+    EXPECT_EQ(B(werk->TotaalBegin()), "20000");
+    EXPECT_FALSE(Bool(v->ERRTotaalSchuldDoelLagerDanRekeningSaldo()));
+    EXPECT_FALSE(Bool(v->ERRTotaalSchuldDoelHogerDanRekeningSaldo()));
+    EXPECT_EQ(B(L()->BDRBox1OverigWerk0101Aangever()), "12000");
+    EXPECT_EQ(B(L()->BDRBox1OverigWerk3112Aangever()), "11000");
+    EXPECT_EQ(B(L()->BDRBox1OverigWerk0101Partner()), "8000");
+    EXPECT_EQ(B(L()->BDRBox1OverigWerk3112Partner()), "8000");
+    ZQCSchuldbestedingTotaal* t = W()->besteedAanOverigWerkTotaal(0);
+    EXPECT_TRUE(Bool(t->HLPAanwezigPartner()));
+    EXPECT_TRUE(Bool(t->VISTotaalPartner()));
+    // Both persons have a total: the filer's column carries the filer's name.
+    Zet(A(), "sNaam", EVariant("Jansen, P."));
+    Cache::Reset();
+    EXPECT_FALSE(T(root->txt(0)->NaamAang()).empty());
+    EXPECT_EQ(T(t->TXTVanNaamAang()), T(root->txt(0)->NaamAang()));
+    // Each files alone: one purpose, the whole cap for both persons of the source.
+    Antw(A()->gezamenlijkeAangifteVraag(0), 'N');
+    EXPECT_FALSE(v->Valid());
+    EXPECT_EQ(B(L()->BDRBox1OverigWerk0101Aangever()), "20000");
+    EXPECT_EQ(B(L()->BDRBox1OverigWerk0101Partner()), "20000");
+}
+
 }  // namespace
