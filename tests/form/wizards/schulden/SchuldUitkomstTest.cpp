@@ -256,4 +256,34 @@ TEST_F(SchuldUitkomst, JointAccountOfBothIsDividedBetweenThemOnAJointReturnOnly)
     EXPECT_EQ(B(L()->BDRBox1OverigWerk0101Partner()), "20000");
 }
 
+TEST_F(SchuldUitkomst, NextYearDebtsTakeThePrefilledBalances) {
+    // The mortgage is a next-year debt of the own home, confirmed, with prepaid interest above
+    // the interest paid: the outcome goes below 0 (its own check guards it).
+    Zet(H(), "bIsTPlus1", EVariant(true));
+    Zet(H(), "bTPlus1EWSIndicatie", EVariant(true));
+    Zet(H(), "sSoortRente", EVariant("22"));
+    Cache::Reset();
+    ZQCSchuldTPlus1Vragen* m = H()->miniWizard(0);
+    Antw(m->schuldGebruiktVoorEWVraag(0), 'J');
+    Antw(m->renteVooruitbetaaldVraag(0), 'J');
+    Bedrag(m->renteVooruitbetaald(0), 1500);
+    ASSERT_TRUE(Bool(m->VISToonUitkomstBox1()));
+    EXPECT_EQ(B(H()->BDRBox1EigenWoningSchuldWaarde3112()), "300000");
+    EXPECT_EQ(B(H()->BDRBox1EigenWoningSchuldRente()), "-500");
+    // The account's totals were not asked: the message carries the pre-filled balance.
+    EXPECT_FALSE(H()->totaleSchuld(0)->Valid());
+    EXPECT_EQ(T(H()->BERTotaalsaldoOpEinddatumBox1()), "300000");
+    EXPECT_EQ(T(H()->BERBelangOpEinddatumBox1()), "300000");
+    EXPECT_EQ(T(H()->BERRekeningnummerBox3()), "");
+    // The loan is a next-year debt of box 3, confirmed: its balance at 1 January.
+    Zet(L(), "bIsTPlus1", EVariant(true));
+    Zet(L(), "bTPlus1Box3Indicatie", EVariant(true));
+    Cache::Reset();
+    Antw(L()->miniWizard(0)->schuldBox3SituatieGelijkVraag(0), 'J');
+    EXPECT_EQ(B(L()->BDRBox3SchuldWaarde0101()), "20000");
+    EXPECT_EQ(T(L()->BERTotaalsaldoOpBegindatumBox3()), "20000");
+    EXPECT_TRUE(Bool(L()->VISBox3AlsVermogenInBox3()));
+    EXPECT_EQ(B(W()->besteedOverigeTotaal(0)->BDRBegin()), "20000");
+}
+
 }  // namespace
