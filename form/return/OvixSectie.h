@@ -86,6 +86,14 @@ public:
     // The debts wizard: some debt asks about a construction deposit (the own home's deposit
     // hint asks it through this view).
     virtual bool BouwdepotVraagGesteld() { return false; }
+
+    // ---- The debts wizard's spending totals, as box 1's pre-filled tests ask them ----
+    enum class Besteding { TBSOnroerendeZaak, OverigWerk };
+    // The total of that kind holds a debt of the filer (HLPAanwezig), of the partner
+    // (HLPAanwezigPartner).
+    virtual bool BestedingAanwezig(Besteding /*soort*/, bool /*partner*/) { return false; }
+    // Some debt was spent on the main residence (HLPBesteedAanHoofdverblijfAanwezig).
+    virtual bool HoofdverblijfBesteedAanwezig() { return false; }
 };
 
 class CGegevensSectie : public Component {

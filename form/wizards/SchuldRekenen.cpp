@@ -1,5 +1,8 @@
 #include "form/wizards/SchuldRekenen.h"
 
+#include "runtime/blocks/RegelKit.h"
+#include "runtime/values/EWaarde.h"
+
 namespace schuld {
 
 bool InPas(int pas, bool hypotheek, bool volgendJaar) {
@@ -89,6 +92,136 @@ std::string Verminderd(bool vooruitbetaald, bool depotrente, Vorm vorm) {
             break;
     }
     return ", " + tekst + ",";
+}
+
+int SituatieCode(bool overwaarde, bool overigeOnroerendeZaak, bool consumptief) {
+    if (overwaarde && overigeOnroerendeZaak && consumptief) return 7;
+    if (overwaarde && overigeOnroerendeZaak) return 6;
+    if (overwaarde && consumptief) return 5;
+    if (overigeOnroerendeZaak && consumptief) return 4;
+    if (consumptief) return 3;
+    if (overigeOnroerendeZaak) return 2;
+    if (overwaarde) return 1;
+    return -1;
+}
+
+AnderDeelNaam AnderDeelTekst(int code) {
+    switch (code) {
+        case 2:
+            return {"Deel overige", "onroerende zaak", "deel overige onroerende zaak"};
+        case 3:
+            return {"Deel consumptieve", "uitgaven", "deel consumptieve uitgaven"};
+        case 4:
+            return {"Deel ander", "bestedingsdoel", "deel ander bestedingsdoel"};
+        case 1:
+        case 5:
+        case 6:
+        case 7:
+            return {"Ander", "deel", "ander deel"};
+        default:
+            return {"", "", ""};
+    }
+}
+
+EVariant RenteHoofdverblijf(const EVariant& hoofdverblijfBegin, const EVariant& plafondBegin,
+                            const EVariant& plafondRente) {
+    // The model's division gives the empty value for a cap of (nearly) 0.
+    EVariant rente = hoofdverblijfBegin / plafondBegin * plafondRente;
+    if (rente.IsNil()) return kit::LeegBedrag();
+    EWaarde::Round(rente, AFR_BOVEN, 0);
+    return rente;
+}
+
+EVariant AnderDeelRente(const EVariant& plafondRente, const EVariant& hoofdverblijfRente) {
+    return plafondRente - hoofdverblijfRente;
+}
+
+namespace {
+bool AlleNul(const std::array<EVariant, 3>& delen) {
+    for (const EVariant& d : delen)
+        if (!(d == EVariant(0))) return false;
+    return true;
+}
+}  // namespace
+
+SplitMeldingen SplitControles(int code, const std::array<EVariant, 3>& anderDeel,
+                              const std::array<EVariant, 3>& hoofdverblijf, bool zelfRente,
+                              const EVariant& zelfHoofdverblijf, const EVariant& plafondRente) {
+    SplitMeldingen m{};
+    if (code < 1) return m;
+    const bool anderNul = AlleNul(anderDeel);
+    m.anderBestedingsdoelNul = code != 1 && anderNul;
+    m.bijleenHoofdverblijf = code == 1 && anderNul;
+    m.bijleenAnderDeel = code == 1 && AlleNul(hoofdverblijf);
+    m.renteVolledigHoofdverblijf = zelfRente && zelfHoofdverblijf > EVariant(0) &&
+                                   zelfHoofdverblijf == plafondRente && !m.bijleenHoofdverblijf;
+    m.renteVolledigAnderDeel =
+        zelfRente && plafondRente > EVariant(0) && zelfHoofdverblijf == EVariant(0);
+    return m;
+}
+
+EVariant OverwaardeOp0101(const EVariant& plafondBegin, std::initializer_list<EVariant> delen) {
+    EVariant rest = plafondBegin;
+    for (const EVariant& deel : delen)
+        rest -= deel;
+    return kit::NietNegatief(rest);
+}
+
+DelingFouten DelingControles(const EVariant& somBegin, const EVariant& somEinde,
+                             const EVariant& plafondBegin, const EVariant& plafondEinde,
+                             bool restMagBlijven) {
+    return {somBegin > plafondBegin || somEinde > plafondEinde,
+            !restMagBlijven && (somBegin < plafondBegin || somEinde < plafondEinde)};
+}
+
+EVariant EersteBron(std::initializer_list<Bron> bronnen) {
+    for (const Bron& b : bronnen) {
+        if (!b.geldt) continue;
+        EVariant uitkomst = kit::LeegBedrag();
+        uitkomst = b.waarde;
+        return uitkomst;
+    }
+    return kit::LeegBedrag();
+}
+
+EVariant PersoonsDeel(const PersoonsDeelInvoer& in) {
+    if (!in.doelGeldt)
+        return in.vanPersoon && in.vraagJa ? EersteBron({{true, in.plafond}}) : kit::LeegBedrag();
+    if (in.partner) {
+        if (in.partnerRij) return EersteBron({{true, in.partnerDeel}});
+        return in.vanPersoon ? EersteBron({{true, in.aangeverDeel}}) : kit::LeegBedrag();
+    }
+    return in.partnerRij || in.vanPersoon ? EersteBron({{true, in.aangeverDeel}})
+                                          : kit::LeegBedrag();
+}
+
+bool Aanwezig(const EVariant& bedrag) {
+    return !bedrag.IsNil();
+}
+
+bool Aanwezig(const Stand& stand) {
+    return Aanwezig(stand.begin) || Aanwezig(stand.einde);
+}
+
+bool MinstensTwee(const std::vector<Stand>& standen) {
+    int aantal = 0;
+    for (const Stand& s : standen)
+        if (Aanwezig(s) && ++aantal == 2) return true;
+    return false;
+}
+
+EVariant Som(const std::vector<EVariant>& bedragen) {
+    EVariant som = kit::LeegBedrag();
+    for (const EVariant& b : bedragen)
+        som += b;
+    return som;
+}
+
+std::string BerichtTekst(const EVariant& waarde) {
+    if (waarde.IsNil()) return "";
+    if (waarde.Type() != AD_WAARDE) return waarde.Get();
+    const int decimalen = waarde.Decimals() <= 9 ? waarde.Decimals() : 0;
+    return etconvert::EWaarde2String(waarde.Value(), decimalen);
 }
 
 }  // namespace schuld

@@ -4,7 +4,10 @@
 // debt, whether the wizard is offered, the interest cap, the surplus-value latch and the labels
 // of a debt's screens. No model is read here.
 
+#include <array>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "runtime/values/EVariant.h"
 
@@ -62,5 +65,110 @@ enum class Vorm {
     TussenKomma,  // ", verminderd met ...,"
 };
 std::string Verminderd(bool vooruitbetaald, bool depotrente, Vorm vorm);
+
+// ---- The split of a debt between the main residence and box 3 ----
+
+// What else than the main residence the debt financed, as a code: 7 surplus value, other real
+// estate and consumer spending; 6 surplus value and other real estate; 5 surplus value and
+// consumer spending; 4 other real estate and consumer spending; 3 consumer spending only; 2
+// other real estate only; 1 surplus value only; -1 none of them.
+int SituatieCode(bool overwaarde, bool overigeOnroerendeZaak, bool consumptief);
+
+// The names of the other part on the split's screens: its two lines and the running-text form
+// (empty for -1).
+struct AnderDeelNaam {
+    const char* regel1;
+    const char* regel2;
+    const char* kleineLetter;
+};
+AnderDeelNaam AnderDeelTekst(int code);
+
+// The interest on the main residence in proportion to its part at 1 January: part / cap times
+// the interest, rounded up to whole euros. Empty when an operand is empty or the cap is 0; the
+// other part gets the rest (AnderDeelRente), so both add up to the interest.
+EVariant RenteHoofdverblijf(const EVariant& hoofdverblijfBegin, const EVariant& plafondBegin,
+                            const EVariant& plafondRente);
+EVariant AnderDeelRente(const EVariant& plafondRente, const EVariant& hoofdverblijfRente);
+
+// The checks of a split. anderDeel and hoofdverblijf hold the parts at 1 January, at 31
+// December and of the user's interest split, each as read (empty while its row does not apply,
+// and an empty part is not 0). zelfRente: the user splits the interest; zelfHoofdverblijf is
+// the main-residence part of that interest.
+struct SplitMeldingen {
+    bool anderBestedingsdoelNul;      // error: the other part left at 0 (code other than 1)
+    bool bijleenHoofdverblijf;        // surplus value only, yet all on the main residence
+    bool bijleenAnderDeel;            // surplus value only, yet nothing on the main residence
+    bool renteVolledigHoofdverblijf;  // all the interest on the main residence
+    bool renteVolledigAnderDeel;      // none of the interest on the main residence
+};
+SplitMeldingen SplitControles(int code, const std::array<EVariant, 3>& anderDeel,
+                              const std::array<EVariant, 3>& hoofdverblijf, bool zelfRente,
+                              const EVariant& zelfHoofdverblijf, const EVariant& plafondRente);
+
+// ---- The division of a debt over its purposes ----
+
+// The surplus value that burdens the debt at 1 January: the cap less the parts, in order, held
+// at 0 (an empty part subtracts nothing).
+EVariant OverwaardeOp0101(const EVariant& plafondBegin, std::initializer_list<EVariant> delen);
+
+// The parts of a division against the caps: above either cap; below either cap, unless a rest
+// may stay undivided (shares of a substantial interest, or surplus value fills it). A comparison
+// with an empty side holds nothing.
+struct DelingFouten {
+    bool hoger;
+    bool lager;
+};
+DelingFouten DelingControles(const EVariant& somBegin, const EVariant& somEinde,
+                             const EVariant& plafondBegin, const EVariant& plafondEinde,
+                             bool restMagBlijven);
+
+// ---- Outcomes ----
+
+// One source of an outcome: whether it applies and its value.
+struct Bron {
+    bool geldt;
+    EVariant waarde;
+};
+// The value of the first source that applies; empty (an amount) when none does.
+EVariant EersteBron(std::initializer_list<Bron> bronnen);
+
+// One person's box-1 part of a debt for a purpose split between filer and partner. doelGeldt:
+// the purpose's division row applies; partnerRij: its partner row applies; vanPersoon: the
+// debt's source includes this person; vraagJa: the purpose was answered yes (the whole cap then
+// goes to the person when the division does not apply).
+struct PersoonsDeelInvoer {
+    bool partner;
+    bool doelGeldt;
+    bool partnerRij;
+    bool vanPersoon;
+    bool vraagJa;
+    EVariant aangeverDeel;
+    EVariant partnerDeel;
+    EVariant plafond;
+};
+EVariant PersoonsDeel(const PersoonsDeelInvoer& in);
+
+// ---- Spending totals ----
+
+// An amount at 1 January and at 31 December of one debt for one total.
+struct Stand {
+    EVariant begin;
+    EVariant einde;
+};
+// The amount is there: neither empty nor none.
+bool Aanwezig(const EVariant& bedrag);
+// The begin amount is there or, when it is not, the end amount.
+bool Aanwezig(const Stand& stand);
+// At least two debts have an amount there (the count stops at two).
+bool MinstensTwee(const std::vector<Stand>& standen);
+// The sum of the amounts; empty while none is filled.
+EVariant Som(const std::vector<EVariant>& bedragen);
+
+// ---- The outgoing message ----
+
+// A value as message text: a text as it is; an amount with the decimals it carries, a decimal
+// comma, no thousands separator, a minus sign only before a nonzero digit; empty for empty.
+// Whatever the locale of the process.
+std::string BerichtTekst(const EVariant& waarde);
 
 }  // namespace schuld

@@ -288,6 +288,8 @@ public:
     bool Valid() override;
 };
 
+class ZQCSchuldVerdelingDoelen;
+
 class ZQCSchuldDoelBox1Hoofdverblijf : public Component {
 public:
     GOM_MEMBERS(ZQCSchuldDoelBox1Hoofdverblijf, Component);
@@ -320,6 +322,10 @@ public:
     ComponentArrayOf<ZQCSchuldSaldoDeel> saldoAangever;
     ComponentArrayOf<ZQCSchuldSaldoDeelPartner> saldoPartner;
     void Create() override;
+    ZQCSchuldVerdelingDoelen* Verdeling() const;
+    // The filer's part plus the partner's, at 1 January and at 31 December.
+    EVariant TotaalBegin();
+    EVariant TotaalEinde();
 };
 class ZQCSchuldDoelBox1OverigWerk : public ZQCSchuldDoelROWTBS {
 public:
@@ -348,6 +354,15 @@ public:
 
     void Create() override;
     bool Valid() override;
+    ZQCSchuldSpecificatie* Schuld() const;
+
+    // The parts at 1 January plus the surplus value that burdens the debt, and the parts at 31
+    // December.
+    EVariant HulpTotaalVanUitsplitsingBegin();
+    EVariant HulpTotaalVanUitsplitsingEinde();
+    // What of the cap at 1 January no part takes, when surplus value of a sold home burdens the
+    // debt (held at 0); empty otherwise.
+    EVariant HulpOverwaardeDrukkendeOpDeSchuldOp0101();
 };
 
 // ---- The split between the own home and box 3 ----
@@ -423,8 +438,10 @@ public:
 
     void Create() override;
     bool Valid() override;
-    // How the debt's purposes combine (1: surplus value only); none before the split is built.
-    int HulpBestedingsDoelen() { return 0; }
+    ZQCSchuldSpecificatie* Schuld() const;
+    // What else than the main residence the debt financed (schuld::SituatieCode): 1 to 7, or -1
+    // while the split does not apply.
+    int HulpBestedingsDoelen();
 };
 
 // ---- One debt ----

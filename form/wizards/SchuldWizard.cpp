@@ -1,6 +1,7 @@
 #include "form/wizards/SchuldWizard.h"
 
 #include <string>
+#include <vector>
 
 #include "form/prefill/Ovix.h"
 #include "form/prefill/Schulden.h"
@@ -37,8 +38,17 @@ bool HeleJaarFiscalePartner() {
 
 // ---- Spending totals and the surplus-value questions ----
 
+ZQCSchulden* ZQCSchuldbestedingTotaal::Sectie() const {
+    return static_cast<ZQCSchulden*>(Base());
+}
+
 EVariant ZQCSchuldbestedingTotaal::TXTVanNaamAang(const EVariant&, bool, bool) {
-    return EVariant(AD_STRING);
+    return Memo([&] {
+        ZQCGOM* root = ZQCGOM::Root();
+        if (!root || !Bool(HLPAanwezig()) || !Bool(HLPAanwezigPartner()))
+            return EVariant(AD_STRING);
+        return root->txt(0)->NaamAang();
+    });
 }
 EVariant ZQCSchuldbestedingTotaal::VISTotaal(const EVariant&, bool, bool) {
     return EVariant(false);
@@ -59,10 +69,118 @@ EVariant ZQCSchuldbestedingTotaal::BDREindePartner(const EVariant&, bool, bool) 
     return EVariant::NULLVariant;
 }
 EVariant ZQCSchuldbestedingTotaal::HLPAanwezig() {
-    return LeegJaNee();
+    return Memo([&] {
+        return EVariant(Sectie()->Valid() &&
+                        schuld::Aanwezig(schuld::Stand{BDRBegin(), BDREinde()}));
+    });
 }
 EVariant ZQCSchuldbestedingTotaal::HLPAanwezigPartner() {
-    return LeegJaNee();
+    return Memo([&] {
+        return EVariant(Sectie()->Valid() &&
+                        schuld::Aanwezig(schuld::Stand{BDRBeginPartner(), BDREindePartner()}));
+    });
+}
+
+namespace {
+using Uitkomst = EVariant (ZQCSchuldSpecificatie::*)(const EVariant&, bool, bool);
+// One outcome of every debt in slot order; of a debt that does not apply only when alle is set
+// (its outcomes are empty then anyway).
+std::vector<EVariant> Uitkomsten(ZQCSchulden* w, Uitkomst regel, bool alle) {
+    std::vector<EVariant> waarden;
+    waarden.reserve(ZQCSchulden::kMaxSchulden);
+    for (int i = 0; i < ZQCSchulden::kMaxSchulden; ++i) {
+        ZQCSchuldSpecificatie* s = w->schuldSpecificatie(static_cast<unsigned short>(i));
+        waarden.push_back(alle || s->Valid() ? (s->*regel)(EVariant::NULLVariant, false, false)
+                                             : kit::LeegBedrag());
+    }
+    return waarden;
+}
+std::vector<schuld::Stand> Standen(ZQCSchulden* w, Uitkomst begin, Uitkomst einde) {
+    const std::vector<EVariant> b = Uitkomsten(w, begin, false);
+    const std::vector<EVariant> e =
+        einde ? Uitkomsten(w, einde, false) : std::vector<EVariant>(b.size(), kit::LeegBedrag());
+    std::vector<schuld::Stand> standen;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        standen.push_back({b[i], e[i]});
+    return standen;
+}
+}  // namespace
+
+bool ZQCBox1SchuldTotaal::HulpMinstensTwee() {
+    return Memo([&] {
+        const Regels r = UitkomstRegels();
+        return Sectie()->Valid() &&
+               schuld::MinstensTwee(Standen(Sectie(), r.beginAangever, r.eindeAangever));
+    });
+}
+bool ZQCBox1SchuldTotaal::HulpMinstensTweePartner() {
+    return Memo([&] {
+        const Regels r = UitkomstRegels();
+        return Sectie()->Valid() &&
+               schuld::MinstensTwee(Standen(Sectie(), r.beginPartner, r.eindePartner));
+    });
+}
+EVariant ZQCBox1SchuldTotaal::BDRBegin(const EVariant&, bool, bool) {
+    return Memo(
+        [&] { return schuld::Som(Uitkomsten(Sectie(), UitkomstRegels().beginAangever, false)); });
+}
+EVariant ZQCBox1SchuldTotaal::BDREinde(const EVariant&, bool, bool) {
+    return Memo(
+        [&] { return schuld::Som(Uitkomsten(Sectie(), UitkomstRegels().eindeAangever, false)); });
+}
+EVariant ZQCBox1SchuldTotaal::BDRBeginPartner(const EVariant&, bool, bool) {
+    return Memo(
+        [&] { return schuld::Som(Uitkomsten(Sectie(), UitkomstRegels().beginPartner, false)); });
+}
+EVariant ZQCBox1SchuldTotaal::BDREindePartner(const EVariant&, bool, bool) {
+    return Memo(
+        [&] { return schuld::Som(Uitkomsten(Sectie(), UitkomstRegels().eindePartner, false)); });
+}
+EVariant ZQCBox1SchuldTotaal::VISTotaal(const EVariant&, bool, bool) {
+    return Memo([&] {
+        return Sectie()->Valid() && schuld::Aanwezig(schuld::Stand{BDRBegin(), BDREinde()});
+    });
+}
+EVariant ZQCBox1SchuldTotaal::VISTotaalPartner(const EVariant&, bool, bool) {
+    return Memo([&] {
+        if (!Sectie()->Valid()) return false;
+        const Regels r = UitkomstRegels();
+        for (const schuld::Stand& s : Standen(Sectie(), r.beginPartner, r.eindePartner))
+            if (schuld::Aanwezig(s)) return true;
+        return false;
+    });
+}
+
+ZQCBox1SchuldTotaal::Regels ZQCBesteedAanTBSOnroerendeZaakTotaal::UitkomstRegels() const {
+    return {&ZQCSchuldSpecificatie::BDRBox1OnroerendeZaak0101Aangever,
+            &ZQCSchuldSpecificatie::BDRBox1OnroerendeZaak3112Aangever,
+            &ZQCSchuldSpecificatie::BDRBox1OnroerendeZaak0101Partner,
+            &ZQCSchuldSpecificatie::BDRBox1OnroerendeZaak3112Partner};
+}
+
+ZQCBox1SchuldTotaal::Regels ZQCBesteedAanOverigWerkTotaal::UitkomstRegels() const {
+    return {&ZQCSchuldSpecificatie::BDRBox1OverigWerk0101Aangever,
+            &ZQCSchuldSpecificatie::BDRBox1OverigWerk3112Aangever,
+            &ZQCSchuldSpecificatie::BDRBox1OverigWerk0101Partner,
+            &ZQCSchuldSpecificatie::BDRBox1OverigWerk3112Partner};
+}
+
+bool ZQCBesteedOverigeTotaal::HulpMinstensTwee() {
+    return Memo([&] {
+        return Sectie()->Valid() &&
+               schuld::MinstensTwee(
+                   Standen(Sectie(), &ZQCSchuldSpecificatie::BDRBox3SchuldWaarde0101, nullptr));
+    });
+}
+EVariant ZQCBesteedOverigeTotaal::BDRBegin(const EVariant&, bool, bool) {
+    // Every slot's value: a debt that does not apply gives an empty one.
+    return Memo([&] {
+        return schuld::Som(
+            Uitkomsten(Sectie(), &ZQCSchuldSpecificatie::BDRBox3SchuldWaarde0101, true));
+    });
+}
+EVariant ZQCBesteedOverigeTotaal::VISTotaal(const EVariant&, bool, bool) {
+    return Memo([&] { return Sectie()->Valid() && schuld::Aanwezig(BDRBegin()); });
 }
 
 bool ZQCOverwaardeVerkoopNa2004Vraag::Valid() {
@@ -333,6 +451,14 @@ EVariant ZQCSchulden::HLPBesteedAanHoofdverblijfAanwezig() {
                    ? EVariant(true)
                    : LeegJaNee();
     });
+}
+
+bool ZQCSchulden::BestedingAanwezig(Besteding soort, bool partner) {
+    ZQCSchuldbestedingTotaal* t =
+        soort == Besteding::OverigWerk
+            ? static_cast<ZQCSchuldbestedingTotaal*>(besteedAanOverigWerkTotaal(0))
+            : besteedAanTBSOnroerendeZaakTotaal(0);
+    return Bool(partner ? t->HLPAanwezigPartner() : t->HLPAanwezig());
 }
 
 EVariant ZQCSchulden::WRNOverwaarde(const EVariant&, bool, bool) {

@@ -8,13 +8,15 @@
 #include "form/return/OvixSectie.h"
 #include "form/wizards/SchuldSpecificatie.h"
 
+class ZQCAangifte;
 class ZQCOVIXBlokSchuld;
 
-// A spending total over the debts, per person and per date. The concrete totals add up the
-// debts' outcomes once those are placed; until then each answers empty.
+// A spending total over the debts, per person and per date: the sums of the debts' outcomes of
+// one kind. The base answers empty; each concrete total overrides what it sums.
 class ZQCSchuldbestedingTotaal : public Component {
 public:
     GOM_MEMBERS(ZQCSchuldbestedingTotaal, Component);
+    // The filer's name as the column label, when both persons have a total.
     GOM_VRULE(TXTVanNaamAang);
     GOM_VRULE(VISTotaal);
     GOM_VRULE(BDRBegin);
@@ -24,17 +26,56 @@ public:
     GOM_VRULE(BDREindePartner);
     GOM_END_MEMBERS();
     void Create() override {}
+    ZQCSchulden* Sectie() const;
 
-    // At least two debts contribute (to the filer's, to the partner's total).
+    // At least two debts contribute (to the filer's, to the partner's total). Not in the member
+    // table: the section and the placing call them on the object.
     virtual bool HulpMinstensTwee() { return false; }
     virtual bool HulpMinstensTweePartner() { return false; }
-    // The filer's, the partner's total is filled.
+    // The filer's, the partner's total is filled (through the overrides' sums).
     virtual EVariant HLPAanwezig();
     virtual EVariant HLPAanwezigPartner();
 };
-class ZQCBesteedAanTBSOnroerendeZaakTotaal : public ZQCSchuldbestedingTotaal {};
-class ZQCBesteedAanOverigWerkTotaal : public ZQCSchuldbestedingTotaal {};
-class ZQCBesteedOverigeTotaal : public ZQCSchuldbestedingTotaal {};
+
+// The box-1 totals: real estate made available, other work; per person.
+class ZQCBox1SchuldTotaal : public ZQCSchuldbestedingTotaal {
+public:
+    bool HulpMinstensTwee() override;
+    bool HulpMinstensTweePartner() override;
+    EVariant VISTotaal(const EVariant& = EVariant::NULLVariant, bool = false,
+                       bool = false) override;
+    EVariant BDRBegin(const EVariant& = EVariant::NULLVariant, bool = false, bool = false) override;
+    EVariant BDREinde(const EVariant& = EVariant::NULLVariant, bool = false, bool = false) override;
+    EVariant VISTotaalPartner(const EVariant& = EVariant::NULLVariant, bool = false,
+                              bool = false) override;
+    EVariant BDRBeginPartner(const EVariant& = EVariant::NULLVariant, bool = false,
+                             bool = false) override;
+    EVariant BDREindePartner(const EVariant& = EVariant::NULLVariant, bool = false,
+                             bool = false) override;
+
+protected:
+    using Uitkomst = EVariant (ZQCSchuldSpecificatie::*)(const EVariant&, bool, bool);
+    struct Regels {
+        Uitkomst beginAangever, eindeAangever, beginPartner, eindePartner;
+    };
+    virtual Regels UitkomstRegels() const = 0;
+};
+class ZQCBesteedAanTBSOnroerendeZaakTotaal : public ZQCBox1SchuldTotaal {
+protected:
+    Regels UitkomstRegels() const override;
+};
+class ZQCBesteedAanOverigWerkTotaal : public ZQCBox1SchuldTotaal {
+protected:
+    Regels UitkomstRegels() const override;
+};
+// The box-3 total: the debts at 1 January only.
+class ZQCBesteedOverigeTotaal : public ZQCSchuldbestedingTotaal {
+public:
+    bool HulpMinstensTwee() override;
+    EVariant VISTotaal(const EVariant& = EVariant::NULLVariant, bool = false,
+                       bool = false) override;
+    EVariant BDRBegin(const EVariant& = EVariant::NULLVariant, bool = false, bool = false) override;
+};
 
 // Was a home sold after 2004 with surplus value; was that value used for the new home.
 class ZQCOverwaardeVerkoopNa2004Vraag : public CVraag {
@@ -116,11 +157,33 @@ public:
     // free slots; count is the number of slots filled so far.
     void VoegSchuldenToe(char bron, ZQCOVIXBlokSchuld* blok, int* count, int pas);
 
+    // Placing the outcomes in the return: the own-home debt rows, box 1's other work and assets
+    // made available per person, box 2, the box-3 debt rows; and clearing what a placement wrote
+    // before. Every write is raw and unannounced, and recorded in the undo log.
+    EVariant ACT_VI_LENEN();
+    void PoetsEerderVooringevuldegegevens();
+    void NeemSchuldenOverInWONINRH2();
+    // Writes own-home row *row (nothing past the block's last row) and moves *row on.
+    void VoegSchuldEnRenteToeAanWONINRH2(EVariant* omschrijving, EVariant* rekeningNr,
+                                         EVariant* schuld3112, EVariant* rente, int* row);
+    void SchuldWizardUitkomstenVoorinvullen();
+    void NeemSchuldenOverInSCHULRH1();
+    // Writes box-3 debt row *row of the household (nothing past the block's last row) and moves
+    // *row on.
+    void VoegSchuldToeAanSCHULRH1(ZQCAangifte* aangifte, EVariant* schuld0101,
+                                  EVariant* omschrijving, EVariant* rekeningNr, int* row);
+
     bool WizardDone(bool raw) override { return Bool(Done(EVariant::NULLVariant, raw)); }
     bool WizardZichtbaar() override { return Bool(VISSchuldWizardZichtbaar()); }
     bool WizardInGebruik() override { return SchermWordtGebruikt(); }
     void VulWizardVoor() override { ACT_VI_VIWLENEN(); }
+    void PoetsEerderePlaatsing() override { PoetsEerderVooringevuldegegevens(); }
+    void PlaatsUitkomsten() override { ACT_VI_LENEN(); }
     bool BouwdepotVraagGesteld() override { return HulpNieuwBouwDepotVraagGesteld(); }
+    bool BestedingAanwezig(Besteding soort, bool partner) override;
+    bool HoofdverblijfBesteedAanwezig() override {
+        return Bool(HLPBesteedAanHoofdverblijfAanwezig());
+    }
 
 private:
     // Whether bDone was set when the screen's values were last saved; neither saved nor logged.

@@ -8,6 +8,8 @@
 #include "form/box1/Box1.h"
 #include "form/box1/Box1Rekenen.h"
 #include "form/box1/ib/Werk.h"
+#include "form/return/OvixSectie.h"
+#include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/model/FileMessages.h"
@@ -18,21 +20,36 @@ using box1::LeegBedrag;
 
 namespace {
 
-// A rule or member read by model path from the root; none when the path leads nowhere.
-EVariant LeesPad(const std::string& path) {
-    return modelpad::LeesVanafRoot(path.c_str());
-}
-
 // A block of the person's pre-filled data has a full row.
 bool OvixBlokGevuld(ZQCACAangifte* aangifte, const char* blok) {
     auto* b = dynamic_cast<CBlok*>(modelpad::Kind(aangifte, {"ovix", blok}));
     return b && b->AantalVolleRegels() > 0;
 }
 
-// A spending total of the debts wizard reports a debt for the declarant or the partner.
-bool SchuldBesteed(const char* totaal) {
+// ---- The debts wizard's totals (debtsplit) ----
+// A spending total of the debts wizard reports a debt for the declarant or the partner. Its
+// presence tests are not in the total's member table: they are called through the wizards'
+// view (a test may answer them by path).
+bool SchuldBesteed(const char* totaal, CWizardSectie::Besteding soort) {
+    ZQCGOM* root = ZQCGOM::Root();
+    CWizardSectie* wizard = root ? root->Aangever()->SchuldWizard() : nullptr;
     const std::string pad = std::string("aangever.schuldWizard.") + totaal;
-    return Bool(LeesPad(pad + ".HLPAanwezig()")) || Bool(LeesPad(pad + ".HLPAanwezigPartner()"));
+    for (const bool partner : {false, true}) {
+        const std::string lid = pad + (partner ? ".HLPAanwezigPartner()" : ".HLPAanwezig()");
+        if (Bool(modelpad::RoepVanafRoot(lid.c_str(), [&] {
+                return EVariant(wizard && wizard->BestedingAanwezig(soort, partner));
+            })))
+            return true;
+    }
+    return false;
+}
+// A debt of the debts wizard was spent on the main residence.
+bool SchuldHoofdverblijfBesteed() {
+    ZQCGOM* root = ZQCGOM::Root();
+    CWizardSectie* wizard = root ? root->Aangever()->SchuldWizard() : nullptr;
+    return Bool(modelpad::RoepVanafRoot(
+        "aangever.schuldWizard.HLPBesteedAanHoofdverblijfAanwezig()",
+        [&] { return EVariant(wizard && wizard->HoofdverblijfBesteedAanwezig()); }));
 }
 
 }  // namespace
@@ -118,19 +135,21 @@ bool ZQCBox1::InkVoorzieningViaOVIXGevuld(ZQCACAangifte* aangifte) {
 }
 
 bool ZQCBox1::EigenWoningViaOVIXGevuld() {
-    // The counts of the real-estate wizard's properties and the debts wizard's main-residence
-    // total are read here once those wizards exist; until then no own home is taken over.
-    return false;
+    // The counts of the real-estate wizard's properties are read here, before the debts, once
+    // that wizard places its outcomes.
+    // The debts wizard's main-residence total (third in the order).
+    return SchuldHoofdverblijfBesteed();
 }
 
 bool ZQCBox1::ResultaatArbeidViaOVIXGevuld(ZQCACAangifte*) {
-    return SchuldBesteed("besteedAanOverigWerkTotaal");
+    return SchuldBesteed("besteedAanOverigWerkTotaal", CWizardSectie::Besteding::OverigWerk);
 }
 
 bool ZQCBox1::ResultaatVermogenViaOVIXGevuld(ZQCACAangifte*) {
     // The properties taken over from pre-filled data count as well once the real-estate wizard
     // exists.
-    return SchuldBesteed("besteedAanTBSOnroerendeZaakTotaal");
+    return SchuldBesteed("besteedAanTBSOnroerendeZaakTotaal",
+                         CWizardSectie::Besteding::TBSOnroerendeZaak);
 }
 
 EVariant ZQCBox1::GetGeselecteerdOld(CBool* vinkje) {

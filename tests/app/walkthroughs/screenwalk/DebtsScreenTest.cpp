@@ -1,7 +1,8 @@
 // The debts wizard's screen of the installed screens over the real return model: with two
 // pre-filled debts taken over, the household task shows each debt with its balances; OK is
 // refused while a debt is not specified, and with both specified and the surplus-value question
-// answered the task is done.
+// answered the task is done. A mortgage that carries surplus value is split in its popup between
+// the own home and the other part, and its outcomes show there.
 
 #include <algorithm>
 #include <string>
@@ -33,6 +34,7 @@ protected:
         Importeer(rij + "eindStand.wSaldo", EVariant(einde));
     }
     static ZQCSchulden* Wizard() { return ZQCGOM::Root()->Aangever()->schuldWizard(0); }
+    static double Bedrag(const std::string& path) { return Double(Value(path)); }
 };
 
 TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
@@ -75,6 +77,50 @@ TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
     EXPECT_FALSE(Bool(Value("aangever.schuldWizard.schuldSpecificatie(0).VISSpecificeer()")));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
+}
+
+TEST_F(DebtsScreen, AMortgageWithSurplusValueIsSplitInItsPopup) {
+    Importeer("/aangever.ovix.bHasOVIX", EVariant(true));
+    Importeer("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
+    Schuld(0, "NL01", "Hypotheek Dorpsstraat 1", "51", 300000);
+    Importeer("/aangever.ovix.schulden.regels(0).beginStand.wSaldo", EVariant(300000));
+    Importeer("/aangever.ovix.schulden.regels(0).wRenteBedragInEuro", EVariant(1000));
+    Wizard()->ACT_VI_VIWLENEN();
+    Importeer("/aangever.schuldWizard.cGebruikWizard", EVariant('J'));
+    CGOM::getGOM()->SetBestandNaam((std::string(appl->GetDatDir()) + "11122233.ZQD").c_str());
+    OpenMain();
+    ASSERT_TRUE(main->doTask(Task("VIWLENEN")));
+    const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
+    SetValue(h + "bestedingsDoelen.hoofdDoelVolledigVraag.cAntwoord", EVariant('J'));
+    EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'J'));
+    EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeGebruiktVoorNieuweWoning", 'N'));
+    BaseController* knop = Field(h + "bDone");
+    ASSERT_NE(knop, nullptr);
+    knop->View()->Clicked();
+    ScreenController* popup = ScreenController::getScreenController();
+    ASSERT_NE(popup, main.get());
+    EXPECT_TRUE(Bool(Value(h + "verdelingBox1Box3.VISUitkomstSituatie1()")))
+        << ::testing::PrintToString(Shown());
+    // The split (surplus value only: the other part is "ander deel"), one third on the own home.
+    const std::string v = h + "verdelingBox1Box3.";
+    // No interest question before both balances are split.
+    EXPECT_EQ(Field(v + "opgenomenEnAfgelostVraag.cAntwoord"), nullptr);
+    EXPECT_TRUE(Type(v + "schuldSaldoBegin.wHoofdverblijf", "100000"));
+    EXPECT_TRUE(Type(v + "schuldSaldoBegin.wAnderDeel", "200000"));
+    EXPECT_TRUE(Type(v + "schuldSaldoEinde.wHoofdverblijf", "100000"));
+    EXPECT_TRUE(Type(v + "schuldSaldoEinde.wAnderDeel", "200000"));
+    EXPECT_TRUE(Answer(v + "opgenomenEnAfgelostVraag", 'N'));
+    EXPECT_TRUE(Answer(v + "meerdereRentePercentagesVraag", 'N'));
+    // The interest split in proportion, rounded up, and the outcomes.
+    EXPECT_EQ(Shows(v + "automatischVerdeeldeRente.HulpHoofdverblijf()"), "334");
+    EXPECT_EQ(Shows(v + "automatischVerdeeldeRente.HulpAnderDeel()"), "666");
+    EXPECT_EQ(Field(v + "zelfVerdeeldeRente.wHoofdverblijf"), nullptr);
+    EXPECT_TRUE(popup->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Bedrag(h + "BDRBox1EigenWoningSchuldWaarde3112()"), 100000.0);
+    EXPECT_EQ(Bedrag(h + "BDRBox1EigenWoningSchuldRente()"), 334.0);
+    EXPECT_EQ(Bedrag(h + "BDRBox3SchuldWaarde0101()"), 200000.0);
+    EXPECT_TRUE(Bool(Value(h + "bDone")));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The debts wizard's computations as tables: the passes of the take-over, the offer, the
-// interest cap, the surplus-value latch and the labels of a debt's screens.
+// interest cap, the surplus-value latch, the labels of a debt's screens, the split between the
+// main residence and box 3, the division over purposes, the choice of an outcome's source, the
+// totals and the values of the outgoing message.
 
 #include "form/wizards/SchuldRekenen.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <clocale>
 #include <string>
 
 #include "runtime/values/Valuta.h"
@@ -127,6 +131,210 @@ TEST(SchuldRekenen, ReductionsWithAndWithoutComma) {
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(schuld::Verminderd(g.vooruit, g.depot, g.vorm), g.verwacht);
+}
+
+// An amount's text for comparing: "-" for empty.
+std::string Tk(const EVariant& v) {
+    return v.IsNil() ? "-" : v.Get();
+}
+
+TEST(SchuldRekenen, SituationCodesAndTheNamesOfTheOtherPart) {
+    const struct {
+        bool overwaarde, overig, consumptief;
+        int code;
+        const char *regel1, *regel2, *klein;
+    } gevallen[] = {
+        {true, true, true, 7, "Ander", "deel", "ander deel"},
+        {true, true, false, 6, "Ander", "deel", "ander deel"},
+        {true, false, true, 5, "Ander", "deel", "ander deel"},
+        {false, true, true, 4, "Deel ander", "bestedingsdoel", "deel ander bestedingsdoel"},
+        {false, false, true, 3, "Deel consumptieve", "uitgaven", "deel consumptieve uitgaven"},
+        {false, true, false, 2, "Deel overige", "onroerende zaak", "deel overige onroerende zaak"},
+        {true, false, false, 1, "Ander", "deel", "ander deel"},
+        {false, false, false, -1, "", "", ""},
+    };
+    for (const auto& g : gevallen) {
+        const int code = schuld::SituatieCode(g.overwaarde, g.overig, g.consumptief);
+        EXPECT_EQ(code, g.code) << g.overwaarde << g.overig << g.consumptief;
+        const schuld::AnderDeelNaam n = schuld::AnderDeelTekst(code);
+        EXPECT_STREQ(n.regel1, g.regel1) << code;
+        EXPECT_STREQ(n.regel2, g.regel2) << code;
+        EXPECT_STREQ(n.kleineLetter, g.klein) << code;
+    }
+}
+
+TEST(SchuldRekenen, ProportionalInterestIsRoundedUpAndTheRestGoesToTheOtherPart) {
+    ValutaClass valuta;
+    const EVariant leeg(WS_BEDRAG);
+    const struct {
+        EVariant hoofd, plafond, rente;
+        const char *hoofdRente, *anderRente;
+    } gevallen[] = {
+        {EVariant(100000), EVariant(300000), EVariant(1000), "334", "666"},  // 333.33 up
+        {EVariant(150000), EVariant(300000), EVariant(1000), "500", "500"},  // a whole euro
+        {EVariant(150006), EVariant(300000), EVariant(1000), "501", "499"},  // just past it
+        {EVariant(150001), EVariant(300000), EVariant(1000), "500",
+         "500"},  // below a cent: dropped
+        {EVariant(100000), EVariant(300000), EVariant(3000), "1000", "2000"},
+        {EVariant(0), EVariant(300000), EVariant(1000), "0", "1000"},
+        {EVariant(100000), EVariant(0), EVariant(1000), "-", "1000"},  // a cap of 0
+        {EVariant(100000), leeg, EVariant(1000), "-", "1000"},
+        {EVariant(100000), EVariant(300000), leeg, "-", "-"},
+    };
+    for (const auto& g : gevallen) {
+        const EVariant h = schuld::RenteHoofdverblijf(g.hoofd, g.plafond, g.rente);
+        EXPECT_EQ(Tk(h), g.hoofdRente) << Tk(g.hoofd) << "/" << Tk(g.plafond);
+        EXPECT_EQ(Tk(schuld::AnderDeelRente(g.rente, h)), g.anderRente) << Tk(g.hoofd);
+    }
+}
+
+TEST(SchuldRekenen, SplitChecksHoldOnlyOnPartsFilledWithZero) {
+    ValutaClass valuta;
+    const EVariant l(WS_BEDRAG), n(0), v(500);
+    using Drie = std::array<EVariant, 3>;
+    const struct {
+        int code;
+        Drie ander, hoofd;
+        bool zelf;
+        EVariant zelfHoofd, plafond;
+        bool fout, bijHoofd, bijAnder, volHoofd, volAnder;
+    } gevallen[] = {
+        // Code 2 with the three other parts 0: the error; left empty: nothing.
+        {2, {n, n, n}, {v, v, v}, true, v, v, true, false, false, true, false},
+        {2, {l, l, l}, {v, v, v}, true, v, v, false, false, false, true, false},
+        {2, {n, n, l}, {v, v, l}, false, l, v, false, false, false, false, false},
+        // Surplus value only, all on the main residence: the additional-borrowing warning, not
+        // the full-interest one.
+        {1, {n, n, n}, {v, v, v}, true, v, v, false, true, false, false, false},
+        {1, {v, v, v}, {n, n, n}, true, n, v, false, false, true, false, true},
+        // No interest paid: neither full-interest warning.
+        {3, {v, v, n}, {v, v, n}, true, n, n, false, false, false, false, false},
+        // The user's interest split does not apply: no interest warning.
+        {3, {v, v, l}, {v, v, l}, false, l, v, false, false, false, false, false},
+        {-1, {n, n, n}, {n, n, n}, true, n, v, false, false, false, false, false},
+    };
+    for (const auto& g : gevallen) {
+        const schuld::SplitMeldingen m =
+            schuld::SplitControles(g.code, g.ander, g.hoofd, g.zelf, g.zelfHoofd, g.plafond);
+        const std::string wat = "code " + std::to_string(g.code) + " " + Tk(g.ander[0]);
+        EXPECT_EQ(m.anderBestedingsdoelNul, g.fout) << wat;
+        EXPECT_EQ(m.bijleenHoofdverblijf, g.bijHoofd) << wat;
+        EXPECT_EQ(m.bijleenAnderDeel, g.bijAnder) << wat;
+        EXPECT_EQ(m.renteVolledigHoofdverblijf, g.volHoofd) << wat;
+        EXPECT_EQ(m.renteVolledigAnderDeel, g.volAnder) << wat;
+    }
+}
+
+TEST(SchuldRekenen, DivisionSurplusValueAndTotalsChecks) {
+    ValutaClass valuta;
+    const EVariant l(WS_BEDRAG);
+    // Surplus value: the cap less the parts, held at 0; empty parts subtract nothing.
+    EXPECT_EQ(
+        Tk(schuld::OverwaardeOp0101(EVariant(200000), {EVariant(150000), l, EVariant(40000)})),
+        "10000");
+    EXPECT_EQ(Tk(schuld::OverwaardeOp0101(EVariant(200000), {EVariant(170000), EVariant(40000)})),
+              "0");
+    EXPECT_EQ(Tk(schuld::OverwaardeOp0101(EVariant(200000), {l, l})), "200000");
+    const struct {
+        EVariant somB, somE, capB, capE;
+        bool rest, hoger, lager;
+    } gevallen[] = {
+        {EVariant(20000), EVariant(19000), EVariant(20000), EVariant(19000), false, false, false},
+        {EVariant(19000), EVariant(19000), EVariant(20000), EVariant(19000), false, false, true},
+        {EVariant(21000), EVariant(19000), EVariant(20000), EVariant(19000), false, true, false},
+        {EVariant(20000), EVariant(18000), EVariant(20000), EVariant(19000), false, false, true},
+        // A rest may stay undivided (shares of a substantial interest, surplus value).
+        {EVariant(19000), EVariant(18000), EVariant(20000), EVariant(19000), true, false, false},
+        {EVariant(21000), EVariant(18000), EVariant(20000), EVariant(19000), true, true, false},
+        // An empty cap or sum raises nothing at that date.
+        {l, EVariant(19000), l, EVariant(19000), false, false, false},
+        {EVariant(5), l, l, l, false, false, false},
+    };
+    for (const auto& g : gevallen) {
+        const schuld::DelingFouten f =
+            schuld::DelingControles(g.somB, g.somE, g.capB, g.capE, g.rest);
+        EXPECT_EQ(f.hoger, g.hoger) << Tk(g.somB) << " " << Tk(g.somE) << " " << g.rest;
+        EXPECT_EQ(f.lager, g.lager) << Tk(g.somB) << " " << Tk(g.somE) << " " << g.rest;
+    }
+}
+
+TEST(SchuldRekenen, OutcomeTakesTheFirstSourceThatApplies) {
+    ValutaClass valuta;
+    const EVariant l(WS_BEDRAG);
+    EXPECT_EQ(
+        Tk(schuld::EersteBron({{false, EVariant(1)}, {true, EVariant(2)}, {true, EVariant(3)}})),
+        "2");
+    // A source that applies with an empty value gives an empty outcome, not a later source.
+    EXPECT_EQ(Tk(schuld::EersteBron({{true, l}, {true, EVariant(3)}})), "-");
+    EXPECT_EQ(Tk(schuld::EersteBron({{true, EVariant(0)}})), "0");
+    EXPECT_EQ(Tk(schuld::EersteBron({{false, EVariant(1)}})), "-");
+    EXPECT_TRUE(schuld::EersteBron({}).IsBedrag());
+}
+
+TEST(SchuldRekenen, PersonsBox1PartOfAPurpose) {
+    ValutaClass valuta;
+    const EVariant a(100), p(40), cap(900);
+    const struct {
+        bool partner, doel, partnerRij, vanPersoon, vraag;
+        const char* verwacht;
+    } gevallen[] = {
+        // The division applies: the partner row splits the debt between them.
+        {false, true, true, false, true, "100"},
+        {true, true, true, false, true, "40"},
+        // No partner row: the first row holds the whole debt for the person of the source.
+        {false, true, false, true, true, "100"},
+        {true, true, false, true, true, "100"},
+        {true, true, false, false, true, "-"},
+        {false, true, false, false, true, "-"},
+        // No division: the whole cap for the person of the source when the purpose was chosen.
+        {false, false, false, true, true, "900"},
+        {true, false, false, true, true, "900"},
+        {true, false, false, false, true, "-"},
+        {false, false, false, true, false, "-"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Tk(schuld::PersoonsDeel(
+                      {g.partner, g.doel, g.partnerRij, g.vanPersoon, g.vraag, a, p, cap})),
+                  g.verwacht)
+            << g.partner << g.doel << g.partnerRij << g.vanPersoon << g.vraag;
+}
+
+TEST(SchuldRekenen, TotalsCountPresentAmountsAndSumFilledOnes) {
+    ValutaClass valuta;
+    const EVariant l(WS_BEDRAG);
+    using S = schuld::Stand;
+    EXPECT_FALSE(schuld::MinstensTwee({}));
+    EXPECT_FALSE(schuld::MinstensTwee({S{EVariant(5), l}, S{l, l}}));
+    // An end amount without a begin amount counts.
+    EXPECT_TRUE(schuld::MinstensTwee({S{EVariant(5), l}, S{l, l}, S{l, EVariant(0)}}));
+    EXPECT_FALSE(schuld::Aanwezig(EVariant::NULLVariant));
+    EXPECT_TRUE(schuld::Aanwezig(EVariant(0)));
+    EXPECT_EQ(Tk(schuld::Som({l, l})), "-");
+    EXPECT_EQ(Tk(schuld::Som({l, EVariant(0), l})), "0");
+    EXPECT_EQ(Tk(schuld::Som({EVariant(5), l, EVariant(-2)})), "3");
+}
+
+TEST(SchuldRekenen, MessageTextOfAmountsWhateverTheLocale) {
+    ValutaClass valuta;
+    // The toolkit sets the process's locale from the environment: a Dutch one writes a decimal
+    // comma and groups thousands with points in printf's conversions.
+    const std::string vorige = std::setlocale(LC_ALL, nullptr);
+    const bool nl = std::setlocale(LC_ALL, "nl_NL.UTF-8") || std::setlocale(LC_ALL, "nl_NL.utf8");
+    EVariant decimalen(1234.5);
+    decimalen.SetDecimals(2);
+    const struct {
+        EVariant waarde;
+        const char* verwacht;
+    } gevallen[] = {
+        {EVariant(-1500), "-1500"}, {EVariant(0), "0"},
+        {EVariant(-0.0), "0"},      {EVariant(123456789012.0), "123456789012"},
+        {EVariant(WS_BEDRAG), ""},  {EVariant("NL01 BANK"), "NL01 BANK"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(schuld::BerichtTekst(g.waarde), g.verwacht) << g.verwacht;
+    EXPECT_EQ(schuld::BerichtTekst(decimalen), "1234,50");
+    std::setlocale(LC_ALL, vorige.c_str());
+    EXPECT_TRUE(nl) << "the Dutch locale is not installed";
 }
 
 }  // namespace
