@@ -16,7 +16,8 @@ build="build/test"
 # One cold build: the tests as a few large translation units, compiled without optimisation (the
 # code under test keeps -O1); on CI (a clean machine, an empty compiler cache) without ccache.
 # Precompiled headers stay off: GCC's are large and each compile spends about as much loading one
-# as it saves in parsing, before the cost of making it. (fuzz.sh keeps them: clang's are small.)
+# as it saves in parsing, before the cost of making it; the toolkit's alone too (velmora_platform:
+# 325 CPU-s without, 419 with). (fuzz.sh keeps them: clang's are small.)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELMORA_UNITY_BUILD=ON -DVELMORA_PCH=OFF \
     -DVELMORA_TEST_CXX_FLAGS=-O0 \

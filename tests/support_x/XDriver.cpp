@@ -11,7 +11,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include "tests/support/ProgramProcess.h"
 
@@ -72,8 +75,12 @@ bool WritePng(const std::string& path, int width, int height,
     return static_cast<bool>(file);
 }
 
+class ScreenCopy;
+
 struct XDriver::Impl {
+    ~Impl();
     Display* d = nullptr;
+    std::unique_ptr<ScreenCopy> screen;  // made by the first settle
     bool xtest = false;
     Atom wmProtocols = 0;
     Atom ping = 0;
@@ -144,6 +151,7 @@ XDriver::XDriver() : impl_(std::make_unique<Impl>()) {
 }
 
 XDriver::~XDriver() {
+    impl_->screen.reset();
     if (impl_->d) XCloseDisplay(impl_->d);
 }
 
@@ -200,28 +208,92 @@ bool XDriver::Sync(WindowId window, milliseconds limit) {
 }
 
 // The screen's pixels as the server holds them, unconverted: enough to tell whether anything
-// changed, and a plain copy (converting every pixel of a full screen costs seconds of CPU in an
-// unoptimised, sanitised test build, and a walk settles hundreds of times).
-static std::string RawScreen(Display* d) {
-    XWindowAttributes root{};
-    XGetWindowAttributes(d, DefaultRootWindow(d), &root);
-    std::string raw;
-    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(root.width),
-                              static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
-    if (!image) return raw;
-    raw.assign(image->data,
-               static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(image->height));
-    XDestroyImage(image);
-    return raw;
-}
+// changed (converting every pixel of a full screen costs seconds of CPU in an unoptimised,
+// sanitised test build, and a walk settles hundreds of times). The server writes them into
+// memory it shares with the test (MIT-SHM) where it can: sent through the socket, each copy of
+// the screen cost milliseconds of system time on both sides, twice or more a settle.
+class ScreenCopy {
+public:
+    explicit ScreenCopy(Display* d) : d_(d) {
+        XWindowAttributes root{};
+        XGetWindowAttributes(d, DefaultRootWindow(d), &root);
+        width_ = static_cast<unsigned>(root.width);
+        height_ = static_cast<unsigned>(root.height);
+        if (!XShmQueryExtension(d)) return;
+        image_ = XShmCreateImage(d, root.visual, static_cast<unsigned>(root.depth), ZPixmap,
+                                 nullptr, &shm_, width_, height_);
+        if (!image_) return;
+        const size_t size =
+            static_cast<size_t>(image_->bytes_per_line) * static_cast<size_t>(image_->height);
+        shm_.shmid = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+        if (shm_.shmid >= 0) {
+            void* at = shmat(shm_.shmid, nullptr, 0);
+            if (at != reinterpret_cast<void*>(-1)) {
+                shm_.shmaddr = image_->data = static_cast<char*>(at);
+                shm_.readOnly = False;
+                attached_ = XShmAttach(d, &shm_) && XSync(d, False);
+            }
+            // Freed as soon as both sides let go of it, also when the test ends abruptly.
+            shmctl(shm_.shmid, IPC_RMID, nullptr);
+        }
+        if (!attached_) Release();
+    }
+    ~ScreenCopy() { Release(); }
+    ScreenCopy(const ScreenCopy&) = delete;
+    ScreenCopy& operator=(const ScreenCopy&) = delete;
+
+    // The whole screen now, into `to`.
+    void Take(std::string& to) {
+        if (attached_ && XShmGetImage(d_, DefaultRootWindow(d_), image_, 0, 0, AllPlanes)) {
+            to.assign(image_->data, static_cast<size_t>(image_->bytes_per_line) *
+                                        static_cast<size_t>(image_->height));
+            return;
+        }
+        to.clear();
+        XImage* image =
+            XGetImage(d_, DefaultRootWindow(d_), 0, 0, width_, height_, AllPlanes, ZPixmap);
+        if (!image) return;
+        to.assign(image->data,
+                  static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(image->height));
+        XDestroyImage(image);
+    }
+
+private:
+    void Release() {
+        if (attached_) {
+            XShmDetach(d_, &shm_);
+            XSync(d_, False);
+            attached_ = false;
+        }
+        if (shm_.shmaddr) shmdt(shm_.shmaddr);
+        shm_.shmaddr = nullptr;
+        if (image_) {
+            image_->data = nullptr;  // the segment is not the image's to free
+            XDestroyImage(image_);
+            image_ = nullptr;
+        }
+    }
+
+    Display* d_;
+    unsigned width_ = 0;
+    unsigned height_ = 0;
+    XShmSegmentInfo shm_{};
+    XImage* image_ = nullptr;
+    bool attached_ = false;
+};
+
+XDriver::Impl::~Impl() = default;
 
 bool XDriver::Settle(WindowId window, milliseconds limit) {
     const auto end = Clock::now() + limit;
     if (!Sync(window, limit)) return false;
-    std::string last = RawScreen(impl_->d);
+    if (!impl_->screen) impl_->screen = std::make_unique<ScreenCopy>(impl_->d);
+    std::string last;
+    std::string now;
+    impl_->screen->Take(last);
     while (Clock::now() < end) {
         std::this_thread::sleep_for(milliseconds(100));
-        std::string now = RawScreen(impl_->d);
+        impl_->screen->Take(now);
         if (now == last) return true;
         last.swap(now);
     }

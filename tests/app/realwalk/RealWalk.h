@@ -336,6 +336,12 @@ protected:
         while (loopback->Requests().size() < requests) {
             const auto box = AwaitPopup(5s);
             if (!box.first) break;
+            // The progress window while the request goes out asks nothing: it goes by itself
+            // (on a busy machine it is still up when the keys have been handled).
+            if (box.second == "Uw aangifte wordt verzonden") {
+                AwaitGone(box.first, 60s);
+                continue;
+            }
             asked.push_back(box.second);
             BackTab();
             Press(Key::kSpace);
