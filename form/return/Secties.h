@@ -61,6 +61,9 @@ public:
     virtual bool Box3DoneRaw() = 0;
     // The box-3 task with its parts is done (the transient task flag).
     virtual bool Box3TaakDone() = 0;
+    // The real-estate wizard placed a second home or other real estate: box 3 is marked
+    // pre-filled and its questions on assets, tax-free capital and second homes answered yes.
+    virtual void OnroerendeZakenVoorinvullen() {}
 };
 
 // The credits (form/computation: CKorting).

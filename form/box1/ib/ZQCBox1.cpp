@@ -118,8 +118,10 @@ bool ZQCBox1::InkVoorzieningViaOVIXGevuld(ZQCACAangifte* aangifte) {
 }
 
 bool ZQCBox1::EigenWoningViaOVIXGevuld() {
-    // The counts of the real-estate wizard's properties and the debts wizard's main-residence
-    // total are read here once those wizards exist; until then no own home is taken over.
+    // The real-estate wizard first: a main residence, then a special own-home situation.
+    ZQCGOM* root = ZQCGOM::Root();
+    if (root && root->Aangever()->OnrZakenWizard()->EigenWoningTePlaatsen()) return true;
+    // Then the debts wizard: a debt spent on the main residence.
     return false;
 }
 
@@ -128,9 +130,10 @@ bool ZQCBox1::ResultaatArbeidViaOVIXGevuld(ZQCACAangifte*) {
 }
 
 bool ZQCBox1::ResultaatVermogenViaOVIXGevuld(ZQCACAangifte*) {
-    // The properties taken over from pre-filled data count as well once the real-estate wizard
-    // exists.
-    return SchuldBesteed("besteedAanTBSOnroerendeZaakTotaal");
+    if (SchuldBesteed("besteedAanTBSOnroerendeZaakTotaal")) return true;
+    // A visible property of the real-estate wizard taken over from either person's data.
+    ZQCGOM* root = ZQCGOM::Root();
+    return root && root->Aangever()->OnrZakenWizard()->PandUitVoorinvulling();
 }
 
 EVariant ZQCBox1::GetGeselecteerdOld(CBool* vinkje) {
