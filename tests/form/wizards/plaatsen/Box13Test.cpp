@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form/box1/Box1.h"
+#include "runtime/model/Transaction.h"
 #include "tests/form/wizards/plaatsen/PlaatsenFixture.h"
 
 namespace {
@@ -154,6 +155,51 @@ TEST_F(PlaatsenTest, Box1TestsReadTheWizardsProperties) {
         EXPECT_EQ(ZQCBox1::EigenWoningViaOVIXGevuld(), g.eigenWoning);
         EXPECT_EQ(ZQCBox1::ResultaatVermogenViaOVIXGevuld(A()), g.resultaatVermogen);
         EXPECT_EQ(ZQCBox1::ResultaatVermogenViaOVIXGevuld(P()), g.resultaatVermogen);
+    }
+}
+
+// A pre-filled tick cleared on its screen asks first, as soon as the wizard holds what lies behind
+// it; without such a property nothing is asked.
+TEST_F(PlaatsenTest, ClearingATickTheWizardFillsAsksFirst) {
+    struct Geval {
+        const char* naam;
+        std::function<void(PlaatsenTest&)> vul;
+        const char* vinkje;
+        bool vraagt;
+    };
+    const Geval gevallen[] = {
+        {"own home with a main residence", [](PlaatsenTest& t) { t.HeelJaar(0, 1); },
+         "eigenWoningVraag", true},
+        {"own home with a second home only", [](PlaatsenTest& t) { t.TweedeWoning(0, "1000AA 1"); },
+         "eigenWoningVraag", false},
+        {"results from assets: a property from the partner's data",
+         [](PlaatsenTest& t) {
+             t.EigenBedrijf(0);
+             Vul(t.Pand(0), {{"bOvixBronPartner", EVariant(true)}});
+         },
+         "resultaatVermogenVraag", true},
+        {"results from assets: a property typed in the wizard",
+         [](PlaatsenTest& t) { t.EigenBedrijf(0); }, "resultaatVermogenVraag", false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Toepassen();
+        Huishouden(false);
+        g.vul(*this);
+        auto* box = static_cast<ZQCBox1*>(A()->box1(0));
+        Component* vinkje = modelpad::KindOp(box, g.vinkje);
+        Vul(vinkje, {{"bGeselecteerd", EVariant(true)}});
+        CTransaction::Start();
+        Vul(vinkje, {{"bGeselecteerd", EVariant(false)}});
+        host.answer = msg::kAntwoordNee;
+        const int voor = host.gevraagd;
+        const bool eigenWoning = std::string(g.vinkje) == "eigenWoningVraag";
+        const EVariant verder = eigenWoning ? box->ACTVooringevuldeVinkjesVBOX11Uitgevinkt()
+                                            : box->ACTVooringevuldeVinkjesVBOX12Uitgevinkt();
+        EXPECT_EQ(Bool(verder), !g.vraagt);
+        EXPECT_EQ(host.gevraagd > voor, g.vraagt);
+        CTransaction::End(false);
     }
 }
 
