@@ -306,6 +306,8 @@ TEST_F(PlaatsenTest, ClearingEmptiesEveryTargetTwiceTheSameAndKeepsTicksAndBox3Q
     ASSERT_TRUE(B(BijzSit("vroegerHoofdLeegEnTeKoop"), "bGeselecteerd"));
     ASSERT_EQ(T(Rij(Box3("tweedeWoningen"), 0), "sOmschrijving"), "9000AA 1");
     ASSERT_EQ(Verkocht(), "J");
+    ASSERT_TRUE(B(modelpad::KindOp(A(), "box1"), "bTaskDoneWerk"));
+    ASSERT_TRUE(B(box3, "bDone"));
 
     for (int keer = 0; keer < 2; ++keer) {
         SCOPED_TRACE(keer);
