@@ -146,6 +146,9 @@ public:
     void Create() override;
     // Answers the box-3 questions from the pre-filled totals (only yes, never no).
     void ACT_VI_BEZIT_VragenVoorinvullen(bool forceerBezittingen, bool andereBeleggingen);
+    // The real-estate wizard's placing: marked pre-filled, three questions answered yes
+    // (Box3Onroerend.cpp).
+    void OnroerendeZakenVoorinvullen() override;
     // Box 3 was answered from pre-filled data (read plainly).
     bool IsVooringevuld();
     // The interest of the unique foreign bank and investment accounts in the pre-filled data

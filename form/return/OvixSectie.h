@@ -83,6 +83,12 @@ public:
     // Placing the wizard's outcomes in the return (ACT_VI_OZB, ACT_VI_LENEN).
     virtual void PlaatsUitkomsten() {}
 
+    // The real-estate wizard, as box 1's tests of pre-filled data read it: a main residence or
+    // a special own-home situation can be placed; a visible property came from either person's
+    // pre-filled data.
+    virtual bool EigenWoningTePlaatsen() { return false; }
+    virtual bool PandUitVoorinvulling() { return false; }
+
     // The debts wizard: some debt asks about a construction deposit (the own home's deposit
     // hint asks it through this view).
     virtual bool BouwdepotVraagGesteld() { return false; }

@@ -76,6 +76,9 @@ public:
     virtual void OvixVragenVoorinvullen(bool /*forceerBezittingen*/, bool /*andereBeleggingen*/) {}
     // Removes the other-investment rows from `vanaf` on again (raw, not notified).
     virtual void OvixWisBuitenlandseBeleggingen(int /*vanaf*/) {}
+    // The real-estate wizard placed a second home or other real estate: box 3 is marked
+    // pre-filled and its questions on assets, tax-free capital and second homes answered yes.
+    virtual void OnroerendeZakenVoorinvullen() {}
 };
 
 // The credits (form/computation: CKorting).

@@ -55,6 +55,22 @@ public:
     bool WizardInGebruik() override { return SchermWordtGebruikt(); }
     void VulWizardVoor() override { ACT_VI_VIWOZ(); }
 
+    // ---- Placing the outcomes in the return (OnrZakenPlaatsen*.cpp) ----
+    // Empties what an earlier placing wrote in the own home and box 3 (whether the wizard
+    // applies or not); box 1's ticks and box 3's questions stay.
+    void ACTPoetsen();
+    // Places the outcomes in own home, box 1 and box 3 when the wizard applies.
+    virtual void ACT_VI_OZB();
+    void ACTVoorinvullenHoofdverblijven();
+    void ACTVoorinvullenBijzondereSituaties();
+    void ACTVoorinvullenBox12AndereInkomsten();
+    void ACTVoorinvullenBox3OnroerendeZaken();
+    void ACTVoorinvullenBox3SparenEnBeleggen();
+    void PoetsEerderePlaatsing() override { ACTPoetsen(); }
+    void PlaatsUitkomsten() override { ACT_VI_OZB(); }
+    bool EigenWoningTePlaatsen() override;
+    bool PandUitVoorinvulling() override;
+
 private:
     bool m_wasAlDone = false;
 };

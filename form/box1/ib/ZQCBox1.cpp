@@ -135,9 +135,10 @@ bool ZQCBox1::InkVoorzieningViaOVIXGevuld(ZQCACAangifte* aangifte) {
 }
 
 bool ZQCBox1::EigenWoningViaOVIXGevuld() {
-    // The counts of the real-estate wizard's properties are read here, before the debts, once
-    // that wizard places its outcomes.
-    // The debts wizard's main-residence total (third in the order).
+    // The real-estate wizard first: a main residence, then a special own-home situation.
+    ZQCGOM* root = ZQCGOM::Root();
+    if (root && root->Aangever()->OnrZakenWizard()->EigenWoningTePlaatsen()) return true;
+    // Then the debts wizard's main-residence total (third in the order).
     return SchuldHoofdverblijfBesteed();
 }
 
@@ -146,10 +147,12 @@ bool ZQCBox1::ResultaatArbeidViaOVIXGevuld(ZQCACAangifte*) {
 }
 
 bool ZQCBox1::ResultaatVermogenViaOVIXGevuld(ZQCACAangifte*) {
-    // The properties taken over from pre-filled data count as well once the real-estate wizard
-    // exists.
-    return SchuldBesteed("besteedAanTBSOnroerendeZaakTotaal",
-                         CWizardSectie::Besteding::TBSOnroerendeZaak);
+    if (SchuldBesteed("besteedAanTBSOnroerendeZaakTotaal",
+                      CWizardSectie::Besteding::TBSOnroerendeZaak))
+        return true;
+    // A visible property of the real-estate wizard taken over from either person's data.
+    ZQCGOM* root = ZQCGOM::Root();
+    return root && root->Aangever()->OnrZakenWizard()->PandUitVoorinvulling();
 }
 
 EVariant ZQCBox1::GetGeselecteerdOld(CBool* vinkje) {
