@@ -365,8 +365,11 @@ bool ScreenController::CommitContent() {
     bool mustWrite = false;
     if (!doneBefore || changed) {
         if (appl) appl->DoOntvinkGom(active->GetScriptName());
-        if (CAppl::TxHasChangedGom(-1, -1, true)) mustWrite = true;
     }
+    // Saved data that changed in the transaction are written, also when only the screen's
+    // actions changed them on a task already done (the take-over of pre-filled data): otherwise
+    // they would be committed in memory and lost at the next start.
+    if (CAppl::TxHasChangedGom(-1, -1, true)) mustWrite = true;
     if (!doneBefore && doneRef && doneRef->GetType() != GRT_TRANSIENT) {
         active->SetGomDataRefValue(true, true);
         mustWrite = true;

@@ -94,6 +94,19 @@ TEST_F(ScreensTest, OkOnAnUnchangedScreenThatIsDoneWritesNothing) {
     EXPECT_EQ(TaskController::ActiveTask(), Task("Tweede"));
 }
 
+// A screen's actions may change saved data where the user changed nothing (the take-over of
+// pre-filled data is such a screen): OK writes the return, or a restart loses what they did.
+TEST_F(ScreensTest, OkOnADoneScreenWhoseActionChangedSavedDataWritesIt) {
+    aangever->Een(EVariant(true));
+    Taak::schrijft = true;
+    Start();
+    ASSERT_TRUE(main->doOk());
+    EXPECT_EQ(Taak::goed, 1);
+    EXPECT_EQ(appl.writes, 1);
+    EXPECT_EQ(Text(aangever->Extra()), "uit actie");
+    EXPECT_TRUE(Bool(aangever->Een()));
+}
+
 TEST_F(ScreensTest, AChangeOnAScreenUnmarksItsTask) {
     Start();
     ASSERT_TRUE(main->doOk());

@@ -48,10 +48,14 @@ public:
 
     static inline int goed = 0;
     static inline int fout = 0;
+    // When set, the save action also writes a saved member, raw and unannounced, as a take-over
+    // does.
+    static inline bool schrijft = false;
 };
 
 inline EVariant Taak::ACTGoed(const EVariant&, bool, bool) {
     ++goed;
+    if (schrijft) Extra(EVariant("uit actie"), true, false);
     return EVariant(true);
 }
 
@@ -165,6 +169,7 @@ protected:
         CAppl::GOM::SelectAangever();
         Taak::goed = 0;
         Taak::fout = 0;
+        Taak::schrijft = false;
         ScreenController::SetReturnUnsaved(false);
     }
     void TearDown() override {
