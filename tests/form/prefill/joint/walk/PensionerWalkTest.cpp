@@ -2,7 +2,8 @@
 // views): savings, securities, a construction deposit, an account abroad, an overdraft and
 // dividend tax (the mortgage waits for the debts task). After the personal data, the task
 // "Gegevens overnemen" places the accounts in box 3 and the dividend tax among the amounts to
-// set off; their screens show the rows, and the saved return keeps them.
+// set off; their screens show the rows, the amount due counts them, and the saved return keeps
+// them.
 
 #include <filesystem>
 #include <string>
@@ -68,6 +69,43 @@ protected:
         EXPECT_TRUE(Bool(Value("aangever.ovix.bPartnerStroomMeenemen")));
     }
 
+    // The overview up to the amount due, worked out by hand for 2012 (born 1942: over pension
+    // age all year, no old-age pension premium, bracket 2 running to 34,055; single):
+    // - box 1: the two pensions 14,400 + 11,900 = 26,300 (the home waits for its task);
+    // - tax, each bracket rounded down: 18,945 x 1.95% = 369 and (26,300 - 18,945) x 10.80% =
+    //   794, together 1,163; premiums over their sum, 26,300 x (1.10% + 12.15%) = 3,484;
+    // - box 3: the yield of 2,274 (above) at 30%: 682;
+    // - credits: the general credit in the share of the premium-free rate, 2,033 x 15.20% /
+    //   33.10% = 933.57, rounded up to 934, and the elderly credit 762 (the income of 26,300 +
+    //   2,274 = 28,574 lies below 35,450) and, with the single person's old-age pension, the
+    //   single elderly credit 429: 2,125;
+    // - withheld: wage tax 2,100 + 1,500 and the dividend tax set off, 150: 3,750;
+    // - due: 1,163 + 3,484 + 682 - 2,125 - 3,750 = -546, to get back.
+    void TeBetalen() {
+        struct Regel {
+            const char* pad;
+            long bedrag;
+        } regels[] = {
+            {"overzicht.overzichtBox1.InkomstenUitWerkEnWoning()", 26300},
+            {"overzicht.overzichtAanslag.InkBelBox1()", 1163},
+            {"overzicht.overzichtAanslag.PVBelasting()", 3484},
+            {"overzicht.overzichtAanslag.AanslagInkBox3()", 682},
+            {"korting.AlgemeneHeffingsKorting()", 934},
+            {"korting.OuderenKorting()", 762},
+            {"korting.AlleenstaandeOuderenKorting()", 429},
+            {"korting.StandaardHeffingsKortingen()", 2125},
+            {"teVerrekenenBedragen.BERTeVerrekenenDividendEnKansspelbelasting()", 150},
+            {"overzicht.overzichtAanslag.AanslagLoonheffing()", 3750},
+            {"overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", -546},
+        };
+        for (const Regel& r : regels) {
+            EXPECT_EQ(Value(std::string("aangever.") + r.pad).Get(), EVariant(r.bedrag).Get())
+                << r.pad;
+        }
+        EXPECT_EQ(Text("aangever.overzicht.overzichtAanslag.TXTTeBetalenTerugTeOntvangen()"),
+                  "Terug te krijgen");
+    }
+
     TempDir bron;
 };
 
@@ -124,12 +162,28 @@ TEST_F(PensionerWalk, TheAccountsAndTheDividendTaxAreTakenOverAndKept) {
     EXPECT_EQ(Shows(std::string(kDividend) + "wOvixSaldo"), "150");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
+    // The credit screen: she had a single person's old-age pension.
+    ASSERT_TRUE(main->doTask(Task("KORTING")));
+    ASSERT_EQ(ActiveScript(), "KORTING");
+    for (const char* vraag :
+         {"hogerLagerVraag", "kindGeborenNaVraag", "alleenstaand.zelfdeAdresKinderenGeborenNa",
+          "opnameVraag", "wajongVraag"}) {
+        const std::string pad = std::string("aangever.korting.") + vraag;
+        if (Field(pad + ".cAntwoord")) {
+            EXPECT_TRUE(Answer(pad, 'N')) << pad;
+        }
+    }
+    EXPECT_TRUE(Answer("aangever.korting.alleenstaandeOuderenKortingVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(TeBetalen());
+
     // A second run of the stage changes nothing; the saved return keeps it all.
     EXPECT_TRUE(Bool(Value("aangever.ovix.ACTDoVoorinvullenAlleFiscaleSchermen()")));
     ASSERT_NO_FATAL_FAILURE(Overgenomen());
     ASSERT_NO_FATAL_FAILURE(Restart(SavedFile()));
     SCOPED_TRACE("reopened");
     ASSERT_NO_FATAL_FAILURE(Overgenomen());
+    ASSERT_NO_FATAL_FAILURE(TeBetalen());
 }
 
 }  // namespace
