@@ -4,8 +4,8 @@
 // the personal data of both; "Gegevens overnemen" takes the data over at once (only the debts
 // wizard shows, so nothing waits for it); each debt specified in its own window, the personal loan
 // removed (yes to the question), the wizard finished, which warns that the screens were filled
-// already (yes), and the data taken over again. The amount due is that of the wages alone (the
-// wizard's outcomes are not placed in the return yet). Saved, read back: the debts as left.
+// already (yes), and the data taken over again. The printout lists the debts as specified; the
+// amount due is that of the wages alone. Saved, read back: the debts as left.
 
 #include <string>
 
@@ -126,13 +126,13 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     BackTab();
     Press(Key::kSpace);
     ASSERT_TRUE(AwaitGone(weg.first));
-    // The focus went with the removed row: the surplus-value question's "Nee" clicked (the answer
-    // given in the first debt's window), then Enter. The data were taken over already: the
-    // warning that they will be taken over again is answered yes.
-    ClickContent(349, 438);
+    // The focus went with the removed row: the surplus-value question's "Nee", below the debts'
+    // totals, clicked (the answer given in the first debt's window), then Enter. The data were
+    // taken over already: the warning that they will be taken over again is answered yes.
+    ClickContent(349, 530);
     Press(Key::kReturn);
     const auto opnieuw = AwaitPopup(10s);
-    ASSERT_TRUE(opnieuw.first) << Title();
+    ASSERT_TRUE(opnieuw.first) << Title() << Picture("geen-opnieuw");
     EXPECT_EQ(opnieuw.second, "Let op!");
     Settle();
     BackTab();
@@ -154,6 +154,11 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
         << *printed;
     EXPECT_EQ(PrintedAmount(*printed, "Min: heffingskortingen"), "3.644");
     EXPECT_EQ(PrintedAmount(*printed, "Terug te krijgen"), "725");
+    // The debts' part: both mortgages for the own home as specified, the removed loan left out.
+    EXPECT_EQ(PrintedAmount(*printed, "Eigen woning: schuld"), "196.000");
+    EXPECT_EQ(PrintedAmount(*printed, "Eigen woning: betaalde rente"), "8.400");
+    EXPECT_NE(printed->find("e      39.000"), std::string::npos);
+    EXPECT_EQ(printed->find("Persoonlijke lening"), std::string::npos);
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
