@@ -183,12 +183,15 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     EXPECT_TRUE(Bool(Raw(l + "bVerwijderd")));
     EXPECT_TRUE(Bool(Raw(l + "bDone")));
     EXPECT_FALSE(Bool(Value(l + "VISWijzig()"))) << "the removed loan is out of the wizard";
-    std::cerr << "RAW "
-              << ::testing::PrintToString(
-                     Raw("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone").Get())
-              << " W "
-              << ::testing::PrintToString(Raw("aangever.ovix.bVoorinvullenWizardsDone").Get())
-              << " G " << Raw("aangever.ovix.VISGegevensOvernemen()").Get() << "\n";
+    // The second take-over placed the mortgage in the own home and was written with it: the
+    // flag saved, the own-home debt row there (raw: the own home applies once its questions are
+    // answered).
+    EXPECT_TRUE(Bool(Raw("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
+    const std::string ew =
+        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn."
+        "eigenWoningSchuld.regels(0).";
+    EXPECT_EQ(Raw(ew + "sOmschrijving").Get(), "Hypotheek Kerkstraat 5");
+    EXPECT_TRUE(Bool(Raw(ew + "bVooringevuld")));
     EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
               34500.0);
 }
