@@ -74,6 +74,16 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     const auto voor = PrintToFile(3, "overzicht-voor");
     ASSERT_TRUE(voor) << "no computation printed";
 
+    // The take-over placed the move on the own home (a home sold and one bought, both answered
+    // yes): past those answers, the debt not increased, then the prices of the two homes and the
+    // debt of the sold one.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+    Tab(4);
+    AnswerNo();
+    for (const char* text : {"240000", "180000", "265000"})
+        TypeTab(text);
+    Picture("eigen-woning");
+
     // On through the income and box 2/3 screens (their questions answered no) to the help.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken"));
     Picture("hulp");
