@@ -29,9 +29,10 @@ protected:
     }
 };
 
-// Switched off until the own home shows the first placed period whole: since the wizard's outcomes
-// are placed, the walk passes the own home, where the sold home's period (1 January to 30 April,
-// placed as such by the model) shows an empty "Van" and the screen is refused.
+// Switched off: since the help's outcomes are placed at the take-over, the walk passes the own
+// home (answered below) and then box 3's real estate, where the placed holiday home and plot ask
+// for their details before that screen can be left; the walk needs those steps (or to open the
+// help from the menu) before it runs again.
 TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
@@ -85,10 +86,33 @@ TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome)
     AnswerNo();
     for (const char* text : {"240000", "180000", "265000"})
         TypeTab(text);
+    // The single owner, the home not empty for a while: the placed periods need no share.
+    Press(Key::kSpace);
+    Tab(2);
+    AnswerNo();
     Picture("eigen-woning");
 
-    // On through the income and box 2/3 screens (their questions answered no) to the help.
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken"));
+    // On through the own home (its remaining questions answered no, and yes to going on without
+    // mortgage interest: this taxpayer's new home has no mortgage), the income and box 2/3 screens
+    // to the help.
+    for (int step = 0; step < 20 && Title().find("Onroerende zaken") == std::string::npos; ++step) {
+        const std::string from = Title();
+        Press(Key::kReturn);
+        const auto box = AwaitPopup(2s);
+        if (!box.first) continue;
+        if (box.second == "Let op!") {
+            Settle();
+            BackTab();
+            Press(Key::kSpace);
+            AwaitGone(box.first);
+            continue;
+        }
+        const bool refused = Title() == from;
+        Press(Key::kReturn);
+        AwaitGone(box.first);
+        if (refused) AnswerNo(false);
+    }
+    ASSERT_NE(Title().find("Onroerende zaken"), std::string::npos) << Title();
     Picture("hulp");
 
     // The old home: the main residence until April, not used for a business.
