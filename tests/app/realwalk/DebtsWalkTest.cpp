@@ -16,32 +16,6 @@ namespace {
 
 class DebtsWalk : public RealWalk {
 protected:
-    // The pre-filled file downloaded into the data directory and opened as a new return: F5
-    // "Bestanden", the fourth choice, the file's row clicked in the file manager, Enter; the
-    // overview that opens by itself confirmed.
-    void Import(const char* name) {
-        const fs::path download = fs::path(DataDir()) / name;
-        fs::copy_file(fs::path(VELMORA_PREFILL_FIXTURES) / name, download);
-        Press(Key::kF5);
-        const auto bestanden = AwaitPopup();
-        ASSERT_EQ(bestanden.second, "Bestanden");
-        Tab(3);
-        Press(Key::kSpace);
-        Press(Key::kReturn);
-        AwaitGone(bestanden.first);
-        const auto manager = AwaitPopup();
-        ASSERT_EQ(manager.second, "Bestand met vooraf ingevulde gegevens openen");
-        const xdrive::Area area = x.AreaOf(manager.first);
-        x.Click(area.x + area.width * 3 / 5, area.y + 34);
-        Settle();
-        Press(Key::kReturn);
-        ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
-        const auto overzicht = AwaitPopup();
-        ASSERT_EQ(overzicht.second, "Vooraf ingevulde gegevens") << Picture("geen-overzicht");
-        Press(Key::kReturn);
-        ASSERT_TRUE(AwaitGone(overzicht.first));
-        fs::remove(download);
-    }
     // A value as stored (read raw: a removed debt does not apply, so its values read empty).
     static EVariant Raw(const std::string& path) {
         int object = -1;
@@ -63,7 +37,7 @@ protected:
 TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    ASSERT_NO_FATAL_FAILURE(Import("schulden-paar.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("schulden-paar.ZQV2012"));
     ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
     // From the pre-filled birth date on to the address; the pre-filled account is right.
     Tab();

@@ -36,30 +36,7 @@ protected:
 TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    const fs::path download = fs::path(DataDir()) / "onroerend.ZQV2012";
-    fs::copy_file(fs::path(VELMORA_PREFILL_FIXTURES) / "onroerend.ZQV2012", download);
-
-    // Bestanden, the pre-filled choice, the file clicked in the file manager (as the couple's
-    // walk does).
-    Press(Key::kF5);
-    const auto bestanden = AwaitPopup();
-    ASSERT_EQ(bestanden.second, "Bestanden");
-    Tab(3);
-    Press(Key::kSpace);
-    Press(Key::kReturn);
-    AwaitGone(bestanden.first);
-    const auto manager = AwaitPopup();
-    ASSERT_EQ(manager.second, "Bestand met vooraf ingevulde gegevens openen");
-    const xdrive::Area area = x.AreaOf(manager.first);
-    x.Click(area.x + area.width * 3 / 5, area.y + 34);
-    Settle();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
-    const auto overzicht = AwaitPopup();
-    ASSERT_EQ(overzicht.second, "Vooraf ingevulde gegevens");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(overzicht.first));
-    fs::remove(download);
+    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("onroerend.ZQV2012"));
 
     // The overview, the address typed and the pre-filled account number confirmed; civil status
     // taken over; the take-over confirmed (the help is not in use yet, so the tax screens are

@@ -186,6 +186,33 @@ protected:
         ASSERT_TRUE(Settle()) << "the program does not come to rest";
     }
 
+    // The pre-filled file downloaded into the data directory and opened as a new return: F5
+    // "Bestanden", the fourth choice, the file's row clicked in the file manager, Enter; the
+    // overview that opens by itself confirmed.
+    void ImportPrefilled(const char* name) {
+        const fs::path download = fs::path(DataDir()) / name;
+        fs::copy_file(fs::path(VELMORA_PREFILL_FIXTURES) / name, download);
+        Press(Key::kF5);
+        const auto bestanden = AwaitPopup();
+        ASSERT_EQ(bestanden.second, "Bestanden");
+        Tab(3);
+        Press(Key::kSpace);
+        Press(Key::kReturn);
+        AwaitGone(bestanden.first);
+        const auto manager = AwaitPopup();
+        ASSERT_EQ(manager.second, "Bestand met vooraf ingevulde gegevens openen");
+        const xdrive::Area area = x.AreaOf(manager.first);
+        x.Click(area.x + area.width * 3 / 5, area.y + 34);
+        Settle();
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
+        const auto overzicht = AwaitPopup();
+        ASSERT_EQ(overzicht.second, "Vooraf ingevulde gegevens") << Picture("geen-overzicht");
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(overzicht.first));
+        fs::remove(download);
+    }
+
     // The walks' common opening: the return filled in through the views in this process (and
     // saved by them) is opened by the program at its start, on the personal data screen.
     void StartOnTheSavedReturn() {
