@@ -10,6 +10,7 @@
 
 #include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
+#include "form/wizards/OnrZakenPlaatsen.h"
 #include "form/wizards/SchuldWizard.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
@@ -17,6 +18,8 @@
 
 using modelpad::KindOp;
 using modelpad::Zet;
+// Row r of a block, or null for a row past its maximum (shared with the real-estate placing).
+using onrzaken::plaatsen::Rij;
 
 namespace {
 
@@ -26,12 +29,6 @@ constexpr const char* kBox3Schuld = "box3.schuld.specificatie";
 
 CBlok* Blok(Component* start, const char* pad) {
     return dynamic_cast<CBlok*>(KindOp(start, pad));
-}
-
-// Row r of the block, or null for a row past its maximum.
-Component* Rij(CBlok* blok, int r) {
-    if (!blok || r < 0 || r >= blok->MaxAantalRegels()) return nullptr;
-    return blok->regels(static_cast<unsigned short>(r));
 }
 
 // After r rows were filled: the filled rows and one empty row stay visible (all rows at the
