@@ -107,4 +107,56 @@ TEST_F(BelegWalk, ExemptInvestmentsAboveTheLimitsAndAForeignInvestment) {
     EXPECT_TRUE(Task("B3BELEG")->IsDone());
 }
 
+// A pre-filled venture-capital account that the declarant holds jointly with others ("03"), in a
+// couple's return without the partner's own pre-filled data: its details window asks whether it
+// is a joint account with the partner before the kind of investment, and then the part that
+// counts. By hand: of the 40,000 in the account 15,000 counts; of kind D it is exempt directly
+// (below the doubled limit of 112,840), so the venture total and the direct exemption are both
+// 15,000.
+TEST_F(BelegWalk, APrefilledJointVentureAccountAsksTheJointQuestionKindAndPart) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1970", "01-08-1972"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.box3.schuldenVraag", 'N'));
+    const std::string durf = "aangever.box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.";
+    const std::string rij = durf + "regels(0).";
+    Rauw(durf + "iAantalZichtbareRegels", EVariant(2));
+    Rauw(rij + "sOmschrijving", EVariant("Participatiefonds"));
+    Rauw(rij + "sRekeningNr", EVariant("777000555"));
+    Rauw(rij + "bVooringevuld", EVariant(true));
+    Rauw(rij + "bOvixRekKomtVoorInAangever", EVariant(true));
+    Rauw(rij + "bRekeningControleOuderlijkGezag", EVariant(true));
+    Rauw(rij + "sIndicatieGezamenlijkBelang", EVariant("03"));
+    Rauw(rij + "specificatie.saldo.wBedrag", EVariant(40000));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BANK"));
+    EXPECT_TRUE(Answer("aangever.box3.bank.rekInBuitenlandVraag", 'N'));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BELEG"));
+
+    // The row comes from the file: the description stays, the details wait to be checked.
+    EXPECT_TRUE(Bool(Value(rij + "VISEersteRegelOvix()")));
+    BaseController* omschrijving = Field(rij + "sOmschrijving");
+    ASSERT_NE(omschrijving, nullptr);
+    EXPECT_FALSE(omschrijving->View()->Enabled());
+    EXPECT_FALSE(main->doOk()) << "the details are not checked yet";
+    Shown();
+    ScreenController* details = Open(rij + "specificatie.bDone");
+    ASSERT_NE(details, main.get());
+    EXPECT_EQ(Field(rij + "specificatie.soortBeleggingVraag.cAntwoord"), nullptr)
+        << "the kind waits for the joint question";
+    EXPECT_TRUE(Answer(rij + "specificatie.enOfMetFiPaVraag", 'N'));
+    EXPECT_TRUE(Choose(rij + "specificatie.soortBeleggingVraag.cAntwoord", 'D'));
+    EXPECT_TRUE(Type(rij + "specificatie.deelSaldo.wBedrag", "15000"));
+    EXPECT_TRUE(details->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Shows(rij + "Waarde()"), "15.000");
+    EXPECT_EQ(Som(durf + "TotaalVrijgestDirect()"), 15000.0);
+    EXPECT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+}
+
 }  // namespace
