@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/WalkFixture.h"
 
@@ -25,6 +26,30 @@ protected:
         ASSERT_GE(ids.member, 0) << path;
         CGOM::Query(ids.object, ids.member, value, true, nullptr);
     }
+    // On the box-3 screen: assets above the tax-free capital, exempt investments, other
+    // investments as answered, nothing else.
+    static void Beleggingen(char andere) {
+        ASSERT_EQ(ActiveScript(), "BOX3");
+        for (const char* vraag :
+             {"bezittingenVraag", "vrijstellingBox3Vraag", "belegMetVrijstellingVraag"})
+            EXPECT_TRUE(Answer(std::string("aangever.box3.") + vraag, 'J')) << vraag;
+        EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", andere));
+        for (const char* vraag : {"tweedeWoningVraag", "overigeBezittingenVraag", "schuldenVraag"})
+            EXPECT_TRUE(Answer(std::string("aangever.box3.") + vraag, 'N')) << vraag;
+    }
+    static EVariant RauwGelezen(const std::string& path) {
+        const auto ids = modelpath::detail::Resolve(path);
+        EXPECT_GE(ids.member, 0) << path;
+        return CGOM::Query(ids.object, ids.member, EVariant::NULLVariant, true, nullptr);
+    }
+    // The overflow warnings among the messages shown since the last look.
+    std::vector<std::string> Waarschuwingen() {
+        std::vector<std::string> teksten;
+        for (const std::string& tekst : Shown())
+            if (tekst.find("uit de vooraf ingevulde gegevens passen") != std::string::npos)
+                teksten.push_back(tekst);
+        return teksten;
+    }
     // Opens the window of a row's details with its button; the window's controller.
     ScreenController* Open(const std::string& done) {
         BaseController* knop = Field(done);
@@ -38,13 +63,7 @@ TEST_F(BelegWalk, ExemptInvestmentsAboveTheLimitsAndAForeignInvestment) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     const double voor = Som("aangever.overzicht.overzichtAanslag.AanslagInkTotaal()");
     ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
-    EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.box3.schuldenVraag", 'N'));
+    ASSERT_NO_FATAL_FAILURE(Beleggingen('J'));
     // A foreign investment account taken over: name and number, no balance.
     const std::string andere = "aangever.box3.beleg.blkAndereBeleggingen.rekAndereBelegging.";
     const std::string btl = andere + "regels(0).";
@@ -117,13 +136,7 @@ TEST_F(BelegWalk, APrefilledJointVentureAccountAsksTheJointQuestionKindAndPart) 
     ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1970", "01-08-1972"));
     ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
-    EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.belegMetVrijstellingVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.box3.tweedeWoningVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.box3.overigeBezittingenVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.box3.schuldenVraag", 'N'));
+    ASSERT_NO_FATAL_FAILURE(Beleggingen('N'));
     const std::string durf = "aangever.box3.beleg.blkBelegMetVrijstelling.rekDurfkapBelegging.";
     const std::string rij = durf + "regels(0).";
     Rauw(durf + "iAantalZichtbareRegels", EVariant(2));
@@ -157,6 +170,40 @@ TEST_F(BelegWalk, APrefilledJointVentureAccountAsksTheJointQuestionKindAndPart) 
     EXPECT_EQ(Shows(rij + "Waarde()"), "15.000");
     EXPECT_EQ(Som(durf + "TotaalVrijgestDirect()"), 15000.0);
     EXPECT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+}
+
+// A take-over that had more investments than rows leaves a mark on each block; the investments
+// screen warns once per block on opening (the other investments only while they are asked), and
+// the warning is not repeated.
+TEST_F(BelegWalk, OpeningTheScreenWarnsOncePerBlockThatOverflowed) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    ASSERT_NO_FATAL_FAILURE(Beleggingen('N'));
+    const std::string vrij = "aangever.box3.beleg.blkBelegMetVrijstelling.";
+    const std::string blokken[] = {vrij + "rekMaatschBelegging.", vrij + "rekDurfkapBelegging.",
+                                   "aangever.box3.beleg.blkAndereBeleggingen.rekAndereBelegging."};
+    for (const std::string& blok : blokken)
+        Rauw(blok + "bMeerOVIXDanGom", EVariant(true));
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BANK"));
+    EXPECT_TRUE(Answer("aangever.box3.bank.rekInBuitenlandVraag", 'N'));
+    Shown();
+    ASSERT_NO_FATAL_FAILURE(OkTot("B3BELEG"));
+    std::vector<std::string> getoond = Waarschuwingen();
+    ASSERT_EQ(getoond.size(), 2u) << ::testing::PrintToString(getoond);
+    EXPECT_NE(getoond[0].find("maatschappelijke beleggingen uit"), std::string::npos);
+    EXPECT_NE(getoond[1].find("durfkapitaal of cultuurfondsen uit"), std::string::npos);
+    EXPECT_TRUE(Bool(RauwGelezen(blokken[2] + "bMeerOVIXDanGom"))) << "kept while not asked";
+
+    // Opened again after the other investments are asked: only their warning.
+    ASSERT_TRUE(main->doTask(Task("BOX3")));
+    EXPECT_TRUE(Answer("aangever.box3.andereBeleggingenVraag", 'J'));
+    ASSERT_TRUE(main->doTask(Task("B3BELEG")));
+    getoond = Waarschuwingen();
+    ASSERT_EQ(getoond.size(), 1u) << ::testing::PrintToString(getoond);
+    EXPECT_NE(getoond[0].find("beleggingen in het buitenland uit"), std::string::npos);
+    ASSERT_TRUE(main->doTask(Task("B3BANK")));
+    ASSERT_TRUE(main->doTask(Task("B3BELEG")));
+    EXPECT_TRUE(Waarschuwingen().empty());
 }
 
 }  // namespace

@@ -5,32 +5,14 @@
 // set off; their screens show the rows, the amount due counts them, and the saved return keeps
 // them.
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "tests/support/WalkFixture.h"
+#include "tests/form/prefill/joint/walk/JointWalk.h"
 
 namespace {
 
-class PensionerWalk : public WalkFixture {
+class PensionerWalk : public JointWalk {
 protected:
-    void Importeer(const char* naam) {
-        const std::string pad = bron.file(naam);
-        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam, pad,
-                                   std::filesystem::copy_options::overwrite_existing);
-        ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
-            << ::testing::PrintToString(Shown());
-    }
-    // A value as stored (read raw: box 3's lists apply only once its questions are answered).
-    static std::string Raw(const std::string& pad) {
-        int object = -1;
-        int member = -1;
-        CGOM::Query(pad.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(member, 0) << pad;
-        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
-        return v.IsNil() ? std::string() : v.Get();
-    }
     static constexpr const char* kBox3 = "aangever.box3.";
     static constexpr const char* kDividend =
         "aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting.dividendbelasting."
@@ -105,8 +87,6 @@ protected:
         EXPECT_EQ(Text("aangever.overzicht.overzichtAanslag.TXTTeBetalenTerugTeOntvangen()"),
                   "Terug te krijgen");
     }
-
-    TempDir bron;
 };
 
 TEST_F(PensionerWalk, TheAccountsAndTheDividendTaxAreTakenOverAndKept) {
