@@ -4,7 +4,7 @@
 // the partner's of kind "11", whose kind the user gives) and a securities account, dividend tax
 // of each. After the personal data, "Gegevens overnemen" places the accounts in box 3 and the
 // dividend tax among the amounts to set off; their screens show the rows with their marks, the
-// division and the amount due of both count them, and the saved return keeps them.
+// division, the credits and the amount due of both count them, and the saved return keeps them.
 
 #include <string>
 
