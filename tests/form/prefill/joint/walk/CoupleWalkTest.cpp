@@ -257,6 +257,31 @@ TEST_F(CoupleWalk, TheCouplesAccountsAndDividendTaxAreTakenOverDividedAndKept) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_NO_FATAL_FAILURE(TeBetalen());
 
+    // The declarant's printed return lists every taken-over row in its section (an exempt part
+    // with the non-exempt rest where one remains) and both dividend rows.
+    const std::string afdruk = PrintedText('A');
+    const struct {
+        const char* begin;
+        const char* bedrag;
+    } regels[] = {
+        {"Kinderspaarrekening             555000111", "3.000"},
+        {"Internetsparen                  444000222", "20.000"},
+        {"Groenfonds                      777000111", "120.000"},
+        {"Vrijgesteld deel maatschappelijke beleggingen", "112.840"},
+        {"Niet-vrijgesteld deel", "7.160"},
+        {"Startersfonds                   777000444", "30.000"},
+        {"Vrijgesteld deel durfkapitaal en cultuurfondsen", "50.000"},
+        {"Effectendepot                   777000333", "25.000"},
+        {"Participatiebank                777000444", "45"},
+        {"Grondslag sparen en beleggen  ", "66.882"},
+    };
+    for (const auto& regel : regels) {
+        const size_t begin = afdruk.find(std::string("\n") + regel.begin);
+        ASSERT_NE(begin, std::string::npos) << regel.begin << "\n" << afdruk;
+        const std::string lijn = afdruk.substr(begin + 1, afdruk.find('\n', begin + 1) - begin - 1);
+        EXPECT_EQ(lijn.substr(lijn.find_last_of(' ') + 1), regel.bedrag) << lijn;
+    }
+
     // A second run of the stage changes nothing; the saved return keeps it all.
     EXPECT_TRUE(Bool(Value("aangever.ovix.ACTDoVoorinvullenAlleFiscaleSchermen()")));
     ASSERT_NO_FATAL_FAILURE(Overgenomen());
