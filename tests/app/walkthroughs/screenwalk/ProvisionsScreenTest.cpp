@@ -3,9 +3,12 @@
 // unconfirmed is refused, a premium without year room warns, a year chosen twice is put back
 // and a year changed under a filled aid asks before the aid is thrown away.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/controllers/ButtonController.h"
 #include "engine/controllers/ElementControllers.h"
 #include "tests/support/WalkFixture.h"
 
@@ -37,6 +40,22 @@ protected:
         }
         ADD_FAILURE() << path << " has no choice " << choice;
         return false;
+    }
+    // The shown button of the open screen with that text; null when none shows.
+    static BaseController* Button(const std::string& text, BaseController* c = nullptr) {
+        if (!c) {
+            ScreenController* screen = ScreenController::getScreenController();
+            c = screen ? screen->getContent() : nullptr;
+        }
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            if (dynamic_cast<ButtonController*>(child) && child->GetText() &&
+                text == child->GetText() && child->View() && child->View()->Visible())
+                return child;
+            if (BaseController* below = Button(text, child)) return below;
+        }
+        return nullptr;
     }
     // Whether one of the texts holds the part.
     static bool Holds(const std::vector<std::string>& texts, const std::string& part) {
@@ -125,6 +144,81 @@ TEST_F(ProvisionsScreen, PremiumsAndYearRoomAreConfirmedInTheirPopupsBeforeTheyD
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Bool(Value(Pad("bDone"))));
     EXPECT_EQ(Value(Pad("Totaal()")).Get(), EVariant(3000).Get());
+}
+
+// A payment as the take-over of pre-filled data leaves it: the screen and its list say where it
+// came from, and its delete button empties the row only after Yes to the question.
+TEST_F(ProvisionsScreen, APrefilledPaymentSaysSoAndIsRemovedOnlyAfterYes) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const std::string rij = Pad("betaaldeLijfrente.betaaldInBeljaar.regels(0).");
+    for (const auto& [path, value] : std::initializer_list<std::pair<std::string, EVariant>>{
+             {"aangever.box1.inkVoorzieningVraag.bGeselecteerd", EVariant(true)},
+             {rij + "sOmschrijving", EVariant("Levensverzekeraar Zuid")},
+             {rij + "rekening.sNr", EVariant("LV-1002")},
+             {rij + "wBedrag", EVariant(1250)},
+             {rij + "bOVIXvoorgevuld", EVariant(true)}})
+        SetValue(path, value);
+    ASSERT_TRUE(main->doTask(Task("INKVRZ")));
+    ASSERT_EQ(ActiveScript(), "INKVRZ");
+    EXPECT_EQ(Shows(Pad("betaaldeLijfrente.Bedrag()")), "1.250");
+    ScreenController* lijst = OpenPopup(Pad("betaaldeLijfrente.bDone"));
+    ASSERT_NE(lijst, main.get());
+    EXPECT_EQ(Shows(rij + "rekening.sNr"), "LV-1002");
+
+    BaseController* verwijder = Button("Betaling verwijderen");
+    ASSERT_NE(verwijder, nullptr);
+    factory.ScriptReplies({eMsgReplyNo});
+    verwijder->View()->Clicked();
+    EXPECT_TRUE(Holds(Shown(), "Deze betaling is vooraf ingevuld"));
+    EXPECT_EQ(Text(rij + "sOmschrijving"), "Levensverzekeraar Zuid");
+    EXPECT_TRUE(Bool(Value(rij + "bOVIXvoorgevuld")));
+
+    verwijder = Button("Betaling verwijderen");
+    ASSERT_NE(verwijder, nullptr);
+    verwijder->View()->Clicked();  // Yes
+    EXPECT_TRUE(Holds(Shown(), "Deze betaling is vooraf ingevuld"));
+    for (const char* member : {"sOmschrijving", "rekening.sNr", "wBedrag"})
+        EXPECT_TRUE(Value(rij + member).IsNil()) << member;
+    EXPECT_FALSE(Bool(Value(rij + "bOVIXvoorgevuld")));
+    EXPECT_EQ(Button("Betaling verwijderen"), nullptr) << "the emptied row is not pre-filled";
+    EXPECT_TRUE(lijst->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Value(Pad("betaaldeLijfrente.Bedrag()")).IsNil());
+}
+
+// A person of 67 paid an annuity premium: no year room can be worked out for 2012 (the year is
+// put back), the premium basis is the aid instead and its norm amount counts once confirmed.
+TEST_F(ProvisionsScreen, FromSixtySixOnThePremiumBasisTakesThePlaceOfTheYearRoom) {
+    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1945"));
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    FillWage("aangever", "Bakkerij Jansen", "30000", "8000", "1611");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("VBOX13")));
+    EXPECT_TRUE(Tick("aangever.box1.inkVoorzieningVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKVRZ");
+    ScreenController* lijst = OpenPopup(Pad("betaaldeLijfrente.bDone"));
+    ASSERT_NE(lijst, main.get());
+    EXPECT_TRUE(Type(Pad("betaaldeLijfrente.betaaldInBeljaar.regels(0).sOmschrijving"), "Bank"));
+    EXPECT_TRUE(Type(Pad("betaaldeLijfrente.betaaldInBeljaar.regels(0).rekening.sNr"), "123"));
+    EXPECT_TRUE(Type(Pad("betaaldeLijfrente.betaaldInBeljaar.regels(0).wBedrag"), "2000"));
+    EXPECT_TRUE(lijst->doOk()) << ::testing::PrintToString(Shown());
+
+    const std::string jaar0 = Pad("blokJaarruimte.regels(0).jaar.sAntwoord");
+    Pick(jaar0, "2012");
+    EXPECT_TRUE(Holds(Shown(), "omdat u in dat jaar 66 jaar of ouder was"));
+    EXPECT_TRUE(Value(jaar0).IsNil()) << Value(jaar0).Get();
+
+    ScreenController* hulp = OpenPopup(Pad("premieGrondslag.bDone"));
+    ASSERT_NE(hulp, main.get());
+    EXPECT_TRUE(Answer(Pad("premieGrondslag.wiaVraag"), 'N'));
+    EXPECT_TRUE(Type(Pad("premieGrondslag.blkPremieGrondslag.wHuidigeDienst"), "30000"));
+    // 30,000 - 11,829 = 18,171; 17% of it is 3,089.07, rounded up: 3,090.
+    EXPECT_EQ(Shows(Pad("premieGrondslag.blkPremieGrondslag.HLPPremiegrondslag()")), "18.171");
+    EXPECT_EQ(Shows(Pad("premieGrondslag.blkPremieGrondslag.HLPNormBedrag()")), "3.090");
+    EXPECT_TRUE(hulp->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Shows(Pad("premieGrondslag.HLPNormBedrag()")), "3.090");
 }
 
 }  // namespace
