@@ -143,6 +143,7 @@ TEST_F(ProvisionsScreen, PremiumsAndYearRoomAreConfirmedInTheirPopupsBeforeTheyD
 
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Bool(Value(Pad("bDone"))));
+    EXPECT_TRUE(Bool(Value("aangever.box1.bTaskDoneLijfrente"))) << "the menu group is done too";
     EXPECT_EQ(Value(Pad("Totaal()")).Get(), EVariant(3000).Get());
 }
 
