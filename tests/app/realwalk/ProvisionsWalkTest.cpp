@@ -29,6 +29,7 @@ TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
     Press(Key::kSpace);
     const auto lijst = AwaitPopup();
     ASSERT_TRUE(lijst.first) << Title();
+    EXPECT_NE(lijst.second.find("Betaalde premies in 2012"), std::string::npos) << lijst.second;
     TypeTab("Verzekeraar Noord");
     TypeTab("LP-4471");
     Type("6000");
@@ -43,6 +44,7 @@ TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
     Press(Key::kSpace);
     const auto hulp = AwaitPopup();
     ASSERT_TRUE(hulp.first) << Title();
+    EXPECT_NE(hulp.second.find("Uw jaarruimte 2012"), std::string::npos) << hulp.second;
     AnswerNo();   // no profit from an enterprise in 2011
     AnswerYes();  // pension built up in 2011
     TypeTab("400");
