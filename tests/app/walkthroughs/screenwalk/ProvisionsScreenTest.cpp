@@ -141,6 +141,27 @@ TEST_F(ProvisionsScreen, PremiumsAndYearRoomAreConfirmedInTheirPopupsBeforeTheyD
     EXPECT_EQ(Value(jaar0).Get(), "2012");
     EXPECT_TRUE(Bool(Value(hulp + "bDone")));
 
+    // The unused year room of 2010 in the second row, from the income of 2009 with the
+    // questions of an earlier year answered no: (38,000 - 11,561) x 17% = 4,494.63, rounded up
+    // to 4,495. An earlier year deducts at most the smallest of the norm amount 4,790, the
+    // premiums 3,000 and the 6,989 of a person under 56: 3,000, all of the premiums; nothing is
+    // left for 2012, and the deduction stays 3,000.
+    Shown();
+    EXPECT_TRUE(Pick(jaar1, "2010"));
+    const std::string hulp2010 = Pad("blokJaarruimte.regels(1).jaarruimteRekenhulp.");
+    rekenhulp = OpenPopup(hulp2010 + "bDone");
+    ASSERT_NE(rekenhulp, main.get());
+    for (const char* vraag : {"wiaVraag", "pensioenAangroeiVraag", "reedsAfgetrokkenLijfrenteVraag",
+                              "werknemersSpaarregelingVraag"})
+        EXPECT_TRUE(Answer(hulp2010 + vraag, 'N')) << vraag;
+    EXPECT_TRUE(Type(hulp2010 + "blkJaarruimte.wHuidigeDienst", "38000"));
+    EXPECT_TRUE(rekenhulp->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Shows(Pad("blokJaarruimte.regels(1).HLPJaarruimte()")), "4.495");
+    EXPECT_EQ(Shows(Pad("blokJaarruimte.regels(1).AftrekbaarBedrag()")), "3.000");
+    EXPECT_EQ(Shows(Pad("blokJaarruimte.regels(0).AftrekbaarBedrag()")), "0");
+    EXPECT_EQ(Shows(Pad("Totaal()")), "3.000");
+
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     EXPECT_TRUE(Bool(Value(Pad("bDone"))));
     EXPECT_TRUE(Bool(Value("aangever.box1.bTaskDoneLijfrente"))) << "the menu group is done too";
