@@ -54,16 +54,18 @@ using modelpath::Set;
 void FillReturn() {
     for (const auto& [path, value] : JointCoupleAnswers(EVariant(12, 3, 1975)))
         EXPECT_TRUE(Set(path.c_str(), value)) << path;
-    for (const char* tick : {"binnenlandVraag", "pensioenVraag", "afkoopsomLijfrenteVraag",
-                             "buitenlandVraag", "reisaftrekVraag", "resultaatArbeidVraag",
-                             "perAlimentVraag", "perUitkeringVraag", "resultaatVermogenVraag"})
+    for (const char* tick :
+         {"binnenlandVraag", "pensioenVraag", "afkoopsomLijfrenteVraag", "buitenlandVraag",
+          "reisaftrekVraag", "resultaatArbeidVraag", "perAlimentVraag", "perUitkeringVraag",
+          "resultaatVermogenVraag", "inkVoorzieningVraag"})
         EXPECT_TRUE(
             Set((std::string("aangever.box1.") + tick + ".bGeselecteerd").c_str(), EVariant(true)))
             << tick;
     for (const char* person : {"aangever", "partner"})
-        for (const char* check : {"loonCheck", "pensioenCheck", "loonBuitenlandCheck",
-                                  "reisAftrekCheck", "resultaatArbeidCheck",
-                                  "resultaatVermogenCheck", "perAlimentCheck", "perUitkeringCheck"})
+        for (const char* check :
+             {"loonCheck", "pensioenCheck", "loonBuitenlandCheck", "reisAftrekCheck",
+              "resultaatArbeidCheck", "resultaatVermogenCheck", "perAlimentCheck",
+              "perUitkeringCheck", "inkVoorzieningCheck"})
             EXPECT_TRUE(Set((std::string(person) + ".box1." + check + ".bGeselecteerd").c_str(),
                             EVariant(true)))
                 << person << " " << check;
@@ -73,6 +75,13 @@ void FillReturn() {
             Set((std::string(person) + ".box1.reisAftrek.meerderePlaatsenVraag.cAntwoord").c_str(),
                 EVariant('N')))
             << person;
+    // An annuity premium with the year 2012 chosen: the year-room rows show.
+    for (const auto& [path, value] : std::initializer_list<std::pair<const char*, EVariant>>{
+             {"aangever.box1.inkVoorziening.betaaldeLijfrente.betaaldInBeljaar.regels(0).wBedrag",
+              EVariant(1000)},
+             {"aangever.box1.inkVoorziening.blokJaarruimte.regels(0).jaar.sAntwoord",
+              EVariant("2012")}})
+        EXPECT_TRUE(Set(path, value)) << path;
     // The deductions: the ticks that open their screens, gifts of both kinds with one aid ticked.
     for (const char* tick : {"specZorgKostenCheck", "giftenCheck", "alimentatieCheck",
                              "durfKapitaalCheck", "restantPGACheck"})

@@ -3,7 +3,8 @@
 // "Gegevens overnemen": its OK fills the wage screen and the Zvw answer; the task is gone after
 // it, a second run of the stage changes nothing, and the saved return keeps what was taken over.
 // The couple's file (a mortgage) first sends the user to the debts wizard, then takes the data of
-// both persons over.
+// both persons over; the declarant confirms the annuity premium and its year room, both taken
+// over, on his income-provision screen.
 
 #include <filesystem>
 #include <string>
@@ -75,12 +76,12 @@ protected:
             const char* pad;
             long aangever, partner;
         } regels[] = {
-            {"overzicht.overzichtBox1.InkomstenUitWerkEnWoning()", 39200, 21000},
-            {"overzicht.overzichtAanslag.InkBelBox1()", 4221, 590},
+            {"overzicht.overzichtBox1.InkomstenUitWerkEnWoning()", 37950, 21000},
+            {"overzicht.overzichtAanslag.InkBelBox1()", 3696, 590},
             {"overzicht.overzichtAanslag.PVBelasting()", 10548, 6541},
             {"korting.StandaardHeffingsKortingen()", 3644, 3637},
             {"overzicht.overzichtAanslag.AanslagLoonheffing()", 14520, 0},
-            {"overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", -4245, 3494},
+            {"overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()", -4770, 3494},
         };
         for (const Regel& r : regels) {
             EXPECT_EQ(Value(std::string("aangever.") + r.pad).Get(), EVariant(r.aangever).Get())
@@ -237,26 +238,63 @@ TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
     ASSERT_EQ(studie.size(), 1u) << ::testing::PrintToString(studie);
     EXPECT_NE(studie[0].find("studiefinanciering in 2012"), std::string::npos) << studie[0];
 
+    // The declarant's annuity premium on his income-provision screen: the premium row and the
+    // year-room figures came from the file and say so. Leaving the screen asks to confirm both
+    // first; the premium list is confirmed as it is, the year-room aid of 2012 after the
+    // pension-accrual question (answered no).
+    ASSERT_TRUE(main->doTask(Task("INKVRZ")));
+    ASSERT_EQ(ActiveScript(), "INKVRZ");
+    const std::string v = "aangever.box1.inkVoorziening.";
+    const std::string hulp = v + "blokJaarruimte.regels(0).jaarruimteRekenhulp.";
+    EXPECT_EQ(Shows(v + "betaaldeLijfrente.Bedrag()"), "1.250");
+    EXPECT_EQ(Text(v + "blokJaarruimte.regels(0).jaar.sAntwoord"), "2012");
+    EXPECT_NE(Field(hulp + "bDone"), nullptr);
+    EXPECT_TRUE(Bool(Value(hulp + "bVooringevuld")));
+    EXPECT_FALSE(main->doOk()) << "left with the premiums and the year room unconfirmed";
+    Shown();
+    Field(v + "betaaldeLijfrente.bDone")->View()->Clicked();
+    ScreenController* premies = ScreenController::getScreenController();
+    ASSERT_NE(premies, main.get());
+    EXPECT_EQ(Shows("aangever.box1.inkVoorziening.betaaldeLijfrente.betaaldInBeljaar.regels(0)."
+                    "sOmschrijving"),
+              "Levensverzekeraar Zuid");
+    EXPECT_TRUE(premies->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    Field(hulp + "bDone")->View()->Clicked();
+    ScreenController* jaarruimte = ScreenController::getScreenController();
+    ASSERT_NE(jaarruimte, main.get());
+    EXPECT_TRUE(Answer(hulp + "pensioenAangroeiVraag", 'N'));
+    EXPECT_EQ(Shows(hulp + "blkJaarruimte.wHuidigeDienst"), "38.000");
+    EXPECT_EQ(Shows(hulp + "blkJaarruimte.wVroegereDienst"), "1.200");
+    EXPECT_TRUE(jaarruimte->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    // The year room of 2012 from the income of 2011: (38,000 + 1,200 - 11,829) x 17% =
+    // 4,653.07, rounded up to 4,654; no pension accrual to subtract. The premium of 1,250 lies
+    // below it and is deductible in full.
+    EXPECT_EQ(Shows(v + "blokJaarruimte.regels(0).HLPJaarruimte()"), "4.654");
+    EXPECT_EQ(Shows(v + "Totaal()"), "1.250");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Bool(Value(v + "bDone")));
+
     // The amount due of both, worked out by hand for 2012 (brackets 18,945 and 33,863; tax
     // 1.95% and 10.80% in the first two brackets, 42% in the third; premiums AOW 17.90%, ANW
     // 1.10% and AWBZ 12.15% up to 33,863, summed and rounded down once; each bracket's tax
-    // rounded down). What the take-over placed and the program counts on this branch: wages and
-    // pensions. Not in box 1: the own home (the debts wizard places nothing in box 1 until its
-    // outcomes are placed), the annuity premium of 1,250 (taken over with the year-room
-    // figures, but its deductible part comes from the year-room aid, which no screen confirms
-    // yet, so it deducts nothing), the partner's disability premium (its
-    // pre-filled row has no code, so it is incomplete and not taken over) and study costs
+    // rounded down). What the take-over placed and the program counts on this branch: wages,
+    // pensions and the declarant's annuity premium of 1,250 (deductible in full once its year
+    // room of 2012, 4,654, is confirmed above). Not in box 1: the own home (the debts wizard
+    // places nothing in box 1 until its outcomes are placed), the partner's disability premium
+    // (its pre-filled row has no code, so it is incomplete and not taken over) and study costs
     // (the partner entered no costs beside her grant). The Zvw section does not apply (no
     // income without withheld contribution), so neither the Zvw answer nor the Zvw assessment
     // of -40 shows. No child question of the combination credit is answered (the file holds no
     // provisional credit markers), so neither gets that credit.
     //
-    // Declarant, born 1970: box 1 38,000 + pension 1,200 = 39,200 (the wage row of 120 without
-    // an employer is not taken over). Tax 18,945 x 1.95% = 369; 14,918 x 10.80% = 1,611;
-    // 5,337 x 42% = 2,241; together 4,221. Premiums over 33,863: 6,061.48 + 372.49 + 4,114.35 =
-    // 10,548. Together 14,769. Credits: general 2,033, labour 1,611 (the maximum; the base
-    // 38,000 is below the reduction income 45,178) = 3,644: 11,125. Wage tax 14,210 + 310 =
-    // 14,520: 3,395 back, and the provisional assessment of 850 paid: 4,245 back.
+    // Declarant, born 1970: box 1 38,000 + pension 1,200 - annuity premium 1,250 = 37,950 (the
+    // wage row of 120 without an employer is not taken over). Tax 18,945 x 1.95% = 369; 14,918
+    // x 10.80% = 1,611; 4,087 x 42% = 1,716; together 3,696. Premiums over 33,863: 6,061.48 +
+    // 372.49 + 4,114.35 = 10,548. Together 14,244. Credits: general 2,033, labour 1,611 (the
+    // maximum; the base 38,000 is below the reduction income 45,178) = 3,644: 10,600. Wage tax
+    // 14,210 + 310 = 14,520: 3,920 back, and the provisional assessment of 850 paid: 4,770 back.
     //
     // Partner, born 1972: box 1 21,000. Tax 369 + 2,055 x 10.80% = 221: 590. Premiums over
     // 21,000: 3,759 + 231 + 2,551.50 = 6,541. Together 7,131. Credits: general 2,033, labour
