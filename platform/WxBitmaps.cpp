@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -388,9 +390,50 @@ bool WxBitmaps::Load(wxImage& image, const wxString& file, wxBitmapType type) {
     const char* bytes =
         PlatformHost::get().GetReposStream(ToModelText(file).c_str(), "GUI", &length);
     if (!bytes || length <= 0) return false;
+    if (type == wxBITMAP_TYPE_BMP && DecodePlainBmp(reinterpret_cast<const unsigned char*>(bytes),
+                                                    static_cast<size_t>(length), image))
+        return true;
     wxMemoryInputStream stream(bytes, static_cast<size_t>(length));
     wxLogNull quiet;
     return image.LoadFile(stream, type) && image.IsOk();
+}
+
+bool WxBitmaps::DecodePlainBmp(const unsigned char* bytes, std::size_t length, wxImage& image) {
+    // File header (14 bytes) and the 40-byte information header.
+    constexpr std::size_t kHeaders = 14 + 40;
+    if (!bytes || length < kHeaders || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    auto le = [bytes](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+        return value;
+    };
+    const std::uint32_t offset = le(10, 4);
+    const std::uint32_t infoSize = le(14, 4);
+    const auto width = static_cast<std::int32_t>(le(18, 4));
+    const auto height = static_cast<std::int32_t>(le(22, 4));
+    if (infoSize != 40 || le(26, 2) != 1 || le(28, 2) != 24 || le(30, 4) != 0) return false;
+    // Rows bottom-up only (a negative height is top-down); a sane size.
+    constexpr std::int32_t kMaxSide = 16384;
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return false;
+    const std::size_t w = static_cast<std::size_t>(width);
+    const std::size_t h = static_cast<std::size_t>(height);
+    const std::size_t stride = (w * 3 + 3) / 4 * 4;
+    if (offset < kHeaders || offset > length || (length - offset) / stride < h) return false;
+    wxImage decoded(width, height, false);
+    if (!decoded.IsOk()) return false;
+    unsigned char* out = decoded.GetData();
+    for (std::size_t y = 0; y < h; ++y) {
+        const unsigned char* row = bytes + offset + (h - 1 - y) * stride;
+        unsigned char* target = out + y * w * 3;
+        for (std::size_t x = 0; x < w; ++x) {
+            target[x * 3] = row[x * 3 + 2];
+            target[x * 3 + 1] = row[x * 3 + 1];
+            target[x * 3 + 2] = row[x * 3];
+        }
+    }
+    image = decoded;
+    return true;
 }
 
 wxSize WxBitmaps::GetScaleSize(wxSize imageSize, wxSize wanted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -96,7 +97,13 @@ public:
                                      const wxColour& foreground, const wxColour& background,
                                      wxSize size, wxBitmapType type);
 
+    // A picture of the GUI archive; a bitmap file of 24 bits a pixel without compression (what
+    // the archive holds) is read directly (DecodePlainBmp), any other through the toolkit.
     static bool Load(wxImage& image, const wxString& file, wxBitmapType type);
+    // A bitmap file of 24 bits a pixel, one plane, no compression, rows bottom-up, read into
+    // image; false (image untouched) for any other file, or one whose rows do not fit in length.
+    // The toolkit's reader took most of the pictures' cost at start-up.
+    static bool DecodePlainBmp(const unsigned char* bytes, std::size_t length, wxImage& image);
     static bool ReScale(wxImage& image, wxSize size);
     static wxSize GetScaleSize(wxSize imageSize, wxSize wanted);
     static bool ReColour(wxImage& image, const wxColour& mask, const wxColour& foreground,

@@ -334,8 +334,12 @@ bool BaseController::DoFirstAction(eActionType type) {
 void BaseController::CreateView() {
     if (mView) {
         mView->Create();
-        if (BaseView::GetLastResult() != 0) return;
+        if (BaseView::GetLastResult() != 0 || mView->WaitsForShow()) return;
     }
+    CreateMemberViews();
+}
+
+void BaseController::CreateMemberViews() {
     for (int i = 0; mChildren && i < mChildren->Count(); ++i)
         mChildren->GetItem(i)->CreateView();
     if (mChecks) mChecks->CreateView();

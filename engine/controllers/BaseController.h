@@ -122,8 +122,11 @@ public:
     // flushes the action list and the check list.
     virtual void Flush();
     // Makes the controls of the view, the children's views and the check list's view; stops
-    // below this controller when the platform reports a failure.
+    // below this controller when the platform reports a failure, and when the view waits until
+    // it is first shown (RowView): it makes its members' controls then (CreateMemberViews).
     virtual void CreateView();
+    // The children's views and the check list's view.
+    void CreateMemberViews();
     // Marks the view for a refresh from the model, and the children's views.
     virtual void Update();
     // The visibility pass: shows or hides the element and enables or disables it; hasData (when

@@ -12,7 +12,6 @@
 #include "engine/views/BaseView.h"
 #include "engine/views/ElementViews.h"
 #include "platform/api/ControlFactory.h"
-#include "platform/api/Pen.h"
 #include "runtime/text/Messages.h"
 #include "runtime/text/Tokenizer.h"
 
@@ -97,34 +96,11 @@ void TaskView::MakeControl(bool showing) {
     BaseController* parent = controller->GetParent();
     if (auto* parentView = dynamic_cast<TaskView*>(parent ? parent->View() : nullptr))
         parentView->MakeControl(false);
-    // The pen serves the screens too: its parent window is put back.
-    Pen* pen = factory->GetPen();
-    PlatformControl* penParent = pen ? pen->GetParentWindow() : nullptr;
-    BaseView::Create();
-    PlatformControl* control = NewControl(*factory);
-    if (pen) pen->SetParentWindow(penParent);
+    PlatformControl* control = MakePlacedControl(*factory);
     SetControl(control);
     if (!control) return;
-    control->PlaceBefore(NextMadeControl());
-    if (!EnabledFlag()) control->Disable();
     if (!showing && !Visible()) control->Hide();
     SetDirty();
-}
-
-PlatformControl* TaskView::NextMadeControl() const {
-    BaseController* controller = GetController();
-    BaseController* parent = controller ? controller->GetParent() : nullptr;
-    BaseControllerList* siblings = parent ? parent->GetSubControllers() : nullptr;
-    bool after = false;
-    for (int i = 0; siblings && i < siblings->Count(); ++i) {
-        BaseController* sibling = siblings->GetItem(i);
-        if (sibling == controller) {
-            after = true;
-        } else if (after && sibling && sibling->View() && sibling->View()->GetOwnControl()) {
-            return sibling->View()->GetOwnControl();
-        }
-    }
-    return nullptr;
 }
 
 void TaskView::Update() {

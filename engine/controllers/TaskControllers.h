@@ -61,15 +61,13 @@ public:
 protected:
     TaskController* Task() const;
     // The entry's control from the factory.
-    virtual PlatformControl* NewControl(ControlFactory& factory);
+    PlatformControl* NewControl(ControlFactory& factory) override;
 
 private:
     // Makes the control when it is wanted and not made yet: the parent task's first (a
     // sub-task's control lies inside it), at its place before the next made entry of the same
     // level, with the view's enabled state (and hidden unless it is being shown).
     void MakeControl(bool showing);
-    // The control of the first entry after this one, at the same level, that has one.
-    PlatformControl* NextMadeControl() const;
 
     bool mWanted = false;
 };

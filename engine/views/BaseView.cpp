@@ -110,6 +110,24 @@ PlatformControl* BaseView::GetPlatformControl() const {
     return nullptr;
 }
 
+PlatformControl* BaseView::GetParentControl() const {
+    BaseView* parent = ParentView();
+    return parent ? parent->GetPlatformControl() : nullptr;
+}
+
+void BaseView::TakeStateIntoControl() {
+    if (!mControl) return;
+    if (!mEnabled) mControl->Disable();
+    mUpdatePending = true;
+    if (!mVisible) {
+        mControl->Hide();
+        return;
+    }
+    mUpdatePending = false;
+    Update();
+    mControl->Show();
+}
+
 void BaseView::Show() {
     if (mUpdatePending) {
         mUpdatePending = false;

@@ -34,6 +34,12 @@ public:
     virtual void Create();
     // Ends the control (a later Create makes a new one); not visible, enabled.
     virtual void Flush();
+    // Create left the control (and the members' controls) to be made when the view is first
+    // shown.
+    virtual bool WaitsForShow() const { return false; }
+    // The control was made after the view was shown, hidden or disabled: the control takes the
+    // view's state (hidden, disabled, or refreshed and shown).
+    void TakeStateIntoControl();
     // Refreshes the control from the model or the script; nothing here.
     virtual void Update() {}
     // Refreshes first when a refresh is pending; shows the control when not yet visible, and
@@ -151,6 +157,8 @@ public:
     PlatformControl* GetOwnControl() const { return mControl; }
     // The own control, else the nearest ancestor view's; null when none.
     PlatformControl* GetPlatformControl() const;
+    // The control the view's control lies in: the nearest ancestor view's; null when none.
+    PlatformControl* GetParentControl() const;
     void LayoutMe();
     bool IsModified() const;
     const char* GetAccLabel() const;

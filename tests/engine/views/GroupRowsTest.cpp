@@ -64,6 +64,9 @@ TEST_P(GroupRowsTest, EveryRowIsPlacedInThePanel) {
     std::vector<RowController*> rows;
     CollectRows(panel, rows);
     ASSERT_EQ(static_cast<int>(rows.size()), c.rows);
+    // A row gets its control when first shown.
+    for (RowController* row : rows)
+        row->View()->Show();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         auto* control = static_cast<TestPlatformControl*>(rows[i]->View()->GetOwnControl());

@@ -102,6 +102,41 @@ TEST_F(ScreenLayoutTest, ATextUnderASectionBandKeepsAGapToIt) {
     EXPECT_GE(labelRect.y, bandRect.GetBottom() + 3);
 }
 
+// A line shown after the screen was laid out (a question that an answer brings up) gets its
+// control then: it takes its place between the lines around it, on the screen and in the tab
+// order (the order of its parent's children).
+TEST_F(ScreenLayoutTest, ALineMadeAfterLayoutTakesItsPlaceOnScreenAndInTheTabOrder) {
+    parts = BuildMain();
+    auto line = [&](int row, const char* text) {
+        Pen().SetParentWindow(parts.contentPanel);
+        Pen().SetPos(row, 0);
+        PlatformControl* made = factory->CreateRow(View().view(), 1);
+        Pen().SetParentWindow(made);
+        Pen().SetPos(0, 0);
+        factory->CreateLabel(View().view(), 30, eTextAlignLeft, eTextStylePlain)->SetText(text);
+        Pen().SetPos(0, 32);
+        factory->CreateIText(View().view(), 20, 20, eInputFilterNone);
+        return Window(made);
+    };
+    wxWindow* first = line(0, "Naam");
+    wxWindow* last = line(2, "Woonplaats");
+    parts.main->LayoutMe();
+    Settle();
+    wxWindow* middle = line(1, "Postcode");
+    WxPlatformControl::getHandle(middle)->PlaceBefore(WxPlatformControl::getHandle(last));
+    parts.main->LayoutMe();
+    Settle();
+
+    std::vector<wxWindow*> order;
+    for (wxWindow* child : Window(parts.contentPanel)->GetChildren())
+        if (child == first || child == middle || child == last) order.push_back(child);
+    EXPECT_EQ(order, (std::vector<wxWindow*>{first, middle, last}));
+    EXPECT_TRUE(middle->IsShown());
+    EXPECT_GE(middle->GetPosition().y, first->GetRect().GetBottom());
+    EXPECT_GE(last->GetPosition().y, middle->GetRect().GetBottom());
+    EXPECT_GT(middle->GetSize().y, 0);
+}
+
 // The signing screen's code field: five digits in seven columns, masked.
 TEST_F(ScreenLayoutTest, ACodeFieldShowsEveryMaskedDigit) {
     using EntryLayout = void* (*)(void*);

@@ -1,0 +1,128 @@
+// Lines of a screen that are hidden when it opens get their controls when first shown.
+
+#include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/GroupControllers.h"
+#include "tests/engine/screens/ScreensFixture.h"
+
+namespace {
+
+// "Plaats" is asked only once "Verberg" is set; its note "vooraf ingevuld" only once "Twee" is.
+const char* const kLateMenu = R"(ok
+{
+    taak LAAT "Laat" <aangifte.bEen>
+}
+)";
+const char* const kLate = R"(ok "Laat"
+{
+    (+) 10 "Naam" (, 12) itekst 20 <aangifte.sVoornaam> 20
+    (+) 10 "Plaats" [aangifte.bVerberg] (, 12) itekst 20 <aangifte.sPlaats> 20 [aangifte.bVerberg]
+        error "Plaats ontbreekt"
+    (, 40) 20 "vooraf ingevuld" [aangifte.bTwee]
+    (+) 10 "Extra" (, 12) itekst 20 <aangifte.sExtra> 20
+}
+)";
+
+}  // namespace
+
+class LateRowTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        appl.archive["SCR/LAATMENU.SCR"] = kLateMenu;
+        appl.archive["SCR/LAAT.SCR"] = kLate;
+    }
+    static ParserController* Content() {
+        return ScreenController::getScreenController()->getContent();
+    }
+    // The input fields of the screen in script order: "Naam", "Plaats", "Extra".
+    static BaseController* FieldOf(const char* label) {
+        const std::string labels[] = {"Naam", "Plaats", "Extra"};
+        int wanted = 0;
+        while (labels[wanted] != label)
+            ++wanted;
+        BaseController* found = nullptr;
+        int seen = 0;
+        auto visit = [&](auto& self, BaseController* c) -> void {
+            if (dynamic_cast<ITextController*>(c) && seen++ == wanted) found = c;
+            BaseControllerList* children = c->GetSubControllers();
+            for (int i = 0; children && i < children->Count() && !found; ++i)
+                self(self, children->GetItem(i));
+        };
+        visit(visit, Content());
+        return found;
+    }
+    static TestPlatformControl* ControlOf(BaseController* c) {
+        return c && c->View() ? static_cast<TestPlatformControl*>(c->View()->GetOwnControl())
+                              : nullptr;
+    }
+    static TestPlatformControl* RowOf(const char* label) {
+        return ControlOf(FieldOf(label)->GetParent());
+    }
+    static void Recalc() {
+        Content()->SetDirty();
+        bool hasData = false;
+        Content()->CalcVisibility(&hasData, nullptr);
+    }
+    // Tab from the field; the field that has the focus then.
+    BaseController* TabFrom(const char* label) {
+        BaseController* field = FieldOf(label);
+        EXPECT_TRUE(field->View()->SetFocus());
+        field->SetNextFocus(nullptr);
+        BaseView* active = BaseView::GetCurrentActiveView();
+        return active ? active->GetController() : nullptr;
+    }
+};
+
+TEST_F(LateRowTest, AHiddenLineIsMadeWhenFirstShownAtItsPlaceWithItsStateAndItsCheck) {
+    Start("LAATMENU");
+    ASSERT_NE(RowOf("Naam"), nullptr);
+    ASSERT_NE(RowOf("Extra"), nullptr);
+    EXPECT_EQ(RowOf("Plaats"), nullptr);
+    EXPECT_EQ(ControlOf(FieldOf("Plaats")), nullptr);
+    EXPECT_EQ(TabFrom("Naam"), FieldOf("Extra"));
+    // While hidden the line's check is not asked.
+    EXPECT_FALSE(Content()->CalcChecks());
+
+    aangever->Verberg(EVariant(true));
+    Recalc();
+    TestPlatformControl* row = RowOf("Plaats");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->placed);
+    EXPECT_EQ(row->placedBefore, RowOf("Extra"));
+    EXPECT_EQ(row->parent, RowOf("Extra")->parent);
+    EXPECT_TRUE(row->shown);
+    TestPlatformControl* field = ControlOf(FieldOf("Plaats"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->parent, row);
+    EXPECT_TRUE(field->shown);
+    EXPECT_TRUE(field->enabled);
+    // The label has its text; the note whose condition is not met stays hidden.
+    auto* label = First<LabelController>(FieldOf("Plaats")->GetParent());
+    ASSERT_NE(ControlOf(label), nullptr);
+    EXPECT_EQ(ControlOf(label)->text, "Plaats");
+    EXPECT_TRUE(ControlOf(label)->shown);
+    BaseController* note = nullptr;
+    BaseControllerList* members = FieldOf("Plaats")->GetParent()->GetSubControllers();
+    for (int i = 0; i < members->Count(); ++i)
+        if (std::string(members->GetItem(i)->GetText()) == "vooraf ingevuld")
+            note = members->GetItem(i);
+    ASSERT_NE(ControlOf(note), nullptr);
+    EXPECT_EQ(ControlOf(note)->parent, row);
+    EXPECT_FALSE(ControlOf(note)->shown);
+
+    EXPECT_EQ(TabFrom("Naam"), FieldOf("Plaats"));
+    EXPECT_EQ(TabFrom("Plaats"), FieldOf("Extra"));
+    // Its check holds the screen and puts the focus on it.
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(factory.messages().back().text, "Plaats ontbreekt");
+    EXPECT_EQ(factory.focused(), field);
+
+    // Hidden again and shown again: the same control.
+    aangever->Verberg(EVariant(false));
+    Recalc();
+    EXPECT_FALSE(field->shown);
+    aangever->Verberg(EVariant(true));
+    Recalc();
+    EXPECT_EQ(ControlOf(FieldOf("Plaats")), field);
+    EXPECT_TRUE(field->shown);
+}
