@@ -43,6 +43,9 @@ protected:
             const bool refused = Title() == from;
             Press(Key::kReturn);
             AwaitGone(box.first);
+            // The focus goes back to the question once the box is gone: waited for, so that the
+            // answer goes to it on a busy machine too.
+            Settle();
             if (refused) AnswerNo(false);
         }
         ASSERT_TRUE(On(screen)) << Title();
