@@ -162,6 +162,10 @@ void ZQCOnroerendeZaken::ACTPoetsen() {
     Component* onrzaken = KindOp(aangifte, "box3.onrzaken");
     ResetOp(onrzaken, "tweedeWoningen");
     ResetOp(onrzaken, "overigeOnroerendeZaken");
+    // The lists now hold placed rows whose details are still to be confirmed: the real-estate
+    // screen of box 3 is open again, so that it asks for them (a done mark left set would skip
+    // the screen and leave the placed properties out of box 3 unnoticed).
+    modelpad::NietDone(onrzaken);
     Component* box1 = KindOp(aangifte, "box1");
     Zet(box1, "bTaskDoneWerk", EVariant(false));
     Zet(box1, "bTaskDoneOverig", EVariant(false));

@@ -34,7 +34,7 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
     StartAppl();
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken (box 3)"));
 
     TypeTab("Vakantiehuis Texel");  // the first home's description, on to its button
     Press(Key::kSpace);             // "Gegevens invullen"
@@ -51,7 +51,7 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
     // The focus is back on the home's button, now "Gegevens wijzigen" (Enter would open the aid
     // again): back to the description, where Enter confirms the screen.
     BackTab();
-    ASSERT_TRUE(Leave("Onroerende zaken")) << Title();
+    ASSERT_TRUE(Leave("Onroerende zaken (box 3)")) << Title();
 
     // By hand: half of 250,000 is 125,000, less 17 x 1,200 = 20,400 for the ground lease.
     const auto printed = PrintToFile(1, "aangifte");

@@ -1,10 +1,14 @@
 // The help for pre-filled real estate on the installed program with the keyboard: a single
 // employee who moved in 2012 (the old home sold on 1 May, the new one lived in from that day) and
 // who also owned a holiday home and a plot. The pre-filled file is opened through the file
-// manager, the personal screens are confirmed and the data taken over; each property is then
-// specified on its popup until its outcome shows, and the help is completed, answering yes to the
-// question whether the pre-filled tax screens may be filled again. The computation is the same
-// before and after; saved, the program started again on the return prints it, compared whole.
+// manager, the personal screens are confirmed and the data taken over, which places the two homes
+// on the own home and the holiday home and the plot on box 3's real-estate screen. The walk goes
+// on through the own home and box 3, where the two placed properties ask for their details; then
+// each property is specified in the help until its outcome shows, and the help is completed,
+// answering yes to the question whether the pre-filled tax screens may be filled again. The data
+// are taken over again ("Gegevens overnemen" is offered in the menu once more), the own home and
+// box 3 are gone through again, and the computation is compared with the one after the first
+// take-over. Saved, the program started again on the return prints it, compared whole.
 
 #include <string>
 
@@ -15,6 +19,71 @@ namespace {
 
 class RealEstateWizardWalk : public RealWalk {
 protected:
+    // The screen of that title is open (the title whole: the help's "Onroerende zaken" is the
+    // start of box 3's "Onroerende zaken (box 3)").
+    bool On(const std::string& screen) { return Title() == "Velmora 2012 - " + screen; }
+
+    // Enter on every screen until the screen of that title opens. A box that refuses a screen for
+    // an unanswered question is closed and the question (which then has the focus) answered no;
+    // the own home's "Let op!" (no mortgage interest: this taxpayer's new home has no mortgage)
+    // is answered yes (its focus starts on "Nee").
+    void OnwardsTo(const std::string& screen) {
+        for (int step = 0; step < 30 && !On(screen); ++step) {
+            const std::string from = Title();
+            Press(Key::kReturn);
+            const auto box = AwaitPopup(2s);
+            if (!box.first) continue;
+            if (box.second == "Let op!") {
+                Settle();
+                BackTab();
+                Press(Key::kSpace);
+                AwaitGone(box.first);
+                continue;
+            }
+            const bool refused = Title() == from;
+            Press(Key::kReturn);
+            AwaitGone(box.first);
+            // The focus goes back to the question once the box is gone: waited for, so that the
+            // answer goes to it on a busy machine too.
+            Settle();
+            if (refused) AnswerNo(false);
+        }
+        ASSERT_TRUE(On(screen)) << Title();
+    }
+
+    // Box 3's real estate, its first description (the placed holiday home) with the focus: the
+    // details of the holiday home and of the plot given through their "Gegevens invullen", then
+    // the screen confirmed. The holiday home came with its WOZ value and "not abroad": the single
+    // owner, no ground lease (its value for box 3 is then its WOZ value). The plot is no home: the
+    // value typed, or kept when the help placed it.
+    void GiveTheDetailsInBox3(const char* plotValue) {
+        Tab();  // the holiday home's "Gegevens invullen"
+        Press(Key::kSpace);
+        const auto woning = AwaitPopup(10s);
+        ASSERT_EQ(woning.second, "Gegevens onroerende zaak") << Picture("geen-vakantiewoning");
+        Tab(3);           // past "not abroad" and the WOZ value
+        AnswerYes();      // the single owner
+        AnswerNo(false);  // no ground lease
+        Picture(std::string("vakantiewoning-box3-") + plotValue);
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(woning.first)) << Picture("vakantiewoning-blijft");
+        // From the holiday home's button past the empty second row, its button and "Woning
+        // toevoegen", and the plot's description, to the plot's "Gegevens invullen".
+        Tab(5);
+        Press(Key::kSpace);
+        const auto kavel = AwaitPopup(10s);
+        ASSERT_EQ(kavel.second, "Gegevens onroerende zaak") << Picture("geen-kavel");
+        Tab(2);  // past "no home" to the value in the economy
+        if (*plotValue) Type(plotValue);
+        Picture(std::string("kavel-box3-") + plotValue);
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(kavel.first)) << Picture("kavel-blijft");
+        // The focus is on the plot's button, now "Gegevens wijzigen": back to its description,
+        // where Enter confirms the screen.
+        BackTab();
+        Press(Key::kReturn);
+    }
+
     // Opens the popup of the property whose button has the focus after the given Tabs and waits
     // for it.
     std::pair<WindowId, std::string> OpenProperty(int tabs) {
@@ -27,13 +96,36 @@ protected:
         Press(Key::kReturn);
         return AwaitGone(popup);
     }
+    // A click in the main window's task menu, on the row at that height from the window's top.
+    // "Gegevens overnemen" is offered again only as a row of the menu; the walk clicks it there
+    // as the taxpayer does (as the debts walk does).
+    void ClickMenu(int y) {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + 80, area.y + y);
+        Settle();
+    }
 };
 
-// Switched off: since the help's outcomes are placed at the take-over, the walk passes the own
-// home (answered below) and then box 3's real estate, where the placed holiday home and plot ask
-// for their details before that screen can be left; the walk needs those steps (or to open the
-// help from the menu) before it runs again.
-TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
+// The computation, worked out by hand (the parameter table of 2012).
+//
+// Box 1: the wage of 41,000. The own home (Kerkstraat 4, WOZ 210,000, lived in 1 January to
+// 30 April, 121 days; Molenweg 12, WOZ 265,000, from 1 May, 245 days): the notional rental value
+// 0.6% of the WOZ value for the days lived in, 1,260 x 121/366 = 416.56 and 1,590 x 245/366 =
+// 1,064.34, together 1,480; no mortgage interest, so the deduction for a home without debt takes
+// all of it away: box 1 stays 41,000. Tax 1.95% of 18,945 = 369, 10.8% of 14,918 = 1,611, 42%
+// of 7,137 = 2,997: 4,977; premiums on 33,863 (31.15%): 10,548; together 15,525. Credits: the
+// general 2,033 and the labour credit 1,611, 3,644. Withheld 11,200.
+//
+// Before the details are given, box 3 counts nothing (a placed property counts once its
+// details are confirmed): 15,525 - 3,644 - 11,200 = 681 to pay.
+//
+// After: box 3 holds the holiday home at its WOZ value, 150,000, and the plot at its value in
+// the economy, 58,000: 208,000, less the tax-free capital of 21,139: 186,861; the yield of 4%
+// 7,474.44, taken as 7,474; box 3's tax 30%: 2,242.20, taken as 2,242. The aggregate income
+// 41,000 + 7,474 = 48,474; tax and premiums 15,525 + 2,242 = 17,767; less the credits, 14,123;
+// less the withheld wage tax: 2,923 to pay. The computation changed because box 3 now holds the
+// holiday home and the plot; the credits of 2012 do not depend on the income of box 3.
+TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
     ASSERT_NO_FATAL_FAILURE(ImportPrefilled("onroerend.ZQV2012"));
@@ -54,6 +146,9 @@ TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome)
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     const auto voor = PrintToFile(3, "overzicht-voor");
     ASSERT_TRUE(voor) << "no computation printed";
+    EXPECT_EQ(PrintedAmount(*voor, "Verzamelinkomen"), "41.000") << *voor;
+    EXPECT_EQ(PrintedAmount(*voor, "Totaal belasting en premie"), "15.525") << *voor;
+    EXPECT_EQ(PrintedAmount(*voor, "Verschil na ingehouden belasting"), "681") << *voor;
 
     // The take-over placed the move on the own home (a home sold and one bought, both answered
     // yes): past those answers, the debt not increased, then the prices of the two homes and the
@@ -69,27 +164,16 @@ TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome)
     AnswerNo();
     Picture("eigen-woning");
 
-    // On through the own home (its remaining questions answered no, and yes to going on without
-    // mortgage interest: this taxpayer's new home has no mortgage), the income and box 2/3 screens
-    // to the help.
-    for (int step = 0; step < 20 && Title().find("Onroerende zaken") == std::string::npos; ++step) {
-        const std::string from = Title();
-        Press(Key::kReturn);
-        const auto box = AwaitPopup(2s);
-        if (!box.first) continue;
-        if (box.second == "Let op!") {
-            Settle();
-            BackTab();
-            Press(Key::kSpace);
-            AwaitGone(box.first);
-            continue;
-        }
-        const bool refused = Title() == from;
-        Press(Key::kReturn);
-        AwaitGone(box.first);
-        if (refused) AnswerNo(false);
-    }
-    ASSERT_NE(Title().find("Onroerende zaken"), std::string::npos) << Title();
+    // On through the own home (its remaining questions answered no), the income screens and
+    // box 3's questions (no other assets) to box 3's real estate: the holiday home and the plot
+    // the take-over placed there, each still asking for its details.
+    ASSERT_NO_FATAL_FAILURE(OnwardsTo("Onroerende zaken (box 3)"));
+    Picture("box3");
+    ASSERT_NO_FATAL_FAILURE(GiveTheDetailsInBox3("58000"));
+    // Box 3 is done, and the help is next.
+    ASSERT_TRUE(xdrive::WaitUntil([&] { return On("Onroerende zaken"); }, 10s))
+        << Title() << Picture("geen-hulp");
+    Settle();
     Picture("hulp");
 
     // The old home: the main residence until April, not used for a business.
@@ -141,10 +225,30 @@ TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome)
     BackTab();
     Press(Key::kSpace);
     ASSERT_TRUE(AwaitGone(letop.first));
-    Settle();
+    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
+
+    // "Gegevens overnemen" is offered again, the fourth row of the menu: the data taken over
+    // again, from the help's outcomes.
+    ClickMenu(70);
+    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+    // The own home again (the answers kept, the question whether it stood empty asked again:
+    // no), box 3's questions again, and box 3's real estate, whose placed rows ask for their
+    // details again; the plot comes with the value given in the help.
+    ASSERT_NO_FATAL_FAILURE(OnwardsTo("Onroerende zaken (box 3)"));
+    Picture("box3-opnieuw");
+    ASSERT_NO_FATAL_FAILURE(GiveTheDetailsInBox3(""));
+    ASSERT_TRUE(xdrive::WaitUntil([&] { return !On("Onroerende zaken (box 3)"); }, 10s))
+        << Picture("box3-blijft");
+
     const auto na = PrintToFile(3, "overzicht-na");
     ASSERT_TRUE(na);
-    EXPECT_EQ(*na, *voor) << "the help changed the computation";
+    EXPECT_EQ(PrintedAmount(*na, "Belastbaar inkomen uit werk en woning (box 1)"), "41.000") << *na;
+    EXPECT_EQ(PrintedAmount(*na, "Belastbaar inkomen uit sparen en beleggen (box 3)"), "7.474");
+    EXPECT_EQ(PrintedAmount(*na, "Verzamelinkomen"), "48.474");
+    EXPECT_EQ(PrintedAmount(*na, "Belasting over box 3"), "2.242");
+    EXPECT_EQ(PrintedAmount(*na, "Totaal belasting en premie"), "17.767");
+    EXPECT_EQ(PrintedAmount(*na, "Verschil na ingehouden belasting"), "2.923");
     QuitAnsweringYes();
     for (const char* name : {"overzicht-voor.txt", "overzicht-na.txt"})
         fs::remove(fs::path(DataDir()) / name);
@@ -160,7 +264,8 @@ TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome)
     QuitAnsweringYes();
     fs::remove(fs::path(DataDir()) / "aangifte.txt");
 
-    // What was saved: the help done, each property confirmed, the plot's value.
+    // What was saved: the help done, each property confirmed, the plot's value; box 3's real
+    // estate done with both placed rows confirmed at their values.
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
     for (int i = 0; i < 4; ++i)
@@ -170,6 +275,14 @@ TEST_F(RealEstateWizardWalk, DISABLED_AMoveAHolidayHomeAndAPlotEachToItsOutcome)
     EXPECT_EQ(Double(Value("aangever.onrZakenWizard.onroerendeZaken.regels(3).waardeOnroerendeZaak."
                            "wBedrag")),
               58000.0);
+    const std::string onrzaken = "aangever.box3.onrzaken.";
+    EXPECT_TRUE(Bool(Value(onrzaken + "bDone")));
+    for (const auto& [rij, waarde] :
+         {std::pair<std::string, double>{"tweedeWoningen.regels(0).", 150000.0},
+          std::pair<std::string, double>{"overigeOnroerendeZaken.regels(0).", 58000.0}}) {
+        EXPECT_TRUE(Bool(Value(onrzaken + rij + "rekenhulp.bDone"))) << rij;
+        EXPECT_EQ(Double(Value(onrzaken + rij + "Waarde()")), waarde) << rij;
+    }
 }
 
 }  // namespace

@@ -299,6 +299,7 @@ TEST_F(PlaatsenTest, ClearingEmptiesEveryTargetTwiceTheSameAndKeepsTicksAndBox3Q
     Zet(EW(), "bDone", EVariant(true));
     Zet(modelpad::KindOp(Woning(), "bijzSit"), "bDone", EVariant(true));
     Zet(box3, "bDone", EVariant(true));
+    Zet(modelpad::KindOp(box3, "onrzaken"), "bDone", EVariant(true));
     Zet(modelpad::KindOp(A(), "box1"), "bTaskDoneWerk", EVariant(true));
     Antwoord(modelpad::KindOp(box3, "bezittingenVraag"), 'J');
     Cache::Reset();
@@ -325,6 +326,8 @@ TEST_F(PlaatsenTest, ClearingEmptiesEveryTargetTwiceTheSameAndKeepsTicksAndBox3Q
         EXPECT_EQ(T(Rij(Box3("tweedeWoningen"), 0), "sOmschrijving"), "");
         EXPECT_FALSE(B(modelpad::KindOp(A(), "box1"), "bTaskDoneWerk"));
         EXPECT_FALSE(B(box3, "bDone"));
+        EXPECT_FALSE(B(modelpad::KindOp(box3, "onrzaken"), "bDone"))
+            << "box 3's real-estate screen must ask for the placed rows' details again";
         // What only the placing sets stays: box 1's and the own home's ticks, box 3's answers.
         EXPECT_TRUE(EigenWoningVink());
         EXPECT_TRUE(B(modelpad::KindOp(A(), "box1.resultaatVermogenVraag"), "bGeselecteerd"));
