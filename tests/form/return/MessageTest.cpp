@@ -11,6 +11,39 @@
 
 namespace {
 
+// The check itself against a small template: what it must refuse, each case on its own.
+TEST(MessageShape, RefusesWhatTheTemplateDoesNotAllow) {
+    const auto form = messageshape::Parse(
+        "<b maxOccurs=\"1\"><a maxOccurs=\"1\"><x maxOccurs=\"1\">p.x</x>"
+        "<r maxOccurs=\"2\"><v maxOccurs=\"1\">p.r(#)</v></r>"
+        "<y maxOccurs=\"1\">p.y</y></a></b>");
+    ASSERT_TRUE(form);
+    const struct {
+        const char* message;
+        bool wellFormed;
+        int shapeProblems;
+        int numberProblems;
+    } cases[] = {
+        {"<b><a><x>1</x><r><v>2.5</v></r><r><v>-3</v></r><y>2012-01-31</y></a></b>", true, 0, 0},
+        {"<b><a><y>1</y><x>2</x></a></b>", true, 1, 0},                               // order
+        {"<b><a><r><v>1</v></r><r><v>2</v></r><r><v>3</v></r></a></b>", true, 1, 0},  // maxOccurs
+        {"<b><a><z>1</z></a></b>", true, 1, 0},                                       // unknown
+        {"<b><a><r></r></a></b>", true, 1, 0},                                        // empty group
+        {"<b><a><x>1,5</x><y>1.234.567</y></a></b>", true, 0, 2},                     // not "C"
+        {"<b><a><x>1</y></a></b>", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto message = messageshape::Parse(c.message);
+        ASSERT_EQ(message.has_value(), c.wellFormed) << c.message;
+        if (!message) continue;
+        EXPECT_EQ(messageshape::Shape(*message, *form).size(), std::size_t(c.shapeProblems))
+            << c.message;
+        std::vector<std::string> numbers;
+        messageshape::NumbersNotInC(*message, "", numbers);
+        EXPECT_EQ(numbers.size(), std::size_t(c.numberProblems)) << c.message;
+    }
+}
+
 class MessageTest : public WalkFixture {
 protected:
     void Controleer(const std::vector<std::string>& secties,
