@@ -53,9 +53,9 @@ protected:
 // (1.95 + 17.9 + 1.1 + 12.15) = 933.57, rounded up 934; elderly 762 (collective income below
 // 35,450); single elderly 429 (the single person's state pension 13,695 was received): 2,125.
 // Due 4,054 - 2,125 = 1,929; the withholdings, the wage tax 2,300 with the dividend tax of 180
-// to set off, are 2,480 (one line of the computation, as the withholdings are summed): 551 comes
-// back. The contribution for health care: the German pension had none withheld; 1,000 x 5% = 50,
-// above the 45 below which nothing is assessed, so 50 to pay.
+// to set off, are 2,480 (one line, whose label names both): 551 comes back. The contribution for
+// health care: the German pension had none withheld; 1,000 x 5% = 50, above the 45 below which
+// nothing is assessed, so 50 to pay.
 TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPension) {
     // The German pension's row of the relief screen: how far down the country list Germany is.
     const int duitsland = CountrySteps(ReliefBox1()->loon(0)->regels(0), "DEU");
@@ -174,7 +174,7 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
         {"Alleenstaande-ouderenkorting", "429"},
         {"Totaal heffingskortingen", "2.125"},
         {"Verschuldigde belasting en premie", "1.929"},
-        {"Min: ingehouden loonheffing", "2.480"},
+        {"Min: loonheffing en dividend- en kansspelbelasting", "2.480"},
         {"Terug te krijgen", "551"},
         {"Bijdrage-inkomen Zvw", "1.000"},
         {"Bijdrage Zvw", "50"},
