@@ -3,11 +3,12 @@
 // the pre-filled data) with a loss from a substantial interest, that account (checked in its own
 // window: cancelled once, then confirmed) and one of their own, other assets and a debt. The
 // printed return shows both boxes and the amount due up by exactly the box-3 tax; the saved return
-// holds every value and done mark.
+// holds every value and done mark, and its message carries both boxes.
 
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/MessageShape.h"
 
 namespace realwalk {
 namespace {
@@ -149,6 +150,18 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
          {"aangever.box2.bDone", "aangever.box3.bDone", "aangever.box3.bank.bDone",
           "aangever.box3.overig.bDone", "aangever.box3.schuld.bDone"})
         EXPECT_TRUE(Bool(Value(done))) << done;
+    // The message: the substantial interest with its shares and result, box 3 with the accounts,
+    // other assets and the debt, and the box-2 part of the division (with nothing to divide, the
+    // person's whole box-2 result); no other section.
+    messageshape::ExpectMessage(&messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
+                                {"Software", "Belastingplichtige", "BurgerlijkeStaat",
+                                 "AanmerkelijkBelang", "Box3", "Verdeling"},
+                                {{"AanmerkelijkBelang/Aandelen/Aantal", "300"},
+                                 {"AanmerkelijkBelang/Totaal", "-4000"},
+                                 {"Box3/OverigeBezittingenBedrag", "60000"},
+                                 {"Box3/Bankrekening/Bedrag", "2500"},
+                                 {"Box3/Schuld/Bedrag", "10000"},
+                                 {"Verdeling/Box2", "-4000"}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/MessageShape.h"
 
 namespace realwalk {
 namespace {
@@ -58,6 +59,15 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_EQ(Text(gift + "sOmschrijving"), "Rode Kruis");
     EXPECT_EQ(Double(Value(gift + "wBedrag")), 1000.0);
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 1426.0);
+    // The message: the healthcare costs before the increase with their threshold and the gifts'
+    // threshold; of box 2 and box 3 only the answers (no); no other section.
+    messageshape::ExpectMessage(
+        &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
+        {"Software", "Belastingplichtige", "BurgerlijkeStaat", "AanmerkelijkBelang", "Box3",
+         "PersoonsgebondenAftrek"},
+        {{"PersoonsgebondenAftrek/SpecifiekeZorgkosten/UitgavenVoorVerhoging", "1500"},
+         {"PersoonsgebondenAftrek/SpecifiekeZorgkosten/Drempel", "674"},
+         {"PersoonsgebondenAftrek/Giften/Drempel", "400"}});
 }
 
 TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {

@@ -55,6 +55,15 @@ inline std::string PrintedAmount(const std::string& text, const std::string& lab
     return line.substr(line.find_last_of(' ') + 1);
 }
 
+// Every occurrence of what replaced by with (the parts of a printout that differ per run, as the
+// send time and the reference, by placeholders).
+inline void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    if (what.empty()) return;
+    for (size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
 // The PIN the walks sign with (never to be found in what the program sends or prints).
 inline constexpr const char* kPin = "97531";
 
@@ -99,6 +108,9 @@ private:
 // Where the personal data screen shows the field of the place of residence, from the top left of
 // the main window.
 constexpr std::pair<int, int> kPlaatsField{560, 187};
+// Where a new return's personal data screen shows the name field, from the top left of the main
+// window.
+constexpr std::pair<int, int> kNaamField{560, 57};
 
 class RealWalk : public WalkFixture {
 protected:
@@ -340,6 +352,27 @@ protected:
         Settle();
         BackTab();
         Tab();
+    }
+    // Into the name field of the first screen by a click, while a new return's first screen
+    // comes up without a focused field.
+    void ClickName() {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
+        Settle();
+    }
+    // The declarant's personal data, typed field after field from the focused name; no tax
+    // adviser, both questions about the refund account answered no.
+    void TypeDeclarant(const char* born) {
+        TypeTab("J. de Vries");
+        TypeTab("111222333");
+        TypeTab(born);
+        TypeTab("Dorpsstraat 1");
+        TypeTab("1234AB");
+        TypeTab("Velmora");
+        Tab();  // no telephone number
+        Tab();  // no tax adviser
+        AnswerNo();
+        AnswerNo();
     }
     // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
     // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).

@@ -7,10 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "form/foreign/DubbelBel.h"
-#include "form/foreign/Vrijstelling.h"
-#include "form/return/ZQCGOM.h"
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/app/realwalk/ReliefRows.h"
 
 namespace realwalk {
 namespace {
@@ -36,25 +34,7 @@ std::string Rij(const std::string& text, const std::string& omschrijving) {
     return found;
 }
 
-class ReliefWalk : public RealWalk {
-protected:
-    // How many steps down the country list of a relief row the country of the code stands,
-    // counted from the empty first entry, as the program's own model offers it.
-    static int LandStappen(ZQCRegelSpecBuitenland* rij, const char* code) {
-        ZQCDubbelBelastLand* land = rij->land(0);
-        land->Init();
-        int stappen = 0;
-        for (std::string item = land->Next().Text(); item != ">";
-             item = land->Next().Text(), ++stappen)
-            if (item.compare(0, 4, std::string(">") + code) == 0) return stappen;
-        ADD_FAILURE() << code << " is not offered";
-        return 0;
-    }
-    static ZQCDubbelBelBox1* Box1() {
-        auto* root = static_cast<ZQCAGOM*>(CAppl::GetGOM());
-        return VrijstVermVan(root->Aangever())->DubbelBel()->dubbelBelBox1(0);
-    }
-};
+using ReliefWalk = RealWalk;
 
 TEST_F(ReliefWalk, CanadianPensionGermanWagesAndBelgianDividend) {
     ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
@@ -71,9 +51,9 @@ TEST_F(ReliefWalk, CanadianPensionGermanWagesAndBelgianDividend) {
     EXPECT_TRUE(Tick("aangever.vrijstVerm.dubbelBelVraag"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "DUBBEL");
-    const int canada = LandStappen(Box1()->loon(0)->regels(0), "CAN");
-    const int duitsland = LandStappen(Box1()->loon(0)->regels(1), "DEU");
-    const int belgie = LandStappen(Box1()->dividend(0)->regels(0), "BEL");
+    const int canada = CountrySteps(ReliefBox1()->loon(0)->regels(0), "CAN");
+    const int duitsland = CountrySteps(ReliefBox1()->loon(0)->regels(1), "DEU");
+    const int belgie = CountrySteps(ReliefBox1()->dividend(0)->regels(0), "BEL");
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Dubbele belasting"));
     Press(Key::kSpace);  // box 1

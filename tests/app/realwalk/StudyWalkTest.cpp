@@ -3,11 +3,12 @@
 // child's weekend visits and study costs for both persons, each person's on the one study-cost
 // screen opened on that person's part (its popups for the costs without a grant and for the
 // grant of 2012). The printed returns carry the deductions and the amounts due; the saved return
-// holds every value.
+// holds every value, and each person's message carries that person's study costs as its own.
 
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/MessageShape.h"
 
 namespace realwalk {
 namespace {
@@ -140,6 +141,20 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     EXPECT_EQ(Double(Value("aangever.aftrek.scholing.Totaal()")), 1441.0);
     EXPECT_TRUE(Bool(Value("aangever.aftrek.scholing.scholingAangever.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.aftrek.scholing.bDonePartner")));
+    // Each person's message: the answers of boxes 2 and 3 (no), the person's own study costs
+    // (the declarant 500 deductible, the partner 941) and the other's, and no other section.
+    for (const bool ander : {false, true}) {
+        SCOPED_TRACE(ander ? "partner" : "declarant");
+        ASSERT_TRUE(ander ? CAppl::GOM::SelectPartner() : CAppl::GOM::SelectAangever());
+        messageshape::ExpectMessage(
+            &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
+            {"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "AanmerkelijkBelang",
+             "Box3", "PersoonsgebondenAftrek"},
+            {{"Box3/Bezittingen", "N"},
+             {"PersoonsgebondenAftrek/Scholingsuitgaven/Aftrekbaar", ander ? "941" : "500"},
+             {"PersoonsgebondenAftrek/ScholingsuitgavenAnder/Aftrekbaar", ander ? "500" : "941"}});
+    }
+    CAppl::GOM::SelectAangever();
 }
 
 }  // namespace

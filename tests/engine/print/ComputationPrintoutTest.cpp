@@ -198,6 +198,24 @@ std::vector<std::string> PathsOf(const std::string& script) {
     return paths;
 }
 
+// The withholdings' line holds the dividend and gaming tax set off with the wage tax; when any is
+// set off, its label names them, and the line of the wage tax alone is not printed.
+TEST_F(ComputationPrintout, TheWithholdingsLineNamesTheDividendTaxSetOff) {
+    // The single employee: 12,000 wage tax withheld; 180 dividend tax set off.
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const std::string verrekenen = "aangever.teVerrekenenBedragen.";
+    EXPECT_TRUE(Set(verrekenen + "dividendbelastingVraag.bGeselecteerd", EVariant(true)));
+    const std::string rij =
+        verrekenen + "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.regels(0).";
+    EXPECT_TRUE(Set(rij + "sOmschrijving", EVariant("Aandelen Velmora NV")));
+    EXPECT_TRUE(Set(rij + "rekening.sNr", EVariant("NL20INGB0001234567")));
+    EXPECT_TRUE(Set(rij + "wBedrag", EVariant(180)));
+    const std::vector<std::string> lines = PrintThroughOptions('Y');
+    EXPECT_EQ(Line(lines, "Min: ingehouden loonheffing"), "");
+    const std::string line = Line(lines, "Min: loonheffing en dividend- en kansspelbelasting");
+    EXPECT_EQ(AmountAt(line, kRight), "12.180") << line;
+}
+
 // Every model path of the installed printout names a member or rule: one that names nothing
 // would print nothing.
 TEST_F(ComputationPrintout, EveryPathOfThePrintoutNamesAMemberOrRule) {
