@@ -54,7 +54,9 @@ protected:
         ASSERT_TRUE(Confirm("Gegevens overnemen")) << Title();
         ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     }
-    // The debts' task, in the menu below "Sparen en beleggen": clicked.
+    // The debts' task, in the menu below "Sparen en beleggen": clicked, as no key reaches the
+    // menu's rows (F6 and Control-Tab, which should move the focus to the menu, leave it in the
+    // screen, where Tab goes on through its own fields); the title tells that the task opened.
     void OpenTheDebts() {
         ClickMenu(176);
         ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
@@ -71,7 +73,7 @@ protected:
         AnswerNo(false);
     }
     // "Gegevens overnemen", offered again below the partner's data in the menu once the help is
-    // done, confirmed: the data are taken over again.
+    // done (clicked, as the debts' task), confirmed: the data are taken over again.
     void TakeOverAgain() {
         ClickMenu(84);
         ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title();
