@@ -6,15 +6,23 @@
 // removed (yes to the question), the wizard finished, which warns that the screens were filled
 // already (yes), and the data taken over again. The printout lists the debts as specified; the
 // amount due is that of the wages alone. Saved, read back: the debts as left.
+// A second couple's walk shares the opening: a mortgage split between the own home and box 3 and
+// a joint loan divided over purposes between the partners, the outcomes placed by the take-over,
+// the printout compared whole, both returns signed and sent to the loopback service, whose
+// message is read for the debts' values, and the placed rows read back from the saved return.
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/service/TremloReplies.h"
 
 namespace realwalk {
 namespace {
+
+constexpr const char* kJointPartnerPin = "86420";
 
 class DebtsWalk : public RealWalk {
 protected:
@@ -78,6 +86,15 @@ protected:
         ClickMenu(84);
         ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title();
         ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+    }
+    // Each text found in the message after the one before it.
+    static void ExpectInOrder(const std::string& body, const std::vector<std::string>& texts) {
+        std::size_t at = 0;
+        for (const std::string& text : texts) {
+            const std::size_t found = body.find(text, at);
+            ASSERT_NE(found, std::string::npos) << text << " after " << at << "\n" << body;
+            at = found + text.size();
+        }
     }
     // A click in the main window's task menu, on the row at that height from the window's top.
     void ClickMenu(int y) { ClickContent(80, y); }
@@ -224,6 +241,7 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
 // both debts with their outcomes, the mortgage's long description cut a space before its account
 // number.
 TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
+    ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(TakeOverTheCouplesData("schulden-delen.ZQV2012"));
     ASSERT_NO_FATAL_FAILURE(OpenTheDebts());
 
@@ -286,6 +304,40 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     if (std::getenv("VELMORA_UPDATE_EXPECTED"))
         std::ofstream(expected, std::ios::binary) << *printed;
     EXPECT_EQ(*printed, ReadText(expected));
+
+    // Signed and sent: the provisional assessment's task clicked in the menu (no key reaches the
+    // menu's rows), both questions there no, then the two signing screens and the send; the
+    // question before sending a return that is not complete (the own home's own questions are
+    // open) is answered yes. The declarant's message carries each debt's values: the mortgage
+    // as an own-home debt (account total and interest 200,000 on 31 December, 180,000 the
+    // taxpayer's own-home balance) and as a box-3 debt (200,000 and 20,000 on 1 January), the
+    // loan as a box-3 debt (30,000 and 10,000); amounts as plain digits.
+    ClickMenu(313);
+    ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
+    AnswerNo();
+    AnswerNo(false);
+    ASSERT_TRUE(Confirm("Ondertekenen")) << Title();
+    Sign(kPin);
+    ASSERT_TRUE(Confirm("Ondertekenen door")) << Title();
+    Sign(kJointPartnerPin);
+    ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
+    TremloReplyFields tweede;
+    tweede.berichtId = "BER-0002";
+    loopback->Script({TremloReply(), TremloReply(tweede)});
+    EXPECT_EQ(Send(2), std::vector<std::string>{"Let op!"});
+    const std::vector<RecordedRequest> requests = loopback->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    ExpectInOrder(
+        requests[0].body,
+        {"<ib:EigenWoningSchuld>", "<ib:Rekeningnummer>555000444<",
+         "<ib:Omschrijving>Hypotheek Kerkstraat 5 aflossingsvrij deel<",
+         "<ib:TotaalSaldoEinddatum>200000<", "<ib:BelangEinddatum>200000<",
+         "<ib:SaldoBelastingplichtigeEinddatum>180000<", "</ib:EigenWoningSchuld>", "<ib:Schuld>",
+         "<ib:Rekeningnummer>555000444<", "<ib:TotaalSaldoBegindatum>200000<",
+         "<ib:BelangBegindatum>200000<", "<ib:SaldoBelastingplichtigeBegindatum>20000<",
+         "<ib:Schuld>", "<ib:Rekeningnummer>555000777<", "<ib:Omschrijving>Lening praktijk<",
+         "<ib:TotaalSaldoBegindatum>30000<", "<ib:BelangBegindatum>30000<",
+         "<ib:SaldoBelastingplichtigeBegindatum>10000<"});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
