@@ -35,8 +35,16 @@ bool ButtonController::Act(const char*) {
         case eButtonPopup: {
             if (!FocusedFieldValid()) return false;
             if (View()) View()->SetFocus();
+            ScreenHost& host = ScreenHost::get();
+            BaseController* const before = host.GetACTiveMember();
             const bool done = DoActions(eActionClick);
             if (!done) BaseView::ShowQueuedMessages();
+            // A press that hid its own button (a row removed) hands the focus on to the next
+            // control, as Tab would, instead of leaving it with a hidden one (where Enter does
+            // nothing until a click). Only while the screen stayed: an action that replaced it
+            // took this button with it.
+            if (done && host.GetACTiveMember() == before && !AcceptFocus(this))
+                SetNextFocus(nullptr);
             return done;
         }
         case eButtonPlus: {

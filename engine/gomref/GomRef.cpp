@@ -480,9 +480,9 @@ void GOMREF::NotifyUsers(int object, int member, GOMREFTree* tree) {
     if (GOMREF* ref = tree->Find(object, member)) ref->TriggerAllUsers();
 }
 
-void GOMREF::Recalc() {
-    PreOrder(this, [](GOMREF* node) {
-        if (node->mKind == GRT_RULE) node->TriggerAllUsers();
+void GOMREF::Recalc(bool members) {
+    PreOrder(this, [members](GOMREF* node) {
+        if (members || node->mKind == GRT_RULE) node->TriggerAllUsers();
     });
 }
 
@@ -539,8 +539,8 @@ GOMREFTree::~GOMREFTree() {
     if (GOMREF::sActiveTree == this) GOMREF::sActiveTree = nullptr;
 }
 
-void GOMREFTree::Recalc() {
-    if (mDataRoot) mDataRoot->Recalc();
+void GOMREFTree::Recalc(bool members) {
+    if (mDataRoot) mDataRoot->Recalc(members);
 }
 
 GOMREF* GOMREFTree::Find(int object, int member) const {

@@ -194,8 +194,9 @@ public:
     static void NotifyUsers(int object, int member, GOMREFTree* tree);
     // Updates every user, last first.
     void TriggerAllUsers();
-    // Updates the users of every rule reference of this subtree.
-    void Recalc();
+    // Updates the users of every rule reference of this subtree; with members, of every
+    // reference (values written where this tree was not told, as in a popup over its screen).
+    void Recalc(bool members = false);
 
     // --- Text tests of the input fields ---
 
@@ -317,8 +318,8 @@ public:
     int GetScope() const { return mScope; }
     void SetScope(int object) { mScope = object; }
 
-    // Updates the users of every rule reference of the data tree.
-    void Recalc();
+    // Updates the users of every rule reference of the data tree (with members, of every one).
+    void Recalc(bool members = false);
     // The data reference of (object, member); null when the tree has none.
     GOMREF* Find(int object, int member) const;
 

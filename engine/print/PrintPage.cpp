@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string_view>
 
 #include "engine/print/PrintController.h"
@@ -49,6 +51,13 @@ bool CPrintText::Print(PrintTextLines& lines) const {
     if (!line) return false;
     RenderText(*line, mColumn, mText);
     return true;
+}
+
+void CPrintText::StopBefore(int column) {
+    const int room = column - 1 - mColumn;
+    if (room < 0 || mColumn + static_cast<int>(mText.size()) <= column) return;
+    mText.resize(static_cast<std::size_t>(room));
+    mText.erase(mText.find_last_not_of(' ') + 1);
 }
 
 bool CPrintText::Print(PrintPanelController* panel, int rowOffset) const {
@@ -251,7 +260,21 @@ bool CPrintPage::printFooter(PrintPanelController* panel) {
     return print(panel, mFooter, panel->PrinterPageLength() - mFooterLines);
 }
 
+void CPrintPage::KeepColumnsApart(CPrintElemList& list) {
+    std::map<int, std::set<int>> marked;  // the columns where elements start, per row
+    for (const auto& element : list)
+        if (element->Marks()) marked[element->Row()].insert(element->Column());
+    for (const auto& element : list) {
+        auto* text = dynamic_cast<CPrintText*>(element.get());
+        if (!text || !text->Marks()) continue;
+        const std::set<int>& columns = marked[text->Row()];
+        if (const auto next = columns.upper_bound(text->Column()); next != columns.end())
+            text->StopBefore(*next);
+    }
+}
+
 bool CPrintPage::Print(PrintPanelController* panel) {
+    KeepColumnsApart(mBody);
     if (panel->PrintingToFile()) return PrintToFile(panel);
     const bool ok = PrintToPrinter(panel);
     panel->UpdateProgress(0, false);

@@ -33,6 +33,9 @@ public:
     virtual bool Print(PrintPanelController* panel, int rowOffset) const { return false; }
     virtual int Rows() const { return 1; }
     virtual bool Printable() const { return true; }
+    // Whether the element puts something on its row at its column (a text that comes before it on
+    // the row stops short of it).
+    virtual bool Marks() const { return Printable(); }
 
     int Row() const { return mRow; }
     int Column() const { return mColumn; }
@@ -53,7 +56,11 @@ public:
         : CPrintElem(row, column, width), mText(text ? text : "") {}
     bool Print(PrintTextLines& lines) const override;
     bool Print(PrintPanelController* panel, int rowOffset) const override;
+    bool Marks() const override { return !mText.empty(); }
     const std::string& Text() const { return mText; }
+    // Cuts the text so that it ends before the column, with a space between (trailing spaces go
+    // too); a text that ends before it stays as it is.
+    void StopBefore(int column);
 
 private:
     std::string mText;
@@ -142,6 +149,7 @@ class CPrintPageBreak : public CPrintElem {
 public:
     CPrintPageBreak(int row, int column) : CPrintElem(row, column, 0) {}
     bool FitsOnPage(int, int) const override { return false; }
+    bool Marks() const override { return false; }
     bool Print(PrintTextLines&) const override { return true; }
     bool Print(PrintPanelController*, int) const override { return true; }
 };
@@ -195,6 +203,9 @@ public:
     bool PrintToFile(PrintPanelController* panel);
     // Renders the printable elements of list into text lines (the file output's first step).
     static bool RenderLines(const CPrintElemList& list, PrintTextLines& lines);
+    // Columns of a row stand apart: a text that would run into the next element on its row (a
+    // long description into the account number after it) is cut before it, with a space between.
+    static void KeepColumnsApart(CPrintElemList& list);
 
     static int linesInBlock(const CPrintElemList& list);
 

@@ -842,7 +842,9 @@ void PopupController::StopMe() {
     if (content) GOMREF::SetActiveTree(content->GetGomRefTree());
     if (committed && content) {
         content->SetDirty();
-        content->Recalc();
+        // The popup's writes were told to its own fields only: the screen below shows every
+        // value anew (an answer given in the popup that the screen asks too).
+        content->Recalc(true);
         bool hasData = false;
         content->CalcVisibility(&hasData, nullptr);
         content->LayoutMe();

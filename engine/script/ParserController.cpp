@@ -80,8 +80,8 @@ void ParserController::SetDirty() {
     mDirty = true;
 }
 
-void ParserController::Recalc() {
-    if (mTree) mTree->Recalc();
+void ParserController::Recalc(bool members) {
+    if (mTree) mTree->Recalc(members);
 }
 
 bool ParserController::SetScriptName(const char* name) {

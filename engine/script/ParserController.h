@@ -46,8 +46,8 @@ public:
     // Reset, then marked dirty.
     void SetDirty();
     bool IsDirty() const { return mDirty; }
-    // Recalculates the rule references of the script.
-    void Recalc();
+    // Recalculates the rule references of the script (with members, shows every value anew).
+    void Recalc(bool members = false);
     // Keeps the name; a name longer than kMaxScriptName is refused (false, name unchanged).
     bool SetScriptName(const char* name);
     const char* GetScriptName() const { return mScriptName.c_str(); }

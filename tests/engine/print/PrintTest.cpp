@@ -202,6 +202,52 @@ TEST_F(PrintTest, TextIsCutAfterTheLastColumn) {
     EXPECT_EQ(negative, "neg");
 }
 
+// A text that would run into the next element on its row stops a space before it, in the file
+// and on paper; a text that ends before the next element, or has none after it, stays whole.
+TEST_F(PrintTest, ColumnsOfARowStandApart) {
+    struct Piece {
+        int row, column;
+        std::string text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::string line;  // the first line of the file
+    };
+    const std::string description = "Hypotheek Kerkstraat 5 tweede deel";  // 34 characters
+    const Case cases[] = {
+        {"a description into the account number",
+         {{0, 0, description}, {0, 32, "NL91ABNA0417164300"}},
+         "Hypotheek Kerkstraat 5 tweede d NL91ABNA0417164300"},
+        {"the account number into the amount",
+         {{0, 32, "NL91ABNA0417164300XYZ"}, {0, 52, "e  1.000"}},
+         std::string(32, ' ') + "NL91ABNA0417164300X e  1.000"},
+        {"cut where a space falls",
+         {{0, 0, "Hypotheek Kerkstraat   vijf"}, {0, 24, "NL91"}},
+         "Hypotheek Kerkstraat    NL91"},
+        {"ending right before the next", {{0, 0, "Schuld"}, {0, 6, "NL91"}}, "SchuldNL91"},
+        {"nothing after it on the row",
+         {{0, 0, description}, {1, 32, "NL91ABNA0417164300"}},
+         description},
+        {"an element before it",
+         {{0, 40, "NL91"}, {0, 0, description}},
+         description + "      NL91"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = factory.printedLines().size();
+        PrintController printer;
+        ASSERT_TRUE(printer.Init(false, "kolommen.txt", false));
+        for (const Piece& piece : c.pieces)
+            ASSERT_TRUE(printer.Panel()->PrintText(piece.text.c_str(), piece.row, piece.column, 0,
+                                                   eTextAlignLeft, 0, false));
+        ASSERT_TRUE(printer.Panel()->Page()->Print(printer.Panel()));
+        EXPECT_TRUE(printer.Finish());
+        ASSERT_GT(factory.printedLines().size(), before);
+        EXPECT_EQ(factory.printedLines()[before], c.line);
+    }
+}
+
 TEST_F(PrintTest, LinesInText) {
     struct Case {
         eSigns sign;

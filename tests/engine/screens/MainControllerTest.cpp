@@ -1,6 +1,11 @@
-// Leaving a content screen with and without its changes, OK and the next task, popups, and a
-// return that cannot be written.
+// Leaving a content screen with and without its changes, OK and the next task, popups (and what
+// the screen below shows after them), a button that hides itself, and a return that cannot be
+// written.
 
+#include <utility>
+#include <vector>
+
+#include "engine/controllers/ButtonController.h"
 #include "tests/engine/screens/ScreensFixture.h"
 
 TEST_F(ScreensTest, TheMenuOpensItsFirstTaskInAScreenTransaction) {
@@ -142,6 +147,61 @@ TEST_F(ScreensTest, APopupCommitsOrRollsBackOnlyItsOwnFrame) {
     ASSERT_TRUE(main->doTask(Task("Tweede")));
     EXPECT_EQ(Text(aangever->Extra()), "");
     EXPECT_EQ(Text(aangever->Voornaam()), "");
+}
+
+// A popup that asks a question of the screen below it too: after OK the screen shows the answer
+// given in the popup (the popup's write was told to the popup's fields only).
+TEST_F(ScreensTest, TheScreenBelowShowsWhatItsPopupWrote) {
+    appl.archive["SCR/POPNAAM.SCR"] = R"(ok annuleren "Naam"
+{
+    "Naam"
+    (+) itekst 20 <aangifte.sVoornaam> 20
+}
+)";
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    ScreenController::StartPopup("POPNAAM", nullptr);
+    auto* popup = dynamic_cast<PopupController*>(ScreenController::getScreenController());
+    ASSERT_TRUE(popup != nullptr);
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Klaas", true));
+    ASSERT_TRUE(popup->doOk());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Text(aangever->Voornaam()), "Klaas");
+    EXPECT_STREQ(Field()->GetText(), "Klaas");
+}
+
+// A button whose press hides it (a row removed) hands the focus on to the next field, so that
+// the keyboard goes on working.
+TEST_F(ScreensTest, AButtonThatHidesItselfHandsTheFocusOn) {
+    appl.archive["SCR/EERSTE.SCR"] = R"(ok "Rijen"
+{
+    (+) [!aangifte.bVerberg]
+    {
+        (+) "Rij"
+        (+) popup "Verwijderen" click <aangifte.ACTVerberg()>
+    }
+    (+) itekst 20 <aangifte.sPlaats> 20
+}
+)";
+    Start();
+    ButtonController* button = nullptr;
+    std::vector<BaseController*> open{ScreenController::getScreenController()->getContent()};
+    while (!open.empty() && !button) {
+        BaseController* at = open.back();
+        open.pop_back();
+        auto* found = dynamic_cast<ButtonController*>(at);
+        if (found && found->GetType() == eButtonPopup) button = found;
+        BaseControllerList* children = at->GetSubControllers();
+        for (int i = 0; children && i < children->Count(); ++i)
+            open.push_back(children->GetItem(i));
+    }
+    ASSERT_TRUE(button != nullptr);
+    ASSERT_TRUE(button->View()->SetFocus());
+    EXPECT_TRUE(button->Act(static_cast<const char*>(nullptr)));
+    EXPECT_TRUE(Bool(aangever->Verberg()));
+    EXPECT_FALSE(BaseController::AcceptFocus(button));
+    ASSERT_TRUE(Field() != nullptr);
+    EXPECT_EQ(BaseView::GetCurrentActiveView(), Field()->View());
 }
 
 TEST_F(ScreensTest, AFailedWriteIsNoCommitAndLeavingOffersItAgain) {

@@ -44,6 +44,7 @@ public:
     GOM_RULE(ACTGoed);
     GOM_RULE(ACTFout);
     GOM_RULE(ACTVervang);
+    GOM_RULE(ACTVerberg);
     GOM_END_MEMBERS();
 
     static inline int goed = 0;
@@ -68,6 +69,13 @@ inline EVariant Taak::ACTFout(const EVariant&, bool, bool) {
 // Stands for an action rule that opens another screen: the acting controller changes.
 inline EVariant Taak::ACTVervang(const EVariant&, bool, bool) {
     ScreenHost::get().SetACTiveMember(nullptr);
+    return EVariant(true);
+}
+
+// Stands for the removal of a row: the row and its own button are hidden, the screen refreshed.
+inline EVariant Taak::ACTVerberg(const EVariant&, bool, bool) {
+    Verberg(EVariant(true));
+    ScreenHost::get().Refresh();
     return EVariant(true);
 }
 
