@@ -316,7 +316,7 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
         {"Premie volksverzekeringen", "7.787", "7.241"},
         {"Belasting over box 2", "1.500", "1.000"},
         {"Belasting over box 3", "360", "332"},
-        {"Min: ingehouden loonheffing", "8.400", "6.700"},
+        {"Min: loonheffing, dividend- en kansspelbelasting", "8.400", "6.700"},
     };
     for (const auto& line : computed) {
         EXPECT_EQ(PrintedAmount(*berekening, line.label), line.declarant) << line.label << "\n"

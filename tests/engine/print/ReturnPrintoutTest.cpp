@@ -55,6 +55,16 @@ protected:
                         EVariant("Aandelen De Vries Holding BV")));
         EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wVerkoopPrijs", EVariant(20000)));
         EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wAankoopPrijs", EVariant(25000)));
+        // Dividend tax withheld, 1,500, divided 900 and 600.
+        const std::string set = "aangever.teVerrekenenBedragen.";
+        EXPECT_TRUE(Set(set + "dividendbelastingVraag.bGeselecteerd", EVariant(true)));
+        const std::string row =
+            set + "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.regels(0).";
+        EXPECT_TRUE(Set(row + "sOmschrijving", EVariant("Dividend De Vries Holding BV")));
+        EXPECT_TRUE(Set(row + "rekening.sNr", EVariant("NL20INGB0001234567")));
+        EXPECT_TRUE(Set(row + "wBedrag", EVariant(1500)));
+        EXPECT_TRUE(Set("aangever.verdeling.dividendBelasting.wBedrag", EVariant(900)));
+        EXPECT_TRUE(Set("partner.verdeling.dividendBelasting.wBedrag", EVariant(600)));
         ASSERT_EQ(Double(Value("aangever.box1.eigenwoningen.Totaal()")), -10200.0);
         ASSERT_EQ(Double(Value("aangever.box2.Totaal()")), -5000.0);
         for (const auto& [path, part] : {std::pair{"aangever.verdeling.eigenwoning.wBedrag", 6000},
@@ -105,7 +115,8 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
         char option;
         const char* home;
         const char* box2;
-    } people[] = {{'A', "-6.000", "-2.000"}, {'P', "-4.200", "-3.000"}};
+        const char* withheld;  // wage tax 7,000 and the person's part of the dividend tax
+    } people[] = {{'A', "-6.000", "-2.000", "7.900"}, {'P', "-4.200", "-3.000", "7.600"}};
     for (const auto& person : people) {
         const std::vector<std::string> lines = Printed(person.option);
         const std::string heading = "Uw deel van de gezamenlijke bedragen";
@@ -113,6 +124,10 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
             << person.option;
         EXPECT_EQ(AmountUnder(lines, heading, "Inkomen uit aanmerkelijk belang (box 2)"),
                   person.box2)
+            << person.option;
+        EXPECT_EQ(
+            AmountUnder(lines, "Berekening", "Min: loonheffing, dividend- en kansspelbelasting"),
+            person.withheld)
             << person.option;
         std::string text;
         for (const std::string& line : lines)
