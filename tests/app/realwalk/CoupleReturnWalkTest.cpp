@@ -1,9 +1,8 @@
 // A married couple's whole return from the first section to the send, through the installed
 // program: spouses filing jointly, both with a wage, a home they own together with its mortgage,
 // joint savings above the doubled tax-free capital, specific healthcare costs and a dividend from
-// a substantial interest with the dividend tax withheld. The personal data, civil status, the
-// partner, box-1 choices (wages and own home) and the wages are filled in through the views in
-// this process and saved; every other screen is keys, the division between the two of them too.
+// a substantial interest with the dividend tax withheld. Every screen is typed with the keys,
+// from the first screen of a new return to the division between the two of them and the send.
 // The computations open without the warning about sections not done; quit before the last task
 // the saved return is not complete, and after it both sign and one send files both returns without
 // the question a return that is not complete asks. The loopback service receives two messages
@@ -25,8 +24,6 @@
 namespace realwalk {
 namespace {
 
-constexpr const char* kPartnerPin = "86420";
-
 // The text of the first element of that name inside the first element of the section name in
 // the message, or "(absent)".
 std::string MessageValue(const std::string& body, const std::string& section,
@@ -42,20 +39,39 @@ std::string MessageValue(const std::string& body, const std::string& section,
 
 class CoupleReturnWalk : public RealWalk {
 protected:
-    // Spouses filing jointly (born 1975 and 1977), the declarant's wage 32,000 with 7,500 wage
-    // tax, the partner's 28,000 with 6,100, and the own home ticked; saved on the partner's wage.
-    void CoupleWithAHome() {
-        ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-        ASSERT_EQ(ActiveScript(), "VBOX11");
-        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-        EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-        EXPECT_TRUE(Tick("partner.box1.loonCheck"));
-        EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_NO_FATAL_FAILURE(FillJointWages());
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        // Nothing is complete yet.
-        EXPECT_FALSE(Bool(Value("/VDone()")));
+    // Spouses filing jointly (born 1975 and 1977), typed from the first screen of a new return:
+    // the personal data, the civil status, the partner, box 1's choices (the wage of each and
+    // the own home), the declarant's wage 32,000 with 7,500 wage tax and the partner's 28,000
+    // with 6,100; on to the own home.
+    void TypeCoupleWithAHome() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+        ClickName();
+        TypeDeclarant("12031975");
+        ASSERT_TRUE(Confirm("Burgerlijke staat")) << Title();
+        AnswerYes();       // married
+        AnswerYes(false);  // the whole year
+        ASSERT_TRUE(Confirm("Gegevens van uw partner")) << Title();
+        TypeTab("A. de Vries-Bakker");
+        TypeTab("123456782");
+        TypeTab("20051977");
+        AnswerNo();       // no letter with an account number
+        AnswerYes();      // the partner files a return
+        AnswerYes();      // jointly
+        AnswerNo(false);  // no other account
+        ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+        Press(Key::kSpace);  // a wage from an employer in the Netherlands
+        Tab();
+        Press(Key::kSpace);  // the declarant's
+        Tab();
+        Press(Key::kSpace);  // the partner's
+        Tab(5);              // past pensions, lump sums, foreign wages and travel
+        Press(Key::kSpace);  // the own home
+        ASSERT_TRUE(Confirm("Loon en uitkeringen")) << Title();
+        TypeWage("Bakkerij Jansen", "32000", "7500", "1400");
+        ASSERT_TRUE(Confirm("Loon en uitkeringen van A. de Vries-Bakker")) << Title();
+        TypeWage("Gemeente Velmora", "28000", "6100", "1300");
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
     }
     // Enter on the screens before the computation of the person, as ConfirmUntil, until the
     // computation opens. Whether it opened with the warning that a section before it is not done
@@ -134,9 +150,7 @@ protected:
 //   5,762 due; withheld 6,100 and 600, 6,700: 938 comes back.
 TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialInterest) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-    ASSERT_NO_FATAL_FAILURE(CoupleWithAHome());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+    ASSERT_NO_FATAL_FAILURE(TypeCoupleWithAHome());
 
     AnswerNo();   // sold
     AnswerNo();   // bought
@@ -204,6 +218,14 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     Type("600");
     ASSERT_TRUE(Leave("Verdeling")) << Title();
 
+    // The credits ask about parental leave (the declarant) or a child under 12 (the partner), and
+    // then about a Wajong benefit: no to each.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen van u"));
+    AnswerNo();
+    AnswerNo(false);
+    ASSERT_TRUE(Confirm("Heffingskortingen van A. de Vries-Bakker")) << Title();
+    AnswerNo();
+    AnswerNo(false);
     // Every section before the computations is done: both open without the warning.
     EXPECT_FALSE(ComputationWarns("u"));
     EXPECT_FALSE(ComputationWarns("A. de Vries-Bakker"));

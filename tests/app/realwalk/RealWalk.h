@@ -57,6 +57,7 @@ inline std::string PrintedAmount(const std::string& text, const std::string& lab
 
 // The PIN the walks sign with (never to be found in what the program sends or prints).
 inline constexpr const char* kPin = "97531";
+inline constexpr const char* kPartnerPin = "86420";  // the partner's
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -96,9 +97,10 @@ private:
     static inline pid_t pid_ = -1;
 };
 
-// Where the personal data screen shows the field of the place of residence, from the top left of
-// the main window.
+// Where the personal data screen shows the field of the place of residence, and the name field,
+// from the top left of the main window.
 constexpr std::pair<int, int> kPlaatsField{560, 187};
+constexpr std::pair<int, int> kNaamField{560, 57};
 
 class RealWalk : public WalkFixture {
 protected:
@@ -330,6 +332,34 @@ protected:
             }
         }
         ASSERT_NE(Title().find(title), std::string::npos) << Title();
+    }
+    // Into the name field of the first screen by a click, while a new return's first screen
+    // comes up without a focused field.
+    void ClickName() {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
+        Settle();
+    }
+    // The declarant's personal data, typed field after field from the focused name; no tax
+    // adviser, both questions about the refund account answered no.
+    void TypeDeclarant(const char* born) {
+        TypeTab("J. de Vries");
+        TypeTab("111222333");
+        TypeTab(born);
+        TypeTab("Dorpsstraat 1");
+        TypeTab("1234AB");
+        TypeTab("Velmora");
+        Tab();  // no telephone number
+        Tab();  // no tax adviser
+        AnswerNo();
+        AnswerNo();
+    }
+    // The first wage row: employer, wage, wage tax and labour credit, from the focused employer.
+    void TypeWage(const char* employer, const char* wage, const char* tax, const char* credit) {
+        TypeTab(employer);
+        TypeTab(wage);
+        TypeTab(tax);
+        TypeTab(credit);
     }
     // Into the place of residence on the personal data screen with its text selected, so that
     // typing replaces it: clicked where the screen shows it, left with Shift+Tab and entered

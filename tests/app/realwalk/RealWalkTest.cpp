@@ -18,10 +18,8 @@
 namespace realwalk {
 namespace {
 
-constexpr const char* kPartnerPin = "86420";
-// The name field, and a column where the screen draws the bands of the section headings with the
-// rows of the address heading and of the refund account's heading (new return, personal data).
-constexpr std::pair<int, int> kNaamField{560, 57};
+// A column where the screen draws the bands of the section headings with the rows of the address
+// heading and of the refund account's heading (new return, personal data).
 constexpr int kBandX = 700;
 constexpr int kAdresBandY = 123;
 constexpr int kRekeningBandY = 269;
@@ -46,34 +44,6 @@ void ExpectFigures(const std::string& printed, std::initializer_list<Figure> fig
 
 class KeyboardWalk : public RealWalk {
 protected:
-    // Into the name field of the first screen by a click, while a new return's first screen
-    // comes up without a focused field.
-    void ClickName() {
-        const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
-        Settle();
-    }
-    // The declarant's personal data, typed field after field from the focused name; no tax
-    // adviser, both questions about the refund account answered no.
-    void TypeDeclarant(const char* born) {
-        TypeTab("J. de Vries");
-        TypeTab("111222333");
-        TypeTab(born);
-        TypeTab("Dorpsstraat 1");
-        TypeTab("1234AB");
-        TypeTab("Velmora");
-        Tab();  // no telephone number
-        Tab();  // no tax adviser
-        AnswerNo();
-        AnswerNo();
-    }
-    // The first wage row: employer, wage, wage tax and labour credit, from the focused employer.
-    void TypeWage(const char* employer, const char* wage, const char* tax, const char* credit) {
-        TypeTab(employer);
-        TypeTab(wage);
-        TypeTab(tax);
-        TypeTab(credit);
-    }
 };
 
 // The return of the computation's single employee, saved (filled in through the views in this
