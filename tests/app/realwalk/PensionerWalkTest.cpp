@@ -174,7 +174,7 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
         {"Alleenstaande-ouderenkorting", "429"},
         {"Totaal heffingskortingen", "2.125"},
         {"Verschuldigde belasting en premie", "1.929"},
-        {"Min: loonheffing en dividend- en kansspelbelasting", "2.480"},
+        {"Min: loonheffing, dividend- en kansspelbelasting", "2.480"},
         {"Terug te krijgen", "551"},
         {"Bijdrage-inkomen Zvw", "1.000"},
         {"Bijdrage Zvw", "50"},

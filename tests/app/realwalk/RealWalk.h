@@ -66,6 +66,7 @@ inline void ReplaceAll(std::string& text, const std::string& what, const std::st
 
 // The PIN the walks sign with (never to be found in what the program sends or prints).
 inline constexpr const char* kPin = "97531";
+inline constexpr const char* kPartnerPin = "86420";  // the partner's
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -105,11 +106,9 @@ private:
     static inline pid_t pid_ = -1;
 };
 
-// Where the personal data screen shows the field of the place of residence, from the top left of
-// the main window.
+// Where the personal data screen shows the field of the place of residence, and the name field,
+// from the top left of the main window.
 constexpr std::pair<int, int> kPlaatsField{560, 187};
-// Where a new return's personal data screen shows the name field, from the top left of the main
-// window.
 constexpr std::pair<int, int> kNaamField{560, 57};
 
 class RealWalk : public WalkFixture {
@@ -343,16 +342,6 @@ protected:
         }
         ASSERT_NE(Title().find(title), std::string::npos) << Title();
     }
-    // Into the place of residence on the personal data screen with its text selected, so that
-    // typing replaces it: clicked where the screen shows it, left with Shift+Tab and entered
-    // again with Tab.
-    void EnterPlaats() {
-        const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
-        Settle();
-        BackTab();
-        Tab();
-    }
     // Into the name field of the first screen by a click, while a new return's first screen
     // comes up without a focused field.
     void ClickName() {
@@ -373,6 +362,23 @@ protected:
         Tab();  // no tax adviser
         AnswerNo();
         AnswerNo();
+    }
+    // The first wage row: employer, wage, wage tax and labour credit, from the focused employer.
+    void TypeWage(const char* employer, const char* wage, const char* tax, const char* credit) {
+        TypeTab(employer);
+        TypeTab(wage);
+        TypeTab(tax);
+        TypeTab(credit);
+    }
+    // Into the place of residence on the personal data screen with its text selected, so that
+    // typing replaces it: clicked where the screen shows it, left with Shift+Tab and entered
+    // again with Tab.
+    void EnterPlaats() {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
+        Settle();
+        BackTab();
+        Tab();
     }
     // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
     // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).

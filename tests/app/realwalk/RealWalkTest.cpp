@@ -18,7 +18,6 @@
 namespace realwalk {
 namespace {
 
-constexpr const char* kPartnerPin = "86420";
 // A column where the screen draws the bands of the section headings with the rows of the address
 // heading and of the refund account's heading (new return, personal data).
 constexpr int kBandX = 700;
@@ -37,13 +36,6 @@ void ExpectFigures(const std::string& printed, std::initializer_list<Figure> fig
 
 class KeyboardWalk : public RealWalk {
 protected:
-    // The first wage row: employer, wage, wage tax and labour credit, from the focused employer.
-    void TypeWage(const char* employer, const char* wage, const char* tax, const char* credit) {
-        TypeTab(employer);
-        TypeTab(wage);
-        TypeTab(tax);
-        TypeTab(credit);
-    }
 };
 
 // The return of the computation's single employee, saved (filled in through the views in this

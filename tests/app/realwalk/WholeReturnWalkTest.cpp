@@ -13,6 +13,7 @@
 #include "tests/submission/MessageShape.h"
 #include "tests/submission/service/SignatureCheck.h"
 #include "tests/submission/service/TremloReplies.h"
+#include "tests/support/PrintedSections.h"
 
 namespace realwalk {
 namespace {
@@ -133,6 +134,13 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     for (const auto& line : lines)
         EXPECT_EQ(PrintedAmount(*printed, line.label), line.amount) << line.label << "\n"
                                                                     << *printed;
+    // Every section with a value is printed under its heading, and no heading stands alone.
+    for (const char* heading :
+         {"Persoonlijke gegevens", "Burgerlijke staat", "Loon van werkgevers in Nederland",
+          "Eigen woning", "Aanmerkelijk belang (box 2)", "Sparen en beleggen (box 3)",
+          "Aftrekposten", "Vragen over de heffingskortingen", "Berekening", "Verzending"})
+        EXPECT_EQ(PrintedLine(*printed, heading), heading) << *printed;
+    EXPECT_EQ(EmptySections(*printed), std::vector<std::string>{}) << *printed;
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -212,7 +212,7 @@ TEST_F(ComputationPrintout, TheWithholdingsLineNamesTheDividendTaxSetOff) {
     EXPECT_TRUE(Set(rij + "wBedrag", EVariant(180)));
     const std::vector<std::string> lines = PrintThroughOptions('Y');
     EXPECT_EQ(Line(lines, "Min: ingehouden loonheffing"), "");
-    const std::string line = Line(lines, "Min: loonheffing en dividend- en kansspelbelasting");
+    const std::string line = Line(lines, "Min: loonheffing, dividend- en kansspelbelasting");
     EXPECT_EQ(AmountAt(line, kRight), "12.180") << line;
 }
 
