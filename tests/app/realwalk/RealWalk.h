@@ -252,6 +252,13 @@ protected:
     std::pair<WindowId, std::string> AwaitPopup(std::chrono::milliseconds limit = 30s) {
         return program->AwaitWindow(x, limit, {window});
     }
+    // Waits until the main window has the keyboard focus (after a box or popup closed) and the
+    // program is at rest; false when it does not get it within the limit.
+    bool AwaitMainFocus(std::chrono::milliseconds limit = 5s) {
+        const bool focused = xdrive::WaitUntil([&] { return x.Focused() == window; }, limit);
+        Settle();
+        return focused;
+    }
     // Waits until the window is gone.
     bool AwaitGone(WindowId gone, std::chrono::milliseconds limit = 30s) {
         return xdrive::WaitUntil(
@@ -337,6 +344,9 @@ protected:
                 const bool refused = Title() == from;
                 Press(Key::kReturn);
                 AwaitGone(box.first);
+                // The keys of the answer go to the question only once the main window has the
+                // focus back; before that they land on whatever the window manager focused.
+                AwaitMainFocus();
                 if (refused) AnswerNo(false);
             }
         }
