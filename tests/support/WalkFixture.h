@@ -151,6 +151,24 @@ protected:
         if (!field) return "";
         return static_cast<TestPlatformControl*>(field->View()->GetOwnControl())->text;
     }
+    // The texts of the shown labels of the open screen, from top to bottom.
+    static std::vector<std::string> ShownLabels() {
+        std::vector<std::string> texts;
+        ScreenController* screen = ScreenController::getScreenController();
+        Labels(screen ? screen->getContent() : nullptr, texts);
+        return texts;
+    }
+    static void Labels(BaseController* c, std::vector<std::string>& texts) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            if (dynamic_cast<LabelController*>(child) && child->View() &&
+                child->View()->Visible() && child->View()->GetOwnControl())
+                texts.push_back(
+                    static_cast<TestPlatformControl*>(child->View()->GetOwnControl())->text);
+            Labels(child, texts);
+        }
+    }
     // Types a text into a field and leaves it, as the toolkit hands it to the view: a value the
     // model refuses shows the queued messages.
     static bool Type(const std::string& path, const char* text) {

@@ -85,24 +85,6 @@ protected:
         }
         return false;
     }
-    // The texts of the shown labels of the open screen.
-    static std::vector<std::string> ShownLabels() {
-        std::vector<std::string> texts;
-        ScreenController* screen = ScreenController::getScreenController();
-        Labels(screen ? screen->getContent() : nullptr, texts);
-        return texts;
-    }
-    static void Labels(BaseController* c, std::vector<std::string>& texts) {
-        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
-        for (int i = 0; children && i < children->Count(); ++i) {
-            BaseController* child = children->GetItem(i);
-            if (dynamic_cast<LabelController*>(child) && child->View() &&
-                child->View()->Visible() && child->View()->GetOwnControl())
-                texts.push_back(
-                    static_cast<TestPlatformControl*>(child->View()->GetOwnControl())->text);
-            Labels(child, texts);
-        }
-    }
     static bool ShowsLabel(const std::string& part) {
         for (const std::string& text : ShownLabels())
             if (text.find(part) != std::string::npos) return true;

@@ -236,6 +236,10 @@ TEST_F(CoupleWalk, TheCouplesAccountsAndDividendTaxAreTakenOverDividedAndKept) {
     // The division: the base 40,000 to him and the rest to her; each sets off his own dividend
     // tax.
     ASSERT_NO_FATAL_FAILURE(OkTot("VERDEEL"));
+    // Beside the parts, each line shows the whole amount the two divide: the base of 66,882
+    // (see TeBetalen) and the dividend tax of both, 90 + 45 = 135.
+    EXPECT_EQ(Shows("aangever.box3.GrondslagVoordeelSparenBeleggen()"), "66.882");
+    EXPECT_EQ(Shows(std::string(kDividend) + "Bedrag()"), "135");
     EXPECT_TRUE(Type("aangever.verdeling.box3.grondslagBox3.wBedrag", "40000"));
     EXPECT_TRUE(Type("partner.verdeling.box3.grondslagBox3.wBedrag", "26882"));
     EXPECT_TRUE(Type("aangever.verdeling.dividendBelasting.wBedrag", "90"));

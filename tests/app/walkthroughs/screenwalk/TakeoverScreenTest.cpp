@@ -1,0 +1,110 @@
+// The task "Gegevens overnemen" of the installed screens over the real return model, with a
+// pre-filled file of the fixtures imported: before anything is taken over its screen names every
+// section the take-over will fill for that file. Properties and debts go through the two helps,
+// which divide them over the own home, box 1 and box 3; the screen names those sections exactly
+// when the help applies to the file.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/WalkFixture.h"
+
+namespace {
+
+class TakeoverScreen : public WalkFixture {
+protected:
+    void Importeer(const char* naam) {
+        const std::string pad = bron.file(naam);
+        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam, pad,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
+            << ::testing::PrintToString(Shown());
+    }
+    static bool Toont(const std::string& tekst) {
+        const std::vector<std::string> getoond = ShownLabels();
+        return std::find(getoond.begin(), getoond.end(), tekst) != getoond.end();
+    }
+
+    TempDir bron;
+};
+
+constexpr const char* kLoon = "Loon en uitkeringen";
+constexpr const char* kOnroerend = "Eigen woning en onroerende zaken in box 1 en box 3";
+constexpr const char* kSchulden = "Schulden voor de eigen woning en schulden in box 1 en box 3";
+
+TEST_F(TakeoverScreen, NamesEverySectionTheFileWillFill) {
+    // The mover's file: wages, two main residences, a holiday home and a plot, no debts. The
+    // indebted couple: wages and three debts, no property. The employee: only wages.
+    const struct {
+        const char* bestand;
+        bool onroerend;
+        bool schulden;
+    } gevallen[] = {
+        {"onroerend.ZQV2012", true, false},
+        {"schulden-paar.ZQV2012", false, true},
+        {"werknemer.ZQV2012", false, false},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.bestand);
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_NO_FATAL_FAILURE(Importeer(geval.bestand));
+        OpenMain();
+        TaskController* taak = Task("OVERNEM");
+        ASSERT_NE(taak, nullptr);
+        ASSERT_TRUE(main->doTask(taak)) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "OVERNEM");
+        const std::string getoond = ::testing::PrintToString(ShownLabels());
+        EXPECT_TRUE(Toont(kLoon)) << getoond;
+        EXPECT_EQ(Toont(kOnroerend), geval.onroerend) << getoond;
+        EXPECT_EQ(Toont(kSchulden), geval.schulden) << getoond;
+    }
+}
+
+// The own home named on the take-over screen receives the mover's two homes; the period rows
+// show each home's address under a heading that says so.
+TEST_F(TakeoverScreen, TheOwnHomeShowsThePlacedAddressesUnderTheirHeading) {
+    ASSERT_NO_FATAL_FAILURE(Importeer("onroerend.ZQV2012"));
+    OpenMain();
+    // The overview, the personal data (the address added) and the civil status, then the
+    // take-over confirmed.
+    ASSERT_EQ(ActiveScript(), "OVIX");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "AANGEVER");
+    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Molenweg 12"));
+    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "7411AB"));
+    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Deventer"));
+    EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "BURGSTAT");
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "OVERNEM");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("WONING"))) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "WONING");
+    // The periods show once the move is described (the debt not increased, the prices of the
+    // two homes and the debt of the sold one), the owners are known (the single owner) and no
+    // special situation is left to answer.
+    const std::string bijleen = "aangever.box1.eigenwoningen.bijleen.";
+    EXPECT_TRUE(Answer(bijleen + "eigenWoningSchuldVerhoogdVraag", 'N'));
+    EXPECT_TRUE(Type(bijleen + "eigenWoningVerkochtSpec.wWoningVerkoopPrijs", "240000"));
+    EXPECT_TRUE(Type(bijleen + "eigenWoningVerkochtSpec.wWoningSchuld", "180000"));
+    EXPECT_TRUE(
+        Type(bijleen + "woningGekochtOfVerbeterdSpec.woningGekochtAankoopPrijsBedrag.wBedrag",
+             "265000"));
+    const std::string woning = "aangever.box1.eigenwoningen.eigenwoning.";
+    EXPECT_TRUE(Choose(woning + "cVolEigendom", 'J'));
+    EXPECT_TRUE(Answer(woning + "bijzSitVraag", 'N'));
+    const std::string rijen = woning + "woningHoofd.regels";
+    EXPECT_EQ(Shows(rijen + "(0).sAdres"), "Kerkstraat 4");
+    EXPECT_EQ(Shows(rijen + "(1).sAdres"), "Molenweg 12");
+    EXPECT_TRUE(Toont("Adres")) << ::testing::PrintToString(ShownLabels());
+    EXPECT_FALSE(Toont("Postcode en nr.")) << ::testing::PrintToString(ShownLabels());
+}
+
+}  // namespace
