@@ -44,6 +44,26 @@ protected:
         }
         ASSERT_NE(Title().find(title), std::string::npos) << Title();
     }
+    // The calculation aid of the box-3 row whose "Gegevens invullen" has the focus: opened,
+    // and confirmed; the first question it refuses for (which then has the focus: the only
+    // owners) answered yes, any further one (ground lease) no.
+    void ConfirmAid() {
+        Press(Key::kSpace);
+        const auto aid = AwaitPopup(10s);
+        ASSERT_EQ(aid.second, "Gegevens onroerende zaak");
+        for (int step = 0; step < 4; ++step) {
+            Press(Key::kReturn);
+            const auto box = AwaitPopup(3s);
+            if (!box.first) break;
+            Press(Key::kReturn);
+            AwaitGone(box.first);
+            if (step == 0)
+                AnswerYes(false);
+            else
+                AnswerNo(false);
+        }
+        ASSERT_TRUE(AwaitGone(aid.first));
+    }
     void ClickAt(int x0, int y0) {
         const xdrive::Area area = x.AreaOf(window);
         x.Click(area.x + x0, area.y + y0);
@@ -51,10 +71,13 @@ protected:
     }
 };
 
-// Switched off: the walk reaches box 3's real-estate screen, where the placed holiday home and plot
-// ask for their details ("Gegevens invullen") before that screen can be left; the steps from there
-// (box 3 confirmed, the division, signing, sending, the printout and the second fill after a
-// changed property) are still to be written.
+// Switched off while it is written: it now goes through both helps, the take-over, the own home
+// and box 3's real estate (both placed rows' calculation aids confirmed) to the division between
+// the partners, where the walk stops; still to come: the division answered, the check of the
+// placed rows on the own-home and box-3 screens and in the saved return, the amounts due worked out
+// by hand, the completeness before and after the last task, the second fill after a changed
+// property (yes to 5411), signing, sending, saving, reopening and the expected printout and
+// message.
 TEST_F(BothHelpsWalk, DISABLED_ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
@@ -206,6 +229,16 @@ TEST_F(BothHelpsWalk, DISABLED_ACoupleTakesTheirPropertiesAndDebtsThroughBothHel
     Press(Key::kReturn);
     ASSERT_TRUE(AwaitGone(kosten.first));
     BackTab();
+    ASSERT_NO_FATAL_FAILURE(OnUntil("Onroerende zaken"));
+    // Box 3's real estate: the placed holiday home and plot, marked pre-filled, with their WOZ
+    // values in the calculation aid; each aid confirmed, answering yes to the question it
+    // refuses for (the only owners).
+    Picture("box3-onroerend");
+    Tab();
+    ASSERT_NO_FATAL_FAILURE(ConfirmAid());
+    Tab(5);  // past the empty second row, "Woning toevoegen" and the plot's description
+    ASSERT_NO_FATAL_FAILURE(ConfirmAid());
+    Picture("box3-ingevuld");
     ASSERT_NO_FATAL_FAILURE(OnUntil("Ondertekenen"));
 }
 
