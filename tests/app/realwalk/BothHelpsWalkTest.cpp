@@ -239,7 +239,8 @@ TEST_F(BothHelpsWalk, DISABLED_ACoupleTakesTheirPropertiesAndDebtsThroughBothHel
     Tab(5);  // past the empty second row, "Woning toevoegen" and the plot's description
     ASSERT_NO_FATAL_FAILURE(ConfirmAid());
     Picture("box3-ingevuld");
-    ASSERT_NO_FATAL_FAILURE(OnUntil("Ondertekenen"));
+    ASSERT_NO_FATAL_FAILURE(OnUntil("Verdeling tussen u en uw partner"));
+    Picture("verdeling");
 }
 
 }  // namespace
