@@ -252,22 +252,23 @@ protected:
     std::pair<WindowId, std::string> AwaitPopup(std::chrono::milliseconds limit = 30s) {
         return program->AwaitWindow(x, limit, {window});
     }
-    // Waits until the main window has the keyboard focus (after a box or popup closed) and the
-    // program is at rest; false when it does not get it within the limit.
-    bool AwaitMainFocus(std::chrono::milliseconds limit = 5s) {
-        const bool focused = xdrive::WaitUntil([&] { return x.Focused() == window; }, limit);
-        Settle();
-        return focused;
-    }
-    // Waits until the window is gone.
+    // Waits until the window is gone and the program's window on top has the keyboard focus
+    // back. The window manager hands the focus back a moment after a box or popup closed, and
+    // the program then puts it on the control that had it (a refused question); keys sent
+    // before that went elsewhere, which under load ticked the wrong answer.
     bool AwaitGone(WindowId gone, std::chrono::milliseconds limit = 30s) {
-        return xdrive::WaitUntil(
+        const bool isGone = xdrive::WaitUntil(
             [&] {
                 for (const auto& found : program->Windows(x))
                     if (found.first == gone) return false;
                 return true;
             },
             limit);
+        if (isGone) {
+            xdrive::WaitUntil([&] { return x.Focused() == Top(); }, 5s);
+            Settle();
+        }
+        return isGone;
     }
 
     // Keys, each followed by the wait until the program has handled it.
@@ -344,9 +345,6 @@ protected:
                 const bool refused = Title() == from;
                 Press(Key::kReturn);
                 AwaitGone(box.first);
-                // The keys of the answer go to the question only once the main window has the
-                // focus back; before that they land on whatever the window manager focused.
-                AwaitMainFocus();
                 if (refused) AnswerNo(false);
             }
         }
