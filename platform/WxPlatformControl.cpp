@@ -63,7 +63,7 @@ void SettleTopLevelLayout(wxWindow* window) {
 }
 
 // A fingerprint of everything a layout of the window and the windows inside it reads and sets:
-// for each window its identity, whether it is and should be shown, its sizer, the sizes the
+// for each window its identity, whether it is and should be shown, its sizers, the sizes the
 // sizers ask of it (its best size where it has no sizer of its own; with one, the sizer sums
 // its children, which are here too), its limits, and where the last layout put it. The same
 // fingerprint right after a layout and now means a new layout would give the same result.
@@ -73,9 +73,14 @@ void AddFingerprint(wxWindow* window, std::vector<long long>& out) {
         out.push_back(y);
     };
     WxPlatformControl* control = WxPlatformControl::getHandle(window);
+    // A window made where an ended one was has its address, and often its id: a control is
+    // known by its serial, and every window by the sizer that holds it (none until the next
+    // layout puts a new one in).
     out.push_back(reinterpret_cast<std::intptr_t>(window));
+    out.push_back(control ? static_cast<long long>(control->Serial()) : 0);
     out.push_back((window->IsShown() ? 1 : 0) | (control && control->IsVisible() ? 2 : 0));
     out.push_back(reinterpret_cast<std::intptr_t>(window->GetSizer()));
+    out.push_back(reinterpret_cast<std::intptr_t>(window->GetContainingSizer()));
     if (!window->GetSizer()) {
         const wxSize best = window->GetBestSize();
         point(best.x, best.y);
@@ -91,6 +96,11 @@ void AddFingerprint(wxWindow* window, std::vector<long long>& out) {
     out.push_back(static_cast<long long>(window->GetChildren().size()));
     for (wxWindow* child : window->GetChildren())
         if (!child->IsBeingDeleted()) AddFingerprint(child, out);
+}
+
+unsigned long NextSerial() {
+    static unsigned long last = 0;
+    return ++last;
 }
 
 struct LastLayout {
@@ -121,7 +131,7 @@ void WxPlatformControl::SetHooks(Hooks newHooks) {
 }
 
 WxPlatformControl::WxPlatformControl(wxWindow* window, bool useGlobalHandler)
-    : useGlobalHandler_(useGlobalHandler), window_(window) {
+    : useGlobalHandler_(useGlobalHandler), window_(window), serial_(NextSerial()) {
     // Only a control with a window is registered: a control without one could never be found
     // by id, nor take its entry out again.
     if (window_) {
