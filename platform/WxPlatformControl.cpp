@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -61,6 +62,57 @@ void SettleTopLevelLayout(wxWindow* window) {
     settling = false;
 }
 
+// A fingerprint of everything a layout of the window and the windows inside it reads and sets:
+// for each window its identity, whether it is and should be shown, its sizers, the sizes the
+// sizers ask of it (its best size where it has no sizer of its own; with one, the sizer sums
+// its children, which are here too), its limits, and where the last layout put it. The same
+// fingerprint right after a layout and now means a new layout would give the same result.
+void AddFingerprint(wxWindow* window, std::vector<long long>& out) {
+    const auto point = [&out](int x, int y) {
+        out.push_back(x);
+        out.push_back(y);
+    };
+    WxPlatformControl* control = WxPlatformControl::getHandle(window);
+    // A window made where an ended one was has its address, and often its id: a control is
+    // known by its serial, and every window by the sizer that holds it (none until the next
+    // layout puts a new one in).
+    out.push_back(reinterpret_cast<std::intptr_t>(window));
+    out.push_back(control ? static_cast<long long>(control->Serial()) : 0);
+    out.push_back((window->IsShown() ? 1 : 0) | (control && control->IsVisible() ? 2 : 0));
+    out.push_back(reinterpret_cast<std::intptr_t>(window->GetSizer()));
+    out.push_back(reinterpret_cast<std::intptr_t>(window->GetContainingSizer()));
+    if (!window->GetSizer()) {
+        const wxSize best = window->GetBestSize();
+        point(best.x, best.y);
+    }
+    point(window->GetMinSize().x, window->GetMinSize().y);
+    point(window->GetMaxSize().x, window->GetMaxSize().y);
+    // A window of its own on the desktop is placed by the desktop, not by a layout.
+    if (!window->IsTopLevel()) point(window->GetPosition().x, window->GetPosition().y);
+    point(window->GetSize().x, window->GetSize().y);
+    point(window->GetClientSize().x, window->GetClientSize().y);
+    point(window->GetVirtualSize().x, window->GetVirtualSize().y);
+    if (control) control->AddLayoutInputs(out);
+    out.push_back(static_cast<long long>(window->GetChildren().size()));
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsBeingDeleted()) AddFingerprint(child, out);
+}
+
+unsigned long NextSerial() {
+    static unsigned long last = 0;
+    return ++last;
+}
+
+struct LastLayout {
+    std::vector<long long> fingerprint;
+    unsigned long passes = 0;
+};
+
+LastLayout& lastLayout() {
+    static LastLayout last;
+    return last;
+}
+
 std::string trimRight(std::string text) {
     const auto end = text.find_last_not_of(" \t\r\n\f\v");
     text.erase(end == std::string::npos ? 0 : end + 1);
@@ -79,7 +131,7 @@ void WxPlatformControl::SetHooks(Hooks newHooks) {
 }
 
 WxPlatformControl::WxPlatformControl(wxWindow* window, bool useGlobalHandler)
-    : useGlobalHandler_(useGlobalHandler), window_(window) {
+    : useGlobalHandler_(useGlobalHandler), window_(window), serial_(NextSerial()) {
     // Only a control with a window is registered: a control without one could never be found
     // by id, nor take its entry out again.
     if (window_) {
@@ -213,12 +265,33 @@ bool WxPlatformControl::AcceptFocus() {
     return FocusHandler::AcceptsFocus(this);
 }
 
+// Lays out the active screen when anything a layout reads has changed since the last one: a
+// control made, removed, shown or hidden, a text or font that changes a size, the window
+// resized. A refresh that changes none of these (a typed value in a field whose size stays)
+// keeps the layout it has, which spares a pass over every window of the main window.
 void WxPlatformControl::LayoutMe() {
     const Hooks& h = hooks();
     WxPlatformControl* screen = h.activeScreen ? h.activeScreen() : nullptr;
-    if (screen) DoLayoutMe(screen);
-    if (screen) SettleTopLevelLayout(screen->window_);
+    if (screen && !screen->window_) DoLayoutMe(screen);
+    if (screen && screen->window_) {
+        LastLayout& last = lastLayout();
+        std::vector<long long> now;
+        now.reserve(last.fingerprint.size());
+        AddFingerprint(screen->window_, now);
+        if (now != last.fingerprint) {
+            DoLayoutMe(screen);
+            SettleTopLevelLayout(screen->window_);
+            ++last.passes;
+            now.clear();
+            AddFingerprint(screen->window_, now);
+            last.fingerprint = std::move(now);
+        }
+    }
     if (h.refresh) h.refresh(this);
+}
+
+unsigned long WxPlatformControl::LayoutPasses() {
+    return lastLayout().passes;
 }
 
 // --- Operations of the platform controls ---

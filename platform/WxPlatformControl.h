@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <wx/event.h>
 #include <wx/window.h>
@@ -142,6 +143,14 @@ public:
 
     // Layout of a control and its registered children (see LayoutMe).
     static void DoLayoutMe(WxPlatformControl* control);
+    // What a layout of the control reads besides the windows' sizes and visibility (appended to
+    // the fingerprint LayoutMe compares); nothing by default.
+    virtual void AddLayoutInputs(std::vector<long long>& fingerprint) const {}
+    // The number of layout passes LayoutMe has run (not the ones it found nothing for).
+    static unsigned long LayoutPasses();
+    // A number no other control of the run has: unlike its window's address or id, never given
+    // again after the control ends.
+    unsigned long Serial() const { return serial_; }
     static void LoopChildren(WxPlatformControl* control,
                              const std::function<void(WxPlatformControl*)>& action);
     void PopulateSizer();
@@ -180,4 +189,5 @@ private:
     // For an extra label: the control it belongs to, which forgets it when the label ends
     // first (the toolkit may destroy a label before its owner when both share a parent).
     WxPlatformControl* labelOwner_ = nullptr;
+    const unsigned long serial_;
 };

@@ -42,6 +42,10 @@ public:
     void UpdateSizeHints() override;
     void AddToSizer(WxPlatformControl* child) override;
     wxSizer* getContainingSizer() override { return nullptr; }
+    // The height of the text follows the page.
+    void AddLayoutInputs(std::vector<long long>& fingerprint) const override {
+        fingerprint.push_back(static_cast<long long>(std::hash<std::string>{}(page_)));
+    }
 
     // Places the note beside its instruction (at the menu pane's right edge on a screen with a
     // menu).
