@@ -34,11 +34,11 @@ std::size_t Cache::SlotIndex::Start(unsigned handle, const Component* object) co
 }
 
 unsigned Cache::SlotIndex::Find(unsigned handle, const Component* object) const {
-    if (m_entries.empty()) return kGeenSlot;
+    if (m_entries.empty()) return kGeen;
     const std::size_t mask = m_entries.size() - 1;
     for (std::size_t i = Start(handle, object);; i = (i + 1) & mask) {
         const Entry& e = m_entries[i];
-        if (e.slot == kGeenSlot) return kGeenSlot;
+        if (e.slot == kGeen) return kGeen;
         if (e.object == object && e.handle == handle) return e.slot;
     }
 }
@@ -49,12 +49,12 @@ void Cache::SlotIndex::Add(unsigned handle, const Component* object, unsigned sl
         old.swap(m_entries);
         m_count = 0;
         for (const Entry& e : old)
-            if (e.slot != kGeenSlot) Add(e.handle, e.object, e.slot);
+            if (e.slot != kGeen) Add(e.handle, e.object, e.slot);
     }
     const std::size_t mask = m_entries.size() - 1;
     for (std::size_t i = Start(handle, object);; i = (i + 1) & mask) {
         Entry& e = m_entries[i];
-        if (e.slot == kGeenSlot) {
+        if (e.slot == kGeen) {
             e = Entry{object, handle, slot};
             ++m_count;
             return;
@@ -94,6 +94,8 @@ Cache::Bezig::~Bezig() {
 void Cache::Create(unsigned n) {
     if (_slots || n == 0) return;
     _slots = std::make_unique<_CacheSlot[]>(n);
+    for (unsigned i = 0; i < n; ++i)
+        _slots[i].next = n;
     _MAXSLOTS = n;
     _bySlotKey.Clear();
     _chainEnd.clear();
@@ -124,24 +126,13 @@ void Cache::Off() {
     --_level;
 }
 
-bool Cache::Grow(unsigned n) {
-    if (!_slots || n >= kGrootsteTabel) return false;
-    unsigned size = _MAXSLOTS < kGrootsteTabel / 2 ? 2 * _MAXSLOTS : kGrootsteTabel;
-    if (size <= n) size = n + 1;
-    auto slots = std::make_unique<_CacheSlot[]>(size);
-    std::move(_slots.get(), _slots.get() + _MAXSLOTS, slots.get());
-    _slots = std::move(slots);
-    _MAXSLOTS = size;
-    return true;
-}
-
 unsigned Cache::NewSlot(const Component* object) {
     const unsigned n = _lastslot;
-    if (n < _MAXSLOTS || Grow(n)) {
+    if (n < _MAXSLOTS) {
         _CacheSlot& slot = _slots[n];
         slot.pass = 0;
         slot.object = object;
-        slot.next = kGeenSlot;
+        slot.next = _MAXSLOTS;
     }
     if (_lastslot + 1 != 0) ++_lastslot;
     return n;
@@ -157,21 +148,26 @@ unsigned Cache::New(const Component* object) {
     return n;
 }
 
-unsigned Cache::GetSlot(unsigned handle, const Component* object) {
-    if (!IsOn() || handle >= _lastslot) return kGeenSlot;
-    // A pair seen before: one lookup (every rule's read after its first of the pass).
-    const unsigned found = _bySlotKey.Find(handle, object);
-    if (found != kGeenSlot) return found;
-    if (handle >= _MAXSLOTS && !Grow(handle)) return kGeenSlot;
-    auto end = _chainEnd.find(handle);
-    if (end == _chainEnd.end()) {
-        // A handle handed out before this table was made: its slot here was never handed out
-        // again (new numbers follow the last one), so it starts its chain afresh.
-        _slots[handle] = _CacheSlot{};
-        end = _chainEnd.emplace(handle, handle).first;
-    }
+unsigned Cache::WalkChain(unsigned start, const Component* object) {
+    unsigned n = start;
+    while (_slots[n].object != object && IsSlotNr(_slots[n].next))
+        n = _slots[n].next;
+    if (_slots[n].object == object) return n;
+    if (_lastslot >= _MAXSLOTS) return _MAXSLOTS;
     const unsigned added = NewSlot(object);
-    if (!IsSlotNr(added)) return kGeenSlot;
+    _slots[n].next = added;
+    return added;
+}
+
+unsigned Cache::GetSlot(unsigned handle, const Component* object) {
+    if (!IsSlotNr(handle) || !IsOn()) return _MAXSLOTS;
+    const auto end = _chainEnd.find(handle);
+    if (end == _chainEnd.end()) return WalkChain(handle, object);
+    const unsigned found = _bySlotKey.Find(handle, object);
+    if (found != SlotIndex::kGeen) return found;
+    if (_lastslot >= _MAXSLOTS) return _MAXSLOTS;
+    // Appended to the chain, as the walk would.
+    const unsigned added = NewSlot(object);
     _slots[end->second].next = added;
     end->second = added;
     _bySlotKey.Add(handle, object, added);

@@ -7,10 +7,8 @@
 // holds the rule's last result and the evaluation pass it belongs to. Cache::Reset drops every
 // remembered value at once (every write through the model root and every structural action
 // calls it) by starting a new pass, so it costs the same for any number of slots; the cache is on
-// from the first read or validation onwards. Create sizes the table for a start; a full table
-// grows, so every (rule, component) pair keeps its slot and a rule computes once per pass and
-// component however large the model is (a rule without a slot would compute on every call, and
-// every rule that reads it again, so a pass would cost many times the rules it touches).
+// from the first read or validation onwards. Once the table is full, further (rule, component)
+// pairs get no slot and their rules are computed on every call.
 //
 // A lookup costs the same however many components evaluated the rule: besides the chains, the
 // slots are indexed by (handle, component).
@@ -34,14 +32,11 @@ class Component;
 
 class Cache {
 public:
-    // The slot number of no slot: the off cache's, a missing table's, the end of a chain.
-    static constexpr unsigned kGeenSlot = ~0u;
-
     struct _CacheSlot {
         EVariant value;                     // the remembered rule result
         unsigned pass = 0;                  // the pass of the value; valid in the current pass
         const Component* object = nullptr;  // the component the slot belongs to
-        unsigned next = kGeenSlot;          // next slot of the same rule; kGeenSlot ends it
+        unsigned next = 0;                  // next slot of the same rule; a non-slot ends it
     };
 
     // Allocates n slots when no table exists and n > 0; otherwise nothing.
@@ -55,13 +50,13 @@ public:
     static void Off();
     static bool IsOn() { return _level != 0; }
 
-    // Hands out the next slot number for object (initialised when it lies inside the table, which
-    // grows when full); without a table the number lies beyond it and is returned all the same.
+    // Hands out the next slot number for object (initialised when it lies inside the table);
+    // returns it even when it lies beyond the table.
     static unsigned New(const Component* object);
     static bool IsSlotNr(unsigned n) { return n < _lastslot && n < _MAXSLOTS; }
     static bool IsValid(unsigned n) { return IsSlotNr(n) && IsOn() && _slots[n].pass == _pass; }
-    // The slot of object in the chain that starts at handle, appended when missing; kGeenSlot
-    // when handle is no slot, the cache is off or the table can grow no further.
+    // The slot of object in the chain that starts at handle, appended when missing; the table
+    // size (no slot) when handle is no slot, the cache is off or the table is full.
     static unsigned GetSlot(unsigned handle, const Component* object);
     // Slot n's value; the none value when n is no slot number.
     static const EVariant& GetValue(unsigned n);
@@ -101,7 +96,8 @@ private:
     // rule read, a third of a cold pass).
     class SlotIndex {
     public:
-        // The slot of the pair; kGeenSlot when it has none.
+        static constexpr unsigned kGeen = ~0u;  // no slot; an empty entry
+        // The slot of the pair; kGeen when it has none.
         unsigned Find(unsigned handle, const Component* object) const;
         void Add(unsigned handle, const Component* object, unsigned slot);
         void Clear();
@@ -110,7 +106,7 @@ private:
         struct Entry {
             const Component* object = nullptr;
             unsigned handle = 0;
-            unsigned slot = kGeenSlot;  // kGeenSlot: an empty entry
+            unsigned slot = kGeen;
         };
         std::size_t Start(unsigned handle, const Component* object) const;
         std::vector<Entry> m_entries;  // a power of two long, at most half full
@@ -119,10 +115,8 @@ private:
 
     // Hands out slot number _lastslot (initialised when it lies inside the table).
     static unsigned NewSlot(const Component* object);
-    // Makes the existing table hold slot n (at least doubling it, up to kGrootsteTabel slots);
-    // false when there is no table or n lies beyond the largest table.
-    static bool Grow(unsigned n);
-    static constexpr unsigned kGrootsteTabel = 1u << 24;
+    // The chain walk from a slot that is no handle of New (no index for it).
+    static unsigned WalkChain(unsigned start, const Component* object);
 
     static std::unique_ptr<_CacheSlot[]> _slots;
     static unsigned _MAXSLOTS;

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
-#include <vector>
-
 #include "tests/runtime/components/TestModel.h"
 
 namespace {
@@ -78,64 +74,31 @@ TEST_F(CacheTest, MemoisedRuleComputesOncePerPassAndComponent) {
     EXPECT_EQ(gLog.dubbelCalls, 6);
 }
 
-TEST_F(CacheTest, OffMeansComputedEveryTime) {
+TEST_F(CacheTest, OffOrFullMeansComputedEveryTime) {
+    // Off: nothing is remembered.
     A()->regels(0)->Bedrag(EVariant(4));
     EXPECT_EQ(Int(A()->regels(0)->Dubbel()), 8);
     EXPECT_EQ(Int(A()->regels(0)->Dubbel()), 8);
     EXPECT_EQ(gLog.dubbelCalls, 2);
     const unsigned handle = Cache::New(A());
-    EXPECT_EQ(Cache::GetSlot(handle, A()), Cache::kGeenSlot);
+    EXPECT_EQ(Cache::GetSlot(handle, A()), Cache::MaxSlots());
     EXPECT_FALSE(Cache::SetValue(handle, EVariant(1)));
-    EXPECT_FALSE(Cache::IsValid(Cache::kGeenSlot));
-    EXPECT_TRUE(Cache::GetValue(Cache::kGeenSlot).IsNone());
-}
 
-// A table made too small for the model, or a rule whose handle was handed out before the table
-// was made (numbers beyond its end): the table grows and the rule still computes once per pass
-// and component. Without a slot it computed on every call, and so did every rule reading it.
-TEST_F(CacheTest, ATooSmallTableGrowsAndEveryRuleComputesOncePerPass) {
-    struct Geval {
-        const char* wat;
-        bool klein;       // a table of 2 slots, far below the numbers handed out
-        unsigned ruimte;  // otherwise the room left in the fresh table
-    };
-    A()->Aantal(EVariant(3));
-    for (const Geval& g : {Geval{"full table", false, 2}, Geval{"no room at all", false, 1},
-                           Geval{"handles beyond the table", true, 0}}) {
-        SCOPED_TRACE(g.wat);
-        Cache::Delete();
-        for (int i = 0; i < 40; ++i)
-            Cache::New(nullptr);
-        const unsigned vroeg = Cache::New(A());  // a handle made before the table
-        Cache::Create(g.klein ? 2 : Cache::LastSlot() + g.ruimte);
-        const unsigned size = Cache::MaxSlots();
-        Cache::On();
-        const unsigned h = Cache::New(A());
-        std::vector<unsigned> slots;
-        for (Component* c : std::initializer_list<Component*>{A(), P(), gom, A()->regels(0)})
-            slots.push_back(Cache::GetSlot(h, c));
-        slots.push_back(Cache::GetSlot(vroeg, P()));
-        EXPECT_GT(Cache::MaxSlots(), size);
-        for (unsigned s : slots) {
-            ASSERT_TRUE(Cache::IsSlotNr(s));
-            EXPECT_EQ(std::count(slots.begin(), slots.end(), s), 1) << "one slot per pair";
-            EXPECT_TRUE(Cache::SetValue(s, EVariant(static_cast<int>(s))));
-        }
-        EXPECT_EQ(Cache::GetSlot(h, gom), slots[2]);
-        EXPECT_EQ(Cache::GetSlot(vroeg, P()), slots[4]);
-        for (unsigned s : slots)
-            EXPECT_EQ(Int(Cache::GetValue(s)), static_cast<int>(s)) << "kept when the table grew";
+    // Full: the pair that finds no slot is computed on every call.
+    Fresh(2);
+    Cache::On();
+    const unsigned h = Cache::New(A());
+    EXPECT_EQ(Cache::GetSlot(h, P()), h + 1);
+    EXPECT_EQ(Cache::GetSlot(h, gom), Cache::MaxSlots());
+    EXPECT_FALSE(Cache::IsValid(Cache::MaxSlots()));
+    EXPECT_FALSE(Cache::SetValue(Cache::MaxSlots(), EVariant(1)));
+    EXPECT_TRUE(Cache::GetValue(Cache::MaxSlots() + 5).IsNone());
+    EXPECT_EQ(Cache::New(A()), Cache::MaxSlots()) << "numbers beyond the table are handed out";
 
-        for (unsigned short i = 0; i < 3; ++i)
-            A()->regels(i)->Bedrag(EVariant(i + 1));
-        gLog.dubbelCalls = 0;
-        for (int keer = 0; keer < 2; ++keer)
-            for (unsigned short i = 0; i < 3; ++i)
-                EXPECT_EQ(Int(A()->regels(i)->Dubbel()), 2 * (i + 1));
-        EXPECT_EQ(gLog.dubbelCalls, 3);
-        while (Cache::IsOn())
-            Cache::Off();
-    }
+    gLog.dubbelCalls = 0;
+    A()->regels(0)->Dubbel();
+    A()->regels(0)->Dubbel();
+    EXPECT_EQ(gLog.dubbelCalls, 2);
 }
 
 TEST_F(CacheTest, SwitchingOnFromLevelZeroStartsANewPass) {
