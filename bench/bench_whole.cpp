@@ -87,13 +87,9 @@ std::vector<std::string> VulHuishouden() {
     return mis;
 }
 
-// The rules' table of the program (ZQCAppl::kCacheSlots): the household's 20,000 (rule,
-// component) pairs must all find a slot, or the pairs without one are computed on every read.
-constexpr unsigned kRegelTabel = 100000;
-
 struct Model {
     Model() : host(true) {
-        Cache::Create(kRegelTabel);
+        Cache::Create(10000);
         model.emplace();
         root = model->get();
         mis = VulHuishouden();
@@ -117,7 +113,7 @@ void Tel(benchmark::State& state) {
 
 void BM_BuildJointReturnModel(benchmark::State& state) {
     ReturnBenchHost host(true);
-    Cache::Create(kRegelTabel);
+    Cache::Create(10000);
     for (auto _ : state) {
         std::optional<ScopedModelRoot<ZQCGOM>> model(std::in_place);
         state.PauseTiming();

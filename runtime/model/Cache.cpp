@@ -1,7 +1,6 @@
 #include "runtime/model/Cache.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -12,7 +11,7 @@ unsigned Cache::_lastslot = 0;
 int Cache::_level = 0;
 // Slots start in pass 0, so nothing is valid before the first value is stored.
 unsigned Cache::_pass = 1;
-Cache::SlotIndex Cache::_bySlotKey;
+std::unordered_map<Cache::SlotKey, unsigned, Cache::SlotKeyHash> Cache::_bySlotKey;
 std::unordered_map<unsigned, unsigned> Cache::_chainEnd;
 
 namespace {
@@ -24,52 +23,6 @@ std::unordered_map<const Component*, std::vector<unsigned>>& InBerekening() {
 }
 
 }  // namespace
-
-std::size_t Cache::SlotIndex::Start(unsigned handle, const Component* object) const {
-    // Components lie at least 16 bytes apart; the multiply spreads both parts over the bits.
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) >> 4) ^
-        (static_cast<std::uint64_t>(handle) << 40);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (m_entries.size() - 1);
-}
-
-unsigned Cache::SlotIndex::Find(unsigned handle, const Component* object) const {
-    if (m_entries.empty()) return kGeen;
-    const std::size_t mask = m_entries.size() - 1;
-    for (std::size_t i = Start(handle, object);; i = (i + 1) & mask) {
-        const Entry& e = m_entries[i];
-        if (e.slot == kGeen) return kGeen;
-        if (e.object == object && e.handle == handle) return e.slot;
-    }
-}
-
-void Cache::SlotIndex::Add(unsigned handle, const Component* object, unsigned slot) {
-    if (2 * (m_count + 1) > m_entries.size()) {
-        std::vector<Entry> old(m_entries.empty() ? 1024 : 2 * m_entries.size());
-        old.swap(m_entries);
-        m_count = 0;
-        for (const Entry& e : old)
-            if (e.slot != kGeen) Add(e.handle, e.object, e.slot);
-    }
-    const std::size_t mask = m_entries.size() - 1;
-    for (std::size_t i = Start(handle, object);; i = (i + 1) & mask) {
-        Entry& e = m_entries[i];
-        if (e.slot == kGeen) {
-            e = Entry{object, handle, slot};
-            ++m_count;
-            return;
-        }
-        if (e.object == object && e.handle == handle) {
-            e.slot = slot;
-            return;
-        }
-    }
-}
-
-void Cache::SlotIndex::Clear() {
-    m_entries.clear();
-    m_count = 0;
-}
 
 Cache::Bezig::Bezig(unsigned handle, const Component* object) : m_handle(handle), m_object(object) {
     std::vector<unsigned>& handles = InBerekening()[object];
@@ -97,14 +50,14 @@ void Cache::Create(unsigned n) {
     for (unsigned i = 0; i < n; ++i)
         _slots[i].next = n;
     _MAXSLOTS = n;
-    _bySlotKey.Clear();
+    _bySlotKey.clear();
     _chainEnd.clear();
 }
 
 void Cache::Delete() {
     _slots.reset();
     _MAXSLOTS = 0;
-    _bySlotKey.Clear();
+    _bySlotKey.clear();
     _chainEnd.clear();
 }
 
@@ -142,7 +95,7 @@ unsigned Cache::New(const Component* object) {
     const unsigned n = NewSlot(object);
     if (n < _MAXSLOTS) {
         // A new handle: the first slot of a chain.
-        _bySlotKey.Add(n, object, n);
+        _bySlotKey[SlotKey{n, object}] = n;
         _chainEnd[n] = n;
     }
     return n;
@@ -163,14 +116,14 @@ unsigned Cache::GetSlot(unsigned handle, const Component* object) {
     if (!IsSlotNr(handle) || !IsOn()) return _MAXSLOTS;
     const auto end = _chainEnd.find(handle);
     if (end == _chainEnd.end()) return WalkChain(handle, object);
-    const unsigned found = _bySlotKey.Find(handle, object);
-    if (found != SlotIndex::kGeen) return found;
+    const auto found = _bySlotKey.find(SlotKey{handle, object});
+    if (found != _bySlotKey.end()) return found->second;
     if (_lastslot >= _MAXSLOTS) return _MAXSLOTS;
     // Appended to the chain, as the walk would.
     const unsigned added = NewSlot(object);
     _slots[end->second].next = added;
     end->second = added;
-    _bySlotKey.Add(handle, object, added);
+    _bySlotKey.emplace(SlotKey{handle, object}, added);
     return added;
 }
 

@@ -20,11 +20,11 @@
 //     }
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "runtime/values/EVariant.h"
 
@@ -91,26 +91,16 @@ private:
     template <class R>
     static R As(const EVariant& value);
 
-    // The slot of each (handle, object) pair in the chains: open addressing in one flat array,
-    // so a lookup reads one or two neighbouring entries (a node per pair cost a cache miss per
-    // rule read, a third of a cold pass).
-    class SlotIndex {
-    public:
-        static constexpr unsigned kGeen = ~0u;  // no slot; an empty entry
-        // The slot of the pair; kGeen when it has none.
-        unsigned Find(unsigned handle, const Component* object) const;
-        void Add(unsigned handle, const Component* object, unsigned slot);
-        void Clear();
-
-    private:
-        struct Entry {
-            const Component* object = nullptr;
-            unsigned handle = 0;
-            unsigned slot = kGeen;
-        };
-        std::size_t Start(unsigned handle, const Component* object) const;
-        std::vector<Entry> m_entries;  // a power of two long, at most half full
-        std::size_t m_count = 0;
+    // The slot of (handle, object) in the chains.
+    struct SlotKey {
+        unsigned handle;
+        const Component* object;
+        bool operator==(const SlotKey&) const = default;
+    };
+    struct SlotKeyHash {
+        std::size_t operator()(const SlotKey& key) const noexcept {
+            return std::hash<const void*>()(key.object) * 31u + key.handle;
+        }
     };
 
     // Hands out slot number _lastslot (initialised when it lies inside the table).
@@ -123,7 +113,7 @@ private:
     static unsigned _lastslot;
     static int _level;
     static unsigned _pass;
-    static SlotIndex _bySlotKey;
+    static std::unordered_map<SlotKey, unsigned, SlotKeyHash> _bySlotKey;
     static std::unordered_map<unsigned, unsigned> _chainEnd;  // handle -> last slot of its chain
 };
 
