@@ -87,9 +87,13 @@ std::vector<std::string> VulHuishouden() {
     return mis;
 }
 
+// The rules' table of the program (ZQCAppl::kCacheSlots): the household's 20,000 (rule,
+// component) pairs must all find a slot, or the pairs without one are computed on every read.
+constexpr unsigned kRegelTabel = 100000;
+
 struct Model {
     Model() : host(true) {
-        Cache::Create(10000);
+        Cache::Create(kRegelTabel);
         model.emplace();
         root = model->get();
         mis = VulHuishouden();
@@ -113,7 +117,7 @@ void Tel(benchmark::State& state) {
 
 void BM_BuildJointReturnModel(benchmark::State& state) {
     ReturnBenchHost host(true);
-    Cache::Create(10000);
+    Cache::Create(kRegelTabel);
     for (auto _ : state) {
         std::optional<ScopedModelRoot<ZQCGOM>> model(std::in_place);
         state.PauseTiming();
