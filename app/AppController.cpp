@@ -83,14 +83,27 @@ void ShowQueued() {
 // command-line usage (the toolkit's Dutch catalogue) and the system's print dialog (the Dutch
 // messages of the system libraries). Only the language of messages is set: the number format
 // is left alone, so that no amount is read or written with a decimal comma by this.
-void UseDutchToolkitTexts() {
+void UseDutchSystemTexts() {
     for (const char* name : {"nl_NL.UTF-8", "nl_NL.utf8", "nl_NL"}) {
         if (std::setlocale(LC_MESSAGES, name)) break;
     }
+}
+
+// Reading the toolkit's catalogue took about 22 M of the 412 M instructions before the main
+// window showed, and no word of it is on that window: a start without arguments reads it when
+// the main loop first idles, right after the menu is drawn, or before the first key or click of
+// the user if one comes sooner. Read once per start of the toolkit, whose end deletes it.
+void UseDutchToolkitCatalogue() {
+    if (wxTranslations::Get()) return;
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);  // owned by the toolkit from here on
     translations->SetLanguage(wxLANGUAGE_DUTCH);
     translations->AddStdCatalog();
+}
+
+void UseDutchToolkitTexts() {
+    UseDutchSystemTexts();
+    UseDutchToolkitCatalogue();
 }
 
 // The toolkit's base without a display, for the help text.
@@ -470,7 +483,9 @@ bool wxAppController::Initialize(int& argc, wxChar** argv) {
 }
 
 bool wxAppController::OnInit() {
-    UseDutchToolkitTexts();
+    UseDutchSystemTexts();
+    // The command line's usage and its complaints are in the toolkit's words.
+    if (argc > 1) UseDutchToolkitCatalogue();
     if (!initAppController() || !initDebug()) return failStartup();
     if (!wxAppConsole::OnInit()) return false;
     InstallHttpPrefsReader();
@@ -494,7 +509,17 @@ bool wxAppController::OnInit() {
         file = ToModelText(commandLineFile.GetFullPath());
     if (!startGom(file)) return failStartup();
     ShowQueued();
+    CallAfter([] { UseDutchToolkitCatalogue(); });
     return true;
+}
+
+// The first key or click of the user (a key reaches the window first as a key hook).
+int wxAppController::FilterEvent(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN ||
+        type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN)
+        UseDutchToolkitCatalogue();
+    return wxApp::FilterEvent(event);
 }
 
 // --- Shutdown ---

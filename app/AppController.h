@@ -37,6 +37,7 @@ public:
     // The toolkit's start, without its OpenGL probe (see the source).
     bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
+    int FilterEvent(wxEvent& event) override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;

@@ -10,6 +10,7 @@
 #include <wx/evtloop.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/translation.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ namespace {
 // What the run found.
 struct Found {
     bool keysArrive = false;  // the X server delivers synthetic keys to the program
+    // The toolkit's word for "Close" once the program runs, before any key or click.
+    std::string toolkitClose;
     // A screen opened by its task: the field that had the focus, and what typing did.
     std::string firstFocus;
     std::string typedIntoFirst;
@@ -260,6 +263,7 @@ public:
         };
         // The personal data: the screen opened by its task, and what is typed first.
         steps_.push_back([this] {
+            gFound.toolkitClose = std::string(wxGetTranslation("Close").utf8_str());
             FillReturn();
             Set("aangever.sNaam", EVariant(""));
             // Without a window manager the keys go to the window under the pointer: the
@@ -558,6 +562,12 @@ const Found& RunOnce() {
 
 #define REQUIRE_KEYS(found) \
     if (!(found).keysArrive) GTEST_SKIP() << "the X server delivers no synthetic keys"
+
+// The toolkit's catalogue is read after the menu shows, not before: its words (the help
+// window's, the print preview's) are Dutch all the same.
+TEST(Keyboard, TheToolkitsOwnWordsAreDutchOnceTheProgramRuns) {
+    EXPECT_EQ(RunOnce().toolkitClose, "Sluiten");
+}
 
 TEST(Keyboard, AScreenOpenedByItsTaskHasItsFirstFieldFocused) {
     const Found& f = RunOnce();
