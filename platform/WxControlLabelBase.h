@@ -40,6 +40,8 @@ public:
     int TextInset() const;
 
     eTextStyle GetStyle() const { return mStyle; }
+    // The font of the label's text style.
+    const wxFont& Font() const;
     int GetWidth() const { return mWidth; }
 
 protected:

@@ -141,7 +141,12 @@ bool WxControlButton::Create(ControlListener* view, eButtons kind, const char* t
     const bool empty = kind == eButtonPlus && (!text || !*text);
     // A plus button without text takes no room (a 0 by 0 picture is no bitmap here).
     wxBitmap placeholder(1, 1);
-    if (!wxBitmapButton::Create(penParentWindow(), GetId(), placeholder,
+    wxWindow* parent = penParentWindow();
+    // Font and background are given before the window is made, which takes them at once
+    // (given afterwards, each restyled the button and the parent's font came first).
+    if (const wxFont& font = Font(); font.IsOk()) wxWindowBase::SetFont(font);
+    if (parent) wxWindowBase::SetBackgroundColour(parent->GetBackgroundColour());
+    if (!wxBitmapButton::Create(parent, GetId(), placeholder,
                                 wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY()),
                                 wxDefaultSize, wxBORDER_NONE | wxBU_EXACTFIT))
         return false;
@@ -161,8 +166,6 @@ bool WxControlButton::Create(ControlListener* view, eButtons kind, const char* t
         }
         event.Skip();
     });
-    SetupFonts();
-    SetupColors();
     SetView(view);
     if (const char* tip = getToolTipText(); tip && *tip)
         SetToolTip(FromModelText(tip));
@@ -227,9 +230,12 @@ wxBitmap WxControlButton::CreateButtonBitmap(const wxBitmap& picture, int, const
     return face;
 }
 
+const wxFont& WxControlButton::Font() const {
+    return kind_ == eButtonPopup ? WxFonts::HyperlinkTextFont() : WxFonts::BoldTextFont();
+}
+
 void WxControlButton::SetupFonts() {
-    wxFont& font = kind_ == eButtonPopup ? WxFonts::HyperlinkTextFont() : WxFonts::BoldTextFont();
-    if (font.IsOk()) SetFont(font);
+    if (const wxFont& font = Font(); font.IsOk()) SetFont(font);
 }
 
 void WxControlButton::SetupColors() {

@@ -66,6 +66,8 @@ public:
 
 private:
     void WxOnClicked(wxCommandEvent& event);
+    // The font of the button's kind.
+    const wxFont& Font() const;
 
     wxBitmap face_;
 };

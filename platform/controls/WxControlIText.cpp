@@ -106,6 +106,17 @@ bool WxControlIText::Create(ControlListener* view, int maxChar, int columns, int
     wxPoint position;
     wxSize size;
     CreateSize(&position, &size, columns, rows);
+    // A one-line field gets its font and colours before its window is made, which takes them at
+    // once (given afterwards, each restyled the field). A field of more lines keeps them in its
+    // text buffer as well, which only the toolkit's own setters do.
+    if (!(finalStyle & wxTE_MULTILINE)) {
+        if (WxFonts::EditCtrlFont().IsOk()) wxWindowBase::SetFont(WxFonts::EditCtrlFont());
+        foreground_ = kTextItem;
+        wxWindowBase::SetForegroundColour(WxColors::GetColor(kTextItem));
+        const bool editable = !(finalStyle & wxTE_READONLY);
+        wxWindowBase::SetBackgroundColour(
+            WxColors::GetColor(editable ? kEditableBackground : kReadOnlyBackground));
+    }
     const bool made =
         wxTextCtrl::Create(penParentWindow(), GetId(), wxString(), position, size, finalStyle,
                            validator ? *validator : wxDefaultValidator, wxString());

@@ -39,16 +39,32 @@ void WxControlLabelBase::Create(ControlListener* view, int width, eTextAlign ali
     auto* parentControl = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     wxWindow* parent = parentControl ? parentControl->getWxHandle() : nullptr;
     mAlign = align == eTextAlignRight ? wxALIGN_RIGHT : 0;
-    doWxCreate(parent, window_ ? window_->GetId() : wxID_ANY, wxPoint(mX, mY), wxDefaultSize, 0,
-               wxString());
     if (mStyle == eTextStyleSection) {
         foreground_ = kSectionText;
         background_ = kSectionBackground;
         if (parent) parent->SetBackgroundColour(WxColors::GetColor(kSectionBackground));
     }
-    SetupFonts();
-    SetupColors();
+    // The font and colours are given before the window is made, which takes them all at once.
+    // Given afterwards, each of them restyled the window, and the toolkit measured the label
+    // again at each font (first at the parent's, which it inherits when made without one).
+    if (window_) {
+        if (const wxFont& font = Font(); font.IsOk()) window_->wxWindowBase::SetFont(font);
+        foreground_ = foreground_ != eColoredItemNone ? foreground_ : kTextItem;
+        window_->wxWindowBase::SetForegroundColour(WxColors::GetColor(foreground_));
+        const wxColour background = background_ != eColoredItemNone
+                                        ? WxColors::GetColor(background_)
+                                        : (parent ? parent->GetBackgroundColour() : wxColour());
+        window_->wxWindowBase::SetBackgroundColour(background);
+    }
+    doWxCreate(parent, window_ ? window_->GetId() : wxID_ANY, wxPoint(mX, mY), wxDefaultSize, 0,
+               wxString());
     SetView(view);
+}
+
+const wxFont& WxControlLabelBase::Font() const {
+    return mStyle == eTextStyleScreenTitle                            ? WxFonts::TitleFont()
+           : mStyle == eTextStyleSection || mStyle == eTextStyleTitle ? WxFonts::BoldTextFont()
+                                                                      : WxFonts::TextFont();
 }
 
 int WxControlLabelBase::TextInset() const {
@@ -77,11 +93,7 @@ bool WxControlLabelBase::HandleClick() {
 
 void WxControlLabelBase::SetupFonts() {
     if (!window_) return;
-    wxFont& font = mStyle == eTextStyleScreenTitle ? WxFonts::TitleFont()
-                   : mStyle == eTextStyleSection || mStyle == eTextStyleTitle
-                       ? WxFonts::BoldTextFont()
-                       : WxFonts::TextFont();
-    if (font.IsOk()) window_->SetFont(font);
+    if (const wxFont& font = Font(); font.IsOk()) window_->SetFont(font);
 }
 
 void WxControlLabelBase::SetupColors() {

@@ -35,10 +35,12 @@ WxControlTaskLabel::WxControlTaskLabel() : WxControlLabelBase(this, true) {}
 void WxControlTaskLabel::Create(ControlListener* view, int, eTextAlign, eTextStyle style,
                                 unsigned long) {
     WxPen& pen = *WxFactory::pen;
+    // The font is given before the window is made, which takes it at once (given afterwards, the
+    // label was styled and measured with its parent's font first).
+    const wxFont& font = style == eTextStyleTitle ? WxFonts::BoldTextFont() : WxFonts::TextFont();
+    if (font.IsOk()) wxWindowBase::SetFont(font);
     wxStaticText::Create(penParentWindow(), GetId(), wxString(), wxPoint(pen.GetX(), pen.GetY()),
                          wxDefaultSize, 0);
-    const wxFont& font = style == eTextStyleTitle ? WxFonts::BoldTextFont() : WxFonts::TextFont();
-    if (font.IsOk()) SetFont(font);
     SetView(view);
 }
 

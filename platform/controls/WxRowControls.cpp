@@ -10,6 +10,7 @@
 #include "platform/WxColors.h"
 #include "platform/WxControlLabelBase.h"
 #include "platform/WxFactory.h"
+#include "platform/WxFonts.h"
 #include "platform/WxMetrics.h"
 #include "platform/WxPen.h"
 #include "platform/WxSettings.h"
@@ -62,18 +63,26 @@ WxControlRow::WxControlRow(int rows)
 WxControlRow::~WxControlRow() = default;
 
 bool WxControlRow::Create(ControlListener* view) {
-    if (!wxPanel::Create(penParentWindow(), GetId(),
+    wxWindow* parentWindow = penParentWindow();
+    // Colours and font are given before the window is made, which takes them at once (given
+    // afterwards, each restyled the row).
+    const colorRef& colour = WxFactory::pen->GetColor();
+    if (colour.kind == colorKindRGB) {
+        wxWindowBase::SetBackgroundColour(WxColors::GetColorFromRGB(colour.value));
+    } else {
+        mColourItem = rowColourItem(colour.kind);
+        if (mColourItem != eColoredItemNone)
+            wxWindowBase::SetBackgroundColour(
+                WxColors::GetColor(static_cast<eColoredItems>(mColourItem)));
+        else if (parentWindow)
+            wxWindowBase::SetBackgroundColour(parentWindow->GetBackgroundColour());
+    }
+    if (parentWindow) wxWindowBase::SetForegroundColour(parentWindow->GetForegroundColour());
+    if (WxFonts::TextFont().IsOk()) wxWindowBase::SetFont(WxFonts::TextFont());
+    if (!wxPanel::Create(parentWindow, GetId(),
                          wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY()), wxSize(0, 0),
                          wxWANTS_CHARS))
         return false;
-    const colorRef& colour = WxFactory::pen->GetColor();
-    if (colour.kind == colorKindRGB) {
-        SetBackgroundColour(WxColors::GetColorFromRGB(colour.value));
-    } else {
-        mColourItem = rowColourItem(colour.kind);
-        SetupRowColours();
-    }
-    if (wxWindow* parent = GetParent()) wxPanel::SetForegroundColour(parent->GetForegroundColour());
     Bind(wxEVT_PAINT, &WxControlRow::WxOnPaint, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
         if (wxWindow* parent = GetParent())
@@ -82,7 +91,6 @@ bool WxControlRow::Create(ControlListener* view) {
         Refresh(true);
         event.Skip();
     });
-    SetupFonts();
     SetView(view);
     return true;
 }

@@ -250,6 +250,47 @@ TEST_F(RowTest, TitleGivesItsRowTheHeightOfItsFont) {
     EXPECT_GE(row->GetMinSize().y, height);
 }
 
+// A label takes the font and colours of its text style (given before its window is made): a
+// section band has its own colours and gives them to its row too.
+TEST_F(RowTest, LabelTakesTheFontAndColoursOfItsStyle) {
+    WxFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    const auto colour = [](int item) {
+        return WxColors::GetColor(static_cast<eColoredItems>(item));
+    };
+    struct Case {
+        eTextStyle style;
+        const wxFont* font;
+        int foreground;
+        int background;  // -1: the row's
+    };
+    const Case cases[] = {
+        {eTextStyleScreenTitle, &WxFonts::TitleFont(), 19, -1},
+        {eTextStyleTitle, &WxFonts::BoldTextFont(), 19, -1},
+        {eTextStylePlain, &WxFonts::TextFont(), 19, -1},
+        {eTextStyleSection, &WxFonts::BoldTextFont(), 21, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        FakeView rowView;
+        FakeView labelView;
+        WxControlRow* row = Row(rowView);
+        const wxColour rowBackground = row->GetBackgroundColour();
+        auto* label = dynamic_cast<WxControlLabel*>(Make(labelView, 0, 0, [&] {
+            return WxFactory::Get()->CreateLabel(labelView.view(), 40, eTextAlignLeft, c.style);
+        }));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->GetFont() == *c.font);
+        EXPECT_EQ(label->GetForegroundColourItem(), c.foreground);
+        EXPECT_EQ(label->GetForegroundColour(), colour(c.foreground));
+        EXPECT_EQ(label->GetBackgroundColour(),
+                  c.background < 0 ? rowBackground : colour(c.background));
+        if (c.background >= 0) {
+            EXPECT_EQ(row->GetBackgroundColour(), colour(c.background));
+        }
+    }
+}
+
 // A right-aligned label after others ends at its own column, as a right-aligned text of a
 // printout ends at its column, and the elements after it keep their columns (when the labels
 // before it leave it the room).
