@@ -89,9 +89,8 @@ void WxControlPopup::WxOnActivate(wxActivateEvent& event) {
     gPopupActivating = true;
     active_ = event.GetActive();
     if (active_) {
+        if (WxPlatformControl* target = FocusOnActivation()) FocusHandler::SetFocus(target, false);
         if (focusRemembered_) {
-            if (FocusHandler::IsValid(focusRemembered_))
-                FocusHandler::SetFocus(focusRemembered_, false);
             FocusHandler::Monitor(focusRemembered_, false);
             focusRemembered_ = nullptr;
         }
