@@ -212,6 +212,20 @@ TEST_F(ScreensTest, PopupTakesItsContentHeightWithinItsLimits) {
         EXPECT_EQ(Window(popup)->GetMaxSize(), wxDefaultSize);
         popup->DestroyControl();
     }
+    // A pane that holds a panel: the panel's height counts, not the pane's own minimum (the
+    // height the popup was made with), so that a long screen opens at the maximum height.
+    for (const PopupCase& c : cases) {
+        PlatformControl* popup = factory->CreatePopup(View().view(), "Hypotheek");
+        Pen().SetParentWindow(popup);
+        PlatformControl* content = factory->CreateContent(View().view());
+        Pen().SetParentWindow(content);
+        PlatformControl* panel = factory->CreatePanel(View().view());
+        Window(content)->SetMinSize(wxSize(-1, py));
+        Window(panel)->SetMinSize(wxSize(-1, c.content));
+        WxPlatformControl::DoLayoutMe(As<WxPlatformControl>(popup));
+        EXPECT_EQ(Window(popup)->GetSize().y, c.expected) << "panel " << c.content;
+        popup->DestroyControl();
+    }
 }
 
 TEST_F(ScreensTest, PopupRefusingToExitStaysOpen) {
