@@ -106,10 +106,9 @@ void WxControlMain::WxOnActivate(wxActivateEvent& event) {
         WxControlScreen* top = GetScreen(false);
         if (top && top != this) {
             top->Activate();
-        } else if (focusRemembered_ && focusRemembered_ != gFocusing &&
-                   FocusHandler::IsValid(focusRemembered_)) {
-            gFocusing = focusRemembered_;
-            FocusHandler::SetFocus(focusRemembered_, false);
+        } else if (WxPlatformControl* target = FocusOnActivation(); target && target != gFocusing) {
+            gFocusing = target;
+            FocusHandler::SetFocus(target, false);
             gFocusing = nullptr;
         }
         FocusHandler::Monitor(focusRemembered_, false);

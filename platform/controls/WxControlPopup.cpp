@@ -58,9 +58,14 @@ wxSizer* WxControlPopup::InitializeSizer() {
     wxWindow* content = content_ ? content_->getWxHandle() : nullptr;
     if (content) sizer->Add(content, 1, wxEXPAND);
     SetSizer(sizer);
-    // The pane's height is its minimum: what it holds scrolls inside it.
-    const int wanted =
-        WxMetrics::wxAPP_TOOLBAR_Y() + (content ? content->GetEffectiveMinSize().y : 0) + 9;
+    // The content's height is that of the screen's panel in its scrolled area (the pane's own
+    // minimum is the height the popup was made with, whatever it holds); a popup that holds no
+    // panel takes the pane's minimum. What does not fit in the maximum scrolls.
+    int held = content ? content->GetEffectiveMinSize().y : 0;
+    if (WxControlScrolledFrame* area = content_ ? content_->ScrollArea() : nullptr)
+        if (wxSizer* panel = area->GetSizer(); panel && !panel->IsEmpty())
+            held = panel->CalcMin().y;
+    const int wanted = WxMetrics::wxAPP_TOOLBAR_Y() + held + 9;
     const wxSize min = GetMinSize();
     const wxSize max = GetMaxSize();
     const int height = std::clamp(wanted, min.y, std::max(min.y, max.y));
@@ -89,9 +94,8 @@ void WxControlPopup::WxOnActivate(wxActivateEvent& event) {
     gPopupActivating = true;
     active_ = event.GetActive();
     if (active_) {
+        if (WxPlatformControl* target = FocusOnActivation()) FocusHandler::SetFocus(target, false);
         if (focusRemembered_) {
-            if (FocusHandler::IsValid(focusRemembered_))
-                FocusHandler::SetFocus(focusRemembered_, false);
             FocusHandler::Monitor(focusRemembered_, false);
             focusRemembered_ = nullptr;
         }

@@ -1,5 +1,8 @@
 #include "platform/controls/WxControlScreen.h"
 
+#include <wx/toplevel.h>
+
+#include "platform/FocusHandler.h"
 #include "platform/WxFactory.h"
 #include "platform/WxPen.h"
 #include "platform/controls/WxCommitButton.h"
@@ -25,6 +28,21 @@ WxControlScreen::~WxControlScreen() {
 
 WxControlScreen* WxControlScreen::GetScreen(bool) {
     return _theCurrentScreen;
+}
+
+WxPlatformControl* WxControlScreen::FocusOnActivation() const {
+    // A focus control of this window other than the remembered one was put there while the
+    // window was inactive, on purpose: by the program (the question a box refused, focused as
+    // the box closed) or by the click that activates the window. On X the window manager hands
+    // the activation back a moment after the box is gone; giving the remembered control the
+    // focus then would undo that, and the user's next keys would land in the wrong field.
+    if (!focusRemembered_) return nullptr;
+    WxPlatformControl* now = FocusHandler::getFocusControl();
+    const wxWindow* own = getWxHandle();
+    if (now != focusRemembered_ && own && FocusHandler::AcceptsFocus(now) &&
+        wxGetTopLevelParent(now->getWxHandle()) == own)
+        return now;
+    return FocusHandler::IsValid(focusRemembered_) ? focusRemembered_ : nullptr;
 }
 
 void WxControlScreen::Pop() {

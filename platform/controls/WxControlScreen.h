@@ -54,6 +54,11 @@ public:
 protected:
     // Takes the screen off the stack (once): its predecessor becomes the top.
     void Pop();
+    // The control that gets the focus when this window is activated again after it remembered
+    // one: the focus control when the program moved the focus to another control of this window
+    // while it was inactive, else the remembered control while the focus handler still monitors
+    // it; null when neither.
+    WxPlatformControl* FocusOnActivation() const;
 
     WxControlScreen* previous_ = nullptr;
     WxControlContext* context_ = nullptr;

@@ -240,11 +240,7 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
 // 1,611 labour credit = 9,151, less 9,876 withheld: 725 back. The printout, compared whole, lists
 // both debts with their outcomes, the mortgage's long description cut a space before its account
 // number.
-// Switched off: in two of four clean-clone runs the answer "no" to "opgenomen en weer afgelost"
-// (typed after OK refused the popup) landed as "Ja", so the popup kept asking for the interest;
-// it passes alone. The keys of the refusal step race the popup's focus; switch it on again once
-// that step waits for the focus inside the popup.
-TEST_F(DebtsWalk, DISABLED_ACoupleSplitsAMortgageAndDividesAJointLoan) {
+TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(TakeOverTheCouplesData("schulden-delen.ZQV2012"));
     ASSERT_NO_FATAL_FAILURE(OpenTheDebts());

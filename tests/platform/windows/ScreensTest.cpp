@@ -1,5 +1,7 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
+#include <functional>
+
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -136,27 +138,53 @@ TEST_F(ScreensTest, UserCloseIsVetoedWhileTheMainViewRefusesToExit) {
     Flush();
 }
 
+// Activated again, the main window and a popup give the focus back to the control that had it
+// when they were deactivated, unless the focus was moved to another control of the same window
+// meanwhile: the question a refusing box points at is focused as the box closes, and on X the
+// window manager hands the activation back only a moment later.
 TEST_F(ScreensTest, ActivationRestoresTheFocusOfAControlThatStillExists) {
     MainParts parts = BuildMain();
-    auto* main = As<WxControlMain>(parts.main);
-    auto* field = new FakeField(Window(parts.contentPanel), View().view());
-    auto* other = new FakeField(Window(parts.contentPanel), View().view());
-    auto activate = [&](bool on) {
-        wxActivateEvent event(wxEVT_ACTIVATE, on, main->GetId());
-        event.SetEventObject(main);
-        main->WxOnActivate(event);
+    auto* elsewhere = new wxFrame(nullptr, wxID_ANY, "Elders");
+    auto* outside = new FakeField(elsewhere, View().view());
+    auto check = [&](wxWindow* window, const std::function<void(wxActivateEvent&)>& handle) {
+        auto* field = new FakeField(window, View().view());
+        auto* other = new FakeField(window, View().view());
+        auto activate = [&](bool on) {
+            wxActivateEvent event(wxEVT_ACTIVATE, on, window->GetId());
+            event.SetEventObject(window);
+            handle(event);
+        };
+        // Moved to a control of another window meanwhile: back to the field.
+        FocusHandler::SetFocus(field, false);
+        activate(false);
+        FocusHandler::SetFocus(outside, false);
+        activate(true);
+        EXPECT_EQ(FocusHandler::getFocusControl(), field);
+        // Moved to another control of this window meanwhile: that one keeps it.
+        activate(false);
+        FocusHandler::SetFocus(other, false);
+        activate(true);
+        EXPECT_EQ(FocusHandler::getFocusControl(), other);
+        // The remembered control ended meanwhile.
+        FocusHandler::SetFocus(field, false);
+        activate(false);
+        field->DestroyControl();
+        FocusHandler::SetFocus(other, false);
+        activate(true);
+        EXPECT_EQ(FocusHandler::getFocusControl(), other);
     };
-    FocusHandler::SetFocus(field, false);
-    activate(false);
-    FocusHandler::SetFocus(other, false);
-    activate(true);
-    EXPECT_EQ(FocusHandler::getFocusControl(), field);
-
-    activate(false);
-    field->DestroyControl();
-    FocusHandler::SetFocus(other, false);
-    activate(true);
-    EXPECT_EQ(FocusHandler::getFocusControl(), other);
+    {
+        SCOPED_TRACE("main window");
+        auto* main = As<WxControlMain>(parts.main);
+        check(Window(parts.contentPanel), [&](wxActivateEvent& e) { main->WxOnActivate(e); });
+    }
+    {
+        SCOPED_TRACE("popup");
+        auto* popup = As<WxControlPopup>(factory->CreatePopup(View().view(), "Hypotheek"));
+        check(Window(popup), [&](wxActivateEvent& e) { popup->WxOnActivate(e); });
+    }
+    outside->DestroyControl();
+    elsewhere->Destroy();
 }
 
 struct PopupCase {
@@ -182,6 +210,20 @@ TEST_F(ScreensTest, PopupTakesItsContentHeightWithinItsLimits) {
         EXPECT_EQ(Window(popup)->GetSize().y, c.expected) << c.content;
         EXPECT_EQ(Window(popup)->GetSize().x, WxMetrics::wxAPP_POPUP_X());
         EXPECT_EQ(Window(popup)->GetMaxSize(), wxDefaultSize);
+        popup->DestroyControl();
+    }
+    // A pane that holds a panel: the panel's height counts, not the pane's own minimum (the
+    // height the popup was made with), so that a long screen opens at the maximum height.
+    for (const PopupCase& c : cases) {
+        PlatformControl* popup = factory->CreatePopup(View().view(), "Hypotheek");
+        Pen().SetParentWindow(popup);
+        PlatformControl* content = factory->CreateContent(View().view());
+        Pen().SetParentWindow(content);
+        PlatformControl* panel = factory->CreatePanel(View().view());
+        Window(content)->SetMinSize(wxSize(-1, py));
+        Window(panel)->SetMinSize(wxSize(-1, c.content));
+        WxPlatformControl::DoLayoutMe(As<WxPlatformControl>(popup));
+        EXPECT_EQ(Window(popup)->GetSize().y, c.expected) << "panel " << c.content;
         popup->DestroyControl();
     }
 }

@@ -179,6 +179,75 @@ TEST_F(SchuldUitkomst, LoanDividedOverConsumptionAndOtherRealEstate) {
     EXPECT_EQ(T(L()->BERBelangOpBegindatumBox3()), "20000");
 }
 
+// The mortgage divided between the own home and other work: the interest typed for the own
+// home against the account's interest (the cap). Above it an error; at it a warning, but only
+// while part of the debt at 1 January is left undivided as surplus value of an earlier home.
+TEST_F(SchuldUitkomst, DividedOwnHomeInterestIsCheckedAgainstTheCap) {
+    ZQCSchuldBestedingsdoelen* d = D(H());
+    Antw(d->hoofdDoelVolledigVraag(0), 'N');
+    Antw(d->hoofdverblijfVraag(0), 'J');
+    Antw(d->consumptiefVraag(0), 'N');
+    Antw(d->overigeVraag(0), 'J');
+    ZQCSchuldDoelOverig* o = d->overig(0);
+    Antw(o->overigWerkVraag(0), 'J');
+    Antw(o->tbsOnroerendeZaakVraag(0), 'N');
+    Antw(o->overigeOnroerendeZaakVraag(0), 'N');
+    Antw(o->aanmerkelijkbelangAandelenVraag(0), 'N');
+    ZQCSchuldVerdelingDoelen* v = H()->verdelingDoelen(0);
+    ZQCSchuldDoelBox1Hoofdverblijf* h = v->hoofdverblijf(0);
+    ZQCSchuldSaldoDeel* werk = v->overigWerk(0)->saldoAangever(0);
+    Bedrag(h->saldo(0)->begin(0), 250000);
+    Bedrag(h->saldo(0)->einde(0), 280000);
+    Bedrag(werk->begin(0), 20000);
+    Bedrag(werk->einde(0), 20000);
+    const EVariant leeg(WS_BEDRAG);
+    const struct {
+        char overwaarde;  // a home sold with surplus value that did not all go into this one
+        EVariant rente;
+        bool fout, waarschuwing;
+    } gevallen[] = {
+        {'J', EVariant(1000), false, true}, {'J', EVariant(1001), true, false},
+        {'J', EVariant(999), false, false}, {'N', EVariant(1000), false, false},
+        {'N', EVariant(1001), true, false}, {'J', leeg, false, false},
+    };
+    for (const auto& g : gevallen) {
+        Antw(W()->overwaardeVerkoopNa2004(0), g.overwaarde);
+        if (g.overwaarde == 'J') Antw(W()->overwaardeGebruiktVoorNieuweWoning(0), 'N');
+        ASSERT_TRUE(h->Valid()) << g.overwaarde;
+        Zet(h->saldo(0), "wRente", g.rente);
+        Cache::Reset();
+        const std::string wat = std::string(1, g.overwaarde) + " " + B(g.rente);
+        EXPECT_EQ(Bool(v->VISOverwaardeBox3()), g.overwaarde == 'J') << wat;
+        EXPECT_EQ(Bool(h->ERRIngevuldeRenteHogerDanPlafond()), g.fout) << wat;
+        EXPECT_EQ(Bool(h->WRNIngevuldeRenteGelijkAanPlafond()), g.waarschuwing) << wat;
+    }
+}
+
+// Two debts with an own-home outcome: the section totals them and shows its totals; with one
+// of them removed there is nothing to total.
+TEST_F(SchuldUitkomst, TwoOwnHomeDebtsAreTotalledAndShowTheTotals) {
+    Antw(D(H())->hoofdDoelVolledigVraag(0), 'J');
+    Antw(W()->overwaardeVerkoopNa2004(0), 'N');
+    ZQCSchuldBestedingsdoelen* d = D(L());
+    Antw(d->hoofdDoelVolledigVraag(0), 'N');
+    Antw(d->consumptiefVraag(0), 'N');
+    Antw(d->hoofdverblijfVraag(0), 'J');
+    Antw(d->overigeVraag(0), 'N');
+    ASSERT_EQ(B(L()->BDRBox1EigenWoningSchuldWaarde3112()), "19000");
+    EXPECT_TRUE(W()->HulpMinstensTwee());
+    EXPECT_TRUE(Bool(W()->VISSchuldTotalenAangever()));
+    EXPECT_TRUE(Bool(W()->VISSchuldTotalenRubriek()));
+    EXPECT_EQ(B(W()->BDRBesteedAanHoofdverblijfTotaalEinde()), "319000");
+    EXPECT_EQ(B(W()->BDRBesteedAanHoofdverblijfTotaalRente()), "1900");
+
+    L()->bVerwijderd = EVariant(true);
+    Cache::Reset();
+    EXPECT_FALSE(W()->HulpMinstensTwee());
+    EXPECT_FALSE(Bool(W()->VISSchuldTotalenAangever()));
+    EXPECT_FALSE(Bool(W()->VISSchuldTotalenRubriek()));
+    EXPECT_EQ(B(W()->BDRBesteedAanHoofdverblijfTotaalEinde()), "300000");
+}
+
 TEST_F(SchuldUitkomst, LoanForOtherWorkAloneGoesToTheFilersBox1) {
     LeningDoelen(false, false, true);
     ASSERT_TRUE(Bool(D(L())->HulpExact1BestedingsDoel()));
