@@ -115,8 +115,7 @@ void WxControlMain::WxOnActivate(wxActivateEvent& event) {
         FocusHandler::Monitor(focusRemembered_, false);
         focusRemembered_ = nullptr;
     } else if (!gFocusing) {
-        focusRemembered_ = FocusHandler::getFocusControl();
-        if (focusRemembered_) FocusHandler::Monitor(focusRemembered_, true);
+        RememberFocus();
     }
     gActivating = false;
 }

@@ -202,6 +202,10 @@ std::vector<int> WxControlMessage::ButtonsFor(eMsgSeverity severity, eMsgStyle s
     return buttons;
 }
 
+bool WxControlMessage::BoxOpen() {
+    return gShowDepth > 0;
+}
+
 bool WxControlMessage::IsQuestion() const {
     return ButtonsFor(severity_, style_, nullptr).size() > 1;
 }

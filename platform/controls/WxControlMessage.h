@@ -76,6 +76,8 @@ public:
     bool IsQuestion() const;
     eMsgStyle GetStyle() const { return style_; }
     int GetHelpTopic() const { return helpTopic_; }
+    // A box of a message is open (Show has not returned yet).
+    static bool BoxOpen();
 
 private:
     std::string text_;

@@ -96,8 +96,7 @@ void WxControlPopup::WxOnActivate(wxActivateEvent& event) {
             focusRemembered_ = nullptr;
         }
     } else {
-        focusRemembered_ = FocusHandler::getFocusControl();
-        if (focusRemembered_) FocusHandler::Monitor(focusRemembered_, true);
+        RememberFocus();
     }
     gPopupActivating = false;
 }

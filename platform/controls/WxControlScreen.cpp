@@ -1,5 +1,6 @@
 #include "platform/controls/WxControlScreen.h"
 
+#include "platform/FocusHandler.h"
 #include "platform/WxFactory.h"
 #include "platform/WxPen.h"
 #include "platform/controls/WxCommitButton.h"
@@ -7,6 +8,7 @@
 #include "platform/controls/WxControlContent.h"
 #include "platform/controls/WxControlContext.h"
 #include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlMessage.h"
 #include "platform/controls/WxControlToolbar.h"
 
 WxControlScreen* WxControlScreen::_theCurrentScreen = nullptr;
@@ -65,6 +67,12 @@ WxControlToolbar* WxControlScreen::Toolbar(WxControlToolbar* pane) {
     WxControlToolbar* before = toolbar_;
     if (pane) toolbar_ = pane;
     return before;
+}
+
+void WxControlScreen::RememberFocus() {
+    if (WxControlMessage::BoxOpen()) return;
+    focusRemembered_ = FocusHandler::getFocusControl();
+    if (focusRemembered_) FocusHandler::Monitor(focusRemembered_, true);
 }
 
 void WxControlScreen::ForgetPane(WxPlatformControl* pane) {

@@ -54,6 +54,14 @@ public:
 protected:
     // Takes the screen off the stack (once): its predecessor becomes the top.
     void Pop();
+    // On deactivation: the control that has the focus is remembered and monitored (so that one
+    // deleted meanwhile is recognised), to get the focus back when the window is activated.
+    // Not while a message box is open: the box's caller may move the focus once the box is
+    // answered (onto the question a refused screen asks for), and the window manager hands the
+    // focus back to the window when it gets round to it, perhaps only after that move, which a
+    // control remembered here would undo. The toolkit itself gives the focus back to the
+    // window's focused control.
+    void RememberFocus();
 
     WxControlScreen* previous_ = nullptr;
     WxControlContext* context_ = nullptr;
