@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include <X11/extensions/XTest.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/syscall.h>
 
 #include "tests/support/ProgramProcess.h"
 
@@ -285,8 +287,11 @@ private:
 XDriver::Impl::~Impl() = default;
 
 bool XDriver::Settle(WindowId window, milliseconds limit) {
+    return Sync(window, limit) && AwaitRest(limit);
+}
+
+bool XDriver::AwaitRest(milliseconds limit) {
     const auto end = Clock::now() + limit;
-    if (!Sync(window, limit)) return false;
     if (!impl_->screen) impl_->screen = std::make_unique<ScreenCopy>(impl_->d);
     std::string last;
     std::string now;
@@ -319,11 +324,22 @@ void XDriver::Activate(WindowId window) {
     XFlush(d);
 }
 
-WindowId XDriver::Focused() const {
+bool XDriver::HasFocus(WindowId window) const {
+    Display* d = impl_->d;
     Window focus = 0;
     int revert = 0;
-    XGetInputFocus(impl_->d, &focus, &revert);
-    return focus;
+    XGetInputFocus(d, &focus, &revert);
+    const Window root = DefaultRootWindow(d);
+    while (focus != 0 && focus != PointerRoot && focus != root) {
+        if (focus == window) return true;
+        Window parent = 0, top = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, focus, &top, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        focus = parent;
+    }
+    return false;
 }
 
 void XDriver::Close(WindowId window) {
@@ -413,6 +429,39 @@ std::string ProgramRun::Out() const {
 }
 std::string ProgramRun::Err() const {
     return impl_->program.Err();
+}
+
+// The event loop waits in poll() for the X connection and its own wake-up descriptor at least,
+// with a timeout that is not 0 (it polls with 0 while work of idle time is ready); a wait for one
+// reply of the X server polls one descriptor. The kernel shows of the main thread its state (the
+// third field of stat: S while it sleeps, Z once the program ended) and the system call it
+// sleeps in: the number, then the arguments in hexadecimal (for poll the descriptors, their
+// count and the timeout). Nothing is left to wait for once the program has ended.
+static bool WaitsInTheEventLoop(pid_t pid) {
+    const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+    std::ifstream stat(task + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const size_t name = line.rfind(") ");  // the name in brackets may hold spaces
+    if (name == std::string::npos || name + 2 >= line.size()) return true;
+    const char state = line[name + 2];
+    if (state == 'Z' || state == 'X') return true;
+    if (state != 'S') return false;
+    std::ifstream call(task + "/syscall");
+    long number = -1;
+    std::string fds, count, timeout;
+    if (!(call >> number >> fds >> count >> timeout)) return false;  // "running"
+#ifdef SYS_poll
+    return number == SYS_poll && std::strtoul(count.c_str(), nullptr, 16) >= 2 &&
+           std::strtoul(timeout.c_str(), nullptr, 16) != 0;
+#else
+    return number == SYS_ppoll && std::strtoul(count.c_str(), nullptr, 16) >= 2;
+#endif
+}
+
+bool ProgramRun::AwaitIdle(milliseconds limit) const {
+    const pid_t pid = impl_->program.pid();
+    return WaitUntil([pid] { return WaitsInTheEventLoop(pid); }, limit, milliseconds(10));
 }
 
 std::vector<std::pair<WindowId, std::string>> ProgramRun::Windows(const XDriver& x) const {

@@ -87,15 +87,18 @@ public:
     // toolkit answers a _NET_WM_PING only when it reads it, after the events queued before it
     // were handled. Twice, so that what the first round posted for later has run too.
     bool Sync(WindowId window, milliseconds limit = milliseconds(20000));
-    // Syncs with the program, then waits until the screen stops changing (the same picture
-    // twice in a row at a short interval): what the keys started has been drawn.
+    // Syncs with the program, then waits until the screen is at rest.
     bool Settle(WindowId window, milliseconds limit = milliseconds(20000));
+    // Waits until the screen stops changing (the same picture twice in a row at a short
+    // interval): what the keys started has been drawn.
+    bool AwaitRest(milliseconds limit = milliseconds(20000));
 
     // Gives a top-level window the keyboard focus and raises it: through the window manager
     // (as a click on it does) when one runs, else directly.
     void Activate(WindowId window);
-    // The window that has the keyboard focus.
-    WindowId Focused() const;
+    // The window has the keyboard focus: the focus is on it or on a window inside it (the
+    // toolkit focuses a small window of its own inside the top-level window).
+    bool HasFocus(WindowId window) const;
     // Asks a window to close, as the window manager's close button does.
     void Close(WindowId window);
     Area AreaOf(WindowId window) const;
@@ -127,6 +130,12 @@ public:
     bool Running();
     // The exit status once the process ended within the time, else -1.
     int Wait(milliseconds limit = milliseconds(60000));
+    // Waits until the program's main thread sleeps in its event loop's wait for something to
+    // happen: whatever it had to do, work put off for idle time included (a focus handed back,
+    // a queued activation or navigation), is done. Answers to a ping alone do not show that: the
+    // toolkit answers them before it runs the work of idle time. False when the limit passed
+    // first (the program is busy, or waits for something else, as a network reply).
+    bool AwaitIdle(milliseconds limit = milliseconds(20000)) const;
     // The viewable top-level windows of the program with their titles (inside the window
     // manager's frames).
     std::vector<std::pair<WindowId, std::string>> Windows(const XDriver& x) const;

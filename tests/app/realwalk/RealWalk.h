@@ -234,11 +234,12 @@ protected:
         ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     }
 
-    // Waits until the program handled the keys sent and the screen is at rest. The main window
-    // answers for the program also while a box or popup of it is open.
+    // Waits until the program handled the keys sent, then also the work they put off for idle
+    // time (the focus put back after a box or popup, a queued activation), and the screen is at
+    // rest. The main window answers for the program also while a box or popup of it is open.
     bool Settle() {
         if (!program || !program->Running()) return false;
-        return x.Settle(window);
+        return x.Sync(window) && program->AwaitIdle() && x.AwaitRest();
     }
     // The program's window on top: the last one of its windows that is not the main window, else
     // the main window.
@@ -249,8 +250,19 @@ protected:
         return top;
     }
     // A new window of the program other than the main window, waited for; 0 when none comes.
+    // Also waited for: the window manager has given it the keyboard focus (keys sent before
+    // went to the window below it, which for a popup that is no box took them as its own).
     std::pair<WindowId, std::string> AwaitPopup(std::chrono::milliseconds limit = 30s) {
-        return program->AwaitWindow(x, limit, {window});
+        return AwaitFocused(program->AwaitWindow(x, limit, {window}));
+    }
+    // The new window, once it has the keyboard focus (for a few seconds at most) and the
+    // program is at rest; as it was given.
+    std::pair<WindowId, std::string> AwaitFocused(std::pair<WindowId, std::string> found) {
+        if (found.first) {
+            xdrive::WaitUntil([&] { return x.HasFocus(found.first); }, 5s);
+            Settle();
+        }
+        return found;
     }
     // Waits until the window is gone and the program's window on top has the keyboard focus
     // back. The window manager hands the focus back a moment after a box or popup closed, and
@@ -265,7 +277,7 @@ protected:
             },
             limit);
         if (isGone) {
-            xdrive::WaitUntil([&] { return x.Focused() == Top(); }, 5s);
+            xdrive::WaitUntil([&] { return x.HasFocus(Top()); }, 5s);
             Settle();
         }
         return isGone;
@@ -446,7 +458,7 @@ protected:
         Press(Key::kReturn);
         const auto text = AwaitFile(file);
         // The program says where the printout went; Enter closes the message.
-        const auto told = program->AwaitWindow(x, 10s, {window, popup.first});
+        const auto told = AwaitFocused(program->AwaitWindow(x, 10s, {window, popup.first}));
         EXPECT_EQ(told.second, "Info");
         if (told.first) {
             Press(Key::kReturn);

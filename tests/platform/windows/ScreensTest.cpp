@@ -187,6 +187,41 @@ TEST_F(ScreensTest, ActivationRestoresTheFocusOfAControlThatStillExists) {
     elsewhere->Destroy();
 }
 
+// A message box takes the focus from the window below it, which the window manager activates
+// again once the box has gone, when it gets round to it: perhaps only after the box's caller has
+// put the focus on another control (the question a refused screen asks for). That control keeps
+// it, in the main window and in a popup alike.
+TEST_F(ScreensTest, TheFocusMovedAfterAMessageBoxOutlivesALateActivation) {
+    MainParts parts = BuildMain();
+    const auto check = [&](WxControlScreen* screen, wxWindow* window,
+                           const std::function<void(wxActivateEvent&)>& handle) {
+        auto* field = new FakeField(window, View().view());
+        auto* question = new FakeField(window, View().view());
+        const auto activate = [&](bool on) {
+            wxActivateEvent event(wxEVT_ACTIVATE, on, window->GetId());
+            event.SetEventObject(window);
+            handle(event);
+        };
+        FocusHandler::SetFocus(field, false);
+        WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+            activate(false);  // the box has the focus
+            box.Press(wxID_OK);
+            return box.Answer();
+        });
+        PlatformControl* box = factory->CreateMessage(nullptr, "Geef antwoord op de vraag.",
+                                                      eMsgError, eMsgStyleOk, nullptr, 0);
+        box->Show();
+        box->DestroyControl();
+        FocusHandler::SetFocus(question, false);
+        activate(true);
+        EXPECT_EQ(FocusHandler::getFocusControl(), question) << screen->Title();
+    };
+    auto* main = As<WxControlMain>(parts.main);
+    check(main, main, [&](wxActivateEvent& event) { main->WxOnActivate(event); });
+    auto* popup = As<WxControlPopup>(factory->CreatePopup(View().view(), "Hypotheek"));
+    check(popup, popup, [&](wxActivateEvent& event) { popup->WxOnActivate(event); });
+}
+
 struct PopupCase {
     int content;  // height of the content pane
     int expected;
