@@ -142,7 +142,7 @@ void BM_ColdWholeReturn(benchmark::State& state) {
             benchmark::DoNotOptimize(c->Method(m, EVariant::NULLVariant, false));
     }
     state.counters["rules"] = static_cast<double>(rules.size());
-    state.counters["slots"] = static_cast<double>(Cache::LastSlot());
+    state.counters["pairs"] = static_cast<double>(Cache::Pairs());
 }
 BENCHMARK(BM_ColdWholeReturn)
     ->Unit(benchmark::kMicrosecond)

@@ -1,21 +1,31 @@
-// One keystroke through the real views: the program itself (its toolkit application with the
-// whole start-up, over the installed resources) runs in this process on the X display of the run
-// with a married couple filing jointly; the declarant's wage screen is open, its first wage field
-// ("Loon" of the first employer) holds 32.000 and has the focus.
+// A typed value until every bound field of the open screen is updated, through the real views:
+// the program itself (its toolkit application with the whole start-up, over the installed
+// resources) runs in this process on the X display of the run with a married couple filing
+// jointly; the declarant's wage screen is open, its first wage field ("Loon" of the first
+// employer) holds 32.000 and has the focus.
 //
-// Each iteration types one digit at the end of the field as a real key through the X server
-// (XTest) and times it until the event queue is idle twice: once after the key (the toolkit
-// inserts the digit, the field re-formats it) and once after the field's save-while-typing
-// (the value stored in the model, every bound field of the open screen and the menu's done
-// marks refreshed). That save runs on a timer one second after the last key; the benchmark
-// hands the field that timer's event as soon as the key is done, so the fixed delay is not
-// counted, only the work. Between iterations, untimed, Backspace takes the digit off again.
-// Where the field refuses digits from the keyboard, a letter is typed into the employer's name
-// of the same row instead (saved as when the field is left); the label of the result says so.
+// Each iteration types one digit at the end of the field as a real key: the press and release go
+// to the X server (XTest, on a connection of their own, as a keyboard's would) and the clock
+// starts as they are sent. It stops when the event loop is idle twice: once after the key (the
+// X server delivered it, the toolkit inserted the digit and the field re-formatted it) and once
+// after the field's save-while-typing (the value stored in the model, every bound field of the
+// open screen holding its new text and the menu's done marks refreshed). That save runs on a
+// timer one second after the last key; the benchmark hands the field that timer's event as soon
+// as the key is done, so the fixed delay is not counted, only the work. Between iterations,
+// untimed, Backspace takes the digit off again. Where the field refuses digits from the
+// keyboard, a letter is typed into the employer's name of the same row instead (saved as when
+// the field is left); the label of the result says so.
+//
+// In the figure: the X server's delivery of the key, the toolkit's key handling, the field's
+// edit, the save with the model's checks and recomputation, and the refresh of every bound
+// field. Not in it: the save's one-second delay, and the drawing of the changed fields on the
+// screen, which the toolkit does at its next frame (at most one frame, 16 ms, later). The event
+// loop is waited on, not polled, so that the waiting takes no processor from the X server.
 //
 // Reported: the mean (Time), and as counters the median and the worst keystroke, each also
-// split into the key and the save part, and the median CPU time of this process per keystroke
-// (the X server's share is not in it). VELMORA_BENCH_KEYS sets the number of keystrokes (50).
+// split into the key and the save part, and the median CPU time of this process per keystroke,
+// also split (the X server's share is not in it). VELMORA_BENCH_KEYS sets the number of
+// keystrokes (50).
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -24,7 +34,6 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
-#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +55,14 @@
 #include "tests/support/ModelPath.h"
 #include "tests/support/ShownField.h"
 #include "tests/support_wx/ProgramRun.h"
+
+// Last: the X headers define words (None, Bool, Status) that other headers use, and their
+// Cursor is renamed while they are read (the screen engine has a class of that name).
+#define Cursor XCursor
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#undef Cursor
 
 namespace {
 
@@ -105,19 +122,51 @@ void RunUntilIdle() {
     }
 }
 
-// Runs the event loop until the condition holds; false when it does not within the limit.
+// Runs the event loop until the condition holds; false when it does not within the limit. With
+// nothing to do it waits for the next event (a millisecond at most) instead of polling.
 template <class Condition>
 bool RunUntil(Condition condition, std::chrono::milliseconds limit) {
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     const auto end = Clock::now() + limit;
     while (!condition()) {
         if (Clock::now() > end) return false;
-        if (loop->Pending())
-            loop->Dispatch();
-        else
+        if (wxTheApp->HasPendingEvents())
             wxTheApp->ProcessPendingEvents();
+        else
+            loop->DispatchTimeout(1);
     }
     return true;
+}
+
+// The keyboard: keys pressed and released through the X server's test extension, on a
+// connection of its own.
+class Keyboard {
+public:
+    Keyboard() : display_(XOpenDisplay(nullptr)) {}
+    ~Keyboard() {
+        if (display_) XCloseDisplay(display_);
+    }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // Sends the press and release of the key; false when there is no display or no such key.
+    bool Type(KeySym key) {
+        if (!display_) return false;
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        if (code == 0) return false;
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        XFlush(display_);
+        return true;
+    }
+
+private:
+    Display* display_;
+};
+
+// The key of a digit or lower-case letter (their key symbols are their codes).
+KeySym KeyOf(char c) {
+    return static_cast<KeySym>(static_cast<unsigned char>(c));
 }
 
 benchmark::State* gState = nullptr;
@@ -166,9 +215,9 @@ private:
 
     // One real key into the focused field, then the event loop until the field shows a text
     // other than before and the queue is idle; false when the key does not arrive.
-    bool Key(int code) {
+    bool Key(KeySym key) {
         const wxString before = field_->GetValue();
-        keys_.Char(code);
+        if (!keys_.Type(key)) return false;
         const bool arrived =
             RunUntil([&] { return field_->GetValue() != before; }, std::chrono::seconds(5));
         RunUntilIdle();
@@ -210,7 +259,7 @@ private:
         RunUntilIdle();
         field_->SetInsertionPointEnd();
         for (const char* c = text; *c; ++c)
-            if (!Key(*c)) {
+            if (!Key(KeyOf(*c))) {
                 why = "the field takes no key from the keyboard: " + path;
                 return false;
             }
@@ -242,16 +291,19 @@ private:
         std::vector<double> keyPart;
         std::vector<double> savePart;
         std::vector<double> cpu;
+        std::vector<double> keyCpu;
+        std::vector<double> saveCpu;
         int count = 0;
         for (auto _ : state) {
             const char typed = static_cast<char>(first + count++ % 9);
             const double cpu0 = ProcessCpuSeconds();
             const auto t0 = Clock::now();
-            const bool arrived = Key(typed);
+            const bool arrived = Key(KeyOf(typed));
             const auto t1 = Clock::now();
+            const double cpu1 = ProcessCpuSeconds();
             Save();
             const auto t2 = Clock::now();
-            const double cpu1 = ProcessCpuSeconds();
+            const double cpu2 = ProcessCpuSeconds();
             const std::string expected = start + typed;
             if (!arrived || modelpath::Text(path) != expected) {
                 state.SkipWithError(
@@ -270,11 +322,13 @@ private:
             total.push_back(key + save);
             keyPart.push_back(key);
             savePart.push_back(save);
-            cpu.push_back(cpu1 - cpu0);
+            cpu.push_back(cpu2 - cpu0);
+            keyCpu.push_back(cpu1 - cpu0);
+            saveCpu.push_back(cpu2 - cpu1);
 
             // Untimed: Backspace takes the key off again.
             state.PauseTiming();
-            const bool back = Key(WXK_BACK);
+            const bool back = Key(XK_BackSpace);
             Save();
             state.ResumeTiming();
             if (!back || modelpath::Text(path) != start) {
@@ -299,12 +353,14 @@ private:
         state.counters["save_worst_ms"] = worst(savePart) * 1e3;
         state.counters["cpu_median_ms"] = median(cpu) * 1e3;
         state.counters["cpu_worst_ms"] = worst(cpu) * 1e3;
+        state.counters["key_cpu_median_ms"] = median(keyCpu) * 1e3;
+        state.counters["save_cpu_median_ms"] = median(saveCpu) * 1e3;
     }
 
     wxTextCtrl* field_ = nullptr;
     BaseView* view_ = nullptr;
     bool amount_ = true;
-    wxUIActionSimulator keys_;
+    Keyboard keys_;
 };
 
 void BM_KeystrokeToRefresh(benchmark::State& state) {

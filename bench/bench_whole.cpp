@@ -87,8 +87,7 @@ std::vector<std::string> VulHuishouden() {
     return mis;
 }
 
-// The rules' table of the program (ZQCAppl::kCacheSlots): the household's 20,000 (rule,
-// component) pairs must all find a slot, or the pairs without one are computed on every read.
+// The room the program's rules' table starts with (ZQCAppl::kCacheSlots).
 constexpr unsigned kRegelTabel = 100000;
 
 struct Model {
@@ -151,6 +150,7 @@ void BM_ColdJointHousehold(benchmark::State& state) {
     }
     Tel(state);
     state.counters["rules_evaluated"] = static_cast<double>(rules.size());
+    state.counters["pairs"] = static_cast<double>(Cache::Pairs());
     state.counters["amount_due"] = Double(
         a->Method(a->MethodID("AanslagVerschZQNaVoorlAanslag"), EVariant::NULLVariant, false));
 }

@@ -13,10 +13,9 @@
 
 class ZQCAppl : public CAppl, public ZQCModelHost {
 public:
-    // Slots of the evaluation cache. Every (rule, component) pair keeps its slot for the life of
-    // the process and pairs beyond the table are recomputed on every call, so the table holds
-    // the pairs of a whole return's computation (a joint return's overviews alone take more
-    // than 10,000).
+    // The room the evaluation cache starts with, in (rule, component) pairs: that of a whole
+    // return's computation, so that a session seldom has to make room (the table grows when a
+    // pass asks for more).
     static constexpr unsigned kCacheSlots = 100000;
     // The message whose text is the code the PIN submission of the removable-disk editions is
     // given (installed data, so that it is not part of the program).
@@ -65,8 +64,8 @@ public:
                           bool* changed) override;
     void SetStartingGUI(bool starting) override;
     bool GetStartingGUI() override;
-    // Creates the model root and the evaluation cache of kCacheSlots slots; whether a root
-    // exists afterwards.
+    // Creates the model root and the evaluation cache with room for kCacheSlots pairs; whether a
+    // root exists afterwards.
     bool CreateGOM() override;
 
     // What the income-tax model asks of the application (ZQCModelHost).

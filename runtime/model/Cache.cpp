@@ -1,72 +1,73 @@
 #include "runtime/model/Cache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <unordered_map>
+#include <utility>
 
-std::unique_ptr<Cache::_CacheSlot[]> Cache::_slots;
-unsigned Cache::_MAXSLOTS = 0;
-unsigned Cache::_lastslot = 0;
+std::vector<Cache::Plaats> Cache::_index;
+std::vector<Cache::Slot> Cache::_slots;
+unsigned Cache::_room = 0;
+unsigned Cache::_shift = 64;
+unsigned Cache::_generation = 0;
+unsigned Cache::_rules = 0;
 int Cache::_level = 0;
 // Slots start in pass 0, so nothing is valid before the first value is stored.
 unsigned Cache::_pass = 1;
-std::unordered_map<Cache::SlotKey, unsigned, Cache::SlotKeyHash> Cache::_bySlotKey;
-std::unordered_map<unsigned, unsigned> Cache::_chainEnd;
 
 namespace {
 
-// The memoised rules computing now, by (handle, object).
+// The memoised rules computing now, by (rule, object).
 std::unordered_map<const Component*, std::vector<unsigned>>& InBerekening() {
     static std::unordered_map<const Component*, std::vector<unsigned>> bezig;
     return bezig;
 }
 
+// The index's length to start with (a power of two); it doubles as pairs are added.
+constexpr std::size_t kEersteIndex = 1024;
+
 }  // namespace
 
-Cache::Bezig::Bezig(unsigned handle, const Component* object) : m_handle(handle), m_object(object) {
-    std::vector<unsigned>& handles = InBerekening()[object];
-    if (std::find(handles.begin(), handles.end(), handle) != handles.end()) {
+Cache::Bezig::Bezig(unsigned rule, const Component* object) : m_rule(rule), m_object(object) {
+    std::vector<unsigned>& rules = InBerekening()[object];
+    if (std::find(rules.begin(), rules.end(), rule) != rules.end()) {
         std::fprintf(stderr,
-                     "a memoised rule (handle %u) was asked again while it computes: the rules "
+                     "a memoised rule (number %u) was asked again while it computes: the rules "
                      "form a cycle\n",
-                     handle);
+                     rule);
         std::abort();
     }
-    handles.push_back(handle);
+    rules.push_back(rule);
 }
 
 Cache::Bezig::~Bezig() {
     auto it = InBerekening().find(m_object);
     if (it == InBerekening().end()) return;
-    std::vector<unsigned>& handles = it->second;
-    handles.erase(std::remove(handles.begin(), handles.end(), m_handle), handles.end());
-    if (handles.empty()) InBerekening().erase(it);
+    std::vector<unsigned>& rules = it->second;
+    rules.erase(std::remove(rules.begin(), rules.end(), m_rule), rules.end());
+    if (rules.empty()) InBerekening().erase(it);
 }
 
 void Cache::Create(unsigned n) {
-    if (_slots || n == 0) return;
-    _slots = std::make_unique<_CacheSlot[]>(n);
-    for (unsigned i = 0; i < n; ++i)
-        _slots[i].next = n;
-    _MAXSLOTS = n;
-    _bySlotKey.clear();
-    _chainEnd.clear();
+    if (_room != 0 || n == 0) return;
+    _room = std::min(n, 1u << 30);
+    Reindex(kEersteIndex);
 }
 
 void Cache::Delete() {
-    _slots.reset();
-    _MAXSLOTS = 0;
-    _bySlotKey.clear();
-    _chainEnd.clear();
+    _room = 0;
+    std::vector<Plaats>().swap(_index);
+    std::vector<Slot>().swap(_slots);
+    ++_generation;
 }
 
 void Cache::Reset() {
     if (++_pass != 0) return;
     // The pass number went round: forget every pass, once in four billion resets.
-    const unsigned n = _lastslot < _MAXSLOTS ? _lastslot : _MAXSLOTS;
-    for (unsigned i = 0; i < n; ++i)
-        _slots[i].pass = 0;
+    for (Slot& slot : _slots)
+        slot.pass = slot.asked = 0;
     _pass = 1;
 }
 
@@ -79,62 +80,79 @@ void Cache::Off() {
     --_level;
 }
 
-unsigned Cache::NewSlot(const Component* object) {
-    const unsigned n = _lastslot;
-    if (n < _MAXSLOTS) {
-        _CacheSlot& slot = _slots[n];
-        slot.pass = 0;
-        slot.object = object;
-        slot.next = _MAXSLOTS;
+unsigned Cache::NewRule() {
+    return ++_rules;
+}
+
+std::uint64_t Cache::Hash(unsigned rule, const Component* object) {
+    // Fibonacci hashing of the pair: the top bits of the product pick the place, the bits below
+    // them make the tag.
+    const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) ^
+                     (static_cast<std::uint64_t>(rule) << 44);
+    return key * 0x9E3779B97F4A7C15ull;
+}
+
+unsigned Cache::Find(unsigned rule, const Component* object) {
+    if (!IsOn() || _room == 0) return kGeen;
+    const std::uint64_t hash = Hash(rule, object);
+    const auto tag = static_cast<unsigned>(hash >> 16);
+    const std::size_t mask = _index.size() - 1;
+    auto i = static_cast<std::size_t>(hash >> _shift);
+    for (;; i = (i + 1) & mask) {
+        const Plaats p = _index[i];
+        if (p.slot == 0) break;
+        if (p.tag != tag) continue;
+        Slot& slot = _slots[p.slot - 1];
+        if (slot.object == object && slot.rule == rule) {
+            slot.asked = _pass;
+            return p.slot - 1;
+        }
     }
-    if (_lastslot + 1 != 0) ++_lastslot;
-    return n;
-}
-
-unsigned Cache::New(const Component* object) {
-    const unsigned n = NewSlot(object);
-    if (n < _MAXSLOTS) {
-        // A new handle: the first slot of a chain.
-        _bySlotKey[SlotKey{n, object}] = n;
-        _chainEnd[n] = n;
+    if (_slots.size() >= _room) {
+        MakeRoom();
+        // Only a table of a billion pairs, all asked in this pass, stays full.
+        return _slots.size() < _room ? Find(rule, object) : kGeen;
     }
-    return n;
+    if (2 * (_slots.size() + 1) > _index.size()) {
+        Reindex(2 * _index.size());
+        return Find(rule, object);
+    }
+    _slots.push_back(Slot{EVariant(), object, rule, 0, _pass});
+    _index[i] = Plaats{static_cast<unsigned>(_slots.size()), tag};
+    return static_cast<unsigned>(_slots.size() - 1);
 }
 
-unsigned Cache::WalkChain(unsigned start, const Component* object) {
-    unsigned n = start;
-    while (_slots[n].object != object && IsSlotNr(_slots[n].next))
-        n = _slots[n].next;
-    if (_slots[n].object == object) return n;
-    if (_lastslot >= _MAXSLOTS) return _MAXSLOTS;
-    const unsigned added = NewSlot(object);
-    _slots[n].next = added;
-    return added;
+void Cache::Store(unsigned rule, const Component* object, unsigned slot, unsigned generation,
+                  const EVariant& value) {
+    if (!IsOn()) return;
+    if (generation != _generation) slot = Find(rule, object);
+    if (slot == kGeen) return;
+    _slots[slot].value.AssignWithValuta(value);
+    _slots[slot].pass = _pass;
 }
 
-unsigned Cache::GetSlot(unsigned handle, const Component* object) {
-    if (!IsSlotNr(handle) || !IsOn()) return _MAXSLOTS;
-    const auto end = _chainEnd.find(handle);
-    if (end == _chainEnd.end()) return WalkChain(handle, object);
-    const auto found = _bySlotKey.find(SlotKey{handle, object});
-    if (found != _bySlotKey.end()) return found->second;
-    if (_lastslot >= _MAXSLOTS) return _MAXSLOTS;
-    // Appended to the chain, as the walk would.
-    const unsigned added = NewSlot(object);
-    _slots[end->second].next = added;
-    end->second = added;
-    _bySlotKey.emplace(SlotKey{handle, object}, added);
-    return added;
+void Cache::MakeRoom() {
+    std::vector<Slot> kept;
+    for (Slot& slot : _slots)
+        if (slot.asked == _pass) kept.push_back(std::move(slot));
+    while (kept.size() > _room / 2 && _room <= (1u << 30))
+        _room *= 2;
+    _slots = std::move(kept);
+    ++_generation;
+    Reindex(kEersteIndex);
 }
 
-const EVariant& Cache::GetValue(unsigned n) {
-    if (!IsSlotNr(n)) return EVariant::NULLVariant;
-    return _slots[n].value;
-}
-
-bool Cache::SetValue(unsigned n, const EVariant& value) {
-    if (!IsSlotNr(n) || !IsOn()) return false;
-    _slots[n].value.AssignWithValuta(value);
-    _slots[n].pass = _pass;
-    return true;
+void Cache::Reindex(std::size_t places) {
+    while (places < 2 * (_slots.size() + 1))
+        places *= 2;
+    _index.assign(places, Plaats{});
+    _shift = 64 - static_cast<unsigned>(std::countr_zero(places));
+    const std::size_t mask = places - 1;
+    for (std::size_t n = 0; n < _slots.size(); ++n) {
+        const std::uint64_t hash = Hash(_slots[n].rule, _slots[n].object);
+        auto i = static_cast<std::size_t>(hash >> _shift);
+        while (_index[i].slot != 0)
+            i = (i + 1) & mask;
+        _index[i] = Plaats{static_cast<unsigned>(n + 1), static_cast<unsigned>(hash >> 16)};
+    }
 }

@@ -2,16 +2,20 @@
 
 // Cache: the memo of rule results for one evaluation pass.
 //
-// One process-wide table of slots. A rule keeps a handle (its first slot); each component that
-// evaluates the rule gets one slot chained from that handle, for the life of the process. A slot
-// holds the rule's last result and the evaluation pass it belongs to. Cache::Reset drops every
-// remembered value at once (every write through the model root and every structural action
-// calls it) by starting a new pass, so it costs the same for any number of slots; the cache is on
-// from the first read or validation onwards. Once the table is full, further (rule, component)
-// pairs get no slot and their rules are computed on every call.
+// One process-wide table of (rule, component) pairs. Each memoised rule gets a number the first
+// time it runs; each component that evaluates the rule gets an entry for the pair, found by one
+// probe of a flat open-addressing index. An entry holds the rule's last result and the
+// evaluation pass it belongs to. Cache::Reset drops every remembered value at once (every write
+// through the model root and every structural action calls it) by starting a new pass, so it
+// costs the same for any number of entries; the cache is on from the first read or validation
+// onwards.
 //
-// A lookup costs the same however many components evaluated the rule: besides the chains, the
-// slots are indexed by (handle, component).
+// The table cannot fill up. Create sizes it for a start; when it is full, the entries that the
+// current pass has not asked for are dropped (their values are stale anyway, and components of
+// a return that was closed are never asked again), and when that leaves less than half of it
+// free, it doubles. So every pair a pass asks for is remembered however many returns and models
+// a session opens; a pair without an entry would be computed on every call, and every rule that
+// reads it again.
 //
 // A rule memoises itself with one line (Component::Memo, see Component.h):
 //
@@ -20,11 +24,9 @@
 //     }
 
 #include <cstddef>
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <type_traits>
-#include <unordered_map>
-#include <utility>
+#include <vector>
 
 #include "runtime/values/EVariant.h"
 
@@ -32,16 +34,9 @@ class Component;
 
 class Cache {
 public:
-    struct _CacheSlot {
-        EVariant value;                     // the remembered rule result
-        unsigned pass = 0;                  // the pass of the value; valid in the current pass
-        const Component* object = nullptr;  // the component the slot belongs to
-        unsigned next = 0;                  // next slot of the same rule; a non-slot ends it
-    };
-
-    // Allocates n slots when no table exists and n > 0; otherwise nothing.
+    // Makes a table with room for n pairs when none exists and n > 0; otherwise nothing.
     static void Create(unsigned n);
-    // Frees the table; the count of handed-out slots is kept.
+    // Frees the table: until the next Create nothing is remembered.
     static void Delete();
     // Makes every remembered value invalid (a new evaluation pass).
     static void Reset();
@@ -50,71 +45,78 @@ public:
     static void Off();
     static bool IsOn() { return _level != 0; }
 
-    // Hands out the next slot number for object (initialised when it lies inside the table);
-    // returns it even when it lies beyond the table.
-    static unsigned New(const Component* object);
-    static bool IsSlotNr(unsigned n) { return n < _lastslot && n < _MAXSLOTS; }
-    static bool IsValid(unsigned n) { return IsSlotNr(n) && IsOn() && _slots[n].pass == _pass; }
-    // The slot of object in the chain that starts at handle, appended when missing; the table
-    // size (no slot) when handle is no slot, the cache is off or the table is full.
-    static unsigned GetSlot(unsigned handle, const Component* object);
-    // Slot n's value; the none value when n is no slot number.
-    static const EVariant& GetValue(unsigned n);
-    // Stores a copy of value (currency included) in slot n when n is a slot and the cache is on.
-    static bool SetValue(unsigned n, const EVariant& value);
+    // The number of pairs the table holds before it makes room (0 without a table), and the
+    // number it holds now.
+    static unsigned MaxSlots() { return _room; }
+    static unsigned Pairs() { return static_cast<unsigned>(_slots.size()); }
+
+    // A new rule number (never 0).
+    static unsigned NewRule();
 
     // A debug build stops the process when a memoised rule is asked again for the same component
     // while it computes: every chain of rules must end at stored values, and a cycle would
     // otherwise recurse until the stack runs out (or, with a stored half result, give a wrong
-    // value). Begin registers (handle, object) and stops on a repeat; End removes it.
+    // value). Begin registers (rule, object) and stops on a repeat; End removes it.
     class Bezig {
     public:
-        Bezig(unsigned handle, const Component* object);
+        Bezig(unsigned rule, const Component* object);
         ~Bezig();
         Bezig(const Bezig&) = delete;
         Bezig& operator=(const Bezig&) = delete;
 
     private:
-        unsigned m_handle;
+        unsigned m_rule;
         const Component* m_object;
     };
 
-    static unsigned MaxSlots() { return _MAXSLOTS; }
-    static unsigned LastSlot() { return _lastslot; }
-
-    // The memo protocol of one rule; the function-local handle is per compute type, so per rule
-    // (each lambda has its own type). R is EVariant, bool, int, long or double.
+    // The memo protocol of one rule; the function-local rule number is per compute type, so per
+    // rule (each lambda has its own type). R is EVariant, bool, int, long or double.
     template <class F>
     static auto Memo(const Component* object, F&& compute) -> std::invoke_result_t<F&>;
 
 private:
+    static constexpr unsigned kGeen = ~0u;  // no entry
+
+    struct Slot {
+        EVariant value;                     // the remembered rule result
+        const Component* object = nullptr;  // the pair
+        unsigned rule = 0;
+        unsigned pass = 0;   // the pass of the value; valid in the current pass
+        unsigned asked = 0;  // the last pass that asked for the pair
+    };
+    // One place of the index: the pair's slot number plus one (0: a free place) and bits of its
+    // hash, so that a probe reads a slot only when they match. Eight bytes a place keep the
+    // index of a whole return within the processor's cache.
+    struct Plaats {
+        unsigned slot = 0;
+        unsigned tag = 0;
+    };
+
     template <class R>
     static R As(const EVariant& value);
 
-    // The slot of (handle, object) in the chains.
-    struct SlotKey {
-        unsigned handle;
-        const Component* object;
-        bool operator==(const SlotKey&) const = default;
-    };
-    struct SlotKeyHash {
-        std::size_t operator()(const SlotKey& key) const noexcept {
-            return std::hash<const void*>()(key.object) * 31u + key.handle;
-        }
-    };
+    // The slot of the pair, added when missing and marked as asked in this pass; kGeen without a
+    // table or when the cache is off.
+    static unsigned Find(unsigned rule, const Component* object);
+    // Stores the result of the pair that Find gave slot (found again when the slots were
+    // renumbered since, as generation tells).
+    static void Store(unsigned rule, const Component* object, unsigned slot, unsigned generation,
+                      const EVariant& value);
+    static std::uint64_t Hash(unsigned rule, const Component* object);
+    // Drops the pairs the current pass has not asked for (renumbering the slots) and doubles the
+    // room until at least half of it is free.
+    static void MakeRoom();
+    // Makes the index at least twice as long as the pairs it holds and enters every slot.
+    static void Reindex(std::size_t places);
 
-    // Hands out slot number _lastslot (initialised when it lies inside the table).
-    static unsigned NewSlot(const Component* object);
-    // The chain walk from a slot that is no handle of New (no index for it).
-    static unsigned WalkChain(unsigned start, const Component* object);
-
-    static std::unique_ptr<_CacheSlot[]> _slots;
-    static unsigned _MAXSLOTS;
-    static unsigned _lastslot;
+    static std::vector<Plaats> _index;  // a power of two long, at most half of it in use
+    static std::vector<Slot> _slots;    // by slot number, in the order the pairs were added
+    static unsigned _room;
+    static unsigned _shift;       // 64 less the index length's power of two
+    static unsigned _generation;  // counts renumberings of the slots
+    static unsigned _rules;
     static int _level;
     static unsigned _pass;
-    static std::unordered_map<SlotKey, unsigned, SlotKeyHash> _bySlotKey;
-    static std::unordered_map<unsigned, unsigned> _chainEnd;  // handle -> last slot of its chain
 };
 
 template <class R>
@@ -138,13 +140,14 @@ R Cache::As(const EVariant& value) {
 template <class F>
 auto Cache::Memo(const Component* object, F&& compute) -> std::invoke_result_t<F&> {
     using R = std::invoke_result_t<F&>;
-    static const unsigned handle = New(object);
-    const unsigned slot = GetSlot(handle, object);
-    if (IsValid(slot)) return As<R>(GetValue(slot));
+    static const unsigned rule = NewRule();
+    const unsigned slot = Find(rule, object);
+    if (slot != kGeen && _slots[slot].pass == _pass) return As<R>(_slots[slot].value);
 #ifndef NDEBUG
-    const Bezig bezig(handle, object);
+    const Bezig bezig(rule, object);
 #endif
+    const unsigned generation = _generation;
     R result = compute();
-    SetValue(slot, EVariant(result));
+    if (slot != kGeen) Store(rule, object, slot, generation, EVariant(result));
     return result;
 }

@@ -61,13 +61,10 @@ public:
 template <class Root = ZQCGOM, class Host = ReturnHost>
 class ReturnModelTest : public ::testing::Test {
 protected:
-    // A fresh table with room beyond the slot numbers handed out before in this process: a
-    // rule's handle keeps its number for the process, and a walk of the whole program hands out
-    // more than ten thousand. With no room left no rule would be remembered, and evaluating a
-    // return without its remembered values takes minutes.
+    // A fresh rules' table for each suite (it grows when a return needs more).
     static void SetUpTestSuite() {
         Cache::Delete();
-        Cache::Create(Cache::LastSlot() + 10000);
+        Cache::Create(10000);
     }
     void SetUp() override {
         host.HostSelectPerson(false);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/runtime/components/TestModel.h"
 
 namespace {
 
-// A fresh table with room for `room` more slots, the cache off.
+// A fresh table with room for `room` pairs, the cache off.
 class CacheTest : public ModelTest {
 protected:
     void SetUp() override {
@@ -21,32 +24,25 @@ protected:
     }
     static void Fresh(unsigned room) {
         Cache::Delete();
-        Cache::Create(Cache::LastSlot() + room);
+        Cache::Create(room);
+    }
+    // Every component of the model.
+    static std::vector<Component*> Alle() {
+        std::vector<Component*> alle;
+        for (int i = 0; i < Component::Count(); ++i)
+            if (Component* c = Component::Index(i)) alle.push_back(c);
+        return alle;
     }
 };
 
-TEST_F(CacheTest, ARuleKeepsOneSlotPerComponentChainedFromItsHandle) {
-    Component* a = A()->regels(0);
-    Component* b = A()->regels(1);
-    Component* c = A()->regels(2);
-    Cache::On();
-    const unsigned handle = Cache::New(a);
-    EXPECT_EQ(Cache::GetSlot(handle, a), handle) << "the first slot belongs to the first caller";
-    const unsigned sb = Cache::GetSlot(handle, b);
-    const unsigned sc = Cache::GetSlot(handle, c);
-    EXPECT_EQ(sb, handle + 1);
-    EXPECT_EQ(sc, handle + 2);
-    EXPECT_EQ(Cache::GetSlot(handle, b), sb);
-    EXPECT_EQ(Cache::GetSlot(handle, c), sc);
-    EXPECT_EQ(Cache::LastSlot(), handle + 3);
-
-    EXPECT_FALSE(Cache::IsValid(sb));
-    EXPECT_TRUE(Cache::SetValue(sb, EVariant(7)));
-    EXPECT_TRUE(Cache::IsValid(sb));
-    EXPECT_EQ(Int(Cache::GetValue(sb)), 7);
-    Cache::Reset();
-    EXPECT_FALSE(Cache::IsValid(sb));
-    EXPECT_EQ(Cache::GetSlot(handle, b), sb) << "slots outlive Reset";
+// Rule N of a component: twice its index plus N, counted in calls[N] when computed.
+int calls[8];
+template <int N>
+int Regel(const Component* c) {
+    return Cache::Memo(c, [&] {
+        ++calls[N];
+        return 2 * c->Item() + N;
+    });
 }
 
 TEST_F(CacheTest, MemoisedRuleComputesOncePerPassAndComponent) {
@@ -74,55 +70,95 @@ TEST_F(CacheTest, MemoisedRuleComputesOncePerPassAndComponent) {
     EXPECT_EQ(gLog.dubbelCalls, 6);
 }
 
-TEST_F(CacheTest, OffOrFullMeansComputedEveryTime) {
-    // Off: nothing is remembered.
-    A()->regels(0)->Bedrag(EVariant(4));
-    EXPECT_EQ(Int(A()->regels(0)->Dubbel()), 8);
-    EXPECT_EQ(Int(A()->regels(0)->Dubbel()), 8);
-    EXPECT_EQ(gLog.dubbelCalls, 2);
-    const unsigned handle = Cache::New(A());
-    EXPECT_EQ(Cache::GetSlot(handle, A()), Cache::MaxSlots());
-    EXPECT_FALSE(Cache::SetValue(handle, EVariant(1)));
+TEST_F(CacheTest, OffOrWithoutATableEveryCallComputes) {
+    for (bool table : {true, false}) {
+        if (!table) {
+            Cache::Delete();
+            Cache::On();
+        }
+        gLog.dubbelCalls = 0;
+        A()->regels(0)->Bedrag(EVariant(4));
+        EXPECT_EQ(Int(A()->regels(0)->Dubbel()), 8);
+        EXPECT_EQ(Int(A()->regels(0)->Dubbel()), 8);
+        EXPECT_EQ(gLog.dubbelCalls, 2) << (table ? "off" : "no table");
+        EXPECT_EQ(Cache::Pairs(), 0u);
+    }
+    EXPECT_EQ(Cache::MaxSlots(), 0u);
+}
 
-    // Full: the pair that finds no slot is computed on every call.
+// A table far too small for a pass makes room: every pair of the pass is remembered. Pairs that
+// later passes no longer ask for (the components of a closed return) give their room back, so
+// the table grows only to what one pass needs.
+TEST_F(CacheTest, AFullTableMakesRoomAndKeepsOnlyWhatThePassAsks) {
+    Fresh(4);
+    Cache::On();
+    const std::vector<Component*> alle = Alle();
+    const auto n = static_cast<int>(alle.size());
+    ASSERT_GT(n, 8);
+    const auto pass = [&](auto regel, int N) {
+        calls[N] = 0;
+        for (int ronde = 0; ronde < 2; ++ronde)
+            for (Component* c : alle)
+                EXPECT_EQ(regel(c), 2 * c->Item() + N);
+        EXPECT_EQ(calls[N], n) << "rule " << N << ": computed once per component";
+    };
+    pass(Regel<0>, 0);
+    EXPECT_GE(Cache::MaxSlots(), static_cast<unsigned>(n));
+    // Five more passes, each over another rule: five times the pairs, the room of one pass.
+    using RegelFn = int (*)(const Component*);
+    const std::pair<RegelFn, int> verder[] = {
+        {&Regel<1>, 1}, {&Regel<2>, 2}, {&Regel<3>, 3}, {&Regel<4>, 4}, {&Regel<5>, 5}};
+    for (const auto& [regel, N] : verder) {
+        Cache::Reset();
+        pass(regel, N);
+    }
+    EXPECT_LE(Cache::MaxSlots(), 4u * static_cast<unsigned>(n));
+    EXPECT_LE(Cache::Pairs(), 2u * static_cast<unsigned>(n));
+}
+
+// A rule whose computation makes the table rebuild (its own pair moves) still stores its value
+// with its own pair, and the pairs it read keep theirs.
+TEST_F(CacheTest, ARuleStoresItsValueRightWhenTheTableIsRebuiltWhileItComputes) {
     Fresh(2);
     Cache::On();
-    const unsigned h = Cache::New(A());
-    EXPECT_EQ(Cache::GetSlot(h, P()), h + 1);
-    EXPECT_EQ(Cache::GetSlot(h, gom), Cache::MaxSlots());
-    EXPECT_FALSE(Cache::IsValid(Cache::MaxSlots()));
-    EXPECT_FALSE(Cache::SetValue(Cache::MaxSlots(), EVariant(1)));
-    EXPECT_TRUE(Cache::GetValue(Cache::MaxSlots() + 5).IsNone());
-    EXPECT_EQ(Cache::New(A()), Cache::MaxSlots()) << "numbers beyond the table are handed out";
-
-    gLog.dubbelCalls = 0;
-    A()->regels(0)->Dubbel();
-    A()->regels(0)->Dubbel();
-    EXPECT_EQ(gLog.dubbelCalls, 2);
+    const std::vector<Component*> alle = Alle();
+    int buiten = 0;
+    const auto som = [&] {
+        return Cache::Memo(A(), [&] {
+            ++buiten;
+            int totaal = 0;
+            for (Component* c : alle)
+                totaal += Regel<6>(c);
+            return totaal;
+        });
+    };
+    calls[6] = 0;
+    const int eerst = som();
+    EXPECT_EQ(som(), eerst);
+    EXPECT_EQ(buiten, 1);
+    for (Component* c : alle)
+        EXPECT_EQ(Regel<6>(c), 2 * c->Item() + 6);
+    EXPECT_EQ(calls[6], static_cast<int>(alle.size()));
 }
 
 TEST_F(CacheTest, SwitchingOnFromLevelZeroStartsANewPass) {
+    calls[7] = 0;
     Cache::On();
-    const unsigned slot = Cache::New(A());
-    Cache::SetValue(slot, EVariant(true));
+    Regel<7>(A());
     Cache::On();  // nested: keeps the pass
-    EXPECT_TRUE(Cache::IsValid(slot));
+    Regel<7>(A());
+    EXPECT_EQ(calls[7], 1);
     Cache::Off();
     Cache::Off();
     EXPECT_FALSE(Cache::IsOn());
-    EXPECT_FALSE(Cache::IsValid(slot));
     Cache::On();
-    EXPECT_FALSE(Cache::IsValid(slot));
+    Regel<7>(A());
+    EXPECT_EQ(calls[7], 2) << "a new pass after the cache was off";
 
-    // Create leaves an existing table alone; Delete keeps the slot numbering.
+    // Create leaves an existing table alone.
     const unsigned size = Cache::MaxSlots();
     Cache::Create(size + 50);
     EXPECT_EQ(Cache::MaxSlots(), size);
-    const unsigned last = Cache::LastSlot();
-    Cache::Delete();
-    EXPECT_EQ(Cache::MaxSlots(), 0u);
-    EXPECT_EQ(Cache::LastSlot(), last);
-    EXPECT_FALSE(Cache::IsSlotNr(0));
 }
 
 TEST_F(CacheTest, MemoConvertsToTheRulesResultType) {
