@@ -9,12 +9,22 @@
 // taken to its outcome and each debt specified, and the take-over is confirmed again: the own home
 // then shows the placed main-residence periods (the old home to 30 April, the new one from 1 May)
 // and the old home as empty and for sale (a special situation, which adds no rental value), with
-// the mortgage's interest of 8,000 as the own home's cost.
+// the mortgage's interest of 8,000 as the own home's cost; box 3 the holiday home and the plot,
+// each confirmed in its calculation aid. The division, the credits, the computations, both
+// signatures and the send follow: the loopback service receives both messages with signatures
+// that hold, the printed returns and computations show the figures worked out below, and the
+// saved return holds each placed row once with its pre-filled mark; its message and the printed
+// returns are the expected texts.
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/MessageShape.h"
+#include "tests/support/PrintedSections.h"
 
 namespace realwalk {
 namespace {
@@ -64,6 +74,22 @@ protected:
         }
         ASSERT_TRUE(AwaitGone(aid.first));
     }
+    // A printout through the print options, read once the program has said where it went (a
+    // whole return is written in parts, and the first part may stand still for a moment).
+    std::string Printed(int option, const std::string& name) {
+        EXPECT_TRUE(PrintToFile(option, name)) << name;
+        return ReadText(fs::path(DataDir()) / (name + ".txt"));
+    }
+    // The text with the person's send time and reference (which differ per run) as placeholders
+    // is the expected file's (VELMORA_UPDATE_EXPECTED=1 rewrites it); the saved return is open.
+    void ExpectPrinted(std::string text, const std::string& file, const std::string& person) {
+        ReplaceAll(text, Text(person + ".verzend.sVerzendTijdstip"), "<TIJDSTIP>");
+        ReplaceAll(text, Text(person + ".verzend.Kenmerk()"), "<KENMERK>");
+        const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / file;
+        if (std::getenv("VELMORA_UPDATE_EXPECTED"))
+            std::ofstream(expected, std::ios::binary) << text;
+        EXPECT_EQ(text, ReadText(expected)) << file;
+    }
     void ClickAt(int x0, int y0) {
         const xdrive::Area area = x.AreaOf(window);
         x.Click(area.x + x0, area.y + y0);
@@ -71,14 +97,26 @@ protected:
     }
 };
 
-// Switched off while it is written: it now goes through both helps, the take-over, the own home
-// and box 3's real estate (both placed rows' calculation aids confirmed) to the division between
-// the partners, where the walk stops; still to come: the division answered, the check of the
-// placed rows on the own-home and box-3 screens and in the saved return, the amounts due worked out
-// by hand, the completeness before and after the last task, the second fill after a changed
-// property (yes to 5411), signing, sending, saving, reopening and the expected printout and
-// message.
-TEST_F(BothHelpsWalk, DISABLED_ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
+// By hand (2012):
+// - Own home (the declarant's): the notional rental value is 0.6% of the WOZ value for the days
+//   the home was the main residence, each period rounded down: the old home 1,500 x 121/366 =
+//   495.90, 495 (1 January to 30 April), the new home 1,800 x 245/366 = 1,204.92, 1,204 (1 May to
+//   31 December); the old home empty and for sale (1 May to 30 September) adds nothing: 1,699.
+//   Less the mortgage interest of 8,000: -6,301, which the declarant takes whole.
+// - Box 3 (1 January): the holiday home at its WOZ value 150,000 and the plot at 50,000, 200,000;
+//   the consumer loan of 10,000 less the partners' debt threshold of 5,800 leaves 4,200; 195,800
+//   less twice the tax-free capital of 21,139 (42,278) is a base of 153,522, divided 80,000 and
+//   73,522.
+// - The declarant: box 1 45,000 - 6,301 = 38,699; box 3 4% of 80,000 = 3,200; collective income
+//   41,899. Tax 18,945 x 1.95% = 369, 14,918 x 10.8% = 1,611, 4,836 x 42% = 2,031.12, 2,031:
+//   4,011; premiums 33,863 x 31.15% = 10,548.32, 10,548; box 3 30% of 3,200 = 960; 15,519 in
+//   all, less the general credit 2,033 and the labour credit 1,611 is 11,875 due; of the 14,000
+//   withheld 2,125 comes back.
+// - The partner: box 1 25,000; box 3 4% of 73,522 = 2,940.88, 2,940; collective income 27,940.
+//   Tax 369 + 6,055 x 10.8% = 653.94, 653: 1,022; premiums 25,000 x 31.15% = 7,787.50, 7,787;
+//   box 3 30% of 2,940 = 882; 9,691 in all, less 3,644 credits is 6,047 due; 6,000 withheld: 47
+//   to pay.
+TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -229,7 +267,17 @@ TEST_F(BothHelpsWalk, DISABLED_ACoupleTakesTheirPropertiesAndDebtsThroughBothHel
     Press(Key::kReturn);
     ASSERT_TRUE(AwaitGone(kosten.first));
     BackTab();
-    ASSERT_NO_FATAL_FAILURE(OnUntil("Onroerende zaken"));
+    // Box 3's questions: assets, above the tax-free capital, real estate and debts as the
+    // take-over answered them (yes); the others answered no here, each in its turn from the first
+    // question, which has the focus.
+    ASSERT_NO_FATAL_FAILURE(OnUntil("Sparen en beleggen (box 3)"));
+    Tab(4);
+    AnswerNo();       // no exempt investments
+    AnswerNo();       // no other investments
+    Tab(2);           // real estate: yes
+    AnswerNo(false);  // no other assets
+    Picture("box3-vragen");
+    ASSERT_NO_FATAL_FAILURE(OnUntil("Onroerende zaken (box 3)"));
     // Box 3's real estate: the placed holiday home and plot, marked pre-filled, with their WOZ
     // values in the calculation aid; each aid confirmed, answering yes to the question it
     // refuses for (the only owners).
@@ -241,6 +289,143 @@ TEST_F(BothHelpsWalk, DISABLED_ACoupleTakesTheirPropertiesAndDebtsThroughBothHel
     Picture("box3-ingevuld");
     ASSERT_NO_FATAL_FAILURE(OnUntil("Verdeling tussen u en uw partner"));
     Picture("verdeling");
+    // The division: the own home's result (6,301 deducted) wholly to the declarant, box 3's base
+    // of 153,522 as 80,000 and 73,522.
+    for (const char* part : {"6301", "0", "80000"})
+        TypeTab(part);
+    Type("73522");
+    ASSERT_TRUE(Leave("Verdeling")) << Title();
+    // The credits: no parental leave or young child, no Wajong benefit, for each.
+    ASSERT_TRUE(AwaitTitle("Heffingskortingen van u")) << Title() << Picture("geen-kortingen");
+    AnswerNo();
+    AnswerNo(false);
+    ASSERT_TRUE(Confirm("Heffingskortingen van Bakker-de Wit, M.")) << Title();
+    AnswerNo();
+    AnswerNo(false);
+    ASSERT_TRUE(Confirm("Berekening voor u")) << Title();
+    ASSERT_TRUE(Leave("Berekening voor u")) << Title();
+    ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
+    // Every task the household needs is done: both returns signed and sent without a question.
+    ASSERT_EQ(SignAndSendBoth().size(), 2u);
+
+    // The printed returns and computations (the options below the pre-filled data's).
+    const std::string aangever = Printed(2, "aangifte");
+    const std::string berekening = Printed(3, "berekening");
+    const std::string partner = Printed(4, "aangifte-partner");
+    const std::string berekeningPartner = Printed(5, "berekening-partner");
+    const struct {
+        const std::string* text;
+        const char* label;
+        const char* amount;
+    } lines[] = {
+        {&aangever, "Eigenwoningforfait", "1.699"},
+        {&aangever, "Aftrekbare rente en financieringskosten", "8.000"},
+        {&aangever, "Saldo eigen woning (aftrekbaar)", "6.301"},
+        {&aangever, "Inkomsten uit eigen woning", "-6.301"},
+        {&aangever, "Grondslag sparen en beleggen (box 3)", "80.000"},
+        {&partner, "Totaal onroerende zaken", "200.000"},
+        {&partner, "Schulden boven de drempel", "4.200"},
+        {&partner, "Rendementsgrondslag", "195.800"},
+        {&partner, "Heffingvrij vermogen", "42.278"},
+        {&partner, "Grondslag sparen en beleggen (box 3)", "73.522"},
+        {&berekening, "Belastbaar inkomen uit werk en woning (box 1)", "38.699"},
+        {&berekening, "Belastbaar inkomen uit sparen en beleggen (box 3)", "3.200"},
+        {&berekening, "Verzamelinkomen", "41.899"},
+        {&berekening, "Derde schijf", "2.031"},
+        {&berekening, "Belasting over box 1", "4.011"},
+        {&berekening, "Premie volksverzekeringen", "10.548"},
+        {&berekening, "Belasting over box 3", "960"},
+        {&berekening, "Totaal belasting en premie", "15.519"},
+        {&berekening, "Totaal heffingskortingen", "3.644"},
+        {&berekening, "Verschuldigde belasting en premie", "11.875"},
+        {&berekening, "Terug te krijgen", "2.125"},
+        {&berekeningPartner, "Belastbaar inkomen uit werk en woning (box 1)", "25.000"},
+        {&berekeningPartner, "Belastbaar inkomen uit sparen en beleggen (box 3)", "2.940"},
+        {&berekeningPartner, "Verzamelinkomen", "27.940"},
+        {&berekeningPartner, "Belasting over box 1", "1.022"},
+        {&berekeningPartner, "Premie volksverzekeringen", "7.787"},
+        {&berekeningPartner, "Belasting over box 3", "882"},
+        {&berekeningPartner, "Totaal belasting en premie", "9.691"},
+        {&berekeningPartner, "Verschuldigde belasting en premie", "6.047"},
+        {&berekeningPartner, "Verschil na ingehouden belasting", "47"},
+    };
+    // No heading stands alone; which sections are printed, the expected printouts show.
+    EXPECT_EQ(EmptySections(aangever), std::vector<std::string>{}) << aangever;
+    EXPECT_EQ(EmptySections(partner), std::vector<std::string>{}) << partner;
+    for (const auto& line : lines)
+        EXPECT_EQ(PrintedAmount(*line.text, line.label), line.amount) << line.label << "\n"
+                                                                      << *line.text;
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    ExpectPrinted(aangever, "beide-hulpen-aangever.txt", "aangever");
+    ExpectPrinted(partner, "beide-hulpen-partner.txt", "partner");
+    for (const char* person : {"aangever", "partner"})
+        EXPECT_TRUE(Bool(Value(std::string(person) + ".verzend.bVerzendOk"))) << person;
+    EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
+    EXPECT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
+
+    // What the helps decided, placed once each and marked pre-filled: the two periods of main
+    // residence and the old home's special situation in the own home, the holiday home and the
+    // plot in box 3 (whose own pre-filled mark its screen cleared), the mortgage in the own home.
+    const std::string w = "aangever.box1.eigenwoningen.eigenwoning.";
+    const struct {
+        const char* row;
+        const char* adres;
+        const char* van;
+        const char* tot;
+        double woz;
+    } placed[] = {
+        {"woningHoofd.regels(0).", "8011AA 10", "0101", "3004", 250000},
+        {"woningHoofd.regels(1).", "8022BB 2", "0105", "3112", 300000},
+        {"bijzSit.vroegerHoofdLeegEnTeKoop.regels(0).", "8011AA 10", "0105", "3009", 250000},
+    };
+    for (const auto& row : placed) {
+        EXPECT_EQ(Text(w + row.row + "sAdres"), row.adres) << row.row;
+        EXPECT_EQ(Text(w + row.row + "dmVan"), row.van) << row.row;
+        EXPECT_EQ(Text(w + row.row + "dmTot"), row.tot) << row.row;
+        EXPECT_EQ(Double(Value(w + row.row + "wWoz")), row.woz) << row.row;
+        EXPECT_TRUE(Bool(Value(w + row.row + "bVooringevuld"))) << row.row;
+    }
+    EXPECT_EQ(Text(w + "woningHoofd.regels(2).sAdres"), "") << "two main residences only";
+    EXPECT_EQ(Text(w + "bijzSit.vroegerHoofdLeegEnTeKoop.regels(1).sAdres"), "");
+    const std::string schuld = w + "renteEnFinanKstn.eigenWoningSchuld.regels(";
+    EXPECT_EQ(Text(schuld + "0).sOmschrijving"), "Hypotheek 8022BB 2");
+    EXPECT_TRUE(Bool(Value(schuld + "0).bVooringevuld")));
+    EXPECT_EQ(Text(schuld + "1).sOmschrijving"), "") << "one own-home debt only";
+    const std::string b3 = "aangever.box3.onrzaken.";
+    for (const auto& [rij, omschrijving, waarde] :
+         {std::tuple<std::string, const char*, double>{"tweedeWoningen.regels(", "1871CC 8",
+                                                       150000.0},
+          std::tuple<std::string, const char*, double>{"overigeOnroerendeZaken.regels(", "8033DD 3",
+                                                       50000.0}}) {
+        EXPECT_EQ(Text(b3 + rij + "0).sOmschrijving"), omschrijving) << rij;
+        EXPECT_TRUE(Bool(Value(b3 + rij + "0).bVooringevuld"))) << rij;
+        EXPECT_TRUE(Bool(Value(b3 + rij + "0).rekenhulp.bDone"))) << rij;
+        EXPECT_EQ(Double(Value(b3 + rij + "0).Waarde()")), waarde) << rij;
+        EXPECT_EQ(Text(b3 + rij + "1).sOmschrijving"), "") << rij << " placed once";
+    }
+    EXPECT_FALSE(Bool(Value("aangever.box3.bVooringevuld")));
+    EXPECT_EQ(Double(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()")), 153522.0);
+    EXPECT_EQ(Double(Value("aangever.verdeling.eigenwoning.wBedrag")), 6301.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.box3.grondslagBox3.wBedrag")), 73522.0);
+
+    // The declarant's message of the saved return: in the template's shape, with the help's
+    // properties, the placed own home and box 3 and the own home's part of the division; whole
+    // as expected.
+    messageshape::ExpectMessage(
+        &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
+        {"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "OnroerendeZakenHulp",
+         "Box1", "AanmerkelijkBelang", "Box3", "Verdeling"},
+        {{"Box1/EigenWoning/Eigenwoningforfait", "1699"},
+         {"Box1/EigenWoning/RenteEnKosten/Bedrag", "8000"},
+         {"Box1/EigenWoning/Woning/WOZWaarde", "250000"},
+         {"Box3/TweedeWoningOnroerendeZaak/Waarde", "150000"},
+         {"Box3/OverigeOnroerendeZaak/Waarde", "50000"},
+         {"Box3/HeffingvrijVermogen", "42278"},
+         {"Verdeling/EigenWoning", "-6301"}});
+    ExpectPrinted(messageshape::ReturnMessage(), "beide-hulpen-bericht.xml", "aangever");
 }
 
 }  // namespace

@@ -25,8 +25,10 @@
 
 #include "submission/SigningFiles.h"
 #include "submission/prefs/HttpPrefs.h"
+#include "tests/submission/service/SignatureCheck.h"
 #include "tests/submission/service/TestHttpsService.h"
 #include "tests/submission/service/TestPki.h"
+#include "tests/submission/service/TremloReplies.h"
 #include "tests/support/WalkFixture.h"
 #include "tests/support_x/XDriver.h"
 
@@ -534,6 +536,35 @@ protected:
         StopAppl();
         StartAppl();
         ASSERT_TRUE(appl->OpenBestaandeAangifte(files.front().c_str(), false)) << files.front();
+    }
+
+    // A couple's last tasks from the provisional assessment's screen (no for both) through the
+    // two signing screens to the send of both returns, which the loopback service answers each;
+    // each request checked: its signature holds and neither PIN is in it. The requests, or none
+    // when a screen did not come (a failure is reported).
+    std::vector<RecordedRequest> SignAndSendBoth() {
+        AnswerNo();       // the declarant got none
+        AnswerNo(false);  // nor did the partner
+        EXPECT_TRUE(Confirm("Ondertekenen")) << Title();
+        Sign(kPin);
+        EXPECT_TRUE(Confirm("Ondertekenen door")) << Title();
+        Sign(kPartnerPin);
+        if (!Confirm("Aangifte verzenden")) {
+            ADD_FAILURE() << Title();
+            return {};
+        }
+        TremloReplyFields tweede;
+        tweede.berichtId = "BER-0002";
+        loopback->Script({TremloReply(), TremloReply(tweede)});
+        EXPECT_EQ(Send(2), std::vector<std::string>{}) << "a question before sending";
+        const std::vector<RecordedRequest> requests = loopback->Requests();
+        EXPECT_EQ(requests.size(), 2u);
+        for (const RecordedRequest& request : requests) {
+            EXPECT_TRUE(CheckSignedRequest(request.body).verified);
+            EXPECT_EQ(request.body.find(kPin), std::string::npos);
+            EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
+        }
+        return requests;
     }
 
     xdrive::XDriver x;
