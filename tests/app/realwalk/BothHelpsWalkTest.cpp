@@ -74,11 +74,11 @@ protected:
         }
         ASSERT_TRUE(AwaitGone(aid.first));
     }
-    // A printout through the print options, read once the program has said where it went (a
-    // whole return is written in parts, and the first part may stand still for a moment).
+    // A printout through the print options.
     std::string Printed(int option, const std::string& name) {
-        EXPECT_TRUE(PrintToFile(option, name)) << name;
-        return ReadText(fs::path(DataDir()) / (name + ".txt"));
+        const auto text = PrintToFile(option, name);
+        EXPECT_TRUE(text) << name;
+        return text.value_or("");
     }
     // The text with the person's send time and reference (which differ per run) as placeholders
     // is the expected file's (VELMORA_UPDATE_EXPECTED=1 rewrites it); the saved return is open.

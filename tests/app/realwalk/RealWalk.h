@@ -442,7 +442,10 @@ protected:
     // Prints through the print options (F7) to a text file of the data directory: the option
     // that many places down the list ("Overzicht" of the declarant is the first below the empty
     // line in a return that is not done), to a file, the file name typed, OK; the message that
-    // says where the printout went is closed. The printed text, or nothing when no file came.
+    // says where the printout went is closed. The printed text, read once that message came (a
+    // whole return is written in parts, and a part may stand still longer than the wait for a
+    // file at rest: read earlier, a return came back cut at 4,096 bytes), or nothing when no
+    // file came.
     std::optional<std::string> PrintToFile(int option, const std::string& name) {
         const fs::path file = fs::path(DataDir()) / (name + ".txt");
         std::error_code ignored;
@@ -468,7 +471,8 @@ protected:
         }
         AwaitGone(popup.first);
         Settle();
-        return text;
+        if (!text) return std::nullopt;
+        return ReadText(file);
     }
 
     // Closes the main window as the user does and answers "Ja" to every question on the way
