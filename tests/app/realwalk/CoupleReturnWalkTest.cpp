@@ -240,26 +240,9 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     // Started again on it, Enter on the personal data goes on to the task that is not done.
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
-    AnswerNo();       // the declarant got none
-    AnswerNo(false);  // nor did the partner
-    ASSERT_TRUE(Confirm("Ondertekenen door")) << Title();
-    Sign(kPin);
-    ASSERT_TRUE(Confirm("Ondertekenen door")) << Title();
-    Sign(kPartnerPin);
-    ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
-
-    // Every task the household needs is done: both returns sent without a question.
-    TremloReplyFields tweede;
-    tweede.berichtId = "BER-0002";
-    loopback->Script({TremloReply(), TremloReply(tweede)});
-    EXPECT_EQ(Send(2), std::vector<std::string>{});
-    const std::vector<RecordedRequest> requests = loopback->Requests();
+    // Every task the household needs is done: both returns signed and sent without a question.
+    const std::vector<RecordedRequest> requests = SignAndSendBoth();
     ASSERT_EQ(requests.size(), 2u);
-    for (const RecordedRequest& request : requests) {
-        EXPECT_TRUE(CheckSignedRequest(request.body).verified);
-        EXPECT_EQ(request.body.find(kPin), std::string::npos);
-        EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
-    }
     // Each message carries the sections' values: the home, box 2, box 3, the healthcare costs'
     // threshold, and the person's parts of the division and of the dividend tax.
     const struct {

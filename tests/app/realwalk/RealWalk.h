@@ -543,13 +543,21 @@ protected:
     }
 
     // A couple's last tasks from the provisional assessment's screen (no for both) through the
-    // two signing screens to the send of both returns, which the loopback service answers each;
-    // each request checked: its signature holds and neither PIN is in it. The requests, or none
+    // two signing screens to the send of both returns (SignBothAndSend). The requests, or none
     // when a screen did not come (a failure is reported).
     std::vector<RecordedRequest> SignAndSendBoth() {
         AnswerNo();       // the declarant got none
         AnswerNo(false);  // nor did the partner
-        EXPECT_TRUE(Confirm("Ondertekenen")) << Title();
+        if (!Confirm("Ondertekenen")) {
+            ADD_FAILURE() << Title();
+            return {};
+        }
+        return SignBothAndSend();
+    }
+    // From the declarant's signing screen: both sign on their own screen and one send files both
+    // returns, which the loopback service answers each; each request checked: its signature
+    // holds and neither PIN is in it. The requests, or none when a screen did not come.
+    std::vector<RecordedRequest> SignBothAndSend() {
         Sign(kPin);
         EXPECT_TRUE(Confirm("Ondertekenen door")) << Title();
         Sign(kPartnerPin);

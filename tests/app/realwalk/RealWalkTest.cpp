@@ -261,21 +261,8 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
     // Both sign on their own screen; one send files both returns.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen door"));
-    Sign(kPin);
-    ASSERT_TRUE(Confirm("Ondertekenen door"));
-    Sign(kPartnerPin);
-    ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    TremloReplyFields tweede;
-    tweede.berichtId = "BER-0002";
-    loopback->Script({TremloReply(), TremloReply(tweede)});
-    EXPECT_EQ(Send(2), std::vector<std::string>{});
-    const std::vector<RecordedRequest> requests = loopback->Requests();
+    const std::vector<RecordedRequest> requests = SignBothAndSend();
     ASSERT_EQ(requests.size(), 2u);
-    for (const RecordedRequest& request : requests) {
-        EXPECT_TRUE(CheckSignedRequest(request.body).verified);
-        EXPECT_EQ(request.body.find(kPin), std::string::npos);
-        EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
-    }
     EXPECT_NE(requests[1].body.find(">123456782<"), std::string::npos);
     // The browser is sent to the page where both sign, naming both messages.
     EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
