@@ -286,10 +286,6 @@ private:
 
 XDriver::Impl::~Impl() = default;
 
-bool XDriver::Settle(WindowId window, milliseconds limit) {
-    return Sync(window, limit) && AwaitRest(limit);
-}
-
 bool XDriver::AwaitRest(milliseconds limit) {
     const auto end = Clock::now() + limit;
     if (!impl_->screen) impl_->screen = std::make_unique<ScreenCopy>(impl_->d);

@@ -87,8 +87,6 @@ public:
     // toolkit answers a _NET_WM_PING only when it reads it, after the events queued before it
     // were handled. Twice, so that what the first round posted for later has run too.
     bool Sync(WindowId window, milliseconds limit = milliseconds(20000));
-    // Syncs with the program, then waits until the screen is at rest.
-    bool Settle(WindowId window, milliseconds limit = milliseconds(20000));
     // Waits until the screen stops changing (the same picture twice in a row at a short
     // interval): what the keys started has been drawn.
     bool AwaitRest(milliseconds limit = milliseconds(20000));
