@@ -74,6 +74,28 @@ protected:
         }
         ASSERT_TRUE(AwaitGone(aid.first));
     }
+    // From the screen before box 3 through box 3's questions to its real estate, where the
+    // placed holiday home and plot are confirmed. Box 3's questions: assets, above the tax-free
+    // capital, real estate and debts as the take-over answered them (yes); the others answered no
+    // here, each in its turn from the first question, which has the focus. The real estate: the
+    // rows marked pre-filled, with their WOZ values in the calculation aid; each aid confirmed,
+    // answering yes to the question it refuses for (the only owners). Pictured as <name>-*.
+    void ThroughBox3(const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(OnUntil("Sparen en beleggen (box 3)"));
+        Tab(4);
+        AnswerNo();       // no exempt investments
+        AnswerNo();       // no other investments
+        Tab(2);           // real estate: yes
+        AnswerNo(false);  // no other assets
+        Picture(name + "-vragen");
+        ASSERT_NO_FATAL_FAILURE(OnUntil("Onroerende zaken (box 3)"));
+        Picture(name + "-onroerend");
+        Tab();
+        ASSERT_NO_FATAL_FAILURE(ConfirmAid());
+        Tab(5);  // past the empty second row, "Woning toevoegen" and the plot's description
+        ASSERT_NO_FATAL_FAILURE(ConfirmAid());
+        Picture(name + "-ingevuld");
+    }
     // A printout through the print options.
     std::string Printed(int option, const std::string& name) {
         const auto text = PrintToFile(option, name);
@@ -105,19 +127,19 @@ protected:
 //   Less the mortgage interest of 8,000: -6,301, which the declarant takes whole.
 // - Box 3 (1 January): the holiday home at its WOZ value 150,000 and the plot at 50,000, 200,000;
 //   the consumer loan of 10,000 less the partners' debt threshold of 5,800 leaves 4,200; 195,800
-//   less twice the tax-free capital of 21,139 (42,278) is a base of 153,522, divided 80,000 and
-//   73,522.
+//   less twice the tax-free capital of 21,139 (42,278) is a base of 153,522. The plot's value
+//   corrected in the help to 60,000 and the screens filled again: 210,000, less 4,200 is 205,800,
+//   less 42,278 is a base of 163,522, divided 80,000 and 83,522.
 // - The declarant: box 1 45,000 - 6,301 = 38,699; box 3 4% of 80,000 = 3,200; collective income
 //   41,899. Tax 18,945 x 1.95% = 369, 14,918 x 10.8% = 1,611, 4,836 x 42% = 2,031.12, 2,031:
 //   4,011; premiums 33,863 x 31.15% = 10,548.32, 10,548; box 3 30% of 3,200 = 960; 15,519 in
 //   all, less the general credit 2,033 and the labour credit 1,611 is 11,875 due; of the 14,000
 //   withheld 2,125 comes back.
-// - The partner: box 1 25,000; box 3 4% of 73,522 = 2,940.88, 2,940; collective income 27,940.
+// - The partner: box 1 25,000; box 3 4% of 83,522 = 3,340.88, 3,340; collective income 28,340.
 //   Tax 369 + 6,055 x 10.8% = 653.94, 653: 1,022; premiums 25,000 x 31.15% = 7,787.50, 7,787;
-//   box 3 30% of 2,940 = 882; 9,691 in all, less 3,644 credits is 6,047 due; 6,000 withheld: 47
-//   to pay.
+//   box 3 30% of 3,340 = 1,002; 9,811 in all, less the general credit 2,033 and the labour
+//   credit 1,611 (3,644) is 6,167 due; 6,000 withheld: 167 to pay.
 TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
-    ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
@@ -267,33 +289,82 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     Press(Key::kReturn);
     ASSERT_TRUE(AwaitGone(kosten.first));
     BackTab();
-    // Box 3's questions: assets, above the tax-free capital, real estate and debts as the
-    // take-over answered them (yes); the others answered no here, each in its turn from the first
-    // question, which has the focus.
-    ASSERT_NO_FATAL_FAILURE(OnUntil("Sparen en beleggen (box 3)"));
-    Tab(4);
-    AnswerNo();       // no exempt investments
-    AnswerNo();       // no other investments
-    Tab(2);           // real estate: yes
-    AnswerNo(false);  // no other assets
-    Picture("box3-vragen");
-    ASSERT_NO_FATAL_FAILURE(OnUntil("Onroerende zaken (box 3)"));
-    // Box 3's real estate: the placed holiday home and plot, marked pre-filled, with their WOZ
-    // values in the calculation aid; each aid confirmed, answering yes to the question it
-    // refuses for (the only owners).
-    Picture("box3-onroerend");
+    ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3"));
+    // One property changed in the help: the plot was worth 60,000 on 1 January, not 50,000. The
+    // help is in the menu below box 3's open group; box 3's confirmed aids are kept (Ja).
+    ClickAt(80, 189);
+    const auto bewaren = AwaitPopup();
+    ASSERT_EQ(bewaren.second, "Let op!") << Picture("geen-bewaren");
+    Settle();
+    BackTab();
+    Press(Key::kSpace);
+    ASSERT_TRUE(AwaitGone(bewaren.first));
+    ASSERT_TRUE(
+        xdrive::WaitUntil([&] { return Title() == "Velmora 2012 - Onroerende zaken"; }, 10s))
+        << Title() << Picture("geen-hulp-opnieuw");
+    Settle();
+    // From "Ja" (use the help) past the first three properties' buttons to the plot's.
+    Tab(8);
+    Press(Key::kReturn);
+    const auto kavel2 = AwaitPopup();
+    ASSERT_EQ(kavel2.second, "Onroerende zaak");
+    Picture("kavel-opnieuw");
+    // From the situation's kind past its dates and the business question to the value.
+    Tab(5);
+    TypeTab("60000");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(kavel2.first));
+    // The help completed again: the tax screens were filled from it, so it asks whether they
+    // may be filled again (5411): yes.
+    Tab(3);
+    Press(Key::kReturn);
+    const auto letop = AwaitPopup();
+    ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
+    Settle();
+    BackTab();
+    Press(Key::kSpace);
+    ASSERT_TRUE(AwaitGone(letop.first));
+    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
+
+    // "Gegevens overnemen" is offered again (the fifth row of the menu): the screens filled
+    // again from the helps. The own home keeps its answers; its placed mortgage and special
+    // situation are placed anew and are confirmed again in their windows: the screen refuses
+    // until the mortgage is, with the focus on its window's button; the special situation's
+    // window is opened with a click on its button (its periods show once it is confirmed).
+    ClickAt(80, 84);
+    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+    Press(Key::kReturn);
+    const auto fout = AwaitPopup(10s);
+    ASSERT_TRUE(fout.first) << Picture("geen-weigering");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(fout.first));
+    Press(Key::kSpace);
+    const auto kosten2 = AwaitPopup(10s);
+    ASSERT_EQ(kosten2.second, "Hypotheken en kosten") << Picture("geen-hypotheek");
+    Settle();
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(kosten2.first));
+    ClickAt(402, 330);
+    const auto bijz2 = AwaitPopup(10s);
+    ASSERT_EQ(bijz2.second, "Bijzondere situaties") << Picture("geen-bijzondere-situaties");
+    Settle();
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(bijz2.first));
+    Picture("eigen-woning-opnieuw");
+    // On to the first period's address, where Enter confirms the screen. Box 2's question was
+    // cleared by the take-over of the debts (a debt may have bought shares): answered no again
+    // on the way. Box 3 again: the holiday home and the plot placed again, each once.
     Tab();
-    ASSERT_NO_FATAL_FAILURE(ConfirmAid());
-    Tab(5);  // past the empty second row, "Woning toevoegen" and the plot's description
-    ASSERT_NO_FATAL_FAILURE(ConfirmAid());
-    Picture("box3-ingevuld");
+    ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3-opnieuw"));
     ASSERT_NO_FATAL_FAILURE(OnUntil("Verdeling tussen u en uw partner"));
     Picture("verdeling");
     // The division: the own home's result (6,301 deducted) wholly to the declarant, box 3's base
-    // of 153,522 as 80,000 and 73,522.
+    // of 163,522 as 80,000 and 83,522.
     for (const char* part : {"6301", "0", "80000"})
         TypeTab(part);
-    Type("73522");
+    Type("83522");
     ASSERT_TRUE(Leave("Verdeling")) << Title();
     // The credits: no parental leave or young child, no Wajong benefit, for each.
     ASSERT_TRUE(AwaitTitle("Heffingskortingen van u")) << Title() << Picture("geen-kortingen");
@@ -304,6 +375,23 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     AnswerNo(false);
     ASSERT_TRUE(Confirm("Berekening voor u")) << Title();
     ASSERT_TRUE(Leave("Berekening voor u")) << Title();
+    ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
+    // Quit before the last task (next year's provisional assessment): the saved return, read with
+    // the task menu as the program reads it, is not complete, though both helps are done.
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    EXPECT_FALSE(Bool(Value("/VDone()")));
+    EXPECT_FALSE(Bool(Value("aangever.vaJaar1.bDone")));
+    EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
+    EXPECT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
+    // Started again on it (it opens on the pre-filled data, the first task), Enter goes on to the
+    // task that is not done.
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Vooraf ingevulde gegevens")) << Title();
     ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
     // Every task the household needs is done: both returns signed and sent without a question.
     ASSERT_EQ(SignAndSendBoth().size(), 2u);
@@ -323,11 +411,11 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
         {&aangever, "Saldo eigen woning (aftrekbaar)", "6.301"},
         {&aangever, "Inkomsten uit eigen woning", "-6.301"},
         {&aangever, "Grondslag sparen en beleggen (box 3)", "80.000"},
-        {&partner, "Totaal onroerende zaken", "200.000"},
+        {&partner, "Totaal onroerende zaken", "210.000"},
         {&partner, "Schulden boven de drempel", "4.200"},
-        {&partner, "Rendementsgrondslag", "195.800"},
+        {&partner, "Rendementsgrondslag", "205.800"},
         {&partner, "Heffingvrij vermogen", "42.278"},
-        {&partner, "Grondslag sparen en beleggen (box 3)", "73.522"},
+        {&partner, "Grondslag sparen en beleggen (box 3)", "83.522"},
         {&berekening, "Belastbaar inkomen uit werk en woning (box 1)", "38.699"},
         {&berekening, "Belastbaar inkomen uit sparen en beleggen (box 3)", "3.200"},
         {&berekening, "Verzamelinkomen", "41.899"},
@@ -340,14 +428,15 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
         {&berekening, "Verschuldigde belasting en premie", "11.875"},
         {&berekening, "Terug te krijgen", "2.125"},
         {&berekeningPartner, "Belastbaar inkomen uit werk en woning (box 1)", "25.000"},
-        {&berekeningPartner, "Belastbaar inkomen uit sparen en beleggen (box 3)", "2.940"},
-        {&berekeningPartner, "Verzamelinkomen", "27.940"},
+        {&berekeningPartner, "Belastbaar inkomen uit sparen en beleggen (box 3)", "3.340"},
+        {&berekeningPartner, "Verzamelinkomen", "28.340"},
         {&berekeningPartner, "Belasting over box 1", "1.022"},
         {&berekeningPartner, "Premie volksverzekeringen", "7.787"},
-        {&berekeningPartner, "Belasting over box 3", "882"},
-        {&berekeningPartner, "Totaal belasting en premie", "9.691"},
-        {&berekeningPartner, "Verschuldigde belasting en premie", "6.047"},
-        {&berekeningPartner, "Verschil na ingehouden belasting", "47"},
+        {&berekeningPartner, "Belasting over box 3", "1.002"},
+        {&berekeningPartner, "Totaal belasting en premie", "9.811"},
+        {&berekeningPartner, "Totaal heffingskortingen", "3.644"},
+        {&berekeningPartner, "Verschuldigde belasting en premie", "6.167"},
+        {&berekeningPartner, "Verschil na ingehouden belasting", "167"},
     };
     // No heading stands alone; which sections are printed, the expected printouts show.
     EXPECT_EQ(EmptySections(aangever), std::vector<std::string>{}) << aangever;
@@ -363,6 +452,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ExpectPrinted(partner, "beide-hulpen-partner.txt", "partner");
     for (const char* person : {"aangever", "partner"})
         EXPECT_TRUE(Bool(Value(std::string(person) + ".verzend.bVerzendOk"))) << person;
+    EXPECT_TRUE(Bool(Value("/VDone()")));
     EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
 
@@ -399,7 +489,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
          {std::tuple<std::string, const char*, double>{"tweedeWoningen.regels(", "1871CC 8",
                                                        150000.0},
           std::tuple<std::string, const char*, double>{"overigeOnroerendeZaken.regels(", "8033DD 3",
-                                                       50000.0}}) {
+                                                       60000.0}}) {
         EXPECT_EQ(Text(b3 + rij + "0).sOmschrijving"), omschrijving) << rij;
         EXPECT_TRUE(Bool(Value(b3 + rij + "0).bVooringevuld"))) << rij;
         EXPECT_TRUE(Bool(Value(b3 + rij + "0).rekenhulp.bDone"))) << rij;
@@ -407,9 +497,9 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
         EXPECT_EQ(Text(b3 + rij + "1).sOmschrijving"), "") << rij << " placed once";
     }
     EXPECT_FALSE(Bool(Value("aangever.box3.bVooringevuld")));
-    EXPECT_EQ(Double(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()")), 153522.0);
+    EXPECT_EQ(Double(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()")), 163522.0);
     EXPECT_EQ(Double(Value("aangever.verdeling.eigenwoning.wBedrag")), 6301.0);
-    EXPECT_EQ(Double(Value("partner.verdeling.box3.grondslagBox3.wBedrag")), 73522.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.box3.grondslagBox3.wBedrag")), 83522.0);
 
     // The declarant's message of the saved return: in the template's shape, with the help's
     // properties, the placed own home and box 3 and the own home's part of the division; whole
@@ -422,7 +512,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
          {"Box1/EigenWoning/RenteEnKosten/Bedrag", "8000"},
          {"Box1/EigenWoning/Woning/WOZWaarde", "250000"},
          {"Box3/TweedeWoningOnroerendeZaak/Waarde", "150000"},
-         {"Box3/OverigeOnroerendeZaak/Waarde", "50000"},
+         {"Box3/OverigeOnroerendeZaak/Waarde", "60000"},
          {"Box3/HeffingvrijVermogen", "42278"},
          {"Verdeling/EigenWoning", "-6301"}});
     ExpectPrinted(messageshape::ReturnMessage(), "beide-hulpen-bericht.xml", "aangever");
