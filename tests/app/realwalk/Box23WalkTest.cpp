@@ -100,31 +100,23 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
     // withheld 68 comes back, 471 less than 539.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    const struct {
-        const char* label;
-        const char* amount;
-    } lines[] = {
-        {"Verlies uit aanmerkelijk belang", "4.000"},
-        {"Bank A", "2.500"},
-        {"Spaarrekening", "5.000"},
-        {"Totaal bank- en spaarrekeningen", "7.500"},
-        {"Overige bezittingen", "60.000"},
-        {"Lening auto", "10.000"},
-        {"Schulden boven de drempel", "7.100"},
-        {"Rendementsgrondslag", "60.400"},
-        {"Heffingvrij vermogen", "21.139"},
-        {"Grondslag sparen en beleggen", "39.261"},
-        {"Voordeel uit sparen en beleggen", "1.570"},
-        {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.570"},
-        {"Belasting over box 1", "4.557"},
-        {"Belasting over box 3", "471"},
-        {"Totaal belasting en premie", "15.576"},
-        {"Verschuldigde belasting en premie", "11.932"},
-        {"Terug te krijgen", "68"},
-    };
-    for (const auto& line : lines)
-        EXPECT_EQ(PrintedAmount(*printed, line.label), line.amount) << line.label << "\n"
-                                                                    << *printed;
+    ExpectFigures(*printed, {{"Verlies uit aanmerkelijk belang", "4.000"},
+                             {"Bank A", "2.500"},
+                             {"Spaarrekening", "5.000"},
+                             {"Totaal bank- en spaarrekeningen", "7.500"},
+                             {"Overige bezittingen", "60.000"},
+                             {"Lening auto", "10.000"},
+                             {"Schulden boven de drempel", "7.100"},
+                             {"Rendementsgrondslag", "60.400"},
+                             {"Heffingvrij vermogen", "21.139"},
+                             {"Grondslag sparen en beleggen", "39.261"},
+                             {"Voordeel uit sparen en beleggen", "1.570"},
+                             {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.570"},
+                             {"Belasting over box 1", "4.557"},
+                             {"Belasting over box 3", "471"},
+                             {"Totaal belasting en premie", "15.576"},
+                             {"Verschuldigde belasting en premie", "11.932"},
+                             {"Terug te krijgen", "68"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -9,16 +9,11 @@
 // whose signatures hold and that carry each section's values, both printed returns and
 // computations show every figure worked out below, and the saved return brings every value back.
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
+#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
-#include "tests/submission/service/SignatureCheck.h"
-#include "tests/submission/service/TremloReplies.h"
 #include "tests/support/PrintedSections.h"
 
 namespace realwalk {
@@ -35,6 +30,21 @@ std::string MessageValue(const std::string& body, const std::string& section,
     if (open == std::string::npos || open > end) return "(absent)";
     const size_t from = open + element.size() + 2;
     return body.substr(from, body.find('<', from) - from);
+}
+
+// A line of the declarant's and of the partner's printout by its label, and the amount each ends
+// in.
+struct PairFigure {
+    const char* label;
+    const char* declarant;
+    const char* partner;
+};
+void ExpectPairFigures(const std::string& declarant, const std::string& partner,
+                       std::initializer_list<PairFigure> figures) {
+    for (const PairFigure& f : figures) {
+        ExpectFigures(declarant, {{f.label, f.declarant}});
+        ExpectFigures(partner, {{f.label, f.partner}});
+    }
 }
 
 class CoupleReturnWalk : public RealWalk {
@@ -78,51 +88,10 @@ protected:
     // (closed with Enter).
     bool ComputationWarns(const std::string& person) {
         const std::string title = "Berekening voor " + person;
-        bool warned = false;
-        for (int step = 0; step < 10 && Title().find(title) == std::string::npos; ++step) {
-            const std::string from = Title();
-            Press(Key::kReturn);
-            if (const auto box = AwaitPopup(2s); box.first) {
-                const bool refused = Title() == from;
-                warned = Title().find(title) != std::string::npos;
-                Press(Key::kReturn);
-                AwaitGone(box.first);
-                if (refused) AnswerNo(false);
-            }
-        }
+        const bool warned =
+            PassScreensUntil([&] { return Title().find(title) != std::string::npos; });
         EXPECT_NE(Title().find(title), std::string::npos) << Title();
         return warned;
-    }
-    // A printed return compared whole with its expected text, read line by line; the send time
-    // and reference, which differ per run, as placeholders (VELMORA_UPDATE_EXPECTED=1 rewrites
-    // the file).
-    void ExpectPrintout(std::string printed, const std::string& file, const std::string& person) {
-        const std::string tijd = Text(person + ".verzend.sVerzendTijdstip");
-        const std::string kenmerk = Text(person + ".verzend.Kenmerk()");
-        for (const auto& [what, with] : {std::pair{tijd, std::string("<TIJDSTIP>")},
-                                         std::pair{kenmerk, std::string("<KENMERK>")}}) {
-            if (what.empty()) continue;
-            for (size_t at = printed.find(what); at != std::string::npos;
-                 at = printed.find(what, at + with.size()))
-                printed.replace(at, what.size(), with);
-        }
-        const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / file;
-        if (std::getenv("VELMORA_UPDATE_EXPECTED"))
-            std::ofstream(expected, std::ios::binary) << printed;
-        const std::vector<std::string> got = Lines(printed);
-        const std::vector<std::string> want = Lines(ReadText(expected));
-        for (size_t i = 0; i < std::max(got.size(), want.size()); ++i)
-            EXPECT_EQ(i < got.size() ? got[i] : "(none)", i < want.size() ? want[i] : "(none)")
-                << file << " line " << i + 1;
-    }
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        for (size_t start = 0; start < text.size();) {
-            const size_t end = std::min(text.find('\n', start), text.size());
-            lines.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        return lines;
     }
 };
 
@@ -152,26 +121,7 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
     ASSERT_NO_FATAL_FAILURE(TypeCoupleWithAHome());
 
-    AnswerNo();   // sold
-    AnswerNo();   // bought
-    AnswerNo();   // debt increased
-    AnswerYes();  // the two of them the only owners
-    Tab();        // no special situations to fill in
-    for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
-        TypeTab(text);
-    Tab(5);              // the empty second period and "Periode toevoegen"
-    Tab();               // no rental income
-    Tab();               // no capital-insurance income
-    AnswerNo();          // no exempt capital insurance
-    Tab();               // no ground rent
-    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
-    const auto popup = AwaitPopup(10s);
-    ASSERT_NE(popup.first, 0u);
-    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "250000", "12000"})
-        TypeTab(text);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(popup.first));
-    BackTab();
+    ASSERT_NO_FATAL_FAILURE(FillTheHomeOfTheYear("250000", "12000"));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aanmerkelijk belang"));
 
     AnswerYes();  // a substantial interest
@@ -183,19 +133,7 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     Press(Key::kSpace);  // the benefit filled in completely
     ASSERT_TRUE(Confirm("Sparen en beleggen")) << Title();
 
-    AnswerYes();      // assets
-    AnswerYes();      // above the tax-free capital
-    AnswerNo();       // no exempt investments
-    AnswerNo();       // no other investments
-    AnswerNo();       // no second home
-    AnswerNo();       // no other assets
-    AnswerNo(false);  // no debts
-    ASSERT_TRUE(Confirm("Bankrekeningen")) << Title();
-    TypeTab("Gezamenlijke spaarrekening");
-    Tab();  // no account number
-    TypeTab("100000");
-    Tab();            // past "Rekening toevoegen"
-    AnswerNo(false);  // no accounts abroad
+    ASSERT_NO_FATAL_FAILURE(TypeTheSavings("Gezamenlijke spaarrekening", "100000"));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     Press(Key::kSpace);  // healthcare costs
@@ -271,33 +209,22 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     ASSERT_TRUE(aangever) << "no printout";
     const auto partner = PrintToFile(3, "aangifte-partner");
     ASSERT_TRUE(partner) << "no printout";
-    const struct {
-        const char* label;
-        const char* declarant;
-        const char* partner;
-    } lines[] = {
-        {"Belastbaar inkomen uit werk en woning", "25.000", "23.246"},
-        {"Belastbaar inkomen uit aanmerkelijk belang (box 2)", "6.000", "4.000"},
-        {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.200", "1.108"},
-        {"Verzamelinkomen", "32.200", "28.354"},
-        {"Belasting over box 1", "1.022", "833"},
-        {"Belasting over box 2", "1.500", "1.000"},
-        {"Belasting over box 3", "360", "332"},
-        {"Premie volksverzekeringen", "7.787", "7.241"},
-        {"Totaal belasting en premie", "10.669", "9.406"},
-        {"Min: heffingskortingen", "3.644", "3.644"},
-        {"Verschuldigde belasting en premie", "7.025", "5.762"},
-        {"Terug te krijgen", "1.375", "938"},
-    };
     // No heading stands alone; which sections are printed, the expected printouts below show.
     EXPECT_EQ(EmptySections(*aangever), std::vector<std::string>{}) << *aangever;
     EXPECT_EQ(EmptySections(*partner), std::vector<std::string>{}) << *partner;
-    for (const auto& line : lines) {
-        EXPECT_EQ(PrintedAmount(*aangever, line.label), line.declarant) << line.label << "\n"
-                                                                        << *aangever;
-        EXPECT_EQ(PrintedAmount(*partner, line.label), line.partner) << line.label << "\n"
-                                                                     << *partner;
-    }
+    ExpectPairFigures(*aangever, *partner,
+                      {{"Belastbaar inkomen uit werk en woning", "25.000", "23.246"},
+                       {"Belastbaar inkomen uit aanmerkelijk belang (box 2)", "6.000", "4.000"},
+                       {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.200", "1.108"},
+                       {"Verzamelinkomen", "32.200", "28.354"},
+                       {"Belasting over box 1", "1.022", "833"},
+                       {"Belasting over box 2", "1.500", "1.000"},
+                       {"Belasting over box 3", "360", "332"},
+                       {"Premie volksverzekeringen", "7.787", "7.241"},
+                       {"Totaal belasting en premie", "10.669", "9.406"},
+                       {"Min: heffingskortingen", "3.644", "3.644"},
+                       {"Verschuldigde belasting en premie", "7.025", "5.762"},
+                       {"Terug te krijgen", "1.375", "938"}});
 
     // The printed computations (the overview of each, the second and fourth option): the brackets
     // and the premiums. The premiums are rounded down once, as a whole: the partner's AOW
@@ -307,36 +234,24 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     ASSERT_TRUE(berekening) << "no printout";
     const auto berekeningPartner = PrintToFile(4, "berekening-partner");
     ASSERT_TRUE(berekeningPartner) << "no printout";
-    const struct {
-        const char* label;
-        const char* declarant;
-        const char* partner;
-    } computed[] = {
-        {"Min: persoonsgebonden aftrek", "1.000", "554"},
-        {"Eerste schijf", "369", "369"},
-        {"Tweede schijf", "653", "464"},
-        {"Premie AOW", "4.475", "4.161"},
-        {"Premie Anw", "275", "255"},
-        {"Premie AWBZ", "3.037", "2.824"},
-        {"Premie volksverzekeringen", "7.787", "7.241"},
-        {"Belasting over box 2", "1.500", "1.000"},
-        {"Belasting over box 3", "360", "332"},
-        {"Min: loonheffing, dividend- en kansspelbelasting", "8.400", "6.700"},
-    };
-    for (const auto& line : computed) {
-        EXPECT_EQ(PrintedAmount(*berekening, line.label), line.declarant) << line.label << "\n"
-                                                                          << *berekening;
-        EXPECT_EQ(PrintedAmount(*berekeningPartner, line.label), line.partner)
-            << line.label << "\n"
-            << *berekeningPartner;
-    }
+    ExpectPairFigures(*berekening, *berekeningPartner,
+                      {{"Min: persoonsgebonden aftrek", "1.000", "554"},
+                       {"Eerste schijf", "369", "369"},
+                       {"Tweede schijf", "653", "464"},
+                       {"Premie AOW", "4.475", "4.161"},
+                       {"Premie Anw", "275", "255"},
+                       {"Premie AWBZ", "3.037", "2.824"},
+                       {"Premie volksverzekeringen", "7.787", "7.241"},
+                       {"Belasting over box 2", "1.500", "1.000"},
+                       {"Belasting over box 3", "360", "332"},
+                       {"Min: loonheffing, dividend- en kansspelbelasting", "8.400", "6.700"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     ASSERT_NO_FATAL_FAILURE(OpenMain());
     EXPECT_TRUE(Bool(Value("/VDone()")));
-    ExpectPrintout(*aangever, "aangifte-echtpaar-aangever.txt", "aangever");
-    ExpectPrintout(*partner, "aangifte-echtpaar-partner.txt", "partner");
+    ExpectExpectedText(*aangever, "aangifte-echtpaar-aangever.txt", "aangever");
+    ExpectExpectedText(*partner, "aangifte-echtpaar-partner.txt", "partner");
     for (const char* person : {"aangever", "partner"}) {
         EXPECT_TRUE(Bool(Value(std::string(person) + ".verzend.bVerzendOk"))) << person;
     }

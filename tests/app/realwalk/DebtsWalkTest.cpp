@@ -11,18 +11,13 @@
 // the printout compared whole, both returns signed and sent to the loopback service, whose
 // message is read for the debts' values, and the placed rows read back from the saved return.
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
-#include "tests/submission/service/TremloReplies.h"
 
 namespace realwalk {
 namespace {
-
-constexpr const char* kJointPartnerPin = "86420";
 
 class DebtsWalk : public RealWalk {
 protected:
@@ -39,27 +34,7 @@ protected:
     // year, the partner filing together with no other account; "Gegevens overnemen" takes the
     // data over at once (only the debts help shows, so nothing waits for it).
     void TakeOverTheCouplesData(const char* file) {
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-        ASSERT_NO_FATAL_FAILURE(ImportPrefilled(file));
-        ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
-        // From the pre-filled birth date on to the address; the pre-filled account is right.
-        Tab();
-        TypeTab("Kerkstraat 5");
-        TypeTab("1234AB");
-        TypeTab("Zwolle");
-        Tab();
-        AnswerYes(false);
-        ASSERT_TRUE(Confirm("Burgerlijke staat")) << Title();
-        AnswerYes();       // married
-        AnswerYes(false);  // all year
-        ASSERT_TRUE(Confirm("Gegevens van uw partner")) << Title();
-        Tab();
-        AnswerNo();       // no letter with the partner's account
-        AnswerYes();      // the partner files too
-        AnswerYes();      // together
-        AnswerNo(false);  // no other account
-        ASSERT_TRUE(Confirm("Gegevens overnemen")) << Title();
+        ASSERT_NO_FATAL_FAILURE(ImportTheCouple(file, "Kerkstraat 5", "1234AB", "Zwolle"));
         ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     }
     // The debts' task, in the menu below "Sparen en beleggen": clicked, as no key reaches the
@@ -96,58 +71,38 @@ protected:
             at = found + text.size();
         }
     }
-    // A click in the main window's task menu, on the row at that height from the window's top.
-    void ClickMenu(int y) { ClickContent(80, y); }
-    // A click at that point of the main window.
-    void ClickContent(int x0, int y0) {
-        const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + x0, area.y + y0);
-        Settle();
-    }
 };
 
 TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     ASSERT_NO_FATAL_FAILURE(TakeOverTheCouplesData("schulden-paar.ZQV2012"));
     ASSERT_NO_FATAL_FAILURE(OpenTheDebts());
     // The use of the wizard is answered already; past its "Nee" to the first debt's button.
-    Tab(2);
-    Press(Key::kSpace);
-    const auto h1 = AwaitPopup(10s);
+    const auto h1 = OpenDebt();
     ASSERT_TRUE(h1.first) << Title();
     AnswerYes();  // wholly for the own home
     AnswerNo();   // no home sold with surplus value
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(h1.first)) << Title();
+    ASSERT_TRUE(ConfirmWindow(h1.first)) << Title();
     // The partner's joint mortgage: from the first debt's button ("Wijzigen" now) past its
     // "Verwijderen" to the second debt's "Specificeren".
-    Tab(2);
-    Press(Key::kSpace);
-    const auto h2 = AwaitPopup(10s);
+    const auto h2 = OpenDebt();
     ASSERT_TRUE(h2.first) << Title();
     AnswerYes();       // wholly for the own home
     Tab(2);            // past the balance on 31 December and the interest, as pre-filled
     TypeTab("39000");  // the partner's half of the debt on 31 December
     Type("1600");      // and of the interest
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(h2.first)) << Title();
+    ASSERT_TRUE(ConfirmWindow(h2.first)) << Title();
     // The personal loan, spent wholly on consumption; its balances as pre-filled.
-    Tab(2);
-    Press(Key::kSpace);
-    const auto lening = AwaitPopup(10s);
+    const auto lening = OpenDebt();
     ASSERT_TRUE(lening.first) << Title();
     AnswerYes();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(lening.first)) << Title();
+    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
     // Removed after all: "Verwijderen" below its button, and yes to the question (the box's
     // focus starts on "Nee").
     Tab();
     Press(Key::kSpace);
     const auto weg = AwaitPopup(10s);
     ASSERT_TRUE(weg.first) << Title();
-    Settle();
-    BackTab();
-    Press(Key::kSpace);
-    ASSERT_TRUE(AwaitGone(weg.first));
+    ASSERT_TRUE(AnswerBoxYes(weg.first));
     // The focus goes on from the removed row's button to the next control (the surplus-value
     // question, answered in the first debt's window): F3 finishes the help. The data were taken
     // over already: the warning that they will be taken over again is answered yes.
@@ -155,10 +110,7 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     const auto opnieuw = AwaitPopup(10s);
     ASSERT_TRUE(opnieuw.first) << Title() << Picture("geen-opnieuw");
     EXPECT_EQ(opnieuw.second, "Let op!");
-    Settle();
-    BackTab();
-    Press(Key::kSpace);
-    ASSERT_TRUE(AwaitGone(opnieuw.first));
+    ASSERT_TRUE(AnswerBoxYes(opnieuw.first));
     ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
 
     ASSERT_NO_FATAL_FAILURE(TakeOverAgain());
@@ -168,13 +120,13 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     // credit, less 9,876 withheld: 725 back.
     const auto printed = PrintToFile(2, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "34.500")
-        << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Min: heffingskortingen"), "3.644");
-    EXPECT_EQ(PrintedAmount(*printed, "Terug te krijgen"), "725");
-    // The debts' part: both mortgages for the own home as specified, the removed loan left out.
-    EXPECT_EQ(PrintedAmount(*printed, "Eigen woning: schuld"), "196.000");
-    EXPECT_EQ(PrintedAmount(*printed, "Eigen woning: betaalde rente"), "8.400");
+    ExpectFigures(*printed, {{"Belastbaar inkomen uit werk en woning", "34.500"},
+                             {"Min: heffingskortingen", "3.644"},
+                             {"Terug te krijgen", "725"},
+                             // The debts' part: both mortgages for the own home as specified,
+                             // the removed loan left out.
+                             {"Eigen woning: schuld", "196.000"},
+                             {"Eigen woning: betaalde rente", "8.400"}});
     EXPECT_NE(printed->find("e      39.000"), std::string::npos);
     EXPECT_EQ(printed->find("Persoonlijke lening"), std::string::npos);
 
@@ -246,9 +198,7 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     ASSERT_NO_FATAL_FAILURE(OpenTheDebts());
 
     // The mortgage: its "Specificeren", past the help's "Nee".
-    Tab(2);
-    Press(Key::kSpace);
-    const auto hypotheek = AwaitPopup(10s);
+    const auto hypotheek = OpenDebt();
     ASSERT_EQ(hypotheek.second, "Hypotheek") << Title();
     AnswerNo();   // not wholly for the own home
     AnswerYes();  // partly for the own home
@@ -263,13 +213,10 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     // is open, and the question then has the focus.
     ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // not taken up and repaid
     ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // one interest rate
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
 
     // The joint loan: from the mortgage's button ("Wijzigen" now) past its "Verwijderen".
-    Tab(2);
-    Press(Key::kSpace);
-    const auto lening = AwaitPopup(10s);
+    const auto lening = OpenDebt();
     ASSERT_EQ(lening.second, "Lening") << Title();
     AnswerNo();   // not wholly for consumption
     AnswerYes();  // partly consumption
@@ -282,28 +229,21 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     for (const char* amount : {"10000", "9000", "12000", "10800", "8000"})
         TypeTab(amount);
     Type("7200");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(lening.first)) << Title() << Picture("lening-blijft");
+    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title() << Picture("lening-blijft");
 
     // The help done (F3: Enter would press the button that has the focus); the data were taken
     // over already, so it asks whether they may be taken over again: yes.
     Press(Key::kF3);
     const auto opnieuw = AwaitPopup(10s);
     ASSERT_EQ(opnieuw.second, "Let op!") << Title() << Picture("geen-opnieuw");
-    Settle();
-    BackTab();
-    Press(Key::kSpace);
-    ASSERT_TRUE(AwaitGone(opnieuw.first));
+    ASSERT_TRUE(AnswerBoxYes(opnieuw.first));
     ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
     ASSERT_NO_FATAL_FAILURE(TakeOverAgain());
 
     const auto printed = PrintToFile(2, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
     EXPECT_EQ(PrintedAmount(*printed, "Terug te krijgen"), "725");
-    const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / "schulden-delen-aangifte.txt";
-    if (std::getenv("VELMORA_UPDATE_EXPECTED"))
-        std::ofstream(expected, std::ios::binary) << *printed;
-    EXPECT_EQ(*printed, ReadText(expected));
+    ExpectExpectedText(*printed, "schulden-delen-aangifte.txt");
 
     // Signed and sent: the provisional assessment's task clicked in the menu (no key reaches the
     // menu's rows), both questions there no, then the two signing screens and the send; the
@@ -314,18 +254,7 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     // loan as a box-3 debt (30,000 and 10,000); amounts as plain digits.
     ClickMenu(313);
     ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
-    AnswerNo();
-    AnswerNo(false);
-    ASSERT_TRUE(Confirm("Ondertekenen")) << Title();
-    Sign(kPin);
-    ASSERT_TRUE(Confirm("Ondertekenen door")) << Title();
-    Sign(kJointPartnerPin);
-    ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
-    TremloReplyFields tweede;
-    tweede.berichtId = "BER-0002";
-    loopback->Script({TremloReply(), TremloReply(tweede)});
-    EXPECT_EQ(Send(2), std::vector<std::string>{"Let op!"});
-    const std::vector<RecordedRequest> requests = loopback->Requests();
+    const std::vector<RecordedRequest> requests = SignAndSendBoth({"Let op!"});
     ASSERT_EQ(requests.size(), 2u);
     ExpectInOrder(
         requests[0].body,

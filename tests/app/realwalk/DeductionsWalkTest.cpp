@@ -28,13 +28,7 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     Tab();           // no travel costs
     Type("1000");    // prescribed medicines
     ASSERT_TRUE(Confirm("Giften")) << Title();
-    AnswerNo();   // nothing laid down at a notary
-    AnswerYes();  // other gifts
-    Tab();        // past the cultural institutions to the other institutions
-    Press(Key::kSpace);
-    Tab();
-    TypeTab("Rode Kruis");
-    Type("1000");
+    TypeTheGift();
     ASSERT_TRUE(Leave("Giften")) << Title();
 
     // The return's printout (the first print option of a return that is done). Threshold income
@@ -43,11 +37,11 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     // credits and 12,000 withheld: 1,138 back.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek specifieke zorgkosten"), "826") << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek giften"), "600");
-    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "38.574");
-    EXPECT_EQ(PrintedAmount(*printed, "Belasting over box 1"), "3.958");
-    EXPECT_EQ(PrintedAmount(*printed, "Terug te krijgen"), "1.138");
+    ExpectFigures(*printed, {{"Aftrek specifieke zorgkosten", "826"},
+                             {"Aftrek giften", "600"},
+                             {"Belastbaar inkomen uit werk en woning", "38.574"},
+                             {"Belasting over box 1", "3.958"},
+                             {"Terug te krijgen", "1.138"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -85,21 +79,10 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     Tab();
     Type("3000");
     ASSERT_TRUE(Confirm("Giften")) << Title();
-    AnswerNo();
-    AnswerYes();
-    Tab();
-    Press(Key::kSpace);
-    Tab();
-    TypeTab("Rode Kruis");
-    Type("1000");
+    TypeTheGift();
     // Joint threshold income 60,000: healthcare 3,500 less 1,824, gifts 1,000 less 600; the
     // declarant takes all of the healthcare costs and 100 of the gifts, the partner 300.
-    // The exemption, set-off and special-situations screens that follow the deductions are
-    // confirmed with nothing ticked.
-    ASSERT_TRUE(Confirm("Vrijstelling premies")) << Title();
-    ASSERT_TRUE(Confirm("Te verrekenen bedragen")) << Title();
-    ASSERT_TRUE(Confirm("Bijzondere situaties")) << Title();
-    ASSERT_TRUE(Confirm("Verdeling tussen u en uw partner")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
     TypeTab("1676");
     TypeTab("0");
     TypeTab("100");
@@ -108,21 +91,21 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
 
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek specifieke zorgkosten"), "1.676") << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek giften"), "400");
-    // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
-    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "30.224");
+    ExpectFigures(*printed,
+                  {{"Aftrek specifieke zorgkosten", "1.676"},
+                   {"Aftrek giften", "400"},
+                   // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
+                   {"Belastbaar inkomen uit werk en woning", "30.224"}});
     // The partner's return: the wage of 28,000 less the partner's 300 of the gifts is 27,700.
     // Tax 18,945 x 1.95 % = 369.43 and 8,755 x 10.8 % = 945.54, 1,314 together; premiums
     // 27,700 x 31.15 % = 8,628; 9,942 less 3,644 credits and 6,100 withheld: 198 to pay.
     const auto partner = PrintToFile(3, "aangifte-partner");
     ASSERT_TRUE(partner) << "no printout";
-    EXPECT_EQ(PrintedAmount(*partner, "Belastbaar inkomen uit werk en woning"), "27.700")
-        << *partner;
-    EXPECT_EQ(PrintedAmount(*partner, "Belasting over box 1"), "1.314");
-    EXPECT_EQ(PrintedAmount(*partner, "Premie volksverzekeringen"), "8.628");
-    EXPECT_EQ(PrintedAmount(*partner, "Min: heffingskortingen"), "3.644");
-    EXPECT_EQ(PrintedAmount(*partner, "Te betalen"), "198");
+    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "27.700"},
+                             {"Belasting over box 1", "1.314"},
+                             {"Premie volksverzekeringen", "8.628"},
+                             {"Min: heffingskortingen", "3.644"},
+                             {"Te betalen", "198"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -147,16 +130,8 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     ASSERT_TRUE(Confirm("Levensonderhoud kinderen")) << Title();
     // No partner: the first field is the child's initials. Born in March 2012, the child has no
     // costs field in the first quarter; the three others take 500 each.
-    TypeTab("A.B.");
-    TypeTab("15-03-2012");
-    TypeTab("500");
-    TypeTab("500");
-    Type("500");
-    ASSERT_TRUE(Confirm("Weekenduitgaven")) << Title();
     // A disabled child of 27: 2 days and 101 km, 39.19 rounded up to 40.
-    TypeTab("C.");
-    TypeTab("01-01-1985");
-    TypeTab("2");
+    ASSERT_NO_FATAL_FAILURE(TypeTheChildren());
     Type("101");
     ASSERT_TRUE(Leave("Weekenduitgaven")) << Title();
 
@@ -165,10 +140,10 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     // 5,212 x 42 % = 2,189.04, each bracket rounded down: 369 + 1,611 + 2,189 = 4,169.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek levensonderhoud kinderen"), "885") << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek weekenduitgaven gehandicapte kinderen"), "40");
-    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "39.075");
-    EXPECT_EQ(PrintedAmount(*printed, "Belasting over box 1"), "4.169");
+    ExpectFigures(*printed, {{"Aftrek levensonderhoud kinderen", "885"},
+                             {"Aftrek weekenduitgaven gehandicapte kinderen", "40"},
+                             {"Belastbaar inkomen uit werk en woning", "39.075"},
+                             {"Belasting over box 1", "4.169"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

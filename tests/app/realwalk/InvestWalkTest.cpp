@@ -61,28 +61,20 @@ TEST_F(InvestWalk, ASingleEmployeeWithExemptInvestmentsAboveTheLimitsAndAnOtherI
     // 4,434 credits is 10,743 due, so of the 12,000 withheld 1,257 comes back.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    const struct {
-        const char* label;
-        const char* amount;
-    } lines[] = {
-        {"Groenfonds", "70.000"},
-        {"Vrijgesteld deel maatschappelijke beleggingen", "56.420"},
-        {"Niet-vrijgesteld deel", "13.580"},
-        {"Startersfonds", "60.000"},
-        {"Vrijgesteld deel durfkapitaal en cultuurfondsen", "56.420"},
-        {"Aandelen Bank B", "10.000"},
-        {"Beleggingen in box 3", "27.160"},
-        {"Rendementsgrondslag", "27.160"},
-        {"Grondslag sparen en beleggen", "6.021"},
-        {"Voordeel uit sparen en beleggen", "240"},
-        {"Belasting over box 3", "72"},
-        {"Min: heffingskortingen", "4.434"},
-        {"Verschuldigde belasting en premie", "10.743"},
-        {"Terug te krijgen", "1.257"},
-    };
-    for (const auto& line : lines)
-        EXPECT_EQ(PrintedAmount(*printed, line.label), line.amount) << line.label << "\n"
-                                                                    << *printed;
+    ExpectFigures(*printed, {{"Groenfonds", "70.000"},
+                             {"Vrijgesteld deel maatschappelijke beleggingen", "56.420"},
+                             {"Niet-vrijgesteld deel", "13.580"},
+                             {"Startersfonds", "60.000"},
+                             {"Vrijgesteld deel durfkapitaal en cultuurfondsen", "56.420"},
+                             {"Aandelen Bank B", "10.000"},
+                             {"Beleggingen in box 3", "27.160"},
+                             {"Rendementsgrondslag", "27.160"},
+                             {"Grondslag sparen en beleggen", "6.021"},
+                             {"Voordeel uit sparen en beleggen", "240"},
+                             {"Belasting over box 3", "72"},
+                             {"Min: heffingskortingen", "4.434"},
+                             {"Verschuldigde belasting en premie", "10.743"},
+                             {"Terug te krijgen", "1.257"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

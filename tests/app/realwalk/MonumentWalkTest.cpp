@@ -51,9 +51,7 @@ TEST_F(MonumentWalk, AJointCoupleDeductsTheMaintenanceOfTheListedBuildingTheyLiv
     Press(Key::kReturn);
     const auto warning = AwaitPopup(10s);
     ASSERT_NE(warning.first, 0u);
-    BackTab();
-    Press(Key::kSpace);
-    AwaitGone(warning.first);
+    AnswerBoxYes(warning.first);
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner"));
     TypeTab("10000");
     Type("5800");
@@ -61,18 +59,17 @@ TEST_F(MonumentWalk, AJointCoupleDeductsTheMaintenanceOfTheListedBuildingTheyLiv
 
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek onderhoud monumentenpanden"), "15.800") << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "22.000");
+    ExpectFigures(*printed, {{"Aftrek onderhoud monumentenpanden", "15.800"},
+                             {"Belastbaar inkomen uit werk en woning", "22.000"}});
     // The partner: 28,000 less 5,800 is 22,200. Tax 18,945 x 1.95 % = 369.43 and 3,255 x 10.8 %
     // = 351.54, 720 together; premiums 22,200 x 31.15 % = 6,915; 7,635 less 3,644 credits and
     // 6,100 withheld: 2,109 back.
     const auto partner = PrintToFile(3, "aangifte-partner");
     ASSERT_TRUE(partner) << "no printout";
-    EXPECT_EQ(PrintedAmount(*partner, "Belastbaar inkomen uit werk en woning"), "22.200")
-        << *partner;
-    EXPECT_EQ(PrintedAmount(*partner, "Belasting over box 1"), "720");
-    EXPECT_EQ(PrintedAmount(*partner, "Premie volksverzekeringen"), "6.915");
-    EXPECT_EQ(PrintedAmount(*partner, "Terug te krijgen"), "2.109");
+    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "22.200"},
+                             {"Belasting over box 1", "720"},
+                             {"Premie volksverzekeringen", "6.915"},
+                             {"Terug te krijgen", "2.109"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -18,45 +18,13 @@ class OvixWalk : public RealWalk {};
 TEST_F(OvixWalk, ACouplesFileOpenedConfirmedPrintedAndReopenedWithoutThePopup) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    const fs::path download = fs::path(DataDir()) / "echtpaar.ZQV2012";
-    fs::copy_file(fs::path(VELMORA_PREFILL_FIXTURES) / "echtpaar.ZQV2012", download);
-
-    // Bestanden: the choice of a new return with the pre-filled data, the fourth of the list
-    // (Tab goes from choice to choice).
-    Press(Key::kF5);
-    const auto bestanden = AwaitPopup();
-    ASSERT_EQ(bestanden.second, "Bestanden");
-    Tab(3);
-    Press(Key::kSpace);
-    Press(Key::kReturn);
-    AwaitGone(bestanden.first);
-    // The file manager lists the downloaded file, the only one, in its first row: clicked and
-    // opened with Enter (OK).
-    const auto manager = AwaitPopup();
-    ASSERT_EQ(manager.second, "Bestand met vooraf ingevulde gegevens openen")
-        << Picture("geen-bestandsbeheer");
-    const xdrive::Area area = x.AreaOf(manager.first);
-    x.Click(area.x + area.width * 3 / 5, area.y + 34);
-    Settle();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
-
-    // The overview opens by itself over the first task; OK confirms it.
-    const auto overzicht = AwaitPopup();
-    ASSERT_EQ(overzicht.second, "Vooraf ingevulde gegevens") << Picture("geen-overzicht");
-    EXPECT_TRUE(AwaitTitle("Vooraf ingevulde gegevens"));
-    Picture("overzicht");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(overzicht.first));
-    fs::remove(download);
+    // The couple's pre-filled file opened as a new return; its overview confirmed.
+    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("echtpaar.ZQV2012"));
 
     // The downloaded data printed (the first option below the empty line).
     const auto printed = PrintToFile(1, "ovix");
     ASSERT_TRUE(printed) << "no printout";
-    const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / "ovix-echtpaar.txt";
-    if (std::getenv("VELMORA_UPDATE_EXPECTED"))
-        std::ofstream(expected, std::ios::binary) << *printed;
-    EXPECT_EQ(*printed, ReadText(expected));
+    ExpectExpectedText(*printed, "ovix-echtpaar.txt");
 
     // The overview task confirmed: the declarant's data taken over; saved on leaving.
     ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();

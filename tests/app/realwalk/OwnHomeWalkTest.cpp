@@ -15,20 +15,6 @@
 namespace realwalk {
 namespace {
 
-// The name field of a new return's first screen, from the top left of the main window.
-constexpr std::pair<int, int> kWoningNaamVeld{560, 57};
-
-// The amount at the end of the printout's line that starts with the label.
-std::string WoningBedrag(const std::string& text, const std::string& label) {
-    const std::size_t at = text.find(label);
-    if (at == std::string::npos) return "";
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    line.erase(line.find_last_not_of(" \r") + 1);
-    return line.substr(line.find_last_of(' ') + 1);
-}
-
 class OwnHomeWalk : public RealWalk {
 protected:
     // A single employee (wage 40,000) with an own home, to the own-home screen, whose borrowing
@@ -37,15 +23,8 @@ protected:
     void ToTheHome() {
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-        const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + kWoningNaamVeld.first, area.y + kWoningNaamVeld.second);
-        Settle();
-        for (const char* text :
-             {"J. de Vries", "111222333", "01061960", "Dorpsstraat 1", "1234AB", "Velmora"})
-            TypeTab(text);
-        Tab(2);  // no telephone number, no tax adviser
-        AnswerNo();
-        AnswerNo();
+        ClickName();
+        TypeDeclarant("01061960");
         ASSERT_TRUE(Confirm("Burgerlijke staat"));
         AnswerNo();
         AnswerNo(false);
@@ -57,49 +36,47 @@ protected:
         for (const char* text : {"Bakkerij Jansen", "40000", "12000", "1611"})
             TypeTab(text);
         ASSERT_TRUE(Confirm("Eigen woning"));
-        AnswerNo();   // sold
-        AnswerNo();   // bought
-        AnswerNo();   // debt increased
-        AnswerYes();  // the only owner
-        Tab();        // no special situations to fill in
-        for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
+        AnswerTheHomeOfTheYear();
+    }
+    // The nearly paid-off mortgage in its window, opened with Space on "Hypotheken en kosten
+    // invullen" (which has the focus): "Hypotheek" on account NL91ABNA0417164300, 10,000 debt and
+    // 500 interest, OK (Enter on the interest); then the questions of the interest answered no.
+    void TypeTheSmallMortgage() {
+        Press(Key::kSpace);
+        const auto rente = AwaitPopup(10s);
+        ASSERT_NE(rente.first, 0u);
+        for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "10000"})
             TypeTab(text);
-        Tab(5);  // the empty second period and "Periode toevoegen"
+        Type("500");
+        EXPECT_TRUE(ConfirmWindow(rente.first));
+        Tab();
+        AnswerNo();       // no interest of other years paid
+        AnswerNo();       // none of this year's interest paid in another year
+        AnswerNo(false);  // no rate below the market rate
     }
 };
 
 TEST_F(OwnHomeWalk, ASingleEmployeeFillsTheOwnHomeAndItsMortgage) {
     ASSERT_NO_FATAL_FAILURE(ToTheHome());
-    TypeTab("1000");     // rental income
-    Tab();               // no capital-insurance income
-    AnswerNo();          // no exempt capital insurance
-    Tab();               // no ground rent
-    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
-    const auto popup = AwaitPopup(10s);
-    ASSERT_NE(popup.first, 0u);
-    EXPECT_EQ(popup.second, "Hypotheken en kosten");
-    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "200000", "9000"})
-        TypeTab(text);
-    Press(Key::kReturn);
-    EXPECT_TRUE(AwaitGone(popup.first));
+    TypeTab("1000");  // rental income
+    Tab();            // no capital-insurance income
+    AnswerNo();       // no exempt capital insurance
+    Tab();            // no ground rent
+    ASSERT_NO_FATAL_FAILURE(TypeMortgage("200000", "9000"));
     ASSERT_TRUE(program->Running()) << program->Err();
     // Back from the popup the focus stands on its link, where Enter opens it again: one field
     // back (the ground rent), Enter leaves the screen; a warning box on the way is closed.
     BackTab();
     for (int step = 0; step < 4 && Title().find("Andere inkomsten") == std::string::npos; ++step) {
         Press(Key::kReturn);
-        if (const auto box = AwaitPopup(3s); box.first) {
-            Press(Key::kReturn);
-            AwaitGone(box.first);
-        }
+        CloseBox(3s);
     }
     ASSERT_NE(Title().find("Andere inkomsten"), std::string::npos) << Title();
 
     // A rental value of 1,800 and 1,000 rent less 9,000 interest: box 1 income 40,000 - 6,200.
     const auto berekening = PrintToFile(1, "berekening");
     ASSERT_TRUE(berekening) << "no printout";
-    EXPECT_EQ(WoningBedrag(*berekening, "Belastbaar inkomen uit werk en woning"), "33.800")
-        << *berekening;
+    ExpectFigures(*berekening, {{"Belastbaar inkomen uit werk en woning", "33.800"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -149,23 +126,12 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     Tab();
     for (const char* text : {"2222BB 2", "0107", "3112", "400000"})
         TypeTab(text);
-    Tab(5);              // the empty second period and "Periode toevoegen"
-    Tab();               // no rental income
-    TypeTab("1000");     // income from a capital insurance
-    AnswerNo();          // no exempt capital insurance
-    Tab();               // no ground rent
-    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
-    const auto rente = AwaitPopup(10s);
-    ASSERT_NE(rente.first, 0u);
-    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "10000"})
-        TypeTab(text);
-    Type("500");
-    Press(Key::kReturn);
-    EXPECT_TRUE(AwaitGone(rente.first));
-    Tab();
-    AnswerNo();       // no interest of other years paid
-    AnswerNo();       // none of this year's interest paid in another year
-    AnswerNo(false);  // no rate below the market rate
+    Tab(5);           // the empty second period and "Periode toevoegen"
+    Tab();            // no rental income
+    TypeTab("1000");  // income from a capital insurance
+    AnswerNo();       // no exempt capital insurance
+    Tab();            // no ground rent
+    ASSERT_NO_FATAL_FAILURE(TypeTheSmallMortgage());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner"));
     // Rental value 2,400 x 184 / 366 = 1,206 (the former home: 0), capital insurance 1,000,
     // interest 500: 1,706 taxable; the deduction for little debt is 1,206 - 500 = 706. The
@@ -177,12 +143,10 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
 
     const auto aangever = PrintToFile(1, "berekening-aangever");
     ASSERT_TRUE(aangever) << "no printout";
-    EXPECT_EQ(WoningBedrag(*aangever, "Belastbaar inkomen uit werk en woning"), "32.586")
-        << *aangever;
+    ExpectFigures(*aangever, {{"Belastbaar inkomen uit werk en woning", "32.586"}});
     const auto partner = PrintToFile(3, "berekening-partner");
     ASSERT_TRUE(partner) << "no printout";
-    EXPECT_EQ(WoningBedrag(*partner, "Belastbaar inkomen uit werk en woning"), "28.414")
-        << *partner;
+    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "28.414"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -201,14 +165,7 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
 }
 
 TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
-    // A single employee (wage 40,000, saved beforehand) with the own home ticked.
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeWithAHome());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 
@@ -233,22 +190,11 @@ TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
     Tab();
     for (const char* text : {"2222BB 2", "0101", "3112", "300000"})
         TypeTab(text);
-    Tab(5);              // the empty second period and "Periode toevoegen"
-    Tab(2);              // no rental income, no capital insurance
-    AnswerNo();          // no exempt capital insurance
-    Tab();               // no ground rent
-    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
-    const auto rente = AwaitPopup(10s);
-    ASSERT_NE(rente.first, 0u);
-    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "10000"})
-        TypeTab(text);
-    Type("500");
-    Press(Key::kReturn);
-    EXPECT_TRUE(AwaitGone(rente.first));
-    Tab();
-    AnswerNo();       // no interest of other years paid
-    AnswerNo();       // none of this year's interest paid in another year
-    AnswerNo(false);  // no rate below the market rate
+    Tab(5);      // the empty second period and "Periode toevoegen"
+    Tab(2);      // no rental income, no capital insurance
+    AnswerNo();  // no exempt capital insurance
+    Tab();       // no ground rent
+    ASSERT_NO_FATAL_FAILURE(TypeTheSmallMortgage());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Andere inkomsten"));
 
     // Rental values: the home 300,000 x 0.6 % = 1,800 for the whole year; the former home
@@ -257,11 +203,10 @@ TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
     // takes away again: box 1 holds the wage alone.
     const auto berekening = PrintToFile(1, "berekening");
     ASSERT_TRUE(berekening) << "no printout";
-    EXPECT_EQ(PrintedAmount(*berekening, "1111AA 1"), "372") << *berekening;
-    EXPECT_EQ(PrintedAmount(*berekening, "Eigenwoningforfait"), "2.172");
-    EXPECT_EQ(PrintedAmount(*berekening, "Aftrek wegens geen of geringe eigenwoningschuld"),
-              "1.672");
-    EXPECT_EQ(PrintedAmount(*berekening, "Belastbaar inkomen uit werk en woning"), "40.000");
+    ExpectFigures(*berekening, {{"1111AA 1", "372"},
+                                {"Eigenwoningforfait", "2.172"},
+                                {"Aftrek wegens geen of geringe eigenwoningschuld", "1.672"},
+                                {"Belastbaar inkomen uit werk en woning", "40.000"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -7,35 +7,16 @@
 // printed computation and return are the expected texts, and the saved return brings every value
 // back.
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/app/realwalk/ReliefRows.h"
 #include "tests/submission/MessageShape.h"
-#include "tests/submission/service/SignatureCheck.h"
-#include "tests/submission/service/TremloReplies.h"
 
 namespace realwalk {
 namespace {
 
-class PensionerWalk : public RealWalk {
-protected:
-    // The printed text with the send time and the reference (which differ per run) as
-    // placeholders is the expected file's text (VELMORA_UPDATE_EXPECTED=1 rewrites it).
-    static void ExpectPrinted(std::string printed, const std::string& name, const std::string& tijd,
-                              const std::string& kenmerk) {
-        ReplaceAll(printed, tijd, "<TIJDSTIP>");
-        ReplaceAll(printed, kenmerk, "<KENMERK>");
-        const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / name;
-        if (std::getenv("VELMORA_UPDATE_EXPECTED"))
-            std::ofstream(expected, std::ios::binary) << printed;
-        EXPECT_EQ(printed, ReadText(expected)) << name;
-    }
-};
+class PensionerWalk : public RealWalk {};
 
 // By hand (2012). Born 12-03-1942: 65 before the year began, so no AOW premium, the second bracket
 // ends at 34,055 (born before 1946), and the credits of the elderly apply.
@@ -141,14 +122,7 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
-    Sign(kPin);
-    ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
-    loopback->Script({TremloReply()});
-    EXPECT_EQ(Send(1), std::vector<std::string>{});
-    const std::vector<RecordedRequest> requests = loopback->Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
-    EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
+    ASSERT_EQ(SignAndSend().size(), 1u);
 
     // The whole return (first option) and the computation (second), each read line by line
     // against its expected text below; the figures of the hand computation first.
@@ -156,46 +130,34 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
     ASSERT_TRUE(aangifte) << "no printout";
     const auto overzicht = PrintToFile(2, "overzicht");
     ASSERT_TRUE(overzicht) << "no printout";
-    const struct {
-        const char* label;
-        const char* amount;
-    } lines[] = {
-        {"Belastbaar inkomen uit werk en woning (box 1)", "19.695"},
-        {"Eerste schijf", "369"},
-        {"Tweede schijf", "81"},
-        {"Premie Anw", "216"},
-        {"Premie AWBZ", "2.392"},
-        {"Premie volksverzekeringen", "2.609"},
-        {"Belasting over box 1", "427"},
-        {"Belasting over box 3", "1.018"},
-        {"Totaal belasting en premie", "4.054"},
-        {"Algemene heffingskorting", "934"},
-        {"Ouderenkorting", "762"},
-        {"Alleenstaande-ouderenkorting", "429"},
-        {"Totaal heffingskortingen", "2.125"},
-        {"Verschuldigde belasting en premie", "1.929"},
-        {"Min: loonheffing, dividend- en kansspelbelasting", "2.480"},
-        {"Terug te krijgen", "551"},
-        {"Bijdrage-inkomen Zvw", "1.000"},
-        {"Bijdrage Zvw", "50"},
-    };
-    for (const auto& line : lines)
-        EXPECT_EQ(PrintedAmount(*overzicht, line.label), line.amount) << line.label << "\n"
-                                                                      << *overzicht;
-    for (const auto& line : {std::pair{"Heffingvrij vermogen", "35.131"},
-                             std::pair{"Grondslag sparen en beleggen", "84.869"},
-                             std::pair{"Voordeel uit sparen en beleggen", "3.394"},
-                             std::pair{"Min: vrijstelling buitenlands inkomen", "23"},
-                             std::pair{"Te verrekenen dividend- en kansspelbelasting", "180"}})
-        EXPECT_EQ(PrintedAmount(*aangifte, line.first), line.second) << line.first << "\n"
-                                                                     << *aangifte;
+    ExpectFigures(*overzicht, {{"Belastbaar inkomen uit werk en woning (box 1)", "19.695"},
+                               {"Eerste schijf", "369"},
+                               {"Tweede schijf", "81"},
+                               {"Premie Anw", "216"},
+                               {"Premie AWBZ", "2.392"},
+                               {"Premie volksverzekeringen", "2.609"},
+                               {"Belasting over box 1", "427"},
+                               {"Belasting over box 3", "1.018"},
+                               {"Totaal belasting en premie", "4.054"},
+                               {"Algemene heffingskorting", "934"},
+                               {"Ouderenkorting", "762"},
+                               {"Alleenstaande-ouderenkorting", "429"},
+                               {"Totaal heffingskortingen", "2.125"},
+                               {"Verschuldigde belasting en premie", "1.929"},
+                               {"Min: loonheffing, dividend- en kansspelbelasting", "2.480"},
+                               {"Terug te krijgen", "551"},
+                               {"Bijdrage-inkomen Zvw", "1.000"},
+                               {"Bijdrage Zvw", "50"}});
+    ExpectFigures(*aangifte, {{"Heffingvrij vermogen", "35.131"},
+                              {"Grondslag sparen en beleggen", "84.869"},
+                              {"Voordeel uit sparen en beleggen", "3.394"},
+                              {"Min: vrijstelling buitenlands inkomen", "23"},
+                              {"Te verrekenen dividend- en kansspelbelasting", "180"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    const std::string tijd = Text("aangever.verzend.sVerzendTijdstip");
-    const std::string kenmerk = Text("aangever.verzend.Kenmerk()");
-    ExpectPrinted(*aangifte, "aangifte-pensionaris.txt", tijd, kenmerk);
-    ExpectPrinted(*overzicht, "overzicht-pensionaris.txt", tijd, kenmerk);
+    ExpectExpectedText(*aangifte, "aangifte-pensionaris.txt", "aangever");
+    ExpectExpectedText(*overzicht, "overzicht-pensionaris.txt", "aangever");
     // The message of the saved return: the sections the pensioner uses, with their values.
     messageshape::ExpectMessage(&messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
                                 {"Software", "Belastingplichtige", "BurgerlijkeStaat",

@@ -95,12 +95,7 @@ TEST_F(PlaceWalk, ThePlacedHomesAndRealEstateShowOnTheirScreensAndStaySaved) {
                                       "box1.eigenwoningen.eigenwoning.woningHoofd.regels(1)");
     ASSERT_EQ(std::string(modelpad::Lees(rij, "sAdres", true).Get()), "8022BB 2");
     ASSERT_TRUE(appl->WriteGom());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
     // The own home opens on its first question (sold?); the periods follow its questions.
     Picture("eigen-woning");

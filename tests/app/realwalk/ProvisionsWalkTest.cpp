@@ -61,9 +61,7 @@ TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
     Press(Key::kReturn);
     const auto waarschuwing = AwaitPopup(10s);
     ASSERT_NE(waarschuwing.first, 0u) << "no warning about premiums above the year room";
-    BackTab();
-    Press(Key::kSpace);
-    AwaitGone(waarschuwing.first);
+    AnswerBoxYes(waarschuwing.first);
     ASSERT_TRUE(xdrive::WaitUntil(
         [&] { return Title().find("Lijfrentepremies") == std::string::npos; }, 10s))
         << Title();
@@ -79,13 +77,13 @@ TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
     // back.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Betaalde lijfrentepremies"), "6.000") << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Jaarruimte 2012"), "2.640");
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek lijfrentepremies en andere premies"), "2.640");
-    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "42.360");
-    EXPECT_EQ(PrintedAmount(*printed, "Belasting over box 1"), "5.548");
-    EXPECT_EQ(PrintedAmount(*printed, "Premie volksverzekeringen"), "10.548");
-    EXPECT_EQ(PrintedAmount(*printed, "Terug te krijgen"), "548");
+    ExpectFigures(*printed, {{"Betaalde lijfrentepremies", "6.000"},
+                             {"Jaarruimte 2012", "2.640"},
+                             {"Aftrek lijfrentepremies en andere premies", "2.640"},
+                             {"Belastbaar inkomen uit werk en woning", "42.360"},
+                             {"Belasting over box 1", "5.548"},
+                             {"Premie volksverzekeringen", "10.548"},
+                             {"Terug te krijgen", "548"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -29,11 +29,7 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
         SetValue(std::string("aangever.box3.") + v.vraag + ".cAntwoord", EVariant(v.antwoord));
     SetValue("aangever.box3.bank.rekInBuitenlandVraag.cAntwoord", EVariant('N'));
     ASSERT_TRUE(appl->WriteGom());
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken (box 3)"));
 
     TypeTab("Vakantiehuis Texel");  // the first home's description, on to its button
@@ -56,8 +52,8 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
     // By hand: half of 250,000 is 125,000, less 17 x 1,200 = 20,400 for the ground lease.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Vakantiehuis Texel"), "104.600") << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Totaal onroerende zaken"), "104.600") << *printed;
+    ExpectFigures(*printed,
+                  {{"Vakantiehuis Texel", "104.600"}, {"Totaal onroerende zaken", "104.600"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

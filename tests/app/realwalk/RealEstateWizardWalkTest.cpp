@@ -11,6 +11,7 @@
 // take-over. Saved, the program started again on the return prints it, compared whole.
 
 #include <string>
+#include <utility>
 
 #include "tests/app/realwalk/RealWalk.h"
 
@@ -23,31 +24,10 @@ protected:
     // start of box 3's "Onroerende zaken (box 3)").
     bool On(const std::string& screen) { return Title() == "Velmora 2012 - " + screen; }
 
-    // Enter on every screen until the screen of that title opens. A box that refuses a screen for
-    // an unanswered question is closed and the question (which then has the focus) answered no;
-    // the own home's "Let op!" (no mortgage interest: this taxpayer's new home has no mortgage)
-    // is answered yes (its focus starts on "Nee").
+    // Enter on every screen until the screen of that title opens, as ConfirmUntil; the own home's
+    // "Let op!" (no mortgage interest: this taxpayer's new home has no mortgage) is answered yes.
     void OnwardsTo(const std::string& screen) {
-        for (int step = 0; step < 30 && !On(screen); ++step) {
-            const std::string from = Title();
-            Press(Key::kReturn);
-            const auto box = AwaitPopup(2s);
-            if (!box.first) continue;
-            if (box.second == "Let op!") {
-                Settle();
-                BackTab();
-                Press(Key::kSpace);
-                AwaitGone(box.first);
-                continue;
-            }
-            const bool refused = Title() == from;
-            Press(Key::kReturn);
-            AwaitGone(box.first);
-            // The focus goes back to the question once the box is gone: waited for, so that the
-            // answer goes to it on a busy machine too.
-            Settle();
-            if (refused) AnswerNo(false);
-        }
+        PassScreensUntil([&] { return On(screen); }, LetOp::kYes);
         ASSERT_TRUE(On(screen)) << Title();
     }
 
@@ -82,27 +62,6 @@ protected:
         // where Enter confirms the screen.
         BackTab();
         Press(Key::kReturn);
-    }
-
-    // Opens the popup of the property whose button has the focus after the given Tabs and waits
-    // for it.
-    std::pair<WindowId, std::string> OpenProperty(int tabs) {
-        Tab(tabs);
-        Press(Key::kReturn);
-        return AwaitPopup();
-    }
-    // Confirms the property's popup with Enter and waits until it is gone.
-    bool ConfirmProperty(WindowId popup) {
-        Press(Key::kReturn);
-        return AwaitGone(popup);
-    }
-    // A click in the main window's task menu, on the row at that height from the window's top.
-    // "Gegevens overnemen" is offered again only as a row of the menu; the walk clicks it there
-    // as the taxpayer does (as the debts walk does).
-    void ClickMenu(int y) {
-        const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + 80, area.y + y);
-        Settle();
     }
 };
 
@@ -146,9 +105,9 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     const auto voor = PrintToFile(3, "overzicht-voor");
     ASSERT_TRUE(voor) << "no computation printed";
-    EXPECT_EQ(PrintedAmount(*voor, "Verzamelinkomen"), "41.000") << *voor;
-    EXPECT_EQ(PrintedAmount(*voor, "Totaal belasting en premie"), "15.525") << *voor;
-    EXPECT_EQ(PrintedAmount(*voor, "Verschil na ingehouden belasting"), "681") << *voor;
+    ExpectFigures(*voor, {{"Verzamelinkomen", "41.000"},
+                          {"Totaal belasting en premie", "15.525"},
+                          {"Verschil na ingehouden belasting", "681"}});
 
     // The take-over placed the move on the own home (a home sold and one bought, both answered
     // yes): past those answers, the debt not increased, then the prices of the two homes and the
@@ -182,38 +141,25 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     Tab(5);
     Press(Key::kSpace);
     Picture("oude-woning");
-    ASSERT_TRUE(ConfirmProperty(pand.first));
+    ASSERT_TRUE(ConfirmWindow(pand.first));
     // The new home from May on: the same answers.
     pand = OpenProperty(2);
     ASSERT_EQ(pand.second, "Onroerende zaak");
     Tab(5);
     Press(Key::kSpace);
-    ASSERT_TRUE(ConfirmProperty(pand.first));
-    // The holiday home: box 3 as the pre-filled data say (yes), never the main residence, not
-    // meant as the future one, no business.
+    ASSERT_TRUE(ConfirmWindow(pand.first));
+    // The holiday home, in box 3.
     pand = OpenProperty(2);
     ASSERT_EQ(pand.second, "Onroerende zaak");
-    Press(Key::kSpace);
-    Tab(3);
-    Press(Key::kSpace);
-    Tab(2);
-    Press(Key::kSpace);
-    Tab(2);
-    Press(Key::kSpace);
+    AnswerHolidayHome();
     Picture("vakantiewoning");
-    ASSERT_TRUE(ConfirmProperty(pand.first));
-    // The plot: not meant for a future home, no business (the question appears above it), its
-    // value on 1 January.
+    ASSERT_TRUE(ConfirmWindow(pand.first));
+    // The plot, worth 58,000 on 1 January.
     pand = OpenProperty(2);
     ASSERT_EQ(pand.second, "Onroerende zaak");
-    Tab(4);
-    Press(Key::kSpace);
-    BackTab(2);
-    Press(Key::kSpace);
-    Tab();
-    TypeTab("58000");
+    AnswerPlot("58000");
     Picture("kavel");
-    ASSERT_TRUE(ConfirmProperty(pand.first));
+    ASSERT_TRUE(ConfirmWindow(pand.first));
 
     // The help completed: the tax screens were filled before, so it asks whether they may be
     // filled again (Ja).
@@ -222,9 +168,7 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     Press(Key::kReturn);
     const auto letop = AwaitPopup();
     ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
-    BackTab();
-    Press(Key::kSpace);
-    ASSERT_TRUE(AwaitGone(letop.first));
+    ASSERT_TRUE(AnswerBoxYes(letop.first));
     ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
 
     // "Gegevens overnemen" is offered again, the fourth row of the menu: the data taken over
@@ -243,12 +187,12 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
 
     const auto na = PrintToFile(3, "overzicht-na");
     ASSERT_TRUE(na);
-    EXPECT_EQ(PrintedAmount(*na, "Belastbaar inkomen uit werk en woning (box 1)"), "41.000") << *na;
-    EXPECT_EQ(PrintedAmount(*na, "Belastbaar inkomen uit sparen en beleggen (box 3)"), "7.474");
-    EXPECT_EQ(PrintedAmount(*na, "Verzamelinkomen"), "48.474");
-    EXPECT_EQ(PrintedAmount(*na, "Belasting over box 3"), "2.242");
-    EXPECT_EQ(PrintedAmount(*na, "Totaal belasting en premie"), "17.767");
-    EXPECT_EQ(PrintedAmount(*na, "Verschil na ingehouden belasting"), "2.923");
+    ExpectFigures(*na, {{"Belastbaar inkomen uit werk en woning (box 1)", "41.000"},
+                        {"Belastbaar inkomen uit sparen en beleggen (box 3)", "7.474"},
+                        {"Verzamelinkomen", "48.474"},
+                        {"Belasting over box 3", "2.242"},
+                        {"Totaal belasting en premie", "17.767"},
+                        {"Verschil na ingehouden belasting", "2.923"}});
     QuitAnsweringYes();
     for (const char* name : {"overzicht-voor.txt", "overzicht-na.txt"})
         fs::remove(fs::path(DataDir()) / name);
@@ -257,10 +201,7 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const auto printed = PrintToFile(2, "aangifte");
     ASSERT_TRUE(printed);
-    const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / "onroerend-aangifte.txt";
-    if (std::getenv("VELMORA_UPDATE_EXPECTED"))
-        std::ofstream(expected, std::ios::binary) << *printed;
-    EXPECT_EQ(*printed, ReadText(expected));
+    ExpectExpectedText(*printed, "onroerend-aangifte.txt");
     QuitAnsweringYes();
     fs::remove(fs::path(DataDir()) / "aangifte.txt");
 

@@ -15,8 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -55,6 +58,18 @@ inline std::string PrintedAmount(const std::string& text, const std::string& lab
     if (line.empty()) return "";
     line.erase(line.find_last_not_of(" \r") + 1);
     return line.substr(line.find_last_of(' ') + 1);
+}
+
+// A printout's line by its label, and the amount it ends in.
+struct Figure {
+    const char* label;
+    const char* amount;
+};
+// Each figure's line of the printed text ends in its amount (a line not printed is wrong too); a
+// failure names the label and shows the whole text.
+inline void ExpectFigures(const std::string& printed, std::initializer_list<Figure> figures) {
+    for (const Figure& f : figures)
+        EXPECT_EQ(PrintedAmount(printed, f.label), f.amount) << f.label << ":\n" << printed;
 }
 
 // Every occurrence of what replaced by with (the parts of a printout that differ per run, as the
@@ -200,8 +215,9 @@ protected:
     }
 
     // The pre-filled file downloaded into the data directory and opened as a new return: F5
-    // "Bestanden", the fourth choice, the file's row clicked in the file manager, Enter; the
-    // overview that opens by itself confirmed.
+    // "Bestanden", the fourth choice (Tab goes from choice to choice), the file's row (the only
+    // one, the first) clicked in the file manager, Enter (OK); the overview that opens by itself
+    // over its own task confirmed.
     void ImportPrefilled(const char* name) {
         const fs::path download = fs::path(DataDir()) / name;
         fs::copy_file(fs::path(VELMORA_PREFILL_FIXTURES) / name, download);
@@ -213,7 +229,8 @@ protected:
         Press(Key::kReturn);
         AwaitGone(bestanden.first);
         const auto manager = AwaitPopup();
-        ASSERT_EQ(manager.second, "Bestand met vooraf ingevulde gegevens openen");
+        ASSERT_EQ(manager.second, "Bestand met vooraf ingevulde gegevens openen")
+            << Picture("geen-bestandsbeheer");
         const xdrive::Area area = x.AreaOf(manager.first);
         x.Click(area.x + area.width * 3 / 5, area.y + 34);
         Settle();
@@ -221,9 +238,53 @@ protected:
         ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
         const auto overzicht = AwaitPopup();
         ASSERT_EQ(overzicht.second, "Vooraf ingevulde gegevens") << Picture("geen-overzicht");
+        EXPECT_TRUE(AwaitTitle("Vooraf ingevulde gegevens")) << Title();
         Press(Key::kReturn);
         ASSERT_TRUE(AwaitGone(overzicht.first));
         fs::remove(download);
+    }
+
+    // A married couple's pre-filled file (the partner with pre-filled data of her own) imported
+    // on a new start, and the personal screens of both confirmed: from the pre-filled birth date
+    // on, the address typed (street, postcode, place) and the pre-filled refund account kept
+    // (yes); married all year; on the partner's screen past her pre-filled data, no letter with
+    // her account, she files too and together, no other account. Waits for "Gegevens overnemen".
+    void ImportTheCouple(const char* file, const char* street, const char* postcode,
+                         const char* place) {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+        ASSERT_NO_FATAL_FAILURE(ImportPrefilled(file));
+        ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
+        Tab();
+        TypeTab(street);
+        TypeTab(postcode);
+        TypeTab(place);
+        Tab();
+        AnswerYes(false);
+        ASSERT_TRUE(Confirm("Burgerlijke staat")) << Title();
+        AnswerYes();       // married
+        AnswerYes(false);  // all year
+        ASSERT_TRUE(Confirm("Gegevens van uw partner")) << Title();
+        Tab();
+        AnswerNo();       // no letter with the partner's account
+        AnswerYes();      // the partner files too
+        AnswerYes();      // together
+        AnswerNo(false);  // no other account
+        ASSERT_TRUE(Confirm("Gegevens overnemen")) << Title();
+    }
+
+    // The single employee of the computation (born 1 June 1960, wage 40,000 with 12,000 wage tax
+    // and 1,611 labour credit) with the own home ticked, filled in through the views in this
+    // process and saved on the own-home screen.
+    void FillSingleEmployeeWithAHome() {
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "WONING");
     }
 
     // The walks' common opening: the return filled in through the views in this process (and
@@ -348,29 +409,64 @@ protected:
         Tab(onwards ? 1 : 0);
     }
 
-    // Enter on every screen until the screen of the title opens. A box that refuses a screen
+    // A box whose focus starts on "Nee" (a "Let op!" question, the question before removing a
+    // row) answered "Ja": Shift+Tab moves the focus to "Ja" to its left, Space presses it; waited
+    // for until the box is gone.
+    bool AnswerBoxYes(WindowId box, std::chrono::milliseconds limit = 30s) {
+        Settle();
+        BackTab();
+        Press(Key::kSpace);
+        return AwaitGone(box, limit);
+    }
+
+    // What passing the screens does with a "Let op!" question on the way: closed with Enter as any
+    // other box, or answered yes.
+    enum class LetOp { kClose, kYes };
+    // Enter on every screen until there() holds (at most 30 screens). A box that refuses a screen
     // for an unanswered question is closed (Enter) and the question (which then has the focus
-    // again) answered no; a box that a newly opened screen shows is closed.
-    void ConfirmUntil(const std::string& title) {
-        for (int step = 0; step < 20 && Title().find(title) == std::string::npos; ++step) {
+    // again, once the box is gone) answered no; a box that a newly opened screen shows is closed;
+    // a "Let op!" question as letOp says. Whether the last box came when there() held: the screen
+    // arrived at opened with a box.
+    bool PassScreensUntil(const std::function<bool()>& there, LetOp letOp = LetOp::kClose) {
+        bool arrivedWithBox = false;
+        for (int step = 0; step < 30 && !there(); ++step) {
             const std::string from = Title();
             Press(Key::kReturn);
-            if (const auto box = AwaitPopup(2s); box.first) {
-                const bool refused = Title() == from;
-                Press(Key::kReturn);
-                AwaitGone(box.first);
-                if (refused) AnswerNo(false);
+            const auto box = AwaitPopup(2s);
+            if (!box.first) continue;
+            if (letOp == LetOp::kYes && box.second == "Let op!") {
+                AnswerBoxYes(box.first);
+                continue;
             }
+            const bool refused = Title() == from;
+            arrivedWithBox = there();
+            Press(Key::kReturn);
+            AwaitGone(box.first);
+            Settle();
+            if (refused) AnswerNo(false);
         }
+        return arrivedWithBox;
+    }
+    // Enter on every screen until the screen whose title holds the text opens, as
+    // PassScreensUntil.
+    void ConfirmUntil(const std::string& title, LetOp letOp = LetOp::kClose) {
+        PassScreensUntil([&] { return Title().find(title) != std::string::npos; }, letOp);
         ASSERT_NE(Title().find(title), std::string::npos) << Title();
     }
-    // Into the name field of the first screen by a click, while a new return's first screen
-    // comes up without a focused field.
-    void ClickName() {
+    // A click at that point of the main window, from its top left.
+    void ClickAt(int x0, int y0) {
         const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + kNaamField.first, area.y + kNaamField.second);
+        x.Click(area.x + x0, area.y + y0);
         Settle();
     }
+    // A click in the main window's task menu, on the row at that height from the window's top:
+    // no key reaches the menu's rows (F6 and Control-Tab, which should move the focus to the
+    // menu, leave it in the screen), and a task such as "Gegevens overnemen" offered again is
+    // only a row of the menu.
+    void ClickMenu(int y) { ClickAt(80, y); }
+    // Into the name field of the first screen by a click, while a new return's first screen
+    // comes up without a focused field.
+    void ClickName() { ClickAt(kNaamField.first, kNaamField.second); }
     // The declarant's personal data, typed field after field from the focused name; no tax
     // adviser, both questions about the refund account answered no.
     void TypeDeclarant(const char* born) {
@@ -385,6 +481,59 @@ protected:
         AnswerNo();
         AnswerNo();
     }
+    // Box 3's questions from the first, for savings alone above the tax-free capital: assets,
+    // above it, no exempt or other investments, no second home, no other assets, no debts; on
+    // "Bankrekeningen" the one account typed (its description, no account number, its balance)
+    // and no accounts abroad.
+    void TypeTheSavings(const char* description, const char* balance) {
+        AnswerYes();      // assets
+        AnswerYes();      // above the tax-free capital
+        AnswerNo();       // no exempt investments
+        AnswerNo();       // no other investments
+        AnswerNo();       // no second home
+        AnswerNo();       // no other assets
+        AnswerNo(false);  // no debts
+        ASSERT_TRUE(Confirm("Bankrekeningen")) << Title();
+        TypeTab(description);
+        Tab();  // no account number
+        TypeTab(balance);
+        Tab();            // past "Rekening toevoegen"
+        AnswerNo(false);  // no accounts abroad
+    }
+    // On the gifts' screen, from its first question: nothing laid down at a notary, other gifts:
+    // 1,000 to an other institution ("Rode Kruis"); the focus stays in the amount.
+    void TypeTheGift() {
+        AnswerNo();   // nothing laid down at a notary
+        AnswerYes();  // other gifts
+        Tab();        // past the cultural institutions to the other institutions
+        Press(Key::kSpace);
+        Tab();
+        TypeTab("Rode Kruis");
+        Type("1000");
+    }
+    // On "Levensonderhoud kinderen", from its first field (the child's initials): the child A.B.,
+    // born 15 March 2012, with 500 costs in each of the three quarters after its birth; then on
+    // "Weekenduitgaven" the disabled child C., born 1 January 1985, and its 2 days of visits
+    // typed; the focus goes on to the distance.
+    void TypeTheChildren() {
+        TypeTab("A.B.");
+        TypeTab("15-03-2012");
+        TypeTab("500");
+        TypeTab("500");
+        Type("500");
+        ASSERT_TRUE(Confirm("Weekenduitgaven")) << Title();
+        TypeTab("C.");
+        TypeTab("01-01-1985");
+        TypeTab("2");
+    }
+    // From the deductions' last screen: the exemption, set-off and special-situations screens that
+    // follow are confirmed with nothing ticked, on to a couple's division.
+    void ConfirmOnToTheDivision() {
+        ASSERT_TRUE(Confirm("Vrijstelling premies")) << Title();
+        ASSERT_TRUE(Confirm("Te verrekenen bedragen")) << Title();
+        ASSERT_TRUE(Confirm("Bijzondere situaties")) << Title();
+        ASSERT_TRUE(Confirm("Verdeling tussen u en uw partner")) << Title();
+    }
     // The first wage row: employer, wage, wage tax and labour credit, from the focused employer.
     void TypeWage(const char* employer, const char* wage, const char* tax, const char* credit) {
         TypeTab(employer);
@@ -396,12 +545,101 @@ protected:
     // typing replaces it: clicked where the screen shows it, left with Shift+Tab and entered
     // again with Tab.
     void EnterPlaats() {
-        const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + kPlaatsField.first, area.y + kPlaatsField.second);
-        Settle();
+        ClickAt(kPlaatsField.first, kPlaatsField.second);
         BackTab();
         Tab();
     }
+    // Waits for a box of the program, closes it with Enter and gives its title ("" when none).
+    std::string CloseBox(std::chrono::milliseconds limit = 10s) {
+        const auto box = AwaitPopup(limit);
+        if (!box.first) return "";
+        Press(Key::kReturn);
+        AwaitGone(box.first);
+        return box.second;
+    }
+    // Enter: the window's default button (OK) confirms it; waited for until it is gone.
+    bool ConfirmWindow(WindowId popup) {
+        Press(Key::kReturn);
+        return AwaitGone(popup);
+    }
+
+    // The own home's first questions for a home owned and lived in all year: not sold, not
+    // bought, the debt not increased, the only owner (or the two partners); no special situations;
+    // its period of main residence typed (1234AB 1, 1 January to 31 December, WOZ value 300,000);
+    // on past the empty second period and "Periode toevoegen" into the rental income.
+    void AnswerTheHomeOfTheYear() {
+        AnswerNo();   // sold
+        AnswerNo();   // bought
+        AnswerNo();   // debt increased
+        AnswerYes();  // the only owner(s)
+        Tab();        // no special situations to fill in
+        for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
+            TypeTab(text);
+        Tab(5);  // the empty second period and "Periode toevoegen"
+    }
+    // The own home's mortgage in its window, opened with Space on "Hypotheken en kosten
+    // invullen" (which has the focus): "Hypotheek" on account NL91ABNA0417164300, the debt and
+    // the interest, each typed and left with Tab; OK (Enter). Waited for until the window is gone
+    // (the focus is back on the link).
+    void TypeMortgage(const char* debt, const char* interest) {
+        Press(Key::kSpace);
+        const auto popup = AwaitPopup(10s);
+        ASSERT_EQ(popup.second, "Hypotheken en kosten");
+        for (const char* text : {"Hypotheek", "NL91ABNA0417164300", debt, interest})
+            TypeTab(text);
+        ASSERT_TRUE(ConfirmWindow(popup.first)) << Title();
+    }
+
+    // The own home of the year with its mortgage, from the own home's first question
+    // (AnswerTheHomeOfTheYear): no rental or capital-insurance income, no exempt capital
+    // insurance, no ground rent; the mortgage with the debt and the interest (TypeMortgage); then
+    // back from its link to the ground rent, where Enter confirms the screen.
+    void FillTheHomeOfTheYear(const char* debt, const char* interest) {
+        AnswerTheHomeOfTheYear();
+        Tab();       // no rental income
+        Tab();       // no capital-insurance income
+        AnswerNo();  // no exempt capital insurance
+        Tab();       // no ground rent
+        ASSERT_NO_FATAL_FAILURE(TypeMortgage(debt, interest));
+        BackTab();
+    }
+
+    // The real-estate help: the window of the property whose button has the focus after the
+    // given Tabs, opened (Enter) and waited for.
+    std::pair<WindowId, std::string> OpenProperty(int tabs) {
+        Tab(tabs);
+        Press(Key::kReturn);
+        return AwaitPopup();
+    }
+    // In the real-estate help's window of a holiday home: box 3 as the pre-filled data say
+    // (yes), never the main residence, not meant as the future one, no business.
+    void AnswerHolidayHome() {
+        Press(Key::kSpace);
+        Tab(3);
+        Press(Key::kSpace);
+        Tab(2);
+        Press(Key::kSpace);
+        Tab(2);
+        Press(Key::kSpace);
+    }
+    // In the real-estate help's window of a building plot: not meant for a future home, no
+    // business (its question appears above the value), and its value on 1 January typed.
+    void AnswerPlot(const char* value) {
+        Tab(4);
+        Press(Key::kSpace);
+        BackTab(2);
+        Press(Key::kSpace);
+        Tab();
+        TypeTab(value);
+    }
+    // The debts help: from the help's "Nee" or the "Verwijderen" of the debt before, the next
+    // debt's "Specificeren" pressed (Space) and its window waited for.
+    std::pair<WindowId, std::string> OpenDebt() {
+        Tab(2);
+        Press(Key::kSpace);
+        return AwaitPopup(10s);
+    }
+
     // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
     // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).
     void Sign(const char* pin) {
@@ -415,10 +653,7 @@ protected:
     // questions asked before sending.
     std::vector<std::string> Send(size_t requests) {
         Press(Key::kSpace);
-        if (const auto info = AwaitPopup(5s); info.first) {
-            Press(Key::kReturn);
-            AwaitGone(info.first);
-        }
+        CloseBox(5s);
         Press(Key::kReturn);
         std::vector<std::string> asked;
         while (loopback->Requests().size() < requests) {
@@ -431,9 +666,7 @@ protected:
                 continue;
             }
             asked.push_back(box.second);
-            BackTab();
-            Press(Key::kSpace);
-            AwaitGone(box.first, 10s);
+            AnswerBoxYes(box.first, 10s);
         }
         xdrive::WaitUntil([&] { return loopback->Requests().size() >= requests; }, 60s);
         Settle();
@@ -485,10 +718,7 @@ protected:
             const auto box = AwaitPopup(10s);
             if (!box.first) break;
             titles.push_back(box.second);
-            Settle();
-            BackTab();
-            Press(Key::kSpace);
-            AwaitGone(box.first, 10s);
+            AnswerBoxYes(box.first, 10s);
         }
         EXPECT_EQ(program->Wait(30s), 0) << program->Err();
         return titles;
@@ -542,22 +772,55 @@ protected:
         ASSERT_TRUE(appl->OpenBestaandeAangifte(files.front().c_str(), false)) << files.front();
     }
 
+    // On the send screen: Verzenden (Send) files the returns, the one or the couple's two, which
+    // the loopback service answers each (the second with a message id of its own); the questions
+    // asked before sending are the ones given. Each request checked: its signature holds and
+    // neither PIN is in it. The requests.
+    std::vector<RecordedRequest> SendAnswered(size_t returns,
+                                              const std::vector<std::string>& asked = {}) {
+        std::vector<ScriptedReply> replies;
+        for (size_t i = 0; i < returns; ++i) {
+            TremloReplyFields fields;
+            if (i > 0) fields.berichtId = "BER-000" + std::to_string(i + 1);
+            replies.push_back(TremloReply(fields));
+        }
+        loopback->Script(std::move(replies));
+        EXPECT_EQ(Send(returns), asked) << "the questions before sending";
+        const std::vector<RecordedRequest> requests = loopback->Requests();
+        EXPECT_EQ(requests.size(), returns);
+        for (const RecordedRequest& request : requests) {
+            EXPECT_TRUE(CheckSignedRequest(request.body).verified);
+            EXPECT_EQ(request.body.find(kPin), std::string::npos);
+            EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
+        }
+        return requests;
+    }
+    // From the declarant's signing screen: signed with the PIN and sent (SendAnswered, no
+    // question). The request, or none when the send screen did not come (a failure is reported).
+    std::vector<RecordedRequest> SignAndSend() {
+        Sign(kPin);
+        if (!Confirm("Aangifte verzenden")) {
+            ADD_FAILURE() << Title();
+            return {};
+        }
+        return SendAnswered(1);
+    }
     // A couple's last tasks from the provisional assessment's screen (no for both) through the
     // two signing screens to the send of both returns (SignBothAndSend). The requests, or none
     // when a screen did not come (a failure is reported).
-    std::vector<RecordedRequest> SignAndSendBoth() {
+    std::vector<RecordedRequest> SignAndSendBoth(const std::vector<std::string>& asked = {}) {
         AnswerNo();       // the declarant got none
         AnswerNo(false);  // nor did the partner
         if (!Confirm("Ondertekenen")) {
             ADD_FAILURE() << Title();
             return {};
         }
-        return SignBothAndSend();
+        return SignBothAndSend(asked);
     }
     // From the declarant's signing screen: both sign on their own screen and one send files both
-    // returns, which the loopback service answers each; each request checked: its signature
-    // holds and neither PIN is in it. The requests, or none when a screen did not come.
-    std::vector<RecordedRequest> SignBothAndSend() {
+    // returns (SendAnswered, with the questions given asked before sending). The requests, or
+    // none when a screen did not come.
+    std::vector<RecordedRequest> SignBothAndSend(const std::vector<std::string>& asked = {}) {
         Sign(kPin);
         EXPECT_TRUE(Confirm("Ondertekenen door")) << Title();
         Sign(kPartnerPin);
@@ -565,18 +828,22 @@ protected:
             ADD_FAILURE() << Title();
             return {};
         }
-        TremloReplyFields tweede;
-        tweede.berichtId = "BER-0002";
-        loopback->Script({TremloReply(), TremloReply(tweede)});
-        EXPECT_EQ(Send(2), std::vector<std::string>{}) << "a question before sending";
-        const std::vector<RecordedRequest> requests = loopback->Requests();
-        EXPECT_EQ(requests.size(), 2u);
-        for (const RecordedRequest& request : requests) {
-            EXPECT_TRUE(CheckSignedRequest(request.body).verified);
-            EXPECT_EQ(request.body.find(kPin), std::string::npos);
-            EXPECT_EQ(request.body.find(kPartnerPin), std::string::npos);
+        return SendAnswered(2, asked);
+    }
+
+    // The text is the expected file's of that name (VELMORA_UPDATE_EXPECTED=1 rewrites the file);
+    // a person's printout with the person's send time and reference, which differ per run, as
+    // placeholders (read from the saved return, which is open).
+    void ExpectExpectedText(std::string text, const std::string& file,
+                            const std::string& person = "") {
+        if (!person.empty()) {
+            ReplaceAll(text, Text(person + ".verzend.sVerzendTijdstip"), "<TIJDSTIP>");
+            ReplaceAll(text, Text(person + ".verzend.Kenmerk()"), "<KENMERK>");
         }
-        return requests;
+        const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / file;
+        if (std::getenv("VELMORA_UPDATE_EXPECTED"))
+            std::ofstream(expected, std::ios::binary) << text;
+        EXPECT_EQ(text, ReadText(expected)) << file;
     }
 
     xdrive::XDriver x;

@@ -5,15 +5,10 @@
 // start brings every value back. The figures are those of the hand-worked households of
 // tests/form/endtoend/.
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
-#include "tests/submission/service/SignatureCheck.h"
-#include "tests/submission/service/TremloReplies.h"
 
 namespace realwalk {
 namespace {
@@ -23,16 +18,6 @@ namespace {
 constexpr int kBandX = 700;
 constexpr int kAdresBandY = 123;
 constexpr int kRekeningBandY = 269;
-
-struct Figure {
-    const char* label;
-    const char* amount;
-};
-
-void ExpectFigures(const std::string& printed, std::initializer_list<Figure> figures) {
-    for (const Figure& f : figures)
-        EXPECT_EQ(PrintedAmount(printed, f.label), f.amount) << f.label << ":\n" << printed;
-}
 
 class KeyboardWalk : public RealWalk {
 protected:
@@ -67,12 +52,7 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
     // Enter on the empty screen: its checks refuse it with a box, and it stays open.
     Press(Key::kReturn);
-    const auto refused = AwaitPopup(10s);
-    EXPECT_NE(refused.first, 0u) << "the empty screen is not refused";
-    if (refused.first) {
-        Press(Key::kReturn);
-        AwaitGone(refused.first);
-    }
+    EXPECT_NE(CloseBox(), "") << "the empty screen is not refused";
     EXPECT_NE(Title().find("Uw persoonlijke gegevens"), std::string::npos) << Title();
     ClickName();
     TypeDeclarant("01061960");
@@ -129,17 +109,11 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     // The computation screen has no field: its Verder has the focus and Enter takes it.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
-    Sign(kPin);
-    ASSERT_TRUE(Confirm("Aangifte verzenden"));
-    loopback->Script({TremloReply()});
     // Every task on the way was confirmed, the task groups of box 1 too: the return is complete
     // and is sent without the question about parts that are not ready.
-    EXPECT_EQ(Send(1), std::vector<std::string>{});
-    const std::vector<RecordedRequest> requests = loopback->Requests();
+    const std::vector<RecordedRequest> requests = SignAndSend();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
     EXPECT_NE(requests[0].body.find(">111222333<"), std::string::npos);
-    EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
     EXPECT_TRUE(xdrive::WaitUntil([&] { return !BrowserLog().empty(); }, 10s));
     EXPECT_EQ(BrowserLog(), "https://ondertekenen.korvandel.example/teken?berichtID=BER-0001\n");
 
@@ -178,16 +152,10 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     const std::string kenmerk = Text("aangever.verzend.Kenmerk()");
     EXPECT_EQ(kenmerk, Text("aangever.verzend.sDigest").substr(0, 8));
     EXPECT_EQ(Text("aangever.verzend.handtekening.sPin1"), "");
-    // The printed return, with the send time and the reference (which differ per run) as
-    // placeholders, is the expected text (VELMORA_UPDATE_EXPECTED=1 rewrites it).
-    std::string printed = *whole;
-    EXPECT_EQ(printed.find(kPin), std::string::npos);
-    ReplaceAll(printed, tijd, "<TIJDSTIP>");
-    ReplaceAll(printed, kenmerk, "<KENMERK>");
-    const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / "aangifte-aangever.txt";
-    if (std::getenv("VELMORA_UPDATE_EXPECTED"))
-        std::ofstream(expected, std::ios::binary) << printed;
-    EXPECT_EQ(printed, ReadText(expected));
+    // The printed return, with the send time and the reference as placeholders, is the
+    // expected text.
+    EXPECT_EQ(whole->find(kPin), std::string::npos);
+    ExpectExpectedText(*whole, "aangifte-aangever.txt", "aangever");
 }
 
 TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
@@ -204,12 +172,7 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     // A date that does not exist is refused with a word and the field keeps the focus, with the
     // refused text to correct: selected (Home, Shift+End) and typed over.
     TypeTab("31021962");
-    const auto noDate = AwaitPopup(10s);
-    EXPECT_EQ(noDate.second, "Fout!") << "31-02 is not refused";
-    if (noDate.first) {
-        Press(Key::kReturn);
-        AwaitGone(noDate.first);
-    }
+    EXPECT_EQ(CloseBox(), "Fout!") << "31-02 is not refused";
     Press(Key::kHome);
     Press(Key::kEnd, xdrive::kShift);
     TypeTab("20051962");
@@ -222,12 +185,7 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
     // the focus goes to the declarant's tick: it was the declarant's (the partner had no income).
     Press(Key::kSpace);
     Press(Key::kReturn);
-    const auto whose = AwaitPopup(10s);
-    EXPECT_NE(whose.first, 0u) << "the household's tick alone is not refused";
-    if (whose.first) {
-        Press(Key::kReturn);
-        AwaitGone(whose.first);
-    }
+    EXPECT_NE(CloseBox(), "") << "the household's tick alone is not refused";
     EXPECT_NE(Title().find("Werk en woning"), std::string::npos) << Title();
     Press(Key::kSpace);
     ASSERT_TRUE(Confirm("Loon en uitkeringen"));
@@ -385,9 +343,8 @@ TEST_F(KeyboardWalk, ASingleEmployeeSetsOffDividendTaxAndALossOfBoxOne) {
 
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Te verrekenen dividend- en kansspelbelasting"), "150")
-        << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Verliezen uit werk en woning"), "2.500");
+    ExpectFigures(*printed, {{"Te verrekenen dividend- en kansspelbelasting", "150"},
+                             {"Verliezen uit werk en woning", "2.500"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

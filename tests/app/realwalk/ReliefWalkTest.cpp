@@ -94,9 +94,7 @@ TEST_F(ReliefWalk, CanadianPensionGermanWagesAndBelgianDividend) {
     const auto waarschuwing = AwaitPopup(5s);
     ASSERT_NE(waarschuwing.first, 0u);
     EXPECT_EQ(waarschuwing.second, "Let op!");
-    BackTab();
-    Press(Key::kSpace);
-    AwaitGone(waarschuwing.first);
+    AnswerBoxYes(waarschuwing.first);
     xdrive::WaitUntil([&] { return Title().find("Dubbele belasting") == std::string::npos; }, 10s);
     ASSERT_EQ(Title().find("Dubbele belasting"), std::string::npos) << Title();
 
@@ -108,17 +106,12 @@ TEST_F(ReliefWalk, CanadianPensionGermanWagesAndBelgianDividend) {
     // 10,548 the tax and premiums are 11,712.
     const auto printed = PrintToFile(1, "berekening");
     ASSERT_TRUE(printed) << "no printout";
-    struct Regel {
-        const char* label;
-        const char* bedrag;
-    };
-    for (const Regel& r :
-         {Regel{"Belasting box 1 voor voorkoming", "4.557"},
-          Regel{"Min: vrijstelling buitenlands inkomen", "2.279"},
-          Regel{"Min: buitenlandse belasting op loon", "1.000"},
-          Regel{"Min: buitenlandse belasting op dividend", "114"},
-          Regel{"Belasting over box 1", "1.164"}, Regel{"Totaal belasting en premie", "11.712"}})
-        EXPECT_EQ(PrintedAmount(*printed, r.label), r.bedrag) << r.label << "\n" << *printed;
+    ExpectFigures(*printed, {{"Belasting box 1 voor voorkoming", "4.557"},
+                             {"Min: vrijstelling buitenlands inkomen", "2.279"},
+                             {"Min: buitenlandse belasting op loon", "1.000"},
+                             {"Min: buitenlandse belasting op dividend", "114"},
+                             {"Belasting over box 1", "1.164"},
+                             {"Totaal belasting en premie", "11.712"}});
     // The rows as entered: description, amount, country and the tax withheld.
     EXPECT_EQ(Rij(*printed, "Pensioen"), "Pensioen e 20.000 Canada e 1.000");
     EXPECT_EQ(Rij(*printed, "Loon"), "Loon e 20.000 Duitsland");

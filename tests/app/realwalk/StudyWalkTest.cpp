@@ -31,17 +31,9 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     }
     ASSERT_TRUE(Confirm("Levensonderhoud kinderen")) << Title();
     // Born in March 2012: three quarters of 500 costs, 295 deducted in each.
-    TypeTab("A.B.");
-    TypeTab("15-03-2012");
-    TypeTab("500");
-    TypeTab("500");
-    Type("500");
-    ASSERT_TRUE(Confirm("Weekenduitgaven")) << Title();
     // A disabled child of 27: 2 days and 101 km, 39.19 rounded up to 40; the partner does not
     // deduct them too.
-    TypeTab("C.");
-    TypeTab("01-01-1985");
-    TypeTab("2");
+    ASSERT_NO_FATAL_FAILURE(TypeTheChildren());
     TypeTab("101");
     AnswerNo(false);
 
@@ -83,13 +75,10 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     ASSERT_TRUE(AwaitTitle("Scholingsuitgaven van A.")) << Title();
     BackTab();
 
-    ASSERT_TRUE(Confirm("Vrijstelling premies")) << Title();
-    ASSERT_TRUE(Confirm("Te verrekenen bedragen")) << Title();
-    ASSERT_TRUE(Confirm("Bijzondere situaties")) << Title();
     // The declarant takes the child's 885 and the visits' 40, each person their own study costs:
     // 1,000 less the threshold of 500 is 500 for the declarant, 1,441 less 500 is 941 for the
     // partner.
-    ASSERT_TRUE(Confirm("Verdeling tussen u en uw partner")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
     TypeTab("885");
     TypeTab("0");
     TypeTab("40");
@@ -104,25 +93,24 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     // made: 0 to pay.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek levensonderhoud kinderen"), "885") << *printed;
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek weekenduitgaven gehandicapte kinderen"), "40");
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek scholingsuitgaven van J. de Vries"), "500");
-    EXPECT_EQ(PrintedAmount(*printed, "Aftrek scholingsuitgaven van A. de Vries-Bakker"), "941");
-    EXPECT_EQ(PrintedAmount(*printed, "Belastbaar inkomen uit werk en woning"), "30.575");
-    EXPECT_EQ(PrintedAmount(*printed, "Belasting over box 1"), "1.625");
-    EXPECT_EQ(PrintedAmount(*printed, "Premie volksverzekeringen"), "9.524");
-    EXPECT_EQ(PrintedAmount(*printed, "Verschuldigde belasting en premie"), "7.505");
-    EXPECT_EQ(PrintedAmount(*printed, "Te betalen"), "0");
+    ExpectFigures(*printed, {{"Aftrek levensonderhoud kinderen", "885"},
+                             {"Aftrek weekenduitgaven gehandicapte kinderen", "40"},
+                             {"Aftrek scholingsuitgaven van J. de Vries", "500"},
+                             {"Aftrek scholingsuitgaven van A. de Vries-Bakker", "941"},
+                             {"Belastbaar inkomen uit werk en woning", "30.575"},
+                             {"Belasting over box 1", "1.625"},
+                             {"Premie volksverzekeringen", "9.524"},
+                             {"Verschuldigde belasting en premie", "7.505"},
+                             {"Te betalen", "0"}});
     // The partner: wage 28,000 less 941 is 27,059. Tax 369.43 and 8,114 x 10.8 % = 876.31,
     // 1,245 together; premiums 27,059 x 31.15 % = 8,428; 9,673 less 3,644 credits and 6,100
     // withheld: 71 back.
     const auto partner = PrintToFile(3, "aangifte-partner");
     ASSERT_TRUE(partner) << "no printout";
-    EXPECT_EQ(PrintedAmount(*partner, "Belastbaar inkomen uit werk en woning"), "27.059")
-        << *partner;
-    EXPECT_EQ(PrintedAmount(*partner, "Belasting over box 1"), "1.245");
-    EXPECT_EQ(PrintedAmount(*partner, "Premie volksverzekeringen"), "8.428");
-    EXPECT_EQ(PrintedAmount(*partner, "Terug te krijgen"), "71");
+    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "27.059"},
+                             {"Belasting over box 1", "1.245"},
+                             {"Premie volksverzekeringen", "8.428"},
+                             {"Terug te krijgen", "71"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

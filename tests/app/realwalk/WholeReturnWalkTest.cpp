@@ -11,28 +11,12 @@
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
-#include "tests/submission/service/SignatureCheck.h"
-#include "tests/submission/service/TremloReplies.h"
 #include "tests/support/PrintedSections.h"
 
 namespace realwalk {
 namespace {
 
-class WholeReturnWalk : public RealWalk {
-protected:
-    // The single employee of the computation (born 1 June 1960, wage 40,000 with 12,000 wage tax
-    // and 1,611 labour credit) with the own home ticked, saved on the own-home screen.
-    void SingleEmployeeWithAHome() {
-        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-        EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "INKWERK");
-        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "WONING");
-    }
-};
+using WholeReturnWalk = RealWalk;
 
 // By hand (2012): the home's WOZ value 300,000 gives a rental value of 0.6% = 1,800; less the
 // mortgage interest of 9,000 the own home gives -7,200, so box 1 before deductions is 40,000 -
@@ -46,94 +30,41 @@ protected:
 // the 12,000 withheld 3,372 comes back.
 TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-    ASSERT_NO_FATAL_FAILURE(SingleEmployeeWithAHome());
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeWithAHome());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 
-    AnswerNo();   // sold
-    AnswerNo();   // bought
-    AnswerNo();   // debt increased
-    AnswerYes();  // the only owner
-    Tab();        // no special situations to fill in
-    for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
-        TypeTab(text);
-    Tab(5);              // the empty second period and "Periode toevoegen"
-    Tab();               // no rental income
-    Tab();               // no capital-insurance income
-    AnswerNo();          // no exempt capital insurance
-    Tab();               // no ground rent
-    Press(Key::kSpace);  // "Hypotheken en kosten invullen"
-    const auto popup = AwaitPopup(10s);
-    ASSERT_NE(popup.first, 0u);
-    for (const char* text : {"Hypotheek", "NL91ABNA0417164300", "200000", "9000"})
-        TypeTab(text);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(popup.first));
-    BackTab();
+    ASSERT_NO_FATAL_FAILURE(FillTheHomeOfTheYear("200000", "9000"));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Sparen en beleggen"));
 
-    AnswerYes();      // assets
-    AnswerYes();      // above the tax-free capital
-    AnswerNo();       // no exempt investments
-    AnswerNo();       // no other investments
-    AnswerNo();       // no second home
-    AnswerNo();       // no other assets
-    AnswerNo(false);  // no debts
-    ASSERT_TRUE(Confirm("Bankrekeningen")) << Title();
-    TypeTab("Spaarrekening");
-    Tab();  // no account number
-    TypeTab("60000");
-    Tab();            // past "Rekening toevoegen"
-    AnswerNo(false);  // no accounts abroad
+    ASSERT_NO_FATAL_FAILURE(TypeTheSavings("Spaarrekening", "60000"));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
 
     Tab();               // past the healthcare costs
     Press(Key::kSpace);  // gifts
     ASSERT_TRUE(Confirm("Giften")) << Title();
-    AnswerNo();   // nothing laid down at a notary
-    AnswerYes();  // other gifts
-    Tab();        // past the cultural institutions to the other institutions
-    Press(Key::kSpace);
-    Tab();
-    TypeTab("Rode Kruis");
-    Type("1000");
+    TypeTheGift();
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
-    Sign(kPin);
-    ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
-
     // Every task the household needs is done: sent without a question.
-    loopback->Script({TremloReply()});
-    EXPECT_EQ(Send(1), std::vector<std::string>{});
-    const std::vector<RecordedRequest> requests = loopback->Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(CheckSignedRequest(requests[0].body).verified);
-    EXPECT_EQ(requests[0].body.find(kPin), std::string::npos);
+    ASSERT_EQ(SignAndSend().size(), 1u);
 
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
-    const struct {
-        const char* label;
-        const char* amount;
-    } lines[] = {
-        {"Belastbaar inkomen uit werk en woning", "32.143"},
-        {"Drempel andere giften", "343"},
-        {"Aftrek giften", "657"},
-        {"Spaarrekening", "60.000"},
-        {"Heffingvrij vermogen", "21.139"},
-        {"Grondslag sparen en beleggen", "38.861"},
-        {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.554"},
-        {"Belasting over box 1", "1.794"},
-        {"Verzamelinkomen", "33.697"},
-        {"Belasting over box 3", "466"},
-        {"Premie volksverzekeringen", "10.012"},
-        {"Totaal belasting en premie", "12.272"},
-        {"Min: heffingskortingen", "3.644"},
-        {"Verschuldigde belasting en premie", "8.628"},
-        {"Terug te krijgen", "3.372"},
-    };
-    for (const auto& line : lines)
-        EXPECT_EQ(PrintedAmount(*printed, line.label), line.amount) << line.label << "\n"
-                                                                    << *printed;
+    ExpectFigures(*printed, {{"Belastbaar inkomen uit werk en woning", "32.143"},
+                             {"Drempel andere giften", "343"},
+                             {"Aftrek giften", "657"},
+                             {"Spaarrekening", "60.000"},
+                             {"Heffingvrij vermogen", "21.139"},
+                             {"Grondslag sparen en beleggen", "38.861"},
+                             {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.554"},
+                             {"Belasting over box 1", "1.794"},
+                             {"Verzamelinkomen", "33.697"},
+                             {"Belasting over box 3", "466"},
+                             {"Premie volksverzekeringen", "10.012"},
+                             {"Totaal belasting en premie", "12.272"},
+                             {"Min: heffingskortingen", "3.644"},
+                             {"Verschuldigde belasting en premie", "8.628"},
+                             {"Terug te krijgen", "3.372"}});
     // Every section with a value is printed under its heading, and no heading stands alone.
     for (const char* heading :
          {"Persoonlijke gegevens", "Burgerlijke staat", "Loon van werkgevers in Nederland",
