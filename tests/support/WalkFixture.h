@@ -289,15 +289,22 @@ protected:
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "VBOX11");
     }
-    // The computation's single employee (born 1960, one wage of 40,000 with 12,000 wage tax):
-    // the main screen opened and personal data, civil status, box 1 choice and wage confirmed.
-    void FillSingleEmployee() {
+    // The computation's single employee (born 1960, one wage of 40,000 with 12,000 wage tax and
+    // 1,611 labour credit): the main screen opened and personal data, civil status, box 1 choice
+    // and wage confirmed. With a home, the own home is ticked in box 1 too and its screen is open.
+    void FillSingleEmployee(bool withAHome = false) {
         ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
         EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        if (withAHome) {
+            EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
+        }
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "INKWERK");
         FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        if (withAHome) {
+            ASSERT_EQ(ActiveScript(), "WONING");
+        }
     }
 
     // A married declarant born on that date with a fiscal partner for the whole year: the main

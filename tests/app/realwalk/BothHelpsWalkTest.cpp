@@ -31,29 +31,6 @@ namespace {
 
 class BothHelpsWalk : public RealWalk {
 protected:
-    // Enter on every screen until the screen of the title opens; a "Let op!" question is
-    // answered yes, a box that refuses a screen for an unanswered question is closed and the
-    // question answered no. Each screen passed is pictured.
-    void OnUntil(const std::string& title) {
-        for (int step = 0; step < 12 && Title().find(title) == std::string::npos; ++step) {
-            const std::string from = Title();
-            Press(Key::kReturn);
-            const auto box = AwaitPopup(2s);
-            if (!box.first) continue;
-            if (box.second == "Let op!") {
-                Settle();
-                BackTab();
-                Press(Key::kSpace);
-                AwaitGone(box.first);
-                continue;
-            }
-            const bool refused = Title() == from;
-            Press(Key::kReturn);
-            AwaitGone(box.first);
-            if (refused) AnswerNo(false);
-        }
-        ASSERT_NE(Title().find(title), std::string::npos) << Title();
-    }
     // The calculation aid of the box-3 row whose "Gegevens invullen" has the focus: opened,
     // and confirmed; the first question it refuses for (which then has the focus: the only
     // owners) answered yes, any further one (ground lease) no.
@@ -81,14 +58,14 @@ protected:
     // rows marked pre-filled, with their WOZ values in the calculation aid; each aid confirmed,
     // answering yes to the question it refuses for (the only owners). Pictured as <name>-*.
     void ThroughBox3(const std::string& name) {
-        ASSERT_NO_FATAL_FAILURE(OnUntil("Sparen en beleggen (box 3)"));
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Sparen en beleggen (box 3)", LetOp::kYes));
         Tab(4);
         AnswerNo();       // no exempt investments
         AnswerNo();       // no other investments
         Tab(2);           // real estate: yes
         AnswerNo(false);  // no other assets
         Picture(name + "-vragen");
-        ASSERT_NO_FATAL_FAILURE(OnUntil("Onroerende zaken (box 3)"));
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken (box 3)", LetOp::kYes));
         Picture(name + "-onroerend");
         Tab();
         ASSERT_NO_FATAL_FAILURE(ConfirmAid());
@@ -101,21 +78,6 @@ protected:
         const auto text = PrintToFile(option, name);
         EXPECT_TRUE(text) << name;
         return text.value_or("");
-    }
-    // The text with the person's send time and reference (which differ per run) as placeholders
-    // is the expected file's (VELMORA_UPDATE_EXPECTED=1 rewrites it); the saved return is open.
-    void ExpectPrinted(std::string text, const std::string& file, const std::string& person) {
-        ReplaceAll(text, Text(person + ".verzend.sVerzendTijdstip"), "<TIJDSTIP>");
-        ReplaceAll(text, Text(person + ".verzend.Kenmerk()"), "<KENMERK>");
-        const fs::path expected = fs::path(VELMORA_REALWALK_EXPECTED) / file;
-        if (std::getenv("VELMORA_UPDATE_EXPECTED"))
-            std::ofstream(expected, std::ios::binary) << text;
-        EXPECT_EQ(text, ReadText(expected)) << file;
-    }
-    void ClickAt(int x0, int y0) {
-        const xdrive::Area area = x.AreaOf(window);
-        x.Click(area.x + x0, area.y + y0);
-        Settle();
     }
 };
 
@@ -141,27 +103,8 @@ protected:
 //   credit 1,611 (3,644) is 6,167 due; 6,000 withheld: 167 to pay.
 TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("beide-hulpen.ZQV2012"));
-    ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
-    // From the pre-filled birth date on to the address; the pre-filled account is right.
-    Tab();
-    TypeTab("Beukenweg 2");
-    TypeTab("8022BB");
-    TypeTab("Zwolle");
-    Tab();
-    AnswerYes(false);
-    ASSERT_TRUE(Confirm("Burgerlijke staat")) << Title();
-    AnswerYes();       // married
-    AnswerYes(false);  // all year
-    ASSERT_TRUE(Confirm("Gegevens van uw partner")) << Title();
-    Tab();
-    AnswerNo();       // no letter with the partner's account
-    AnswerYes();      // the partner files too
-    AnswerYes();      // together
-    AnswerNo(false);  // no other account
-    ASSERT_TRUE(Confirm("Gegevens overnemen")) << Title();
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
 
     // The first confirmation hands the properties and debts to the helps; nothing else is taken
     // over yet, and the program says which task comes first.
@@ -173,56 +116,31 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
 
     // The real-estate help, in the menu below "Sparen en beleggen": clicked (the task menu is a
     // list that keys do not reach from the screen).
-    ClickAt(80, 164);
+    ClickMenu(164);
     ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
     // The old home: main residence to 30 April, then empty; yes, it stood empty and for sale
     // (the outcome then shows: box 1, partly main residence, partly a special situation).
-    Tab(2);
-    Press(Key::kReturn);
-    const auto oud = AwaitPopup();
-    ASSERT_EQ(oud.second, "Onroerende zaak") << Picture("geen-pand");
+    auto pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak") << Picture("geen-pand");
     Tab(6);
     Press(Key::kSpace);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(oud.first));
+    ASSERT_TRUE(ConfirmWindow(pand.first));
     // The new home from 1 May: not used for a business.
-    Tab(2);
-    Press(Key::kReturn);
-    const auto nieuw = AwaitPopup();
-    ASSERT_EQ(nieuw.second, "Onroerende zaak");
+    pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak");
     Tab(5);
     Press(Key::kSpace);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(nieuw.first));
-    // The holiday home: box 3 as the pre-filled data say (yes), never the main residence, not
-    // meant as the future one, no business.
-    Tab(2);
-    Press(Key::kReturn);
-    const auto vakantie = AwaitPopup();
-    ASSERT_EQ(vakantie.second, "Onroerende zaak");
-    Press(Key::kSpace);
-    Tab(3);
-    Press(Key::kSpace);
-    Tab(2);
-    Press(Key::kSpace);
-    Tab(2);
-    Press(Key::kSpace);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(vakantie.first));
-    // The plot: no business (the question appears above the value), its value on 1 January
-    // 50,000, not meant for a future home.
-    Tab(2);
-    Press(Key::kReturn);
-    const auto kavel = AwaitPopup();
-    ASSERT_EQ(kavel.second, "Onroerende zaak");
-    Tab(4);
-    Press(Key::kSpace);
-    BackTab(2);
-    Press(Key::kSpace);
-    Tab();
-    TypeTab("50000");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(kavel.first));
+    ASSERT_TRUE(ConfirmWindow(pand.first));
+    // The holiday home.
+    pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak");
+    AnswerHolidayHome();
+    ASSERT_TRUE(ConfirmWindow(pand.first));
+    // The plot: its value on 1 January 50,000.
+    pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak");
+    AnswerPlot("50000");
+    ASSERT_TRUE(ConfirmWindow(pand.first));
     // The help completed: nothing was taken over yet, so no question; on to the debts help.
     Tab(3);
     Press(Key::kReturn);
@@ -230,22 +148,16 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
 
     // The mortgage: wholly for the own home, no home sold with surplus value (the old home went
     // for its debt).
-    Tab(2);
-    Press(Key::kSpace);
-    const auto hypotheek = AwaitPopup(10s);
+    const auto hypotheek = OpenDebt();
     ASSERT_TRUE(hypotheek.first) << Title();
     AnswerYes();
     AnswerNo();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(hypotheek.first)) << Title();
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
     // The consumer loan: spent wholly on consumption (box 3).
-    Tab(2);
-    Press(Key::kSpace);
-    const auto lening = AwaitPopup(10s);
+    const auto lening = OpenDebt();
     ASSERT_TRUE(lening.first) << Title();
     AnswerYes();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(lening.first)) << Title();
+    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
     // Past its "Verwijderen" to the surplus-value question of the screen: no; the help completed.
     Tab(2);
     AnswerNo(false);
@@ -256,7 +168,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
 
     // "Gegevens overnemen" again (below the partner's data in the menu): now everything is
     // taken over, the helps' outcomes with it.
-    ClickAt(80, 84);
+    ClickMenu(84);
     ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title();
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
@@ -292,38 +204,29 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3"));
     // One property changed in the help: the plot was worth 60,000 on 1 January, not 50,000. The
     // help is in the menu below box 3's open group; box 3's confirmed aids are kept (Ja).
-    ClickAt(80, 189);
+    ClickMenu(189);
     const auto bewaren = AwaitPopup();
     ASSERT_EQ(bewaren.second, "Let op!") << Picture("geen-bewaren");
-    Settle();
-    BackTab();
-    Press(Key::kSpace);
-    ASSERT_TRUE(AwaitGone(bewaren.first));
+    ASSERT_TRUE(AnswerBoxYes(bewaren.first));
     ASSERT_TRUE(
         xdrive::WaitUntil([&] { return Title() == "Velmora 2012 - Onroerende zaken"; }, 10s))
         << Title() << Picture("geen-hulp-opnieuw");
     Settle();
     // From "Ja" (use the help) past the first three properties' buttons to the plot's.
-    Tab(8);
-    Press(Key::kReturn);
-    const auto kavel2 = AwaitPopup();
-    ASSERT_EQ(kavel2.second, "Onroerende zaak");
+    pand = OpenProperty(8);
+    ASSERT_EQ(pand.second, "Onroerende zaak");
     Picture("kavel-opnieuw");
     // From the situation's kind past its dates and the business question to the value.
     Tab(5);
     TypeTab("60000");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(kavel2.first));
+    ASSERT_TRUE(ConfirmWindow(pand.first));
     // The help completed again: the tax screens were filled from it, so it asks whether they
     // may be filled again (5411): yes.
     Tab(3);
     Press(Key::kReturn);
     const auto letop = AwaitPopup();
     ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
-    Settle();
-    BackTab();
-    Press(Key::kSpace);
-    ASSERT_TRUE(AwaitGone(letop.first));
+    ASSERT_TRUE(AnswerBoxYes(letop.first));
     ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
 
     // "Gegevens overnemen" is offered again (the fifth row of the menu): the screens filled
@@ -331,34 +234,29 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     // situation are placed anew and are confirmed again in their windows: the screen refuses
     // until the mortgage is, with the focus on its window's button; the special situation's
     // window is opened with a click on its button (its periods show once it is confirmed).
-    ClickAt(80, 84);
+    ClickMenu(84);
     ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
     Press(Key::kReturn);
-    const auto fout = AwaitPopup(10s);
-    ASSERT_TRUE(fout.first) << Picture("geen-weigering");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(fout.first));
+    ASSERT_NE(CloseBox(), "") << Picture("geen-weigering");
     Press(Key::kSpace);
     const auto kosten2 = AwaitPopup(10s);
     ASSERT_EQ(kosten2.second, "Hypotheken en kosten") << Picture("geen-hypotheek");
     Settle();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(kosten2.first));
+    ASSERT_TRUE(ConfirmWindow(kosten2.first));
     ClickAt(402, 330);
     const auto bijz2 = AwaitPopup(10s);
     ASSERT_EQ(bijz2.second, "Bijzondere situaties") << Picture("geen-bijzondere-situaties");
     Settle();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(bijz2.first));
+    ASSERT_TRUE(ConfirmWindow(bijz2.first));
     Picture("eigen-woning-opnieuw");
     // On to the first period's address, where Enter confirms the screen. Box 2's question was
     // cleared by the take-over of the debts (a debt may have bought shares): answered no again
     // on the way. Box 3 again: the holiday home and the plot placed again, each once.
     Tab();
     ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3-opnieuw"));
-    ASSERT_NO_FATAL_FAILURE(OnUntil("Verdeling tussen u en uw partner"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner", LetOp::kYes));
     Picture("verdeling");
     // The division: the own home's result (6,301 deducted) wholly to the declarant, box 3's base
     // of 163,522 as 80,000 and 83,522.
@@ -401,55 +299,55 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     const std::string berekening = Printed(3, "berekening");
     const std::string partner = Printed(4, "aangifte-partner");
     const std::string berekeningPartner = Printed(5, "berekening-partner");
-    const struct {
-        const std::string* text;
-        const char* label;
-        const char* amount;
-    } lines[] = {
-        {&aangever, "Eigenwoningforfait", "1.699"},
-        {&aangever, "Aftrekbare rente en financieringskosten", "8.000"},
-        {&aangever, "Saldo eigen woning (aftrekbaar)", "6.301"},
-        {&aangever, "Inkomsten uit eigen woning", "-6.301"},
-        {&aangever, "Grondslag sparen en beleggen (box 3)", "80.000"},
-        {&partner, "Totaal onroerende zaken", "210.000"},
-        {&partner, "Schulden boven de drempel", "4.200"},
-        {&partner, "Rendementsgrondslag", "205.800"},
-        {&partner, "Heffingvrij vermogen", "42.278"},
-        {&partner, "Grondslag sparen en beleggen (box 3)", "83.522"},
-        {&berekening, "Belastbaar inkomen uit werk en woning (box 1)", "38.699"},
-        {&berekening, "Belastbaar inkomen uit sparen en beleggen (box 3)", "3.200"},
-        {&berekening, "Verzamelinkomen", "41.899"},
-        {&berekening, "Derde schijf", "2.031"},
-        {&berekening, "Belasting over box 1", "4.011"},
-        {&berekening, "Premie volksverzekeringen", "10.548"},
-        {&berekening, "Belasting over box 3", "960"},
-        {&berekening, "Totaal belasting en premie", "15.519"},
-        {&berekening, "Totaal heffingskortingen", "3.644"},
-        {&berekening, "Verschuldigde belasting en premie", "11.875"},
-        {&berekening, "Terug te krijgen", "2.125"},
-        {&berekeningPartner, "Belastbaar inkomen uit werk en woning (box 1)", "25.000"},
-        {&berekeningPartner, "Belastbaar inkomen uit sparen en beleggen (box 3)", "3.340"},
-        {&berekeningPartner, "Verzamelinkomen", "28.340"},
-        {&berekeningPartner, "Belasting over box 1", "1.022"},
-        {&berekeningPartner, "Premie volksverzekeringen", "7.787"},
-        {&berekeningPartner, "Belasting over box 3", "1.002"},
-        {&berekeningPartner, "Totaal belasting en premie", "9.811"},
-        {&berekeningPartner, "Totaal heffingskortingen", "3.644"},
-        {&berekeningPartner, "Verschuldigde belasting en premie", "6.167"},
-        {&berekeningPartner, "Verschil na ingehouden belasting", "167"},
-    };
     // No heading stands alone; which sections are printed, the expected printouts show.
     EXPECT_EQ(EmptySections(aangever), std::vector<std::string>{}) << aangever;
     EXPECT_EQ(EmptySections(partner), std::vector<std::string>{}) << partner;
-    for (const auto& line : lines)
-        EXPECT_EQ(PrintedAmount(*line.text, line.label), line.amount) << line.label << "\n"
-                                                                      << *line.text;
+    ExpectFigures(aangever, {
+                                {"Eigenwoningforfait", "1.699"},
+                                {"Aftrekbare rente en financieringskosten", "8.000"},
+                                {"Saldo eigen woning (aftrekbaar)", "6.301"},
+                                {"Inkomsten uit eigen woning", "-6.301"},
+                                {"Grondslag sparen en beleggen (box 3)", "80.000"},
+                            });
+    ExpectFigures(partner, {
+                               {"Totaal onroerende zaken", "210.000"},
+                               {"Schulden boven de drempel", "4.200"},
+                               {"Rendementsgrondslag", "205.800"},
+                               {"Heffingvrij vermogen", "42.278"},
+                               {"Grondslag sparen en beleggen (box 3)", "83.522"},
+                           });
+    ExpectFigures(berekening, {
+                                  {"Belastbaar inkomen uit werk en woning (box 1)", "38.699"},
+                                  {"Belastbaar inkomen uit sparen en beleggen (box 3)", "3.200"},
+                                  {"Verzamelinkomen", "41.899"},
+                                  {"Derde schijf", "2.031"},
+                                  {"Belasting over box 1", "4.011"},
+                                  {"Premie volksverzekeringen", "10.548"},
+                                  {"Belasting over box 3", "960"},
+                                  {"Totaal belasting en premie", "15.519"},
+                                  {"Totaal heffingskortingen", "3.644"},
+                                  {"Verschuldigde belasting en premie", "11.875"},
+                                  {"Terug te krijgen", "2.125"},
+                              });
+    ExpectFigures(berekeningPartner,
+                  {
+                      {"Belastbaar inkomen uit werk en woning (box 1)", "25.000"},
+                      {"Belastbaar inkomen uit sparen en beleggen (box 3)", "3.340"},
+                      {"Verzamelinkomen", "28.340"},
+                      {"Belasting over box 1", "1.022"},
+                      {"Premie volksverzekeringen", "7.787"},
+                      {"Belasting over box 3", "1.002"},
+                      {"Totaal belasting en premie", "9.811"},
+                      {"Totaal heffingskortingen", "3.644"},
+                      {"Verschuldigde belasting en premie", "6.167"},
+                      {"Verschil na ingehouden belasting", "167"},
+                  });
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     ASSERT_NO_FATAL_FAILURE(OpenMain());
-    ExpectPrinted(aangever, "beide-hulpen-aangever.txt", "aangever");
-    ExpectPrinted(partner, "beide-hulpen-partner.txt", "partner");
+    ExpectExpectedText(aangever, "beide-hulpen-aangever.txt", "aangever");
+    ExpectExpectedText(partner, "beide-hulpen-partner.txt", "partner");
     for (const char* person : {"aangever", "partner"})
         EXPECT_TRUE(Bool(Value(std::string(person) + ".verzend.bVerzendOk"))) << person;
     EXPECT_TRUE(Bool(Value("/VDone()")));
@@ -515,7 +413,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
          {"Box3/OverigeOnroerendeZaak/Waarde", "60000"},
          {"Box3/HeffingvrijVermogen", "42278"},
          {"Verdeling/EigenWoning", "-6301"}});
-    ExpectPrinted(messageshape::ReturnMessage(), "beide-hulpen-bericht.xml", "aangever");
+    ExpectExpectedText(messageshape::ReturnMessage(), "beide-hulpen-bericht.xml", "aangever");
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
 }
 
 TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeWithAHome());
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 

@@ -273,20 +273,6 @@ protected:
         ASSERT_TRUE(Confirm("Gegevens overnemen")) << Title();
     }
 
-    // The single employee of the computation (born 1 June 1960, wage 40,000 with 12,000 wage tax
-    // and 1,611 labour credit) with the own home ticked, filled in through the views in this
-    // process and saved on the own-home screen.
-    void FillSingleEmployeeWithAHome() {
-        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-        EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "INKWERK");
-        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "WONING");
-    }
-
     // The walks' common opening: the return filled in through the views in this process (and
     // saved by them) is opened by the program at its start, on the personal data screen.
     void StartOnTheSavedReturn() {

@@ -30,7 +30,7 @@ using WholeReturnWalk = RealWalk;
 // the 12,000 withheld 3,372 comes back.
 TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeWithAHome());
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 

@@ -20,14 +20,7 @@ protected:
     // borrowing questions answered no (or a home sold, without debt) and the home wholly owned
     // or not.
     void ToTheHomeScreen(char volEigendom, bool verkocht = false) {
-        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-        EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "INKWERK");
-        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "WONING");
+        ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
         if (verkocht) {
             EXPECT_TRUE(Choose(w + "bijleen.cEigenWoningVerkocht", 'J'));
             EXPECT_TRUE(Answer(w + "bijleen.eigenWoningGekochtVraag", 'N'));
