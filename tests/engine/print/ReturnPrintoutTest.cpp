@@ -1,7 +1,8 @@
 // The return printout ("aangifte.PRT" of the installed print archive) over the real return model:
 // a married couple filing jointly with a home that costs more than it yields and a loss from a
 // substantial interest, both divided between them. Each person's part of the joint amounts
-// carries the sign of the whole, and no section of either printout is a heading without a value.
+// carries the sign of the whole, and no section of either printout is a heading without a value;
+// a single employee's box 3 with tables that have no row prints no column heading of theirs.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,13 @@ protected:
     }
 };
 
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
 // The amount at the end of the first line that starts with the label, after the section heading.
 std::string AmountUnder(const std::vector<std::string>& lines, const std::string& heading,
                         const std::string& label) {
@@ -129,11 +137,39 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
             AmountUnder(lines, "Berekening", "Min: loonheffing, dividend- en kansspelbelasting"),
             person.withheld)
             << person.option;
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "\n";
-        EXPECT_EQ(EmptySections(text), std::vector<std::string>{}) << person.option;
+        EXPECT_EQ(EmptySections(Joined(lines)), std::vector<std::string>{}) << person.option;
     }
+}
+
+// A single employee whose box 3 holds one second home and one green fund: the tables of bank
+// accounts, of venture-capital funds and of other real estate have no row, and no column heading
+// of theirs is printed.
+TEST_F(ReturnPrintout, ATableWithoutRowsHasNoColumnHeading) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const std::string box3 = "aangever.box3.";
+    for (const auto& [vraag, antwoord] :
+         {std::pair{"bezittingenVraag", 'J'}, std::pair{"vrijstellingBox3Vraag", 'J'},
+          std::pair{"belegMetVrijstellingVraag", 'J'}, std::pair{"andereBeleggingenVraag", 'N'},
+          std::pair{"tweedeWoningVraag", 'J'}, std::pair{"overigeBezittingenVraag", 'N'},
+          std::pair{"schuldenVraag", 'N'}, std::pair{"bank.rekInBuitenlandVraag", 'N'}})
+        SetValue(box3 + vraag + ".cAntwoord", EVariant(antwoord));
+    const std::string regel = box3 + "onrzaken.tweedeWoningen.regels(0).";
+    SetValue(regel + "sOmschrijving", EVariant("Vakantiehuis Texel"));
+    SetValue(regel + "rekenhulp.bevindZichInBuitenlandVraag.cAntwoord", EVariant('N'));
+    const std::string woning = regel + "rekenhulp.blkWoningInNederland.";
+    SetValue(woning + "wWozWaarde", EVariant(250000));
+    SetValue(woning + "woningVolledigEigendom.cAntwoord", EVariant('J'));
+    SetValue(woning + "erfpachtVraag.cAntwoord", EVariant('N'));
+    SetValue(regel + "rekenhulp.bDone", EVariant(true));
+    ASSERT_EQ(Double(Value(regel + "Waarde()")), 250000.0);
+    const std::string fonds = box3 + "beleg.blkBelegMetVrijstelling.rekMaatschBelegging.regels(0).";
+    SetValue(fonds + "sOmschrijving", EVariant("Groenfonds"));
+    SetValue(fonds + "invoerWaarde.wBedrag", EVariant(10000));
+
+    const std::string text = Joined(Printed('A'));
+    for (const char* row : {"Vakantiehuis Texel", "Groenfonds"})
+        EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+    EXPECT_EQ(EmptySections(text), std::vector<std::string>{}) << text;
 }
 
 }  // namespace
