@@ -274,22 +274,13 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_TRUE(Confirm("Berekening voor u")) << Title();
     ASSERT_TRUE(Leave("Berekening voor u")) << Title();
     ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
-    // Quit before the last task (next year's provisional assessment): the saved return, read with
-    // the task menu as the program reads it, is not complete, though both helps are done.
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    ASSERT_NO_FATAL_FAILURE(OpenMain());
-    EXPECT_FALSE(Bool(Value("/VDone()")));
-    EXPECT_FALSE(Bool(Value("aangever.vaJaar1.bDone")));
+    // Quit before the last task (next year's provisional assessment): the saved return is not
+    // complete, though both helps are done. Started again on it (it opens on the pre-filled
+    // data, the first task), Enter goes on to the task that is not done.
+    ASSERT_NO_FATAL_FAILURE(QuitIncomplete());
     EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
-    // Started again on it (it opens on the pre-filled data, the first task), Enter goes on to the
-    // task that is not done.
-    CloseMain();
-    StopAppl();
-    StartAppl();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Vooraf ingevulde gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn("Vooraf ingevulde gegevens"));
     ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
     // Every task the household needs is done: both returns signed and sent without a question.
     ASSERT_EQ(SignAndSendBoth().size(), 2u);

@@ -168,14 +168,10 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     EXPECT_FALSE(ComputationWarns("u"));
     EXPECT_FALSE(ComputationWarns("A. de Vries-Bakker"));
     ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
-    // Quit before the last task (next year's provisional assessment): the saved return, read with
-    // the task menu as the program reads it, is not complete.
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    ASSERT_NO_FATAL_FAILURE(OpenMain());
-    EXPECT_FALSE(Bool(Value("/VDone()")));
-    EXPECT_FALSE(Bool(Value("aangever.vaJaar1.bDone")));
-    // Started again on it, Enter on the personal data goes on to the task that is not done.
+    // Quit before the last task (next year's provisional assessment): the saved return is not
+    // complete. Started again on it, Enter on the personal data goes on to the task that is not
+    // done.
+    ASSERT_NO_FATAL_FAILURE(QuitIncomplete());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
     // Every task the household needs is done: both returns signed and sent without a question.

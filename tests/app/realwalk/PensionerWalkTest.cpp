@@ -112,15 +112,9 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Berekening"));
 
     // Stopped before the computation is confirmed: the return is saved and not yet complete.
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    ASSERT_NO_FATAL_FAILURE(OpenMain());
-    EXPECT_FALSE(Bool(Value("VDone()")));
-
     // Started again on the saved return: every task confirmed up to the signing.
-    CloseMain();
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_NO_FATAL_FAILURE(QuitIncomplete());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
     ASSERT_EQ(SignAndSend().size(), 1u);
 

@@ -274,13 +274,25 @@ protected:
     }
 
     // The walks' common opening: the return filled in through the views in this process (and
-    // saved by them) is opened by the program at its start, on the personal data screen.
-    void StartOnTheSavedReturn() {
+    // saved by them) is opened by the program at its start, on its first task's screen: the
+    // personal data, or the pre-filled data of a return that took them over.
+    void StartOnTheSavedReturn(const std::string& first = "Uw persoonlijke gegevens") {
         CloseMain();
         StopAppl();
         StartAppl();
         ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+        ASSERT_TRUE(AwaitTitle(first)) << Title();
+    }
+    // Quits on a screen before the household's last required tasks and reads the saved return
+    // with the task menu as the program reads it: it is not complete (the send would ask first),
+    // and the last task, next year's provisional assessment, is not done. The saved return stays
+    // open for reading until the program is started again on it (StartOnTheSavedReturn).
+    void QuitIncomplete() {
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        ASSERT_NO_FATAL_FAILURE(OpenMain());
+        EXPECT_FALSE(Bool(Value("/VDone()")));
+        EXPECT_FALSE(Bool(Value("aangever.vaJaar1.bDone")));
     }
 
     // Waits until the program handled the keys sent, then also the work they put off for idle

@@ -44,6 +44,13 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     Press(Key::kSpace);  // gifts
     ASSERT_TRUE(Confirm("Giften")) << Title();
     TypeTheGift();
+    // Quit before the last task (next year's provisional assessment): the saved return is not
+    // complete. Started again on it, Enter on the personal data goes on to the task that is not
+    // done, whose question is answered no on the way to the signing.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Voorlopige aanslag 2013"));
+    ASSERT_NO_FATAL_FAILURE(QuitIncomplete());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_TRUE(Confirm("Voorlopige aanslag 2013")) << Title();
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
     // Every task the household needs is done: sent without a question.
     ASSERT_EQ(SignAndSend().size(), 1u);
@@ -75,7 +82,10 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    // (The task groups' marks that the completeness reads are the menu's, not saved.)
+    // With the task menu open on it (the task groups' marks that the completeness reads are the
+    // menu's, not saved), the return is complete.
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    EXPECT_TRUE(Bool(Value("/VDone()")));
     EXPECT_TRUE(Bool(Value("aangever.verzend.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.verzend.bVerzendOk")));
     const std::string w = "aangever.box1.eigenwoningen.eigenwoning.";
