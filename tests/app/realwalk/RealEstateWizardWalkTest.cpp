@@ -162,20 +162,11 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     ASSERT_TRUE(ConfirmWindow(pand.first));
 
     // The help completed: the tax screens were filled before, so it asks whether they may be
-    // filled again (Ja).
+    // filled again (Ja). "Gegevens overnemen" is offered again, the fourth row of the menu: the
+    // data taken over again, from the help's outcomes.
     Tab(3);
     Picture("hulp-klaar");
-    Press(Key::kReturn);
-    const auto letop = AwaitPopup();
-    ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
-    ASSERT_TRUE(AnswerBoxYes(letop.first));
-    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
-
-    // "Gegevens overnemen" is offered again, the fourth row of the menu: the data taken over
-    // again, from the help's outcomes.
-    ClickMenu(70);
-    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
-    ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+    ASSERT_NO_FATAL_FAILURE(TakeOverAgainAfterTheHelp(70));
     // The own home again (the answers kept, the question whether it stood empty asked again:
     // no), box 3's questions again, and box 3's real estate, whose placed rows ask for their
     // details again; the plot comes with the value given in the help.

@@ -630,6 +630,21 @@ protected:
         Tab();
         TypeTab(value);
     }
+    // The real-estate help completed again after the tax screens were filled from it (Enter on
+    // its "Verder", which has the focus): it warns that they will be filled again (5411, "Let
+    // op!"), answered Ja, and the next task ("Aftrekposten") opens. "Gegevens overnemen", then
+    // offered again only as the menu's row at that height, is clicked and confirmed: the screens
+    // are filled again and "Werk en woning" opens.
+    void TakeOverAgainAfterTheHelp(int menuRow) {
+        Press(Key::kReturn);
+        const auto letop = AwaitPopup();
+        ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
+        ASSERT_TRUE(AnswerBoxYes(letop.first));
+        ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
+        ClickMenu(menuRow);
+        ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+        ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+    }
     // The debts help: from the help's "Nee" or the "Verwijderen" of the debt before, the next
     // debt's "Specificeren" pressed (Space) and its window waited for.
     std::pair<WindowId, std::string> OpenDebt() {
