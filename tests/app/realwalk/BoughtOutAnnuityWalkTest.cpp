@@ -74,7 +74,8 @@ TEST_F(BoughtOutAnnuityWalk, ASingleEmployeeBuysOutAnAnnuityAndGetsDeductionsBac
     EXPECT_EQ(Double(Value("aangever.box1.terugInk.wAfkoopLijfrenten")), 10000.0);
     EXPECT_TRUE(Bool(Value("aangever.box1.terugPGA.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.box1.terugInk.bDone")));
-    EXPECT_EQ(Double(Value("aangever.box1.TotaalNV()")), 50500.0);
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              50500.0);
     EXPECT_TRUE(Bool(Value("aangever.box1.RevisieRenteVerplicht()")));
     EXPECT_EQ(Double(Value("aangever.bijzondereSituaties.revisieRente.wBedrag")), 1500.0);
     // The message: the annuity bought out, the two healthcare refunds as one amount, the

@@ -47,8 +47,9 @@ TEST_F(ComingBackScreen, InAJointReturnEachPersonsOwnTickDecidesForThatPersonAlo
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     // Each amount counts for its own person only: the wages were 32,000 and 28,000.
-    EXPECT_EQ(Double(Value("aangever.box1.TotaalNV()")), 32500.0);
-    EXPECT_EQ(Double(Value("partner.box1.TotaalNV()")), 38000.0);
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              32500.0);
+    EXPECT_EQ(Double(Value("partner.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")), 38000.0);
     EXPECT_TRUE(Value("aangever.box1.terugInk.Totaal()").IsNil());
     EXPECT_TRUE(Value("partner.box1.terugPGA.Totaal()").IsNil());
     EXPECT_EQ(Double(Value("aangever.box1.terugPGA.BERTotaalSpecZorgKosten()")), 500.0);
@@ -63,9 +64,10 @@ TEST_F(ComingBackScreen, InAJointReturnEachPersonsOwnTickDecidesForThatPersonAlo
     EXPECT_TRUE(Tick("partner.box1.terugInkCheck"));
     EXPECT_TRUE(Tick("aangever.box1.terugInkCheck"));
     EXPECT_TRUE(Value("partner.box1.terugInk.Totaal()").IsNil());
-    EXPECT_EQ(Double(Value("partner.box1.TotaalNV()")), 28000.0);
+    EXPECT_EQ(Double(Value("partner.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")), 28000.0);
     EXPECT_FALSE(Bool(Value("partner.box1.RevisieRenteVerplicht()")));
-    EXPECT_EQ(Double(Value("aangever.box1.TotaalNV()")), 32500.0);
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              32500.0);
 }
 
 }  // namespace
