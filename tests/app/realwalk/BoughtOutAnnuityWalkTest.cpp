@@ -27,7 +27,7 @@ TEST_F(BoughtOutAnnuityWalk, ASingleEmployeeBuysOutAnAnnuityAndGetsDeductionsBac
     // healthcare costs.
     Tab(3);
     TypeTab("300");
-    Type("200");
+    TypeTab("200");
     Settle();
     Picture("TERUGPGA");
     ASSERT_TRUE(Confirm("Lijfrenten en voorzieningen")) << Title();
@@ -36,7 +36,7 @@ TEST_F(BoughtOutAnnuityWalk, ASingleEmployeeBuysOutAnAnnuityAndGetsDeductionsBac
     Tab();
     Press(Key::kSpace);
     ASSERT_TRUE(Confirm("Afgekochte lijfrenten van J. de Vries")) << Title();
-    Type("10000");
+    TypeTab("10000");
     Settle();
     Picture("TERUGINK");
 
@@ -64,6 +64,15 @@ TEST_F(BoughtOutAnnuityWalk, ASingleEmployeeBuysOutAnAnnuityAndGetsDeductionsBac
                              {"Belasting over box 1", "8.967"},
                              {"Premie volksverzekeringen", "10.548"},
                              {"Te betalen", "3.871"}});
+    const auto berekening = PrintToFile(2, "berekening");
+    ASSERT_TRUE(berekening) << "no printout of the computation";
+    ExpectFigures(*berekening, {{"Inkomsten uit werk en woning", "50.500"},
+                                {"Belastbaar inkomen uit werk en woning", "50.500"},
+                                {"Verzamelinkomen", "50.500"},
+                                {"Derde schijf", "6.987"},
+                                {"Belasting over box 1", "8.967"},
+                                {"Verschuldigde belasting en premie", "15.871"},
+                                {"Verschil na ingehouden belasting", "3.871"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -59,6 +59,14 @@ TEST_F(ComingBackScreen, InAJointReturnEachPersonsOwnTickDecidesForThatPersonAlo
     EXPECT_TRUE(Task("REVRENTE", false)->IsAvailable());
     EXPECT_FALSE(Task("REVRENTE", true)->IsAvailable());
 
+    // Each person's printed return holds that person's own amounts only.
+    const std::string aangever = PrintedText('A');
+    const std::string partner = PrintedText('P');
+    EXPECT_NE(aangever.find("Teruggekregen aftrekposten van eerdere jaren"), std::string::npos);
+    EXPECT_EQ(aangever.find("Afgekochte lijfrenten en teruggekregen premies"), std::string::npos);
+    EXPECT_NE(partner.find("Afgekochte lijfrenten en teruggekregen premies"), std::string::npos);
+    EXPECT_EQ(partner.find("Teruggekregen aftrekposten van eerdere jaren"), std::string::npos);
+
     // The partner's tick taken away: the partner's amounts stop counting, the declarant's stay.
     ASSERT_TRUE(main->doTask(Task("VBOX13")));
     EXPECT_TRUE(Tick("partner.box1.terugInkCheck"));
