@@ -78,4 +78,27 @@ TEST_F(ComingBackScreen, InAJointReturnEachPersonsOwnTickDecidesForThatPersonAlo
               32500.0);
 }
 
+// The revision interest's task is done with an amount below the annuity bought out; lowering the
+// annuity on its own screen until the interest is as large makes the interest's task not done.
+TEST_F(ComingBackScreen, LoweringTheAnnuityBelowTheRevisionInterestMarksItsTaskNotDone) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_TRUE(main->doTask(Task("VBOX13")));
+    EXPECT_TRUE(Tick("aangever.box1.terugInkVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "TERUGINK");
+    EXPECT_TRUE(Type("aangever.box1.terugInk.wAfkoopLijfrenten", "10000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("REVRENTE")));
+    EXPECT_TRUE(Type("aangever.bijzondereSituaties.revisieRente.wBedrag", "1500"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(Bool(Value("aangever.bijzondereSituaties.revisieRente.bDone")));
+
+    ASSERT_TRUE(main->doTask(Task("TERUGINK")));
+    EXPECT_TRUE(Type("aangever.box1.terugInk.wAfkoopLijfrenten", "1000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Bool(
+        Value("aangever.bijzondereSituaties.revisieRente.WRNRevisierenteGroterDanAfkoopsom()")));
+    EXPECT_FALSE(Bool(Value("aangever.bijzondereSituaties.revisieRente.bDone")));
+}
+
 }  // namespace
