@@ -57,7 +57,7 @@ void FillReturn() {
     for (const char* tick :
          {"binnenlandVraag", "pensioenVraag", "afkoopsomLijfrenteVraag", "buitenlandVraag",
           "reisaftrekVraag", "resultaatArbeidVraag", "perAlimentVraag", "perUitkeringVraag",
-          "resultaatVermogenVraag", "inkVoorzieningVraag"})
+          "resultaatVermogenVraag", "inkVoorzieningVraag", "terugPGAVraag", "terugInkVraag"})
         EXPECT_TRUE(
             Set((std::string("aangever.box1.") + tick + ".bGeselecteerd").c_str(), EVariant(true)))
             << tick;
@@ -65,7 +65,7 @@ void FillReturn() {
         for (const char* check :
              {"loonCheck", "pensioenCheck", "loonBuitenlandCheck", "reisAftrekCheck",
               "resultaatArbeidCheck", "resultaatVermogenCheck", "perAlimentCheck",
-              "perUitkeringCheck", "inkVoorzieningCheck"})
+              "perUitkeringCheck", "inkVoorzieningCheck", "terugPGACheck", "terugInkCheck"})
             EXPECT_TRUE(Set((std::string(person) + ".box1." + check + ".bGeselecteerd").c_str(),
                             EVariant(true)))
                 << person << " " << check;
