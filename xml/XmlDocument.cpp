@@ -94,8 +94,18 @@ public:
     Parser& operator=(const Parser&) = delete;
 
     bool Parse(std::string_view text) {
-        const XML_Status status =
-            XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        // In pieces: expat copies what it is given into a buffer of its own, so a parse that
+        // stops early copies no more than a piece past the fault.
+        constexpr std::size_t kPiece = 64 * 1024;
+        XML_Status status = XML_STATUS_OK;
+        std::size_t at = 0;
+        do {
+            const std::size_t n = std::min(kPiece, text.size() - at);
+            const bool last = at + n == text.size();
+            status = XML_Parse(parser_, text.data() + at, static_cast<int>(n),
+                               last ? XML_TRUE : XML_FALSE);
+            at += n;
+        } while (status == XML_STATUS_OK && at < text.size());
         if (status != XML_STATUS_OK || !root_) {
             const char* reason = tooDeep_ ? "elements nested too deeply"
                                  : status != XML_STATUS_OK
@@ -124,8 +134,13 @@ public:
 private:
     using Parsed = WxXmlNode::Parsed;
 
+    static bool IsBlank(std::string_view text) {
+        return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    }
+
     // A run of text ends at the next markup; one that is white space only is dropped.
     void FlushText() {
+        droppedBlank_ = false;
         if (pending_.empty()) return;
         if (!stack_.empty() && pending_.find_first_not_of(" \t\r\n") != std::string::npos) {
             auto node = std::make_unique<Parsed>();
@@ -185,6 +200,26 @@ private:
     static void XMLCALL OnText(void* data, const XML_Char* text, int length) {
         auto* self = static_cast<Parser*>(data);
         if (self->stopped_ || (self->guideRoot_ && self->inCdata_)) return;
+        // No value of a data document comes near this length: a longer text ends the read.
+        // White space alone between elements may be longer (it is dropped); text after such a
+        // run belongs to a value that is too long as well.
+        if (self->guideRoot_) {
+            const std::string_view piece(text, static_cast<std::size_t>(length));
+            const bool blank = IsBlank(piece);
+            if (self->droppedBlank_ && !blank) {
+                self->StopValue();
+                return;
+            }
+            if (self->pending_.size() + piece.size() > WxXmlDocument::kMaxDataText) {
+                if (!blank || !IsBlank(self->pending_)) {
+                    self->StopValue();
+                    return;
+                }
+                self->pending_.clear();
+                self->droppedBlank_ = true;
+                return;
+            }
+        }
         if (self->cdata_) {
             self->cdata_->content.append(text, static_cast<std::size_t>(length));
         } else {
@@ -233,6 +268,19 @@ private:
             refusal_->kind = kind;
             refusal_->element = GuidePath(name);
             refusal_->limit = limit;
+        }
+        stopped_ = true;
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    // Stops the parse for a text too long for any value of the open element.
+    void StopValue() {
+        if (refusal_ && !*refusal_) {
+            refusal_->kind = XmlRefusal::kValue;
+            refusal_->fault = XmlRefusal::kFaultLength;
+            for (std::size_t i = 1; i < guides_.size(); ++i)
+                refusal_->element +=
+                    std::string(guides_[i].node->GetName()) + (i + 1 < guides_.size() ? "/" : "");
         }
         stopped_ = true;
         XML_StopParser(parser_, XML_FALSE);
@@ -295,6 +343,7 @@ private:
     Parsed* cdata_ = nullptr;
     bool tooDeep_ = false;
     bool inCdata_ = false;
+    bool droppedBlank_ = false;
     const WxXmlNode* guideRoot_ = nullptr;
     XmlRefusal* refusal_ = nullptr;
     std::vector<Open> guides_;

@@ -293,6 +293,8 @@ public:
     static constexpr int kMaxDepth = 256;
     // The most attributes one element may have.
     static constexpr std::size_t kMaxAttributes = 32;
+    // The longest text of one element of a data document (ParseGuided); far above any value's.
+    static constexpr std::size_t kMaxDataText = 4096;
 
     explicit WxXmlDocument(WxXmlDocumentController* controller = nullptr);
     ~WxXmlDocument();
