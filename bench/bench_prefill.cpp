@@ -208,4 +208,15 @@ void BM_RefuseCommentsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_RefuseCommentsOnly)->Unit(benchmark::kMillisecond);
 
+// A file of n wage rows (the sizes of the reports: 10,000 and 150,000): refused at the 18th.
+void BM_RefuseManyRows(benchmark::State& state) {
+    std::string tekst =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Voorinvulling><ZQPV2012/><Aangever>"
+        "<NaamAangever>J</NaamAangever><IdentNrAangever>111222333</IdentNrAangever>";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        tekst += "<Loon><Loon>1</Loon></Loon>\n";
+    Run(state, tekst + "</Aangever></Voorinvulling>\n", 1);
+}
+BENCHMARK(BM_RefuseManyRows)->Arg(10000)->Arg(150000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

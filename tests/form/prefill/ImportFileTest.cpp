@@ -2,6 +2,7 @@
 // model after a refusal, the post-import steps, the declarant's existing return, the search of
 // the data directory and the names a file holds.
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "runtime/text/TextReplacer.h"
 #include "tests/form/prefill/PrefillFixture.h"
 #include "tests/support/TestFiles.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
 
@@ -393,6 +395,43 @@ TEST_F(ImportFile, ADebtWithoutItsKindIsTakenOverAskedAboutAndReachesTheOwnHome)
     EXPECT_EQ(modelpad::Lees(rij, "sOmschrijving", true).Get(), "Lening woning");
     EXPECT_EQ(modelpad::Lees(rij, "wBedrag", true).Get(), EVariant(148000).Get());
     EXPECT_EQ(modelpad::Lees(rij, "wAftrekbareRente", true).Get(), EVariant(3000).Get());
+}
+
+// What the read keeps is bounded by the format, not by the file: a group past its maximum or
+// a text longer than any value ends the read at once, with what came before it kept.
+TEST_F(ImportFile, AGroupPastItsMaximumOrAnOverlongTextEndsTheReadAtOnce) {
+    auto lees = [&](const std::string& rest, XmlRefusal& weigering) {
+        const std::string pad = Bestand(Persoon("111222333", "J", rest), "", "veel.zqv2012");
+        XmlDocumentController* doc =
+            XmlDocumentController::CreateDocumentController(XMLTemplateOvix, false, false);
+        EXPECT_TRUE(doc->ReadDataDocument(pad.c_str()));
+        EXPECT_FALSE(doc->Validate());
+        weigering = doc->GetRefusal();
+        std::size_t elementen = 0, tekst = 0;
+        const WxXmlNode* aangever = doc->GetDataRoot()->GetChild(1);
+        for (std::size_t i = 0; i < aangever->GetChildCount(); ++i) {
+            ++elementen;
+            tekst = std::max(tekst, aangever->GetChild(i)->GetNodeContent().size());
+        }
+        doc->Destroy();
+        return std::make_pair(elementen, tekst);
+    };
+    std::string rijen;
+    for (int i = 0; i < 100000; ++i)
+        rijen += "<Loon><Loon>1</Loon></Loon>";
+    XmlRefusal weigering;
+    const auto [elementen, tekst] = lees(rijen, weigering);
+    EXPECT_EQ(weigering.kind, XmlRefusal::kTooMany);
+    EXPECT_EQ(weigering.element, "Aangever/Loon");
+    EXPECT_EQ(weigering.limit, 17);
+    EXPECT_EQ(elementen, 2u + 17u);  // name, number and the wage rows the format allows
+
+    const auto [elementen2, tekst2] =
+        lees("<Naam>" + std::string(1 << 20, 'x') + "</Naam>", weigering);
+    EXPECT_EQ(weigering.kind, XmlRefusal::kValue);
+    EXPECT_EQ(weigering.fault, XmlRefusal::kFaultLength);
+    EXPECT_EQ(weigering.element, "Aangever/Naam");
+    EXPECT_LE(tekst2, WxXmlDocument::kMaxDataText);
 }
 
 // A damaged, a cut-short, a foreign and an over-large file: each its own reason.
