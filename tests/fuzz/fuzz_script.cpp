@@ -70,6 +70,8 @@ public:
         return uitgegeven.data();
     }
     void FreeReposBuffer(const char*) override { uitgegeven.clear(); }
+    // No history file: the runs would leave one in the working directory.
+    bool WriteHistoryGom() override { return true; }
 
     std::string invoer, uitgegeven;
 };
