@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "runtime/files/FileVersion.h"
 #include "runtime/model/Component.h"
@@ -109,7 +110,24 @@ WxXmlDocumentController::WxXmlDocumentController(XMLTemplate kind, bool progress
     // The entry's text ends at its first NUL byte (and never beyond the entry).
     const std::size_t length =
         buffer ? strnlen(buffer, size > 0 ? static_cast<std::size_t>(size) : 0) : 0;
-    templateDocument->ParseTemplate(std::string_view(buffer ? buffer : "", length));
+    const std::string_view text(buffer ? buffer : "", length);
+    if (kind == XMLTemplateOvix) {
+        // The mapping template of the pre-filled data is read for every file looked at (the
+        // first read, the import, the search of the data folder): it is parsed once for its
+        // text and copied for each controller.
+        static std::mutex guard;
+        static std::string parsedText;
+        static std::unique_ptr<WxXmlDocument> parsed;
+        std::lock_guard<std::mutex> lock(guard);
+        if (!parsed || parsedText != text) {
+            parsed = std::make_unique<WxXmlDocument>();
+            if (!parsed->ParseTemplate(text)) parsed.reset();
+            parsedText = text;
+        }
+        if (parsed && parsed->GetRoot()) templateDocument->SetRoot(parsed->GetRoot()->Clone());
+    } else {
+        templateDocument->ParseTemplate(text);
+    }
     if (progressBar) templateDocument->CountProgressSteps();
     host.FreeReposBuffer(kTemplateArchive);
 }
