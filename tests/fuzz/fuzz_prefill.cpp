@@ -38,6 +38,8 @@ public:
     bool SupportsVoorinvullen() const override { return true; }
     bool HostIsOvixVersion() const override { return true; }
     const char* GetDatDir() const override { return datDir.c_str(); }
+    // The history file that naming a return writes, in the run's directory as well.
+    const char* GetAppDatDir() override { return datDir.c_str(); }
     // No history file: the runs would leave one in the working directory.
     bool WriteHistoryGom() override { return true; }
     char* GetReposStream(const char* name, const char* type, long* size) override {
