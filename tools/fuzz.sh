@@ -18,7 +18,8 @@ cd "$top"
 jobs="${FUZZ_JOBS:-4}"
 build="build/fuzz"
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem fuzz_xmldata fuzz_httpprefs fuzz_prefill)
+[ "${#targets[@]}" -gt 0 ] || targets=(fuzz_returnfile fuzz_keyeditem fuzz_xmldata fuzz_httpprefs fuzz_prefill
+                                       fuzz_script fuzz_tremlo)
 if [ -n "${FUZZ_SECONDS:-}" ] || [ -z "${FUZZ_BUDGET:-}" ]; then
     seconds="${FUZZ_SECONDS:-60}"
 else

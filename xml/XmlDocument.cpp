@@ -5,7 +5,9 @@
 #include <expat.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -92,15 +94,26 @@ public:
     Parser& operator=(const Parser&) = delete;
 
     bool Parse(std::string_view text) {
-        const XML_Status status =
-            XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        // In pieces: expat copies what it is given into a buffer of its own, so a parse that
+        // stops early copies no more than a piece past the fault.
+        constexpr std::size_t kPiece = 64 * 1024;
+        XML_Status status = XML_STATUS_OK;
+        std::size_t at = 0;
+        do {
+            const std::size_t n = std::min(kPiece, text.size() - at);
+            const bool last = at + n == text.size();
+            status = XML_Parse(parser_, text.data() + at, static_cast<int>(n),
+                               last ? XML_TRUE : XML_FALSE);
+            at += n;
+        } while (status == XML_STATUS_OK && at < text.size());
         if (status != XML_STATUS_OK || !root_) {
             const char* reason = tooDeep_ ? "elements nested too deeply"
                                  : status != XML_STATUS_OK
                                      ? XML_ErrorString(XML_GetErrorCode(parser_))
                                      : "no element found";
-            error_ = "XML parsing error: '" + std::string(reason) + "' at line " +
-                     std::to_string(XML_GetCurrentLineNumber(parser_));
+            line_ = static_cast<long>(XML_GetCurrentLineNumber(parser_));
+            error_ =
+                "XML parsing error: '" + std::string(reason) + "' at line " + std::to_string(line_);
             return false;
         }
         return true;
@@ -110,12 +123,24 @@ public:
     std::string version_ = "1.0";
     std::string encoding_ = "UTF-8";
     std::string error_;
+    long line_ = 0;
+
+    // A data document's parse is guided by its template (ParseGuided).
+    void SetGuide(const WxXmlNode* root, XmlRefusal* refusal) {
+        guideRoot_ = root;
+        refusal_ = refusal;
+    }
 
 private:
     using Parsed = WxXmlNode::Parsed;
 
+    static bool IsBlank(std::string_view text) {
+        return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    }
+
     // A run of text ends at the next markup; one that is white space only is dropped.
     void FlushText() {
+        droppedBlank_ = false;
         if (pending_.empty()) return;
         if (!stack_.empty() && pending_.find_first_not_of(" \t\r\n") != std::string::npos) {
             auto node = std::make_unique<Parsed>();
@@ -135,12 +160,21 @@ private:
 
     static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         auto* self = static_cast<Parser*>(data);
+        if (self->stopped_) return;
         self->FlushText();
         if (self->stack_.size() >= static_cast<std::size_t>(WxXmlDocument::kMaxDepth)) {
             self->tooDeep_ = true;
             XML_StopParser(self->parser_, XML_FALSE);
             return;
         }
+        std::size_t attributeCount = 0;
+        for (const XML_Char** a = attributes; a && a[0]; a += 2)
+            ++attributeCount;
+        if (attributeCount > WxXmlDocument::kMaxAttributes) {
+            self->Stop(XmlRefusal::kTooManyAttributes, name, 0);
+            return;
+        }
+        if (self->guideRoot_ && !self->Fits(name)) return;
         auto node = std::make_unique<Parsed>();
         node->name = name;
         for (const XML_Char** a = attributes; a && a[0]; a += 2) {
@@ -157,12 +191,35 @@ private:
 
     static void XMLCALL OnEnd(void* data, const XML_Char*) {
         auto* self = static_cast<Parser*>(data);
+        if (self->stopped_) return;
         self->FlushText();
         if (!self->stack_.empty()) self->stack_.pop_back();
+        if (!self->guides_.empty()) self->guides_.pop_back();
     }
 
     static void XMLCALL OnText(void* data, const XML_Char* text, int length) {
         auto* self = static_cast<Parser*>(data);
+        if (self->stopped_ || (self->guideRoot_ && self->inCdata_)) return;
+        // No value of a data document comes near this length: a longer text ends the read.
+        // White space alone between elements may be longer (it is dropped); text after such a
+        // run belongs to a value that is too long as well.
+        if (self->guideRoot_) {
+            const std::string_view piece(text, static_cast<std::size_t>(length));
+            const bool blank = IsBlank(piece);
+            if (self->droppedBlank_ && !blank) {
+                self->StopValue();
+                return;
+            }
+            if (self->pending_.size() + piece.size() > WxXmlDocument::kMaxDataText) {
+                if (!blank || !IsBlank(self->pending_)) {
+                    self->StopValue();
+                    return;
+                }
+                self->pending_.clear();
+                self->droppedBlank_ = true;
+                return;
+            }
+        }
         if (self->cdata_) {
             self->cdata_->content.append(text, static_cast<std::size_t>(length));
         } else {
@@ -172,6 +229,11 @@ private:
 
     static void XMLCALL OnCdataStart(void* data) {
         auto* self = static_cast<Parser*>(data);
+        // A data document keeps no CDATA section (the model never reads one there).
+        if (self->guideRoot_) {
+            self->inCdata_ = true;
+            return;
+        }
         self->FlushText();
         if (self->stack_.empty()) return;
         auto node = std::make_unique<Parsed>();
@@ -181,10 +243,16 @@ private:
         self->stack_.back()->children.push_back(std::move(node));
     }
 
-    static void XMLCALL OnCdataEnd(void* data) { static_cast<Parser*>(data)->cdata_ = nullptr; }
+    static void XMLCALL OnCdataEnd(void* data) {
+        auto* self = static_cast<Parser*>(data);
+        self->cdata_ = nullptr;
+        self->inCdata_ = false;
+    }
 
     static void XMLCALL OnComment(void* data, const XML_Char* text) {
         auto* self = static_cast<Parser*>(data);
+        // A data document keeps no comment, and the text around one stays one text.
+        if (self->guideRoot_) return;
         self->FlushText();
         if (self->stack_.empty()) return;
         auto node = std::make_unique<Parsed>();
@@ -194,11 +262,95 @@ private:
         self->stack_.back()->children.push_back(std::move(node));
     }
 
+    // Stops the parse with a refusal (the first one counts).
+    void Stop(XmlRefusal::Kind kind, std::string_view name, long limit) {
+        if (refusal_ && !*refusal_) {
+            refusal_->kind = kind;
+            refusal_->element = GuidePath(name);
+            refusal_->limit = limit;
+        }
+        stopped_ = true;
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    // Stops the parse for a text too long for any value of the open element.
+    void StopValue() {
+        if (refusal_ && !*refusal_) {
+            refusal_->kind = XmlRefusal::kValue;
+            refusal_->fault = XmlRefusal::kFaultLength;
+            for (std::size_t i = 1; i < guides_.size(); ++i)
+                refusal_->element +=
+                    std::string(guides_[i].node->GetName()) + (i + 1 < guides_.size() ? "/" : "");
+        }
+        stopped_ = true;
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    // The path of an element named name below the open elements.
+    std::string GuidePath(std::string_view name) const {
+        std::string path;
+        for (std::size_t i = 1; i < guides_.size(); ++i) {
+            path += guides_[i].node->GetName();
+            path += '/';
+        }
+        if (!guides_.empty()) path += LocalName(name);
+        return path;
+    }
+
+    // Whether an element of that name may open here; opens its guide when it may.
+    bool Fits(std::string_view name) {
+        const std::string_view local = LocalName(name);
+        if (guides_.empty()) {
+            // Another root: the document is kept with its root alone (it holds none of this
+            // kind's data, which the caller sees).
+            if (local != guideRoot_->GetName()) {
+                if (stack_.empty()) {
+                    root_ = std::make_unique<Parsed>();
+                    root_->name = std::string(name);
+                }
+                Stop(XmlRefusal::kOtherDocument, name, 0);
+                return false;
+            }
+            guides_.push_back(
+                {guideRoot_, std::vector<std::uint32_t>(guideRoot_->GetChildCount())});
+            return true;
+        }
+        Open& parent = guides_.back();
+        for (std::size_t k = 0; k < parent.node->GetChildCount(); ++k) {
+            const WxXmlNode* child = parent.node->GetChild(k);
+            if (child->IsText() || child->GetName() != local) continue;
+            const std::uint32_t most =
+                std::max<std::uint32_t>(1, static_cast<const WxXmlElement*>(child)->GetMaxOccurs());
+            if (++parent.counts[k] > most) {
+                Stop(XmlRefusal::kTooMany, name, static_cast<long>(most));
+                return false;
+            }
+            guides_.push_back({child, std::vector<std::uint32_t>(child->GetChildCount())});
+            return true;
+        }
+        Stop(XmlRefusal::kUnknownElement, name, 0);
+        return false;
+    }
+
+    struct Open {
+        const WxXmlNode* node;
+        std::vector<std::uint32_t> counts;  // per child of node: the elements of that name seen
+    };
+
     XML_Parser parser_;
     std::vector<Parsed*> stack_;
     std::string pending_;
     Parsed* cdata_ = nullptr;
     bool tooDeep_ = false;
+    bool inCdata_ = false;
+    bool droppedBlank_ = false;
+    const WxXmlNode* guideRoot_ = nullptr;
+    XmlRefusal* refusal_ = nullptr;
+    std::vector<Open> guides_;
+
+public:
+    // The parse was stopped for a refusal of the guide.
+    bool stopped_ = false;
 };
 
 // The "C" locale for number parsing, made once.
@@ -311,6 +463,15 @@ std::string WxXmlNode::GetNodeText() const {
     for (const auto& child : mChildren)
         xmlwriter::WriteXmlNode(out, *child, 0, false);
     return out;
+}
+
+std::string WxXmlNode::ElementPath() const {
+    std::string path;
+    for (const WxXmlNode* node = this; node && node->mParent; node = node->mParent) {
+        if (node->IsText()) continue;
+        path.insert(0, std::string(node->GetName()) + (path.empty() ? "" : "/"));
+    }
+    return path;
 }
 
 WxXmlDocument* WxXmlNode::GetDocument() const {
@@ -544,6 +705,51 @@ bool WxXmlDocument::ParseTemplate(std::string_view text) {
     mFileEncoding = parser.encoding_;
     if (!EqualsNoCase(mFileEncoding, "UTF-8")) return false;
     SetRoot(WxXmlNode::ParseNode(parser.root_.get()));
+    return mRoot != nullptr;
+}
+
+bool WxXmlDocument::ParseGuided(std::string_view text, const WxXmlDocument& guide,
+                                XmlRefusal* refusal) {
+    XmlRefusal own;
+    XmlRefusal& why = refusal ? *refusal : own;
+    why = XmlRefusal{};
+    mParseError.clear();
+    mRoot.reset();
+    if (!guide.GetRoot()) {
+        why.kind = XmlRefusal::kOtherDocument;
+        return false;
+    }
+    if (text.size() > kMaxDocumentSize) {
+        why.kind = XmlRefusal::kTooLarge;
+        return false;
+    }
+    Parser parser;
+    parser.SetGuide(guide.GetRoot(), &why);
+    if (!parser.Parse(text)) {
+        mParseError = parser.error_;
+        if (!parser.stopped_ || !parser.root_) {
+            if (!why) {
+                // Text that does not even begin with markup is no XML document at all.
+                std::size_t begin = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+                while (begin < text.size() && std::strchr(" \t\r\n", text[begin]))
+                    ++begin;
+                const bool markup = begin < text.size() && text[begin] == '<';
+                why.kind = markup ? XmlRefusal::kNotXml : XmlRefusal::kOtherDocument;
+                why.limit = markup ? parser.line_ : 0;
+            }
+            return false;
+        }
+        // Stopped by the guide: what was read before the fault stays, so that the caller can
+        // still tell a document of another year; the refusal says it is not valid.
+    }
+    mVersion = parser.version_;
+    mFileEncoding = parser.encoding_;
+    if (!EqualsNoCase(mFileEncoding, "UTF-8")) {
+        why.kind = XmlRefusal::kCharacter;
+        return false;
+    }
+    SetRoot(WxXmlNode::ParseNode(parser.root_.get()));
+    if (!mRoot) why.kind = XmlRefusal::kNotXml;
     return mRoot != nullptr;
 }
 

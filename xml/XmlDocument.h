@@ -32,6 +32,40 @@ enum XmlNodeType : int {
     kXmlTextNode = 3,
 };
 
+// Why a data document was refused: the first fault found, with the element it concerns.
+struct XmlRefusal {
+    enum Kind : int {
+        kNone = 0,
+        kUnreadable,      // the file is absent or cannot be read
+        kTooLarge,        // larger than the cap of the reader
+        kNotXml,          // not well-formed XML: damaged or cut short (limit: the line)
+        kOtherDocument,   // another root element or extension: not a document of this kind
+        kUnknownElement,  // an element the template does not have at that place
+        kTooMany,         // an element more often than the template allows (limit: the maximum)
+        kTooManyAttributes,
+        kCharacter,  // a character that Windows-1252 does not have
+        kValue,      // a value that fails a facet of its element or the model's check
+        kMissing,    // a mandatory element is absent
+        kModel,      // the model refused the data while they were set
+    };
+    // What a refused value failed (kValue only).
+    enum Fault : int {
+        kFaultNone = 0,
+        kFaultLength,   // longer or shorter than its element allows
+        kFaultDigits,   // more digits than its element allows, or not a number
+        kFaultPattern,  // not of its pattern (a date, an amount)
+        kFaultDate,     // a date after the latest its element allows
+        kFaultModel,    // refused by the model's check of the member
+    };
+    Kind kind = kNone;
+    Fault fault = kFaultNone;
+    // The local names from below the root to the element: "Aangever/Relatie/RelatieEind".
+    std::string element;
+    long limit = 0;
+
+    explicit operator bool() const { return kind != kNone; }
+};
+
 // Node pointers that the array does not own (FindChildren).
 using WxXmlNodeArray = std::vector<WxXmlNode*>;
 
@@ -106,6 +140,9 @@ public:
     // The children written one after another by the node-text writer: unescaped, no declaration,
     // no final line break. For an element whose only child is text: that text.
     std::string GetNodeText() const;
+
+    // The local names from below the root down to this node, joined by "/"; empty for the root.
+    std::string ElementPath() const;
 
     // The document of the tree (recorded in the root); null when the tree has none.
     WxXmlDocument* GetDocument() const;
@@ -254,6 +291,10 @@ public:
     static constexpr std::size_t kMaxDocumentSize = 16u << 20;
     // The deepest nesting of elements a document may have.
     static constexpr int kMaxDepth = 256;
+    // The most attributes one element may have.
+    static constexpr std::size_t kMaxAttributes = 32;
+    // The longest text of one element of a data document (ParseGuided); far above any value's.
+    static constexpr std::size_t kMaxDataText = 4096;
 
     explicit WxXmlDocument(WxXmlDocumentController* controller = nullptr);
     ~WxXmlDocument();
@@ -267,6 +308,14 @@ public:
     // well-formed XML, is larger than kMaxDocumentSize, nests deeper than kMaxDepth or declares
     // an encoding other than UTF-8. External entities are never loaded.
     bool ParseTemplate(std::string_view text);
+    // Parses a data document guided by a template document: the root must have the template
+    // root's name, every element must be one of its template element's children and occur at
+    // most maxOccurs times there (0 counts as 1). The parse stops at the first element that does
+    // not fit, so the tree never grows beyond what the template allows; what was read before it
+    // is kept (true, with the refusal set), so that a caller can still see which document it
+    // is. Comments, CDATA sections and processing instructions are not kept. False, and why in
+    // *refusal, when the text is not well-formed XML (up to the fault) or is too large.
+    bool ParseGuided(std::string_view text, const WxXmlDocument& guide, XmlRefusal* refusal);
     // Why the last parse failed ("XML parsing error: '...' at line n"); empty after success.
     const std::string& GetParseError() const { return mParseError; }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "runtime/files/FileVersion.h"
 #include "runtime/model/Component.h"
@@ -109,7 +110,24 @@ WxXmlDocumentController::WxXmlDocumentController(XMLTemplate kind, bool progress
     // The entry's text ends at its first NUL byte (and never beyond the entry).
     const std::size_t length =
         buffer ? strnlen(buffer, size > 0 ? static_cast<std::size_t>(size) : 0) : 0;
-    templateDocument->ParseTemplate(std::string_view(buffer ? buffer : "", length));
+    const std::string_view text(buffer ? buffer : "", length);
+    if (kind == XMLTemplateOvix) {
+        // The mapping template of the pre-filled data is read for every file looked at (the
+        // first read, the import, the search of the data folder): it is parsed once for its
+        // text and copied for each controller.
+        static std::mutex guard;
+        static std::string parsedText;
+        static std::unique_ptr<WxXmlDocument> parsed;
+        std::lock_guard<std::mutex> lock(guard);
+        if (!parsed || parsedText != text) {
+            parsed = std::make_unique<WxXmlDocument>();
+            if (!parsed->ParseTemplate(text)) parsed.reset();
+            parsedText = text;
+        }
+        if (parsed && parsed->GetRoot()) templateDocument->SetRoot(parsed->GetRoot()->Clone());
+    } else {
+        templateDocument->ParseTemplate(text);
+    }
     if (progressBar) templateDocument->CountProgressSteps();
     host.FreeReposBuffer(kTemplateArchive);
 }
@@ -184,31 +202,71 @@ bool WxXmlDocumentController::CopyXmlDocumentIntoNode(XmlDocumentController* oth
 
 bool WxXmlDocumentController::ReadDataDocument(const char* fileName) {
     dataDocument.reset();
-    if (templateKind != XMLTemplateOvix || !fileName || !*fileName) return false;
+    refusal = XmlRefusal{};
+    if (templateKind != XMLTemplateOvix || !fileName || !*fileName) {
+        refusal.kind = XmlRefusal::kUnreadable;
+        return false;
+    }
     std::error_code error;
     const std::filesystem::path path(fileName);
-    if (!std::filesystem::is_regular_file(path, error)) return false;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        refusal.kind = XmlRefusal::kUnreadable;
+        return false;
+    }
     std::string extension = path.extension().string();
     if (!extension.empty()) extension.erase(0, 1);
-    if (Upper(extension) != Upper(ModelHost::get().VoorinvulFile().ExtensionWithoutDot()))
+    if (Upper(extension) != Upper(ModelHost::get().VoorinvulFile().ExtensionWithoutDot())) {
+        refusal.kind = XmlRefusal::kOtherDocument;
         return false;
+    }
 
     dataDocument = std::make_unique<WxXmlDocument>(this);
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxDataFileSize) return false;
+    if (error) {
+        refusal.kind = XmlRefusal::kUnreadable;
+        return false;
+    }
+    if (size > kMaxDataFileSize) {
+        refusal.kind = XmlRefusal::kTooLarge;
+        refusal.limit = static_cast<long>(kMaxDataFileSize);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return false;
-    return dataDocument->ParseTemplate(text);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        refusal.kind = XmlRefusal::kUnreadable;
+        return false;
+    }
+    // The template guides the parse: an element it does not allow there ends the read at once.
+    if (dataDocument->ParseGuided(text, *templateDocument, &refusal)) return true;
+    if (refusal.kind == XmlRefusal::kTooLarge) refusal.limit = static_cast<long>(kMaxDataFileSize);
+    return false;
+}
+
+void WxXmlDocumentController::NoteRefusal(XmlRefusal::Kind kind, std::string element,
+                                          XmlRefusal::Fault fault, long limit) {
+    if (refusal) return;
+    refusal.kind = kind;
+    refusal.element = std::move(element);
+    refusal.fault = fault;
+    refusal.limit = limit;
 }
 
 bool WxXmlDocumentController::Validate() {
-    if (!dataDocument) return false;
+    // A read that the template stopped (refusal noted) holds only part of the file.
+    if (!dataDocument || refusal) return false;
     // The whole document must be expressible in the model's code page.
     const std::string text = dataDocument->Save();
-    if (text.empty() || !FitsWindows1252(text)) return false;
-    return dataDocument->Validate(templateDocument.get()) &&
-           templateDocument->CheckForMandatoryData(dataDocument.get());
+    if (text.empty() || !FitsWindows1252(text)) {
+        NoteRefusal(XmlRefusal::kCharacter, {});
+        return false;
+    }
+    if (!dataDocument->Validate(templateDocument.get()) ||
+        !templateDocument->CheckForMandatoryData(dataDocument.get())) {
+        NoteRefusal(XmlRefusal::kNotXml, {});
+        return false;
+    }
+    return true;
 }
 
 void WxXmlDocumentController::NoteImported(int object, int member, const EVariant& value) {
@@ -245,6 +303,7 @@ bool WxXmlDocumentController::SetDataInGom() {
         ModelHost::get().DropQueuedMessages(0);
         ok = false;
     }
+    if (!ok) NoteRefusal(XmlRefusal::kModel, {});
     return ok;
 }
 

@@ -52,6 +52,11 @@ public:
     virtual const char* GetTextFromNode(const char* name, int n) = 0;
     // Copies the node of that name of other's template into this template's node of that name.
     virtual bool CopyXmlDocumentIntoNode(XmlDocumentController* other, const char* nodeName) = 0;
+    // Why the data document was refused by ReadDataDocument, Validate or SetDataInGom: the first
+    // fault found since the last ReadDataDocument; none while nothing was refused.
+    virtual const XmlRefusal& GetRefusal() const = 0;
+    // The root element of the data document; null when none was read.
+    virtual const WxXmlNode* GetDataRoot() const = 0;
 
     // A new controller for the template; the caller releases it with Destroy.
     static XmlDocumentController* CreateDocumentController(XMLTemplate kind, bool progressBar,
@@ -74,6 +79,13 @@ public:
     bool HasNode(const char* name) override;
     const char* GetTextFromNode(const char* name, int n) override;
     bool CopyXmlDocumentIntoNode(XmlDocumentController* other, const char* nodeName) override;
+    const XmlRefusal& GetRefusal() const override { return refusal; }
+    const WxXmlNode* GetDataRoot() const override {
+        return dataDocument ? dataDocument->GetRoot() : nullptr;
+    }
+    // Records a refusal unless one was recorded already (the first fault counts).
+    void NoteRefusal(XmlRefusal::Kind kind, std::string element,
+                     XmlRefusal::Fault fault = XmlRefusal::kFaultNone, long limit = 0);
 
     WxXmlDocument* GetTemplateDocument() const { return templateDocument.get(); }
     WxXmlDocument* GetDataDocument() const { return dataDocument.get(); }
@@ -119,4 +131,5 @@ private:
     std::chrono::milliseconds progressInterval{100};
     // The values written by the running import, in order.
     std::vector<Imported> imported;
+    XmlRefusal refusal;
 };

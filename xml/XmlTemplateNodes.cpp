@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
 #include "runtime/values/EVariant.h"
 #include "xml/XmlDocument.h"
@@ -84,6 +85,14 @@ bool MatchesNamedPattern(std::string_view name, std::string_view value) {
     return true;
 }
 
+// Records a refusal with the controller of node's document.
+void NoteDataRefusal(const WxXmlNode* node, XmlRefusal::Kind kind, std::string element,
+                     long limit = 0) {
+    WxXmlDocument* document = node ? node->GetDocument() : nullptr;
+    if (WxXmlDocumentController* controller = document ? document->GetController() : nullptr)
+        controller->NoteRefusal(kind, std::move(element), XmlRefusal::kFaultNone, limit);
+}
+
 // The bound member of a model path; false when it does not resolve.
 bool Resolve(const std::string& path, int* object, int* member) {
     *object = -1;
@@ -143,7 +152,11 @@ bool WxXmlNode::Validate(WxXmlNode* templateNode) {
             known = true;
             if (!child->Validate(candidate)) return false;
         }
-        if (!known) return false;
+        if (!known) {
+            NoteDataRefusal(this, XmlRefusal::kUnknownElement,
+                            child->IsText() ? ElementPath() : child->ElementPath());
+            return false;
+        }
     }
     return true;
 }
@@ -162,7 +175,14 @@ bool WxXmlNode::CheckForMandatoryData(WxXmlNode* data) {
         }
         const auto minimum = static_cast<std::int32_t>(element.GetMinOccurs());
         const auto maximum = static_cast<std::int32_t>(element.GetMaxOccurs());
-        if (count < minimum || count > maximum) return false;
+        if (count < minimum) {
+            NoteDataRefusal(data, XmlRefusal::kMissing, element.ElementPath());
+            return false;
+        }
+        if (count > maximum) {
+            NoteDataRefusal(data, XmlRefusal::kTooMany, element.ElementPath(), maximum);
+            return false;
+        }
     }
     return true;
 }
@@ -275,16 +295,19 @@ bool WxXmlElement::MatchesPattern(const std::string& value) const {
 }
 
 bool WxXmlElement::CheckValue(const std::string& value) {
-    bool ok = true;
+    XmlRefusal::Fault fault = XmlRefusal::kFaultNone;
+    auto fail = [&](XmlRefusal::Fault f) {
+        if (fault == XmlRefusal::kFaultNone) fault = f;
+    };
     const std::size_t size = value.size();
-    if (maxLength != 0 && size > maxLength) ok = false;
-    if (minLength != 0 && size < minLength) ok = false;
-    if (length != 0 && size != length) ok = false;
+    if (maxLength != 0 && size > maxLength) fail(XmlRefusal::kFaultLength);
+    if (minLength != 0 && size < minLength) fail(XmlRefusal::kFaultLength);
+    if (length != 0 && size != length) fail(XmlRefusal::kFaultLength);
     if (!enumeration.empty() && !value.empty()) {
         bool listed = false;
         for (const std::string& allowed : enumeration)
             listed = listed || allowed == value;
-        if (!listed) ok = false;
+        if (!listed) fail(XmlRefusal::kFaultPattern);
     }
     if (totalDigits != 0) {
         std::size_t digits = 0;
@@ -296,38 +319,48 @@ bool WxXmlElement::CheckValue(const std::string& value) {
                 characters = false;
             }
         }
-        if (!characters || digits > totalDigits) ok = false;
+        if (!characters || digits > totalDigits) fail(XmlRefusal::kFaultDigits);
     }
-    if (!supportsNegative && value.find('-') != std::string::npos) ok = false;
+    if (!supportsNegative && value.find('-') != std::string::npos) fail(XmlRefusal::kFaultDigits);
     double number = 0;
     const bool isNumber = xmlnumber::ToDouble(value, &number);
-    if (maxInclusive != 0.0 && isNumber && number > maxInclusive) ok = false;
-    if (minInclusive != 0.0 && isNumber && number < minInclusive) ok = false;
+    if (maxInclusive != 0.0 && isNumber && number > maxInclusive) fail(XmlRefusal::kFaultDigits);
+    if (minInclusive != 0.0 && isNumber && number < minInclusive) fail(XmlRefusal::kFaultDigits);
     if (fractionDigits != 0) {
         const std::size_t separator = value.find_first_of(".,");
         if (separator != std::string::npos) {
             std::size_t digits = 0;
             for (std::size_t i = separator + 1; i < value.size(); ++i)
                 if (IsDigit(value[i])) ++digits;
-            if (digits > fractionDigits) ok = false;
+            if (digits > fractionDigits) fail(XmlRefusal::kFaultDigits);
         }
     }
-    if (!pattern.empty() && !MatchesPattern(value)) ok = false;
+    if (!pattern.empty() && !MatchesPattern(value)) fail(XmlRefusal::kFaultPattern);
     // Dates of the same form compare as texts: a date after the limit, or a value that is no
     // date at all, is refused.
     if (!maxDate.empty() && (IsoDateAt(value) != 10 || value.size() != 10 || value > maxDate))
-        ok = false;
-    if (HasGomRef()) {
+        fail(IsoDateAt(value) == 10 ? XmlRefusal::kFaultDate : XmlRefusal::kFaultPattern);
+    if (fault == XmlRefusal::kFaultNone && HasGomRef()) {
         std::string path = gomRef;
         for (char& c : path)
             if (c == '#') c = '0';
+        // The model's own check of the member (its import check, then the check of its kind:
+        // a date's range, a number's size), so that a file read here is one the import takes.
+        // What the check queues is not for the user: the refusal says why.
+        ModelHost& host = ModelHost::get();
+        const int queued = host.QueuedMessageCount();
         int object = -1, member = -1;
         if (!Resolve(path, &object, &member) ||
-            !CGOM::QueryValidateValue(object, member, value.c_str())) {
-            ok = false;
+            !CGOM::QueryValidateValue(object, member, value.c_str()) ||
+            !CGOM::ExternalValidate(object, member, value.c_str(), nullptr)) {
+            fail(XmlRefusal::kFaultModel);
         }
+        host.DropQueuedMessages(queued);
     }
-    return ok;
+    if (fault == XmlRefusal::kFaultNone) return true;
+    if (WxXmlDocumentController* controller = Controller())
+        controller->NoteRefusal(XmlRefusal::kValue, ElementPath(), fault);
+    return false;
 }
 
 bool WxXmlElement::SetDataInGom() {

@@ -25,18 +25,61 @@ struct Einde {
 };
 using Document = std::unique_ptr<XmlDocumentController, Einde>;
 
+std::string Tekst(const char* tekst) {
+    return tekst ? tekst : "";
+}
+
 Document MaakDocument() {
     return Document(XmlDocumentController::CreateDocumentController(XMLTemplateOvix, false, false));
 }
 
-void Meld(int nummer) {
+// A numbered message, with the reason on a paragraph of its own below it.
+void Meld(int nummer, const std::string& reden = {}) {
     ModelHost& host = ModelHost::get();
-    host.CreateMessage(msg::kFout, host.GetMelding(nummer, nullptr), nullptr, msg::kStijlOk);
+    std::string tekst = Tekst(host.GetMelding(nummer, nullptr));
+    if (!reden.empty()) tekst += "\n\n" + reden;
+    host.CreateMessage(msg::kFout, tekst.c_str(), nullptr, msg::kStijlOk);
 }
 
-std::string Tekst(const char* tekst) {
-    return tekst ? tekst : "";
+// ---- Reasons ----
+
+// The section of an element path ("Aangever/Relatie/BSN"): whose data it is.
+std::string Wie(const std::string& pad) {
+    const std::string sectie = pad.substr(0, pad.find('/'));
+    if (pad.find('/') == std::string::npos) return {};
+    if (sectie == "Aangever") return " van de aangever";
+    if (sectie == "Partner") return " van de partner";
+    return {};
 }
+
+// The element below its section, in quotes: "Relatie/BSN".
+std::string Gegeven(const std::string& pad) {
+    const std::size_t slash = pad.find('/');
+    const std::string sectie = pad.substr(0, slash);
+    const bool inSectie =
+        slash != std::string::npos && (sectie == "Aangever" || sectie == "Partner");
+    return "\"" + (inSectie ? pad.substr(slash + 1) : pad) + "\"";
+}
+
+std::string Naam(const std::string& pad) {
+    const std::size_t slash = pad.rfind('/');
+    return slash == std::string::npos ? pad : pad.substr(slash + 1);
+}
+
+// ---- Checks across values ----
+
+// The text of the first child element of that name; empty when none.
+std::string Kind(const WxXmlNode* node, std::string_view naam) {
+    for (std::size_t i = 0; node && i < node->GetChildCount(); ++i) {
+        const WxXmlNode* kind = node->GetChild(i);
+        if (!kind->IsText() && kind->GetName() == naam) return kind->GetNodeContent();
+    }
+    return {};
+}
+
+struct Relatie {
+    std::string bsn, code, begin, eind;
+};
 
 std::string Hoofdletters(std::string tekst) {
     for (char& c : tekst)
@@ -113,9 +156,111 @@ bool ZQCVoorinvulImport::CopyDataIntoBuffer(const char* source, char* target, in
     return true;
 }
 
+std::string ZQCVoorinvulImport::RedenVan(const XmlRefusal& r, int jaar) {
+    const std::string wie = Wie(r.element);
+    const std::string gegeven = Gegeven(r.element);
+    const std::string naam = Naam(r.element);
+    switch (r.kind) {
+        case XmlRefusal::kNone:
+            return {};
+        case XmlRefusal::kUnreadable:
+            return "Het bestand is niet gevonden of kan niet worden geopend.";
+        case XmlRefusal::kTooLarge:
+            return "Het bestand is te groot. Een bestand met vooraf ingevulde gegevens is "
+                   "hooguit " +
+                   std::to_string(std::max(1L, r.limit >> 20)) + " MB.";
+        case XmlRefusal::kNotXml:
+            return "Het bestand is beschadigd of niet volledig" +
+                   (r.limit > 0 ? " (de fout staat in regel " + std::to_string(r.limit) + ")"
+                                : std::string()) +
+                   ".";
+        case XmlRefusal::kTooManyAttributes:
+            return "Het bestand is beschadigd of niet volledig.";
+        case XmlRefusal::kOtherDocument:
+            return "Dit is geen bestand met vooraf ingevulde gegevens voor " +
+                   std::to_string(jaar) + ".";
+        case XmlRefusal::kUnknownElement:
+            return "Het bestand bevat een gegeven dat het programma niet kent: " + gegeven + wie +
+                   ".";
+        case XmlRefusal::kTooMany:
+            return "Het gegeven " + gegeven + wie + " staat vaker in het bestand dan de " +
+                   std::to_string(r.limit) + " keer die zijn toegestaan.";
+        case XmlRefusal::kCharacter:
+            return "Het bestand bevat een teken dat het programma niet kan lezen.";
+        case XmlRefusal::kMissing:
+            return "Het gegeven " + gegeven + wie + " ontbreekt.";
+        case XmlRefusal::kModel:
+            return "Een waarde in het bestand is niet geldig.";
+        case XmlRefusal::kValue:
+            break;
+    }
+    if (naam == "IdentNrAangever" || naam == "BSN")
+        return "Het burgerservicenummer bij " + gegeven + wie + " is niet juist.";
+    if (r.element == "Aangever/OverlijdensDatum")
+        return "Volgens het bestand is de aangever overleden. Voor een overleden aangever kan "
+               "het programma de vooraf ingevulde gegevens niet gebruiken.";
+    switch (r.fault) {
+        case XmlRefusal::kFaultLength:
+            return "De waarde bij " + gegeven + wie + " is te lang.";
+        case XmlRefusal::kFaultDigits:
+            return "Het getal bij " + gegeven + wie + " is te groot of is geen getal.";
+        case XmlRefusal::kFaultPattern:
+            return "De waarde bij " + gegeven + wie + " heeft niet de juiste vorm.";
+        case XmlRefusal::kFaultDate:
+            return "De datum bij " + gegeven + wie + " ligt na 31 december " +
+                   std::to_string(jaar) + ".";
+        default:
+            return "De waarde bij " + gegeven + wie + " is niet geldig.";
+    }
+}
+
+std::string ZQCVoorinvulImport::Samenhang(const WxXmlNode* root) {
+    if (!root) return {};
+    std::string nummers[2];
+    for (std::size_t i = 0; i < root->GetChildCount(); ++i) {
+        const WxXmlNode* sectie = root->GetChild(i);
+        const bool aangever = sectie->GetName() == "Aangever";
+        if (sectie->IsText() || (!aangever && sectie->GetName() != "Partner")) continue;
+        const std::string wie = aangever ? "de aangever" : "de partner";
+        const std::string eigen = Kind(sectie, "IdentNrAangever");
+        nummers[aangever ? 0 : 1] = eigen;
+        std::vector<Relatie> relaties;
+        for (std::size_t k = 0; k < sectie->GetChildCount(); ++k) {
+            const WxXmlNode* r = sectie->GetChild(k);
+            if (r->IsText() || r->GetName() != "Relatie") continue;
+            const Relatie rel{Kind(r, "BSN"), Kind(r, "RelatieCode"), Kind(r, "RelatieBegin"),
+                              Kind(r, "RelatieEind")};
+            if (!rel.bsn.empty() && rel.bsn == eigen)
+                return "Bij de relaties van " + wie + " staat het burgerservicenummer van " + wie +
+                       " zelf.";
+            // Dates are "YYYY-MM-DD" here (their check came first): they compare as texts.
+            if (!rel.begin.empty() && !rel.eind.empty() && rel.eind < rel.begin)
+                return "Bij een relatie van " + wie +
+                       " ligt het einde (RelatieEind) voor het begin (RelatieBegin).";
+            for (const Relatie& eerder : relaties) {
+                if (rel.bsn.empty() || eerder.bsn != rel.bsn || eerder.code != rel.code) continue;
+                if (rel.begin <= eerder.eind && eerder.begin <= rel.eind)
+                    return "Bij de relaties van " + wie +
+                           " staat dezelfde persoon meer dan eens met dezelfde relatiecode voor "
+                           "dezelfde periode.";
+            }
+            relaties.push_back(rel);
+        }
+    }
+    if (!nummers[0].empty() && nummers[0] == nummers[1])
+        return "De partner heeft in het bestand hetzelfde burgerservicenummer als de aangever.";
+    return {};
+}
+
 bool ZQCVoorinvulImport::IsValidVoorinvulBestand(XmlDocumentController* document) {
-    return ModelHost::get().SupportsVoorinvullen() && document && document->Validate() &&
-           VIB_CheckFiscaliteit(document);
+    reden.clear();
+    if (!ModelHost::get().SupportsVoorinvullen() || !document) return false;
+    if (!document->Validate()) {
+        reden = RedenVan(document->GetRefusal(), ModelHost::get().Jaar());
+        return false;
+    }
+    reden = Samenhang(document->GetDataRoot());
+    return reden.empty() && VIB_CheckFiscaliteit(document);
 }
 
 int ZQCVoorinvulImport::Lees(const char* file) {
@@ -126,7 +271,11 @@ int ZQCVoorinvulImport::Lees(const char* file) {
     bewaakt.clear();
     Document document = MaakDocument();
     int resultaat = 0;
-    if (!document || !document->ReadDataDocument(file)) resultaat = kOnleesbaar;
+    reden.clear();
+    if (!document || !document->ReadDataDocument(file)) {
+        resultaat = kOnleesbaar;
+        if (document) reden = RedenVan(document->GetRefusal(), host.Jaar());
+    }
     if (!resultaat && !document->HasNode(DocumentKenmerk(host.Jaar()).c_str()))
         resultaat = kVerkeerdJaar;
     if (!resultaat && !IsValidVoorinvulBestand(document.get())) resultaat = kOnleesbaar;
@@ -136,10 +285,12 @@ int ZQCVoorinvulImport::Lees(const char* file) {
             resultaat = kGeimporteerd;
         } else {
             resultaat = kOnleesbaar;
+            reden = RedenVan(document->GetRefusal(), host.Jaar());
             CGOM::CreateNewGOM(true);
         }
     }
-    if (resultaat == kOnleesbaar) Meld(kMeldingOnleesbaar);
+    if (resultaat != kOnleesbaar) reden.clear();
+    if (resultaat == kOnleesbaar) Meld(kMeldingOnleesbaar, reden);
     if (resultaat == kVerkeerdJaar) Meld(kMeldingVerkeerdJaar);
     return resultaat;
 }

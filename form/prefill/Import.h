@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/return/OvixSectie.h"
+#include "xml/XmlDocument.h"
 
 class ZQCVoorinvulImport : public CVoorinvulImport {
 public:
@@ -44,6 +45,16 @@ public:
     static bool CopyDataIntoBuffer(const char* source, char* target, int size);
     // The identifier of this tax year's data: "ZQPV" and the year.
     static std::string DocumentKenmerk(int jaar);
+    // Why the last file that was read was refused, in words for the taxpayer (shown below
+    // message 2113); empty when it was not refused.
+    const std::string& Reden() const { return reden; }
+    // Why the data document was refused by the reader, in words for the taxpayer.
+    static std::string RedenVan(const XmlRefusal& refusal, int jaar);
+    // The checks across values that no single value's check can make: the partner's number is
+    // not the declarant's, a relation names another person than its own section's, ends on or
+    // after its begin, and one person's relation of one code does not overlap another of that
+    // person and code. Empty when the document passes, else why not.
+    static std::string Samenhang(const WxXmlNode* root);
 
 private:
     // Reads the file into a new, empty return: 1, 2 or 5, with its message queued.
@@ -54,4 +65,5 @@ private:
     // The existing return files of the declarant that the import was asked over: by the full
     // number and by the name a save gives the return.
     std::vector<std::filesystem::path> bewaakt;
+    std::string reden;
 };

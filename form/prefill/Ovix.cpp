@@ -1,5 +1,7 @@
 #include "form/prefill/Ovix.h"
 
+#include <string_view>
+
 #include "form/prefill/Gegevens.h"
 #include "form/prefill/OvixRegels.h"
 #include "form/return/ZQCGOM.h"
@@ -51,7 +53,9 @@ bool ToetsLid(Component* record, int member, const char* text) {
 bool BurgerNummerGoed(Component* record, int member, const char* text) {
     const bool burgerNummer = member >= 0 && (member == record->MethodID("sBSN") ||
                                               member == record->MethodID("sSoFiNummer"));
-    return !burgerNummer || !text || !*text || VoldoetAanElfProef(text);
+    // Nine zeros pass the 11-test but are no one's number.
+    return !burgerNummer || !text || !*text ||
+           (VoldoetAanElfProef(text) && std::string_view(text) != "000000000");
 }
 
 ZQCOvix* RecordVan(Component* c) {

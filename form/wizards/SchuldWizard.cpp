@@ -526,7 +526,8 @@ void ZQCSchulden::VoegSchuldenToe(char bron, ZQCOVIXBlokSchuld* blok, int* count
         ZQCSchuldSpecificatie* s = schuldSpecificatie(static_cast<unsigned short>(*count));
         const EVariant tPlus1 = rij->HulpTPlus1();
         s->Bron(EVariant(rij->BepaalOvixSchuldZowelAangeverAlsPartner() ? 'b' : bron), true, false);
-        s->LeningSoort(rij->Soort(), true, false);
+        const EVariant soort = rij->Soort();
+        s->LeningSoort(soort.IsNil() ? EVariant(kSoortOnbekend) : soort, true, false);
         s->Omschrijving(rij->Omschrijving(), true, false);
         s->RekeningNr(rij->RekeningNummer(), true, false);
         s->IsTPlus1(EVariant(rij->HulpDeSchuldIsEenTPlus1Schuld()), true, false);

@@ -90,6 +90,10 @@ public:
 class ZQCSchulden : public CWizardSectie {
 public:
     static constexpr int kMaxSchulden = 40;
+    // The kind of loan a debt takes over when its pre-filled row has none: a loan other than a
+    // mortgage ("51"), whose purposes the help asks like those of any other loan, so that the
+    // debt is not lost for want of a kind the file may leave out.
+    static constexpr const char* kSoortOnbekend = "00";
 
     GOM_MEMBERS(ZQCSchulden, CWizardSectie);
     GOM_SAVED(bDone, Done, AD_BOOLEAN);

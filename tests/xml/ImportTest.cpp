@@ -273,10 +273,14 @@ TEST_F(XmlImportTest, ImportStopsAtTheFirstInvalidValueAndChangesNothing) {
     a->Notitie(EVariant("oud"));
     a->regels(0)->Tekst(EVariant("oud"));
 
-    // The amount 13 passes the facets but the model refuses it while it is written: the name,
-    // written before it, is put back and nothing after it is written.
+    // The amount 13 passes the facets but the model refuses it: the check of the read document
+    // asks the model already and names the element; an import that skips that check is refused
+    // while it writes: the name, written before it, is put back and nothing after it is written.
     WxXmlDocumentController* controller = Read(Data("Nieuw", "13"));
-    EXPECT_TRUE(controller->Validate());
+    EXPECT_FALSE(controller->Validate());
+    EXPECT_EQ(controller->GetRefusal().kind, XmlRefusal::kValue);
+    EXPECT_EQ(controller->GetRefusal().fault, XmlRefusal::kFaultModel);
+    EXPECT_EQ(MessageStack::getMessageCount(), 0);
     EXPECT_FALSE(controller->SetDataInGom());
     EXPECT_EQ(a->Naam().Get(), "Oud");
     EXPECT_EQ(a->Notitie().Get(), "oud");

@@ -2,6 +2,7 @@
 // model after a refusal, the post-import steps, the declarant's existing return, the search of
 // the data directory and the names a file holds.
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +11,21 @@
 #include <vector>
 
 #include "form/prefill/Import.h"
+#include "form/wizards/SchuldSpecificatie.h"
+#include "form/wizards/SchuldWizard.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/text/MessageKinds.h"
 #include "runtime/text/TextReplacer.h"
 #include "tests/form/prefill/PrefillFixture.h"
 #include "tests/support/TestFiles.h"
+#include "xml/XmlDocumentController.h"
 
 namespace {
+
+// Message 2113 with the reason below it.
+std::string Weigering(const std::string& reden) {
+    return "M2113\n\n" + reden;
+}
 
 std::string LeesBestand(const std::string& pad) {
     std::ifstream in(pad, std::ios::binary);
@@ -47,6 +57,11 @@ public:
     int ShowMessage(int, const char* text, int, const char*) override {
         gevraagd.push_back(text ? text : "");
         return antwoord;
+    }
+    // The queued messages are the recorded ones, as the program's queue.
+    int QueuedMessageCount() const override { return static_cast<int>(messages.size()); }
+    void DropQueuedMessages(int keep) override {
+        if (keep >= 0 && static_cast<std::size_t>(keep) < messages.size()) messages.resize(keep);
     }
 
     std::string sjabloon = Sjabloon(), uitgegeven, tekst;
@@ -98,7 +113,10 @@ TEST_F(ImportFile, EachFileGivesItsResultItsMessageAndAnEmptyModelOnRefusal) {
     const Geval gevallen[] = {
         {"valid", Bestand(goed, "", "goed.zqv2012"), 5, {}},
         {"no file named", "", 4, {}},
-        {"absent", dir / "weg.zqv2012", 1, {"M2113"}},
+        {"absent",
+         dir / "weg.zqv2012",
+         1,
+         {Weigering("Het bestand is niet gevonden of kan niet worden geopend.")}},
         {"not XML",
          [&] {
              const std::string pad = dir / "kapot.zqv2012";
@@ -106,7 +124,7 @@ TEST_F(ImportFile, EachFileGivesItsResultItsMessageAndAnEmptyModelOnRefusal) {
              return pad;
          }(),
          1,
-         {"M2113"}},
+         {Weigering("Dit is geen bestand met vooraf ingevulde gegevens voor 2012.")}},
         {"last year's", Bestand(goed, "", "oud.zqv2012", "<ZQPV2011/>"), 2, {"M2114"}},
         {"last year's and invalid",
          Bestand(Persoon("123456789"), "", "oud2.zqv2012", ""),
@@ -115,18 +133,20 @@ TEST_F(ImportFile, EachFileGivesItsResultItsMessageAndAnEmptyModelOnRefusal) {
         {"a declarant's number failing the 11-test",
          Bestand(Persoon("123456789"), "", "elf.zqv2012"),
          1,
-         {"M2113"}},
+         {Weigering(
+             "Het burgerservicenummer bij \"IdentNrAangever\" van de aangever is niet juist.")}},
         {"a holder's number failing the 11-test",
          Bestand(Persoon("111222333", "J",
                          "<Bankrekening><Omschrijving>Spaar</Omschrijving><BSN>111222334</BSN>"
                          "</Bankrekening>"),
                  "", "houder.zqv2012"),
          1,
-         {"M2113"}},
+         {Weigering(
+             "Het burgerservicenummer bij \"Bankrekening/BSN\" van de aangever is niet juist.")}},
         {"an over-long value",
          Bestand(Persoon("111222333", std::string(201, 'n')), "", "lang.zqv2012"),
          1,
-         {"M2113"}},
+         {Weigering("De waarde bij \"NaamAangever\" van de aangever is te lang.")}},
         {"the longest name",
          Bestand(Persoon("111222333", std::string(200, 'n')), "", "langst.zqv2012"),
          5,
@@ -134,7 +154,7 @@ TEST_F(ImportFile, EachFileGivesItsResultItsMessageAndAnEmptyModelOnRefusal) {
         {"a character outside the code page",
          Bestand(Persoon("111222333", "\xc5\x81ukasz"), "", "teken.zqv2012"),
          1,
-         {"M2113"}},
+         {Weigering("Het bestand bevat een teken dat het programma niet kan lezen.")}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -171,12 +191,27 @@ TEST_F(ImportFile, EachFixtureGivesItsResultAndMessages) {
         {"lange-naam", 5, {}},
         {"apenstaart", 5, {}},
         {"vorig-jaar", 2, {"M2114"}},
-        {"te-lange-waarde", 1, {"M2113"}},
-        {"overleden-aangever", 1, {"M2113"}},
-        {"vreemd-teken", 1, {"M2113"}},
-        {"fout-bsn", 1, {"M2113"}},
-        {"geen-xml", 1, {"M2113"}},
-        {"eind-na-jaar", 1, {"M2113"}},
+        {"te-lange-waarde",
+         1,
+         {Weigering("De waarde bij \"Loon/Werkgever\" van de aangever is te lang.")}},
+        {"overleden-aangever",
+         1,
+         {Weigering("Volgens het bestand is de aangever overleden. Voor een overleden aangever kan "
+                    "het programma de vooraf ingevulde gegevens niet gebruiken.")}},
+        {"vreemd-teken",
+         1,
+         {Weigering("Het bestand bevat een teken dat het programma niet kan lezen.")}},
+        {"fout-bsn",
+         1,
+         {Weigering(
+             "Het burgerservicenummer bij \"IdentNrAangever\" van de aangever is niet juist.")}},
+        {"geen-xml",
+         1,
+         {Weigering("Dit is geen bestand met vooraf ingevulde gegevens voor 2012.")}},
+        {"eind-na-jaar",
+         1,
+         {Weigering(
+             "De datum bij \"Relatie/RelatieEind\" van de aangever ligt na 31 december 2012.")}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -188,6 +223,257 @@ TEST_F(ImportFile, EachFixtureGivesItsResultAndMessages) {
             EXPECT_TRUE(OA()->sSoFiNummer.IsNil());
         }
     }
+}
+
+// Hostile and borderline files: each is refused with the reason below message 2113, or taken
+// over whole; the first read of a file (its names, the search of the data folder) agrees.
+TEST_F(ImportFile, HostileFilesAreRefusedWithTheirReasonOrTakenOverWhole) {
+    const std::string partnerNr = "123456782";
+    auto relatie = [](const std::string& bsn, int code, const std::string& begin,
+                      const std::string& eind) {
+        return "<Relatie>" + (bsn.empty() ? "" : "<BSN>" + bsn + "</BSN>") +
+               "<Naam>P. Pieters</Naam><GeboorteDatum>1970-05-01</GeboorteDatum><RelatieCode>" +
+               std::to_string(code) + "</RelatieCode><RelatieBegin>" + begin +
+               "</RelatieBegin><RelatieEind>" + eind + "</RelatieEind></Relatie>";
+    };
+    auto partnerSectie = [](const std::string& nummer) {
+        return "<Partner>" + Persoon(nummer, "P. Pieters") + "</Partner>";
+    };
+    auto keer = [](int n, const std::string& tekst) {
+        std::string uit;
+        for (int i = 0; i < n; ++i)
+            uit += tekst;
+        return uit;
+    };
+    const std::string vijftienRelaties =
+        keer(15, relatie(partnerNr, 2, "2005-01-01", "2012-12-31"));
+    const std::string loon = "<Loon><Werkgever>Bakkerij</Werkgever><Loon>";
+    struct Geval {
+        const char* naam;
+        std::string aangever;
+        std::string partner;
+        int resultaat;
+        std::string reden;  // below 2113; for result 2 the message is 2114 alone
+        std::string kenmerk = "<ZQPV2012/>";
+    };
+    const Geval gevallen[] = {
+        {"a partner with the declarant's number", Persoon("111222333"), partnerSectie("111222333"),
+         1, "De partner heeft in het bestand hetzelfde burgerservicenummer als de aangever."},
+        {"fifteen relation records of one partner", Persoon("111222333", "J", vijftienRelaties), "",
+         1,
+         "Bij de relaties van de aangever staat dezelfde persoon meer dan eens met dezelfde "
+         "relatiecode voor dezelfde periode."},
+        {"a housemate who became a spouse: two records of one partner",
+         Persoon("111222333", "J",
+                 relatie(partnerNr, 3, "2011-01-01", "2012-12-31") +
+                     relatie(partnerNr, 2, "2012-06-01", "2012-12-31")),
+         partnerSectie(partnerNr), 5, ""},
+        {"a relation that ends before it begins",
+         Persoon("111222333", "J", relatie(partnerNr, 2, "2012-06-01", "2012-05-31")), "", 1,
+         "Bij een relatie van de aangever ligt het einde (RelatieEind) voor het begin "
+         "(RelatieBegin)."},
+        {"a relation naming the declarant",
+         Persoon("111222333", "J", relatie("111222333", 2, "2012-01-01", "2012-12-31")), "", 1,
+         "Bij de relaties van de aangever staat het burgerservicenummer van de aangever zelf."},
+        {"citizen number 000000000", Persoon("000000000"), "", 1,
+         "Het burgerservicenummer bij \"IdentNrAangever\" van de aangever is niet juist."},
+        {"a holder's number 000000000",
+         Persoon("111222333", "J",
+                 "<Schuld><BSN>000000000</BSN><Omschrijving>Lening</Omschrijving></Schuld>"),
+         "", 1, "Het burgerservicenummer bij \"Schuld/BSN\" van de aangever is niet juist."},
+        {"a birth date in 9999",
+         Persoon("111222333", "J", "<GeboorteDatum>9999-01-01</GeboorteDatum>"), "", 1,
+         "De datum bij \"GeboorteDatum\" van de aangever ligt na 31 december 2012."},
+        {"a partner's birth date before the model's range", Persoon("111222333"),
+         "<Partner>" + Persoon(partnerNr, "P", "<GeboorteDatum>1850-01-01</GeboorteDatum>") +
+             "</Partner>",
+         1, "De waarde bij \"GeboorteDatum\" van de partner is niet geldig."},
+        {"an amount of eight digits and a negative one",
+         Persoon("111222333", "J",
+                 loon + "99999999</Loon><Loonheffing>-12345678</Loonheffing></Loon>"),
+         "", 5, ""},
+        {"an amount of nine digits", Persoon("111222333", "J", loon + "123456789</Loon></Loon>"),
+         "", 1, "Het getal bij \"Loon/Loon\" van de aangever is te groot of is geen getal."},
+        {"an amount that is no number", Persoon("111222333", "J", loon + "12.50</Loon></Loon>"), "",
+         1, "De waarde bij \"Loon/Loon\" van de aangever heeft niet de juiste vorm."},
+        {"eighteen wage rows", Persoon("111222333", "J", keer(18, loon + "1</Loon></Loon>")), "", 1,
+         "Het gegeven \"Loon\" van de aangever staat vaker in het bestand dan de 17 keer die zijn "
+         "toegestaan."},
+        {"an element the format does not have",
+         Persoon("111222333", "J", "<Lening><Bedrag>5</Bedrag></Lening>"), "", 1,
+         "Het bestand bevat een gegeven dat het programma niet kent: \"Lening\" van de aangever."},
+        {"a relation without its name",
+         Persoon("111222333", "J",
+                 "<Relatie><GeboorteDatum>1970-05-01</GeboorteDatum><RelatieCode>2</RelatieCode>"
+                 "<RelatieBegin>2012-01-01</RelatieBegin><RelatieEind>2012-12-31</RelatieEind>"
+                 "</Relatie>"),
+         "", 1, "Het gegeven \"Relatie/Naam\" van de aangever ontbreekt."},
+        {"no declarant's data", "", "", 1,
+         "Het gegeven \"NaamAangever\" van de aangever ontbreekt."},
+        {"an element with many attributes",
+         Persoon(
+             "111222333", "J",
+             "<Naam" +
+                 [] {
+                     std::string a;
+                     for (int i = 0; i < 40; ++i)
+                         a += " a" + std::to_string(i) + "=\"x\"";
+                     return a;
+                 }() +
+                 ">J</Naam>"),
+         "", 1, "Het bestand is beschadigd of niet volledig."},
+        {"another year's file with too many rows",
+         Persoon("111222333", "J", keer(18, loon + "1</Loon></Loon>")), "", 2, "", "<ZQPV2011/>"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = Bestand(g.aangever, g.partner, "vijandig.zqv2012", g.kenmerk);
+        host.messages.clear();
+        EXPECT_EQ(Importeer(pad), g.resultaat);
+        if (g.resultaat == 1) {
+            EXPECT_EQ(host.messages, std::vector<std::string>{Weigering(g.reden)});
+            EXPECT_TRUE(OA()->sSoFiNummer.IsNil());
+        } else if (g.resultaat == 2) {
+            EXPECT_EQ(host.messages, std::vector<std::string>{"M2114"});
+        } else {
+            EXPECT_TRUE(host.messages.empty());
+            EXPECT_STREQ(OA()->SoFiNummer().Text(), "111222333");
+        }
+        // The first read says the same as the import.
+        char naam[73] = "", nummer[10] = "";
+        int jaar = 0, type = 0;
+        EXPECT_EQ(root->VIB_GetInfo(pad.c_str(), naam, nummer, nullptr, nullptr, jaar, type,
+                                    nullptr, nullptr, nullptr),
+                  g.resultaat == 5);
+        std::filesystem::remove(pad);
+    }
+}
+
+// A debt the file gives without its kind ("Soort" may be left out) is taken over into the debts
+// help like any other loan: the help asks what it was spent on, and a debt spent on the main
+// residence brings its balance and interest into the own home.
+TEST_F(ImportFile, ADebtWithoutItsKindIsTakenOverAskedAboutAndReachesTheOwnHome) {
+    const std::string schuld =
+        "<Schuld><NaamBank>Hypotheekbank</NaamBank><RekeningNummer>NL01HYPO</RekeningNummer>"
+        "<BSN>111222333</BSN><Omschrijving>Lening woning</Omschrijving>"
+        "<RenteBedragInEuro>3000</RenteBedragInEuro><RecordType>06</RecordType>"
+        "<BeginSaldo>150000</BeginSaldo><EindSaldo>148000</EindSaldo></Schuld>";
+    ASSERT_EQ(Importeer(Bestand(Persoon("111222333", "J. Jansen", schuld))), 5);
+    OA()->ACTDoVoorinvullenWizards();
+    Cache::Reset();
+    ZQCSchulden* hulp = A()->schuldWizard(0);
+    ZQCSchuldSpecificatie* lening = hulp->schuldSpecificatie(0);
+    ASSERT_TRUE(lening->Valid());
+    EXPECT_FALSE(Bool(hulp->VISAlleSchuldenVerwijderd()));
+    EXPECT_TRUE(Bool(hulp->VISMinimaal1Schuld()));
+    EXPECT_FALSE(lening->IsHypothecaireLening());
+    EXPECT_TRUE(Bool(lening->VIS_VIWLNRH2()));
+    EXPECT_EQ(modelpad::Lees(lening->totaleSchuld(0)->rente(0), "wBedrag", true).Get(),
+              EVariant(3000).Get());
+
+    // Spent entirely on the main residence.
+    auto antwoord = [](Component* vraag, char c) {
+        Zet(vraag, "cAntwoord", EVariant(c));
+        Cache::Reset();
+    };
+    ZQCSchuldBestedingsdoelen* doelen = lening->bestedingsDoelen(0);
+    antwoord(hulp->overwaardeVerkoopNa2004(0), 'N');
+    antwoord(doelen->hoofdDoelVolledigVraag(0), 'N');
+    antwoord(doelen->consumptiefVraag(0), 'N');
+    antwoord(doelen->hoofdverblijfVraag(0), 'J');
+    antwoord(doelen->overigeVraag(0), 'N');
+    Zet(hulp, "cGebruikWizard", EVariant('J'));
+    Cache::Reset();
+    hulp->PoetsEerderePlaatsing();
+    hulp->PlaatsUitkomsten();
+    Cache::Reset();
+    Component* rij =
+        dynamic_cast<CBlok*>(modelpad::KindOp(A(),
+                                              "box1.eigenwoningen.eigenwoning.renteEnFinanKstn."
+                                              "eigenWoningSchuld"))
+            ->regels(0);
+    EXPECT_EQ(modelpad::Lees(rij, "sOmschrijving", true).Get(), "Lening woning");
+    EXPECT_EQ(modelpad::Lees(rij, "wBedrag", true).Get(), EVariant(148000).Get());
+    EXPECT_EQ(modelpad::Lees(rij, "wAftrekbareRente", true).Get(), EVariant(3000).Get());
+}
+
+// What the read keeps is bounded by the format, not by the file: a group past its maximum or
+// a text longer than any value ends the read at once, with what came before it kept.
+TEST_F(ImportFile, AGroupPastItsMaximumOrAnOverlongTextEndsTheReadAtOnce) {
+    auto lees = [&](const std::string& rest, XmlRefusal& weigering) {
+        const std::string pad = Bestand(Persoon("111222333", "J", rest), "", "veel.zqv2012");
+        XmlDocumentController* doc =
+            XmlDocumentController::CreateDocumentController(XMLTemplateOvix, false, false);
+        EXPECT_TRUE(doc->ReadDataDocument(pad.c_str()));
+        EXPECT_FALSE(doc->Validate());
+        weigering = doc->GetRefusal();
+        std::size_t elementen = 0, tekst = 0;
+        const WxXmlNode* aangever = doc->GetDataRoot()->GetChild(1);
+        for (std::size_t i = 0; i < aangever->GetChildCount(); ++i) {
+            ++elementen;
+            tekst = std::max(tekst, aangever->GetChild(i)->GetNodeContent().size());
+        }
+        doc->Destroy();
+        return std::make_pair(elementen, tekst);
+    };
+    std::string rijen;
+    for (int i = 0; i < 100000; ++i)
+        rijen += "<Loon><Loon>1</Loon></Loon>";
+    XmlRefusal weigering;
+    const auto [elementen, tekst] = lees(rijen, weigering);
+    EXPECT_EQ(weigering.kind, XmlRefusal::kTooMany);
+    EXPECT_EQ(weigering.element, "Aangever/Loon");
+    EXPECT_EQ(weigering.limit, 17);
+    EXPECT_EQ(elementen, 2u + 17u);  // name, number and the wage rows the format allows
+
+    const auto [elementen2, tekst2] =
+        lees("<Naam>" + std::string(1 << 20, 'x') + "</Naam>", weigering);
+    EXPECT_EQ(weigering.kind, XmlRefusal::kValue);
+    EXPECT_EQ(weigering.fault, XmlRefusal::kFaultLength);
+    EXPECT_EQ(weigering.element, "Aangever/Naam");
+    EXPECT_LE(tekst2, WxXmlDocument::kMaxDataText);
+}
+
+// A damaged, a cut-short, a foreign and an over-large file: each its own reason.
+TEST_F(ImportFile, DamagedCutShortForeignAndTooLargeFilesSayWhy) {
+    const std::string goed =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Voorinvulling>"
+        "<ZQPV2012/><Aangever>" +
+        Persoon("111222333") + "</Aangever></Voorinvulling>";
+    auto schrijf = [&](const std::string& naam, const std::string& tekst) {
+        const std::string pad = dir / naam;
+        std::ofstream(pad, std::ios::binary) << tekst;
+        return pad;
+    };
+    struct Geval {
+        const char* naam;
+        std::string pad;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        {"cut short", schrijf("kort.zqv2012", goed.substr(0, goed.size() - 20)),
+         "Het bestand is beschadigd of niet volledig (de fout staat in regel 2)."},
+        {"not XML at all", schrijf("tekst.zqv2012", "Beste klant, hierbij uw gegevens."),
+         "Dit is geen bestand met vooraf ingevulde gegevens voor 2012."},
+        {"another file's extension", schrijf("gegevens.txt", goed),
+         "Dit is geen bestand met vooraf ingevulde gegevens voor 2012."},
+        {"larger than 8 MB",
+         schrijf("groot.zqv2012", goed + std::string((8u << 20) - goed.size() + 1, ' ')),
+         "Het bestand is te groot. Een bestand met vooraf ingevulde gegevens is hooguit 8 MB."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        host.messages.clear();
+        EXPECT_EQ(Importeer(g.pad), 1);
+        EXPECT_EQ(host.messages, std::vector<std::string>{Weigering(g.reden)});
+    }
+    // A file of another kind of XML holds no data of this year.
+    host.messages.clear();
+    EXPECT_EQ(Importeer(schrijf("ander.zqv2012",
+                                "<?xml version=\"1.0\"?><Aangifte><Aangever/>"
+                                "</Aangifte>")),
+              2);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"M2114"});
 }
 
 TEST_F(ImportFile, TheCoupleFixtureFillsEveryListAndIsTidiedDeclarantFirst) {
