@@ -57,7 +57,8 @@ void FillReturn() {
     for (const char* tick :
          {"binnenlandVraag", "pensioenVraag", "afkoopsomLijfrenteVraag", "buitenlandVraag",
           "reisaftrekVraag", "resultaatArbeidVraag", "perAlimentVraag", "perUitkeringVraag",
-          "resultaatVermogenVraag", "inkVoorzieningVraag", "terugPGAVraag", "terugInkVraag"})
+          "resultaatVermogenVraag", "inkVoorzieningVraag", "terugPGAVraag", "terugInkVraag",
+          "overigVraag"})
         EXPECT_TRUE(
             Set((std::string("aangever.box1.") + tick + ".bGeselecteerd").c_str(), EVariant(true)))
             << tick;
@@ -65,7 +66,8 @@ void FillReturn() {
         for (const char* check :
              {"loonCheck", "pensioenCheck", "loonBuitenlandCheck", "reisAftrekCheck",
               "resultaatArbeidCheck", "resultaatVermogenCheck", "perAlimentCheck",
-              "perUitkeringCheck", "inkVoorzieningCheck", "terugPGACheck", "terugInkCheck"})
+              "perUitkeringCheck", "inkVoorzieningCheck", "terugPGACheck", "terugInkCheck",
+              "overigCheck"})
             EXPECT_TRUE(Set((std::string(person) + ".box1." + check + ".bGeselecteerd").c_str(),
                             EVariant(true)))
                 << person << " " << check;

@@ -119,8 +119,8 @@ TEST_F(Completeness, ASingleEmployeeWithEverySection) {
                      ":0:BIJZSIT",  ":0:APV",      ":0:TECONS"});
 }
 
-// Spouses filing jointly with wages, healthcare costs and savings: the partner's tasks and the
-// division between them come in.
+// Spouses filing jointly with wages, healthcare costs and savings, and a capital-insurance payout
+// of the partner alone: the partner's tasks and the division between them come in.
 TEST_F(Completeness, AJointCouple) {
     ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
     ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
@@ -129,8 +129,10 @@ TEST_F(Completeness, AJointCouple) {
     SetValue("aangever.aftrek.specZorgKostenCheck.bGeselecteerd", EVariant(true));
     SetValue("aangever.aftrek.specZorgKosten.wGeneesEnHeelKunde", EVariant(3000));
     SetValue("aangever.box3.bezittingenVraag.cAntwoord", EVariant('J'));
+    SetValue("aangever.box1.overigVraag.bGeselecteerd", EVariant(true));
+    SetValue("partner.box1.overigCheck.bGeselecteerd", EVariant(true));
     AllesEnElkeTaak({":0:AANGEVER", ":1:PARTNER", ":0:INKWERK", ":1:INKWERK", ":0:WONING",
-                     ":0:ZORGKSTN", ":0:VERDEEL", ":1:KORTING", ":1:BEREKEN"});
+                     ":0:ZORGKSTN", ":0:VERDEEL", ":1:KAPVERZ", ":1:KORTING", ":1:BEREKEN"});
 }
 
 // Every row of the untick lists (the shared rows and every section's) leads into the whole model:
