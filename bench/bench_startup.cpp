@@ -8,8 +8,9 @@
 // window that then has the focus (the offer to take the data over) waits for the user.
 //
 // Reported per benchmark: the time of the repetitions (mean, median, spread; VELMORA_BENCH_RUNS of
-// them, 7), and for the starts the moment the main window appeared (window_ms) as a counter. Each
-// run then ends the program.
+// them, 7), and for the starts the moment the main window appeared (window_ms) and the start's
+// time over that of a --help run made right before it (floor_ratio) as counters. Each run then
+// ends the program.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -139,6 +140,21 @@ bool TimeToTyping(benchmark::State& state, const Tree& tree, const std::vector<s
     return true;
 }
 
+// Seconds of `velmora --help` until it has ended (waited on by the millisecond); negative when
+// it does not end with status 0.
+double HelpSeconds(const Tree& tree) {
+    const std::string home = tree.Home();
+    const auto start = Clock::now();
+    Program program(tree.Exe(), home, "", {"--help"});
+    const auto limit = start + std::chrono::seconds(60);
+    while (program.Running() && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return program.Wait(std::chrono::milliseconds(0)) == 0 ? seconds : -1;
+}
+
+// Each repetition also times the floor right before the start, under the same load: the ratio
+// of the two is reported (floor_ratio).
 void Starts(benchmark::State& state, const std::vector<std::string>& args) {
     if (!TheDisplay()) {
         state.SkipWithError("no X display");
@@ -146,23 +162,25 @@ void Starts(benchmark::State& state, const std::vector<std::string>& args) {
     }
     Tree tree;
     double shown = 0;
+    double ratio = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double floor = HelpSeconds(tree);
+        state.ResumeTiming();
         double seconds = 0;
         if (!TimeToTyping(state, tree, args, seconds, shown)) break;
         state.SetIterationTime(seconds);
+        if (floor > 0) ratio = seconds / floor;
     }
     state.counters["window_ms"] = shown * 1e3;
+    state.counters["floor_ratio"] = ratio;
 }
 
 void BM_HelpFloor(benchmark::State& state) {
     Tree tree;
     for (auto _ : state) {
-        const std::string home = tree.Home();
-        const auto start = Clock::now();
-        Program program(tree.Exe(), home, "", {"--help"});
-        const int status = program.Wait();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (status != 0) {
+        const double seconds = HelpSeconds(tree);
+        if (seconds < 0) {
             state.SkipWithError("velmora --help did not end with status 0");
             break;
         }
