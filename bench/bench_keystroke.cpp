@@ -1,33 +1,37 @@
-// A typed value until every bound field of the open screen is updated, through the real views:
-// the program itself (its toolkit application with the whole start-up, over the installed
-// resources) runs in this process on the X display of the run with a married couple filing
-// jointly; the declarant's wage screen is open, its first wage field ("Loon" of the first
-// employer) holds 32.000 and has the focus.
+// A typed value until it is on the screen, through the real views: the program itself (its
+// toolkit application with the whole start-up, over the installed resources) runs in this process
+// on the X display of the run with a married couple filing jointly; the declarant's wage screen is
+// open, its first wage field ("Loon" of the first employer) holds 32.000 and has the focus.
 //
 // Each iteration types one digit at the end of the field as a real key: the press and release go
 // to the X server (XTest, on a connection of their own, as a keyboard's would) and the clock
-// starts as they are sent. It stops when the event loop is idle twice: once after the key (the
-// X server delivered it, the toolkit inserted the digit and the field re-formatted it) and once
-// after the field's save-while-typing (the value stored in the model, every bound field of the
-// open screen holding its new text and the menu's done marks refreshed). That save runs on a
-// timer one second after the last key; the benchmark hands the field that timer's event as soon
-// as the key is done, so the fixed delay is not counted, only the work. Between iterations,
-// untimed, Backspace takes the digit off again. Where the field refuses digits from the
-// keyboard, a letter is typed into the employer's name of the same row instead (saved as when
-// the field is left); the label of the result says so.
+// starts as they are sent. The key part ends when the field shows the digit, the event loop is
+// idle and the frame that draws the change has been painted and carried out by the X server. The
+// field saves what was typed on a timer one second after the last key; the benchmark hands the
+// field that timer's event once the key is on the screen, so the fixed delay is not counted, only
+// the work: the save part runs from that event until the value is stored in the model, every
+// bound field of the open screen holds its new text, the menu's done marks are refreshed and the
+// frame that draws all of it has been painted. Between iterations, untimed, Backspace takes the
+// digit off again. Where the field refuses digits from the keyboard, a letter is typed into the
+// employer's name of the same row instead (saved as when the field is left); the label says so.
 //
-// In the figure: the X server's delivery of the key, the toolkit's key handling, the field's
-// edit, the save with the model's checks and recomputation, and the refresh of every bound
-// field. Not in it: the save's one-second delay, and the drawing of the changed fields on the
-// screen, which the toolkit does at its next frame (at most one frame, 16 ms, later). The event
-// loop is waited on, not polled, so that the waiting takes no processor from the X server.
+// Drawing is counted: the toolkit paints at its next frame (GDK's frame clock of the main window,
+// whose "after-paint" is watched), and a part ends only once no frame has come for a while after
+// its work, at the end of the last frame it caused, after a round trip that lets the X server
+// finish the drawing. The caret does not blink during the run (a blink is a frame of its own), and
+// each part starts at least that quiet while after the last frame, so that no frame of the part
+// before holds the next one back. The event loop is waited on, not polled, so that the waiting
+// takes no processor from the X server.
 //
-// Reported: the mean (Time), and as counters the median and the worst keystroke, each also
-// split into the key and the save part, and the median CPU time of this process per keystroke,
-// also split (the X server's share is not in it). VELMORA_BENCH_KEYS sets the number of
-// keystrokes (50).
+// Reported, in milliseconds: a keystroke (key part plus save part) at the median, 90th and 99th
+// percentile and the worst; the same for each part; and the median CPU time of this process per
+// keystroke (the X server's share is not in it), and the frames painted per keystroke. Last, a
+// warning box is shown over the open return and the process's resident memory is read while it
+// is on the screen (rss_box_mb: the program and the benchmark's own small share). VELMORA_BENCH_KEYS
+// sets the number of keystrokes (500).
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <time.h>
 
 #include <wx/app.h>
@@ -36,15 +40,19 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/controllers/BaseController.h"
 #include "engine/controllers/TaskControllers.h"
 #include "engine/main/MainController.h"
+#include "engine/messages/MessageStack.h"
 #include "engine/screens/ScreenController.h"
 #include "engine/views/BaseView.h"
 #include "platform/FocusHandler.h"
@@ -74,7 +82,7 @@ const std::string kTotal = "aangever.box1.loon.binnenland.loonTegenwoordig.Totaa
 int KeyCount() {
     const char* keys = std::getenv("VELMORA_BENCH_KEYS");
     const int count = keys ? std::atoi(keys) : 0;
-    return count > 0 ? count : 50;
+    return count > 0 ? count : 500;
 }
 
 double ProcessCpuSeconds() {
@@ -138,6 +146,107 @@ bool RunUntil(Condition condition, std::chrono::milliseconds limit) {
     return true;
 }
 
+// The frames in which the toolkit paints the main window: GDK's frame clock of the top-level
+// window reports the end of each frame's painting ("after-paint"); at that moment a round trip to
+// the X server lets it finish the drawing, and the time is taken. The toolkit's functions are
+// found in the process (its headers are not part of the build).
+class FrameWatch {
+public:
+    explicit FrameWatch(wxWindow* top) {
+        using WidgetWindow = void* (*)(void*);
+        using FrameClock = void* (*)(void*);
+        using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+        const auto widgetWindow =
+            reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+        const auto frameClock =
+            reinterpret_cast<FrameClock>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_clock"));
+        const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        disconnect_ = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+        sync_ = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+        display_ = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+        void* window = top && widgetWindow ? widgetWindow(top->GetHandle()) : nullptr;
+        clock_ = window && frameClock ? frameClock(window) : nullptr;
+        if (clock_ && connect && disconnect_ && sync_ && display_)
+            handler_ = connect(clock_, "after-paint", reinterpret_cast<void (*)()>(&AfterPaint),
+                               this, nullptr, 0);
+    }
+    ~FrameWatch() {
+        if (handler_) disconnect_(clock_, handler_);
+    }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    bool Watching() const { return handler_ != 0; }
+    unsigned long Frames() const { return frames_; }
+    Clock::time_point LastFrame() const { return last_; }
+
+private:
+    using Disconnect = void (*)(void*, unsigned long);
+    using Sync = void (*)(void*);
+    static void AfterPaint(void*, void* self) {
+        auto* watch = static_cast<FrameWatch*>(self);
+        watch->sync_(watch->display_());
+        ++watch->frames_;
+        watch->last_ = Clock::now();
+    }
+
+    void* clock_ = nullptr;
+    unsigned long handler_ = 0;
+    Disconnect disconnect_ = nullptr;
+    Sync sync_ = nullptr;
+    void* (*display_)() = nullptr;
+    unsigned long frames_ = 0;
+    Clock::time_point last_{};
+};
+
+// Longer than several frames of 60 a second, even on a machine with other work: no frame in this
+// long means the toolkit has nothing left to draw.
+constexpr std::chrono::milliseconds kQuiet(60);
+
+// Runs the event loop until no frame has been painted for kQuiet.
+void RunUntilNoFrames(const FrameWatch& frames) {
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    unsigned long seen = frames.Frames();
+    auto since = Clock::now();
+    while (Clock::now() - since < kQuiet) {
+        if (wxTheApp->HasPendingEvents())
+            wxTheApp->ProcessPendingEvents();
+        else
+            loop->DispatchTimeout(1);
+        if (frames.Frames() != seen) {
+            seen = frames.Frames();
+            since = Clock::now();
+        }
+    }
+    RunUntilIdle();
+}
+
+// The caret of the text fields stops blinking (each blink is a frame of its own).
+void StopCaretBlink() {
+    using Settings = void* (*)();
+    using Set = void (*)(void*, const char*, ...);
+    const auto settings = reinterpret_cast<Settings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (void* object = settings && set ? settings() : nullptr)
+        set(object, "gtk-cursor-blink", 0, static_cast<void*>(nullptr));
+}
+
+// The resident memory of this process (VmRSS), in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// The percentile p (0 to 1) of the values, by the nearest rank.
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<size_t>(std::ceil(p * static_cast<double>(values.size())));
+    return values[std::min(values.size() - 1, rank > 0 ? rank - 1 : 0)];
+}
+
 // The keyboard: keys pressed and released through the X server's test extension, on a
 // connection of its own.
 class Keyboard {
@@ -175,6 +284,7 @@ class KeystrokeDriver : public wxTimer {
 public:
     void Notify() override {
         Run(*gState);
+        frames_.reset();  // before the main window goes
         LeaveWithoutSaving();
     }
 
@@ -271,8 +381,39 @@ private:
         return true;
     }
 
+    // The end of a part that began with frames frames painted and whose work was done at done:
+    // once no frame has come for a while, the end of the last frame it caused, or done when it
+    // caused none.
+    Clock::time_point Drawn(unsigned long frames, Clock::time_point done) {
+        RunUntilNoFrames(*frames_);
+        return frames_->Frames() != frames ? std::max(done, frames_->LastFrame()) : done;
+    }
+
+    // The resident memory of the process, in megabytes, while a warning of the program is on
+    // the screen over the open return (the box shown, painted and idle, then answered).
+    double ResidentWithABox() {
+        double megabytes = 0;
+        WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+            box.Show();
+            RunUntilIdle();
+            RunUntilNoFrames(*frames_);
+            megabytes = ResidentMegabytes();
+            box.Hide();
+            return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK;
+        });
+        MessageStack::ShowMessage(eMsgWarning, "Het geheugen van het programma wordt gemeten.",
+                                  nullptr, eMsgStyleOk, nullptr);
+        WxMessageDialog::SetModalHook(
+            [](WxMessageDialog& box) { return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK; });
+        RunUntilIdle();
+        return megabytes;
+    }
+
     void Run(benchmark::State& state) {
         if (!OpenWageScreen(state)) return;
+        StopCaretBlink();
+        frames_ = std::make_unique<FrameWatch>(wxGetTopLevelParent(WindowOf(ShownField(kTotal))));
+        if (!frames_->Watching()) return (void)Fail(state, "the main window's frames are not seen");
         // The wage amount; while amounts cannot be typed, the employer's name of the same row.
         std::string path = kRow + "wLoon";
         std::string start = "32000";
@@ -286,23 +427,27 @@ private:
             if (!Prepare(path, start.c_str(), false, why)) return (void)Fail(state, why);
         }
         state.SetLabel(amount_ ? "wage amount" : "employer name (amounts refused)");
+        RunUntilNoFrames(*frames_);
 
         std::vector<double> total;
         std::vector<double> keyPart;
         std::vector<double> savePart;
         std::vector<double> cpu;
-        std::vector<double> keyCpu;
-        std::vector<double> saveCpu;
         int count = 0;
+        unsigned long painted = 0;
         for (auto _ : state) {
             const char typed = static_cast<char>(first + count++ % 9);
             const double cpu0 = ProcessCpuSeconds();
+            unsigned long frames = frames_->Frames();
             const auto t0 = Clock::now();
             const bool arrived = Key(KeyOf(typed));
-            const auto t1 = Clock::now();
-            const double cpu1 = ProcessCpuSeconds();
-            Save();
+            const auto t1 = Drawn(frames, Clock::now());
+            painted += frames_->Frames() - frames;
+            frames = frames_->Frames();
             const auto t2 = Clock::now();
+            Save();
+            const auto t3 = Drawn(frames, Clock::now());
+            painted += frames_->Frames() - frames;
             const double cpu2 = ProcessCpuSeconds();
             const std::string expected = start + typed;
             if (!arrived || modelpath::Text(path) != expected) {
@@ -317,19 +462,18 @@ private:
                 break;
             }
             const double key = std::chrono::duration<double>(t1 - t0).count();
-            const double save = std::chrono::duration<double>(t2 - t1).count();
+            const double save = std::chrono::duration<double>(t3 - t2).count();
             state.SetIterationTime(key + save);
             total.push_back(key + save);
             keyPart.push_back(key);
             savePart.push_back(save);
             cpu.push_back(cpu2 - cpu0);
-            keyCpu.push_back(cpu1 - cpu0);
-            saveCpu.push_back(cpu2 - cpu1);
 
             // Untimed: Backspace takes the key off again.
             state.PauseTiming();
             const bool back = Key(XK_BackSpace);
             Save();
+            RunUntilNoFrames(*frames_);
             state.ResumeTiming();
             if (!back || modelpath::Text(path) != start) {
                 state.SkipWithError("Backspace did not restore the field");
@@ -337,30 +481,27 @@ private:
             }
         }
         if (total.empty()) return;
-        const auto median = [](std::vector<double> v) {
-            std::sort(v.begin(), v.end());
-            const size_t n = v.size();
-            return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        const auto report = [&state](const std::string& name, const std::vector<double>& v) {
+            state.counters[name + "p50_ms"] = Percentile(v, 0.50) * 1e3;
+            state.counters[name + "p90_ms"] = Percentile(v, 0.90) * 1e3;
+            state.counters[name + "p99_ms"] = Percentile(v, 0.99) * 1e3;
+            state.counters[name + "worst_ms"] = Percentile(v, 1.0) * 1e3;
         };
-        const auto worst = [](const std::vector<double>& v) {
-            return *std::max_element(v.begin(), v.end());
-        };
-        state.counters["median_ms"] = median(total) * 1e3;
-        state.counters["worst_ms"] = worst(total) * 1e3;
-        state.counters["key_median_ms"] = median(keyPart) * 1e3;
-        state.counters["key_worst_ms"] = worst(keyPart) * 1e3;
-        state.counters["save_median_ms"] = median(savePart) * 1e3;
-        state.counters["save_worst_ms"] = worst(savePart) * 1e3;
-        state.counters["cpu_median_ms"] = median(cpu) * 1e3;
-        state.counters["cpu_worst_ms"] = worst(cpu) * 1e3;
-        state.counters["key_cpu_median_ms"] = median(keyCpu) * 1e3;
-        state.counters["save_cpu_median_ms"] = median(saveCpu) * 1e3;
+        report("", total);
+        report("key_", keyPart);
+        report("save_", savePart);
+        state.counters["rss_box_mb"] = ResidentWithABox();
+        state.counters["keys"] = static_cast<double>(total.size());
+        state.counters["frames_per_key"] =
+            static_cast<double>(painted) / static_cast<double>(total.size());
+        state.counters["cpu_p50_ms"] = Percentile(cpu, 0.50) * 1e3;
     }
 
     wxTextCtrl* field_ = nullptr;
     BaseView* view_ = nullptr;
     bool amount_ = true;
     Keyboard keys_;
+    std::unique_ptr<FrameWatch> frames_;
 };
 
 void BM_KeystrokeToRefresh(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -257,6 +258,10 @@ void BM_WriteReturn(benchmark::State& state) {
         if (f.root->GetGOMrw()->Write() != 0) state.SkipWithError("write failed");
     }
     Count(state);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(Component::Count()),
+                           benchmark::Counter::kIsIterationInvariantRate |
+                               benchmark::Counter::kInvert);
 }
 
 void ReadReturn(benchmark::State& state, const char* signature) {
@@ -314,7 +319,18 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ColdRecomputation)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteThenRecompute)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathLookup)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteReturn)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+// The file is made durable (fsync) on a disk that other work shares: a single run's figure
+// varied fourfold. Seven runs of each size, of which the least (what the writing itself costs)
+// and the median are reported, with the processor time per component.
+BENCHMARK(BM_WriteReturn)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) {
+                            return *std::min_element(v.begin(), v.end());
+                        })
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadReturnByIndex)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadReturnByPath)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResetOneRow)->Apply(Sizes)->Unit(benchmark::kMicrosecond);

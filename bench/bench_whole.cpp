@@ -20,6 +20,7 @@
 #include "runtime/model/Cache.h"
 #include "runtime/values/Valuta.h"
 #include "tests/support/JointCouple.h"
+#include "tests/support/ModelPath.h"
 #include "tests/support/ModelRoot.h"
 
 namespace {
@@ -59,6 +60,9 @@ const std::vector<std::pair<std::string, EVariant>>& Huishouden() {
                      {"aangever.box2.cAanmBelang", EVariant('J')},
                      {"aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(6000)},
                      {"aangever.box3.bezittingenVraag.cAntwoord", EVariant('J')},
+                     // Above the tax-free capital: without this answer the bank row counts
+                     // for nothing.
+                     {"aangever.box3.vrijstellingBox3Vraag.cAntwoord", EVariant('J')},
                      {"aangever.box3.bank.rekInNederland.regels(0).sOmschrijving",
                       EVariant("Spaarrekening")},
                      {"aangever.box3.bank.rekInNederland.regels(0).invoerWaarde.wBedrag",
@@ -153,6 +157,9 @@ void BM_ColdJointHousehold(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(Cache::Pairs());
     state.counters["amount_due"] = Double(
         a->Method(a->MethodID("AanslagVerschZQNaVoorlAanslag"), EVariant::NULLVariant, false));
+    // The bank row counts: box 3 has a base.
+    state.counters["box3_base"] =
+        Double(modelpath::Value("aangever.box3.GrondslagVoordeelSparenBeleggen()"));
 }
 BENCHMARK(BM_ColdJointHousehold)->Unit(benchmark::kMillisecond);
 

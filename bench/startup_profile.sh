@@ -9,7 +9,8 @@
 #   bench/startup_profile.sh <build dir> [runs]      (default 7 runs; build a Release tree)
 #   PROFILE=callgrind bench/startup_profile.sh <build dir>
 #       one run under callgrind instead: the instructions spent up to the menu, per function
-#       with what it calls (callgrind_annotate --inclusive), into <build dir>/startup.callgrind
+#       with what it calls (callgrind_annotate --inclusive), into <build dir>/startup.callgrind,
+#       beside those of `velmora --help` (the floor) and their ratio
 #   PROFILE=files bench/startup_profile.sh <build dir>
 #       one run under strace: every file the program opens before the menu, with its time
 set -euo pipefail
@@ -99,6 +100,15 @@ callgrind)
     wait "$pid" 2>/dev/null || true
     # The dump taken at the menu ("<out>.1"); what follows it until the end is left out.
     echo "under callgrind: window after $wall ms, idle after $idle ms; profile: $out.1"
+    # The floor beside it: the instructions of `velmora --help` (loading the program and its
+    # libraries, the static initialisers, the toolkit's base, the help text).
+    HOME="$work/home" valgrind --tool=callgrind --callgrind-out-file="$out.help" "$exe" --help \
+        >/dev/null 2>&1 || true
+    total() { callgrind_annotate "$1" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'; }
+    start_ir=$(total "$out.1")
+    help_ir=$(total "$out.help")
+    echo "instructions to the idle menu: $start_ir; velmora --help (the floor): $help_ir;" \
+        "ratio $(awk -v a="$start_ir" -v b="$help_ir" 'BEGIN { printf "%.2f", a / b }')"
     callgrind_annotate --inclusive=yes "$out.1" | head -n 80
     ;;
 files)

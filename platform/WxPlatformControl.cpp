@@ -438,16 +438,31 @@ void WxPlatformControl::SetForegroundColour(eColoredItems item) {
     if (item != eColoredItemNone && window_) window_->SetForegroundColour(WxColors::GetColor(item));
 }
 
+// The toolkit keeps each window's place in its parent (less the parent's scrolling) and the
+// offset of its client area: no question to the display server, which asked for each ancestor of
+// each painted control cost a round trip twice.
+wxPoint WxPlatformControl::PositionInParent() const {
+    return window_ ? window_->GetPosition() + window_->GetClientAreaOrigin() : wxPoint(0, 0);
+}
+
+bool WxPlatformControl::PointInAncestor(const wxWindow* window, const wxWindow* ancestor,
+                                        wxPoint& point) {
+    for (const wxWindow* w = window; w; w = w->GetParent()) {
+        if (w == ancestor) return true;
+        if (w->IsTopLevel()) return false;
+        point += w->GetPosition() + w->GetClientAreaOrigin();
+    }
+    return false;
+}
+
 void WxPlatformControl::DrawBackground(wxDC& dc) {
     if (!dc.IsOk()) return;
     const wxPoint origin = dc.GetDeviceOrigin();
     const wxBrush brush = dc.GetBrush();
     const wxPen pen = dc.GetPen();
     if (WxPlatformControl* parent = getParent()) {
-        wxWindow* parentWindow = parent->getWxHandle(false);
-        if (window_ && parentWindow) {
-            const wxPoint position =
-                parentWindow->ScreenToClient(window_->ClientToScreen(wxPoint(0, 0)));
+        if (window_ && parent->getWxHandle(false)) {
+            const wxPoint position = PositionInParent();
             dc.SetDeviceOrigin(origin.x - position.x, origin.y - position.y);
             parent->DrawBackground(dc);
         }

@@ -135,6 +135,12 @@ public:
     // Paints the backgrounds of the parent controls and then this control's own drawing, so that
     // the menu's background shows behind panels, tasks and separators.
     void DrawBackground(wxDC& dc);
+    // The top-left corner of the window's client area in its parent's client coordinates, from
+    // the positions the toolkit keeps (no round trip to the display); (0, 0) without a window.
+    wxPoint PositionInParent() const;
+    // Moves point from window's client coordinates into those of ancestor, in the same way;
+    // false (point changed) when ancestor does not hold window within its top-level window.
+    static bool PointInAncestor(const wxWindow* window, const wxWindow* ancestor, wxPoint& point);
 
     // Context help text of a control: its name and, on a second line, its information.
     static std::string GetContextHelp(WxPlatformControl* control);

@@ -61,6 +61,27 @@ int replyOf(int id, int previous) {
 
 }  // namespace
 
+// The program's own pictures of the GUI archive, enlarged pixel for pixel to about the size of a
+// message box icon of the desktop: the desktop's themed icons are drawings that load an image
+// library of several megabytes for the first box.
+wxBitmap WxMessageDialog::MessageIcon(eMsgSeverity severity) {
+    const char* file = severity == eMsgInfo      ? "info_off.bmp"
+                       : severity == eMsgWarning ? "info_on.bmp"
+                       : severity == eMsgError   ? "info_x.bmp"
+                                                 : nullptr;
+    if (!file) return wxBitmap();
+    const wxBitmap* picture = WxBitmaps::GetBitmap(file, wxColour(), wxColour(), wxColour(),
+                                                   wxDefaultSize, wxBITMAP_TYPE_BMP);
+    if (!picture || !picture->IsOk() || picture->GetHeight() <= 0) return wxBitmap();
+    const int wanted = wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX).GetHeight();
+    const int factor =
+        std::max(1, (wanted + picture->GetHeight() / 2) / picture->GetHeight());
+    if (factor == 1) return *picture;
+    const wxImage image = picture->ConvertToImage().Scale(
+        picture->GetWidth() * factor, picture->GetHeight() * factor, wxIMAGE_QUALITY_NEAREST);
+    return wxBitmap(image);
+}
+
 // --- The box ---
 
 WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const wxString& title,
@@ -74,14 +95,8 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const w
     SetAffirmativeId(wxID_NONE);
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    wxArtID art;
-    if (severity == eMsgInfo) art = wxART_INFORMATION;
-    if (severity == eMsgWarning) art = wxART_WARNING;
-    if (severity == eMsgError) art = wxART_ERROR;
-    if (!art.empty())
-        body->Add(
-            new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)), 0,
-            wxALL, 10);
+    const wxBitmap icon = MessageIcon(severity);
+    if (icon.IsOk()) body->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxALL, 10);
     auto* label = new wxStaticText(this, wxID_ANY, text);
     if (WxFonts::TextFont().IsOk()) label->SetFont(WxFonts::TextFont());
     label->Wrap(WxMetrics::wxAPP_POPUP_X());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/dialog.h>
 
 #include "platform/WxPlatformControl.h"
@@ -36,6 +37,8 @@ public:
 
     using ModalHook = std::function<int(WxMessageDialog&)>;
     static void SetModalHook(ModalHook hook);
+    // The picture of a severity: information, warning or error; none for another severity.
+    static wxBitmap MessageIcon(eMsgSeverity severity);
 
 private:
     void Finish(int id);

@@ -383,8 +383,11 @@ void WxControlArrow::SetPositionInContent() {
     wxWindow* sourceWindow = source == mSource && source ? source->getWxHandle() : nullptr;
     wxWindow* contentWindow = content == mContent && content ? content->getWxHandle() : nullptr;
     if (!sourceWindow || !contentWindow) return;
-    const wxPoint at =
-        contentWindow->ScreenToClient(sourceWindow->ClientToScreen(wxPoint(mStartX, mStartY)));
+    // Each row's repaint places every arrow: from the places the toolkit keeps where the content
+    // holds the source (no round trip to the X server), else through the screen.
+    wxPoint at(mStartX, mStartY);
+    if (!WxPlatformControl::PointInAncestor(sourceWindow, contentWindow, at))
+        at = contentWindow->ScreenToClient(sourceWindow->ClientToScreen(wxPoint(mStartX, mStartY)));
     mContentX = at.x;
     mContentY = at.y;
     if (GetPosition() != at) Move(at);

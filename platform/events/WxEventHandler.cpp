@@ -1,5 +1,8 @@
 #include "platform/events/WxEventHandler.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
@@ -11,6 +14,7 @@
 #include "platform/controls/WxControlMessage.h"
 #include "platform/controls/WxControlPanel.h"
 #include "platform/controls/WxControlScreen.h"
+#include "platform/controls/WxControlTask.h"
 
 WxEventHandler* WxEventHandler::instance_ = nullptr;
 MessageHandler* MessageHandler::instance_ = nullptr;
@@ -344,14 +348,83 @@ WxPlatformControl* MessageHandler::FocusToRestore() {
 
 void RefreshController::SetRefresh(WxPlatformControl*, const wxRect*) {}
 
+namespace {
+
+// What a task of the menu paints over its background (WxControlTask::PaintStates): its size, its
+// label's height and colour, the selection, group and done marks, and whether it has the focus.
+std::vector<long long> TaskLooks(WxControlTask* task) {
+    const wxSize size = task->GetSize();
+    WxControlTaskLabel* label = task->Label();
+    ControlListener* view = task->GetView();
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    const bool focused =
+        focus && (focus == task || (label && focus == static_cast<WxPlatformControl*>(label)));
+    return {size.x,
+            size.y,
+            label ? label->GetSize().y : -1,
+            label ? static_cast<long long>(label->GetForegroundColour().GetRGBA()) : -1,
+            view && view->TaskIsActive(),
+            view && view->TaskHasVisibleMembers(),
+            view && view->TaskIsDone(),
+            focused};
+}
+
+void CollectTasks(wxWindow* window, std::vector<WxControlTask*>& tasks) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsBeingDeleted()) continue;
+        if (auto* task = dynamic_cast<WxControlTask*>(child)) tasks.push_back(task);
+        CollectTasks(child, tasks);
+    }
+}
+
+// The menu panel as it was last repainted: which panel, after which layout pass, and the looks
+// of each of its tasks by serial.
+struct MenuPainted {
+    unsigned long panel = 0;
+    unsigned long layoutPasses = 0;
+    std::unordered_map<unsigned long, std::vector<long long>> tasks;
+};
+
+MenuPainted& menuPainted() {
+    static MenuPainted painted;
+    return painted;
+}
+
+}  // namespace
+
+// After a layout pass (or with another panel) the whole menu panel is repainted in one go: moved
+// windows keep their old background otherwise. Without one, only the tasks whose looks changed
+// since the last repaint (a done mark after a typed value, the selection) are repainted; the rest
+// of the menu is as it was.
 void RefreshController::DoRefresh(WxPlatformControl*) {
     WxControlScreen* screen = WxControlScreen::GetScreen(false);
     WxControlMenu* menu = screen ? screen->Menu(nullptr) : nullptr;
     if (!menu || !menu->IsShown()) return;
     WxControlPanel* panel = menu->Panel(nullptr);
     if (!panel || !panel->IsShown()) return;
-    panel->Freeze();
-    panel->wxPanel::Hide();
-    panel->wxPanel::Show(true);
-    panel->Thaw();
+    MenuPainted& last = menuPainted();
+    const bool whole =
+        last.panel != panel->Serial() || last.layoutPasses != WxPlatformControl::LayoutPasses();
+    std::vector<WxControlTask*> tasks;
+    CollectTasks(panel, tasks);
+    std::unordered_map<unsigned long, std::vector<long long>> now;
+    std::vector<WxControlTask*> changed;
+    for (WxControlTask* task : tasks) {
+        std::vector<long long> looks = TaskLooks(task);
+        const auto it = last.tasks.find(task->Serial());
+        if (it == last.tasks.end() || it->second != looks) changed.push_back(task);
+        now.emplace(task->Serial(), std::move(looks));
+    }
+    last.panel = panel->Serial();
+    last.layoutPasses = WxPlatformControl::LayoutPasses();
+    last.tasks = std::move(now);
+    if (whole) {
+        panel->Freeze();
+        panel->wxPanel::Hide();
+        panel->wxPanel::Show(true);
+        panel->Thaw();
+        return;
+    }
+    for (WxControlTask* task : changed)
+        task->Refresh(true);
 }

@@ -77,8 +77,9 @@ private:
     static MessageHandler* instance_;
 };
 
-// Repaint after a layout: the menu's panel is frozen, hidden, shown again and thawed, which
-// repaints the menu panel in one go.
+// Repaint after a layout: after a layout pass the menu's panel is frozen, hidden, shown again and
+// thawed, which repaints the menu panel in one go; otherwise only the tasks that look otherwise
+// than at the last repaint are repainted.
 class RefreshController {
 public:
     // Accepts a repaint request and does nothing with it.

@@ -32,6 +32,27 @@ constexpr int kStaleCopySeconds = 60;
 
 namespace {
 
+// An object or member index as the record's prefix writes it: at least five digits, zeros in
+// front ("%5.5d"). Written digit by digit: the formatted print of the two indexes was more than a
+// quarter of the cost of building the file.
+void AppendIndex(std::string& out, int value) {
+    if (value < 0) {  // never written by the model; the formatted print keeps its form
+        char text[16];
+        std::snprintf(text, sizeof text, "%5.5d", value);
+        out += text;
+        return;
+    }
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    out.append(count < 5 ? 5 - count : 0, '0');
+    while (count > 0)
+        out += digits[--count];
+}
+
 // A text for the data header: what would break the record (a TAB) made a blank, cut to max.
 std::string HeaderText(const EVariant& value, std::size_t max) {
     std::string text = value.IsNone() ? std::string() : value.Format(nullptr);
@@ -160,9 +181,9 @@ int CGOMrw::BuildFile(std::string& content, std::string& sofi) {
                 std::string text = value.Format(nullptr);
                 // A TAB would end the field early: it is stored as a blank.
                 std::replace(text.begin(), text.end(), '\t', ' ');
-                char prefix[32];
-                std::snprintf(prefix, sizeof prefix, "%5.5d%5.5d", i, offset + k);
-                record.assign(prefix);
+                record.clear();
+                AppendIndex(record, i);
+                AppendIndex(record, offset + k);
                 record += Component::FullName(i, offset + k);
                 record += '=';
                 record += text;

@@ -425,7 +425,9 @@ const char* Component::FullName(int object, int member) {
     const Component* c = Index(object);
     if (!c) return result.c_str();
 
-    std::vector<const Component*> path;
+    // Kept between calls (as the result is): the return file's writer names every saved value.
+    static std::vector<const Component*> path;
+    path.clear();
     for (const Component* p = c; p && p->m_owner && p->m_owner != p; p = p->m_owner) {
         path.push_back(p);
         if (path.size() > static_cast<std::size_t>(MAX_COMPONENTS)) break;  // a broken tree

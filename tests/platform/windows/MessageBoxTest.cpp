@@ -1,6 +1,11 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
 #include <wx/button.h>
+#include <wx/statbmp.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,49 @@ TEST_F(MessageBoxTest, TitleBySeverityUnlessOneIsGiven) {
     EXPECT_EQ(title, "Eigen titel");
     Show(eMsgError, eMsgStyleOk, "");
     EXPECT_EQ(title, "Fout!");
+}
+
+// Whether the process has a library whose name holds the text mapped.
+bool Mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// Each severity shows a picture of the program's own, a different one each; none loads the image
+// library of the desktop's drawn icons (megabytes of memory for one box).
+TEST_F(MessageBoxTest, BoxesShowThePicturesOfTheProgram) {
+    const bool loadedBefore = Mapped("librsvg");
+    std::vector<wxBitmap> shown;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        for (wxWindow* child : box.GetChildren())
+            if (auto* picture = dynamic_cast<wxStaticBitmap*>(child))
+                shown.push_back(picture->GetBitmap());
+        box.Press(wxID_OK);
+        return box.Answer();
+    });
+    for (eMsgSeverity severity : {eMsgInfo, eMsgWarning, eMsgError})
+        Show(severity, eMsgStyleOk);
+    Show(eMsgSeverityNone, eMsgStyleOk);
+    ASSERT_EQ(shown.size(), 3u) << "one picture for each of the three severities, none else";
+    const wxBitmap error = WxMessageDialog::MessageIcon(eMsgError);
+    ASSERT_TRUE(error.IsOk());
+    EXPECT_EQ(shown[2].GetSize(), error.GetSize());
+    EXPECT_EQ(shown[2].GetWidth() % WxBitmaps::ButtonNoteClose().GetWidth(), 0)
+        << "the picture of the GUI archive, enlarged pixel for pixel";
+    const auto pixels = [](const wxBitmap& bitmap) {
+        const wxImage image = bitmap.ConvertToImage();
+        return std::vector<unsigned char>(image.GetData(),
+                                          image.GetData() + image.GetWidth() * image.GetHeight() * 3);
+    };
+    EXPECT_EQ(pixels(shown[2]), pixels(error));
+    EXPECT_NE(pixels(shown[0]), pixels(shown[1]));
+    EXPECT_NE(pixels(shown[1]), pixels(shown[2]));
+    if (!loadedBefore) {
+        EXPECT_FALSE(Mapped("librsvg"));
+    }
 }
 
 TEST_F(MessageBoxTest, CloseButtonAnswersCancelExceptInAYesNoBox) {

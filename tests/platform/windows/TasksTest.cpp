@@ -1,8 +1,12 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include "platform/WxBitmaps.h"
 #include "platform/WxColors.h"
@@ -129,6 +133,90 @@ TEST_F(TasksTest, SeparatorTakesThePictureSize) {
     PlatformControl* separator = factory->CreateSeparator(View().view());
     EXPECT_EQ(Window(separator)->GetSize(), WxBitmaps::MenuTaskLine().GetSize());
     EXPECT_EQ(As<WxControlSeparator>(separator)->LineHeight(), 0);
+}
+
+// Lets the display map and paint the windows.
+void LetTheDisplayPaint() {
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(20);
+    }
+}
+
+// Where each control's background is drawn from (its place in its parent, as the toolkit keeps it)
+// is where the display has it, also in a menu scrolled down: the place asked of the display for
+// every ancestor of every painted task cost two round trips each.
+TEST_F(TasksTest, BackgroundsAreDrawnFromThePlacesTheDisplayShows) {
+    std::vector<WxPlatformControl*> painted;
+    for (int row = 0; row < 60; ++row) {
+        Pen().SetPos(row, 0);
+        painted.push_back(Task(View(), "Rubriek"));
+    }
+    Pen().SetPos(60, 0);
+    painted.push_back(As<WxPlatformControl>(factory->CreateSeparator(View().view())));
+    parts.main->LayoutMe();
+    LetTheDisplayPaint();
+    auto* menu = dynamic_cast<wxScrolledWindow*>(Window(parts.menu));
+    ASSERT_NE(menu, nullptr);
+    for (const bool scrolled : {false, true}) {
+        if (scrolled) {
+            menu->Scroll(0, 5);
+            LetTheDisplayPaint();
+            ASSERT_GT(menu->GetViewStart().y, 0) << "the menu does not scroll";
+        }
+        for (WxPlatformControl* control : painted) {
+            for (WxPlatformControl* c = control; c && c->getParent(); c = c->getParent()) {
+                wxWindow* window = c->getWxHandle();
+                wxWindow* parent = c->getParent()->getWxHandle();
+                ASSERT_TRUE(window && parent);
+                EXPECT_EQ(c->PositionInParent(),
+                          parent->ScreenToClient(window->ClientToScreen(wxPoint(0, 0))))
+                    << window->GetName() << (scrolled ? " (scrolled)" : "");
+            }
+            // A point of the control in the main window (as the content's arrows are placed).
+            wxWindow* main = Window(parts.main);
+            wxPoint point(3, 4);
+            ASSERT_TRUE(
+                WxPlatformControl::PointInAncestor(control->getWxHandle(), main, point));
+            EXPECT_EQ(point, main->ScreenToClient(control->getWxHandle()->ClientToScreen(
+                                 wxPoint(3, 4))));
+        }
+        wxPoint elsewhere;
+        EXPECT_FALSE(WxPlatformControl::PointInAncestor(Window(parts.main),
+                                                        painted.front()->getWxHandle(), elsewhere));
+    }
+}
+
+// A done mark that changes without a change of layout (a typed value) repaints its own task, not
+// the whole menu.
+TEST_F(TasksTest, AChangedMarkRepaintsOnlyItsTask) {
+    FakeView* views[3] = {&View(), &View(), &View()};
+    WxControlTask* tasks[3] = {};
+    int paints[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        views[i]->bound = true;
+        Pen().SetPos(i, 0);
+        tasks[i] = Task(*views[i], "Rubriek");
+        tasks[i]->Bind(wxEVT_PAINT, [&paints, i](wxPaintEvent& event) {
+            ++paints[i];
+            event.Skip();
+        });
+    }
+    parts.main->LayoutMe();
+    LetTheDisplayPaint();
+    ASSERT_GT(paints[1], 0) << "the tasks are not painted on this display";
+
+    std::fill(std::begin(paints), std::end(paints), 0);
+    parts.main->LayoutMe();
+    LetTheDisplayPaint();
+    EXPECT_EQ(paints[0] + paints[1] + paints[2], 0) << "nothing changed";
+
+    views[1]->done = true;
+    parts.main->LayoutMe();
+    LetTheDisplayPaint();
+    EXPECT_EQ(paints[0], 0);
+    EXPECT_GT(paints[1], 0);
+    EXPECT_EQ(paints[2], 0);
 }
 
 TEST(PaletteTest, MissingProgramColoursTakeTheRepeatedSlots) {
