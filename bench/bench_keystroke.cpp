@@ -27,8 +27,8 @@
 // percentile and the worst; the same for each part; and the median CPU time of this process per
 // keystroke (the X server's share is not in it), and the frames painted per keystroke. Last, a
 // warning box is shown over the open return and the process's resident memory is read while it
-// is on the screen (rss_box_mb: the program and the benchmark's own small share). VELMORA_BENCH_KEYS
-// sets the number of keystrokes (500).
+// is on the screen (rss_box_mb: the program and the benchmark's own small share).
+// VELMORA_BENCH_KEYS sets the number of keystrokes (500).
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -40,12 +40,12 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,8 +160,10 @@ public:
             reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
         const auto frameClock =
             reinterpret_cast<FrameClock>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_clock"));
-        const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
-        disconnect_ = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+        const auto connect =
+            reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        disconnect_ =
+            reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
         sync_ = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
         display_ = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
         void* window = top && widgetWindow ? widgetWindow(top->GetHandle()) : nullptr;
@@ -225,7 +227,8 @@ void RunUntilNoFrames(const FrameWatch& frames) {
 void StopCaretBlink() {
     using Settings = void* (*)();
     using Set = void (*)(void*, const char*, ...);
-    const auto settings = reinterpret_cast<Settings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto settings =
+        reinterpret_cast<Settings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
     const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "g_object_set"));
     if (void* object = settings && set ? settings() : nullptr)
         set(object, "gtk-cursor-blink", 0, static_cast<void*>(nullptr));

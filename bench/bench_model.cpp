@@ -258,10 +258,9 @@ void BM_WriteReturn(benchmark::State& state) {
         if (f.root->GetGOMrw()->Write() != 0) state.SkipWithError("write failed");
     }
     Count(state);
-    state.counters["per_component"] =
-        benchmark::Counter(static_cast<double>(Component::Count()),
-                           benchmark::Counter::kIsIterationInvariantRate |
-                               benchmark::Counter::kInvert);
+    state.counters["per_component"] = benchmark::Counter(
+        static_cast<double>(Component::Count()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void ReadReturn(benchmark::State& state, const char* signature) {

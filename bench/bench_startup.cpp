@@ -123,7 +123,8 @@ bool TimeToTyping(benchmark::State& state, const Tree& tree, const std::vector<s
             ran = at;
         }
         if (window == Clock::time_point{} && !WindowsOf(display, pid).empty()) window = at;
-        if (window != Clock::time_point{} && focused == Clock::time_point{} && FocusedIn(display, pid))
+        if (window != Clock::time_point{} && focused == Clock::time_point{} &&
+            FocusedIn(display, pid))
             focused = at;
         if (focused != Clock::time_point{} && at - ran >= kIdle) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -74,8 +74,7 @@ wxBitmap WxMessageDialog::MessageIcon(eMsgSeverity severity) {
                                                    wxDefaultSize, wxBITMAP_TYPE_BMP);
     if (!picture || !picture->IsOk() || picture->GetHeight() <= 0) return wxBitmap();
     const int wanted = wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX).GetHeight();
-    const int factor =
-        std::max(1, (wanted + picture->GetHeight() / 2) / picture->GetHeight());
+    const int factor = std::max(1, (wanted + picture->GetHeight() / 2) / picture->GetHeight());
     if (factor == 1) return *picture;
     const wxImage image = picture->ConvertToImage().Scale(
         picture->GetWidth() * factor, picture->GetHeight() * factor, wxIMAGE_QUALITY_NEAREST);

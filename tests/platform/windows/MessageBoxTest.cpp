@@ -131,8 +131,8 @@ TEST_F(MessageBoxTest, BoxesShowThePicturesOfTheProgram) {
         << "the picture of the GUI archive, enlarged pixel for pixel";
     const auto pixels = [](const wxBitmap& bitmap) {
         const wxImage image = bitmap.ConvertToImage();
-        return std::vector<unsigned char>(image.GetData(),
-                                          image.GetData() + image.GetWidth() * image.GetHeight() * 3);
+        return std::vector<unsigned char>(
+            image.GetData(), image.GetData() + image.GetWidth() * image.GetHeight() * 3);
     };
     EXPECT_EQ(pixels(shown[2]), pixels(error));
     EXPECT_NE(pixels(shown[0]), pixels(shown[1]));

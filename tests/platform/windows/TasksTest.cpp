@@ -176,10 +176,9 @@ TEST_F(TasksTest, BackgroundsAreDrawnFromThePlacesTheDisplayShows) {
             // A point of the control in the main window (as the content's arrows are placed).
             wxWindow* main = Window(parts.main);
             wxPoint point(3, 4);
-            ASSERT_TRUE(
-                WxPlatformControl::PointInAncestor(control->getWxHandle(), main, point));
-            EXPECT_EQ(point, main->ScreenToClient(control->getWxHandle()->ClientToScreen(
-                                 wxPoint(3, 4))));
+            ASSERT_TRUE(WxPlatformControl::PointInAncestor(control->getWxHandle(), main, point));
+            EXPECT_EQ(point,
+                      main->ScreenToClient(control->getWxHandle()->ClientToScreen(wxPoint(3, 4))));
         }
         wxPoint elsewhere;
         EXPECT_FALSE(WxPlatformControl::PointInAncestor(Window(parts.main),
