@@ -160,7 +160,14 @@ private:
 
     static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         auto* self = static_cast<Parser*>(data);
-        if (self->stopped_) return;
+        if (self->stopped_) {
+            // After a refusal nothing more is kept, but the rest is still read through, so that
+            // a damaged file is told from a readable one; a document's year mark is noted.
+            const std::string_view local = LocalName(name);
+            if (local.starts_with("ZQPV") && self->lateMarks_.size() < kMaxLateMarks)
+                self->lateMarks_.emplace_back(local);
+            return;
+        }
         self->FlushText();
         if (self->stack_.size() >= static_cast<std::size_t>(WxXmlDocument::kMaxDepth)) {
             self->tooDeep_ = true;
@@ -270,7 +277,6 @@ private:
             refusal_->limit = limit;
         }
         stopped_ = true;
-        XML_StopParser(parser_, XML_FALSE);
     }
 
     // Stops the parse for a text too long for any value of the open element.
@@ -283,7 +289,6 @@ private:
                     std::string(guides_[i].node->GetName()) + (i + 1 < guides_.size() ? "/" : "");
         }
         stopped_ = true;
-        XML_StopParser(parser_, XML_FALSE);
     }
 
     // The path of an element named name below the open elements.
@@ -349,8 +354,11 @@ private:
     std::vector<Open> guides_;
 
 public:
-    // The parse was stopped for a refusal of the guide.
+    // The guide refused the document: nothing after the refusal was kept.
     bool stopped_ = false;
+    // Year marks ("ZQPV" and a year) among the elements after the refusal.
+    static constexpr std::size_t kMaxLateMarks = 4;
+    std::vector<std::string> lateMarks_;
 };
 
 // The "C" locale for number parsing, made once.
@@ -725,23 +733,27 @@ bool WxXmlDocument::ParseGuided(std::string_view text, const WxXmlDocument& guid
     }
     Parser parser;
     parser.SetGuide(guide.GetRoot(), &why);
+    mLateMarks.clear();
     if (!parser.Parse(text)) {
         mParseError = parser.error_;
-        if (!parser.stopped_ || !parser.root_) {
-            if (!why) {
-                // Text that does not even begin with markup is no XML document at all.
-                std::size_t begin = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-                while (begin < text.size() && std::strchr(" \t\r\n", text[begin]))
-                    ++begin;
-                const bool markup = begin < text.size() && text[begin] == '<';
-                why.kind = markup ? XmlRefusal::kNotXml : XmlRefusal::kOtherDocument;
-                why.limit = markup ? parser.line_ : 0;
-            }
-            return false;
+        // A refusal of the guide reads the rest through, so a failed parse is a damaged file
+        // whatever the guide said before.
+        if (parser.stopped_) why = XmlRefusal{};
+        if (!why) {
+            // Text that does not even begin with markup is no XML document at all.
+            std::size_t begin = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+            while (begin < text.size() && std::strchr(" \t\r\n", text[begin]))
+                ++begin;
+            const bool markup = begin < text.size() && text[begin] == '<';
+            why.kind = markup ? XmlRefusal::kNotXml : XmlRefusal::kOtherDocument;
+            why.limit = markup ? parser.line_ : 0;
         }
-        // Stopped by the guide: what was read before the fault stays, so that the caller can
-        // still tell a document of another year; the refusal says it is not valid.
+        return false;
     }
+    // Refused by the guide: what was read before the refusal stays, and the year marks after
+    // it are known, so that the caller can still tell a document of another year; the refusal
+    // says it is not valid.
+    mLateMarks = std::move(parser.lateMarks_);
     mVersion = parser.version_;
     mFileEncoding = parser.encoding_;
     if (!EqualsNoCase(mFileEncoding, "UTF-8")) {
@@ -755,6 +767,8 @@ bool WxXmlDocument::ParseGuided(std::string_view text, const WxXmlDocument& guid
 
 bool WxXmlDocument::HasNode(std::string_view name) const {
     if (!mRoot) return false;
+    for (const std::string& mark : mLateMarks)
+        if (mark == name) return true;
     WxXmlNodeArray found;
     mRoot->FindChildren(&found, name, -1);
     return !found.empty();

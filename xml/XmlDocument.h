@@ -313,8 +313,9 @@ public:
     // most maxOccurs times there (0 counts as 1). The parse stops at the first element that does
     // not fit, so the tree never grows beyond what the template allows; what was read before it
     // is kept (true, with the refusal set), so that a caller can still see which document it
-    // is. Comments, CDATA sections and processing instructions are not kept. False, and why in
-    // *refusal, when the text is not well-formed XML (up to the fault) or is too large.
+    // is; the rest is read through without keeping anything but the year marks (HasNode finds
+    // them). Comments, CDATA sections and processing instructions are not kept. False, and why
+    // in *refusal, when the text is not well-formed XML (anywhere) or is too large.
     bool ParseGuided(std::string_view text, const WxXmlDocument& guide, XmlRefusal* refusal);
     // Why the last parse failed ("XML parsing error: '...' at line n"); empty after success.
     const std::string& GetParseError() const { return mParseError; }
@@ -356,6 +357,8 @@ private:
     std::string mFileEncoding = "UTF-8";
     std::string mParseError;
     std::unique_ptr<WxXmlNode> mRoot;
+    // Year marks read after a refusal of the guide (ParseGuided).
+    std::vector<std::string> mLateMarks;
 };
 
 // The text forms of the writers, shared by the document and the nodes.

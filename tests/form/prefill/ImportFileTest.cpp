@@ -453,6 +453,10 @@ TEST_F(ImportFile, DamagedCutShortForeignAndTooLargeFilesSayWhy) {
     const Geval gevallen[] = {
         {"cut short", schrijf("kort.zqv2012", goed.substr(0, goed.size() - 20)),
          "Het bestand is beschadigd of niet volledig (de fout staat in regel 2)."},
+        // The element out of place comes before the fault; the file is damaged all the same.
+        {"cut short after an element out of place",
+         schrijf("kort2.zqv2012", "<?xml version=\"1.0\"?>\n<ZQPV2012><Naam"),
+         "Het bestand is beschadigd of niet volledig (de fout staat in regel 2)."},
         {"not XML at all", schrijf("tekst.zqv2012", "Beste klant, hierbij uw gegevens."),
          "Dit is geen bestand met vooraf ingevulde gegevens voor 2012."},
         {"another file's extension", schrijf("gegevens.txt", goed),
