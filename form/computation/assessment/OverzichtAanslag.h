@@ -140,6 +140,9 @@ public:
     GOM_RULE(AanslagInkBox1VoorAanmBelang);
     GOM_RULE(MaxBelKortingVerlAanmBelangIn2001);
     GOM_RULE(HulpTotaalZQPVVrijgesteldeInkomsten);
+    // The box 1 tax before the double-taxation relief for the message, where the printed return
+    // shows it: only when the person asks relief in box 1; empty otherwise.
+    GOM_RULE(BERBelastingBox1VoorVoorkoming);
     GOM_END_MEMBERS();
 
     GOM_OVERRIDE(InkBelBox1);

@@ -103,6 +103,12 @@ EVariant FactorBuitenland(ZQCOverzichtAanslag* aanslag) {
 
 }  // namespace
 
+EVariant ZQCOverzichtAanslag::BERBelastingBox1VoorVoorkoming(const EVariant&, bool, bool) {
+    Component* relief = Kind(AangifteVan(this), {"vrijstVerm", "dubbelBel", "dubbelBelBox1"});
+    if (!Valid() || !relief || !relief->Valid()) return LeegBedrag();
+    return BelBox1SubTotaal();
+}
+
 EVariant ZQCOverzichtAanslag::AftrekEldersBox1(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
