@@ -24,12 +24,13 @@
 
 namespace printedandsent {
 
-// Where a printed amount goes. kop: the section or sub-heading the row stands under (empty: any);
-// label: the start of the row's first text (empty: a row of a table, placed by its column);
-// column: the column heading above the amount (empty: any); na: the start of the label of the
-// amount row before it in the section (empty: any), for rows such as "Drempel" that several
-// parts print; elements: the message's paths (local names below the return element), several
-// separated by "|" when the message carries the amount in more than one place.
+// Where a printed amount goes. kop: the section or sub-heading the row stands under, whole (empty:
+// any); label: the start of the row's first text (empty: a row of a table, placed by its column);
+// column: the table's first column heading and the heading above the amount, "Werkgever/Loon"
+// (empty: any); na: the start of the label of the amount row before it in the section (empty:
+// any), for rows such as "Drempel" that several parts print; elements: the message's paths
+// (local names below the return element), several separated by "|" when the message carries
+// the amount in more than one place.
 struct Row {
     const char* kop;
     const char* label;
@@ -103,18 +104,18 @@ inline const std::vector<Row>& Rows() {
         {"Lijfrentepremies en andere inkomensvoorzieningen", "Vrijwillige bijdragen nabestaandenpensioen", "", "", "Box1/Inkomensvoorzieningen/VrijwilligeBijdragenNabestaandenpensioen"},
         {"Lijfrentepremies en andere inkomensvoorzieningen", "Aftrek lijfrentepremies en andere premies", "", "", "Box1/Inkomensvoorzieningen/Aftrek"},
         // Box 1: own home (the homes' table: main residences, then each special situation)
-        {"Vorige woning leeg en te koop", "", "Adres/WOZ-waarde", "", "Box1/EigenWoning/VorigeWoningTeKoop/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
+        {"Vorige woning leeg en te koop", "", "Adres/Tot en met WOZ-waarde", "", "Box1/EigenWoning/VorigeWoningTeKoop/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
         {"Vorige woning leeg en te koop", "", "Adres/Forfait", "", "Box1/EigenWoning/VorigeWoningTeKoop/Forfait"},
-        {"Nieuwe woning nog niet bewoond", "", "Adres/WOZ-waarde", "", "Box1/EigenWoning/NieuweWoningNietBewoond/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
+        {"Nieuwe woning nog niet bewoond", "", "Adres/Tot en met WOZ-waarde", "", "Box1/EigenWoning/NieuweWoningNietBewoond/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
         {"Nieuwe woning nog niet bewoond", "", "Adres/Forfait", "", "Box1/EigenWoning/NieuweWoningNietBewoond/Forfait"},
-        {"Vorige woning bewoond door ex-partner", "", "Adres/WOZ-waarde", "", "Box1/EigenWoning/VorigeWoningExPartner/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
+        {"Vorige woning bewoond door ex-partner", "", "Adres/Tot en met WOZ-waarde", "", "Box1/EigenWoning/VorigeWoningExPartner/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
         {"Vorige woning bewoond door ex-partner", "", "Adres/Forfait", "", "Box1/EigenWoning/VorigeWoningExPartner/Forfait"},
-        {"Vorige woning, zelf in verpleeghuis", "", "Adres/WOZ-waarde", "", "Box1/EigenWoning/VorigeWoningVerpleeghuis/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
-        {"Vorige woning, zelf in verpleeghuis", "", "Adres/Forfait", "", "Box1/EigenWoning/VorigeWoningVerpleeghuis/Forfait"},
-        {"Woning niet bewoond wegens tijdelijk werk elders", "", "Adres/WOZ-waarde", "", "Box1/EigenWoning/WoningTijdelijkElders/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
+        {"Vorige woning, zelf in verpleeghuis of verzorgingshuis", "", "Adres/Tot en met WOZ-waarde", "", "Box1/EigenWoning/VorigeWoningVerpleeghuis/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
+        {"Vorige woning, zelf in verpleeghuis of verzorgingshuis", "", "Adres/Forfait", "", "Box1/EigenWoning/VorigeWoningVerpleeghuis/Forfait"},
+        {"Woning niet bewoond wegens tijdelijk werk elders", "", "Adres/Tot en met WOZ-waarde", "", "Box1/EigenWoning/WoningTijdelijkElders/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
         {"Woning niet bewoond wegens tijdelijk werk elders", "", "Adres/Forfait", "", "Box1/EigenWoning/WoningTijdelijkElders/Forfait"},
         // (the main residences last: the special situations stand under the same section)
-        {"Eigen woning", "", "Adres/WOZ-waarde", "", "Box1/EigenWoning/Hoofdverblijf/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
+        {"Eigen woning", "", "Adres/Tot en met WOZ-waarde", "", "Box1/EigenWoning/Hoofdverblijf/WOZWaarde|Box1/EigenWoning/Woning/WOZWaarde"},
         {"Eigen woning", "", "Adres/Forfait", "", "Box1/EigenWoning/Hoofdverblijf/Forfait"},
         {"", "Eigenwoningforfait", "", "", "Box1/EigenWoning/Eigenwoningforfait"},
         {"", "Inkomsten uit tijdelijke verhuur", "", "", "Box1/EigenWoning/InkomstenTijdelijkeVerhuur"},
@@ -185,6 +186,13 @@ inline const std::vector<Row>& Rows() {
         {"Aftrekposten", "Ontvangen vergoeding", "", "", "PersoonsgebondenAftrek/Aftrekposten/VergoedingWeekenduitgaven"},
         {"Aftrekposten", "Aftrek weekenduitgaven gehandicapte kinderen", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekWeekenduitgaven"},
         {"Aftrekposten", "Aftrek uit eerdere jaren", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekEerdereJaren"},
+        // (the study costs' rows name the person: "van <name>" read as the declarant or partner)
+        {"Aftrekposten", "Scholingsuitgaven (aangever)", "", "", "PersoonsgebondenAftrek/Aftrekposten/ScholingsuitgavenAangever"},
+        {"Aftrekposten", "Drempel", "", "Scholingsuitgaven (aangever)", "PersoonsgebondenAftrek/Aftrekposten/DrempelScholingAangever"},
+        {"Aftrekposten", "Aftrek scholingsuitgaven (aangever)", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekScholingAangever"},
+        {"Aftrekposten", "Scholingsuitgaven (partner)", "", "", "PersoonsgebondenAftrek/Aftrekposten/ScholingsuitgavenPartner"},
+        {"Aftrekposten", "Drempel", "", "Scholingsuitgaven (partner)", "PersoonsgebondenAftrek/Aftrekposten/DrempelScholingPartner"},
+        {"Aftrekposten", "Aftrek scholingsuitgaven (partner)", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekScholingPartner"},
         // Credits, premiums, foreign income
         {"", "Loon dat u door het verlof minder kreeg", "", "", "Heffingskortingen/MinderLoonOuderschapsverlof"},
         {"", "Verzamelinkomen van ", "", "", "Heffingskortingen/VerzamelinkomenPartner"},
@@ -207,7 +215,7 @@ inline const std::vector<Row>& Rows() {
         {"Aandelen met ingehouden buitenlandse belasting", "", "Omschrijving/Belasting", "", "DubbeleBelasting/AandelenBox3/Bronbelasting"},
         {"", "Buitenlandse belasting uit eerdere jaren", "", "", "DubbeleBelasting/BronbelastingEerdereJaren"},
         // Amounts to set off
-        {"Ingehouden dividendbelasting", "", "Omschrijving/Bedrag", "", "TeVerrekenen/DividendOfKansspelbelasting/Bedrag"},
+        {"Ingehouden dividendbelasting", "", "Omschrijving/Bedrag", "", "TeVerrekenen/IngehoudenDividendbelasting/Bedrag"},
         {"", "Te verrekenen dividend- en kansspelbelasting", "", "", "TeVerrekenen/DividendEnKansspelbelasting"},
         {"", "Verliezen uit werk en woning", "", "", "TeVerrekenen/VerliezenBox1"},
         {"", "Verliezen uit aanmerkelijk belang", "", "", "TeVerrekenen/VerliezenBox2"},
@@ -283,8 +291,23 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
         {"Box1/Inkomensvoorzieningen/AftrekbaarBedragBelastingjaar", "the deductible of 2012"},
         {"Box1/Inkomensvoorzieningen/SomAftrekbaarVoorgaandeJaren", "the deductible of earlier years"},
         {"Box1/Inkomensvoorzieningen/NietGebruikteJaarruimte/", "the unused room per year"},
+        {"TeVerrekenen/DividendOfKansspelbelasting/", "the rows of the dividend tax and, as the last, the gambling tax as the model's rules give them; the printout shows the dividend tax rows (IngehoudenDividendbelasting)"},
+        // The help with (mortgage) debts: per debt its total balance, the share and the
+        // taxpayer's balance; the printout shows what is placed in each box (SchuldenHulp).
+        {"Box1/EigenWoning/EigenWoningSchuld/", "the debts help's breakdown of a debt"},
+        {"Box3/Schuld/TotaalSaldoBegindatum", "the debts help's breakdown of a debt"},
+        {"Box3/Schuld/BelangBegindatum", "the debts help's breakdown of a debt"},
+        {"Box3/Schuld/SaldoBelastingplichtigeBegindatum", "the debts help's breakdown of a debt"},
     };
     return elements;
+}
+
+// What belongs to the household and is printed on the declarant's return only, while both
+// persons' messages carry it: the own home, the real-estate help and the debts help.
+inline const std::vector<std::string>& OnlyOnTheDeclarantsPrintout() {
+    static const std::vector<std::string> prefixes = {"Box1/EigenWoning/",
+                                                      "OnroerendeZakenHulp/", "SchuldenHulp/"};
+    return prefixes;
 }
 
 // Leaves whose text may be digits but is no amount.
@@ -294,7 +317,9 @@ inline bool IsNoAmount(const std::string& name) {
         "WerkdagenPerWeek", "Reisdagen", "UrenOuderschapsverlof", "PercentageEigendom",
         "PercentageGerechtigheid", "WOZObjectnummer", "WOZObjectnummerAanhorigheid",
         "Rekeningnummer", "RekeningNummer", "Postcode", "Telefoonnummer", "BECONNummerAdviseur",
-        "Van", "Tot", "TotMet", "Omschrijving", "Naam", "Werkgever", "Instantie", "Plaats"};
+        "Van", "Tot", "TotMet", "Omschrijving", "Naam", "Werkgever", "Instantie", "Plaats",
+        "Bewoning", "BijzondereSituatie", "InkomenUitBuitenland", "Algemeen", "Bijzonder",
+        "AndereWerkgever", "BelastingBetaald"};
     return names.count(name) > 0;
 }
 
@@ -442,7 +467,7 @@ inline const Row* RowOf(const Printed& a) {
                                     ? kop
                                     : a.kop.substr(a.kop.find('\n') + 1);
     auto under = [&](const Row& r) {
-        return !*r.kop || StartsWith(kop, r.kop) || StartsWith(section, r.kop);
+        return !*r.kop || kop == r.kop || section == r.kop;
     };
     for (const Row& r : Rows())  // rows with a label of their own first
         if (*r.label && under(r) && StartsWith(a.label, r.label) &&
@@ -485,7 +510,10 @@ inline std::string Euro(long long cents) {
 }
 
 // The printout of one person's return and that person's return message agree amount by amount.
-inline void ExpectSameAmounts(const std::string& printout, const std::string& message) {
+// partner: the printout is the partner's, which leaves out what the household declares on the
+// declarant's return.
+inline void ExpectSameAmounts(const std::string& printout, const std::string& message,
+                              bool partner = false) {
     std::string error;
     const auto parsed = messageshape::Parse(message, &error);
     ASSERT_TRUE(parsed) << error << "\n" << message;
@@ -493,7 +521,17 @@ inline void ExpectSameAmounts(const std::string& printout, const std::string& me
     std::map<std::string, std::multiset<long long>> sent;
     MessageAmounts(parsed->children.front(), "", sent);
     std::map<std::string, std::multiset<long long>> printed;
-    const std::vector<Printed> amounts = PrintedAmounts(printout);
+    std::vector<Printed> amounts = PrintedAmounts(printout);
+    // The study costs' rows name whose they are: the declarant (named in the message) or the
+    // partner.
+    const std::string aangever =
+        messageshape::ValueAt(*parsed, partner ? "Partner/Naam" : "Belastingplichtige/Naam");
+    for (Printed& a : amounts)
+        for (std::string* label : {&a.label, &a.na})
+            for (const std::string kop : {"Scholingsuitgaven", "Aftrek scholingsuitgaven"})
+                if (label->compare(0, kop.size() + 5, kop + " van ") == 0)
+                    *label = kop + (label->substr(kop.size() + 5) == aangever ? " (aangever)"
+                                                                              : " (partner)");
     EXPECT_FALSE(amounts.empty()) << printout;
     for (const Printed& a : amounts) {
         const Row* row = RowOf(a);
@@ -516,6 +554,9 @@ inline void ExpectSameAmounts(const std::string& printout, const std::string& me
         for (const auto& [element, why] : OnlyInTheMessage())
             alleen = alleen || path == element ||
                      (element.back() == '/' && path.compare(0, element.size(), element) == 0);
+        if (partner)
+            for (const std::string& prefix : OnlyOnTheDeclarantsPrintout())
+                alleen = alleen || path.compare(0, prefix.size(), prefix) == 0;
         if (alleen) continue;
         for (long long cents : values) {
             const auto at = printed.find(path);

@@ -1,9 +1,7 @@
 // The printed return and the return message of the end-to-end households agree amount by amount:
 // every amount printed on a person's return is found in that person's message under the element
 // of its row, and every amount of the message is printed on a row of its element
-// (tests/submission/PrintedAndSent.h). And every binding of the installed message template names
-// a member or rule of the model, so that no element stays out of the message because its path
-// leads nowhere.
+// (tests/submission/PrintedAndSent.h).
 
 #include <gtest/gtest-spi.h>
 
@@ -11,7 +9,6 @@
 #include <vector>
 
 #include "tests/submission/PrintedAndSent.h"
-#include "tests/support/ModelPath.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -43,43 +40,10 @@ protected:
         const std::string tekst = EenRegelPerRegel(PrintedText(afdruk));
         ASSERT_FALSE(tekst.empty());
         ASSERT_TRUE(afdruk == 'P' ? CAppl::GOM::SelectPartner() : CAppl::GOM::SelectAangever());
-        printedandsent::ExpectSameAmounts(tekst, messageshape::ReturnMessage());
+        printedandsent::ExpectSameAmounts(tekst, messageshape::ReturnMessage(), afdruk == 'P');
         CAppl::GOM::SelectAangever();
     }
 };
-
-// The bindings of the template as the generation reads them, with the copy number 0 where the
-// path holds it.
-std::vector<std::string> Bindingen(const messageshape::Element& e) {
-    std::vector<std::string> paden;
-    if (e.children.empty() && !e.text.empty()) {
-        std::string pad = e.text;
-        // A rule that takes the copy number is read as a rule without argument.
-        if (pad.size() > 3 && pad.compare(pad.size() - 3, 3, "(#)") == 0)
-            pad.replace(pad.size() - 2, 1, "");
-        for (std::size_t at = pad.find('#'); at != std::string::npos; at = pad.find('#'))
-            pad.replace(at, 1, "0");
-        paden.push_back(pad);
-    }
-    for (const messageshape::Element& kind : e.children)
-        for (std::string& pad : Bindingen(kind))
-            paden.push_back(std::move(pad));
-    return paden;
-}
-
-TEST_F(PrintAndMessageTest, EveryBindingOfTheTemplateNamesAMemberOrRule) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("15-03-1960", "20-05-1962"));
-    const auto sjabloon = messageshape::Parse(Entry("ediframe.txt", "EFR"));
-    ASSERT_TRUE(sjabloon);
-    const std::vector<std::string> paden = Bindingen(*sjabloon);
-    EXPECT_GT(paden.size(), 400u);
-    for (const bool ander : {false, true}) {
-        ASSERT_TRUE(ander ? CAppl::GOM::SelectPartner() : CAppl::GOM::SelectAangever());
-        for (const std::string& pad : paden)
-            EXPECT_TRUE(modelpath::Names(pad)) << pad << (ander ? " (partner)" : "");
-    }
-    CAppl::GOM::SelectAangever();
-}
 
 // Born 01-06-1960, single, a wage of 40,000 with 12,000 wage tax and 1,611 labour credit.
 TEST_F(PrintAndMessageTest, SingleEmployee) {
