@@ -266,12 +266,15 @@ inline const std::vector<Row>& Rows() {
 // that the table above places under them still must be found in them.
 inline const std::map<std::string, std::string>& OnlyInTheMessage() {
     static const std::map<std::string, std::string> elements = {
-        {"Partner/VerzamelInkomen", "the other person's collective income, on that person's printout"},
+        {"Partner/VerzamelInkomen",
+         "the other person's collective income, on that person's printout"},
         {"Aanslag/VerschilPartner", "the other person's result, on that person's printout"},
-        {"Box3/HeffingvrijVermogen", "the exempt capital without the elderly allowance: a part of the printed total"},
+        {"Box3/HeffingvrijVermogen",
+         "the exempt capital without the elderly allowance: a part of the printed total"},
         {"Box3/TussensaldoOuderentoeslag", "an intermediate figure of the elderly allowance"},
         {"Box3/Ouderentoeslag", "the elderly allowance: a part of the printed exempt capital"},
-        {"Box1/EigenWoning/RenteEnKosten/Bedrag", "the items of interest and costs whose total is printed"},
+        {"Box1/EigenWoning/RenteEnKosten/Bedrag",
+         "the items of interest and costs whose total is printed"},
         {"AanmerkelijkBelang/Totaal", "the box-2 result with its sign; printed as income or loss"},
         {"Verdeling/EigenWoning", "without a division the person's whole own-home result"},
         {"Verdeling/AftrekGeringeEigenWoningSchuld", "without a division the whole deduction"},
@@ -279,7 +282,8 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
         // The parts of the computations that the model's message rules give (a path ending in
         // "/" names every element below it).
         {"PersoonsgebondenAftrek/DrempelinkomenAnder/", "the other person's threshold income"},
-        {"PersoonsgebondenAftrek/SpecifiekeZorgkosten/", "parts of the healthcare costs' computation"},
+        {"PersoonsgebondenAftrek/SpecifiekeZorgkosten/",
+         "parts of the healthcare costs' computation"},
         {"PersoonsgebondenAftrek/Giften/", "parts of the gifts' computation"},
         {"PersoonsgebondenAftrek/Scholingsuitgaven/", "parts of the study costs' computation"},
         {"PersoonsgebondenAftrek/ScholingsuitgavenAnder/", "parts of the study costs' computation"},
@@ -289,9 +293,12 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
         {"Box1/Inkomensvoorzieningen/PensioenaangroeiFactorA", "the pension accrual"},
         {"Box1/Inkomensvoorzieningen/OpgebouwdeReserveringsruimte", "the reserve built up"},
         {"Box1/Inkomensvoorzieningen/AftrekbaarBedragBelastingjaar", "the deductible of 2012"},
-        {"Box1/Inkomensvoorzieningen/SomAftrekbaarVoorgaandeJaren", "the deductible of earlier years"},
+        {"Box1/Inkomensvoorzieningen/SomAftrekbaarVoorgaandeJaren",
+         "the deductible of earlier years"},
         {"Box1/Inkomensvoorzieningen/NietGebruikteJaarruimte/", "the unused room per year"},
-        {"TeVerrekenen/DividendOfKansspelbelasting/", "the rows of the dividend tax and, as the last, the gambling tax as the model's rules give them; the printout shows the dividend tax rows (IngehoudenDividendbelasting)"},
+        {"TeVerrekenen/DividendOfKansspelbelasting/",
+         "the rows of the dividend tax and, as the last, the gambling tax as the model's rules "
+         "give them; the printout shows the dividend tax rows (IngehoudenDividendbelasting)"},
         // The help with (mortgage) debts: per debt its total balance, the share and the
         // taxpayer's balance; the printout shows what is placed in each box (SchuldenHulp).
         {"Box1/EigenWoning/EigenWoningSchuld/", "the debts help's breakdown of a debt"},
@@ -305,21 +312,48 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
 // What belongs to the household and is printed on the declarant's return only, while both
 // persons' messages carry it: the own home, the real-estate help and the debts help.
 inline const std::vector<std::string>& OnlyOnTheDeclarantsPrintout() {
-    static const std::vector<std::string> prefixes = {"Box1/EigenWoning/",
-                                                      "OnroerendeZakenHulp/", "SchuldenHulp/"};
+    static const std::vector<std::string> prefixes = {"Box1/EigenWoning/", "OnroerendeZakenHulp/",
+                                                      "SchuldenHulp/"};
     return prefixes;
 }
 
 // Leaves whose text may be digits but is no amount.
 inline bool IsNoAmount(const std::string& name) {
-    static const std::set<std::string> names = {
-        "BSN", "Versie", "ProductVersie", "Platform", "Leverancier", "Aantal", "Jaar", "Km",
-        "WerkdagenPerWeek", "Reisdagen", "UrenOuderschapsverlof", "PercentageEigendom",
-        "PercentageGerechtigheid", "WOZObjectnummer", "WOZObjectnummerAanhorigheid",
-        "Rekeningnummer", "RekeningNummer", "Postcode", "Telefoonnummer", "BECONNummerAdviseur",
-        "Van", "Tot", "TotMet", "Omschrijving", "Naam", "Werkgever", "Instantie", "Plaats",
-        "Bewoning", "BijzondereSituatie", "InkomenUitBuitenland", "Algemeen", "Bijzonder",
-        "AndereWerkgever", "BelastingBetaald"};
+    static const std::set<std::string> names = {"BSN",
+                                                "Versie",
+                                                "ProductVersie",
+                                                "Platform",
+                                                "Leverancier",
+                                                "Aantal",
+                                                "Jaar",
+                                                "Km",
+                                                "WerkdagenPerWeek",
+                                                "Reisdagen",
+                                                "UrenOuderschapsverlof",
+                                                "PercentageEigendom",
+                                                "PercentageGerechtigheid",
+                                                "WOZObjectnummer",
+                                                "WOZObjectnummerAanhorigheid",
+                                                "Rekeningnummer",
+                                                "RekeningNummer",
+                                                "Postcode",
+                                                "Telefoonnummer",
+                                                "BECONNummerAdviseur",
+                                                "Van",
+                                                "Tot",
+                                                "TotMet",
+                                                "Omschrijving",
+                                                "Naam",
+                                                "Werkgever",
+                                                "Instantie",
+                                                "Plaats",
+                                                "Bewoning",
+                                                "BijzondereSituatie",
+                                                "InkomenUitBuitenland",
+                                                "Algemeen",
+                                                "Bijzonder",
+                                                "AndereWerkgever",
+                                                "BelastingBetaald"};
     return names.count(name) > 0;
 }
 
@@ -448,8 +482,8 @@ inline std::vector<Printed> PrintedAmounts(const std::string& text) {
             for (std::size_t c = 1; c < columns.size(); ++c)
                 if (columns[c].begin < cell.end && cell.begin < columns[c].end)
                     column = columns[0].text + "/" + columns[c].text;
-            amounts.push_back({kop == section ? kop : kop + "\n" + section, label, column, na,
-                               line, cents});
+            amounts.push_back(
+                {kop == section ? kop : kop + "\n" + section, label, column, na, line, cents});
         }
         na = label;
     }
@@ -463,12 +497,9 @@ inline bool StartsWith(const std::string& text, const char* start) {
 // The row of the table for a printed amount; null when there is none.
 inline const Row* RowOf(const Printed& a) {
     const std::string kop = a.kop.substr(0, a.kop.find('\n'));
-    const std::string section = a.kop.find('\n') == std::string::npos
-                                    ? kop
-                                    : a.kop.substr(a.kop.find('\n') + 1);
-    auto under = [&](const Row& r) {
-        return !*r.kop || kop == r.kop || section == r.kop;
-    };
+    const std::string section =
+        a.kop.find('\n') == std::string::npos ? kop : a.kop.substr(a.kop.find('\n') + 1);
+    auto under = [&](const Row& r) { return !*r.kop || kop == r.kop || section == r.kop; };
     for (const Row& r : Rows())  // rows with a label of their own first
         if (*r.label && under(r) && StartsWith(a.label, r.label) &&
             (!*r.column || a.column == r.column) && (!*r.na || StartsWith(a.na, r.na)))
@@ -536,8 +567,8 @@ inline void ExpectSameAmounts(const std::string& printout, const std::string& me
     for (const Printed& a : amounts) {
         const Row* row = RowOf(a);
         if (!row) {
-            ADD_FAILURE() << "printed amount without an element: " << a.line << "\n(under "
-                          << a.kop << ", column '" << a.column << "')";
+            ADD_FAILURE() << "printed amount without an element: " << a.line << "\n(under " << a.kop
+                          << ", column '" << a.column << "')";
             continue;
         }
         for (const std::string& path : Split(row->elements)) {

@@ -101,8 +101,9 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()")),
               -3372.0);
     // The message of the saved return: the wage, the own home, the credits' answers, the box-2
-    // answer, box 3, the gifts and the computation, and no other section. The own home's part of the division is the person's own
-    // own-home income when nothing is divided, so it comes with the own home.
+    // answer, box 3, the gifts and the computation, and no other section. The own home's part of
+    // the division is the person's own own-home income when nothing is divided, so it comes with
+    // the own home.
     messageshape::ExpectMessage(
         &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
         {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "Heffingskortingen",
