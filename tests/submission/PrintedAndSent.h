@@ -133,6 +133,15 @@ inline const std::vector<Row>& Rows() {
         {"Schulden", "Eigen woning: schuld", "", "", "SchuldenHulp/Schuld/EigenWoningSchuldEinddatum"},
         {"Schulden", "Eigen woning: betaalde rente", "", "", "SchuldenHulp/Schuld/EigenWoningRente"},
         {"Schulden", "Box 3: schuld", "", "", "SchuldenHulp/Schuld/Box3SchuldBegindatum"},
+        // (these rows name the person: "<name>" read as the declarant or the partner)
+        {"Schulden", "Overige werkzaamheden (aangever)", "Schuld/1 januari", "", "SchuldenHulp/Schuld/OverigWerkBegindatum"},
+        {"Schulden", "Overige werkzaamheden (aangever)", "Schuld/31 december", "", "SchuldenHulp/Schuld/OverigWerkEinddatum"},
+        {"Schulden", "Overige werkzaamheden (partner)", "Schuld/1 januari", "", "SchuldenHulp/Schuld/OverigWerkPartnerBegindatum"},
+        {"Schulden", "Overige werkzaamheden (partner)", "Schuld/31 december", "", "SchuldenHulp/Schuld/OverigWerkPartnerEinddatum"},
+        {"Schulden", "Ter beschikking gesteld (aangever)", "Schuld/1 januari", "", "SchuldenHulp/Schuld/TerBeschikkingBegindatum"},
+        {"Schulden", "Ter beschikking gesteld (aangever)", "Schuld/31 december", "", "SchuldenHulp/Schuld/TerBeschikkingEinddatum"},
+        {"Schulden", "Ter beschikking gesteld (partner)", "Schuld/1 januari", "", "SchuldenHulp/Schuld/TerBeschikkingPartnerBegindatum"},
+        {"Schulden", "Ter beschikking gesteld (partner)", "Schuld/31 december", "", "SchuldenHulp/Schuld/TerBeschikkingPartnerEinddatum"},
         // Box 2
         {"Aanmerkelijk belang (box 2)", "Regulier voordeel", "", "", "AanmerkelijkBelang/RegulierVoordeel"},
         {"Aanmerkelijk belang (box 2)", "Kosten van het reguliere voordeel", "", "", "AanmerkelijkBelang/RegulierKosten"},
@@ -170,7 +179,7 @@ inline const std::vector<Row>& Rows() {
         {"Sparen en beleggen (box 3)", "", "Andere onroerende zaak/Waarde", "", "Box3/OverigeOnroerendeZaak/Waarde"},
         {"Sparen en beleggen (box 3)", "", "Schuld/Bedrag", "", "Box3/Schuld/Bedrag"},
         // Deductions
-        {"Aftrekposten", "Specifieke zorgkosten", "", "", "PersoonsgebondenAftrek/Aftrekposten/SpecifiekeZorgkosten"},
+        {"Aftrekposten", "Specifieke zorgkosten", "", "", "PersoonsgebondenAftrek/Aftrekposten/UitgavenSpecifiekeZorgkosten"},
         {"Aftrekposten", "Drempel", "", "Specifieke zorgkosten", "PersoonsgebondenAftrek/Aftrekposten/DrempelSpecifiekeZorgkosten"},
         {"Aftrekposten", "Aftrek specifieke zorgkosten", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekSpecifiekeZorgkosten"},
         {"Aftrekposten", "Periodieke giften", "", "", "PersoonsgebondenAftrek/Aftrekposten/PeriodiekeGiften"},
@@ -296,6 +305,14 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
         {"Box1/Inkomensvoorzieningen/SomAftrekbaarVoorgaandeJaren",
          "the deductible of earlier years"},
         {"Box1/Inkomensvoorzieningen/NietGebruikteJaarruimte/", "the unused room per year"},
+        {"Heffingskortingen/AanvullendeCombinatiekorting", "a credit: the printout shows all"},
+        {"Heffingskortingen/AlleenstaandeOuderkorting", "a credit: the printout shows all"},
+        {"Heffingskortingen/RechtOpUitbetalingAlgemeneHeffingskorting",
+         "the general credit paid out: a part of the printed credits"},
+        {"Heffingskortingen/VrijstellingMaatschappelijkBeleggen",
+         "the exemption the credit for social investments is computed on"},
+        {"Heffingskortingen/VrijstellingDurfkapitaal",
+         "the exemption the credit for venture capital is computed on"},
         {"TeVerrekenen/DividendOfKansspelbelasting/",
          "the rows of the dividend tax and, as the last, the gambling tax as the model's rules "
          "give them; the printout shows the dividend tax rows (IngehoudenDividendbelasting)"},
@@ -317,8 +334,12 @@ inline const std::vector<std::string>& OnlyOnTheDeclarantsPrintout() {
     return prefixes;
 }
 
-// Leaves whose text may be digits but is no amount.
+// Leaves whose text may be digits but is no amount (a period's day and month among them).
 inline bool IsNoAmount(const std::string& name) {
+    for (const std::string end : {"Van", "TotMet"})
+        if (name.size() > end.size() &&
+            name.compare(name.size() - end.size(), end.size(), end) == 0)
+            return true;
     static const std::set<std::string> names = {"BSN",
                                                 "Versie",
                                                 "ProductVersie",
@@ -540,6 +561,19 @@ inline std::string Euro(long long cents) {
            (cents % 100 ? "," + std::to_string(std::llabs(cents % 100) + 100).substr(1) : "");
 }
 
+// The rows of the study costs and of the debts help name whose they are: "van <name>" or
+// "<name>" of the declarant (aangever) or of the partner, read as "(aangever)" or "(partner)".
+inline void NamePersons(std::vector<Printed>& amounts, const std::string& aangever) {
+    for (Printed& a : amounts)
+        for (std::string* label : {&a.label, &a.na})
+            for (const std::string kop : {"Scholingsuitgaven van", "Aftrek scholingsuitgaven van",
+                                          "Overige werkzaamheden", "Ter beschikking gesteld"})
+                if (label->compare(0, kop.size() + 1, kop + " ") == 0)
+                    *label =
+                        kop.substr(0, kop.find(" van")) +
+                        (label->substr(kop.size() + 1) == aangever ? " (aangever)" : " (partner)");
+}
+
 // The printout of one person's return and that person's return message agree amount by amount.
 // partner: the printout is the partner's, which leaves out what the household declares on the
 // declarant's return.
@@ -553,16 +587,8 @@ inline void ExpectSameAmounts(const std::string& printout, const std::string& me
     MessageAmounts(parsed->children.front(), "", sent);
     std::map<std::string, std::multiset<long long>> printed;
     std::vector<Printed> amounts = PrintedAmounts(printout);
-    // The study costs' rows name whose they are: the declarant (named in the message) or the
-    // partner.
-    const std::string aangever =
-        messageshape::ValueAt(*parsed, partner ? "Partner/Naam" : "Belastingplichtige/Naam");
-    for (Printed& a : amounts)
-        for (std::string* label : {&a.label, &a.na})
-            for (const std::string kop : {"Scholingsuitgaven", "Aftrek scholingsuitgaven"})
-                if (label->compare(0, kop.size() + 5, kop + " van ") == 0)
-                    *label = kop + (label->substr(kop.size() + 5) == aangever ? " (aangever)"
-                                                                              : " (partner)");
+    NamePersons(amounts, messageshape::ValueAt(
+                             *parsed, partner ? "Partner/Naam" : "Belastingplichtige/Naam"));
     EXPECT_FALSE(amounts.empty()) << printout;
     for (const Printed& a : amounts) {
         const Row* row = RowOf(a);
