@@ -236,6 +236,32 @@ EVariant CBox3::Totaal(const EVariant&, bool, bool) {
     return box23::Voordeel(GrondslagVoordeelSparenBeleggen(), theValuta->Box3YieldRate());
 }
 
+namespace {
+// A figure of box 3 as the printed return shows it: only when the capital is more than the
+// exempt capital.
+EVariant AlsBovenHeffingvrij(CBox3* box3, EVariant (CBox3::*regel)(const EVariant&, bool, bool)) {
+    if (!box3->Valid() || !Bool(box3->vrijstellingBox3Vraag(0)->VISAntwoordJ()))
+        return kit::LeegBedrag();
+    return (box3->*regel)(EVariant::NULLVariant, false, false);
+}
+}  // namespace
+
+EVariant CBox3::BERRendementsgrondslag(const EVariant&, bool, bool) {
+    return AlsBovenHeffingvrij(this, &CBox3::TotaalVermogen);
+}
+
+EVariant CBox3::BERHeffingvrijVermogen(const EVariant&, bool, bool) {
+    return AlsBovenHeffingvrij(this, &CBox3::HeffingvrijVermogen);
+}
+
+EVariant CBox3::BERGrondslagSparenBeleggen(const EVariant&, bool, bool) {
+    return AlsBovenHeffingvrij(this, &CBox3::GrondslagVoordeelSparenBeleggen);
+}
+
+EVariant CBox3::BERVoordeelSparenBeleggen(const EVariant&, bool, bool) {
+    return AlsBovenHeffingvrij(this, &CBox3::Totaal);
+}
+
 EVariant CBox3::VISBlokHeffingvrijVermogen(const EVariant&, bool, bool) {
     return EVariant(Valid() &&
                     (ouderenToeslagAangever(0)->Valid() || ouderenToeslagPartner(0)->Valid()));

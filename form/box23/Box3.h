@@ -85,6 +85,12 @@ public:
     GOM_RULE(GrondslagVoordeelSparenBeleggen);
     GOM_RULE(Totaal);
     GOM_RULE(VISBlokHeffingvrijVermogen);
+    // The box's result for the message, where the printed return shows it: only when the
+    // capital is more than the exempt capital; empty otherwise.
+    GOM_RULE(BERRendementsgrondslag);
+    GOM_RULE(BERHeffingvrijVermogen);
+    GOM_RULE(BERGrondslagSparenBeleggen);
+    GOM_RULE(BERVoordeelSparenBeleggen);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<CBezittingenVraag> bezittingenVraag;

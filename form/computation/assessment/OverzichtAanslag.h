@@ -140,6 +140,16 @@ public:
     GOM_RULE(AanslagInkBox1VoorAanmBelang);
     GOM_RULE(MaxBelKortingVerlAanmBelangIn2001);
     GOM_RULE(HulpTotaalZQPVVrijgesteldeInkomsten);
+    // The double-taxation relief for the message, where the printed return shows it: each only
+    // when the person asks relief in its box; empty otherwise.
+    GOM_RULE(BERBelastingBox1VoorVoorkoming);
+    GOM_RULE(BERAftrekEldersBox1);
+    GOM_RULE(BERBuitenlBronBox1);
+    GOM_RULE(BERAftrekArtiestOfSporter);
+    GOM_RULE(BERAftrekDividend);
+    GOM_RULE(BERVerrekBuitlBronBel);
+    GOM_RULE(BERAftrekEldersBox3);
+    GOM_RULE(BERAftrekBronBelasting);
     GOM_END_MEMBERS();
 
     GOM_OVERRIDE(InkBelBox1);

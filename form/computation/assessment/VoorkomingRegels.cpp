@@ -3,6 +3,8 @@
 // section ("vrijstVerm.dubbelBel"), and computes with the functions of Voorkoming.h. Within box 1
 // each credit relief takes only what the reliefs before it left of the box 1 tax.
 
+#include <functional>
+
 #include "form/box1/Box1.h"
 #include "form/computation/assessment/Overzicht.h"
 #include "form/computation/assessment/OverzichtAanslag.h"
@@ -102,6 +104,42 @@ EVariant FactorBuitenland(ZQCOverzichtAanslag* aanslag) {
 }
 
 }  // namespace
+
+namespace {
+// A figure of the relief as the printed return shows it: only when the person asks relief in the
+// box (the relief's part "dubbelBelBox1", "dubbelBelBox2" or "dubbelBelBox3" applies).
+EVariant AlsVoorkoming(ZQCOverzichtAanslag* aanslag, const char* box,
+                       const std::function<EVariant()>& figuur) {
+    Component* relief = Kind(AangifteVan(aanslag), {"vrijstVerm", "dubbelBel", box});
+    if (!aanslag->Valid() || !relief || !relief->Valid()) return LeegBedrag();
+    return figuur();
+}
+}  // namespace
+
+EVariant ZQCOverzichtAanslag::BERBelastingBox1VoorVoorkoming(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox1", [&] { return BelBox1SubTotaal(); });
+}
+EVariant ZQCOverzichtAanslag::BERAftrekEldersBox1(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox1", [&] { return AftrekEldersBox1(); });
+}
+EVariant ZQCOverzichtAanslag::BERBuitenlBronBox1(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox1", [&] { return BuitenlBronBox1(); });
+}
+EVariant ZQCOverzichtAanslag::BERAftrekArtiestOfSporter(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox1", [&] { return AftrekArtiestOfSporter(); });
+}
+EVariant ZQCOverzichtAanslag::BERAftrekDividend(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox1", [&] { return AftrekDividend(); });
+}
+EVariant ZQCOverzichtAanslag::BERVerrekBuitlBronBel(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox2", [&] { return VerrekBuitlBronBel(); });
+}
+EVariant ZQCOverzichtAanslag::BERAftrekEldersBox3(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox3", [&] { return AftrekEldersBox3(); });
+}
+EVariant ZQCOverzichtAanslag::BERAftrekBronBelasting(const EVariant&, bool, bool) {
+    return AlsVoorkoming(this, "dubbelBelBox3", [&] { return AftrekBronBelasting(); });
+}
 
 EVariant ZQCOverzichtAanslag::AftrekEldersBox1(const EVariant&, bool, bool) {
     return Memo([&] {

@@ -24,6 +24,7 @@
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
+#include "tests/submission/PrintedAndSent.h"
 #include "tests/support/PrintedSections.h"
 
 namespace realwalk {
@@ -383,20 +384,25 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     EXPECT_EQ(Double(Value("partner.verdeling.box3.grondslagBox3.wBedrag")), 83522.0);
 
     // The declarant's message of the saved return: in the template's shape, with the help's
-    // properties, the placed own home and box 3 and the own home's part of the division; whole
-    // as expected.
-    messageshape::ExpectMessage(
-        &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
-        {"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "OnroerendeZakenHulp",
-         "Box1", "AanmerkelijkBelang", "Box3", "Verdeling"},
-        {{"Box1/EigenWoning/Eigenwoningforfait", "1699"},
-         {"Box1/EigenWoning/RenteEnKosten/Bedrag", "8000"},
-         {"Box1/EigenWoning/Woning/WOZWaarde", "250000"},
-         {"Box3/TweedeWoningOnroerendeZaak/Waarde", "150000"},
-         {"Box3/OverigeOnroerendeZaak/Waarde", "60000"},
-         {"Box3/HeffingvrijVermogen", "42278"},
-         {"Verdeling/EigenWoning", "-6301"}});
+    // properties and debts, the placed own home and box 3, the own home's part of the division
+    // and the computation; whole as expected.
+    messageshape::ExpectMessage(&messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
+                                {"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat",
+                                 "OnroerendeZakenHulp", "SchuldenHulp", "Box1", "Heffingskortingen",
+                                 "AanmerkelijkBelang", "Box3", "Verdeling", "Aanslag"},
+                                {{"Box1/EigenWoning/Eigenwoningforfait", "1699"},
+                                 {"Box1/EigenWoning/RenteEnKosten/Bedrag", "8000"},
+                                 {"Box1/EigenWoning/Woning/WOZWaarde", "250000"},
+                                 {"Box3/TweedeWoningOnroerendeZaak/Waarde", "150000"},
+                                 {"Box3/OverigeOnroerendeZaak/Waarde", "60000"},
+                                 {"Box3/HeffingvrijVermogen", "42278"},
+                                 {"Verdeling/EigenWoning", "-6301"}});
     ExpectExpectedText(messageshape::ReturnMessage(), "beide-hulpen-bericht.xml", "aangever");
+    // Each person's printout and message agree amount by amount.
+    printedandsent::ExpectSameAmounts(aangever, messageshape::ReturnMessage());
+    ASSERT_TRUE(CAppl::GOM::SelectPartner());
+    printedandsent::ExpectSameAmounts(partner, messageshape::ReturnMessage(), true);
+    CAppl::GOM::SelectAangever();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -144,16 +145,18 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
         EXPECT_TRUE(Bool(Value(done))) << done;
     // The message: the substantial interest with its shares and result, box 3 with the accounts,
     // other assets and the debt, and the box-2 part of the division (with nothing to divide, the
-    // person's whole box-2 result); no other section.
+    // person's whole box-2 result); besides, the wage and the computation; no other section.
     messageshape::ExpectMessage(&messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
-                                {"Software", "Belastingplichtige", "BurgerlijkeStaat",
-                                 "AanmerkelijkBelang", "Box3", "Verdeling"},
+                                {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1",
+                                 "AanmerkelijkBelang", "Box3", "Verdeling", "Aanslag"},
                                 {{"AanmerkelijkBelang/Aandelen/Aantal", "300"},
                                  {"AanmerkelijkBelang/Totaal", "-4000"},
                                  {"Box3/OverigeBezittingenBedrag", "60000"},
                                  {"Box3/Bankrekening/Bedrag", "2500"},
                                  {"Box3/Schuld/Bedrag", "10000"},
                                  {"Verdeling/Box2", "-4000"}});
+    // The printout and the message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 #include "tests/support/PrintedSections.h"
 
 namespace realwalk {
@@ -244,6 +245,11 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // Each person's printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*aangever, messageshape::ReturnMessage());
+    ASSERT_TRUE(CAppl::GOM::SelectPartner());
+    printedandsent::ExpectSameAmounts(*partner, messageshape::ReturnMessage(), true);
+    CAppl::GOM::SelectAangever();
     ASSERT_NO_FATAL_FAILURE(OpenMain());
     EXPECT_TRUE(Bool(Value("/VDone()")));
     ExpectExpectedText(*aangever, "aangifte-echtpaar-aangever.txt", "aangever");

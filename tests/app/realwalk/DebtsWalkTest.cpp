@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -132,6 +133,8 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
     const std::string w = "aangever.schuldWizard.";
     EXPECT_TRUE(Bool(Value(w + "bDone")));
     EXPECT_EQ(Text(w + "cGebruikWizard"), "J");
@@ -270,6 +273,8 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
     // The help as left: the split and the division.
     const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
     EXPECT_EQ(Text(h + "verdelingBox1Box3.opgenomenEnAfgelostVraag.cAntwoord"), "N");

@@ -8,6 +8,7 @@
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -54,14 +55,17 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     EXPECT_EQ(Double(Value(gift + "wBedrag")), 1000.0);
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 1426.0);
     // The message: the healthcare costs before the increase with their threshold and the gifts'
-    // threshold; of box 2 and box 3 only the answers (no); no other section.
+    // threshold; of box 2 and box 3 only the answers (no); the wage and the computation; no other
+    // section.
     messageshape::ExpectMessage(
         &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
-        {"Software", "Belastingplichtige", "BurgerlijkeStaat", "AanmerkelijkBelang", "Box3",
-         "PersoonsgebondenAftrek"},
+        {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "AanmerkelijkBelang", "Box3",
+         "PersoonsgebondenAftrek", "Aanslag"},
         {{"PersoonsgebondenAftrek/SpecifiekeZorgkosten/UitgavenVoorVerhoging", "1500"},
          {"PersoonsgebondenAftrek/SpecifiekeZorgkosten/Drempel", "674"},
          {"PersoonsgebondenAftrek/Giften/Drempel", "400"}});
+    // The printout and the message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
 }
 
 TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
@@ -115,6 +119,11 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_EQ(Double(Value("aangever.verdeling.giften.wBedrag")), 100.0);
     EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
     EXPECT_EQ(Double(Value("partner.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 300.0);
+    // Each person's printout and message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    ASSERT_TRUE(CAppl::GOM::SelectPartner());
+    printedandsent::ExpectSameAmounts(*partner, messageshape::ReturnMessage(), true);
+    CAppl::GOM::SelectAangever();
 }
 
 TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
@@ -154,6 +163,8 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     const std::string gk = "aangever.aftrek.weekendBezoek.gehandicaptKind.regels(0).gegevens.";
     EXPECT_EQ(Double(Value(gk + "aKm")), 101.0);
     EXPECT_EQ(Double(Value("aangever.aftrek.weekendBezoek.Totaal()")), 40.0);
+    // The printout and the message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

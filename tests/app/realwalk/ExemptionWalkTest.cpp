@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -72,6 +73,8 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
     const std::string pv = "aangever.vrijstVerm.vrijstVermPV.";
     EXPECT_EQ(Text(pv + "verplichtVerzekerdAOWANW.dmVanPeriode"), "0101");
     EXPECT_EQ(Text(pv + "verplichtVerzekerdAOWANW.dmTotPeriode"), "3006");

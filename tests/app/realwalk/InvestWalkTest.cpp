@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -78,6 +79,8 @@ TEST_F(InvestWalk, ASingleEmployeeWithExemptInvestmentsAboveTheLimitsAndAnOtherI
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
     const std::string vrij = "aangever.box3.beleg.blkBelegMetVrijstelling.";
     const std::string durf = vrij + "rekDurfkapBelegging.regels(0).";
     const std::string andere = "aangever.box3.beleg.blkAndereBeleggingen.rekAndereBelegging.";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -73,6 +74,11 @@ TEST_F(MonumentWalk, AJointCoupleDeductsTheMaintenanceOfTheListedBuildingTheyLiv
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // Each person's printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    ASSERT_TRUE(CAppl::GOM::SelectPartner());
+    printedandsent::ExpectSameAmounts(*partner, messageshape::ReturnMessage(), true);
+    CAppl::GOM::SelectAangever();
     const std::string pand = "aangever.aftrek.monumentenPanden.regels(0).";
     const std::string hulp = pand + "monumentenPand.";
     EXPECT_EQ(Text(pand + "sOmschrijving"), "Herengracht 1");

@@ -12,6 +12,7 @@
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/app/realwalk/ReliefRows.h"
 #include "tests/submission/MessageShape.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -154,8 +155,9 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
     ExpectExpectedText(*overzicht, "overzicht-pensionaris.txt", "aangever");
     // The message of the saved return: the sections the pensioner uses, with their values.
     messageshape::ExpectMessage(&messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
-                                {"Software", "Belastingplichtige", "BurgerlijkeStaat",
-                                 "DubbeleBelasting", "AanmerkelijkBelang", "Box3", "TeVerrekenen"},
+                                {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1",
+                                 "DubbeleBelasting", "Heffingskortingen", "AanmerkelijkBelang",
+                                 "Box3", "TeVerrekenen", "BijdrageZvw", "Aanslag"},
                                 {{"DubbeleBelasting/LoonPensioenUitkering/Land", "DEU"},
                                  {"DubbeleBelasting/LoonPensioenUitkering/Bedrag", "1000"},
                                  {"AanmerkelijkBelang/Antwoord", "N"},
@@ -163,6 +165,8 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
                                  {"Box3/HeffingvrijVermogen", "21139"},
                                  {"Box3/Ouderentoeslag", "13992"},
                                  {"TeVerrekenen/DividendEnKansspelbelasting", "180"}});
+    // The printout and the message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*aangifte, messageshape::ReturnMessage());
     // Every value typed is back.
     const std::string vroeger = "aangever.box1.loon.binnenland.loonVroeger.regels(";
     EXPECT_EQ(Text(vroeger + "0).sWerkgever"), "Sociale Verzekeringsbank");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -87,6 +88,8 @@ TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
     const std::string v = "aangever.box1.inkVoorziening.";
     const std::string rij = v + "betaaldeLijfrente.betaaldInBeljaar.regels(0).";
     EXPECT_EQ(Text(rij + "sOmschrijving"), "Verzekeraar Noord");

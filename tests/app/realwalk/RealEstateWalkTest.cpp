@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -57,6 +58,8 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
     const std::string regel = "aangever.box3.onrzaken.tweedeWoningen.regels(0).";
     EXPECT_EQ(Text(regel + "sOmschrijving"), "Vakantiehuis Texel");
     EXPECT_EQ(Text(regel + "rekenhulp.bevindZichInBuitenlandVraag.cAntwoord"), "N");

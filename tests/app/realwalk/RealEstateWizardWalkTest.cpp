@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "tests/app/realwalk/RealWalk.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -199,6 +200,8 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     // What was saved: the help done, each property confirmed, the plot's value; box 3's real
     // estate done with both placed rows confirmed at their values.
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
     EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.bDone")));
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(Bool(Value("aangever.onrZakenWizard.onroerendeZaken.regels(" +

@@ -9,6 +9,7 @@
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -129,19 +130,25 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     EXPECT_EQ(Double(Value("aangever.aftrek.scholing.Totaal()")), 1441.0);
     EXPECT_TRUE(Bool(Value("aangever.aftrek.scholing.scholingAangever.bDone")));
     EXPECT_TRUE(Bool(Value("aangever.aftrek.scholing.bDonePartner")));
-    // Each person's message: the answers of boxes 2 and 3 (no), the person's own study costs
-    // (the declarant 500 deductible, the partner 941) and the other's, and no other section.
+    // Each person's message: the wage, the answers of boxes 2 and 3 (no), the person's own study
+    // costs (the declarant 500 deductible, the partner 941) and the other's, the division and the
+    // computation, and no other section.
     for (const bool ander : {false, true}) {
         SCOPED_TRACE(ander ? "partner" : "declarant");
         ASSERT_TRUE(ander ? CAppl::GOM::SelectPartner() : CAppl::GOM::SelectAangever());
         messageshape::ExpectMessage(
             &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
-            {"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "AanmerkelijkBelang",
-             "Box3", "PersoonsgebondenAftrek"},
+            {"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "Box1",
+             "AanmerkelijkBelang", "Box3", "PersoonsgebondenAftrek", "Verdeling", "Aanslag"},
             {{"Box3/Bezittingen", "N"},
              {"PersoonsgebondenAftrek/Scholingsuitgaven/Aftrekbaar", ander ? "941" : "500"},
              {"PersoonsgebondenAftrek/ScholingsuitgavenAnder/Aftrekbaar", ander ? "500" : "941"}});
     }
+    CAppl::GOM::SelectAangever();
+    // Each person's printout and message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    ASSERT_TRUE(CAppl::GOM::SelectPartner());
+    printedandsent::ExpectSameAmounts(*partner, messageshape::ReturnMessage(), true);
     CAppl::GOM::SelectAangever();
 }
 

@@ -11,6 +11,7 @@
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
+#include "tests/submission/PrintedAndSent.h"
 #include "tests/support/PrintedSections.h"
 
 namespace realwalk {
@@ -99,19 +100,22 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     EXPECT_EQ(Double(Value(gift + "wBedrag")), 1000.0);
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtAanslag.AanslagVerschZQNaVoorlAanslag()")),
               -3372.0);
-    // The message of the saved return: the own home, the box-2 answer, box 3 and the gifts'
-    // threshold, and no other section. The own home's part of the division is the person's own
-    // own-home income when nothing is divided, so it comes with the own home.
+    // The message of the saved return: the wage, the own home, the credits' answers, the box-2
+    // answer, box 3, the gifts and the computation, and no other section. The own home's part of
+    // the division is the person's own own-home income when nothing is divided, so it comes with
+    // the own home.
     messageshape::ExpectMessage(
         &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
-        {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "AanmerkelijkBelang", "Box3",
-         "PersoonsgebondenAftrek", "Verdeling"},
+        {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "Heffingskortingen",
+         "AanmerkelijkBelang", "Box3", "PersoonsgebondenAftrek", "Verdeling", "Aanslag"},
         {{"Box1/EigenWoning/Eigenwoningforfait", "1800"},
          {"Box1/EigenWoning/RenteEnKosten/Bedrag", "9000"},
          {"Box1/EigenWoning/Woning/WOZWaarde", "300000"},
          {"Box3/Bankrekening/Bedrag", "60000"},
          {"PersoonsgebondenAftrek/Giften/Drempel", "343"},
          {"Verdeling/EigenWoning", "-7200"}});
+    // The printout and the message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

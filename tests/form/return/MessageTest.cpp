@@ -1,7 +1,8 @@
 // The return message of the end-to-end households, made from the installed template as the send
 // makes it: well-formed, every element at a place of the template in its order, the sections the
-// household uses with their values and no section it does not use, and the same text whatever
-// the locale the program runs in (amounts as the "C" locale writes them).
+// household uses with their values (the wages and the computation among them) and no section
+// it does not use, and the same text whatever the locale the program runs in (amounts as the "C"
+// locale writes them).
 
 #include <string>
 #include <vector>
@@ -56,8 +57,14 @@ protected:
 // Born 01-06-1960, single, a wage of 40,000 with 12,000 wage tax.
 TEST_F(MessageTest, SingleEmployee) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    Controleer({"Software", "Belastingplichtige", "BurgerlijkeStaat"},
-               {{"Belastingplichtige/BSN", "111222333"}});
+    Controleer({"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "Aanslag"},
+               {{"Belastingplichtige/BSN", "111222333"},
+                {"Box1/LoonWerkgever/Werkgever", "Bakkerij Jansen"},
+                {"Box1/LoonWerkgever/Loon", "40000"},
+                {"Box1/LoonWerkgever/Loonheffing", "12000"},
+                {"Box1/LoonWerkgever/Arbeidskorting", "1611"},
+                {"Aanslag/BelastbaarInkomenBox1", "40000"},
+                {"Aanslag/IngehoudenBelasting", "12000"}});
 }
 
 // Born 01-01-1940, single, a pension of 19,945 with 2,500 wage tax withheld.
@@ -71,8 +78,12 @@ TEST_F(MessageTest, PensionerOver65) {
     EXPECT_TRUE(Type(rij + "wLoon", "19945"));
     EXPECT_TRUE(Type(rij + "wLoonheffing", "2500"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    Controleer({"Software", "Belastingplichtige", "BurgerlijkeStaat"},
-               {{"Belastingplichtige/Geboortedatum", "1940-01-01"}});
+    Controleer({"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "Aanslag"},
+               {{"Belastingplichtige/Geboortedatum", "1940-01-01"},
+                {"Box1/UitkeringPensioen/Instantie", "Pensioenfonds Metaal"},
+                {"Box1/UitkeringPensioen/Bedrag", "19945"},
+                {"Box1/UitkeringPensioen/Loonheffing", "2500"},
+                {"Aanslag/Verzamelinkomen", "19945"}});
 }
 
 // Spouses filing jointly with a wage each (32,000 and 28,000): each message names the other.
@@ -80,11 +91,13 @@ TEST_F(MessageTest, JointCouple) {
     ASSERT_NO_FATAL_FAILURE(JointReturn("15-03-1960", "20-05-1962"));
     ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    Controleer({"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat"},
-               {{"Partner/BSN", "123456782"}});
+    Controleer({"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "Box1", "Aanslag"},
+               {{"Partner/BSN", "123456782"}, {"Box1/LoonWerkgever/Loon", "32000"}});
     ASSERT_TRUE(CAppl::GOM::SelectPartner());
-    Controleer({"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat"},
-               {{"Belastingplichtige/BSN", "123456782"}, {"Partner/BSN", "111222333"}});
+    Controleer({"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "Box1", "Aanslag"},
+               {{"Belastingplichtige/BSN", "123456782"},
+                {"Partner/BSN", "111222333"},
+                {"Box1/LoonWerkgever/Loon", "28000"}});
     CAppl::GOM::SelectAangever();
 }
 
