@@ -8,6 +8,7 @@
 
 #include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
+#include "tests/submission/PrintedAndSent.h"
 
 namespace realwalk {
 namespace {
@@ -92,12 +93,14 @@ TEST_F(BoughtOutAnnuityWalk, ASingleEmployeeBuysOutAnAnnuityAndGetsDeductionsBac
     messageshape::ExpectMessage(
         &messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
         {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "AanmerkelijkBelang", "Box3",
-         "BijzondereSituaties"},
+         "BijzondereSituaties", "Aanslag"},
         {{"Box1/NegatieveUitgavenInkomensvoorzieningen/AfkoopLijfrenten", "10000"},
          {"Box1/NegatieveUitgavenInkomensvoorzieningen/Totaal", "10000"},
          {"Box1/NegatievePersoonsgebondenAftrek/TotaalSpecifiekeZorgkosten", "500"},
          {"Box1/NegatievePersoonsgebondenAftrek/Totaal", "500"},
          {"BijzondereSituaties/Revisierente", "1500"}});
+    // The printout and the message agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

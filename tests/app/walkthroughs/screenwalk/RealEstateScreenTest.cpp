@@ -100,7 +100,8 @@ TEST_F(RealEstateScreen, ThePrintoutListsConfirmedPropertiesAndTheMessageEverySi
               "1234AB 1, gemeente Utrecht                                e     250.000\n"
               "  Hoofdverblijf         van 01-01 t/m 31-12\n"
               "  Uitkomst: alleen hoofdverblijf, eigen woning in box 1\n");
-    // The message: every property's situations with their dates in the year.
+    // The message: every property with its address and WOZ value, and its situations with their
+    // dates in the year.
     XmlDocumentController* doc =
         XmlDocumentController::CreateDocumentController(XMLTemplateEdiFrame, false, false);
     ASSERT_NE(doc, nullptr);
@@ -114,9 +115,11 @@ TEST_F(RealEstateScreen, ThePrintoutListsConfirmedPropertiesAndTheMessageEverySi
     for (std::size_t i = bericht.find("<ib:", van + 1); i < tot; i = bericht.find("<ib:", i + 1))
         situaties += bericht.substr(i, bericht.find_first_of("<\n", i + 1) - i) + " ";
     EXPECT_EQ(situaties,
-              "<ib:OnroerendeZaak> <ib:WOZObjectnummer>W1 <ib:Situatie> <ib:Bewoning>1 "
+              "<ib:OnroerendeZaak> <ib:WOZObjectnummer>W1 <ib:PostcodeGemeente>1234AB 1, gemeente "
+              "Utrecht <ib:WOZWaarde>250000 <ib:Situatie> <ib:Bewoning>1 "
               "<ib:Begin>2012-01-01 <ib:Eind>2012-12-31 "
-              "<ib:OnroerendeZaak> <ib:WOZObjectnummer>W2 <ib:Situatie> <ib:Bewoning>3 "
+              "<ib:OnroerendeZaak> <ib:WOZObjectnummer>W2 <ib:PostcodeGemeente>4321ZZ 7, gemeente "
+              "Utrecht <ib:WOZWaarde>120000 <ib:Situatie> <ib:Bewoning>3 "
               "<ib:Begin>2012-01-01 <ib:Eind>2012-06-30 "
               "<ib:Situatie> <ib:Bewoning>2 <ib:Begin>2012-07-01 <ib:Eind>2012-12-31 ");
 }
