@@ -59,6 +59,11 @@ bool COverzicht::ZonderPremieVolksverzekeringen() {
     return Bool(overzichtAanslag(0)->GeenPremieVolksVerzekeringen());
 }
 
+EVariant COverzicht::InkomstenUitWerkEnWoningVrijFunc() {
+    auto* box1 = dynamic_cast<ZQCOverzichtBox1*>(overzichtBox1(0));
+    return box1 ? box1->InkomstenUitWerkEnWoningVrijFunc() : EVariant(WS_BEDRAG);
+}
+
 bool COverzicht::Valid() {
     return Memo([&] {
         ZQCAGOM* root = ZQCAGOM::Root();
