@@ -18,6 +18,7 @@
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/model/GomPrinter.h"
+#include "runtime/values/Valuta.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 
@@ -165,11 +166,17 @@ std::vector<Vlag> Vlaggen() {
         {"vaJaar1", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->vaJaar1(0), v); }},
         {"vrijstVerm", [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->vrijstVerm(0), v); }},
         {"persoon A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a, v); }},
+        // The civil-status task marks the declarant's "persoon".
+        {"burgerlijke staat", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->persoon(0), v); }},
         {"persoon P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p, v); }},
     };
 }
 
-using Completeness = ReturnModelTest<VerdeelRoot>;
+// The division's completeness computes its joint totals, which read the parameter table.
+class Completeness : public ReturnModelTest<VerdeelRoot> {
+protected:
+    ValutaClass valuta;
+};
 
 TEST_F(Completeness, EachFlagBlocksOnItsOwn) {
     Huishouden(true);
