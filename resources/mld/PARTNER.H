@@ -13,7 +13,7 @@
 
 // Verdeling tussen fiscale partners: de twee delen van een bedrag tellen niet op tot het hele
 // bedrag. De eerste %s is het bedrag dat verdeeld wordt, de tweede het verschil.
-#define MSG_VERDELING_NIET_VERDEELD 5402 //"De verdeling van %s telt niet op: er is nog %s niet verdeeld. Verdeel het hele bedrag tussen u en uw partner."
-#define MSG_VERDELING_TE_VEEL_VERDEELD 5403 //"De verdeling van %s telt niet op: er is %s te veel verdeeld. Samen mogen de delen niet meer zijn dan het hele bedrag."
+#define MSG_VERDELING_NIET_VERDEELD 5402 //"De verdeling van %s telt niet op: er is nog %s euro niet verdeeld. Verdeel het hele bedrag tussen u en uw partner."
+#define MSG_VERDELING_TE_VEEL_VERDEELD 5403 //"De verdeling van %s telt niet op: er is %s euro te veel verdeeld. Samen mogen de delen niet meer zijn dan het hele bedrag."
 
 #endif

@@ -9,6 +9,7 @@
 #include "runtime/model/GOM.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/Messages.h"
+#include "runtime/text/TextReplacer.h"
 #include "runtime/values/EWaarde.h"
 #include "runtime/values/Valuta.h"
 
@@ -35,13 +36,10 @@ bool Negatief(const EVariant& v) {
 constexpr int kMeldingNietVerdeeld = 5402;
 constexpr int kMeldingTeVeelVerdeeld = 5403;
 
-// The amount in the money format ("€ 7.722").
-std::string AlsGeld(const EVariant& bedrag) {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    // A text of its own: assigned to a copy of the amount it would become an amount again.
-    const EVariant tekst =
-        root && !root->txt.IsNotCreated() ? root->txt(0)->FormatBedrag(bedrag) : bedrag;
-    return tekst.IsNil() ? std::string() : std::string(tekst.Get());
+// A whole amount with thousands separators ("7.722"); the message says "euro" after it (the
+// currency sign of the screens' money format is no character a message box shows).
+std::string MetPunten(const EVariant& bedrag) {
+    return CTextReplacer::AddThousandSeps(bedrag.Format("N"));
 }
 
 // Operations outside the member tables that the division calls: the deductions' total and
@@ -103,7 +101,7 @@ EVariant CVerdeelBedrag::TXTTeltNietOp(const EVariant&, bool, bool) {
         host.GetMelding(teVeel ? kMeldingTeVeelVerdeeld : kMeldingNietVerdeeld, nullptr);
     const std::string metItem = FormatMeldingText(melding, Omschrijving());
     return EVariant(
-        FormatMeldingText(metItem.c_str(), AlsGeld(teVeel ? -rest : rest).c_str()).c_str());
+        FormatMeldingText(metItem.c_str(), MetPunten(teVeel ? -rest : rest).c_str()).c_str());
 }
 
 bool CVerdeeldTotaal::Valid() {

@@ -480,9 +480,8 @@ TEST_F(Division, PartsThatDoNotAddUpToTheJointTotalAreNamedWithTheDifference) {
         const std::string teWeinig = item.totaal == 37722 ? "7.722" : "100";
         for (CVerdeelBedrag* deel : {item.aangever, item.partner}) {
             EXPECT_TRUE(Bool(deel->ERRTeltNietOp()));
-            const std::string tekst = Tekst(deel->TXTTeltNietOp());
-            EXPECT_EQ(tekst.rfind(std::string("M5402 ") + item.omschrijving + "|", 0), 0u) << tekst;
-            EXPECT_EQ(tekst.substr(tekst.size() - teWeinig.size()), teWeinig) << tekst;
+            EXPECT_EQ(Tekst(deel->TXTTeltNietOp()),
+                      std::string("M5402 ") + item.omschrijving + "|" + teWeinig);
         }
         EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld()));
         EXPECT_FALSE(Bool(VP()->VISAlleVeldenGevuld()));
@@ -492,9 +491,8 @@ TEST_F(Division, PartsThatDoNotAddUpToTheJointTotalAreNamedWithTheDifference) {
         Deel(item.aangever, Bedrag(item.totaal - 100));
         Deel(item.partner, Bedrag(200));
         Cache::Reset();
-        const std::string teVeel = Tekst(item.partner->TXTTeltNietOp());
-        EXPECT_EQ(teVeel.rfind(std::string("M5403 ") + item.omschrijving + "|", 0), 0u) << teVeel;
-        EXPECT_EQ(teVeel.substr(teVeel.size() - 3), "100") << teVeel;
+        EXPECT_EQ(Tekst(item.partner->TXTTeltNietOp()),
+                  std::string("M5403 ") + item.omschrijving + "|100");
         EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld()));
         // Corrected: complete again.
         Deel(item.partner, Bedrag(100));
