@@ -81,15 +81,23 @@ EVariant CVerdeelBedrag::Onverdeeld() {
     return DeTeVerdelen() - eigen - ander;
 }
 
+namespace {
+// The parts are entered in whole euros: a joint total with a fraction of a euro is divided once
+// less than a euro of it is left over (or divided too much).
+bool MinderDanEenEuro(const EVariant& rest) {
+    return rest < EVariant(1) && rest > EVariant(-1);
+}
+}  // namespace
+
 bool CVerdeelBedrag::Verdeeld() {
     if (!Valid()) return true;
     const EVariant rest = Onverdeeld();
-    return !rest.IsNil() && rest == EVariant(0);
+    return !rest.IsNil() && MinderDanEenEuro(rest);
 }
 
 EVariant CVerdeelBedrag::ERRTeltNietOp(const EVariant&, bool, bool) {
     const EVariant rest = Onverdeeld();
-    return EVariant(!rest.IsNil() && !(rest == EVariant(0)));
+    return EVariant(!rest.IsNil() && !MinderDanEenEuro(rest));
 }
 
 EVariant CVerdeelBedrag::TXTTeltNietOp(const EVariant&, bool, bool) {

@@ -500,6 +500,19 @@ TEST_F(Division, PartsThatDoNotAddUpToTheJointTotalAreNamedWithTheDifference) {
         EXPECT_FALSE(Bool(item.aangever->ERRTeltNietOp()));
         EXPECT_TRUE(Bool(VA()->VISAlleVeldenGevuld()));
     }
+    // A joint total with cents, divided in whole euros: less than a euro left over (or too
+    // much) adds up, a whole euro does not.
+    Waarden({{VA()->giften(0)->TotaalPad(), Bedrag(250.40)}});
+    // The declarant takes 150 of it.
+    for (const auto& [partner, deugt] : {std::pair{100.0, true}, std::pair{101.0, true},
+                                         std::pair{99.0, false}, std::pair{102.0, false}}) {
+        Deel(VP()->giften(0), Bedrag(partner));
+        Cache::Reset();
+        EXPECT_EQ(Bool(VA()->giften(0)->ERRTeltNietOp()), !deugt) << partner;
+        EXPECT_EQ(Bool(VA()->VISAlleVeldenGevuld()), deugt) << partner;
+    }
+    Deel(VP()->giften(0), Bedrag(100));
+    Waarden({{VA()->giften(0)->TotaalPad(), Bedrag(250)}});
     // A part still empty is open, not a difference: the field asks for it.
     Deel(VP()->giften(0), EVariant(WS_BEDRAG));
     Cache::Reset();
