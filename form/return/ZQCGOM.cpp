@@ -178,12 +178,7 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
                taak(p->KortingSectie()) && taak(a->OverzichtSectie()) &&
                taak(p->OverzichtSectie()) &&
                // The division is done only while every item's two parts add up to its total.
-               stap(Bool(IetsTeVerdelen()),
-                    [&] {
-                        CVerdeling* verdeling = a->verdeling(0);
-                        return EVariant(Bool(verdeling->Done()) &&
-                                        Bool(verdeling->VISAlleVeldenGevuld()));
-                    }) &&
+               stap(Bool(IetsTeVerdelen()), [&] { return a->verdeling(0)->TaakDone(); }) &&
                taak(a->VaJaar1Sectie());
     });
 }

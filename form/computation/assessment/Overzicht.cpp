@@ -117,8 +117,7 @@ EVariant COverzicht::WRNNietVolledig() {
         controleer(p->korting(0), p->korting(0), "bDone");
         // The division counts as done only while its parts add up, as for the return's VDone.
         if (compleet && Bool(root->IetsTeVerdelen())) {
-            compleet = Bool(Lees(a->verdeling(0), "bDone")) &&
-                       Bool(Lees(a->verdeling(0), "VISAlleVeldenGevuld"));
+            compleet = Bool(Lees(a->verdeling(0), "TaakDone"));
         }
         controleer(a->zvw(0), a->zvw(0), "bDone");
         controleer(p->zvw(0), p->zvw(0), "bDone");

@@ -385,6 +385,11 @@ EVariant CVerdeling::TXTNietVerdeeld(const EVariant&, bool, bool) {
     return EVariant(AD_STRING);
 }
 
+EVariant CVerdeling::TaakDone(const EVariant& value, bool raw, bool notify) {
+    if (!value.IsNone()) return Done(value, raw, notify);
+    return EVariant(Bool(Done()) && Bool(VISAlleVeldenGevuld()));
+}
+
 EVariant CVerdeling::VISMogelijkeAangifte(const EVariant&, bool, bool) {
     return Memo([&] {
         ZQCAGOM* root = Root();

@@ -337,6 +337,10 @@ public:
     GOM_RULE(VISNietVerdeeld);
     // The message of the first such item, in the order of VISAlleVeldenGevuld; else empty.
     GOM_RULE(TXTNietVerdeeld);
+    // The division task's mark (the menu's and the completeness's): read, the done flag while
+    // every item is divided (VISAlleVeldenGevuld), so a joint total changed afterwards takes the
+    // mark away; written (the screen's OK, a kept change), the done flag.
+    GOM_RULE(TaakDone);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<CVerdeeldRestantPGA> restantPGA;

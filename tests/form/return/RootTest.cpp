@@ -230,8 +230,9 @@ TEST_F(Completeness, SectionsThatDoNotApplyNeverBlock) {
 class Box3Grondslag : public modelpad::PadLezer {
 public:
     EVariant VanafRoot(const std::string& pad) override {
-        return pad == verdeling::pad::kBox3Grondslag ? EVariant(37722) : EVariant();
+        return pad == verdeling::pad::kBox3Grondslag ? EVariant(grondslag) : EVariant();
     }
+    double grondslag = 37722;
 };
 
 // The division is done only while its parts add up: a joint box-3 base of 37,722 divided as
@@ -257,7 +258,20 @@ TEST_F(Completeness, TheDivisionIsDoneOnlyWhileItsPartsAddUp) {
         Cache::Reset();
         EXPECT_EQ(Bool(root->VDone()), g.klaar) << g.aangever << " + " << g.partner;
         EXPECT_EQ(Bool(overzicht->WRNNietVolledig()), !g.klaar) << g.aangever << " + " << g.partner;
+        // The task's mark as the menu reads it.
+        EXPECT_EQ(Bool(A()->verdeling(0)->TaakDone()), g.klaar);
     }
+    // Box 3's base changed afterwards (more savings): the mark goes with the completeness, while
+    // the done flag itself stays; the mark written (the screen's OK) is the done flag.
+    grondslag.grondslag = 40000;
+    Cache::Reset();
+    EXPECT_FALSE(Bool(A()->verdeling(0)->TaakDone()));
+    EXPECT_FALSE(Bool(root->VDone()));
+    EXPECT_TRUE(Bool(A()->verdeling(0)->Done()));
+    A()->verdeling(0)->TaakDone(EVariant(false), true);
+    EXPECT_FALSE(Bool(A()->verdeling(0)->Done()));
+    A()->verdeling(0)->TaakDone(EVariant(true), true);
+    EXPECT_TRUE(Bool(A()->verdeling(0)->Done()));
 }
 
 // The declarant's pre-filled data list a property (with a main residence all year) and a debt.

@@ -69,7 +69,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0x1fe290266175dbadu);
+    EXPECT_EQ(IndexDigest(), 0x87989d44f56d14ffu);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {
