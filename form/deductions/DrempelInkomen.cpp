@@ -144,7 +144,10 @@ EVariant ZQCDrempelInkomen::BERdrempelinkomenAnder(const EVariant&, bool, bool) 
             AlsBedrag(modelpad::LeesOp(ander, kEigenWoning, "AftrekbaarVerdeel"));
         if (!aftrek.IsNil()) inkomen += -aftrek;
     } else {
-        inkomen += modelpad::LeesOp(ander, kOverzichtBox1, "InkomstenUitWerkEnWoningVrijFunc");
+        // An operation outside the member tables: called, never read by name.
+        inkomen += modelpad::RoepOp(ander, kOverzichtBox1, "InkomstenUitWerkEnWoningVrijFunc", [&] {
+            return ander->OverzichtSectie()->InkomstenUitWerkEnWoningVrijFunc();
+        });
     }
     inkomen += modelpad::LeesOp(ander, kBox2, "Bedrag");
     inkomen += Rendement(modelpad::LeesOp(ander, kGrondslagBox3, "Bedrag"));

@@ -405,8 +405,10 @@ EVariant CAftrekbareKostenWelBeursRek::TXTMinimaalNormbedrag(const EVariant&, bo
     const EVariant n = Norm();
     if (Antwoord() != 'J' || n.IsNil() || !(WerkelijkeKosten() < n * EVariant(2)))
         return LeegTekst();
-    EVariant bedrag = n;
-    if (CGOM::mGOM && !CGOM::mGOM->txt.IsNotCreated()) bedrag = CGOM::mGOM->txt(0)->FormatBedrag(n);
+    // The formatted amount is a text: kept apart from the amount n (an amount variable would
+    // turn the text back into an amount).
+    const bool opmaak = CGOM::mGOM && !CGOM::mGOM->txt.IsNotCreated();
+    const EVariant bedrag = opmaak ? CGOM::mGOM->txt(0)->FormatBedrag(n) : n;
     const std::string tekst = "(minimaal " + bedrag.Get() + ")";
     return EVariant(tekst.c_str());
 }

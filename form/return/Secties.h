@@ -97,6 +97,9 @@ class COverzichtSectie : public CTaakSectie {
 public:
     // The assessment owes no national-insurance premiums (the wording of the closing texts).
     virtual bool ZonderPremieVolksverzekeringen() = 0;
+    // The box 1 overview's income from work and home with the exempt income of officials. No
+    // member of a table, so never read by name.
+    virtual EVariant InkomstenUitWerkEnWoningVrijFunc() = 0;
 };
 
 // The health-insurance contribution (form/computation: CZvw).

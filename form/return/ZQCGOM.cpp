@@ -165,7 +165,10 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
         };
         CBijzondereSituatiesSectie* situaties = a->BijzondereSituatiesSectie();
         CTeVerrekenenSectie* verrekenen = a->TeVerrekenenSectie();
-        return a->Box1Sectie()->TakenDone() && taak(a->Box2Sectie()) &&
+        // The civil status has a task of its own ("Burgerlijke staat"), marked on the person.
+        CPersoon* persoon = a->persoon(0);
+        return stap(persoon->Valid(), [&] { return persoon->Done(); }) &&
+               a->Box1Sectie()->TakenDone() && taak(a->Box2Sectie()) &&
                stap(a->Box3Sectie()->Valid(),
                     [&] { return EVariant(a->Box3Sectie()->Box3TaakDone()); }) &&
                stap(a->aftrek(0)->Valid(), [&] { return a->aftrek(0)->AftrekTaakDone(); }) &&
@@ -174,7 +177,8 @@ EVariant ZQCAGOM::VDone(const EVariant&, bool, bool) {
                taak(a->ZvwSectie()) && taak(p->ZvwSectie()) && taak(a->KortingSectie()) &&
                taak(p->KortingSectie()) && taak(a->OverzichtSectie()) &&
                taak(p->OverzichtSectie()) &&
-               stap(Bool(IetsTeVerdelen()), [&] { return a->verdeling(0)->Done(); }) &&
+               // The division is done only while every item's two parts add up to its total.
+               stap(Bool(IetsTeVerdelen()), [&] { return a->verdeling(0)->TaakDone(); }) &&
                taak(a->VaJaar1Sectie());
     });
 }

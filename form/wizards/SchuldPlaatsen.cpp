@@ -175,10 +175,16 @@ void ZQCSchulden::PoetsEerderVooringevuldegegevens() {
             if (Component* c = KindOp(persoon, b.saldo)) c->Reset();
         }
     }
-    Component* box2 = KindOp(aangever, "box2");
-    modelpad::NietDone(box2);
-    // A blank: not answered (a 'N' would be an answer).
-    Zet(box2, "cAanmBelang", EVariant(' '));
+    // Box 2 is the placement's only where a debt bought shares of a substantial interest: its
+    // answer is placed again and the user checks box 2 anew, so it starts unanswered (a blank;
+    // a 'N' would be an answer). Without such a debt the placement does not touch box 2, and the
+    // answer and done mark the user gave it stay: a take-over does not ask the box-2 question
+    // again.
+    if (Bool(VISSchuldWizardZichtbaar()) && Bool(VISMinEenAankoopAanmerkelijkbelangAandelen())) {
+        Component* box2 = KindOp(aangever, "box2");
+        modelpad::NietDone(box2);
+        Zet(box2, "cAanmBelang", EVariant(' '));
+    }
     modelpad::NietDone(KindOp(aangever, "box3.schuld"));
     if (Component* c = KindOp(aangever, kBox3Schuld)) c->Reset();
     Cache::Reset();

@@ -128,8 +128,7 @@ EVariant RenteHoofdverblijf(const EVariant& hoofdverblijfBegin, const EVariant& 
     // The model's division gives the empty value for a cap of (nearly) 0.
     EVariant rente = hoofdverblijfBegin / plafondBegin * plafondRente;
     if (rente.IsNil()) return kit::LeegBedrag();
-    EWaarde::Round(rente, AFR_BOVEN, 0);
-    return rente;
+    return kit::NaarBoven(rente);
 }
 
 EVariant AnderDeelRente(const EVariant& plafondRente, const EVariant& hoofdverblijfRente) {

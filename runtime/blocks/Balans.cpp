@@ -1,5 +1,6 @@
 #include "runtime/blocks/Balans.h"
 
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/values/EWaarde.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -29,9 +30,7 @@ EVariant CBalans::Gemiddeld(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(WS_BEDRAG);
     EVariant som = Begin();
     som += Einde();
-    EVariant gemiddeld = som * EVariant(0.5);
-    EWaarde::Round(gemiddeld, AFR_BOVEN, 0);
-    return gemiddeld;
+    return kit::NaarBoven(som * EVariant(0.5));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -59,6 +59,11 @@ bool COverzicht::ZonderPremieVolksverzekeringen() {
     return Bool(overzichtAanslag(0)->GeenPremieVolksVerzekeringen());
 }
 
+EVariant COverzicht::InkomstenUitWerkEnWoningVrijFunc() {
+    auto* box1 = dynamic_cast<ZQCOverzichtBox1*>(overzichtBox1(0));
+    return box1 ? box1->InkomstenUitWerkEnWoningVrijFunc() : EVariant(WS_BEDRAG);
+}
+
 bool COverzicht::Valid() {
     return Memo([&] {
         ZQCAGOM* root = ZQCAGOM::Root();
@@ -110,8 +115,9 @@ EVariant COverzicht::WRNNietVolledig() {
         controleer(a->TeVerrekenenSectie(), a->TeVerrekenenSectie(), "bTaskDone");
         controleer(a->korting(0), a->korting(0), "bDone");
         controleer(p->korting(0), p->korting(0), "bDone");
+        // The division counts as done only while its parts add up, as for the return's VDone.
         if (compleet && Bool(root->IetsTeVerdelen())) {
-            compleet = Bool(Lees(a->verdeling(0), "bDone"));
+            compleet = Bool(Lees(a->verdeling(0), "TaakDone"));
         }
         controleer(a->zvw(0), a->zvw(0), "bDone");
         controleer(p->zvw(0), p->zvw(0), "bDone");

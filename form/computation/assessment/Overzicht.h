@@ -221,6 +221,7 @@ public:
     // The return's view (form/return/Secties.h).
     bool SectieDone() override { return Bool(Done()); }
     bool ZonderPremieVolksverzekeringen() override;
+    EVariant InkomstenUitWerkEnWoningVrijFunc() override;
 
     void Create() override;
     bool Valid() override;

@@ -7,6 +7,9 @@
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/GOM.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/Messages.h"
+#include "runtime/text/TextReplacer.h"
 #include "runtime/values/EWaarde.h"
 #include "runtime/values/Valuta.h"
 
@@ -28,9 +31,15 @@ bool Negatief(const EVariant& v) {
     return !v.IsNil() && v < EVariant(0);
 }
 
-EVariant Afgerond(EVariant v, afronding mode) {
-    EWaarde::Round(v, mode, 0);
-    return v;
+// Tells which item of the division does not add up and by how much: the first "%s" takes the
+// item, the second the amount that neither person takes, respectively that is divided too much.
+constexpr int kMeldingNietVerdeeld = 5402;
+constexpr int kMeldingTeVeelVerdeeld = 5403;
+
+// A whole amount with thousands separators ("7.722"); the message says "euro" after it (the
+// currency sign of the screens' money format is no character a message box shows).
+std::string MetPunten(const EVariant& bedrag) {
+    return CTextReplacer::AddThousandSeps(bedrag.Format("N"));
 }
 
 // Operations outside the member tables that the division calls: the deductions' total and
@@ -65,6 +74,44 @@ CVerdeling* CVerdeelBedrag::Sectie() const {
     return static_cast<CVerdeling*>(Base());
 }
 
+EVariant CVerdeelBedrag::Onverdeeld() {
+    const EVariant eigen = _Bedrag();
+    const EVariant ander = static_cast<CVerdeelBedrag*>(Ander())->_Bedrag();
+    if (!Valid() || eigen.IsNil() || ander.IsNil()) return LeegBedrag();
+    return DeTeVerdelen() - eigen - ander;
+}
+
+namespace {
+// The parts are entered in whole euros: a joint total with a fraction of a euro is divided once
+// less than a euro of it is left over (or divided too much).
+bool MinderDanEenEuro(const EVariant& rest) {
+    return rest < EVariant(1) && rest > EVariant(-1);
+}
+}  // namespace
+
+bool CVerdeelBedrag::Verdeeld() {
+    if (!Valid()) return true;
+    const EVariant rest = Onverdeeld();
+    return !rest.IsNil() && MinderDanEenEuro(rest);
+}
+
+EVariant CVerdeelBedrag::ERRTeltNietOp(const EVariant&, bool, bool) {
+    const EVariant rest = Onverdeeld();
+    return EVariant(!rest.IsNil() && !MinderDanEenEuro(rest));
+}
+
+EVariant CVerdeelBedrag::TXTTeltNietOp(const EVariant&, bool, bool) {
+    if (!Bool(ERRTeltNietOp())) return EVariant(AD_STRING);
+    const EVariant rest = Onverdeeld();
+    const bool teVeel = rest < EVariant(0);
+    ModelHost& host = ModelHost::get();
+    const char* melding =
+        host.GetMelding(teVeel ? kMeldingTeVeelVerdeeld : kMeldingNietVerdeeld, nullptr);
+    const std::string metItem = FormatMeldingText(melding, Omschrijving());
+    return EVariant(
+        FormatMeldingText(metItem.c_str(), MetPunten(teVeel ? -rest : rest).c_str()).c_str());
+}
+
 bool CVerdeeldTotaal::Valid() {
     return Memo([&] { return Sectie()->Valid() && Positief(Totaal()); });
 }
@@ -77,6 +124,10 @@ EVariant CVerdeeldTotaal::Bedrag(const EVariant&, bool, bool) {
 
 bool CVerdeeldEigenwoning::Valid() {
     return Memo([&] { return Sectie()->Valid() && Positief(LeesVanafRoot(kEigenWoningGrootte)); });
+}
+
+EVariant CVerdeeldEigenwoning::DeTeVerdelen() const {
+    return LeesVanafRoot(kEigenWoningGrootte);
 }
 
 EVariant CVerdeeldEigenwoning::Bedrag(const EVariant&, bool, bool) {
@@ -104,7 +155,7 @@ EVariant CVerdeeldEigenwoning::AftrekbaarVerdeel(const EVariant&, bool, bool) {
         if (Sectie()->IsAangever()) {
             const EVariant deel = Bedrag();
             if (deel.IsNil()) return LeegBedrag();
-            return Afgerond(aftrek * (deel / LeesVanafRoot(kEigenWoningGrootte)), AFR_HALF);
+            return kit::Afgerond(aftrek * (deel / LeesVanafRoot(kEigenWoningGrootte)));
         }
         const EVariant aangever = Ander()->AftrekbaarVerdeel();
         if (aangever.IsNil()) return LeegBedrag();
@@ -120,6 +171,10 @@ EVariant CVerdeeldEigenwoning::EDIaftrekGeringeEWS(const EVariant&, bool, bool) 
 
 bool CVerdeeldBox2::Valid() {
     return Memo([&] { return Sectie()->Valid() && Positief(LeesVanafRoot(kBox2Grootte)); });
+}
+
+EVariant CVerdeeldBox2::DeTeVerdelen() const {
+    return LeesVanafRoot(kBox2Grootte);
 }
 
 EVariant CVerdeeldBox2::Bedrag(const EVariant&, bool, bool) {
@@ -195,6 +250,10 @@ bool CVerdeelGrondslagBox3::Valid() {
     return Memo([&] { return Box3()->Valid() && Box3()->GrondslagBox3(); });
 }
 
+EVariant CVerdeelGrondslagBox3::DeTeVerdelen() const {
+    return LeesVanafRoot(kBox3Grondslag);
+}
+
 EVariant CVerdeelGrondslagBox3::Bedrag(const EVariant&, bool, bool) {
     return Memo([&] { return Valid() ? _Bedrag() : LeesVanafRoot(kBox3Grondslag); });
 }
@@ -203,7 +262,7 @@ EVariant CVerdeelGrondslagBox3::Voordeel() {
     return Memo([&] {
         const EVariant deel = Bedrag();
         if (deel.IsNil() || !theValuta) return LeegBedrag();
-        return Afgerond(deel * EVariant(theValuta->Box3YieldRate()), AFR_BENEDEN);
+        return kit::NaarBeneden(deel * EVariant(theValuta->Box3YieldRate()));
     });
 }
 
@@ -227,7 +286,7 @@ EVariant CVerdeelVrijgesteld::Bedrag(const EVariant&, bool, bool) {
             const EVariant deel = Box3()->grondslagBox3(0)->Bedrag();
             if (deel.IsNil()) return LeegBedrag();
             if (aangever)
-                return Afgerond((deel / LeesVanafRoot(kBox3Grondslag)) * vrijgesteld, AFR_HALF);
+                return kit::Afgerond((deel / LeesVanafRoot(kBox3Grondslag)) * vrijgesteld);
             const EVariant vanAangever =
                 static_cast<CVerdeelVrijgesteld*>(Component::Ander())->Bedrag();
             if (vanAangever.IsNil()) return LeegBedrag();
@@ -286,25 +345,49 @@ EVariant CVerdeling::VISTeVerrekenenBedragen(const EVariant&, bool, bool) {
     return EVariant(Valid() && dividendBelasting(0)->Valid());
 }
 
+std::array<CVerdeelBedrag*, 13> CVerdeling::Items() {
+    return {eigenwoning(0),
+            alimentatie(0),
+            levensOnderhoud(0),
+            specZorgKosten(0),
+            weekendBezoek(0),
+            scholing(0),
+            giften(0),
+            monumentenPanden(0),
+            durfKapitaal(0),
+            restantPGA(0),
+            box2(0),
+            box3(0)->grondslagBox3(0),
+            dividendBelasting(0)};
+}
+
+// An item is open while this person's part is empty, or while the two parts do not add up to the
+// joint total (the other person's part still empty counts as not adding up).
 EVariant CVerdeling::VISAlleVeldenGevuld(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
-    CVerdeelBedrag* const items[] = {eigenwoning(0),
-                                     alimentatie(0),
-                                     levensOnderhoud(0),
-                                     specZorgKosten(0),
-                                     weekendBezoek(0),
-                                     scholing(0),
-                                     giften(0),
-                                     monumentenPanden(0),
-                                     durfKapitaal(0),
-                                     restantPGA(0),
-                                     box2(0),
-                                     box3(0)->grondslagBox3(0),
-                                     dividendBelasting(0)};
-    for (CVerdeelBedrag* item : items) {
-        if (item->Valid() && item->Bedrag().IsNil()) return EVariant(false);
+    for (CVerdeelBedrag* item : Items()) {
+        if (item->Valid() && (item->Bedrag().IsNil() || !item->Verdeeld())) return EVariant(false);
     }
     return EVariant(true);
+}
+
+EVariant CVerdeling::VISNietVerdeeld(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(false);
+    for (CVerdeelBedrag* item : Items())
+        if (Bool(item->ERRTeltNietOp())) return EVariant(true);
+    return EVariant(false);
+}
+
+EVariant CVerdeling::TXTNietVerdeeld(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    for (CVerdeelBedrag* item : Items())
+        if (Bool(item->ERRTeltNietOp())) return item->TXTTeltNietOp();
+    return EVariant(AD_STRING);
+}
+
+EVariant CVerdeling::TaakDone(const EVariant& value, bool raw, bool notify) {
+    if (!value.IsNone()) return Done(value, raw, notify);
+    return EVariant(Bool(Done()) && Bool(VISAlleVeldenGevuld()));
 }
 
 EVariant CVerdeling::VISMogelijkeAangifte(const EVariant&, bool, bool) {

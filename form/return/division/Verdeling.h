@@ -9,11 +9,17 @@
 // the person's return, so that a section that is not there reads as empty.
 //
 // Where an item applies (a whole-year partner and a joint total above 0) each person's part is
-// what that person entered, taken as entered: the parts of the two persons are not compared with
-// the total. Otherwise each person's item reports the whole joint total. The low-debt deduction
-// and the exempt investments are not entered: the declarant's part follows in proportion from
-// the entered parts and the partner takes the rest.
+// what that person entered. Otherwise each person's item reports the whole joint total. The
+// low-debt deduction and the exempt investments are not entered: the declarant's part follows in
+// proportion from the entered parts and the partner takes the rest.
+//
+// The two entered parts of an item must add up to its joint total: a part of the total that
+// neither person takes would be taxed nowhere. Until every applicable item adds up the division
+// is not complete (VISAlleVeldenGevuld, and so the return's VDone), the screen names the first
+// item that does not add up and by how much (TXTNietVerdeeld) and refuses its OK (ERRTeltNietOp
+// of each item).
 
+#include <array>
 #include <string>
 
 #include "runtime/blocks/ModelPad.h"
@@ -65,12 +71,29 @@ class CVerdeelBedrag : public Component {
 public:
     GOM_MEMBERS(CVerdeelBedrag, Component);
     GOM_SAVED(wBedrag, _Bedrag, AD_WAARDE);
+    // The item applies, both persons' parts are entered and they do not add up to the joint
+    // total.
+    GOM_RULE(ERRTeltNietOp);
+    // While ERRTeltNietOp holds: which item and by how much (the numbered message); else empty.
+    GOM_RULE(TXTTeltNietOp);
     GOM_END_MEMBERS();
 
     // This person's effective part of the item.
     virtual EVariant Bedrag(const EVariant& value = EVariant::NULLVariant, bool raw = false,
                             bool notify = false) = 0;
     void Create() override {}
+
+    // The joint total that the two entered parts divide (the own home and box 2 without sign,
+    // as the parts are entered).
+    virtual EVariant DeTeVerdelen() const = 0;
+    // The item in a sentence ("de giften").
+    virtual const char* Omschrijving() const = 0;
+    // The item is divided: it does not apply, or both parts are entered and add up to the joint
+    // total.
+    bool Verdeeld();
+    // The joint total minus both entered parts while the item applies and both are entered
+    // (below 0: more divided than there is); else empty.
+    EVariant Onverdeeld();
 
 protected:
     // The owning division section.
@@ -82,78 +105,95 @@ protected:
 // the entered wBedrag while it applies, else the whole total.
 class CVerdeeldTotaal : public CVerdeelBedrag {
 public:
-    explicit CVerdeeldTotaal(const char* totaalPad) : mTotaalPad(totaalPad) {}
+    CVerdeeldTotaal(const char* totaalPad, const char* omschrijving)
+        : mTotaalPad(totaalPad), mOmschrijving(omschrijving) {}
     bool Valid() override;
     EVariant Bedrag(const EVariant& value = EVariant::NULLVariant, bool raw = false,
                     bool notify = false) override;
+    EVariant DeTeVerdelen() const override { return Totaal(); }
+    const char* Omschrijving() const override { return mOmschrijving; }
     // The joint total, and where it is read.
     EVariant Totaal() const { return modelpad::LeesVanafRoot(mTotaalPad); }
     const char* TotaalPad() const { return mTotaalPad; }
 
 private:
     const char* mTotaalPad;
+    const char* mOmschrijving;
 };
 
 // The items with a joint total of their own (the member list of each is its rule Bedrag).
 class CVerdeeldRestantPGA : public CVerdeeldTotaal {
 public:
-    CVerdeeldRestantPGA() : CVerdeeldTotaal("aangever.aftrek.restantPGA.Totaal()") {}
+    CVerdeeldRestantPGA()
+        : CVerdeeldTotaal("aangever.aftrek.restantPGA.Totaal()",
+                          "het restant aftrek van vorige jaren") {}
     GOM_MEMBERS(CVerdeeldRestantPGA, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldDurfKapitaal : public CVerdeeldTotaal {
 public:
-    CVerdeeldDurfKapitaal() : CVerdeeldTotaal("aangever.aftrek.durfKapitaal.Totaal()") {}
+    CVerdeeldDurfKapitaal()
+        : CVerdeeldTotaal("aangever.aftrek.durfKapitaal.Totaal()", "het durfkapitaal") {}
     GOM_MEMBERS(CVerdeeldDurfKapitaal, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldAlimentatie : public CVerdeeldTotaal {
 public:
-    CVerdeeldAlimentatie() : CVerdeeldTotaal("aangever.aftrek.alimentatie.Totaal()") {}
+    CVerdeeldAlimentatie()
+        : CVerdeeldTotaal("aangever.aftrek.alimentatie.Totaal()",
+                          "de betaalde partneralimentatie") {}
     GOM_MEMBERS(CVerdeeldAlimentatie, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldMonumentenPanden : public CVerdeeldTotaal {
 public:
-    CVerdeeldMonumentenPanden() : CVerdeeldTotaal("aangever.aftrek.monumentenPanden.Totaal()") {}
+    CVerdeeldMonumentenPanden()
+        : CVerdeeldTotaal("aangever.aftrek.monumentenPanden.Totaal()",
+                          "de uitgaven voor monumentenpanden") {}
     GOM_MEMBERS(CVerdeeldMonumentenPanden, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldGiften : public CVerdeeldTotaal {
 public:
-    CVerdeeldGiften() : CVerdeeldTotaal("aangever.aftrek.giften.Totaal()") {}
+    CVerdeeldGiften() : CVerdeeldTotaal("aangever.aftrek.giften.Totaal()", "de giften") {}
     GOM_MEMBERS(CVerdeeldGiften, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldScholing : public CVerdeeldTotaal {
 public:
-    CVerdeeldScholing() : CVerdeeldTotaal("aangever.aftrek.scholing.Totaal()") {}
+    CVerdeeldScholing()
+        : CVerdeeldTotaal("aangever.aftrek.scholing.Totaal()", "de scholingsuitgaven") {}
     GOM_MEMBERS(CVerdeeldScholing, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldSpecZorgKosten : public CVerdeeldTotaal {
 public:
-    CVerdeeldSpecZorgKosten() : CVerdeeldTotaal("aangever.aftrek.specZorgKosten.Totaal()") {}
+    CVerdeeldSpecZorgKosten()
+        : CVerdeeldTotaal("aangever.aftrek.specZorgKosten.Totaal()", "de specifieke zorgkosten") {}
     GOM_MEMBERS(CVerdeeldSpecZorgKosten, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldWeekendBezoek : public CVerdeeldTotaal {
 public:
-    CVerdeeldWeekendBezoek() : CVerdeeldTotaal("aangever.aftrek.weekendBezoek.Totaal()") {}
+    CVerdeeldWeekendBezoek()
+        : CVerdeeldTotaal("aangever.aftrek.weekendBezoek.Totaal()",
+                          "de weekenduitgaven voor gehandicapten") {}
     GOM_MEMBERS(CVerdeeldWeekendBezoek, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
 };
 class CVerdeeldLevensOnderhoud : public CVerdeeldTotaal {
 public:
-    CVerdeeldLevensOnderhoud() : CVerdeeldTotaal("aangever.aftrek.levensOnderhoud.Totaal()") {}
+    CVerdeeldLevensOnderhoud()
+        : CVerdeeldTotaal("aangever.aftrek.levensOnderhoud.Totaal()",
+                          "het levensonderhoud van kinderen") {}
     GOM_MEMBERS(CVerdeeldLevensOnderhoud, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
@@ -163,7 +203,8 @@ public:
     CVerdeeldDividendBelasting()
         : CVerdeeldTotaal(
               "aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting."
-              "dividendbelasting.Bedrag()") {}
+              "dividendbelasting.Bedrag()",
+              "de ingehouden dividendbelasting") {}
     GOM_MEMBERS(CVerdeeldDividendBelasting, CVerdeeldTotaal);
     GOM_RULE_ALIAS(Bedrag, Bedrag);
     GOM_END_MEMBERS();
@@ -182,6 +223,8 @@ public:
 
     GOM_OVERRIDE(Bedrag);
     bool Valid() override;
+    EVariant DeTeVerdelen() const override;
+    const char* Omschrijving() const override { return "de inkomsten uit eigen woning"; }
 };
 
 // The box 2 income, entered without sign.
@@ -194,6 +237,10 @@ public:
 
     GOM_OVERRIDE(Bedrag);
     bool Valid() override;
+    EVariant DeTeVerdelen() const override;
+    const char* Omschrijving() const override {
+        return "het inkomen uit aanmerkelijk belang (box 2)";
+    }
 };
 
 class CVerdeelBox3;
@@ -207,6 +254,8 @@ public:
 
     GOM_OVERRIDE(Bedrag);
     bool Valid() override;
+    EVariant DeTeVerdelen() const override;
+    const char* Omschrijving() const override { return "de grondslag sparen en beleggen (box 3)"; }
     // The deemed yield of Bedrag, rounded down to whole euros.
     EVariant Voordeel();
 
@@ -284,6 +333,14 @@ public:
     GOM_VRULE(VerschuldigdeZQnaVoorlopigeAanslag);
     GOM_RULE(SomAanslagen);
     GOM_VRULE(SomTotaalSamen);
+    // Some applicable item's two parts are entered and do not add up to its joint total.
+    GOM_RULE(VISNietVerdeeld);
+    // The message of the first such item, in the order of VISAlleVeldenGevuld; else empty.
+    GOM_RULE(TXTNietVerdeeld);
+    // The division task's mark (the menu's and the completeness's): read, the done flag while
+    // every item is divided (VISAlleVeldenGevuld), so a joint total changed afterwards takes the
+    // mark away; written (the screen's OK, a kept change), the done flag.
+    GOM_RULE(TaakDone);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<CVerdeeldRestantPGA> restantPGA;
@@ -308,4 +365,9 @@ public:
     bool IsAangever() const;
     // "aangever" or "partner": the model path of this section's return.
     const char* Persoon() const;
+
+private:
+    // This person's items whose parts the user enters, in the order the completeness test
+    // examines them.
+    std::array<CVerdeelBedrag*, 13> Items();
 };

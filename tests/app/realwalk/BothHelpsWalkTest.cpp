@@ -244,9 +244,9 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     Settle();
     ASSERT_TRUE(ConfirmWindow(bijz2.first));
     Picture("eigen-woning-opnieuw");
-    // On to the first period's address, where Enter confirms the screen. Box 2's question was
-    // cleared by the take-over of the debts (a debt may have bought shares): answered no again
-    // on the way. Box 3 again: the holiday home and the plot placed again, each once.
+    // On to the first period's address, where Enter confirms the screen. Box 2 keeps its answer
+    // through the take-over of the debts (none of them bought shares of a substantial interest).
+    // Box 3 again: the holiday home and the plot placed again, each once.
     Tab();
     ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3-opnieuw"));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner", LetOp::kYes));

@@ -2,7 +2,9 @@
 // program: spouses filing jointly, both with a wage, a home they own together with its mortgage,
 // joint savings above the doubled tax-free capital, specific healthcare costs and a dividend from
 // a substantial interest with the dividend tax withheld. Every screen is typed with the keys,
-// from the first screen of a new return to the division between the two of them and the send.
+// from the first screen of a new return to the division between the two of them and the send;
+// a division of box 3's base that does not add up is refused with the amount left over and
+// corrected.
 // The computations open without the warning about sections not done; quit before the last task
 // the saved return is not complete, and after it both sign and one send files both returns without
 // the question a return that is not complete asks. The loopback service receives two messages
@@ -150,11 +152,29 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
     Type("1500");
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner"));
     // Each part, the declarant's then the partner's: own home, box 2, box 3's base, healthcare
-    // costs, dividend tax.
+    // costs, dividend tax. The partner's part of box 3's base is first typed wrong: 30,000 and
+    // 20,000 of 57,722 leave 7,722 divided to neither, whose 4% yield at 30% (7,722 x 4% =
+    // 308.88, x 30% = 92.66) would be taxed nowhere.
     for (const char* part :
-         {"6000", "4200", "6000", "4000", "30000", "27722", "1000", "554", "900"})
+         {"6000", "4200", "6000", "4000", "30000", "20000", "1000", "554", "900"})
         TypeTab(part);
     Type("600");
+    // OK is refused with the item and what is left to divide; the screen stays, without the
+    // line that everything is divided.
+    Press(Key::kReturn);
+    const auto refused = AwaitPopup(10s);
+    ASSERT_NE(refused.first, 0u) << "a division that does not add up is accepted";
+    EXPECT_EQ(refused.second, "Fout!");
+    Picture("verdeling-telt-niet-op");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(refused.first));
+    Settle();
+    EXPECT_NE(Title().find("Verdeling"), std::string::npos) << Title();
+    // The partner's part of the base, which has the focus again, corrected: 57,722 - 30,000 =
+    // 27,722.
+    Press(Key::kHome);
+    Press(Key::kEnd, xdrive::kShift);
+    Type("27722");
     ASSERT_TRUE(Leave("Verdeling")) << Title();
 
     // The credits ask about parental leave (the declarant) or a child under 12 (the partner), and

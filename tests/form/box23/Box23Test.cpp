@@ -513,7 +513,7 @@ aanmBelang.aandeelInVoordeelAB: 0=wBedrag/2 1=wBedragPartner/2
 )") << Boom(B2());
     EXPECT_EQ(
         Boom(B3()),
-        R"(.: 0=bVooringevuld/2 1=WRNWelBuitenlandseTegoeden/8 2=ACTResetVooringevuld/8 3=bTaskDone/4 4=bDone/2 5=TXTVanNaamAangEnNaamFiPa/8 6=TXTHadUEnNaamFiPa/8 7=TXThadUEnNaamFiPa/8 8=TXTVanUEnNaamFiPa/8 9=TXTUwDe/8 10=TXTHadHaddenLower/8 11=TXTUEnNaamFiPa/8 12=TotaalBezit/8 13=TotaalSchulden/8 14=TotaalVermogen/8 15=HeffingvrijVermogen/8 16=GrondslagVoordeelSparenBeleggen/8 17=Totaal/8 18=VISBlokHeffingvrijVermogen/8
+        R"(.: 0=bVooringevuld/2 1=WRNWelBuitenlandseTegoeden/8 2=ACTResetVooringevuld/8 3=bTaskDone/4 4=bDone/2 5=TXTVanNaamAangEnNaamFiPa/8 6=TXTHadUEnNaamFiPa/8 7=TXThadUEnNaamFiPa/8 8=TXTVanUEnNaamFiPa/8 9=TXTUwDe/8 10=TXTHadHaddenLower/8 11=TXTUEnNaamFiPa/8 12=TotaalBezit/8 13=TotaalSchulden/8 14=TotaalVermogen/8 15=HeffingvrijVermogen/8 16=GrondslagVoordeelSparenBeleggen/8 17=Totaal/8 18=VISBlokHeffingvrijVermogen/8 19=BERRendementsgrondslag/8 20=BERHeffingvrijVermogen/8 21=BERGrondslagSparenBeleggen/8 22=BERVoordeelSparenBeleggen/8
 bank: 0=bVooringevuld/2 1=VISAanmerkelijkBelang/8 2=VISInkomstenUitOverigWerk/8 3=TXTOverigeRekeningen/8 4=TXTUwNaamNaamVanNaamFiPa/8 5=TXTHadHadden/8 6=TXTUwHetZakelijkVermogenVanNaamFiPa/8 7=VISRekeningenNietOvergenomen/8 8=TXTRekeningenNietOvergenomen/8 9=bDone/2 10=Totaal/8
 bank.rekInBuitenlandVraag: 0=bVooringevuld/2 1=WRNVoorinvulwaardeOpNee/8
 bank.rekInNederland: 0=bKindRekeningVooringevuld/2 1=Totaal/8

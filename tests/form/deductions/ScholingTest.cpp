@@ -406,7 +406,10 @@ TEST_F(ScholingTest, GrantOfTheTaxYearWithItsPeriodsAndDoneMark) {
     Zet(beurs->studiekostenHogerVraag(0), "cAntwoord", EVariant('J'));
     Zet(beurs, "wWerkelijkeKosten", EVariant(2000));
     IsStudiebedrag(beurs->SubtotaalNormbedrag(), 1665, "at least the norm total");
-    EXPECT_NE(Tekst(beurs->TXTMinimaalNormbedrag()).find("(minimaal "), std::string::npos);
+    // The norm total in the money format, not the formatted text turned back into an amount.
+    const std::string minimaal = Tekst(beurs->TXTMinimaalNormbedrag());
+    EXPECT_EQ(minimaal.rfind("(minimaal ", 0), 0u) << minimaal;
+    EXPECT_NE(minimaal.find("1.665)"), std::string::npos) << minimaal;
     Zet(beurs, "wWerkelijkeKosten", EVariant(4000));
     IsStudiebedrag(beurs->Totaal(), 1335);
     EXPECT_EQ(Tekst(beurs->TXTMinimaalNormbedrag()), "");

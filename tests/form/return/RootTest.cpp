@@ -14,10 +14,12 @@
 #include "form/foreign/BijzondereSituaties.h"
 #include "form/foreign/Verrekenen.h"
 #include "form/prefill/Ovix.h"
+#include "form/return/division/Verdeling.h"
 #include "form/wizards/Wizards.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/model/GomPrinter.h"
+#include "runtime/values/Valuta.h"
 #include "submission/model/ZQCVerzend.h"
 #include "tests/support/ReturnFixture.h"
 
@@ -165,11 +167,17 @@ std::vector<Vlag> Vlaggen() {
         {"vaJaar1", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->vaJaar1(0), v); }},
         {"vrijstVerm", [=](ZQCAangifte* a, ZQCPartner*, bool v) { taskDone(a->vrijstVerm(0), v); }},
         {"persoon A", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a, v); }},
+        // The civil-status task marks the declarant's "persoon".
+        {"burgerlijke staat", [=](ZQCAangifte* a, ZQCPartner*, bool v) { done(a->persoon(0), v); }},
         {"persoon P", [=](ZQCAangifte*, ZQCPartner* p, bool v) { done(p, v); }},
     };
 }
 
-using Completeness = ReturnModelTest<VerdeelRoot>;
+// The division's completeness computes its joint totals, which read the parameter table.
+class Completeness : public ReturnModelTest<VerdeelRoot> {
+protected:
+    ValutaClass valuta;
+};
 
 TEST_F(Completeness, EachFlagBlocksOnItsOwn) {
     Huishouden(true);
@@ -216,6 +224,54 @@ TEST_F(Completeness, SectionsThatDoNotApplyNeverBlock) {
     A()->Done(EVariant(false), true);
     Cache::Reset();
     EXPECT_FALSE(Bool(root->VDone()));
+}
+
+// Box 3's joint yield base as the division reads it, answered in place of box 3.
+class Box3Grondslag : public modelpad::PadLezer {
+public:
+    EVariant VanafRoot(const std::string& pad) override {
+        return pad == verdeling::pad::kBox3Grondslag ? EVariant(grondslag) : EVariant();
+    }
+    double grondslag = 37722;
+};
+
+// The division is done only while its parts add up: a joint box-3 base of 37,722 divided as
+// 20,000 and 10,000 leaves 7,722 taxed nowhere, and the return (and the computation's warning)
+// stays incomplete with the division's task marked, until the parts make 37,722.
+TEST_F(Completeness, TheDivisionIsDoneOnlyWhileItsPartsAddUp) {
+    Huishouden(true);
+    Box3Grondslag grondslag;
+    modelpad::ZetPadLezer lezer(&grondslag);
+    for (const Vlag& v : Vlaggen())
+        v.zet(A(), P(), true);
+    Component* aangever = A()->verdeling(0)->box3(0)->grondslagBox3(0);
+    Component* partner = P()->verdeling(0)->box3(0)->grondslagBox3(0);
+    ASSERT_TRUE(aangever->Valid());
+    auto* overzicht = static_cast<COverzicht*>(A()->overzicht(0));
+    const struct {
+        double aangever, partner;
+        bool klaar;
+    } gevallen[] = {{20000, 10000, false}, {30000, 10000, false}, {27722, 10000, true}};
+    for (const auto& g : gevallen) {
+        Zet(aangever, "wBedrag", EVariant(g.aangever));
+        Zet(partner, "wBedrag", EVariant(g.partner));
+        Cache::Reset();
+        EXPECT_EQ(Bool(root->VDone()), g.klaar) << g.aangever << " + " << g.partner;
+        EXPECT_EQ(Bool(overzicht->WRNNietVolledig()), !g.klaar) << g.aangever << " + " << g.partner;
+        // The task's mark as the menu reads it.
+        EXPECT_EQ(Bool(A()->verdeling(0)->TaakDone()), g.klaar);
+    }
+    // Box 3's base changed afterwards (more savings): the mark goes with the completeness, while
+    // the done flag itself stays; the mark written (the screen's OK) is the done flag.
+    grondslag.grondslag = 40000;
+    Cache::Reset();
+    EXPECT_FALSE(Bool(A()->verdeling(0)->TaakDone()));
+    EXPECT_FALSE(Bool(root->VDone()));
+    EXPECT_TRUE(Bool(A()->verdeling(0)->Done()));
+    A()->verdeling(0)->TaakDone(EVariant(false), true);
+    EXPECT_FALSE(Bool(A()->verdeling(0)->Done()));
+    A()->verdeling(0)->TaakDone(EVariant(true), true);
+    EXPECT_TRUE(Bool(A()->verdeling(0)->Done()));
 }
 
 // The declarant's pre-filled data list a property (with a main residence all year) and a debt.

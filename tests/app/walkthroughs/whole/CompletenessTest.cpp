@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "form/return/ZQCGOM.h"
+#include "form/return/division/Verdeling.h"
+#include "runtime/blocks/ModelPad.h"
 #include "runtime/model/Ontvink.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
 
-// The tasks of the send step come after the return is complete. The civil status's mark is not
-// among the flags the completeness reads (its answers decide which other tasks apply; the
-// declarant's and the partner's personal data are read).
+// The tasks of the send step come after the return is complete; every other task's mark, the
+// civil status's among them, is read.
 bool NietGelezen(const std::string& script) {
-    return script == "VERZEPIN" || script == "VERZEND" || script == "BURGSTAT";
+    return script == "VERZEPIN" || script == "VERZEND";
 }
 
 class Completeness : public WalkFixture {
@@ -51,6 +53,23 @@ protected:
         Cache::Reset();
     }
     static bool Klaar() { return Bool(Value("/VDone()")); }
+    // Every joint item divided as the screen would: wholly to the declarant, 0 to the partner.
+    // The division is done only while each item's parts add up to its joint total.
+    static void VerdeelAlles() {
+        auto* root = static_cast<ZQCGOM*>(CGOM::getGOM());
+        for (const char* item :
+             {"eigenwoning", "box2", "box3.grondslagBox3", "specZorgKosten", "giften",
+              "alimentatie", "levensOnderhoud", "weekendBezoek", "scholing", "monumentenPanden",
+              "durfKapitaal", "restantPGA", "dividendBelasting"}) {
+            auto* deel = dynamic_cast<CVerdeelBedrag*>(
+                modelpad::KindOp(root->Aangever()->verdeling(0), item));
+            ASSERT_NE(deel, nullptr) << item;
+            if (!deel->Valid()) continue;
+            SetValue(std::string("aangever.verdeling.") + item + ".wBedrag", deel->DeTeVerdelen());
+            SetValue(std::string("partner.verdeling.") + item + ".wBedrag", EVariant(0));
+            Cache::Reset();
+        }
+    }
 
     // Every offered task done: complete; any one of them not done: not complete.
     void AllesEnElkeTaak(const std::vector<std::string>& verwacht) {
@@ -78,9 +97,9 @@ protected:
 // employer withheld it).
 TEST_F(Completeness, ASingleEmployee) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    AllesEnElkeTaak({":0:AANGEVER", ":0:VBOX11", ":0:INKWERK", ":0:VBOX12", ":0:VBOX13", ":0:BOX2",
-                     ":0:BOX3", ":0:VAFTREK", ":0:VVRIJVER", ":0:TEVERREK", ":0:BIJZSIT",
-                     ":0:KORTING", ":0:BEREKEN", ":0:VAJAAR1"});
+    AllesEnElkeTaak({":0:AANGEVER", ":0:BURGSTAT", ":0:VBOX11", ":0:INKWERK", ":0:VBOX12",
+                     ":0:VBOX13", ":0:BOX2", ":0:BOX3", ":0:VAFTREK", ":0:VVRIJVER", ":0:TEVERREK",
+                     ":0:BIJZSIT", ":0:KORTING", ":0:BEREKEN", ":0:VAJAAR1"});
     for (TaskController* task : Aangeboden()) {
         EXPECT_TRUE(task->IsAangeverTask()) << Naam(task);
         EXPECT_NE(std::string(task->GetScriptName()), "VERDEEL");
@@ -131,8 +150,10 @@ TEST_F(Completeness, AJointCouple) {
     SetValue("aangever.box3.bezittingenVraag.cAntwoord", EVariant('J'));
     SetValue("aangever.box1.overigVraag.bGeselecteerd", EVariant(true));
     SetValue("partner.box1.overigCheck.bGeselecteerd", EVariant(true));
-    AllesEnElkeTaak({":0:AANGEVER", ":1:PARTNER", ":0:INKWERK", ":1:INKWERK", ":0:WONING",
-                     ":0:ZORGKSTN", ":0:VERDEEL", ":1:KAPVERZ", ":1:KORTING", ":1:BEREKEN"});
+    ASSERT_NO_FATAL_FAILURE(VerdeelAlles());
+    AllesEnElkeTaak({":0:AANGEVER", ":0:BURGSTAT", ":1:PARTNER", ":0:INKWERK", ":1:INKWERK",
+                     ":0:WONING", ":0:ZORGKSTN", ":0:VERDEEL", ":1:KAPVERZ", ":1:KORTING",
+                     ":1:BEREKEN"});
 }
 
 // Every row of the untick lists (the shared rows and every section's) leads into the whole model:

@@ -48,14 +48,25 @@ using namespace verdeling::pad;
 constexpr const char* kMaatsch = kMaatschVrijgesteld;
 constexpr const char* kDurfkap = kDurfkapVrijgesteld;
 
-class Division : public ReturnModelTest<TestRoot> {
+// The numbered messages as their number and the places of their values ("M5402 %s|%s").
+class DivisionHost : public ReturnHost {
+public:
+    const char* GetMelding(int number, bool* found) override {
+        if (found) *found = true;
+        melding = "M" + std::to_string(number) + " %s|%s";
+        return melding.c_str();
+    }
+    std::string melding;
+};
+
+class Division : public ReturnModelTest<TestRoot, DivisionHost> {
 protected:
     ValutaClass valuta;
     Tabel tabel;
     std::unique_ptr<modelpad::ZetPadLezer> lezer;
 
     void SetUp() override {
-        ReturnModelTest<TestRoot>::SetUp();
+        ReturnModelTest<TestRoot, DivisionHost>::SetUp();
         gWaarden.clear();
         gHeleJaar = -1;
         lezer = std::make_unique<modelpad::ZetPadLezer>(&tabel);
@@ -64,7 +75,7 @@ protected:
     }
     void TearDown() override {
         lezer.reset();
-        ReturnModelTest<TestRoot>::TearDown();
+        ReturnModelTest<TestRoot, DivisionHost>::TearDown();
     }
 
     CVerdeling* VA() const { return A()->verdeling(0); }
@@ -414,8 +425,105 @@ TEST_F(Division, AllFieldsFilledAsksEveryApplicableItemOfThisPerson) {
     Deel(VP()->giften(0), Bedrag(250));
     EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld()));  // the partner's part does not count
     Deel(VA()->giften(0), Bedrag(0));                 // 0 counts as filled
+    // The gifts add up (0 + 250), but the partner's parts of the study costs and of box 3 are
+    // still empty: nothing of them is divided yet.
+    EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld()));
+    Deel(VP()->scholing(0), Bedrag(0));
+    Deel(VP()->box3(0)->grondslagBox3(0), Bedrag(30000));
     EXPECT_TRUE(Bool(VA()->VISAlleVeldenGevuld()));
+    EXPECT_TRUE(Bool(VP()->VISAlleVeldenGevuld()));
+    Deel(VP()->box3(0)->grondslagBox3(0), Bedrag(20000));
+    EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld())) << "10,000 of the base divided nowhere";
     EXPECT_FALSE(Bool(VP()->VISAlleVeldenGevuld()));
+}
+
+// The two parts of an item add up to its joint total, or the division is not complete and the
+// screen names the item and what is left over (or divided too much). The own home and box 2
+// are divided without sign.
+TEST_F(Division, PartsThatDoNotAddUpToTheJointTotalAreNamedWithTheDifference) {
+    Waarden({{kBox3Grondslag, Bedrag(37722)},
+             {VA()->giften(0)->TotaalPad(), Bedrag(250)},
+             {kEigenWoningTotaal, Bedrag(-2400)},
+             {kEigenWoningGrootte, Bedrag(2400)},
+             {kBox2Totaal, Bedrag(5000)},
+             {kBox2Grootte, Bedrag(5000)}});
+    const struct {
+        const char* naam;
+        CVerdeelBedrag* aangever;
+        CVerdeelBedrag* partner;
+        double totaal;
+        const char* omschrijving;
+    } items[] = {
+        {"box3", VA()->box3(0)->grondslagBox3(0), VP()->box3(0)->grondslagBox3(0), 37722,
+         "de grondslag sparen en beleggen (box 3)"},
+        {"giften", VA()->giften(0), VP()->giften(0), 250, "de giften"},
+        {"eigenwoning", VA()->eigenwoning(0), VP()->eigenwoning(0), 2400,
+         "de inkomsten uit eigen woning"},
+        {"box2", VA()->box2(0), VP()->box2(0), 5000, "het inkomen uit aanmerkelijk belang (box 2)"},
+    };
+    // Every item divided exactly: complete.
+    for (const auto& item : items) {
+        Deel(item.aangever, Bedrag(item.totaal - 100));
+        Deel(item.partner, Bedrag(100));
+    }
+    Cache::Reset();
+    ASSERT_TRUE(Bool(VA()->VISAlleVeldenGevuld()));
+    EXPECT_FALSE(Bool(VA()->VISNietVerdeeld()));
+    EXPECT_EQ(Tekst(VA()->TXTNietVerdeeld()), "<leeg>");
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.naam);
+        // Too little divided (the case of the box 3 base: 20,000 and 10,000 of 37,722 leave
+        // 7,722 taxed nowhere), then too much; each time the first item that does not add up.
+        Deel(item.aangever, Bedrag(item.totaal == 37722 ? 20000 : item.totaal - 100));
+        Deel(item.partner, Bedrag(item.totaal == 37722 ? 10000 : 0));
+        Cache::Reset();
+        const std::string teWeinig = item.totaal == 37722 ? "7.722" : "100";
+        for (CVerdeelBedrag* deel : {item.aangever, item.partner}) {
+            EXPECT_TRUE(Bool(deel->ERRTeltNietOp()));
+            EXPECT_EQ(Tekst(deel->TXTTeltNietOp()),
+                      std::string("M5402 ") + item.omschrijving + "|" + teWeinig);
+        }
+        EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld()));
+        EXPECT_FALSE(Bool(VP()->VISAlleVeldenGevuld()));
+        EXPECT_TRUE(Bool(VA()->VISNietVerdeeld()));
+        EXPECT_EQ(Tekst(VA()->TXTNietVerdeeld()), Tekst(item.aangever->TXTTeltNietOp()));
+        // Too much: the partner takes 200 where 100 is left.
+        Deel(item.aangever, Bedrag(item.totaal - 100));
+        Deel(item.partner, Bedrag(200));
+        Cache::Reset();
+        EXPECT_EQ(Tekst(item.partner->TXTTeltNietOp()),
+                  std::string("M5403 ") + item.omschrijving + "|100");
+        EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld()));
+        // Corrected: complete again.
+        Deel(item.partner, Bedrag(100));
+        Cache::Reset();
+        EXPECT_FALSE(Bool(item.aangever->ERRTeltNietOp()));
+        EXPECT_TRUE(Bool(VA()->VISAlleVeldenGevuld()));
+    }
+    // A joint total with cents, divided in whole euros: less than a euro left over (or too
+    // much) adds up, a whole euro does not.
+    Waarden({{VA()->giften(0)->TotaalPad(), Bedrag(250.40)}});
+    // The declarant takes 150 of it.
+    for (const auto& [partner, deugt] : {std::pair{100.0, true}, std::pair{101.0, true},
+                                         std::pair{99.0, false}, std::pair{102.0, false}}) {
+        Deel(VP()->giften(0), Bedrag(partner));
+        Cache::Reset();
+        EXPECT_EQ(Bool(VA()->giften(0)->ERRTeltNietOp()), !deugt) << partner;
+        EXPECT_EQ(Bool(VA()->VISAlleVeldenGevuld()), deugt) << partner;
+    }
+    Deel(VP()->giften(0), Bedrag(100));
+    Waarden({{VA()->giften(0)->TotaalPad(), Bedrag(250)}});
+    // A part still empty is open, not a difference: the field asks for it.
+    Deel(VP()->giften(0), EVariant(WS_BEDRAG));
+    Cache::Reset();
+    EXPECT_FALSE(Bool(VA()->giften(0)->ERRTeltNietOp()));
+    EXPECT_FALSE(Bool(VA()->VISAlleVeldenGevuld()));
+    // Without a whole-year partner nothing is divided and nothing is held back.
+    gHeleJaar = 0;
+    Cache::Reset();
+    EXPECT_FALSE(Bool(VA()->giften(0)->ERRTeltNietOp()));
+    EXPECT_FALSE(Bool(VA()->VISNietVerdeeld()));
+    EXPECT_EQ(Tekst(VA()->TXTNietVerdeeld()), "<leeg>");
 }
 
 TEST_F(Division, PossibleReturnOfThePartnerAnswersForThePartner) {

@@ -135,6 +135,28 @@ TEST_F(SchuldPlaatsen, OutcomesLandInDebtOrderWithTheirTicksAndCounts) {
     EXPECT_EQ(L(KindOp(A(), "box3.schuldenVraag"), "cAntwoord"), "J");
 }
 
+// Without a debt for shares of a substantial interest the take-over leaves box 2 as the user
+// answered it and marked it done; a debt for shares places the answer again and box 2 is to be
+// checked anew.
+TEST_F(SchuldPlaatsen, Box2IsTouchedOnlyByADebtForSharesOfASubstantialInterest) {
+    Component* box2 = KindOp(A(), "box2");
+    Antw(S(3)->bestedingsDoelen(0)->overig(0)->aanmerkelijkbelangAandelenVraag(0), 'N');
+    Zet(box2, "cAanmBelang", EVariant('N'));
+    Zet(box2, "bDone", EVariant(true));
+    Cache::Reset();
+    ASSERT_FALSE(Bool(W()->VISMinEenAankoopAanmerkelijkbelangAandelen()));
+    for (int keer = 0; keer < 2; ++keer) {
+        Plaats();
+        EXPECT_EQ(L(box2, "cAanmBelang"), "N") << keer;
+        EXPECT_EQ(L(box2, "bDone"), "J") << keer;
+    }
+    Antw(S(3)->bestedingsDoelen(0)->overig(0)->aanmerkelijkbelangAandelenVraag(0), 'J');
+    Cache::Reset();
+    Plaats();
+    EXPECT_EQ(L(box2, "cAanmBelang"), "J");
+    EXPECT_NE(L(box2, "bDone"), "J");
+}
+
 TEST_F(SchuldPlaatsen, WizardNotInUsePlacesOnlyOwnHomeAndBox3) {
     Zet(W(), "cGebruikWizard", EVariant('N'));
     Cache::Reset();

@@ -175,6 +175,9 @@ TEST(SchuldRekenen, ProportionalInterestIsRoundedUpAndTheRestGoesToTheOtherPart)
         {EVariant(150006), EVariant(300000), EVariant(1000), "501", "499"},  // just past it
         {EVariant(150001), EVariant(300000), EVariant(1000), "500",
          "500"},  // below a cent: dropped
+        // 2,998.01 lies just below itself as a double (2998.0099...): a cent still rounds up, as
+        // everywhere in the model.
+        {EVariant(290130), EVariant(300000), EVariant(3100), "2999", "101"},
         {EVariant(100000), EVariant(300000), EVariant(3000), "1000", "2000"},
         {EVariant(0), EVariant(300000), EVariant(1000), "0", "1000"},
         {EVariant(100000), EVariant(0), EVariant(1000), "-", "1000"},  // a cap of 0
