@@ -185,6 +185,11 @@ TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
     ASSERT_TRUE(main->doOk());
     const std::vector<std::string> getoond = Shown();
     ASSERT_EQ(getoond.size(), 1u) << ::testing::PrintToString(getoond);
+    // The task is not in the menu while the message shows: it says where the task will be.
+    EXPECT_NE(getoond[0].find("Zodra u dit bericht sluit, vindt u in het menu onder \"Sparen en "
+                              "beleggen\" de taak \"(Hypotheek)schulden\"."),
+              std::string::npos)
+        << getoond[0];
     EXPECT_NE(getoond[0].find("Maak eerst de taak \"(Hypotheek)schulden\""), std::string::npos)
         << getoond[0];
     EXPECT_FALSE(Bool(Value("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
@@ -193,7 +198,10 @@ TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
     ASSERT_TRUE(main->doTask(Task("OVERNEM")));
     ASSERT_EQ(ActiveScript(), "OVERNEM");
     EXPECT_TRUE(Bool(Value("aangever.ovix.VISEerstHulpAfmaken()")));
-    EXPECT_EQ(Text("aangever.ovix.TXTEerstHulpAfmaken()"), getoond[0]);
+    EXPECT_EQ(Text("aangever.ovix.TXTEerstHulpAfmaken()"),
+              "De vooraf ingevulde gegevens zijn nog niet overgenomen. Maak eerst de taak "
+              "\"(Hypotheek)schulden\" in het menu af en kies daarna opnieuw de taak \"Gegevens "
+              "overnemen\".");
 
     // The debts done on their screen.
     ASSERT_TRUE(main->doTask(Task("VIWLENEN")));

@@ -1,0 +1,427 @@
+// The screens and windows where content was cut off, opened in the program itself (its toolkit
+// application with the whole start-up, over the installed resources) with content that fills
+// them, pictured in <build>/artefacts/layout/ and measured: every shown control lies inside the
+// client area of each window it sits in (a scrolling pane only scrolls down, never sideways),
+// every label is as large as its text, an input field shows the whole value it holds, and no
+// control shows through the buttons of its window. The task menu keeps its width on every
+// screen.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/listctrl.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/appl/Appl.h"
+#include "engine/controllers/TaskControllers.h"
+#include "engine/main/MainController.h"
+#include "engine/screens/ScreenController.h"
+#include "engine/views/BaseView.h"
+#include "form/return/ZQCGOM.h"
+#include "form/wizards/OnrZakenWizard.h"
+#include "form/wizards/SchuldWizard.h"
+#include "platform/controls/WxControlMenu.h"
+#include "platform/controls/WxControlPopup.h"
+#include "platform/controls/WxControlToolbar.h"
+#include "platform/controls/WxFileManager.h"
+#include "tests/app/screenshots/XCapture.h"
+#include "tests/support/JointCouple.h"
+#include "tests/support/ModelPath.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support_wx/ProgramRun.h"
+
+namespace {
+
+// One window as measured: its name and what does not fit in it.
+struct Measured {
+    std::string name;
+    bool opened = false;
+    std::vector<std::string> faults;
+    int menuWidth = 0;  // the task menu's width while the screen shows (main window only)
+};
+std::vector<Measured> gMeasured;
+
+// Writes a value raw, as an import of pre-filled data does.
+void ImportRaw(const std::string& path, const EVariant& value) {
+    const modelpath::detail::Ids ids = modelpath::detail::Resolve(path);
+    ASSERT_GE(ids.member, 0) << path;
+    CGOM::Query(ids.object, ids.member, value, true, nullptr);
+}
+void SetValue(const std::string& path, const EVariant& value) {
+    EXPECT_TRUE(modelpath::Set(path.c_str(), value)) << path;
+}
+
+std::string Describe(wxWindow* window) {
+    std::string text = window->GetClassInfo()
+                           ? wxString(window->GetClassInfo()->GetClassName()).utf8_string()
+                           : std::string("?");
+    wxString label = window->GetLabel();
+    if (auto* field = dynamic_cast<wxTextCtrl*>(window)) label = field->GetValue();
+    if (!label.empty()) text += " \"" + std::string(label.utf8_str()).substr(0, 60) + "\"";
+    return text;
+}
+std::string Rect(const wxRect& r) {
+    return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) +
+           "x" + std::to_string(r.height) + ")";
+}
+
+// The client area of a window on the screen.
+wxRect ClientOnScreen(wxWindow* window) {
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+}
+
+// What a choice list takes beside its text: the button that opens it and the margins.
+constexpr int kChoiceButton = 35;
+
+bool IsAccountNumber(const wxString& value) {
+    return value.length() >= 15 && wxIsupper(value[0]) && wxIsupper(value[1]) &&
+           wxIsdigit(value[2]) && wxIsdigit(value[3]);
+}
+
+// The toolbars' buttons of the window (the buttons under a screen's content).
+void CollectButtons(wxWindow* window, std::vector<wxRect>& buttons) {
+    if (!window->IsShown()) return;
+    if (dynamic_cast<WxControlToolbar*>(window)) {
+        for (wxWindow* child : window->GetChildren())
+            if (child->IsShown()) buttons.push_back(child->GetScreenRect());
+        return;
+    }
+    for (wxWindow* child : window->GetChildren())
+        CollectButtons(child, buttons);
+}
+
+// Measures every shown control below window. visible is the part of the screen in which the
+// window's children can show (the client areas of the windows around them, a scrolling pane's
+// without its lower edge), buttons the rectangles of the window's buttons.
+void MeasureChildren(wxWindow* window, wxRect visible, const std::vector<wxRect>& buttons,
+                     bool scrolling, std::vector<std::string>& faults) {
+    const bool toolbar = dynamic_cast<WxControlToolbar*>(window) != nullptr;
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel()) continue;
+        const wxRect rect = child->GetScreenRect();
+        if (rect.width <= 0 || rect.height <= 0) continue;
+        // A scrolling pane's content may go on below it; never sideways, and the pane's parts
+        // that show are those inside visible.
+        const bool across =
+            rect.GetLeft() < visible.GetLeft() || rect.GetRight() > visible.GetRight();
+        const bool below =
+            rect.GetBottom() > visible.GetBottom() || rect.GetTop() < visible.GetTop();
+        const bool scrolls = scrolling || dynamic_cast<wxScrolledWindow*>(window) != nullptr;
+        const wxRect shown = rect.Intersect(visible);
+        if (across && !shown.IsEmpty())
+            faults.push_back(Describe(child) + " " + Rect(rect) + " sticks out sideways of " +
+                             Rect(visible));
+        else if (below && !scrolls && !shown.IsEmpty())
+            faults.push_back(Describe(child) + " " + Rect(rect) + " is cut off at the bottom of " +
+                             Rect(visible));
+        if (!toolbar && !shown.IsEmpty() && !dynamic_cast<WxControlToolbar*>(child))
+            for (const wxRect& button : buttons)
+                if (shown.Intersects(button)) {
+                    faults.push_back(Describe(child) + " " + Rect(shown) +
+                                     " shows under a button " + Rect(button));
+                    break;
+                }
+        if (!shown.IsEmpty()) {
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                const wxSize best = label->GetBestSize();
+                if (!label->GetLabel().empty() &&
+                    (rect.width + 1 < best.x || rect.height + 1 < best.y))
+                    faults.push_back(Describe(child) + " " + Rect(rect) + " holds a text of " +
+                                     std::to_string(best.x) + "x" + std::to_string(best.y));
+            }
+            // An account number (IBAN, up to 34 characters: the values typed below that
+            // start with a country code) is read whole; a longer description may scroll.
+            if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
+                const wxString value = field->GetValue();
+                if (IsAccountNumber(value) && !field->IsMultiLine() &&
+                    field->GetTextExtent(value).x > field->GetClientSize().x - 4)
+                    faults.push_back(Describe(child) + " " + Rect(rect) + " shows part of " +
+                                     std::to_string(field->GetTextExtent(value).x) + " pixels");
+            }
+        }
+        // A choice list shows its chosen item whole (beside the list's button).
+        if (auto* choice = dynamic_cast<wxChoice*>(child); choice && !shown.IsEmpty()) {
+            const wxString chosen = choice->GetStringSelection();
+            if (!chosen.empty() && choice->GetTextExtent(chosen).x + kChoiceButton > rect.width)
+                faults.push_back(Describe(child) + " \"" + chosen.utf8_string() + "\" " +
+                                 Rect(rect) + " shows part of its choice");
+        }
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(child)) {
+            if (scrolled->GetVirtualSize().x > scrolled->GetClientSize().x + 1)
+                faults.push_back(
+                    Describe(child) + " holds " + std::to_string(scrolled->GetVirtualSize().x) +
+                    " pixels across in " + std::to_string(scrolled->GetClientSize().x));
+        }
+        if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
+            int columns = 0;
+            for (int c = 0; c < list->GetColumnCount(); ++c)
+                columns += list->GetColumnWidth(c);
+            if (columns > list->GetClientSize().x)
+                faults.push_back(Describe(child) + " has columns of " + std::to_string(columns) +
+                                 " pixels in " + std::to_string(list->GetClientSize().x));
+        }
+        MeasureChildren(child, ClientOnScreen(child).Intersect(visible), buttons, scrolls, faults);
+    }
+}
+
+void ForEachScrolled(wxWindow* window, const std::function<void(wxScrolledWindow*)>& action) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(child)) action(scrolled);
+        ForEachScrolled(child, action);
+    }
+}
+
+std::vector<std::string> Measure(wxWindow* top) {
+    std::vector<std::string> faults;
+    std::vector<wxRect> buttons;
+    CollectButtons(top, buttons);
+    MeasureChildren(top, ClientOnScreen(top), buttons, false, faults);
+    // A window of its own shows all it holds while the desktop has room for it: only what does
+    // not fit on the desktop scrolls.
+    if (dynamic_cast<WxControlPopup*>(top)) {
+        const wxRect work = wxDisplay(0u).GetClientArea();
+        ForEachScrolled(top, [&](wxScrolledWindow* area) {
+            const int hidden = area->GetVirtualSize().y - area->GetClientSize().y;
+            if (hidden > 0 && top->GetSize().y + hidden <= work.height)
+                faults.push_back(Describe(area) + " hides " + std::to_string(hidden) +
+                                 " pixels of its content in a window that could show them");
+        });
+    }
+    return faults;
+}
+
+// The window that shows: an open popup or file manager, else the main window.
+wxWindow* Showing() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown() &&
+            (dynamic_cast<WxControlPopup*>(window) || dynamic_cast<WxFileManagerDialog*>(window)))
+            return window;
+    return wxTheApp->GetTopWindow();
+}
+
+int MenuWidth(wxWindow* window) {
+    if (dynamic_cast<WxControlMenu*>(window) && window->IsShown()) return window->GetSize().x;
+    for (wxWindow* child : window->GetChildren())
+        if (int width = MenuWidth(child)) return width;
+    return 0;
+}
+
+TaskController* TaskOf(const char* script) {
+    for (TaskController* task : MenuController::getTaskControllers())
+        if (std::string(task->GetScriptName()) == script && task->IsAangeverTask()) return task;
+    return nullptr;
+}
+
+MainController* Main() {
+    return dynamic_cast<MainController*>(ScreenController::getMainController());
+}
+bool OpenTask(const char* script) {
+    MainController* main = Main();
+    TaskController* task = TaskOf(script);
+    if (!main || !task || !task->IsAvailable()) return false;
+    const TaskController* open = TaskController::ActiveTask();
+    main->CommitTransaction(false);
+    main->StartTransaction(open ? open->GetScriptName() : "", false);
+    BaseView::SetCurrentActiveView(nullptr);
+    return main->doTask(task) && TaskController::ActiveTask() == task;
+}
+bool OpenPopup(const char* task, const char* script, const char* scope) {
+    if (!OpenTask(task)) return false;
+    ScreenController* before = ScreenController::getScreenController();
+    ScreenController::StartPopup(script, scope);
+    return ScreenController::getScreenController() != before;
+}
+void ClosePopup() {
+    if (ScreenController::getScreenController() != ScreenController::getMainController())
+        ScreenController::StopPopup(true);
+}
+
+// The return whose screens show the long texts: pre-filled properties and debts handed to the
+// two helps, a mortgage with an IBAN and its costs, foreign accounts answered Ja.
+void FillLayoutReturn() {
+    for (const auto& [path, value] : JointCoupleAnswers(EVariant(12, 3, 1975)))
+        SetValue(path, value);
+    ImportRaw("/aangever.ovix.bHasOVIX", EVariant(true));
+    ImportRaw("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
+    const std::string pand = "/aangever.ovix.onroerendeZaken.regels(0).";
+    ImportRaw(pand + "wWozWaarde", EVariant(312000));
+    ImportRaw(pand + "sWozObjectNummer", EVariant("036300012345"));
+    ImportRaw(pand + "sWozAdres", EVariant("Lindelaan 112b"));
+    ImportRaw(pand + "sGemeenteNaam", EVariant("Noordoostpolder"));
+    ImportRaw(pand + "situatie.regels(0).wBewoning", EVariant(3));
+    ImportRaw(pand + "situatie.regels(0).dBeginDatum", EVariant(1, 1, 2012));
+    ImportRaw(pand + "situatie.regels(0).dEindDatum", EVariant(31, 12, 2012));
+    const std::string schuld = "/aangever.ovix.schulden.regels(0).";
+    ImportRaw(schuld + "sRekeningNummer", EVariant("NL91ABNA0417164300"));
+    ImportRaw(schuld + "sOmschrijving", EVariant("Hypotheek Lindelaan 112b Noordoostpolder"));
+    ImportRaw(schuld + "sSoort", EVariant("51"));
+    ImportRaw(schuld + "sBSN", EVariant("111222333"));
+    ImportRaw(schuld + "sRecordType", EVariant("06"));
+    ImportRaw(schuld + "wRenteBedragInEuro", EVariant(9000));
+    ImportRaw(schuld + "eindStand.wSaldo", EVariant(240000));
+    ZQCGOM::Root()->Aangever()->onrZakenWizard(0)->ACT_VI_VIWOZ();
+    ZQCGOM::Root()->Aangever()->schuldWizard(0)->ACT_VI_VIWLENEN();
+    ImportRaw("/aangever.onrZakenWizard.cGebruikWizard", EVariant('J'));
+    ImportRaw("/aangever.schuldWizard.cGebruikWizard", EVariant('J'));
+    // The property let all year: its questions answered no as they come, its value given, so
+    // that the outcome shows.
+    const std::string regel = "aangever.onrZakenWizard.onroerendeZaken.regels(0).";
+    for (int pass = 0; pass < 4; ++pass) {
+        for (const char* vraag :
+             {"woningVroegerHoofdverblijf", "woningVroegerHoofdverblijfBewoondDoorPartner",
+              "pandGebruiktVoorOnderneming", "onroerendeZaakBijHoofdverblijf",
+              "woningBedoeldAlsToekomstigHoofdverblijf",
+              "terreinBedoeldVoorToekomstigHoofdverblijf", "woningOnbewoondUitgezonden",
+              "box3gewijzigdVraag"})
+            modelpath::Set((regel + vraag + ".cAntwoord").c_str(), EVariant('N'));
+        modelpath::Set((regel + "waardeOnroerendeZaak.wBedrag").c_str(), EVariant(312000));
+    }
+    // The mortgage not wholly for the own home: the questions about what it paid for show, each
+    // answered yes.
+    const std::string lening = "aangever.schuldWizard.schuldSpecificatie(0).";
+    modelpath::Set((lening + "miniWizard.schuldGebruiktVoorEWVraag.cAntwoord").c_str(),
+                   EVariant('N'));
+    for (int pass = 0; pass < 4; ++pass)
+        for (const char* vraag :
+             {"miniWizard.renteVooruitbetaaldVraag", "miniWizard.nieuwBouwDepotVraag",
+              "bestedingsDoelen.schuldSamenMetFipaVraag", "bestedingsDoelen.hoofdverblijfVraag",
+              "bestedingsDoelen.consumptiefVraag", "bestedingsDoelen.overigeVraag",
+              "bestedingsDoelen.overig.overigWerkVraag",
+              "bestedingsDoelen.overig.overigeOnroerendeZaakVraag"})
+            modelpath::Set((lening + vraag + ".cAntwoord").c_str(), EVariant('J'));
+    modelpath::Set((lening + "bestedingsDoelen.hoofdDoelVolledigVraag.cAntwoord").c_str(),
+                   EVariant('N'));
+    // The own home with a mortgage whose account number is an IBAN, and its costs.
+    for (const auto& [path, value] : std::initializer_list<std::pair<const char*, EVariant>>{
+             {"aangever.box1.eigenWoningVraag.bGeselecteerd", EVariant(true)},
+             {"aangever.box1.eigenwoningen.bijleen.cEigenWoningVerkocht", EVariant('N')},
+             {"aangever.box1.eigenwoningen.bijleen.eigenWoningGekochtVraag.cAntwoord",
+              EVariant('N')},
+             {"aangever.box1.eigenwoningen.bijleen.eigenWoningSchuldVerhoogdVraag.cAntwoord",
+              EVariant('N')}})
+        SetValue(path, value);
+    const std::string rente = "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.";
+    // Four loans and three costs: the totals come low in the window.
+    SetValue(rente + "eigenWoningSchuld.iAantalZichtbareRegels", EVariant(4));
+    SetValue(rente + "aftrekbareFinanKstn.iAantalZichtbareRegels", EVariant(3));
+    for (int i = 0; i < 4; ++i) {
+        const std::string loan = rente + "eigenWoningSchuld.regels(" + std::to_string(i) + ").";
+        SetValue(loan + "sOmschrijving", EVariant("Hypotheek"));
+        SetValue(loan + "rekening.sNr", EVariant("NL91ABNA0417164300"));
+        SetValue(loan + "wBedrag", EVariant(60000));
+        SetValue(loan + "wAftrekbareRente", EVariant(2250));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string cost = rente + "aftrekbareFinanKstn.regels(" + std::to_string(i) + ").";
+        SetValue(cost + "sOmschrijving", EVariant("Notaris"));
+        SetValue(cost + "wBedrag", EVariant(400));
+    }
+    // Box 3 with accounts abroad.
+    SetValue("aangever.box3.bezittingenVraag.cAntwoord", EVariant('J'));
+    SetValue("aangever.box3.vrijstellingBox3Vraag.cAntwoord", EVariant('J'));
+    SetValue("aangever.box3.bank.rekInBuitenlandVraag.cAntwoord", EVariant('J'));
+    SetValue("aangever.box3.bank.rekInBuitenland.regels(0).sOmschrijving",
+             EVariant("Spaarrekening Banque Populaire"));
+    SetValue("aangever.box3.bank.rekInBuitenland.regels(0).sRekeningNr",
+             EVariant("DE89370400440532013000"));
+    SetValue("aangever.box3.bank.rekInBuitenland.regels(0).land.sAntwoord", EVariant("DEU"));
+}
+
+struct Scene {
+    const char* name;
+    std::function<bool()> open;
+    std::function<void()> close;
+};
+
+std::vector<Scene> Scenes() {
+    return {
+        {"BURGSTAT", [] { return OpenTask("BURGSTAT"); }, [] {}},
+        {"VIWOZPND",
+         [] {
+             return OpenPopup("VIWOZ", "VIWOZPND",
+                              "aangever.onrZakenWizard.onroerendeZaken.regels(0)");
+         },
+         ClosePopup},
+        {"VIWLNRH1",
+         [] {
+             return OpenPopup("VIWLENEN", "VIWLNRH1",
+                              "aangever.schuldWizard.schuldSpecificatie(0)");
+         },
+         ClosePopup},
+        {"WONRENTE", [] { return OpenPopup("WONING", "WONRENTE", nullptr); }, ClosePopup},
+        {"B3BANK", [] { return OpenTask("B3BANK"); }, [] {}},
+        {"AANGEVER", [] { return OpenTask("AANGEVER"); }, [] {}},
+    };
+}
+
+class LayoutDriver : public wxTimer {
+public:
+    void Notify() override {
+        if (!Main()) return LeaveWithoutSaving();
+        if (step_ == 0) {
+            FillLayoutReturn();
+            std::filesystem::create_directories(kDir);
+            scenes_ = Scenes();
+        }
+        const size_t index = static_cast<size_t>(step_ / 2);
+        if (step_ % 2 == 0) {
+            if (index >= scenes_.size()) return LeaveWithoutSaving();
+            Measured measured;
+            measured.name = scenes_[index].name;
+            measured.opened = scenes_[index].open();
+            gMeasured.push_back(measured);
+        } else {
+            Measured& measured = gMeasured.back();
+            wxWindow* window = Showing();
+            if (measured.opened && window) {
+                measured.faults = Measure(window);
+                measured.menuWidth = MenuWidth(wxTheApp->GetTopWindow());
+                const wxRect rect = window->GetScreenRect();
+                const std::string file = std::string(kDir) + "/" + measured.name + ".png";
+                if (SaveDisplayArea(rect.x, rect.y, rect.width, rect.height, file))
+                    std::printf("screenshot: %s\n", file.c_str());
+            }
+            scenes_[index].close();
+        }
+        ++step_;
+        StartOnce(kPause);
+    }
+
+private:
+    static constexpr int kPause = 500;  // milliseconds for layout and painting
+    static constexpr const char* kDir = VELMORA_ARTEFACTS "/../layout";
+    int step_ = 0;
+    std::vector<Scene> scenes_;
+};
+
+TEST(Layout, TheScreensThatCutContentOffHoldAllTheyShow) {
+    ASSERT_TRUE(RunProgram<LayoutDriver>(
+        [](WxMessageDialog& box) { return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK; }));
+    ASSERT_FALSE(gMeasured.empty());
+    int menuWidth = 0;
+    for (const Measured& m : gMeasured) {
+        EXPECT_TRUE(m.opened) << m.name;
+        EXPECT_TRUE(m.faults.empty()) << m.name << ":\n" << ::testing::PrintToString(m.faults);
+        if (m.menuWidth) {
+            if (!menuWidth) menuWidth = m.menuWidth;
+            EXPECT_EQ(m.menuWidth, menuWidth) << m.name << ": the task menu changed its width";
+        }
+    }
+}
+
+}  // namespace
