@@ -116,10 +116,11 @@ void MeasureChildren(wxWindow* window, wxRect visible, const std::vector<wxRect>
         if (rect.width <= 0 || rect.height <= 0) continue;
         // A scrolling pane's content may go on below it; never sideways, and the pane's parts
         // that show are those inside visible.
+        // (A frame of a pixel or two around a control is left to the toolkit's themes.)
         const bool across =
-            rect.GetLeft() < visible.GetLeft() || rect.GetRight() > visible.GetRight();
+            rect.GetLeft() + 2 < visible.GetLeft() || rect.GetRight() > visible.GetRight() + 2;
         const bool below =
-            rect.GetBottom() > visible.GetBottom() || rect.GetTop() < visible.GetTop();
+            rect.GetBottom() > visible.GetBottom() + 2 || rect.GetTop() + 2 < visible.GetTop();
         const bool scrolls = scrolling || dynamic_cast<wxScrolledWindow*>(window) != nullptr;
         const wxRect shown = rect.Intersect(visible);
         if (across && !shown.IsEmpty())
@@ -346,7 +347,24 @@ struct Scene {
     const char* name;
     std::function<bool()> open;
     std::function<void()> close;
+    bool modal = false;  // open() returns only once the window has been measured and closed
 };
+
+// The return saved in the data directory under the declarant's number, so that the file
+// manager lists it; the file manager opened on that directory.
+bool OpenFileManager() {
+    CAppl* appl = CAppl::getAppl();
+    CGOM::getGOM()->SetBestandNaam((std::string(appl->GetDatDir()) + "11122233.ZQD").c_str());
+    EXPECT_TRUE(ScreenController::WriteReturn());
+    appl->OpenFileManager(appl->GetDatDir());
+    return true;
+}
+void CloseFileManager() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* manager = dynamic_cast<WxFileManagerDialog*>(window);
+            manager && manager->IsModal())
+            manager->EndModal(wxID_CANCEL);
+}
 
 std::vector<Scene> Scenes() {
     return {
@@ -366,6 +384,7 @@ std::vector<Scene> Scenes() {
         {"WONRENTE", [] { return OpenPopup("WONING", "WONRENTE", nullptr); }, ClosePopup},
         {"B3BANK", [] { return OpenTask("B3BANK"); }, [] {}},
         {"AANGEVER", [] { return OpenTask("AANGEVER"); }, [] {}},
+        {"BESTANDEN", OpenFileManager, CloseFileManager, true},
     };
 }
 
@@ -383,11 +402,31 @@ public:
             if (index >= scenes_.size()) return LeaveWithoutSaving();
             Measured measured;
             measured.name = scenes_[index].name;
+            if (scenes_[index].modal) {
+                // The window's own loop runs this timer: it is measured and closed there.
+                measured.opened = true;
+                gMeasured.push_back(measured);
+                ++step_;
+                StartOnce(kPause);
+                scenes_[index].open();
+                return;
+            }
             measured.opened = scenes_[index].open();
             gMeasured.push_back(measured);
         } else {
             Measured& measured = gMeasured.back();
             wxWindow* window = Showing();
+            // Measured once the window has come to rest: the same window at the same size at
+            // two ticks in a row (a popup grows after its layout; a busy machine paints late).
+            const wxRect now = window ? window->GetScreenRect() : wxRect();
+            if (window && (window != lastWindow_ || now != lastRect_) && ++waits_ < kMaxWaits) {
+                lastWindow_ = window;
+                lastRect_ = now;
+                StartOnce(kPause);
+                return;
+            }
+            waits_ = 0;
+            lastWindow_ = nullptr;
             if (measured.opened && window) {
                 measured.faults = Measure(window);
                 measured.menuWidth = MenuWidth(wxTheApp->GetTopWindow());
@@ -405,8 +444,12 @@ public:
 private:
     static constexpr int kPause = 500;  // milliseconds for layout and painting
     static constexpr const char* kDir = VELMORA_ARTEFACTS "/../layout";
+    static constexpr int kMaxWaits = 20;
     int step_ = 0;
     std::vector<Scene> scenes_;
+    wxWindow* lastWindow_ = nullptr;
+    wxRect lastRect_;
+    int waits_ = 0;
 };
 
 TEST(Layout, TheScreensThatCutContentOffHoldAllTheyShow) {
