@@ -12,16 +12,19 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +37,10 @@
 #include "form/return/ZQCGOM.h"
 #include "form/wizards/OnrZakenWizard.h"
 #include "form/wizards/SchuldWizard.h"
+#include "platform/WxBitmaps.h"
 #include "platform/controls/WxControlMenu.h"
 #include "platform/controls/WxControlPopup.h"
+#include "platform/controls/WxControlTask.h"
 #include "platform/controls/WxControlToolbar.h"
 #include "platform/controls/WxFileManager.h"
 #include "tests/app/screenshots/XCapture.h"
@@ -213,6 +218,56 @@ wxWindow* Showing() {
             (dynamic_cast<WxControlPopup*>(window) || dynamic_cast<WxFileManagerDialog*>(window)))
             return window;
     return wxTheApp->GetTopWindow();
+}
+
+// The task menu's dotted separators keep clear of the tasks around them: on the screen, the
+// pixel rows just above and just below the dotted line show nothing but the menu's background
+// (the line touched the text of the task above it).
+void MeasureSeparators(wxWindow* window, std::vector<std::string>& faults) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
+        if (!dynamic_cast<WxControlSeparator*>(child)) {
+            MeasureSeparators(child, faults);
+            continue;
+        }
+        constexpr int kAround = 3;
+        const wxRect rect = child->GetScreenRect();
+        const std::string file = std::string(VELMORA_ARTEFACTS "/../layout/separator.png");
+        if (!SaveDisplayArea(rect.x, rect.y - kAround, rect.width, rect.height + 2 * kAround, file))
+            continue;
+        wxImage picture(file, wxBITMAP_TYPE_PNG);
+        if (!picture.IsOk()) continue;
+        // Per pixel row: how many pixels differ from the row's most frequent colour (the
+        // menu's background varies from row to row, not along a row). A row of the dotted line
+        // differs in a third of its pixels or more; a row clear of everything in none or
+        // nearly none.
+        const auto differs = [&](int row) {
+            std::map<unsigned long, int> colours;
+            for (int x = 0; x < picture.GetWidth(); ++x)
+                ++colours[(static_cast<unsigned long>(picture.GetRed(x, row)) << 16) |
+                          (static_cast<unsigned long>(picture.GetGreen(x, row)) << 8) |
+                          picture.GetBlue(x, row)];
+            int most = 0;
+            for (const auto& [colour, count] : colours)
+                most = std::max(most, count);
+            return picture.GetWidth() - most;
+        };
+        int first = -1;
+        int last = -1;
+        for (int row = kAround; row < kAround + rect.height; ++row)
+            if (differs(row) * 3 >= picture.GetWidth()) {
+                if (first < 0) first = row;
+                last = row;
+            }
+        if (first < 0) continue;
+        for (const int row : {first - 1, last + 1})
+            if (row < 0 || row >= picture.GetHeight() || differs(row) > 2) {
+                faults.push_back("the separator at " + Rect(rect) +
+                                 " touches a task: its line at rows " + std::to_string(first) +
+                                 "-" + std::to_string(last) + " of the picture around it");
+                break;
+            }
+    }
 }
 
 int MenuWidth(wxWindow* window) {
@@ -429,6 +484,7 @@ public:
             lastWindow_ = nullptr;
             if (measured.opened && window) {
                 measured.faults = Measure(window);
+                if (window == wxTheApp->GetTopWindow()) MeasureSeparators(window, measured.faults);
                 measured.menuWidth = MenuWidth(wxTheApp->GetTopWindow());
                 const wxRect rect = window->GetScreenRect();
                 const std::string file = std::string(kDir) + "/" + measured.name + ".png";
