@@ -38,6 +38,8 @@
 #include "form/wizards/OnrZakenWizard.h"
 #include "form/wizards/SchuldWizard.h"
 #include "platform/WxBitmaps.h"
+#include "platform/WxFonts.h"
+#include "platform/controls/WxControlContent.h"
 #include "platform/controls/WxControlMenu.h"
 #include "platform/controls/WxControlPopup.h"
 #include "platform/controls/WxControlTask.h"
@@ -270,6 +272,24 @@ void MeasureSeparators(wxWindow* window, std::vector<std::string>& faults) {
     }
 }
 
+// The texts of a screen keep a left margin in its scrolled area (a screen's introduction
+// stood against the pane's left edge).
+void MeasureMargins(wxWindow* window, std::vector<std::string>& faults, int left = -1) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
+        int inner = left;
+        if (dynamic_cast<WxContentArea*>(child)) inner = ClientOnScreen(child).GetLeft();
+        // (The screen's title, in its larger font, stands there on every screen.)
+        if (auto* label = dynamic_cast<wxStaticText*>(child);
+            label && left >= 0 && !label->GetLabel().empty() &&
+            label->GetFont().GetPointSize() <= WxFonts::TextFont().GetPointSize() &&
+            label->GetScreenRect().GetLeft() < left + 4)
+            faults.push_back(Describe(child) + " " + Rect(label->GetScreenRect()) +
+                             " stands against the pane's left edge");
+        MeasureMargins(child, faults, inner);
+    }
+}
+
 int MenuWidth(wxWindow* window) {
     if (dynamic_cast<WxControlMenu*>(window) && window->IsShown()) return window->GetSize().x;
     for (wxWindow* child : window->GetChildren())
@@ -277,18 +297,19 @@ int MenuWidth(wxWindow* window) {
     return 0;
 }
 
-TaskController* TaskOf(const char* script) {
+TaskController* TaskOf(const char* script, bool declarant = true) {
     for (TaskController* task : MenuController::getTaskControllers())
-        if (std::string(task->GetScriptName()) == script && task->IsAangeverTask()) return task;
+        if (std::string(task->GetScriptName()) == script && task->IsAangeverTask() == declarant)
+            return task;
     return nullptr;
 }
 
 MainController* Main() {
     return dynamic_cast<MainController*>(ScreenController::getMainController());
 }
-bool OpenTask(const char* script) {
+bool OpenTask(const char* script, bool declarant = true) {
     MainController* main = Main();
-    TaskController* task = TaskOf(script);
+    TaskController* task = TaskOf(script, declarant);
     if (!main || !task || !task->IsAvailable()) return false;
     const TaskController* open = TaskController::ActiveTask();
     main->CommitTransaction(false);
@@ -387,6 +408,16 @@ void FillLayoutReturn() {
         SetValue(cost + "sOmschrijving", EVariant("Notaris"));
         SetValue(cost + "wBedrag", EVariant(400));
     }
+    // Wages for both: the credit screens ask their questions.
+    for (const char* person : {"aangever", "partner"}) {
+        const std::string p(person);
+        modelpath::Set((p + ".box1.binnenlandVraag.bGeselecteerd").c_str(), EVariant(true));
+        modelpath::Set((p + ".box1.loonCheck.bGeselecteerd").c_str(), EVariant(true));
+        modelpath::Set((p + ".box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever").c_str(),
+                       EVariant("Bakkerij"));
+        modelpath::Set((p + ".box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon").c_str(),
+                       EVariant(person[0] == 'a' ? 40000 : 3000));
+    }
     // Box 3 with accounts abroad.
     SetValue("aangever.box3.bezittingenVraag.cAntwoord", EVariant('J'));
     SetValue("aangever.box3.vrijstellingBox3Vraag.cAntwoord", EVariant('J'));
@@ -439,6 +470,7 @@ std::vector<Scene> Scenes() {
         {"WONRENTE", [] { return OpenPopup("WONING", "WONRENTE", nullptr); }, ClosePopup},
         {"B3BANK", [] { return OpenTask("B3BANK"); }, [] {}},
         {"AANGEVER", [] { return OpenTask("AANGEVER"); }, [] {}},
+        {"KORTING-partner", [] { return OpenTask("KORTING", false); }, [] {}},
         {"BESTANDEN", OpenFileManager, CloseFileManager, true},
     };
 }
@@ -484,7 +516,10 @@ public:
             lastWindow_ = nullptr;
             if (measured.opened && window) {
                 measured.faults = Measure(window);
-                if (window == wxTheApp->GetTopWindow()) MeasureSeparators(window, measured.faults);
+                if (window == wxTheApp->GetTopWindow()) {
+                    MeasureSeparators(window, measured.faults);
+                    MeasureMargins(window, measured.faults);
+                }
                 measured.menuWidth = MenuWidth(wxTheApp->GetTopWindow());
                 const wxRect rect = window->GetScreenRect();
                 const std::string file = std::string(kDir) + "/" + measured.name + ".png";
