@@ -59,7 +59,19 @@ struct Measured {
     bool opened = false;
     std::vector<std::string> faults;
     int menuWidth = 0;  // the task menu's width while the screen shows (main window only)
+    std::vector<std::string> texts;  // every text the window shows (labels and fields)
 };
+
+void CollectTexts(wxWindow* window, std::vector<std::string>& texts) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
+        if (auto* label = dynamic_cast<wxStaticText*>(child))
+            texts.push_back(label->GetLabelText().utf8_string());
+        else if (auto* field = dynamic_cast<wxTextCtrl*>(child))
+            texts.push_back(field->GetValue().utf8_string());
+        CollectTexts(child, texts);
+    }
+}
 std::vector<Measured> gMeasured;
 
 // Writes a value raw, as an import of pre-filled data does.
@@ -335,6 +347,13 @@ void FillLayoutReturn() {
         SetValue(path, value);
     ImportRaw("/aangever.ovix.bHasOVIX", EVariant(true));
     ImportRaw("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
+    ImportRaw("/aangever.ovix.sNaam", EVariant("Vries, J. de"));
+    const std::string rekening = "/aangever.ovix.bezittingen.bankRekening.regels(0).";
+    ImportRaw(rekening + "sNaamBank", EVariant("Spaarbank Noord"));
+    ImportRaw(rekening + "sRekeningNummer", EVariant("NL02SPNO0123456789"));
+    ImportRaw(rekening + "sBSN", EVariant("111222333"));
+    ImportRaw(rekening + "sRecordType", EVariant("01"));
+    ImportRaw(rekening + "beginStand.wSaldo", EVariant(5200));
     const std::string pand = "/aangever.ovix.onroerendeZaken.regels(0).";
     ImportRaw(pand + "wWozWaarde", EVariant(312000));
     ImportRaw(pand + "sWozObjectNummer", EVariant("036300012345"));
@@ -350,6 +369,7 @@ void FillLayoutReturn() {
     ImportRaw(schuld + "sBSN", EVariant("111222333"));
     ImportRaw(schuld + "sRecordType", EVariant("06"));
     ImportRaw(schuld + "wRenteBedragInEuro", EVariant(9000));
+    ImportRaw(schuld + "beginStand.wSaldo", EVariant(250000));
     ImportRaw(schuld + "eindStand.wSaldo", EVariant(240000));
     ZQCGOM::Root()->Aangever()->onrZakenWizard(0)->ACT_VI_VIWOZ();
     ZQCGOM::Root()->Aangever()->schuldWizard(0)->ACT_VI_VIWLENEN();
@@ -455,6 +475,7 @@ void CloseFileManager() {
 std::vector<Scene> Scenes() {
     return {
         {"BURGSTAT", [] { return OpenTask("BURGSTAT"); }, [] {}},
+        {"OVIX", [] { return OpenTask("OVIX"); }, [] {}},
         {"VIWOZPND",
          [] {
              return OpenPopup("VIWOZ", "VIWOZPND",
@@ -516,6 +537,7 @@ public:
             lastWindow_ = nullptr;
             if (measured.opened && window) {
                 measured.faults = Measure(window);
+                CollectTexts(window, measured.texts);
                 if (window == wxTheApp->GetTopWindow()) {
                     MeasureSeparators(window, measured.faults);
                     MeasureMargins(window, measured.faults);
@@ -547,6 +569,25 @@ TEST(Layout, TheScreensThatCutContentOffHoldAllTheyShow) {
     ASSERT_TRUE(RunProgram<LayoutDriver>(
         [](WxMessageDialog& box) { return box.ButtonById(wxID_YES) ? wxID_YES : wxID_OK; }));
     ASSERT_FALSE(gMeasured.empty());
+    // The overview of the pre-filled data shows what will be taken over with its amounts: the
+    // WOZ value of the property, the balance of the account and the debt, each on 1 January.
+    for (const Measured& m : gMeasured) {
+        if (m.name != "OVIX") continue;
+        const auto shows = [&m](const std::string& text) {
+            for (std::string shown : m.texts) {
+                // (A label wraps its text over lines of its width.)
+                std::replace(shown.begin(), shown.end(), '\n', ' ');
+                if (shown.find(text) != std::string::npos) return true;
+            }
+            return false;
+        };
+        for (const char* text :
+             {"Uw woningen en andere onroerende zaken", "Lindelaan 112b, Noordoostpolder",
+              "312.000", "Uw bankrekeningen op 1 januari 2012",
+              "Spaarbank Noord NL02SPNO0123456789", "5.200", "Uw schulden op 1 januari 2012",
+              "Hypotheek Lindelaan 112b Noordoostpolder", "250.000"})
+            EXPECT_TRUE(shows(text)) << text << " not in " << ::testing::PrintToString(m.texts);
+    }
     int menuWidth = 0;
     for (const Measured& m : gMeasured) {
         EXPECT_TRUE(m.opened) << m.name;
