@@ -237,16 +237,35 @@ void WxControlSeparator::Create(ControlListener* view) {
     SetLineHeight(0);
     // Room above and below the dotted line, so that it does not touch the tasks around it.
     const wxBitmap& line = WxBitmaps::MenuTaskLine();
-    const wxSize size(line.GetWidth(), line.GetHeight() + 2 * kSeparatorGap);
-    SetMinSize(size);
-    SetSize(size);
+    SetSize(wxSize(line.GetWidth(), line.GetHeight() + 2 * kSeparatorGap));
     Bind(wxEVT_PAINT, &WxControlSeparator::WxOnPaintLine, this);
     Bind(wxEVT_ERASE_BACKGROUND, &WxControlSeparator::WxOnEraseBackground, this);
     SetView(view);
 }
 
+bool WxControlSeparator::FollowsATask() const {
+    const wxWindow* parent = GetParent();
+    if (!parent) return true;
+    bool task = false;
+    for (const wxWindow* sibling : parent->GetChildren()) {
+        if (sibling == this) return task;
+        if (!sibling->IsShown()) continue;
+        if (dynamic_cast<const WxControlSeparator*>(sibling))
+            task = false;
+        else if (dynamic_cast<const WxControlTask*>(sibling))
+            task = true;
+    }
+    return task;
+}
+
+wxSize WxControlSeparator::GetMinSize() const {
+    const wxBitmap& line = WxBitmaps::MenuTaskLine();
+    return wxSize(line.GetWidth(), FollowsATask() ? line.GetHeight() + 2 * kSeparatorGap : 0);
+}
+
 void WxControlSeparator::WxOnPaintLine(wxPaintEvent&) {
     wxPaintDC dc(this);
+    if (!FollowsATask()) return;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetBackground(*wxTRANSPARENT_BRUSH);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
