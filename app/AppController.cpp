@@ -153,12 +153,14 @@ void wxAppController::restartMessageOutput() {
 
 void wxAppController::DescribeCommandLine(wxCmdLineParser& parser) {
     static const wxCmdLineEntryDesc table[] = {
-        {wxCMD_LINE_SWITCH, "A", "screenreader", "omkeren screenreaderdetectie",
+        {wxCMD_LINE_SWITCH, "A", "screenreader",
+         "de herkenning van een schermlezer omkeren (aan wordt uit, uit wordt aan)",
          wxCMD_LINE_VAL_NONE, 0},
         {wxCMD_LINE_OPTION, "o", "bestand",
-         "bestand met vooringevulde gegevens (.ZQV2012) dat bij de start wordt ingelezen",
+         "bestand met vooraf ingevulde gegevens (.ZQV2012) dat bij de start wordt ingelezen",
          wxCMD_LINE_VAL_STRING, 0},
-        {wxCMD_LINE_OPTION, "L", "font", "gebruik font facename", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "L", "font", "naam van het lettertype voor de schermen",
+         wxCMD_LINE_VAL_STRING, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "bestand", wxCMD_LINE_VAL_STRING,
          wxCMD_LINE_PARAM_OPTIONAL},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},

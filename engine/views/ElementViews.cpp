@@ -328,9 +328,15 @@ void ListboxView::Create() {
     if (Control()) return;
     BaseView::Create();
     Cursor* cursor = GetController() ? GetController()->getCursor() : nullptr;
+    // The list is as wide as its script makes it ("keuzelijst 14"); the cursor's column bound
+    // (at least 64 columns, for the items' layout) made every list nearly as wide as the screen,
+    // wider than a popup and wider than the room beside the fields before it.
+    auto* list = dynamic_cast<BaseGroupController*>(GetController());
+    const int width = list && list->GetWidth() > 0 ? list->GetWidth()
+                      : cursor                     ? cursor->GetColumnBound()
+                                                   : -1;
     if (ControlFactory* factory = ControlFactory::Get())
-        SetControl(factory->CreateListbox(this, cursor ? cursor->GetColumnBound() : -1,
-                                          cursor ? cursor->GetRowBound() : -1));
+        SetControl(factory->CreateListbox(this, width, cursor ? cursor->GetRowBound() : -1));
 }
 
 void ListboxItemView::Create() {

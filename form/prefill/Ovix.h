@@ -165,9 +165,10 @@ public:
     bool MagVoorinvullenWizards();
     bool MagVoorinvullenAlleFiscaleSchermen();
     // The menu tasks of the wizards the fiscal stage waits for because each shows and is not
-    // done, each as de taak "..." and joined with "of"; empty when the stage may run or waits for
-    // nothing the user can finish.
-    std::string WachtOpHulpen();
+    // done, each as de taak "..." and joined with the conjunction ("of": finishing one is
+    // enough; "en": both are there); empty when the stage may run or waits for nothing the user
+    // can finish.
+    std::string WachtOpHulpen(const char* voegwoord = "of");
     // Takes this person's own pre-filled values over into this person's return (income, relief,
     // study costs, assessments, credits, income provisions) (FiscaleOvername.cpp).
     void NeemOvixGegevensOverInIndividueleGom();

@@ -32,12 +32,23 @@ bool VerborgenInGebruik(CWizardSectie* wizard) {
     return wizard->Valid() && wizard->WizardInGebruik() && !wizard->WizardZichtbaar();
 }
 
-// Tells that the take-over waits for the wizards' tasks; %s names them.
+// Tells that the take-over waits for the wizards' tasks; %s names them. On the task's screen
+// the tasks are in the menu already.
 constexpr int kMeldingEerstHulp = 1907;
+// The same, told when the confirmation has just handed the data to the wizards: their tasks come
+// into the menu once the message is closed. The first %s names the tasks that come, the second
+// those of which one is to be finished.
+constexpr int kMeldingEerstHulpNieuw = 1908;
 
 std::string EerstHulpTekst(const std::string& taken) {
     const char* tekst = ModelHost::get().GetMelding(kMeldingEerstHulp, nullptr);
     return FormatMeldingText(tekst ? tekst : "", taken.c_str());
+}
+
+std::string EerstHulpNieuwTekst(const std::string& komen, const std::string& afmaken) {
+    const char* tekst = ModelHost::get().GetMelding(kMeldingEerstHulpNieuw, nullptr);
+    return FormatMeldingText(FormatMeldingText(tekst ? tekst : "", komen.c_str()).c_str(),
+                             afmaken.c_str());
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ bool ZQCOvix::MagVoorinvullenAlleFiscaleSchermen() {
            schuld->WizardDone(false);
 }
 
-std::string ZQCOvix::WachtOpHulpen() {
+std::string ZQCOvix::WachtOpHulpen(const char* voegwoord) {
     if (!MagVoorinvullenWizards() || MagVoorinvullenAlleFiscaleSchermen()) return {};
     ZQCAangifte* aangifte = ZQCGOM::Root()->Aangever();
     CWizardSectie* onr = aangifte->OnrZakenWizard();
@@ -70,7 +81,7 @@ std::string ZQCOvix::WachtOpHulpen() {
     std::string tekst;
     for (const auto& [wizard, taak] : taken) {
         if (!wizard->WizardZichtbaar() || wizard->WizardDone(false)) continue;
-        if (!tekst.empty()) tekst += " of ";
+        if (!tekst.empty()) tekst += std::string(" ") + voegwoord + " ";
         tekst += std::string("de taak \"") + taak + "\"";
     }
     return tekst;
@@ -119,11 +130,14 @@ EVariant ZQCOvix::ACTDoVoorinvullenWizards(const EVariant&, bool, bool) {
 EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bool) {
     if (Bool(VoorinvullenAlleFiscaleSchermenDone())) return EVariant(true);
     if (!MagVoorinvullenAlleFiscaleSchermen()) {
-        // The user confirmed and nothing was taken over: say which task comes first.
+        // The user confirmed and nothing was taken over: say which task comes first. The
+        // menu shows the wizards' tasks only after this screen's action, so the message says
+        // where they will be rather than sending the user to a task not yet to be seen.
         const std::string taken = WachtOpHulpen();
         if (!taken.empty())
-            ModelHost::get().CreateMessage(msg::kInformatie, EerstHulpTekst(taken).c_str(), nullptr,
-                                           msg::kStijlOk);
+            ModelHost::get().CreateMessage(msg::kInformatie,
+                                           EerstHulpNieuwTekst(WachtOpHulpen("en"), taken).c_str(),
+                                           nullptr, msg::kStijlOk);
         return EVariant(true);
     }
     ZQCGOM* root = ZQCGOM::Root();

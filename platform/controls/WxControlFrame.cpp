@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "platform/controls/WxControlPanel.h"
+#include "platform/controls/WxControlPopup.h"
 #include "platform/controls/WxControlScreen.h"
 
 WxControlPanel* WxControlFrame::Panel(WxControlPanel* panel) {
@@ -49,6 +50,9 @@ void WxControlScrolledFrame::UpdateSizeHints() {
     ShrinkToNothing();
     if (wxSizer* sizer = GetSizer()) sizer->FitInside(this);
     Thaw();
+    // A popup grows to show what its screen holds now (questions that came with an answer).
+    if (auto* popup = dynamic_cast<WxControlPopup*>(wxGetTopLevelParent(this)))
+        popup->FitToContent();
 }
 
 void WxControlScrolledFrame::SetLineSteps(int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/display.h>
 #include <wx/sizer.h>
 
 #include "platform/FocusHandler.h"
@@ -39,8 +40,8 @@ void WxControlPopup::Create(ControlListener* view) {
                      wxString());
     const wxIcon& icon = WxBitmaps::AppIcon();
     if (icon.IsOk()) SetIcon(icon);
-    SetMinSize(wxSize(width, height));
-    SetMaxSize(wxSize(width, static_cast<int>(height * 1.3)));
+    minimum_ = wxSize(width, height);
+    SetMinSize(minimum_);
     SetupFonts();
     Bind(wxEVT_ACTIVATE, &WxControlPopup::WxOnActivate, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::WxOnClose, this);
@@ -60,18 +61,62 @@ wxSizer* WxControlPopup::InitializeSizer() {
     SetSizer(sizer);
     // The content's height is that of the screen's panel in its scrolled area (the pane's own
     // minimum is the height the popup was made with, whatever it holds); a popup that holds no
-    // panel takes the pane's minimum. What does not fit in the maximum scrolls.
+    // panel takes the pane's minimum. The popup grows later to what its laid-out content needs
+    // (FitToContent).
     int held = content ? content->GetEffectiveMinSize().y : 0;
     if (WxControlScrolledFrame* area = content_ ? content_->ScrollArea() : nullptr)
         if (wxSizer* panel = area->GetSizer(); panel && !panel->IsEmpty())
             held = panel->CalcMin().y;
     const int wanted = WxMetrics::wxAPP_TOOLBAR_Y() + held + 9;
-    const wxSize min = GetMinSize();
-    const wxSize max = GetMaxSize();
-    const int height = std::clamp(wanted, min.y, std::max(min.y, max.y));
     SetMaxSize(wxDefaultSize);
-    SetSize(min.x, height);
+    SetSize(minimum_.x, std::max(minimum_.y, wanted));
     return sizer;
+}
+
+void WxControlPopup::FitToContent() {
+    // Everything the popup holds shows without scrolling as far as the desktop's work area
+    // allows; only what does not fit in that scrolls. A fixed height cut off what a screen
+    // shows after its answers (the outcome of a property, the questions of a debt) under the
+    // buttons. Measured on the laid-out scroll area, each time what it holds changed: a size
+    // the user gave the popup stays while its content does not change.
+    // Measured once the layout under way has ended (a layout shows every row before it hides
+    // those that do not apply); the toolkit drops the call when the popup ends first.
+    if (fitPending_ || growing_) return;
+    fitPending_ = true;
+    CallAfter([this] {
+        fitPending_ = false;
+        FitNow();
+    });
+}
+
+void WxControlPopup::FitNow() {
+    WxControlScrolledFrame* area = content_ ? content_->ScrollArea() : nullptr;
+    wxSizer* panel = area ? area->GetSizer() : nullptr;
+    if (!panel || panel->IsEmpty() || !GetSizer() || IsBeingDeleted()) return;
+    // What the area holds: its laid-out (virtual) height while it scrolls, else its sizer's
+    // minimum (the virtual height is never less than the area's own).
+    const int client = area->GetClientSize().y;
+    const int virtualHeight = area->GetVirtualSize().y;
+    const int needed = virtualHeight > client ? virtualHeight : panel->CalcMin().y;
+    if (needed == held_) return;
+    held_ = needed;
+    const int screen = wxDisplay::GetFromWindow(this);
+    const wxRect work = wxDisplay(static_cast<unsigned>(std::max(0, screen))).GetClientArea();
+    const wxSize now = GetSize();
+    const int height =
+        std::clamp(now.y + needed - client, minimum_.y, std::max(minimum_.y, work.height));
+    if (height == now.y) return;
+    // Kept inside the work area: moved up as far as the larger size needs.
+    wxPoint at = GetPosition();
+    at.y = std::max(work.y, std::min(at.y, work.GetBottom() + 1 - height));
+    growing_ = true;
+    SetSize(at.x, at.y, now.x, height);
+    Layout();
+    growing_ = false;
+}
+
+void WxControlPopup::UpdateSizeHints() {
+    FitToContent();
 }
 
 void WxControlPopup::Activate() {

@@ -15,12 +15,25 @@ public:
     void Create(ControlListener* view) override;
     void Show() override;
     wxSizer* InitializeSizer() override;
+    // After each layout: the popup grows to hold what its screen shows now.
+    void UpdateSizeHints() override;
     void Activate() override;
     void DeActivate() override;
 
     void WxOnActivate(wxActivateEvent& event);
     void WxOnClose(wxCloseEvent& event);
 
+    // Sizes the popup, within the desktop's work area and not below the size it was made with,
+    // so that its scroll area shows all it holds; called after each layout of the popup and of
+    // its scroll area, it acts when what the area holds changed.
+    void FitToContent();
+
 private:
     void WxOnMove(wxMoveEvent& event);
+    void FitNow();
+
+    wxSize minimum_;
+    bool growing_ = false;
+    bool fitPending_ = false;
+    int held_ = -1;  // the scroll area's content height at the last fit
 };

@@ -1,5 +1,7 @@
 #include "platform/controls/WxControlTask.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/tooltip.h>
@@ -20,6 +22,8 @@ const eColoredItems kTaskText = static_cast<eColoredItems>(26);
 const eColoredItems kDisabledText = static_cast<eColoredItems>(25);
 const eColoredItems kSelectedText = static_cast<eColoredItems>(27);
 const eColoredItems kHighlight = static_cast<eColoredItems>(0);
+// The space above and below a separator's dotted line, in pixels.
+constexpr int kSeparatorGap = 2;
 
 wxWindow* penParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
@@ -231,21 +235,43 @@ void WxControlSeparator::Create(ControlListener* view) {
                     wxWANTS_CHARS, wxString());
     SetBackgroundStyle(wxBG_STYLE_ERASE);
     SetLineHeight(0);
+    // Room above and below the dotted line, so that it does not touch the tasks around it.
     const wxBitmap& line = WxBitmaps::MenuTaskLine();
-    SetMinSize(line.GetSize());
-    SetSize(line.GetSize());
+    SetSize(wxSize(line.GetWidth(), line.GetHeight() + 2 * kSeparatorGap));
     Bind(wxEVT_PAINT, &WxControlSeparator::WxOnPaintLine, this);
     Bind(wxEVT_ERASE_BACKGROUND, &WxControlSeparator::WxOnEraseBackground, this);
     SetView(view);
 }
 
+bool WxControlSeparator::FollowsATask() const {
+    const wxWindow* parent = GetParent();
+    if (!parent) return true;
+    bool task = false;
+    for (const wxWindow* sibling : parent->GetChildren()) {
+        if (sibling == this) return task;
+        if (!sibling->IsShown()) continue;
+        if (dynamic_cast<const WxControlSeparator*>(sibling))
+            task = false;
+        else if (dynamic_cast<const WxControlTask*>(sibling))
+            task = true;
+    }
+    return task;
+}
+
+wxSize WxControlSeparator::GetMinSize() const {
+    const wxBitmap& line = WxBitmaps::MenuTaskLine();
+    return wxSize(line.GetWidth(), FollowsATask() ? line.GetHeight() + 2 * kSeparatorGap : 0);
+}
+
 void WxControlSeparator::WxOnPaintLine(wxPaintEvent&) {
     wxPaintDC dc(this);
+    if (!FollowsATask()) return;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetBackground(*wxTRANSPARENT_BRUSH);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     const wxBitmap& line = WxBitmaps::MenuTaskLine();
     const int step = line.GetWidth() + 1;
+    const int y = std::max(0, (GetSize().y - line.GetHeight()) / 2);
     for (int x = 0; x < GetSize().x; x += step)
-        dc.DrawBitmap(line, x, 0, true);
+        dc.DrawBitmap(line, x, y, true);
 }

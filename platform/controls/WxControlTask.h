@@ -72,7 +72,13 @@ public:
     wxSizer* InitializeSizer() override { return nullptr; }
     void AddToSizer(WxPlatformControl*) override {}
     wxString GetName() const override { return wxString(); }
+    // The line with room above and below it; no room at all when no task shows between it and
+    // the line before it (or the menu's top): the groups between are empty for this return, and
+    // their lines stacked into a dotted block.
+    wxSize GetMinSize() const override;
 
 private:
     void WxOnPaintLine(wxPaintEvent& event);
+    // A task shows before this line, after the line before it.
+    bool FollowsATask() const;
 };

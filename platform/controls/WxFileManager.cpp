@@ -5,9 +5,11 @@
 #include <system_error>
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/imaglist.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
@@ -264,6 +266,31 @@ void WxFileManagerDialog::Create(ControlListener* view) {
     SetView(view);
 }
 
+void WxFileManagerDialog::MakeRoomForColumns() {
+    // The dialog is made 0.9 of the main window wide and the list has two thirds of it: its
+    // last columns ("Laatst bewaard", "Status") were cut off. The dialog widens by what the
+    // columns need beyond the list's width, as far as the desktop's work area allows; beyond
+    // that the list scrolls sideways.
+    int columns = 0;
+    for (int c = 0; c < list_->GetColumnCount(); ++c)
+        columns += list_->GetColumnWidth(c);
+    // The list's width as the splitter gives it (the list may not be laid out yet): the
+    // dialog's width beside the tree and the sash, less the list's frame and a scroll bar.
+    const int margin = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list_) + 8;
+    const int listWidth =
+        GetClientSize().x - splitter_->GetSashPosition() - splitter_->GetSashSize();
+    const int missing = columns + margin - listWidth;
+    if (missing <= 0) return;
+    const int screen = wxDisplay::GetFromWindow(this);
+    const wxRect work = wxDisplay(static_cast<unsigned>(std::max(0, screen))).GetClientArea();
+    const wxRect now = GetRect();
+    const int width = std::min(now.width + missing, work.width);
+    if (width <= now.width) return;
+    const int x = std::max(work.x, std::min(now.x, work.GetRight() + 1 - width));
+    SetSize(x, now.y, width, now.height);
+    Layout();
+}
+
 void WxFileManagerDialog::Show() {
     AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
     int lifted = 0;
@@ -397,6 +424,7 @@ void WxFileManagerDialog::RefreshList() {
             if (!statusColumn_ || list_->GetColumnWidth(ColName) > numberWidth)
                 list_->SetColumnWidth(ColName, numberWidth);
             columnsSized_ = true;
+            MakeRoomForColumns();
         }
         SortList();
         list_->Show();

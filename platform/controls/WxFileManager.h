@@ -69,6 +69,8 @@ public:
     void RefreshData(const std::string& directory);
     // Lists the rows, sorted.
     void RefreshList();
+    // Widens the dialog, within the desktop's work area, until the list shows all its columns.
+    void MakeRoomForColumns();
     void SortList();
     // A click on a column header: the same column flips the direction.
     void ClickColumn(int column);

@@ -8,5 +8,8 @@
 
 // Het overnemen van de vooraf ingevulde gegevens wacht op een hulp die nog niet klaar is.
 #define MSG_OVERNEMEN_EERST_HULP 1907 //"De vooraf ingevulde gegevens zijn nog niet overgenomen. Maak eerst %s in het menu af en kies daarna opnieuw de taak \"Gegevens overnemen\"."
+// Zo gezegd bij de bevestiging die de gegevens net aan de hulpen gaf: hun taken komen pas na het
+// bericht in het menu. De eerste %s noemt de taken die erbij komen, de tweede die waarvan er een af moet.
+#define MSG_OVERNEMEN_EERST_HULP_NIEUW 1908 //"De vooraf ingevulde gegevens zijn nog niet overgenomen. Zodra u dit bericht sluit, vindt u in het menu onder \"Sparen en beleggen\" %s. Maak eerst %s af en kies daarna opnieuw de taak \"Gegevens overnemen\"."
 
 #endif

@@ -117,7 +117,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
 
     // The real-estate help, in the menu below "Sparen en beleggen": clicked (the task menu is a
     // list that keys do not reach from the screen).
-    ClickMenu(164);
+    ClickMenu(171);
     ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
     // The old home: main residence to 30 April, then empty; yes, it stood empty and for sale
     // (the outcome then shows: box 1, partly main residence, partly a special situation).
@@ -205,7 +205,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3"));
     // One property changed in the help: the plot was worth 60,000 on 1 January, not 50,000. The
     // help is in the menu below box 3's open group; box 3's confirmed aids are kept (Ja).
-    ClickMenu(189);
+    ClickMenu(196);
     const auto bewaren = AwaitPopup();
     ASSERT_EQ(bewaren.second, "Let op!") << Picture("geen-bewaren");
     ASSERT_TRUE(AnswerBoxYes(bewaren.first));

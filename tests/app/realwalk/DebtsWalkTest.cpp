@@ -42,7 +42,7 @@ protected:
     // menu's rows (F6 and Control-Tab, which should move the focus to the menu, leave it in the
     // screen, where Tab goes on through its own fields); the title tells that the task opened.
     void OpenTheDebts() {
-        ClickMenu(176);
+        ClickMenu(183);
         ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
     }
     // Enter on a popup whose next question came up with the last answer: the popup is refused
@@ -255,7 +255,7 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     // as an own-home debt (account total and interest 200,000 on 31 December, 180,000 the
     // taxpayer's own-home balance) and as a box-3 debt (200,000 and 20,000 on 1 January), the
     // loan as a box-3 debt (30,000 and 10,000); amounts as plain digits.
-    ClickMenu(313);
+    ClickMenu(344);
     ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
     const std::vector<RecordedRequest> requests = SignAndSendBoth({"Let op!"});
     ASSERT_EQ(requests.size(), 2u);

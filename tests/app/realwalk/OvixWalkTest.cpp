@@ -42,5 +42,27 @@ TEST_F(OvixWalk, ACouplesFileOpenedConfirmedPrintedAndReopenedWithoutThePopup) {
     QuitAnsweringYes();
 }
 
+// A file with four properties: the overview on the screen (pictured as
+// APersonsPropertiesShowWithTheirWozValues-overzicht.png, the overview task opened from the
+// menu after the popup) and its printout ("Gedownloade gegevens") give each property's WOZ value,
+// not only the heading "woningen en andere onroerende zaken".
+TEST_F(OvixWalk, APersonsPropertiesShowWithTheirWozValues) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("onroerend.ZQV2012"));
+    const auto printed = PrintToFile(1, "ovix-woz");
+    ASSERT_TRUE(printed) << "no printout";
+    ExpectFigures(*printed, {{"Kerkstraat 4", "210.000"},
+                             {"Molenweg 12", "265.000"},
+                             {"Duinpad 3", "150.000"},
+                             {"Akkerweg 7", "60.000"}});
+    EXPECT_NE(printed->find("Uw woningen en andere onroerende zaken"), std::string::npos)
+        << *printed;
+    ClickMenu(31);
+    Settle();
+    Picture("overzicht");
+    QuitAnsweringYes();
+}
+
 }  // namespace
 }  // namespace realwalk

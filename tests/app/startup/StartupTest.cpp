@@ -319,8 +319,12 @@ TEST_F(StartupTest, HelpPrintsTheOptionsAndEnds) {
         EXPECT_NE(out.find("De opdrachtregel ondersteunt de volgende opties."), std::string::npos)
             << out << program.Err();
         for (const char* option :
-             {"--screenreader", "--bestand", "--font", "bestand met vooringevulde gegevens"})
+             {"--screenreader", "--bestand", "--font", "bestand met vooraf ingevulde gegevens",
+              "de herkenning van een schermlezer omkeren", "naam van het lettertype"})
             EXPECT_NE(out.find(option), std::string::npos) << option;
+        // Plain Dutch: none of the words a user would not understand.
+        for (const char* jargon : {"facename", "screenreaderdetectie", "vooringevulde"})
+            EXPECT_EQ(out.find(jargon), std::string::npos) << jargon << "\n" << out;
         // The toolkit's own words of the usage are Dutch too, from its Dutch catalogue.
         EXPECT_NE(out.find("Gebruik:"), std::string::npos) << out;
         EXPECT_NE(out.find("dit helpbericht weergeven"), std::string::npos) << out;

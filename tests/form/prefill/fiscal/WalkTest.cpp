@@ -185,15 +185,30 @@ TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
     ASSERT_TRUE(main->doOk());
     const std::vector<std::string> getoond = Shown();
     ASSERT_EQ(getoond.size(), 1u) << ::testing::PrintToString(getoond);
-    EXPECT_NE(getoond[0].find("Maak eerst de taak \"(Hypotheek)schulden\""), std::string::npos)
-        << getoond[0];
+    // The tasks are not in the menu while the message shows: it says where they will be, and
+    // that finishing one of them is enough.
+    EXPECT_EQ(getoond[0],
+              "De vooraf ingevulde gegevens zijn nog niet overgenomen. Zodra u dit bericht sluit, "
+              "vindt u in het menu onder \"Sparen en beleggen\" de taak \"(Hypotheek)schulden\" "
+              "en de taak \"Onroerende zaken\". Maak eerst de taak \"(Hypotheek)schulden\" of de "
+              "taak \"Onroerende zaken\" af en kies daarna opnieuw de taak \"Gegevens "
+              "overnemen\".");
+    // And so they are once the screen's action has ended.
+    for (const char* taak : {"VIWLENEN", "VIWOZ"}) {
+        ASSERT_NE(Task(taak), nullptr) << taak;
+        EXPECT_TRUE(Task(taak)->IsAvailable()) << taak;
+    }
     EXPECT_FALSE(Bool(Value("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
     EXPECT_TRUE(Value(std::string(kLoon) + "regels(0).sWerkgever").IsNil());
-    // Opened again, the screen says the same in place of the line about Verder.
+    // Opened again, the screen says which tasks to finish, which are in the menu now, in place
+    // of the line about Verder.
     ASSERT_TRUE(main->doTask(Task("OVERNEM")));
     ASSERT_EQ(ActiveScript(), "OVERNEM");
     EXPECT_TRUE(Bool(Value("aangever.ovix.VISEerstHulpAfmaken()")));
-    EXPECT_EQ(Text("aangever.ovix.TXTEerstHulpAfmaken()"), getoond[0]);
+    EXPECT_EQ(Text("aangever.ovix.TXTEerstHulpAfmaken()"),
+              "De vooraf ingevulde gegevens zijn nog niet overgenomen. Maak eerst de taak "
+              "\"(Hypotheek)schulden\" of de taak \"Onroerende zaken\" in het menu af en kies "
+              "daarna opnieuw de taak \"Gegevens overnemen\".");
 
     // The debts done on their screen.
     ASSERT_TRUE(main->doTask(Task("VIWLENEN")));
