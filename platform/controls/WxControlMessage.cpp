@@ -117,6 +117,8 @@ wxButton* WxMessageDialog::ButtonById(int id) const {
 
 int WxMessageDialog::Run() {
     if (modalHook()) return modalHook()(*this);
+    // Centred once more when shown, on the size the toolkit gave the box.
+    CallAfter([this] { WxControlScreen::CentreOnMainWindow(*this); });
     ShowModal();
     return answer_;
 }
