@@ -6,7 +6,9 @@
 // and closes with F1 and Escape, and popups and boxes open centred on the main window.
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/realwalk/RealWalk.h"
 
@@ -35,6 +37,22 @@ protected:
         Press(Key::kReturn);
         AwaitGone(box.first);
         return box.second;
+    }
+    // The connection preferences name an address where nothing answers (the loopback service's
+    // signing files and certificates stay).
+    void UseAnAddressWithoutService() {
+        ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
+        const fs::path keywords = Tree() / "prefs-dicht";
+        fs::create_directories(keywords);
+        std::ofstream(keywords / CHttpPrefs::kKeywordFile)
+            << "HTTP_START_URL=https://127.0.0.1:1/aangifte\nCONNECT_TIMEOUT=10\n"
+            << "SEND_TIMEOUT=20\nREICV_TIMEOUT=20\n";
+        const fs::path here = fs::current_path();
+        fs::current_path(keywords);
+        CHttpPrefs prefs;
+        const bool written = prefs.WritePrefFile((Res() / "zq2012d.cfg").c_str());
+        fs::current_path(here);
+        ASSERT_TRUE(written);
     }
     // A window of the program whose title is that text is open.
     bool WindowOpen(const std::string& title) {
@@ -163,6 +181,43 @@ TEST_F(KeyboardOnlyWalk, AHomeOwnerWithSavingsAndAGiftAnswersEveryQuestionWithEn
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 660.0);
     const std::string gift = "aangever.aftrek.giften.gewoneGiften.rekenhulpOverig.blok.regels(0).";
     EXPECT_EQ(Double(Value(gift + "wBedrag")), 1000.0);
+}
+
+// A send that reaches no service: the progress window comes, then a box titled "Verzenden niet
+// gelukt" (its Dutch text says what to check, the technical detail below it), closed with
+// Enter; the return is not marked sent and the send screen stays.
+TEST_F(KeyboardOnlyWalk, ASendThatReachesNoServiceSaysWhatToCheck) {
+    ASSERT_NO_FATAL_FAILURE(UseAnAddressWithoutService());
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
+    Sign(kPin);
+    ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
+    Press(Key::kSpace);
+    CloseBox(5s);  // the PIN signature explained
+    Press(Key::kReturn);
+    std::vector<std::string> titles;
+    for (int i = 0; i < 4; ++i) {
+        const auto box = AwaitPopup(30s);
+        if (!box.first) break;
+        titles.push_back(box.second);
+        if (box.second == "Uw aangifte wordt verzonden") {
+            AwaitGone(box.first, 60s);
+            continue;
+        }
+        Picture("verzenden-niet-gelukt");
+        ExpectCentredOnMain(box.first, "verzenden-niet-gelukt");
+        Press(Key::kReturn);
+        AwaitGone(box.first);
+        break;
+    }
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.back(), "Verzenden niet gelukt") << ::testing::PrintToString(titles);
+    EXPECT_NE(Title().find("Aangifte verzenden"), std::string::npos) << Title();
+    EXPECT_TRUE(loopback->Requests().empty());
+    QuitAnsweringYes();
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(false));
 }
 
 }  // namespace
