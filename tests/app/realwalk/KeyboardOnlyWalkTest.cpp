@@ -1,12 +1,13 @@
 // A new return filled in on the installed program with the keyboard alone: a single employee
 // who owns the home he lives in, has savings and gave to charity. Every question on the way is
 // answered with Enter: the question whether to keep a screen's changes (after Vorige and when
-// the window is closed) keeps them, and the closing question keeps the program open. The figures are printed and the saved return holds every value. On the way: an amount
-// with more digits than its field takes is refused with a message, the explanation panel opens
-// and closes with F1 and Escape, and popups and boxes open centred on the main window.
+// the window is closed) keeps them, and the closing question keeps the program open. The
+// figures are printed and the saved return holds every value. On the way: an amount with more
+// digits than its field takes is refused with a message, the explanation panel opens and closes
+// with F1 and Escape, and popups and boxes open centred on the main window. A send that reaches
+// no service says so and what to check.
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,10 @@ protected:
         const xdrive::Area area = x.AreaOf(popup);
         const int dx = (area.x + area.width / 2) - (main.x + main.width / 2);
         const int dy = (area.y + area.height / 2) - (main.y + main.height / 2);
-        EXPECT_LE(std::abs(dx), 16) << what << " " << area.x << "," << area.y << " "
-                                    << Picture("niet-midden-" + what);
-        EXPECT_LE(std::abs(dy), 24) << what << " " << area.x << "," << area.y << " "
-                                    << Picture("niet-midden-" + what);
+        EXPECT_LE(std::abs(dx), 16)
+            << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
+        EXPECT_LE(std::abs(dy), 24)
+            << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
     }
     // The question box that comes now, answered with Enter; its title ("" when none came).
     std::string AnswerWithEnter(std::chrono::milliseconds limit = 10s) {
@@ -42,17 +43,7 @@ protected:
     // signing files and certificates stay).
     void UseAnAddressWithoutService() {
         ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-        const fs::path keywords = Tree() / "prefs-dicht";
-        fs::create_directories(keywords);
-        std::ofstream(keywords / CHttpPrefs::kKeywordFile)
-            << "HTTP_START_URL=https://127.0.0.1:1/aangifte\nCONNECT_TIMEOUT=10\n"
-            << "SEND_TIMEOUT=20\nREICV_TIMEOUT=20\n";
-        const fs::path here = fs::current_path();
-        fs::current_path(keywords);
-        CHttpPrefs prefs;
-        const bool written = prefs.WritePrefFile((Res() / "zq2012d.cfg").c_str());
-        fs::current_path(here);
-        ASSERT_TRUE(written);
+        ASSERT_NO_FATAL_FAILURE(WriteConnectionPrefs("https://127.0.0.1:1/aangifte"));
     }
     // A window of the program whose title is that text is open.
     bool WindowOpen(const std::string& title) {

@@ -182,10 +182,14 @@ protected:
                       fs::copy_options::overwrite_existing);
         fs::copy_file(pki.signing.certFile, Res() / kSigningCertName,
                       fs::copy_options::overwrite_existing);
+        ASSERT_NO_FATAL_FAILURE(WriteConnectionPrefs(loopback->Url()));
+    }
+    // The copy's connection preferences name the service at that address.
+    void WriteConnectionPrefs(const std::string& url) {
         const fs::path keywords = Tree() / "prefs";
         fs::create_directories(keywords);
         std::ofstream(keywords / CHttpPrefs::kKeywordFile)
-            << "HTTP_START_URL=" << loopback->Url() << "\nCONNECT_TIMEOUT=10\nSEND_TIMEOUT=20\n"
+            << "HTTP_START_URL=" << url << "\nCONNECT_TIMEOUT=10\nSEND_TIMEOUT=20\n"
             << "REICV_TIMEOUT=20\n";
         const fs::path here = fs::current_path();
         fs::current_path(keywords);

@@ -139,7 +139,8 @@ TEST_F(LayoutTest, AButtonShowsTheFocusWhileItHasIt) {
     const wxImage plain = link->Face().ConvertToImage();
     const wxImage framed = link->FocusFace().ConvertToImage();
     ASSERT_EQ(plain.GetSize(), framed.GetSize());
-    EXPECT_FALSE(std::equal(plain.GetData(), plain.GetData() + plain.GetWidth() * plain.GetHeight() * 3,
+    EXPECT_FALSE(std::equal(plain.GetData(),
+                            plain.GetData() + plain.GetWidth() * plain.GetHeight() * 3,
                             framed.GetData()));
     EXPECT_FALSE(link->ShowsFocus());
     link->WxOnFocus(true);
