@@ -202,6 +202,5 @@ private:
 
     PlatformControl* mainScreen_ = nullptr;
     // The currency symbol, filled on first use.
-    char currencySymbol_[2] = "";
     wxHtmlHelpController* helpController_ = nullptr;
 };

@@ -320,7 +320,8 @@ void WxPlatformControl::WxOnNavigationKey(wxNavigationKeyEvent& event) {
 }
 
 wxString WxPlatformControl::getAdjustedText(const char* text) const {
-    return FromModelText(ModelTextToPlain(text ? text : "", WxFonts::EuroPosition()));
+    // The model's text is converted whole: accented letters stay, 0x80 is the euro sign.
+    return FromModelText(text ? text : "");
 }
 
 void WxPlatformControl::SetupFonts() {

@@ -81,10 +81,6 @@ int WxFactory::PrinterStop() {
 
 const char* WxFactory::GetCurrencySymbolString() {
     SetStatus(0);
-    if (!currencySymbol_[0]) {
-        const int euro = WxFonts::EuroPosition();
-        currencySymbol_[0] = euro >= 1 ? static_cast<char>(euro) : 'e';
-        currencySymbol_[1] = '\0';
-    }
-    return currencySymbol_;
+    // The euro sign of the model's code page; the toolkit edge shows it as the euro sign.
+    return "\x80";
 }

@@ -1,5 +1,7 @@
 #include "submission/SendThread.h"
 
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -11,11 +13,20 @@ std::mutex gSendLock;
 
 }  // namespace
 
-bool SendThread::RunMe(WxSendThreadInterface* work, Outcome* outcome) {
+bool SendThread::RunMe(WxSendThreadInterface* work, Outcome* outcome,
+                       const std::function<void()>& waiting) {
     SendThread thread(work);
     Outcome result = Outcome::kDone;
     try {
-        std::thread worker([&thread] { thread.Entry(); });
+        std::atomic<bool> ended{false};
+        std::thread worker([&thread, &ended] {
+            thread.Entry();
+            ended = true;
+        });
+        while (waiting && !ended) {
+            waiting();
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
         worker.join();
         if (!thread.mLocked) result = Outcome::kLockNotTaken;
         if (thread.mFailed) result = Outcome::kFailed;

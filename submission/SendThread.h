@@ -1,9 +1,11 @@
 #pragma once
 
-// The worker thread of a send. The GUI thread starts it and waits for it to end (the GUI is
-// blocked meanwhile and handles no events); the worker runs the exchange and touches no window
-// and no model data. One process-wide lock serialises the work of all send threads.
+// The worker thread of a send. The GUI thread starts it and waits for it to end, calling the
+// caller's wait step meanwhile (the program keeps its progress window drawn with it); the worker
+// runs the exchange and touches no window and no model data. One process-wide lock serialises
+// the work of all send threads.
 
+#include <functional>
 #include <thread>
 
 #include "submission/WebserviceClient.h"
@@ -18,11 +20,12 @@ public:
         kFailed,        // the callback ended with an exception (out of memory)
     };
 
-    // Runs the interface's sendThreadCallback on a new thread and waits for it. With outcome
-    // (not null) it reports what happened; the result is false unless the callback ran and
-    // answered true. Nothing is reported to the user here: the caller, on the GUI thread,
-    // decides what to tell.
-    static bool RunMe(WxSendThreadInterface* work, Outcome* outcome = nullptr);
+    // Runs the interface's sendThreadCallback on a new thread and waits for it, calling waiting
+    // (when given) every few hundredths of a second until it ends. With outcome (not null) it
+    // reports what happened; the result is false unless the callback ran and answered true.
+    // Nothing is reported to the user here: the caller, on the GUI thread, decides what to tell.
+    static bool RunMe(WxSendThreadInterface* work, Outcome* outcome = nullptr,
+                      const std::function<void()>& waiting = {});
 
     SendThread(const SendThread&) = delete;
     SendThread& operator=(const SendThread&) = delete;

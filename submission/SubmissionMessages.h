@@ -24,6 +24,7 @@ inline constexpr long kDienstWeigert = 3646;           // "fout" with code 3
 inline constexpr long kTijdstipTeLang = 3647;          // the reply's time does not fit
 inline constexpr long kAdresseringMislukt = 3648;      // the addressing headers
 inline constexpr long kVerzendingBezet = 3649;         // the send lock cannot be taken
+inline constexpr long kGeenVerbinding = 3650;          // no connection with the service
 inline constexpr long kOnvoldoendeGeheugen = 2911;     // no toolkit context
 
 // The web-service client.

@@ -266,6 +266,9 @@ private:
         if (!mGood) return false;
         if (KlaarzettenBericht(&mRequest, &mReply) != SOAP_OK ||
             CheckRequiredElements(soap, mReply) != SOAP_OK) {
+            // No connection was made (the host unknown, nothing answering, no network): the user
+            // is told what to check; the technical detail follows.
+            if (soap->error == SOAP_TCP_ERROR) return CreateError(meld::kGeenVerbinding, true);
             return CreateError(meld::kVerzendenMislukt, true);
         }
         return true;

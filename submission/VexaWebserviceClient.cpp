@@ -7,6 +7,7 @@
 
 #include "engine/appl/Appl.h"
 #include "engine/messages/MessageStack.h"
+#include "engine/screens/ProgressDialog.h"
 #include "platform/api/PlatformSession.h"
 #include "submission/ConnectionPrefs.h"
 #include "submission/SendThread.h"
@@ -105,7 +106,11 @@ bool WxVexaWebserviceClient::Send(const char* message, const char* metadata) {
     mSigning = CurrentSigningFiles();
 
     SendThread::Outcome outcome = SendThread::Outcome::kDone;
-    const bool sent = SendThread::RunMe(this, &outcome);
+    // The progress window stays drawn while the exchange runs (a connection can take seconds
+    // before it fails).
+    const bool sent = SendThread::RunMe(this, &outcome, [] {
+        if (ProgressDialog* progress = ProgressDialog::getDialog()) progress->Suspend();
+    });
     switch (outcome) {
         case SendThread::Outcome::kNoThread:
             MessageStack::CreateMessage(eMsgError, Melding(meld::kThreadMislukt).c_str(), nullptr,

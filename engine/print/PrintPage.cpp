@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/print/PrintController.h"
+#include "runtime/values/CValuta.h"
 
 int32_t CPrintPage::m_curPage = 0;
 
@@ -124,15 +125,21 @@ bool CPrintArrow::Print(PrintPanelController* panel, int rowOffset) const {
 bool CPrintCurrencySymbol::Print(PrintTextLines& lines) const {
     std::string* line = LineAt(lines, mRow);
     if (!line) return false;
-    RenderText(*line, mColumn, std::string(1, mFallback));
+    RenderText(*line, mColumn, std::string(1, FileCharacter()));
     return true;
+}
+
+char CPrintCurrencySymbol::FileCharacter() const {
+    // The euro is the euro sign of the model's code page (the file is written in UTF-8); other
+    // currencies their print character.
+    return mHasSymbol && mSymbol == CValuta::EURO_SOORT ? '\x80' : mFallback;
 }
 
 bool CPrintCurrencySymbol::Print(PrintPanelController* panel, int rowOffset) const {
     if (panel->PrintPrinterCurrencySymbol(mRow + rowOffset, mColumn,
                                           mHasSymbol ? mSymbol.c_str() : nullptr))
         return true;
-    const char fallback[2] = {mFallback, '\0'};
+    const char fallback[2] = {FileCharacter(), '\0'};
     return panel->PrintPrinterStringInGrid(fallback, mRow + rowOffset, mColumn, mWidth);
 }
 

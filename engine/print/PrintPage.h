@@ -125,6 +125,9 @@ public:
           mFallback(fallback) {}
     bool Print(PrintTextLines& lines) const override;
     bool Print(PrintPanelController* panel, int rowOffset) const override;
+    // The character that stands for the currency in a print file (and on paper where its
+    // picture cannot be drawn).
+    char FileCharacter() const;
 
 private:
     bool mHasSymbol;

@@ -440,12 +440,14 @@ void ScreenController::Restart(bool first) {
         if (task->View()) task->View()->SetFocus();
         OpenContent(task->GetScriptName(), task->IsAangeverTask(), task->GetGomSubScopeRef());
     }
-    if (mContent) mContent->SetNextFocus(nullptr);
     if (mMenu) mMenu->SetDirty();
     Recalc(true, true);
     bool hasData = false;
     CalcVisibility(&hasData, nullptr);
     LayoutMe();
+    // The first field gets the focus once the screen's controls exist (before the layout the
+    // focus stayed on the menu's task, out of sight, where the first keys were lost).
+    if (mContent) mContent->SetNextFocus(nullptr);
     StartTransaction(task ? task->GetScriptName() : "", false);
 }
 

@@ -402,7 +402,10 @@ void BaseView::Help() {
         if (topic < 1 && screens.HasNote()) {
             InstructionController* explanation = ExplanationOf(focused);
             if (explanation && screens.InstructionOfCurrentScreen(explanation)) {
-                if (screens.NoteInstruction() != explanation || !screens.NoteVisible())
+                // F1 opens the explanation and, pressed again, closes it.
+                if (screens.NoteInstruction() == explanation && screens.NoteVisible())
+                    screens.NoteHideInstruction(explanation);
+                else
                     explanation->Act("");
                 return;
             }

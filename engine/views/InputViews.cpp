@@ -17,8 +17,16 @@ void ITextView::Create() {
 }
 
 void ITextView::PrepareSizes() {
-    if (mMaxChars == 0 && GetController()) mMaxChars = GetController()->GetInputLength();
+    mMaxChars = CappedByModel(mMaxChars);
     if (mDisplayWidth == 0) mDisplayWidth = std::max(mMaxChars, 1);
+}
+
+int ITextView::CappedByModel(int chars) const {
+    // The field takes no more than the bound member holds: the model would cut the rest without
+    // a word, where the field refuses it and says so.
+    const int model = GetController() ? GetController()->GetInputLength() : 0;
+    if (chars == 0 || (model > 0 && model < chars)) return model;
+    return chars;
 }
 
 PlatformControl* ITextView::MakeControl(ControlFactory& factory) {
@@ -49,6 +57,7 @@ void ITextView::UnformatDisplay(std::string& text) {
 
 void IMultiView::PrepareSizes() {
     if (mMaxChars == 0) mMaxChars = mDisplayWidth * mLines;
+    mMaxChars = CappedByModel(mMaxChars);
 }
 
 PlatformControl* IMultiView::MakeControl(ControlFactory& factory) {

@@ -33,10 +33,13 @@ public:
     int getMaxInputChars() const { return mMaxChars; }
 
 protected:
-    // The sizes before the control is made: a maximum of 0 takes the bound member's length, a
-    // width of 0 the maximum (at least 1).
+    // The sizes before the control is made: a maximum of 0, or one above the bound member's
+    // length, takes that length; a width of 0 the maximum (at least 1).
     virtual void PrepareSizes();
     virtual PlatformControl* MakeControl(ControlFactory& factory);
+    // The given maximum, or the bound text member's length where that is smaller (or the
+    // maximum is 0).
+    int CappedByModel(int chars) const;
 
     int mDisplayWidth = 0;
     eInputFilter mInputFilter = eInputFilterNone;

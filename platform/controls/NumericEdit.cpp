@@ -66,7 +66,11 @@ NumericEditResult NumericEdit::Char(int code, bool control, const std::string& t
         return refused();
     }
     if (isDigit(code)) {
-        if (!selectionAtKeyDown && !rules_.DigitFits(text, caret)) return refused();
+        if (!selectionAtKeyDown && !rules_.DigitFits(text, caret)) {
+            NumericEditResult r = refused();
+            r.digitRefused = true;
+            return r;
+        }
         return {};
     }
     if (code == ',' || code == '.') {

@@ -40,6 +40,9 @@ struct NumericEditResult {
     // A change (a paste, a digit over a separator) would lose digits: the text before it stays
     // and the user is told that the number does not fit.
     bool tooManyDigits = false;
+    // A typed digit for which the field has no room: refused, and the user is told why (once
+    // while the field has the focus).
+    bool digitRefused = false;
     // The text is replaced by `text`, the field marked modified and the save timer restarted.
     bool setText = false;
     std::string text;

@@ -15,7 +15,10 @@ constexpr const char kSheet[] =
     "checkbutton, radiobutton { min-height: 0px; padding: 0px; }\n"
     "check, radio { min-width: 13px; min-height: 13px; margin: 0px 3px 0px 0px; }\n"
     "scrollbar slider { min-width: 8px; min-height: 8px; }\n"
-    "tooltip { padding: 2px; }\n";
+    "tooltip { padding: 2px; }\n"
+    // The toolkit draws its focus ring only once the keyboard was used in a window: a button of
+    // a box or dialog shows the focus at once (the program's own flat buttons draw theirs).
+    "button:not(.flat):focus { box-shadow: inset 0 0 0 2px #1c5fb5; }\n";
 
 // The few calls of the desktop toolkit, found in the running process (the toolkit library is
 // loaded with the windowing library; its headers are not needed for these).

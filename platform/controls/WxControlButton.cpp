@@ -184,10 +184,37 @@ void WxControlButton::SetText(const char* text) {
     SetBitmapPressed(wxNullBitmap);
     SetBitmapFocus(wxNullBitmap);
     face_ = wxBitmap();
+    focusFace_ = wxBitmap();
     if (!picture.IsOk()) return;
     face_ = CreateButtonBitmap(picture, 0, getAdjustedText(text ? text : ""));
-    SetBitmapLabel(face_);
+    focusFace_ = WithFocusFrame(face_);
+    ShowFace();
     if (kind_ == eButtonPopup || kind_ == eButtonPlus) SetMinSize(face_.GetSize());
+}
+
+wxBitmap WxControlButton::WithFocusFrame(const wxBitmap& face) const {
+    if (!face.IsOk()) return wxBitmap();
+    wxBitmap framed(face.GetSize());
+    wxMemoryDC dc(framed);
+    dc.DrawBitmap(face, 0, 0, false);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(WxColors::GetColor(static_cast<eColoredItems>(infoOf(kind_).colour)), 1,
+                    wxPENSTYLE_DOT));
+    dc.DrawRectangle(0, 0, face.GetWidth(), face.GetHeight());
+    dc.SelectObject(wxNullBitmap);
+    return framed;
+}
+
+void WxControlButton::ShowFace() {
+    showsFocus_ = hasFocus_ && focusFace_.IsOk();
+    if (const wxBitmap& shown = showsFocus_ ? focusFace_ : face_; shown.IsOk()) {
+        SetBitmapLabel(shown);
+    }
+}
+
+void WxControlButton::WxOnFocus(bool gained) {
+    hasFocus_ = gained;
+    ShowFace();
 }
 
 ButtonFaceLayout WxControlButton::FaceLayout(eButtons kind, int tw, int th, int pw, int ph) {

@@ -56,6 +56,9 @@ public:
     void SetupColors() override;
     wxString GetName() const override { return DoGetName(); }
     bool AcceptsFocus() const override { return true; }
+    // The face shows whether the button has the keyboard focus (the toolkit draws no focus
+    // ring on a borderless bitmap button): the focus face while it has it.
+    void WxOnFocus(bool gained) override;
 
     // The face: picture and text laid out for the button's kind on the parent's background.
     wxBitmap CreateButtonBitmap(const wxBitmap& picture, int style, const wxString& text);
@@ -63,13 +66,24 @@ public:
     // ph pixels.
     static ButtonFaceLayout FaceLayout(eButtons kind, int tw, int th, int pw, int ph);
     const wxBitmap& Face() const { return face_; }
+    // The face with the focus frame: a dotted rectangle in the text colour along its edge.
+    const wxBitmap& FocusFace() const { return focusFace_; }
+    // Whether the face shown now is the focus face.
+    bool ShowsFocus() const { return showsFocus_; }
 
 private:
     void WxOnClicked(wxCommandEvent& event);
     // The font of the button's kind.
     const wxFont& Font() const;
 
+    // The face that goes with the focus state.
+    void ShowFace();
+    wxBitmap WithFocusFrame(const wxBitmap& face) const;
+
     wxBitmap face_;
+    wxBitmap focusFace_;
+    bool showsFocus_ = false;
+    bool hasFocus_ = false;
 };
 
 // A fixed picture on a screen, loaded by name.

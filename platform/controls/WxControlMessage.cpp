@@ -90,7 +90,10 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const w
       buttons_(buttons),
       defaultId_(defaultId),
       text_(text) {
-    SetEscapeId(wxID_NONE);
+    // Escape answers Cancel where the box has a Cancel button (Cancel never loses work); a box
+    // without one is not answered by Escape.
+    const bool cancel = std::find(buttons_.begin(), buttons_.end(), wxID_CANCEL) != buttons_.end();
+    SetEscapeId(cancel ? wxID_CANCEL : wxID_NONE);
     SetAffirmativeId(wxID_NONE);
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
@@ -113,7 +116,7 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const w
     }
     top->Add(row, 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(top);
-    CentreOnParent();
+    WxControlScreen::CentreOnMainWindow(*this);
     Bind(wxEVT_BUTTON, &WxMessageDialog::OnButton, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMessageDialog::OnClose, this);
 }
@@ -128,6 +131,8 @@ wxButton* WxMessageDialog::ButtonById(int id) const {
 
 int WxMessageDialog::Run() {
     if (modalHook()) return modalHook()(*this);
+    // Centred once more when shown, on the size the toolkit gave the box.
+    CallAfter([this] { WxControlScreen::CentreOnMainWindow(*this); });
     ShowModal();
     return answer_;
 }
@@ -201,7 +206,11 @@ std::vector<int> WxControlMessage::ButtonsFor(eMsgSeverity severity, eMsgStyle s
             noDefault = true;
             break;
         case eMsgStyleYesNoCancel:
+            // The questions with these three answers ask whether to keep the changes (of the
+            // screen, of the return): Ja keeps them, so Enter keeps the user's work whatever
+            // the severity; Nee throws them away only when chosen.
             buttons = {wxID_YES, wxID_NO, wxID_CANCEL};
+            noDefault = false;
             break;
     }
     auto has = [&buttons](int id) {

@@ -213,6 +213,16 @@ void WxControlNote::AlignToScreen() {
     }
 }
 
+bool WxControlNote::CloseByEscape() {
+    WxControlNote* note = _instance;
+    // The note belongs to the main window: in a popup Escape is the popup's own.
+    WxControlScreen* screen = WxControlScreen::GetScreen(false);
+    if (!note || !note->IsShown() || !note->view_ || !screen || screen->PreviousScreen())
+        return false;
+    note->view_->OnClick();
+    return true;
+}
+
 void WxControlNote::WxOnCloseButton(wxCommandEvent&) {
     if (view_) view_->OnClick();
 }

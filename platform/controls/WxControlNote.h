@@ -51,6 +51,9 @@ public:
     // menu).
     void AlignToScreen();
     static WxControlNote* getInstance() { return _instance; }
+    // Escape on the main window: a shown note closes as by its close button (the key goes no
+    // further); false when no note is shown there.
+    static bool CloseByEscape();
 
     // The page a text becomes: plain text (without "<p>" and "<br />") is escaped as page text
     // (&, < and >; control characters but TAB and line breaks dropped) and its line breaks become

@@ -50,6 +50,8 @@ void WxControlPopup::Create(ControlListener* view) {
 }
 
 void WxControlPopup::Show() {
+    // Its size is final now: centred on the main window, whichever window opened it.
+    WxControlScreen::CentreOnMainWindow(*this);
     wxDialog::Show(true);
 }
 

@@ -30,6 +30,24 @@ WxControlScreen* WxControlScreen::GetScreen(bool) {
     return _theCurrentScreen;
 }
 
+wxWindow* WxControlScreen::MainWindow() {
+    WxControlScreen* first = _theCurrentScreen;
+    while (first && first->previous_)
+        first = first->previous_;
+    return first ? first->getWxHandle(false) : nullptr;
+}
+
+void WxControlScreen::CentreOnMainWindow(wxWindow& window) {
+    wxWindow* main = MainWindow();
+    if (!main || main == &window || !main->IsShown()) {
+        window.Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+        return;
+    }
+    const wxRect over = main->GetScreenRect();
+    const wxSize size = window.GetSize();
+    window.Move(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+}
+
 WxPlatformControl* WxControlScreen::FocusOnActivation() const {
     // A focus control of this window other than the remembered one was put there while the
     // window was inactive, on purpose: by the program (the question a box refused, focused as
@@ -118,9 +136,9 @@ bool WxControlScreen::DoDefault() {
 }
 
 bool WxControlScreen::IsDefaultKind(eButtons kind) {
+    // The stop button is never the default: Enter in a field does not end the program.
     switch (kind) {
         case eButtonOk:
-        case eButtonStop:
         case eButtonContinue:
         case eButtonContinuePopup:
         case eButtonSend:

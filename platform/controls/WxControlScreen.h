@@ -30,7 +30,7 @@ public:
     // Enter outside a button: the screen's default button, the main button of its commit bar
     // (confirm, continue, stop, send or sign), is clicked. False when the screen has none.
     virtual bool DoDefault();
-    // The kinds of the main button of a commit bar, which Enter clicks.
+    // The kinds of the main button of a commit bar, which Enter clicks (never the stop button).
     static bool IsDefaultKind(eButtons kind);
     virtual void Activate() = 0;
     virtual void DeActivate() = 0;
@@ -47,6 +47,12 @@ public:
     // The top of the stack; null when no screen exists. The flag is not used.
     static WxControlScreen* GetScreen(bool unused = false);
     WxControlScreen* PreviousScreen() const { return previous_; }
+    // The main window: the window of the first screen made (the bottom of the stack); null
+    // without screens.
+    static wxWindow* MainWindow();
+    // Places a popup, box or dialog whose size is final centred on the main window (centred on
+    // the display before the main window is shown), whoever its parent is.
+    static void CentreOnMainWindow(wxWindow& window);
     const std::string& Title() const { return title_; }
     // A pane that ends forgets itself here (the screen's window ends its children first).
     void ForgetPane(WxPlatformControl* pane);

@@ -304,6 +304,7 @@ void WxFileManagerDialog::Show() {
     else
         cancel_->SetFocus();
     int updateKind = 0;
+    WxControlScreen::CentreOnMainWindow(*this);
     for (;;) {
         if (ShowModal() != wxID_OK) break;
         if (SelectedItem() < 0) continue;

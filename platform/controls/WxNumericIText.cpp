@@ -83,7 +83,8 @@ void WxNumericValidator::Apply(WxNumericIText& field, const NumericEditResult& r
         const char* text = host.GetMelding(kNoDecimalsMessage, &found);
         host.ShowMessage(eMsgWarning, found && text ? text : "", eMsgStyleOk, nullptr, 0);
     }
-    if (result.tooManyDigits) field.TellTooManyDigits();
+    if (result.tooManyDigits) field.TellTooManyDigits(false);
+    if (result.digitRefused) field.TellTooManyDigits(true);
     if (result.beep && !IsSilent()) wxBell();
     if (result.setText) {
         // ChangeValue: the new text is already the view's form and needs no second round.
@@ -209,7 +210,11 @@ void WxNumericIText::DoSetValue(const wxString& value, int flags) {
     WxControlIText::DoSetValue(value, flags);
 }
 
-void WxNumericIText::TellTooManyDigits() {
+void WxNumericIText::TellTooManyDigits(bool typed) {
+    // A typed digit is refused with a word once while the field has the focus (the next ones
+    // with the beep alone); a paste that does not fit is told every time.
+    if (typed && mLimitTold) return;
+    if (typed) mLimitTold = true;
     // Shown after the toolkit's text change is over, not from inside it.
     CallAfter([this] {
         PlatformHost& host = PlatformHost::get();

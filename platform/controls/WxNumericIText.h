@@ -62,8 +62,9 @@ public:
     // The text the field showed before the toolkit's latest change, as model text.
     const std::string& ShownText() const { return mShown; }
     void SetShownText(const std::string& text) { mShown = text; }
-    // Tells the user, after the event that refused it, that a number did not fit.
-    void TellTooManyDigits();
+    // Tells the user, after the event that refused it, that a number did not fit: a paste or
+    // change every time, a typed digit (typed) once while the field has the focus.
+    void TellTooManyDigits(bool typed);
 
 protected:
     // Every text the program puts into the field is remembered as the one shown.

@@ -252,6 +252,7 @@ void WxProgressDialog::EnableOk() {
 
 void WxProgressDialog::Show() {
     BusyLifted lifted;
+    WxControlScreen::CentreOnMainWindow(*this);
     wxDialog::Show(true);
     if (!disabler_) disabler_ = new wxWindowDisabler(this);
 }

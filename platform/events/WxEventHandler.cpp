@@ -12,6 +12,7 @@
 #include "platform/controls/WxControlContent.h"
 #include "platform/controls/WxControlMenu.h"
 #include "platform/controls/WxControlMessage.h"
+#include "platform/controls/WxControlNote.h"
 #include "platform/controls/WxControlPanel.h"
 #include "platform/controls/WxControlScreen.h"
 #include "platform/controls/WxControlTask.h"
@@ -158,6 +159,8 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
     bool passOn = false;
     switch (event.GetKeyCode()) {
         case WXK_ESCAPE:
+            // A shown explanation closes first; the screen's cancel comes with the next Escape.
+            if (WxControlNote::CloseByEscape()) break;
             if (WxControlScreen* screen = WxControlScreen::GetScreen(false)) screen->DoCancel();
             break;
         case WXK_RETURN:

@@ -1,6 +1,7 @@
 #include "platform/print/WxPreviewFrame.h"
 
 #include "platform/WxPlatformControl.h"
+#include "platform/controls/WxControlScreen.h"
 #include "platform/print/WxPrint.h"
 
 WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
@@ -18,7 +19,7 @@ WxPreviewFrame::~WxPreviewFrame() {
 
 void WxPreviewFrame::Start() {
     InitializeWithModality(wxPreviewFrame_AppModal);
-    Centre(wxBOTH);
+    WxControlScreen::CentreOnMainWindow(*this);
     Show(true);
     // Handled after the screen that asked for the preview has ended and given the focus back to
     // the main window (which the toolkit then brings to the front).

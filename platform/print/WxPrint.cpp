@@ -79,8 +79,8 @@ bool WxControlPrintBase::Print() {
 
 bool WxControlPrintString::Create(ControlListener* view, const char* text, int line, int column,
                                   int width) {
-    // As every text the platform shows: bytes from 128 up reduced to plain characters, the euro
-    // sign of the font encoding to "e".
+    // As every text the platform shows: the model's text converted whole (the euro sign and
+    // accented letters as they are).
     text_ = getAdjustedText(text ? text : "");
     line_ = line;
     column_ = column;
@@ -210,9 +210,9 @@ void WxControlPrintFileTextLine::SetText(const char* text) {
     WxControlPrint* job = WxControlPrint::GetPrintControl();
     std::FILE* file = job ? job->getFile() : nullptr;
     if (!file || !text) return;
-    // The line as the platform shows texts (plain characters, the euro sign of the font
-    // encoding as "e"), without a line end.
-    const std::string line = ToModelText(getAdjustedText(text));
+    // The line without a line end, in UTF-8, the text encoding of the desktop: the euro sign
+    // and accented letters as they are shown.
+    const std::string line = Cp1252ToUtf8(text);
     const std::size_t length = line.size();
     if (std::fwrite(line.data(), 1, length, file) != length || std::ferror(file)) SetStatus(1);
 }

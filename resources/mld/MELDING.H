@@ -162,6 +162,7 @@
 #define MSG_VERZENDEN_TIJDSTIP_TE_LANG 3647 //"Het tijdstip in het antwoord van de ontvangende dienst kan niet worden opgeslagen."
 #define MSG_VERZENDEN_ADRESSERING_MISLUKT 3648 //"Het bericht kan niet worden geadresseerd. De aangifte is niet verzonden."
 #define MSG_VERZENDEN_BEZET 3649 //"Het verzenden kan nu niet beginnen omdat het programma nog met een andere verzending bezig is. Probeer het opnieuw."
+#define MSG_VERZENDEN_GEEN_VERBINDING 3650 //"Er kan geen verbinding worden gemaakt met de ontvangende dienst. De aangifte is niet verzonden.\n\nControleer of uw computer verbinding heeft met internet en of het adres van de ontvangende dienst in de verbindingsinstellingen van het programma juist is. Probeer het daarna opnieuw."
 #define MSG_VERZENDEN_INSTELLINGEN_ONLEESBAAR 5010 //"Het bestand met de verbindingsinstellingen kan niet worden gelezen. De aangifte is niet verzonden."
 #define MSG_VERZENDEN_CERTIFICATEN_NIET_GEVONDEN 5011 //"Het bestand met certificaten is niet gevonden. De aangifte is niet verzonden."
 #define MSG_VERZENDEN_NIET_GESTART 5012 //"Het verzenden kan niet worden gestart."

@@ -273,14 +273,11 @@ TEST_F(WxFactoryTest, PenConvertsGridToPixels) {
     EXPECT_EQ(pen->GetColor(), colour);
 }
 
-TEST_F(WxFactoryTest, CurrencySymbolIsFilledOnce) {
+// The euro sign of the model's code page, whatever the font's encoding.
+TEST_F(WxFactoryTest, CurrencySymbolIsTheModelsEuroSign) {
     WriteHelpBook();
     ASSERT_TRUE(factory->Init());
-    const char* first = factory->GetCurrencySymbolString();
-    EXPECT_EQ(first, factory->GetCurrencySymbolString());
-    ASSERT_EQ(std::strlen(first), 1u);
-    EXPECT_EQ(static_cast<unsigned char>(first[0]),
-              WxFonts::EuroPosition() >= 1 ? WxFonts::EuroPosition() : 'e');
+    EXPECT_STREQ(factory->GetCurrencySymbolString(), "\x80");
 }
 
 TEST_F(WxFactoryTest, AdjustTextWidthShortensWithDots) {

@@ -158,19 +158,21 @@ TEST_F(WxPlatformControlTest, ShowHideEnableCarryTheExtraLabel) {
     EXPECT_TRUE(label->IsEnabled());
 }
 
-TEST_F(WxPlatformControlTest, TextIsShownInItsPlainFormAndReadBack) {
+// The model's text is shown whole (Windows-1252: accented letters, 0x80 the euro sign) and read
+// back as it was.
+TEST_F(WxPlatformControlTest, TextIsShownWholeAndReadBack) {
     FakeView& view = NewView();
     PanelControl* control = Make<PanelControl>(view);
-    control->SetText("Caf\xE9");
-    EXPECT_EQ(control->GetLabel(), "Cafe");
-    EXPECT_STREQ(control->GetText(), "Cafe");
+    control->SetText("Caf\xE9 \x80 5");
+    EXPECT_EQ(control->GetLabel(), wxString(L"Caf\u00e9 \u20ac 5"));
+    EXPECT_STREQ(control->GetText(), "Caf\xE9 \x80 5");
 
     // With an extra label the text lives on the label.
     LabelControl* label = Make<LabelControl>(view);
     control->SetExtraLabel(label);
     control->SetText("Naam");
     EXPECT_EQ(label->GetLabel(), "Naam");
-    EXPECT_EQ(control->GetLabel(), "Cafe");
+    EXPECT_EQ(control->GetLabel(), wxString(L"Caf\u00e9 \u20ac 5"));
     EXPECT_STREQ(control->GetText(), "Naam");
 
     // A control without a window leaves the shared buffer as the last call left it.

@@ -286,6 +286,21 @@ TEST_F(ExchangeTest, TimeThatDoesNotFitItsBufferIsReported) {
     EXPECT_EQ(r.errorNumber, meld::kTijdstipTeLang);
 }
 
+// No connection is made (nothing answers at the address, or its host is unknown): the user is
+// told what to check (3650), with the technical detail below it.
+TEST(ExchangeConnectionTest, NoConnectionSaysWhatToCheck) {
+    for (const char* endpoint : {"https://127.0.0.1:1/x", "https://onbekend.invalid/x"}) {
+        SCOPED_TRACE(endpoint);
+        ExchangeCall call;
+        call.endpoint = endpoint;
+        const ExchangeResult r = RunExchange(call);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.kind, 3);
+        EXPECT_EQ(r.errorNumber, meld::kGeenVerbinding);
+        EXPECT_NE(r.errorText.find("\nFoutdetails:\n"), std::string::npos) << r.errorText;
+    }
+}
+
 // The server's certificate must chain to the CA file and match the host.
 TEST(ExchangeTlsTest, ServerCertificatesThatDoNotVerifyFailWithTheConnectionError) {
     const TestPki& pki = TestPki::Get();

@@ -128,7 +128,7 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
                              // the removed loan left out.
                              {"Eigen woning: schuld", "196.000"},
                              {"Eigen woning: betaalde rente", "8.400"}});
-    EXPECT_NE(printed->find("e      39.000"), std::string::npos);
+    EXPECT_NE(printed->find("€      39.000"), std::string::npos);
     EXPECT_EQ(printed->find("Persoonlijke lening"), std::string::npos);
 
     EXPECT_FALSE(QuitAnsweringYes().empty());

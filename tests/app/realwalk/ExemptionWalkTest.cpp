@@ -14,7 +14,7 @@ namespace realwalk {
 namespace {
 
 // The words of the printout's line that starts with the label, after the label, each separated
-// by one space ("01-01 tot en met 30-06", "e 20.000").
+// by one space ("01-01 tot en met 30-06", "€ 20.000").
 std::string VrijstellingRegel(const std::string& text, const std::string& label) {
     const std::string line = PrintedLine(text, label);
     if (line.empty()) return "";
@@ -67,9 +67,9 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_EQ(VrijstellingRegel(*printed, "AOW en Anw verzekerd van"), "01-01 tot en met 30-06")
         << *printed;
     EXPECT_EQ(VrijstellingRegel(*printed, "AWBZ verzekerd van"), "01-01 tot en met 31-12");
-    EXPECT_EQ(VrijstellingRegel(*printed, "Verzekerd premie-inkomen"), "e 20.000");
-    EXPECT_EQ(VrijstellingRegel(*printed, "Bedrag van de compensatieregeling"), "e 1.500");
-    EXPECT_EQ(VrijstellingRegel(*printed, "Premie volksverzekeringen"), "e 4.319");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Verzekerd premie-inkomen"), "€ 20.000");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Bedrag van de compensatieregeling"), "€ 1.500");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Premie volksverzekeringen"), "€ 4.319");
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -182,10 +182,14 @@ protected:
                       fs::copy_options::overwrite_existing);
         fs::copy_file(pki.signing.certFile, Res() / kSigningCertName,
                       fs::copy_options::overwrite_existing);
+        ASSERT_NO_FATAL_FAILURE(WriteConnectionPrefs(loopback->Url()));
+    }
+    // The copy's connection preferences name the service at that address.
+    void WriteConnectionPrefs(const std::string& url) {
         const fs::path keywords = Tree() / "prefs";
         fs::create_directories(keywords);
         std::ofstream(keywords / CHttpPrefs::kKeywordFile)
-            << "HTTP_START_URL=" << loopback->Url() << "\nCONNECT_TIMEOUT=10\nSEND_TIMEOUT=20\n"
+            << "HTTP_START_URL=" << url << "\nCONNECT_TIMEOUT=10\nSEND_TIMEOUT=20\n"
             << "REICV_TIMEOUT=20\n";
         const fs::path here = fs::current_path();
         fs::current_path(keywords);
@@ -407,12 +411,14 @@ protected:
         Tab(onwards ? 1 : 0);
     }
 
-    // A box whose focus starts on "Nee" (a "Let op!" question, the question before removing a
-    // row) answered "Ja": Shift+Tab moves the focus to "Ja" to its left, Space presses it; waited
-    // for until the box is gone.
+    // A question box answered "Ja" by the keyboard, wherever its focus starts: on "Nee" (a
+    // "Let op!" question of Ja and Nee, the question before removing a row) or on "Ja" (the
+    // question of Ja, Nee and Annuleren whether to keep a screen's changes). Tab goes round the
+    // buttons, so three Tabs come back to "Ja" in both; Space presses it. Waited for until the
+    // box is gone.
     bool AnswerBoxYes(WindowId box, std::chrono::milliseconds limit = 30s) {
         Settle();
-        BackTab();
+        Tab(3);
         Press(Key::kSpace);
         return AwaitGone(box, limit);
     }
@@ -722,8 +728,8 @@ protected:
     }
 
     // Closes the main window as the user does and answers "Ja" to every question on the way
-    // (keep the open screen's changes, then close the program): the focus starts on "Nee",
-    // Shift+Tab moves it to "Ja" to its left, Space presses it. The texts of the boxes' titles.
+    // (keep the open screen's changes, then close the program), each with AnswerBoxYes. The
+    // texts of the boxes' titles.
     std::vector<std::string> QuitAnsweringYes() {
         std::vector<std::string> titles;
         x.Close(window);

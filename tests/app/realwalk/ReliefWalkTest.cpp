@@ -29,7 +29,7 @@ std::string Rij(const std::string& text, const std::string& omschrijving) {
     std::string found;
     for (std::string line; std::getline(lines, line);) {
         const std::string words = Woorden(line);
-        if (words.rfind(omschrijving + " e ", 0) == 0) found = words;
+        if (words.rfind(omschrijving + " € ", 0) == 0) found = words;
     }
     return found;
 }
@@ -113,10 +113,10 @@ TEST_F(ReliefWalk, CanadianPensionGermanWagesAndBelgianDividend) {
                              {"Belasting over box 1", "1.164"},
                              {"Totaal belasting en premie", "11.712"}});
     // The rows as entered: description, amount, country and the tax withheld.
-    EXPECT_EQ(Rij(*printed, "Pensioen"), "Pensioen e 20.000 Canada e 1.000");
-    EXPECT_EQ(Rij(*printed, "Loon"), "Loon e 20.000 Duitsland");
-    // Country names are printed in plain letters, as the screens show them.
-    EXPECT_EQ(Rij(*printed, "Dividend"), "Dividend e 1.000 Belgie e 150");
+    EXPECT_EQ(Rij(*printed, "Pensioen"), "Pensioen € 20.000 Canada € 1.000");
+    EXPECT_EQ(Rij(*printed, "Loon"), "Loon € 20.000 Duitsland");
+    // Country names are printed as the screens show them, accented letters and all.
+    EXPECT_EQ(Rij(*printed, "Dividend"), "Dividend € 1.000 België € 150");
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     const std::string b1 = "aangever.vrijstVerm.dubbelBel.dubbelBelBox1.";

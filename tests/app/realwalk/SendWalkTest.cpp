@@ -30,13 +30,17 @@ protected:
         return box.second;
     }
     // Closes the main window: the first question (keep the open screen's changes?) is answered
-    // "Nee", where its focus starts, the closing question "Ja".
+    // "Nee", one Tab from "Ja" where its focus starts, the closing question "Ja", one Shift+Tab
+    // from "Nee" where its focus starts.
     void QuitThrowingAway() {
         x.Close(window);
         for (bool first = true; program->Running(); first = false) {
             const auto box = AwaitPopup(10s);
             if (!box.first) break;
-            if (!first) BackTab();
+            if (first)
+                Tab();
+            else
+                BackTab();
             Press(Key::kSpace);
             AwaitGone(box.first, 10s);
         }

@@ -1,5 +1,6 @@
 // The input fields: their validation messages, saving and what they store.
 
+#include "engine/views/InputViews.h"
 #include "tests/engine/controllers/ScreenFixtures.h"
 
 namespace {
@@ -69,6 +70,24 @@ TEST_F(InputControllerTest, ValidationMessagesByKind) {
         else
             EXPECT_TRUE(queued.empty());
     }
+}
+
+// A field whose script allows more characters than its model member holds takes no more than the
+// member: the field refuses the rest as it is typed and says so, where the model would cut it
+// without a word. A smaller script maximum stays.
+TEST_F(InputControllerTest, AFieldTakesNoMoreThanItsMemberHolds) {
+    ASSERT_TRUE(Parse(R"(ok {
+    itekst 20 <aangifte.sTekst> 30
+    itekst 20 <aangifte.sLang> 30
+})"));
+    const std::vector<ITextController*> fields = Find<ITextController>();
+    ASSERT_EQ(fields.size(), 2u);
+    auto maximum = [](ITextController* field) {
+        auto* view = dynamic_cast<ITextView*>(field->View());
+        return view ? view->getMaxInputChars() : -1;
+    };
+    EXPECT_EQ(maximum(fields[0]), 5);
+    EXPECT_EQ(maximum(fields[1]), 30);
 }
 
 TEST_F(InputControllerTest, TheLengthMessageGivesWayToAnEarlierMessage) {

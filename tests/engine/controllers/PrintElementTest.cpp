@@ -70,7 +70,7 @@ TEST_F(PrintElementTest, AScopeOfElementsPrintsItsValues) {
     EXPECT_TRUE(printer.Finish());
     EXPECT_EQ(Printed(),
               "Naam                Jan\n"
-              "Bedrag              e       1.234\n"
+              "Bedrag              \x80       1.234\n"
               "Pincode\n"
               "\n"
               "\n"

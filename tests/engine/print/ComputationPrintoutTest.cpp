@@ -19,8 +19,8 @@
 
 namespace {
 
-// The euro's currency symbol as the print file shows it: its print character.
-constexpr char kEuro = 'e';
+// The euro's currency symbol as the print file holds it: the euro sign of the model's code page.
+constexpr char kEuro = '\x80';
 
 using modelpath::Set;
 

@@ -463,15 +463,16 @@ TEST_F(PrintTest, ScreenTitleBetweenTwoRules) {
     }
 }
 
-// In the print file a currency symbol is its print character: "e" for the euro (not the euro
-// sign of the model's code page), "$" for the dollar.
-TEST_F(PrintTest, CurrencySymbolInTheFileIsItsPrintCharacter) {
+// In the print file the euro is the euro sign of the model's code page (0x80, written as UTF-8
+// at the toolkit edge), another currency its print character ("$" for the dollar); without a
+// currency the print character stands.
+TEST_F(PrintTest, CurrencySymbolInTheFileIsTheEuroSignOrItsPrintCharacter) {
     struct Case {
         const char* symbol;
         char fallback;
         char printed;
     };
-    const Case cases[] = {{"EUR", 'e', 'e'}, {"USD", '$', '$'}, {nullptr, 'e', 'e'}};
+    const Case cases[] = {{"EUR", 'e', '\x80'}, {"USD", '$', '$'}, {nullptr, 'e', 'e'}};
     for (const Case& c : cases) {
         PrintController printer;
         ASSERT_TRUE(printer.Init(false, "valuta.txt", false));

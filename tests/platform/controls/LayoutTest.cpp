@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 
 #include "platform/TextConv.h"
@@ -122,6 +124,32 @@ TEST_F(LayoutTest, ButtonsOfTheFactory) {
     if (link->Face().IsOk()) {
         EXPECT_EQ(link->GetMinSize(), link->Face().GetSize());
     }
+}
+
+// A flat button (a link here) shows the keyboard focus: its face with a dotted frame while it has
+// the focus, its plain face otherwise.
+TEST_F(LayoutTest, AButtonShowsTheFocusWhileItHasIt) {
+    FakeView view;
+    auto* link = dynamic_cast<WxControlButton*>(Make(view, 10, 10, [&] {
+        return WxFactory::Get()->CreateButton(view.view(), eButtonPopup, "");
+    }));
+    ASSERT_NE(link, nullptr);
+    link->SetText("Rente");
+    ASSERT_TRUE(link->Face().IsOk() && link->FocusFace().IsOk());
+    const wxImage plain = link->Face().ConvertToImage();
+    const wxImage framed = link->FocusFace().ConvertToImage();
+    ASSERT_EQ(plain.GetSize(), framed.GetSize());
+    EXPECT_FALSE(std::equal(plain.GetData(),
+                            plain.GetData() + plain.GetWidth() * plain.GetHeight() * 3,
+                            framed.GetData()));
+    EXPECT_FALSE(link->ShowsFocus());
+    link->WxOnFocus(true);
+    EXPECT_TRUE(link->ShowsFocus());
+    // A new text while focused keeps the frame.
+    link->SetText("Hypotheek");
+    EXPECT_TRUE(link->ShowsFocus());
+    link->WxOnFocus(false);
+    EXPECT_FALSE(link->ShowsFocus());
 }
 
 TEST_F(LayoutTest, ButtonClickReachesOnlyAnEnabledView) {

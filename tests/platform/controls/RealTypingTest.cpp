@@ -104,6 +104,18 @@ TEST_F(RealTypingTest, AmountSelectedAndTypedOverIsReplacedDigitByDigit) {
     EXPECT_EQ(Press({'1', '2', '3', '4', '5', '6'}), "350.001.234");
 }
 
+// Twelve digits typed into an amount of ten: the last two are refused, and the user is told why
+// (message 1022, once while the field has the focus), not with a beep alone.
+TEST_F(RealTypingTest, DigitsWithoutRoomAreRefusedWithAWord) {
+    host.texts[1022] = "Ten hoogste %d cijfers voor de komma.";
+    FakeView view;
+    view.numeric = EngineNumericRules(10, 0, false);
+    TypeInto(view, 13, 12, false, "123456789012");
+    if (!field) return;
+    EXPECT_EQ(ToModelText(field->GetValue()), "1.234.567.890");
+    EXPECT_EQ(host.shown, (std::vector<std::string>{"Ten hoogste 10 cijfers voor de komma."}));
+}
+
 // The program moves the focus into a field (Tab, a screen opening, a refusal): the field's text
 // is selected, so that what the user types replaces it instead of being appended to it.
 TEST_F(RealTypingTest, AFieldEnteredByTheProgramHasItsTextSelectedAndTypedOver) {

@@ -171,16 +171,16 @@ TEST_F(PrintingTest, PrintoutRendersPagesToAMemoryDC) {
     EXPECT_EQ(WxControlPrint::GetPrintControl(), nullptr);
 }
 
-// On paper a text is adjusted as every text of the platform: the euro sign of the font encoding
-// prints as "e", accented letters as their plain letters. The euro's currency symbol is the
-// picture drawn for its currency code: neither the letter e nor the font's own euro sign.
+// On paper the model's text is converted whole: the euro sign (0x80) prints as the font's own
+// euro sign, accented letters as themselves. The euro's currency symbol is the picture drawn for
+// its currency code: not the font's euro sign.
 TEST_F(PrintingTest, TextsAndTheEuroSymbolOnThePrinter) {
     WxFonts fonts;
     ASSERT_TRUE(fonts.Init());
     ASSERT_EQ(WxFonts::EuroPosition(), 128);  // a windows-1252 font
     WxControlPrintString text;
     text.Create(nullptr, "\x80 1.234 \xe9\xe9n", 0, 0, 0);
-    EXPECT_EQ(text.Text(), "e 1.234 een");
+    EXPECT_EQ(text.Text(), wxString(L"\u20ac 1.234 \u00e9\u00e9n"));
 
     auto* job = new WxControlPrint;
     ASSERT_TRUE(job->Create(nullptr, nullptr, false));
@@ -188,9 +188,9 @@ TEST_F(PrintingTest, TextsAndTheEuroSymbolOnThePrinter) {
         WxControlPrintCurrencySymbol euro;
         euro.Create(nullptr, 1, 2, "EUR");
         EXPECT_TRUE(euro.Print());
-        WxControlPrintString letter;
-        letter.Create(nullptr, "e", 1, 22, 0);
-        EXPECT_TRUE(letter.Print());
+        WxControlPrintString sign;
+        sign.Create(nullptr, "\x80", 1, 22, 0);
+        EXPECT_TRUE(sign.Print());
     }
     // The font's euro sign at column 12, for comparison.
     const wxImage image = RenderFirstPage(800, 1100, 96, [](wxDC& dc, const WxPrintout& printout) {
@@ -207,7 +207,8 @@ TEST_F(PrintingTest, TextsAndTheEuroSymbolOnThePrinter) {
     EXPECT_TRUE(Inked(image, wxRect(57 + 16, 57 + 13, 8, 13)));
     EXPECT_TRUE(Inked(image, wxRect(57 + 96, 57 + 13, 8, 13)));
     EXPECT_FALSE(same(cell(2), cell(12)));
-    EXPECT_FALSE(same(cell(2), cell(22)));
+    // The model's euro byte is drawn as the font's euro sign (no "e", no missing-glyph box).
+    EXPECT_TRUE(same(cell(12), cell(22)));
     job->DestroyControl();
 }
 
@@ -308,8 +309,8 @@ TEST_F(PrintingTest, PrintFileIsWrittenOwnerOnly) {
     EXPECT_TRUE(text.Print());
     EXPECT_EQ(job->PageCount(), 0);
     job->DestroyControl();
-    // Each line adjusted as the platform shows texts: plain letters, the euro sign as "e".
-    EXPECT_EQ(ReadFile(path), "Regel een\ne      12.000\n");
+    // Each line in UTF-8, accented letters and the euro sign as they are.
+    EXPECT_EQ(ReadFile(path), "Regel \xc3\xa9\xc3\xa9n\n\xe2\x82\xac      12.000\n");
     EXPECT_EQ(Mode(path), 0600u);
     EXPECT_TRUE(host.queued.empty());
 }

@@ -163,6 +163,23 @@ TEST_F(DisplayServicesTest, NoteTextIsEscapedAndColoured) {
 
 namespace {
 
+// Escape on the main window closes a shown note as its close button does, and nothing else
+// then; without a shown note it is the screen's (false here).
+TEST_F(DisplayServicesTest, EscapeClosesAShownNoteThroughTheView) {
+    BuildMain();
+    FakeView& view = View();
+    auto* note = As<WxControlNote>(factory->CreateNote(view.view()));
+    note->SetText("Uitleg");
+    EXPECT_FALSE(WxControlNote::CloseByEscape());
+    note->Show();
+    EXPECT_TRUE(WxControlNote::CloseByEscape());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Clicked"}));
+    note->Hide();
+    EXPECT_FALSE(WxControlNote::CloseByEscape());
+    note->DestroyControl();
+    Flush();
+}
+
 TEST_F(DisplayServicesTest, ShiftF1InTheNoteTextClosesItThroughTheView) {
     BuildMain();
     FakeView& view = View();

@@ -74,12 +74,15 @@ TEST_F(EventRoutingTest, EnterClicksTheDefaultButtonOfTheCommitBar) {
 
 TEST_F(EventRoutingTest, EnterWithoutDefaultButtonOrInAFieldOfLinesIsPassedOn) {
     new FakeButton(Window(parts.commit), eButtonCancel, "Annuleren");
+    // A stop button is no default: Enter in a field never ends the program.
+    auto* stop = new FakeButton(Window(parts.commit), eButtonStop, "Stoppen");
     EXPECT_FALSE(Key(field, wxEVT_CHAR, WXK_RETURN));
     auto* lines = new FakeLines(Window(parts.contentPanel), View().view());
     auto* ok = new FakeButton(Window(parts.commit), eButtonOk, "OK");
     FocusHandler::SetFocus(lines, false);
     EXPECT_FALSE(Key(lines, wxEVT_CHAR, WXK_RETURN));
     EXPECT_EQ(ok->clicks, 0);
+    EXPECT_EQ(stop->clicks, 0);
 }
 
 TEST_F(EventRoutingTest, EscapeWithoutCommitBarDoesNothing) {

@@ -1,5 +1,7 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/statbmp.h>
 
@@ -48,7 +50,7 @@ TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
         {eMsgWarning, eMsgStyleOk, ok, wxID_NONE},
         {eMsgWarning, eMsgStyleYesNo, yesNo, wxID_NO},
         {eMsgWarning, eMsgStyleOkCancel, okCancel, wxID_NONE},
-        {eMsgWarning, eMsgStyleYesNoCancel, yesNoCancel, wxID_NO},
+        {eMsgWarning, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES},
         {eMsgError, eMsgStyleDefault, ok, wxID_OK},
         {eMsgError, eMsgStyleOk, ok, wxID_OK},
         {eMsgError, eMsgStyleYesNo, yesNo, wxID_YES},
@@ -68,7 +70,8 @@ TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
                 wxWindow* expected =
                     c.defaultId == wxID_NONE ? nullptr : box.ButtonById(c.defaultId);
                 EXPECT_EQ(box.GetDefaultItem(), expected) << c.severity << "/" << c.style;
-                EXPECT_EQ(box.GetEscapeId(), wxID_NONE);
+                const bool cancel = std::count(c.buttons.begin(), c.buttons.end(), wxID_CANCEL);
+                EXPECT_EQ(box.GetEscapeId(), cancel ? wxID_CANCEL : wxID_NONE);
                 box.Press(press);
                 return box.Answer();
             });

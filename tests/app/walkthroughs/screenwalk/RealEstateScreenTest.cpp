@@ -97,7 +97,7 @@ TEST_F(RealEstateScreen, ThePrintoutListsConfirmedPropertiesAndTheMessageEverySi
     EXPECT_EQ(blok,
               "Onroerende zaken\n"
               "Adres en gemeente, situaties en uitkomst                     WOZ-waarde\n"
-              "1234AB 1, gemeente Utrecht                                e     250.000\n"
+              "1234AB 1, gemeente Utrecht                                \x80     250.000\n"
               "  Hoofdverblijf         van 01-01 t/m 31-12\n"
               "  Uitkomst: alleen hoofdverblijf, eigen woning in box 1\n");
     // The message: every property with its address and WOZ value, and its situations with their

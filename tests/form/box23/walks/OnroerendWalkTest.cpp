@@ -130,10 +130,10 @@ TEST_F(OnroerendWalk, ASharedDwellingOnGroundLeaseAndADwellingLetUnderRentProtec
     ASSERT_NE(vanaf, std::string::npos) << afdruk;
     EXPECT_EQ(afdruk.substr(vanaf, afdruk.find("Rendementsgrondslag") - vanaf),
               "Tweede woning                                              Waarde\n\n"
-              "Vakantiehuis Texel                                  e     104.600\n\n"
+              "Vakantiehuis Texel                                  \x80     104.600\n\n"
               "Andere onroerende zaak                                     Waarde\n\n"
-              "Verhuurde woning Utrecht                            e     144.000\n\n"
-              "Totaal onroerende zaken                             e     248.600\n\n");
+              "Verhuurde woning Utrecht                            \x80     144.000\n\n"
+              "Totaal onroerende zaken                             \x80     248.600\n\n");
     // The message: per property its description, value and the abroad answer; no WOZ object
     // number while the description is not the pre-filled address.
     XmlDocumentController* doc =
