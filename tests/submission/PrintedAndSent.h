@@ -451,22 +451,59 @@ struct Cell {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
+// Where a cell starts and ends counts characters, not bytes: the printout is UTF-8 (the euro
+// sign and accented letters take more than one byte), and columns line up by character.
 inline std::vector<Cell> Cells(const std::string& line) {
+    const auto column = [&line](std::size_t byte) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < byte && i < line.size(); ++i)
+            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++n;
+        return n;
+    };
     std::vector<Cell> cells;
     std::size_t start = line.find_first_not_of(' ');
     while (start != std::string::npos) {
         std::size_t end = line.find("  ", start);
         if (end == std::string::npos) end = line.size();
-        cells.push_back({line.substr(start, end - start), start, end});
+        cells.push_back({line.substr(start, end - start), column(start), column(end)});
         start = line.find_first_not_of(' ', end);
     }
     return cells;
 }
 
-// The amounts of a printout ("e" and the amount, as the printer writes a money field), each with
+// The amounts of a printout ("€" and the amount, as the printer writes a money field), each with
 // the heading it stands under, its row's label, the column heading above it and the label of the
 // amount row before it.
-inline std::vector<Printed> PrintedAmounts(const std::string& text) {
+// The printout as UTF-8: a printout to a file is written in UTF-8, one made in this process
+// holds the model's Windows-1252 bytes (0x80 the euro sign, the rest as Latin-1).
+inline std::string AsUtf8(const std::string& text) {
+    bool utf8 = true;
+    for (std::size_t i = 0; i < text.size() && utf8;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 0;
+        utf8 = n > 0 && i + n <= text.size();
+        for (std::size_t k = 1; utf8 && k < n; ++k)
+            utf8 = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        i += n;
+    }
+    if (utf8) return text;
+    std::string out;
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else if (c == 0x80) {
+            out += "\xE2\x82\xAC";
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+inline std::vector<Printed> PrintedAmounts(const std::string& printout) {
+    const std::string text = AsUtf8(printout);
     std::vector<Printed> amounts;
     std::string section;
     std::string kop;
@@ -489,7 +526,7 @@ inline std::vector<Printed> PrintedAmounts(const std::string& text) {
         std::string label;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             long long cents = 0;
-            if (cells[i].text == "e" && i + 1 < cells.size() &&
+            if ((cells[i].text == "\xE2\x82\xAC" || cells[i].text == "e") && i + 1 < cells.size() &&
                 PrintedCents(cells[i + 1].text, cents)) {
                 found.push_back({{cells[i + 1].text, cells[i].begin, cells[i + 1].end}, cents});
                 ++i;

@@ -234,7 +234,9 @@ TEST_F(ScreensTest, PopupTakesItsContentHeightWithinItsLimits) {
     const PopupCase cases[] = {
         {10, py},
         {py - toolbar - 9 + 40, py + 40},
-        {2 * py, static_cast<int>(py * 1.3)},
+        // No cap at a fixed height: a long screen opens whole, and the popup keeps to the
+        // desktop's work area once it is laid out (FitToContent).
+        {2 * py, 2 * py + toolbar + 9},
     };
     for (const PopupCase& c : cases) {
         PlatformControl* popup = factory->CreatePopup(View().view(), "Rekenhulp");

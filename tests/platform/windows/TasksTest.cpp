@@ -129,9 +129,11 @@ TEST_F(TasksTest, ClickOnADisabledTaskDoesNothingAndHeldMessagesComeFirst) {
     EXPECT_FALSE(MessageHandler::SaveMessages());
 }
 
-TEST_F(TasksTest, SeparatorTakesThePictureSize) {
+// The dotted line with two pixels of room above and below, clear of the tasks around it.
+TEST_F(TasksTest, SeparatorTakesThePictureSizeWithRoomAroundIt) {
     PlatformControl* separator = factory->CreateSeparator(View().view());
-    EXPECT_EQ(Window(separator)->GetSize(), WxBitmaps::MenuTaskLine().GetSize());
+    const wxSize line = WxBitmaps::MenuTaskLine().GetSize();
+    EXPECT_EQ(Window(separator)->GetSize(), wxSize(line.x, line.y + 4));
     EXPECT_EQ(As<WxControlSeparator>(separator)->LineHeight(), 0);
 }
 
