@@ -134,6 +134,7 @@ WxFactory::WxFactory() {
 
 WxFactory::~WxFactory() {
     SetToolkitProbes(nullptr, nullptr);
+    if (cursorLevels_ > 0 && wxIsBusy()) wxEndBusyCursor();
     delete _theSettings;
     _theSettings = nullptr;
     delete _theBitmaps;
@@ -475,16 +476,48 @@ bool WxFactory::StartProgram(ProgramType type, const char* text, ...) {
 
 // --- Busy state ---
 
+// The busy state is the factory's own nesting count; the toolkit's busy cursor is put up only
+// for the levels begun by ShowBusy (the work of opening and closing screens, clicks on buttons
+// and tasks), never for the input holds the event routing takes around each key. Putting the
+// cursor up or down walks every window of the application (some 160 on a return's screen),
+// which made up most of the time of a typed key; a key that starts real work reaches ShowBusy
+// through that work, and the cursor goes up then.
+
 void WxFactory::ShowBusy(PlatformControl*, bool on) {
     SetStatus(0);
-    if (on)
-        wxBeginBusyCursor();
-    else if (wxIsBusy())
-        wxEndBusyCursor();
+    if (on) {
+        ++busyLevels_;
+        SetCursorLevels(cursorLevels_ + 1);
+    } else if (busyLevels_ > 0) {
+        --busyLevels_;
+        SetCursorLevels(std::min(cursorLevels_ - 1, busyLevels_));
+    }
 }
 
 bool WxFactory::IsBusy() {
-    return wxIsBusy();
+    return busyLevels_ > 0;
+}
+
+void WxFactory::HoldInput(bool on) {
+    if (on) {
+        ++busyLevels_;
+    } else if (busyLevels_ > 0) {
+        --busyLevels_;
+        // A hold outlives a ShowBusy level only when a message box lifted every level and put
+        // them back as ShowBusy levels; the cursor goes with the last of them.
+        SetCursorLevels(std::min(cursorLevels_, busyLevels_));
+    }
+}
+
+void WxFactory::SetCursorLevels(int levels) {
+    levels = std::max(levels, 0);
+    if (levels > 0 && cursorLevels_ == 0) {
+        wxBeginBusyCursor();
+        ++cursorShows_;
+    } else if (levels == 0 && cursorLevels_ > 0 && wxIsBusy()) {
+        wxEndBusyCursor();
+    }
+    cursorLevels_ = levels;
 }
 
 // --- Result and key state ---

@@ -147,6 +147,13 @@ public:
     bool copyStringToClipboard(const char* text) override;
 
     // --- Outside the interface ---
+    // An input hold: a busy level (IsBusy answers true, so further input is swallowed) that does
+    // not put up the busy cursor. The event routing holds input around each key it hands to a
+    // control; ShowBusy's levels are the ones that show the cursor. Holds and ShowBusy levels
+    // nest in one count; off ends one level, and one too many is harmless.
+    void HoldInput(bool on);
+    // How often the toolkit's busy cursor was put up since the factory was made.
+    int CursorShows() const { return cursorShows_; }
     PlatformControl* CreateTaskLabel(ControlListener* view, int width, eTextAlign align,
                                      eTextStyle style);
     PlatformControl* GetSplashScreen();
@@ -201,6 +208,13 @@ private:
     void PrepareControls();
 
     PlatformControl* mainScreen_ = nullptr;
+    // The busy state: every level (input holds and ShowBusy's), the levels that show the busy
+    // cursor (never more than busyLevels_), and how often the cursor was put up.
+    int busyLevels_ = 0;
+    int cursorLevels_ = 0;
+    int cursorShows_ = 0;
+    // Puts the toolkit's busy cursor up when the cursor levels become positive, down at zero.
+    void SetCursorLevels(int levels);
     // The currency symbol, filled on first use.
     wxHtmlHelpController* helpController_ = nullptr;
 };

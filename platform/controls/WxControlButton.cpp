@@ -270,7 +270,9 @@ void WxControlButton::SetupColors() {
 }
 
 void WxControlButton::WxOnClicked(wxCommandEvent&) {
-    if (wxIsBusy() || IsBeingDeleted()) return;
+    if ((AbstractPlatformFactory::thePlatFact && AbstractPlatformFactory::thePlatFact->IsBusy()) ||
+        IsBeingDeleted())
+        return;
     DoClick();
 }
 

@@ -191,7 +191,9 @@ void WxControlInstruction::Deselect() {
 }
 
 void WxControlInstruction::WxButtonClicked(wxCommandEvent&) {
-    if (wxIsBusy() || IsBeingDeleted()) return;
+    if ((AbstractPlatformFactory::thePlatFact && AbstractPlatformFactory::thePlatFact->IsBusy()) ||
+        IsBeingDeleted())
+        return;
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (view_ && !view_->OnClick()) return;
     FocusHandler::SetFocus(focus, false);

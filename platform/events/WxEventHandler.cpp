@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include "platform/FocusHandler.h"
+#include "platform/WxFactory.h"
 #include "platform/WxPlatformControl.h"
 #include "platform/api/AbstractPlatformFactory.h"
 #include "platform/controls/WxControlContent.h"
@@ -30,12 +31,21 @@ bool busy() {
     return factory() && factory()->IsBusy();
 }
 
+// The busy state around a key handed to a control: on the toolkit's factory an input hold,
+// which keeps further input away without putting up the busy cursor for every key (work the key
+// starts that takes time, such as opening a screen, shows the cursor through ShowBusy itself).
 void busyOn(WxPlatformControl* control) {
-    if (factory()) factory()->ShowBusy(control, true);
+    if (WxFactory* wx = WxFactory::Get())
+        wx->HoldInput(true);
+    else if (factory())
+        factory()->ShowBusy(control, true);
 }
 
 void busyOff(WxPlatformControl* control) {
-    if (factory()) factory()->ShowBusy(control, false);
+    if (WxFactory* wx = WxFactory::Get())
+        wx->HoldInput(false);
+    else if (factory())
+        factory()->ShowBusy(control, false);
 }
 
 // The modifier keys of a key event as key-state bits.

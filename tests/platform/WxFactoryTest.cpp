@@ -347,6 +347,40 @@ TEST_F(WxFactoryTest, KeyStateAndBusyState) {
     EXPECT_FALSE(factory->IsBusy());
 }
 
+// ShowBusy's levels put the toolkit's busy cursor up; input holds (the event routing's, around
+// each key) count as busy but leave the cursor alone. A message box inside a key lifts every
+// level and puts them back as ShowBusy levels; the cursor still goes down with the hold.
+TEST_F(WxFactoryTest, InputHoldsNestWithTheBusyStateWithoutTheCursor) {
+    const int shows = factory->CursorShows();
+    factory->HoldInput(true);
+    EXPECT_TRUE(factory->IsBusy());
+    EXPECT_FALSE(wxIsBusy());
+    factory->ShowBusy(nullptr, true);
+    EXPECT_TRUE(wxIsBusy());
+    factory->ShowBusy(nullptr, true);
+    EXPECT_EQ(factory->CursorShows(), shows + 1);  // put up once for the nested levels
+
+    int lifted = 0;
+    while (factory->IsBusy()) {
+        factory->ShowBusy(nullptr, false);
+        ++lifted;
+    }
+    EXPECT_EQ(lifted, 3);
+    EXPECT_FALSE(wxIsBusy());
+    for (int i = 0; i < lifted; ++i)
+        factory->ShowBusy(nullptr, true);
+    EXPECT_TRUE(wxIsBusy());
+
+    factory->ShowBusy(nullptr, false);
+    factory->ShowBusy(nullptr, false);
+    EXPECT_TRUE(factory->IsBusy());
+    factory->HoldInput(false);
+    EXPECT_FALSE(factory->IsBusy());
+    EXPECT_FALSE(wxIsBusy());
+    factory->HoldInput(false);  // one too many is harmless
+    EXPECT_FALSE(factory->IsBusy());
+}
+
 TEST_F(WxFactoryTest, ClipboardTakesModelText) {
     ASSERT_TRUE(factory->copyStringToClipboard("caf\xE9"));
     ASSERT_TRUE(wxTheClipboard->Open());

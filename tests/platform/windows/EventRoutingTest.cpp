@@ -26,6 +26,37 @@ TEST_F(EventRoutingTest, TabAndShiftTabMoveThroughTheViewAltTabIsTheToolkits) {
     EXPECT_TRUE(Key(field, wxEVT_KEY_DOWN, WXK_TAB, keyStateShift));
     EXPECT_FALSE(Key(field, wxEVT_KEY_DOWN, WXK_TAB, keyStateAlt));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"Tabbed 0", "Tabbed 1"}));
+    EXPECT_FALSE(factory->IsBusy());
+}
+
+// While a view works on a key, input is held (the program is busy) but the busy cursor stays
+// down: putting it up walks every window, too dear for each key. Work the key starts through
+// ShowBusy (opening a screen) puts it up, and it goes down with that work.
+TEST_F(EventRoutingTest, AKeyHoldsInputWithoutTheBusyCursorWorkItStartsShowsIt) {
+    struct Seen {
+        bool busy, cursor;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    auto look = [&] { seen.push_back({factory->IsBusy(), wxIsBusy()}); };
+    const int shows = factory->CursorShows();
+    fieldView->duringTab = look;
+    EXPECT_TRUE(Key(field, wxEVT_KEY_DOWN, WXK_TAB));
+    EXPECT_EQ(seen, (std::vector<Seen>{{true, false}}));
+    EXPECT_EQ(factory->CursorShows(), shows);
+
+    seen.clear();
+    fieldView->duringTab = [&] {
+        look();
+        factory->ShowBusy(nullptr, true);
+        look();
+        factory->ShowBusy(nullptr, false);
+        look();
+    };
+    EXPECT_TRUE(Key(field, wxEVT_KEY_DOWN, WXK_TAB));
+    EXPECT_EQ(seen, (std::vector<Seen>{{true, false}, {true, true}, {true, false}}));
+    EXPECT_EQ(factory->CursorShows(), shows + 1);
+    EXPECT_FALSE(factory->IsBusy());
     EXPECT_FALSE(wxIsBusy());
 }
 
@@ -108,6 +139,7 @@ TEST_F(EventRoutingTest, BusyStateSwallowsKeysClicksAndHelp) {
     EXPECT_FALSE(MessageHandler::SaveMessages());
     factory->ShowBusy(nullptr, false);
     EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(factory->IsBusy());
     EXPECT_FALSE(wxIsBusy());
 }
 

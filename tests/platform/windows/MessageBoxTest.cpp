@@ -164,7 +164,7 @@ TEST_F(MessageBoxTest, KeyStateBusyStateAndHelpTopicAroundTheBox) {
     bool busyWhileOpen = true;
     int topicWhileOpen = 0;
     WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
-        busyWhileOpen = wxIsBusy();
+        busyWhileOpen = factory->IsBusy() || wxIsBusy();
         topicWhileOpen = host.helpTopic;
         box.Press(wxID_OK);
         return box.Answer();
@@ -174,9 +174,11 @@ TEST_F(MessageBoxTest, KeyStateBusyStateAndHelpTopicAroundTheBox) {
     EXPECT_EQ(topicWhileOpen, 42);
     EXPECT_EQ(host.helpTopic, 7);
     for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(factory->IsBusy());
         EXPECT_TRUE(wxIsBusy());
         factory->ShowBusy(nullptr, false);
     }
+    EXPECT_FALSE(factory->IsBusy());
     EXPECT_FALSE(wxIsBusy());
     // No modifier is held in the virtual display.
     EXPECT_EQ(factory->GetKeyState(), 0);

@@ -108,6 +108,7 @@ TEST_F(TasksTest, ClickOnADisabledTaskDoesNothingAndHeldMessagesComeFirst) {
     WxControlTask* task = Task(view, "Inkomsten");
     view.enabled = false;
     EXPECT_FALSE(task->HandleClick());
+    EXPECT_FALSE(factory->IsBusy());
     EXPECT_FALSE(wxIsBusy());
     EXPECT_TRUE(host.calls.empty());
 

@@ -70,6 +70,9 @@ protected:
         while (WxControlScreen* screen = WxControlScreen::GetScreen(false))
             screen->DestroyControl();
         Flush();
+        if (AbstractPlatformFactory::thePlatFact == factory)
+            while (factory->IsBusy())
+                factory->ShowBusy(nullptr, false);
         while (wxIsBusy())
             wxEndBusyCursor();
         WxEventHandler::Delete();

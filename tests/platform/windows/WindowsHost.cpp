@@ -14,6 +14,7 @@ void Record(const std::string& call) {
 
 void FakeView::OnTab(bool backward) {
     Record(WindowsHost::tabbed(backward ? 1 : 0));
+    if (duringTab) duringTab();
 }
 
 void FakeView::OnFunctionKey(int n, bool shift) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -24,6 +25,8 @@ struct FakeView : ControlListener {
     bool active = false, done = false, subTask = false, group = false, bound = false;
     int layout = 0;
     FakeView* instruction = nullptr;
+    // Runs inside OnTab, while the view works on the key.
+    std::function<void()> duringTab;
     PlatformControl* control = nullptr;
 
     ControlListener* view() { return this; }
