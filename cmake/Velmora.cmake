@@ -148,12 +148,14 @@ endfunction()
 # the one test (tools/with-x.sh), so that window tests run side by side like the others.
 set(VELMORA_WITH_X bash "${CMAKE_SOURCE_DIR}/tools/with-x.sh")
 
-# velmora_test(<name> DEPS <targets>... [SOURCES ...] [EXCLUDE ...] [XVFB])
+# velmora_test(<name> DEPS <targets>... [SOURCES ...] [EXCLUDE ...] [XVFB] [RELEASE])
 # One GoogleTest executable of every .cpp in the calling folder (but the EXCLUDE files, relative to
 # the folder), run by CTest as one test. It shares the precompiled headers of the test support
 # (velmora_testsupport, or velmora_testsupport_wx when it links the toolkit).
+# RELEASE: the test runs in the Release build as well (CTest label "release"; the target
+# release_tests builds every such executable): tools/test.sh builds and runs only those there.
 function(velmora_test name)
-  cmake_parse_arguments(ARG "XVFB" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;RELEASE" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -163,7 +165,9 @@ function(velmora_test name)
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
   endforeach()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gmock GTest::gtest_main)
+  # velmora_testmain: the main function, which names the tests that did not run (tests/support).
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_testsupport velmora_testmain
+                                        GTest::gmock GTest::gtest)
   velmora_target_options(${name})
   velmora_test_code(${name})
   if("velmora_platform" IN_LIST ARG_DEPS OR "velmora_testsupport_wx" IN_LIST ARG_DEPS
@@ -182,6 +186,10 @@ function(velmora_test name)
   # directory bin/, resource directory share/...), built before the tests.
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;VELMORA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;VELMORA_INSTALL=${CMAKE_BINARY_DIR}/install")
+  if(ARG_RELEASE)
+    set_property(TEST ${name} APPEND PROPERTY LABELS release)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_RELEASE_TESTS ${name})
+  endif()
   if(TARGET velmora_install)
     add_dependencies(${name} velmora_install)
   endif()

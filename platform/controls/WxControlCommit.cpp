@@ -53,6 +53,11 @@ wxSizer* WxControlCommit::InitializeSizer() {
     return sizer;
 }
 
+void WxControlCommit::RemoveChild(wxWindowBase* child) {
+    laidOut_.clear();
+    wxPanel::RemoveChild(child);
+}
+
 void WxControlCommit::AddToSizer(WxPlatformControl* child) {
     auto* button = dynamic_cast<WxCommitButton*>(child);
     if (!button || !child->getWxHandle() || !left_) return;

@@ -34,6 +34,7 @@
 #include "platform/controls/WxControlMessage.h"
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
+#include "tests/support/Skip.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support_wx/ProgramRun.h"
 #include "tests/support_x/CapturedStderr.h"
@@ -561,7 +562,7 @@ const Found& RunOnce() {
 }
 
 #define REQUIRE_KEYS(found) \
-    if (!(found).keysArrive) GTEST_SKIP() << "the X server delivers no synthetic keys"
+    if (!(found).keysArrive) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys")
 
 // The toolkit's catalogue is read after the menu shows, not before: its words (the help
 // window's, the print preview's) are Dutch all the same.

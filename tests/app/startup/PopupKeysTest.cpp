@@ -22,6 +22,7 @@
 #include "platform/controls/WxControlMessage.h"
 #include "platform/controls/WxFileManager.h"
 #include "tests/support/ModelPath.h"
+#include "tests/support/Skip.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support_wx/ProgramRun.h"
 
@@ -201,7 +202,7 @@ TEST(PopupKeys, TabAndSpaceOnAChoiceOfAPopupStoreItInTheModel) {
         const Found& f = gFound[i];
         SCOPED_TRACE(std::string(c.popup) + " " + c.label);
         ASSERT_TRUE(f.shown);
-        if (!f.focused) GTEST_SKIP() << "the X server delivers no synthetic keys";
+        if (!f.focused) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
         // A tick box stores the opposite of what it held.
         const std::string expected = *c.expected ? c.expected : (f.before == "J" ? "N" : "J");
         EXPECT_EQ(f.ticked, expected != "N");

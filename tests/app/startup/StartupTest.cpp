@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/Skip.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -386,7 +387,7 @@ TEST_F(StartupTest, AFileOnTheCommandLineThatCannotBeReadIsSaidSo) {
 // user: nothing answers it in his place.
 TEST_F(StartupTest, UnderAWindowManagerAQuestionWaitsForTheUser) {
     WindowManager manager;
-    if (!manager.Running()) GTEST_SKIP() << "openbox is not installed";
+    if (!manager.Running()) SKIP_OUTSIDE_CI("openbox is not installed");
     Program program(Exe(), home.path(), Log("wm"));
     const auto window = program.AwaitWindow(display.get());
     ASSERT_NE(window.first, 0u) << program.Err();

@@ -18,6 +18,7 @@
 #include "platform/controls/WxControlMessage.h"
 #include "platform/controls/WxInputControls.h"
 #include "tests/platform/controls/ControlsTestSupport.h"
+#include "tests/support/Skip.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support_x/CapturedStderr.h"
 
@@ -29,7 +30,7 @@ class RealTypingTest : public ControlsTest {
 protected:
     // An amount field for the view (maxChars, columns, sign as CreateIValue takes them) with the
     // focus, the text typed into it. Leaves field null where the field is not made (a failure)
-    // or where the X server gives no focus or delivers no keys (the test is skipped).
+    // or where the X server gives no focus or delivers no keys (skipped; a failure under CI).
     void TypeInto(FakeView& view, int maxChars, int columns, bool negative, const char* text) {
         auto* made = dynamic_cast<WxControlIValue*>(Make(view, 100, 10, [&] {
             return WxFactory::Get()->CreateIValue(view.view(), maxChars, columns, negative);
@@ -38,10 +39,10 @@ protected:
         frame->Raise();
         FocusHandler::SetFocus(made, false);
         Pump(200);
-        if (wxWindow::FindFocus() != made) GTEST_SKIP() << "the X server gives the frame no focus";
+        if (wxWindow::FindFocus() != made) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
         keys.Text(text);
         Pump(300);
-        if (made->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+        if (made->GetValue().empty()) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
         field = made;
     }
     // The keys pressed one after another at the caret; the field's text afterwards.
@@ -160,11 +161,11 @@ TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
     frame->Raise();
     FocusHandler::SetFocus(name, false);
     Pump(200);
-    if (wxWindow::FindFocus() != name) GTEST_SKIP() << "the X server gives the frame no focus";
+    if (wxWindow::FindFocus() != name) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
     wxUIActionSimulator keys;
     keys.Text("abcdefghijklmnop");
     Pump(400);
-    if (name->GetValue().empty()) GTEST_SKIP() << "the X server delivers no synthetic keys";
+    if (name->GetValue().empty()) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
     EXPECT_EQ(ToModelText(name->GetValue()), "abcdefghijkl");
     EXPECT_EQ(host.shown, (std::vector<std::string>{"In dit veld passen ten hoogste 12 tekens."}));
     EXPECT_EQ(wxWindow::FindFocus(), name);
@@ -198,12 +199,12 @@ TEST_F(RealChoiceKeysTest, SpaceOnAFocusedRadioOrCheckboxReachesItsView) {
     frame->Raise();
     yes->Focus();
     Pump(200);
-    if (wxWindow::FindFocus() != yes) GTEST_SKIP() << "the X server gives the frame no focus";
+    if (wxWindow::FindFocus() != yes) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
     wxUIActionSimulator keys;
     keys.Char(' ');
     Pump(600);
     if (!yes->GetValue() && yesView.clicks == 0)
-        GTEST_SKIP() << "the X server delivers no synthetic keys";
+        SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
     EXPECT_TRUE(yes->GetValue());
     EXPECT_TRUE(yes->IsSelected());
     EXPECT_EQ(yesView.clicks, 1);
@@ -271,13 +272,13 @@ TEST_F(RealChoiceKeysTest, AfterABoxShownByItsClickTheNextKeyReachesTheChoice) {
     frame->Raise();
     FocusHandler::SetFocus(yes, false);
     Pump(200);
-    if (wxWindow::FindFocus() != yes) GTEST_SKIP() << "the X server gives the frame no focus";
+    if (wxWindow::FindFocus() != yes) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
     EnterOnBox closer;
     closer.StartOnce(20);
     wxUIActionSimulator keys;
     keys.Char(' ');
     if (!PumpUntil([&] { return yesView.clicks > 0; }, 3000))
-        GTEST_SKIP() << "the X server delivers no synthetic keys";
+        SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
     ASSERT_TRUE(PumpUntil([&] { return closer.pressed; }, 5000)) << "no box";
     ASSERT_TRUE(PumpUntil(
         [] {

@@ -2,6 +2,7 @@
 // beside it, and a masked code field shows every digit typed.
 
 #include "tests/platform/windows/WindowsFixture.h"
+#include "tests/support/Skip.h"
 
 #include <dlfcn.h>
 
@@ -151,7 +152,7 @@ TEST_F(ScreenLayoutTest, ACodeFieldShowsEveryMaskedDigit) {
         reinterpret_cast<PixelSize>(dlsym(RTLD_DEFAULT, "pango_layout_get_pixel_size"));
     const auto textArea =
         reinterpret_cast<TextArea>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text_area"));
-    if (!layoutOf || !pixelSize || !textArea) GTEST_SKIP() << "not the desktop toolkit";
+    if (!layoutOf || !pixelSize || !textArea) SKIP_OUTSIDE_CI("not the desktop toolkit");
 
     Row();
     Pen().SetPos(0, 32);

@@ -4,6 +4,7 @@
 // popup that started a preview closes).
 
 #include "tests/platform/windows/WindowsFixture.h"
+#include "tests/support/Skip.h"
 
 #include <dlfcn.h>
 
@@ -95,7 +96,7 @@ protected:
 };
 
 TEST_F(StackingTest, TheExplanationOpensInFrontOfTheMainWindow) {
-    if (!display) GTEST_SKIP() << "no X server";
+    if (!display) SKIP_OUTSIDE_CI("no X server");
     MainParts parts = ShownMain();
     FakeView& instruction = View();
     instruction.control = factory->CreateInstruction(instruction.view());
@@ -114,7 +115,7 @@ TEST_F(StackingTest, TheExplanationOpensInFrontOfTheMainWindow) {
 }
 
 TEST_F(StackingTest, ThePrintPreviewOpensInFrontOfTheMainWindow) {
-    if (!display) GTEST_SKIP() << "no X server";
+    if (!display) SKIP_OUTSIDE_CI("no X server");
     MainParts parts = ShownMain();
     // The print popup, the focus in it.
     PlatformControl* popup = factory->CreatePopup(View().view(), "Afdrukken");
