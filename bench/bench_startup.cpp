@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -255,7 +254,7 @@ void Close(Window window) {
 
 // A saved return to open: the program started on the pre-filled file imports it into a new
 // return; its overview confirmed (Enter) and the program closed, every question answered with
-// Enter (keep the changes), it writes that return into its data directory (HOME/Documents). The
+// Enter (keep the changes), it writes that return into its data directory (under HOME). The
 // file is kept in the tree for the runs; empty with the reason in the state when none came.
 std::string MakeSavedReturn(benchmark::State& state, const Tree& tree) {
     Display* display = TheDisplay();
