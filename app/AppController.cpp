@@ -33,6 +33,7 @@
 #include "platform/TextConv.h"
 #include "platform/WxBitmaps.h"
 #include "platform/WxFactory.h"
+#include "platform/WxToolkitTexts.h"
 #include "platform/events/WxEventHandler.h"
 #include "runtime/model/GOM.h"
 #include "submission/driver/VerzendController.h"
@@ -87,18 +88,6 @@ void UseDutchSystemTexts() {
     for (const char* name : {"nl_NL.UTF-8", "nl_NL.utf8", "nl_NL"}) {
         if (std::setlocale(LC_MESSAGES, name)) break;
     }
-}
-
-// Reading the toolkit's catalogue took about 22 M of the 412 M instructions before the main
-// window showed, and no word of it is on that window: a start without arguments reads it when
-// the main loop first idles, right after the menu is drawn, or before the first key or click of
-// the user if one comes sooner. Read once per start of the toolkit, whose end deletes it.
-void UseDutchToolkitCatalogue() {
-    if (wxTranslations::Get()) return;
-    auto* translations = new wxTranslations;
-    wxTranslations::Set(translations);  // owned by the toolkit from here on
-    translations->SetLanguage(wxLANGUAGE_DUTCH);
-    translations->AddStdCatalog();
 }
 
 void UseDutchToolkitTexts() {
@@ -511,15 +500,17 @@ bool wxAppController::OnInit() {
         file = ToModelText(commandLineFile.GetFullPath());
     if (!startGom(file)) return failStartup();
     ShowQueued();
-    CallAfter([] { UseDutchToolkitCatalogue(); });
     return true;
 }
 
-// The first key or click of the user (a key reaches the window first as a key hook).
+// The first key, click or command of the user (a key reaches the window first as a key hook; a
+// command or a close request may come without either, from the desktop's assistive tools or its
+// window manager): what it opens may show the toolkit's words.
 int wxAppController::FilterEvent(wxEvent& event) {
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN ||
-        type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN)
+        type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_BUTTON ||
+        type == wxEVT_MENU || type == wxEVT_CLOSE_WINDOW)
         UseDutchToolkitCatalogue();
     return wxApp::FilterEvent(event);
 }

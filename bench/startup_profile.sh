@@ -13,6 +13,8 @@
 #       beside those of `velmora --help` (the floor) and their ratio
 #   PROFILE=files bench/startup_profile.sh <build dir>
 #       one run under strace: every file the program opens before the menu, with its time
+#   VELMORA_ARGS="-o <file>" ...
+#       the program started with these arguments (the start with a pre-filled file), in every mode
 set -euo pipefail
 
 build=$(cd "${1:?build directory}" && pwd)
@@ -91,7 +93,7 @@ case "${PROFILE:-}" in
 callgrind)
     out="$build/startup.callgrind"
     rm -f "$out" "$out".*
-    read -r pid wall start < <(start_to_menu "valgrind --tool=callgrind --callgrind-out-file=$out $exe" 600)
+    read -r pid wall start < <(start_to_menu "valgrind --tool=callgrind --callgrind-out-file=$out $exe ${VELMORA_ARGS:-}" 600)
     # The window is shown before the menu is read and laid out: the dump waits for the idle loop.
     read -r idle cpu < <(await_idle "$pid" 3 "$start")
     callgrind_control -d "$pid" >/dev/null
@@ -112,7 +114,7 @@ callgrind)
     callgrind_annotate --inclusive=yes "$out.1" | head -n 80
     ;;
 files)
-    read -r pid wall start < <(start_to_menu "strace -f -tt -e trace=openat -o $work/strace $exe" 120)
+    read -r pid wall start < <(start_to_menu "strace -f -tt -e trace=openat -o $work/strace $exe ${VELMORA_ARGS:-}" 120)
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     echo "wall under strace: $wall ms"
@@ -121,7 +123,7 @@ files)
 *)
     walls=() cpus=() idles=() idlecpus=()
     for ((i = 1; i <= runs; i++)); do
-        read -r pid wall start < <(start_to_menu "$exe" 60)
+        read -r pid wall start < <(start_to_menu "$exe ${VELMORA_ARGS:-}" 60)
         cpu=$(cpu_ms "$pid")
         read -r idle idlecpu < <(await_idle "$pid" 1 "$start")
         kill -9 "$pid" 2>/dev/null || true

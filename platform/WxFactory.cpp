@@ -33,6 +33,7 @@
 #include "platform/WxPen.h"
 #include "platform/WxPlatformControl.h"
 #include "platform/WxSettings.h"
+#include "platform/WxToolkitTexts.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/controls/WxCompactStyle.h"
 #include "platform/controls/WxControlCommit.h"
@@ -230,6 +231,7 @@ bool WxFactory::InitHelp() {
 
 bool WxFactory::LoadHelp() {
     if (helpController_) return true;
+    UseDutchToolkitCatalogue();
     auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
     bool loaded = false;
     {
@@ -287,6 +289,7 @@ PlatformControl* WxFactory::CreatePopup(ControlListener* view, const char* title
 }
 PlatformControl* WxFactory::CreateFileManager(ControlListener* view, const char* path) {
     SetStatus(0);
+    UseDutchToolkitCatalogue();
     auto* dialog = new WxFileManagerDialog(path);
     dialog->Create(view);
     return dialog;
@@ -295,6 +298,7 @@ PlatformControl* WxFactory::CreateProgressDialog(ControlListener* view, const ch
     return Make<WxProgressDialog>(view, title);
 }
 PlatformControl* WxFactory::CreateDirectoryDialog(ControlListener* view, const char*) {
+    UseDutchToolkitCatalogue();
     return Make<WxDirectoryDialog>(view);
 }
 PlatformControl* WxFactory::CreateMenu(ControlListener* view) {

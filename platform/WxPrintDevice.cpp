@@ -3,10 +3,12 @@
 
 #include "platform/WxFactory.h"
 #include "platform/WxFonts.h"
+#include "platform/WxToolkitTexts.h"
 #include "platform/print/WxPrint.h"
 
 PlatformControl* WxFactory::CreatePrint(ControlListener* view, const char* fileName, bool preview) {
     SetStatus(0);
+    UseDutchToolkitCatalogue();  // the preview's and the print dialog's words
     auto* job = new WxControlPrint;
     if (job->Create(view, fileName, preview)) return job;
     delete job;

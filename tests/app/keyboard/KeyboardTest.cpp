@@ -44,7 +44,9 @@ namespace {
 // What the run found.
 struct Found {
     bool keysArrive = false;  // the X server delivers synthetic keys to the program
-    // The toolkit's word for "Close" once the program runs, before any key or click.
+    // Whether the toolkit's catalogue was read when the first screen was ready, before any key
+    // or click; the toolkit's word for "Close" after the first keys typed.
+    bool catalogueAtStart = true;
     std::string toolkitClose;
     // A screen opened by its task: the field that had the focus, and what typing did.
     std::string firstFocus;
@@ -264,7 +266,7 @@ public:
         };
         // The personal data: the screen opened by its task, and what is typed first.
         steps_.push_back([this] {
-            gFound.toolkitClose = std::string(wxGetTranslation("Close").utf8_str());
+            gFound.catalogueAtStart = wxTranslations::Get() != nullptr;
             FillReturn();
             Set("aangever.sNaam", EVariant(""));
             // Without a window manager the keys go to the window under the pointer: the
@@ -283,6 +285,7 @@ public:
         });
         steps_.push_back([this] {
             gFound.typedIntoFirst = Shows("aangever.sNaam");
+            gFound.toolkitClose = std::string(wxGetTranslation("Close").utf8_str());
             gFound.keysArrive = !gFound.typedIntoFirst.empty() && gFound.typedIntoFirst != "?";
             if (!gFound.keysArrive) {
                 // The keys go to the field only while it has the focus: try once more.
@@ -564,10 +567,14 @@ const Found& RunOnce() {
 #define REQUIRE_KEYS(found) \
     if (!(found).keysArrive) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys")
 
-// The toolkit's catalogue is read after the menu shows, not before: its words (the help
-// window's, the print preview's) are Dutch all the same.
-TEST(Keyboard, TheToolkitsOwnWordsAreDutchOnceTheProgramRuns) {
-    EXPECT_EQ(RunOnce().toolkitClose, "Sluiten");
+// The toolkit's catalogue is read when first needed, not at the start (none of its words is on
+// the first screen): its words (the help window's, the print preview's) are Dutch all the same
+// once the user acts.
+TEST(Keyboard, TheToolkitsOwnWordsAreDutchOnceTheUserActs) {
+    const Found& f = RunOnce();
+    EXPECT_FALSE(f.catalogueAtStart);
+    REQUIRE_KEYS(f);
+    EXPECT_EQ(f.toolkitClose, "Sluiten");
 }
 
 TEST(Keyboard, AScreenOpenedByItsTaskHasItsFirstFieldFocused) {
