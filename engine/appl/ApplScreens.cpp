@@ -29,10 +29,9 @@ void CAppl::OpenFileManagerPopup() {
 }
 
 // A return just opened, started or imported may ask for a popup over its first screen (the
-// overview of imported pre-filled data, until the user confirmed it). Whether it is due is the
-// model's decision; it is asked once per restart, so a cancelled popup comes back the next time
-// a return is opened. The popup is the screen stack's own: modal over the main screen, whose
-// transaction it joins on OK.
+// overview of imported pre-filled data, once after the import). Whether it is due is the
+// model's decision, asked once per restart and only when the popup can open. The popup is the
+// screen stack's own: modal over the main screen, whose transaction it joins on OK.
 void CAppl::OpenZelfOpenendePopup() {
     CGOM* gom = GetGOM();
     ScreenController* main = ScreenController::getMainController();

@@ -19,7 +19,7 @@ public:
         kVerkeerdJaar = 2,       // no data of this tax year (message 2114)
         kBestaandeAangifte = 3,  // the declarant's existing return was opened instead
         kGeenBestand = 4,        // no file named
-        kGeimporteerd = 5,
+        kGeimporteerd = CVoorinvulImport::kGeimporteerd,
     };
     static constexpr int kMeldingBestaat = 2111;
     static constexpr int kMeldingOnleesbaar = 2113;

@@ -46,11 +46,14 @@ struct Familie {
         }
         return nullptr;
     }
+    // A same-account row that applies (its holder is the person or a child of the person), held
+    // by a child or not: a row that does not apply reads as no child's, and must not stand for
+    // the account in the person's place (it is never taken over nor counted).
     static Row* VindMijZelf(Row* r, Blok* lijst, bool kind) {
         if (!lijst) return nullptr;
         for (int i = 0; i < lijst->MaxAantalRegels(); ++i) {
             Row* ander = lijst->regels(static_cast<unsigned short>(i));
-            if (r->ZelfdeRekening(ander) && ander->IsKind() == kind) return ander;
+            if (r->ZelfdeRekening(ander) && ander->Valid() && ander->IsKind() == kind) return ander;
         }
         return nullptr;
     }

@@ -53,6 +53,9 @@ class XmlDocumentController;
 // root's operations of the same names ask; form/model installs it (ZQCGOM::voorinvulImport).
 class CVoorinvulImport {
 public:
+    // The answer of an import that read the file into the model (1 to 4 are its failures).
+    static constexpr int kGeimporteerd = 5;
+
     virtual ~CVoorinvulImport() = default;
     virtual int ImportVoorinvulGegevens(const char* file) = 0;
     virtual bool IsValidVoorinvulBestand(XmlDocumentController* document) = 0;

@@ -113,7 +113,8 @@ class CVerzendSectie : public CVerzend {
 public:
     // The partner signs too (memoised).
     virtual bool HulpGezamenlijkVerzenden() = 0;
-    // The menu's signing task: this person typed the PIN in full (no member of the table).
+    // The menu's signing task: this person typed the PIN in full, or the return was sent (no
+    // member of the table).
     virtual bool PinIngevuld() = 0;
 };
 

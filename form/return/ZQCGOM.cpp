@@ -431,11 +431,21 @@ void ZQCGOM::StopFileManager(bool) {
 
 int ZQCGOM::ImportVoorinvulGegevens(const char* file) {
     if (!file || !*file) return 4;
-    return voorinvulImport ? voorinvulImport->ImportVoorinvulGegevens(file) : 1;
+    if (!voorinvulImport) return 1;
+    const int resultaat = voorinvulImport->ImportVoorinvulGegevens(file);
+    if (resultaat == CVoorinvulImport::kGeimporteerd) ovixPopupNaImport = true;
+    return resultaat;
 }
 
 const char* ZQCGOM::ZelfOpenendePopup() {
-    return Aangever()->Gegevens()->OvixPopupTonen() ? "OVIXPOP" : nullptr;
+    const bool naImport = ovixPopupNaImport;
+    ovixPopupNaImport = false;
+    return naImport && Aangever()->Gegevens()->OvixPopupTonen() ? "OVIXPOP" : nullptr;
+}
+
+void ZQCGOM::ResetDataHook() {
+    ZQCAGOM::ResetDataHook();
+    ovixPopupNaImport = false;
 }
 
 void ZQCGOM::GeenVoorinvulGegevens() {

@@ -132,7 +132,10 @@ public:
     bool MagBestandVervangen(const char* file) override {
         return !voorinvulImport || voorinvulImport->MagBestandVervangen(file);
     }
-    // The overview of the pre-filled data ("OVIXPOP") until the user confirmed it.
+    // The overview of the pre-filled data ("OVIXPOP"), once after each import that read a file,
+    // unless the user confirmed it already; asked when it is opened, so that a return opened
+    // again, or its first screen restarted (the file manager of last year's returns), does not
+    // bring it back. The menu's task shows the same data on purpose.
     const char* ZelfOpenendePopup() override;
     // The names and numbers a file holds, without importing it; sendType gets "V".
     bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
@@ -148,4 +151,12 @@ public:
     static CGOM* Make() { return new ZQCGOM; }
 
     void Create() override;
+
+protected:
+    // A reset model (a return opened, started or imported) owes no overview.
+    void ResetDataHook() override;
+
+private:
+    // An import read a file into the model and its overview has not opened by itself yet.
+    bool ovixPopupNaImport = false;
 };

@@ -106,8 +106,8 @@ public:
     // nothing is written. Every replacement may go ahead here.
     virtual bool MagBestandVervangen(const char* /*file*/) { return true; }
     // A popup that opens by itself over the first screen of a return just opened, started or
-    // imported (CAppl::RestartFirstScreen), until the user confirmed it: its screen script, or
-    // null when none is due. None here.
+    // imported (CAppl::RestartFirstScreen): its screen script, or null when none is due. Asked
+    // only when it is opened. None here.
     virtual const char* ZelfOpenendePopup() { return nullptr; }
     // Pre-filled data: not supported by this root (0, nothing, false).
     virtual int ImportVoorinvulGegevens(const char* file);

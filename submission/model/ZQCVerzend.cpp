@@ -140,7 +140,11 @@ EVariant ZQCVerzend::Akkoord() {
 
 bool ZQCACVerzend::PinIngevuld() {
     ZQCACHandtekening* handtekening = Handtekening();
-    if (!handtekening || !handtekening->Valid() || !pincodeBekendVraag(0)->Ja()) return false;
+    if (!handtekening || !handtekening->Valid()) return false;
+    // This person's return went out signed: the send cleared the PINs, the signing stays done
+    // until a change makes the return one to send again.
+    if (Bool(Done()) && Bool(VerzendOk())) return true;
+    if (!pincodeBekendVraag(0)->Ja()) return false;
     return !Bool(handtekening->ERRPinTeKort()) && !Bool(handtekening->ERRPinTeKortPin2()) &&
            !Bool(handtekening->ERRPinOngelijk());
 }

@@ -121,9 +121,10 @@ public:
 
     // The section belongs to the declarant's return.
     bool IsAangever();
-    // This person has signed: the signature applies, the person has the PIN at hand and typed
-    // it twice, five characters both times and the same. Not a member of the table (the PINs
-    // are never saved): the menu derives the signing task's done mark from it.
+    // This person has signed: the signature applies, and the person has the PIN at hand and
+    // typed it twice, five characters both times and the same, or this person's return was sent
+    // (the send clears the PINs). Not a member of the table (the PINs are never saved): the menu
+    // derives the signing task's done mark from it.
     bool PinIngevuld() override;
     // The declarant's and the partner's sections of the model, null without a model.
     static ZQCACVerzend* VanAangever();

@@ -42,6 +42,25 @@ TEST_F(OvixWalk, ACouplesFileOpenedConfirmedPrintedAndReopenedWithoutThePopup) {
     QuitAnsweringYes();
 }
 
+// The overview opens by itself once per import: closed without OK (its window's close button), it
+// stays away when the saved return is opened again, which opens on the task of the pre-filled
+// data, where the user sees them on purpose.
+TEST_F(OvixWalk, TheOverviewOpensByItselfOncePerImport) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("echtpaar.ZQV2012", false));
+    ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
+    QuitAnsweringYes();
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(Top(), window) << Picture("popup-na-heropenen");
+    EXPECT_NE(Title().find("Vooraf ingevulde gegevens"), std::string::npos) << Title();
+    if (Top() != window) {
+        ASSERT_TRUE(ConfirmWindow(Top()));
+    }
+    QuitAnsweringYes();
+}
+
 // A file with four properties: the overview on the screen (pictured as
 // APersonsPropertiesShowWithTheirWozValues-overzicht.png, the overview task opened from the
 // menu after the popup) and its printout ("Gedownloade gegevens") give each property's WOZ value,

@@ -221,8 +221,8 @@ protected:
     // The pre-filled file downloaded into the data directory and opened as a new return: F5
     // "Bestanden", the fourth choice (Tab goes from choice to choice), the file's row (the only
     // one, the first) clicked in the file manager, Enter (OK); the overview that opens by itself
-    // over its own task confirmed.
-    void ImportPrefilled(const char* name) {
+    // over its own task confirmed, or closed (its window's close button) when not to confirm.
+    void ImportPrefilled(const char* name, bool confirm = true) {
         const fs::path download = fs::path(DataDir()) / name;
         fs::copy_file(fs::path(VELMORA_PREFILL_FIXTURES) / name, download);
         Press(Key::kF5);
@@ -243,7 +243,10 @@ protected:
         const auto overzicht = AwaitPopup();
         ASSERT_EQ(overzicht.second, "Vooraf ingevulde gegevens") << Picture("geen-overzicht");
         EXPECT_TRUE(AwaitTitle("Vooraf ingevulde gegevens")) << Title();
-        Press(Key::kReturn);
+        if (confirm)
+            Press(Key::kReturn);
+        else
+            x.Close(overzicht.first);
         ASSERT_TRUE(AwaitGone(overzicht.first));
         fs::remove(download);
     }

@@ -2,9 +2,9 @@
 // of the computation's single employee (personal data, civil status, work and wage, filled in
 // through the views in this process and saved) is opened by the program at its start; the rest
 // is keys: the remaining screens confirmed, the PIN typed twice (differently first), the return
-// sent to the loopback service and sent again without PINs; after a new start a change of the
-// sent return asks first, and declining leaves nothing to keep; accepting makes the return one
-// to send again.
+// sent to the loopback service and sent again without PINs, the signing still marked done; after
+// a new start a change of the sent return asks first, and declining leaves nothing to keep;
+// accepting makes the return one to send again.
 
 #include <string>
 #include <vector>
@@ -84,6 +84,14 @@ TEST_F(SendWalk, SignSendAndChangeASentReturn) {
     EXPECT_NE(CloseBox(), "") << "sending without PINs is not refused";
     EXPECT_NE(Title().find("Aangifte verzenden"), std::string::npos) << Title();
     EXPECT_EQ(loopback->Requests().size(), 1u);
+    // The signing keeps its mark although the send cleared the PINs: back (Vorige, the refused
+    // screen left) to the screen before it, Verder passes the signing by.
+    Press(Key::kLeft, xdrive::kAlt);
+    if (const auto leave = AwaitPopup(5s); leave.first) {
+        AnswerBoxYes(leave.first);
+    }
+    ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
+    EXPECT_TRUE(Confirm("Aangifte verzenden")) << "the signing lost its mark: " << Title();
     QuitAnsweringYes();
 
     // Opened again, a change of the sent return asks first. "Nee" keeps the value it was sent

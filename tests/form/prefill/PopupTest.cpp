@@ -1,8 +1,6 @@
-// Whether the overview of the pre-filled data opens by itself over the first screen: only while
-// somebody uses pre-filled data and nobody confirmed the popup; the model root names its script
-// then, and nothing otherwise.
-
-#include <cstring>
+// Whether the overview of the pre-filled data is due over the first screen: only while somebody
+// uses pre-filled data and nobody confirmed the popup. The model root names its script only once
+// after an import (the walkthrough of the popup imports), never for a return merely opened.
 
 #include "tests/form/prefill/PrefillFixture.h"
 
@@ -10,7 +8,7 @@ namespace {
 
 class OvixPopup : public PrefillTest {};
 
-TEST_F(OvixPopup, OpensWhilePrefilledDataAreUsedAndNotConfirmed) {
+TEST_F(OvixPopup, IsDueWhilePrefilledDataAreUsedAndNotConfirmed) {
     struct Geval {
         const char* naam;
         bool heeftOvix;        // bHasOVIX of the declarant's record
@@ -38,9 +36,7 @@ TEST_F(OvixPopup, OpensWhilePrefilledDataAreUsedAndNotConfirmed) {
         host.starting = g.starting;
         Cache::Reset();
         EXPECT_EQ(G()->OvixPopupTonen(), g.tonen);
-        const char* script = root->ZelfOpenendePopup();
-        EXPECT_EQ(script != nullptr && std::strcmp(script, "OVIXPOP") == 0, g.tonen);
-        EXPECT_EQ(script == nullptr, !g.tonen);
+        EXPECT_EQ(root->ZelfOpenendePopup(), nullptr);
         host.starting = false;
     }
 }

@@ -231,8 +231,9 @@ TEST_F(SendModelTest, PinChecks) {
     }
 }
 
-// The signing task is done while the person has the PIN at hand and typed it twice alike; the
-// send screen's reset after a send undoes it, and a person who does not sign never is.
+// The signing task is done while the person has the PIN at hand and typed it twice alike, and
+// once the person's return was sent (the send screen's reset clears the PINs); a person who does
+// not sign never is.
 TEST_F(SendModelTest, SignedWhileThePinIsTypedTwiceAlike) {
     Huishouden(true, true);
     const auto teken = [](ZQCACVerzend* v, char bijDeHand, const char* pin1, const char* pin2) {
@@ -261,6 +262,18 @@ TEST_F(SendModelTest, SignedWhileThePinIsTypedTwiceAlike) {
     ASSERT_TRUE(teken(VA(), 'J', "12345", "12345"));
     ASSERT_TRUE(teken(VP(), 'J', "54321", "54321"));
     EXPECT_TRUE(Bool(VA()->ACTResetVerzendScherm()));
+    Cache::Reset();
+    EXPECT_FALSE(VA()->PinIngevuld());
+    EXPECT_FALSE(VP()->PinIngevuld());
+    // Once both returns went out, both stay signed without PINs; a change that makes the return
+    // one to send again takes the marks away.
+    VA()->Done(EVariant(true));
+    for (ZQCACVerzend* v : {VA(), VP()})
+        v->VerzendOk(EVariant(true));
+    Cache::Reset();
+    EXPECT_TRUE(VA()->PinIngevuld());
+    EXPECT_TRUE(VP()->PinIngevuld());
+    EXPECT_TRUE(Bool(VA()->ACTResetVerzenden()));
     Cache::Reset();
     EXPECT_FALSE(VA()->PinIngevuld());
     EXPECT_FALSE(VP()->PinIngevuld());

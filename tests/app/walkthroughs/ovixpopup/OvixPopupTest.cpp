@@ -1,7 +1,8 @@
 // The overview of the pre-filled data opens by itself over the first screen of a return just
-// imported, as the program restarts its first screen after the file manager and at start-up. It
-// stays until the user confirms it with OK: cancelled, it comes back with the next opening of
-// the return; confirmed, the saved return opens without it.
+// imported, as the program restarts its first screen after the file manager and at start-up:
+// once per import. Cancelled or confirmed, a further restart of the first screen (the file
+// manager of last year's returns) and the saved return opened again show it no more; the next
+// import shows it again.
 
 #include <filesystem>
 #include <string>
@@ -48,20 +49,25 @@ protected:
     TempDir bron;
 };
 
-TEST_F(OvixPopup, OpensAfterAnImportUntilConfirmed) {
+TEST_F(OvixPopup, OpensOnceAfterEachImport) {
     ASSERT_NO_FATAL_FAILURE(Importeer());
     ASSERT_EQ(Popup(), "OVIXPOP");
     EXPECT_EQ(ActiveScript(), "OVIX");
     EXPECT_TRUE(Bool(Value("aangever.gegevens.WRNOvixGegevensNietBekeken()")));
 
-    // Cancelled: nothing is confirmed, and the next restart of the first screen opens it again.
+    // Cancelled: nothing is confirmed, and the next restart of the first screen opens nothing;
+    // the overview task shows the data.
     ASSERT_TRUE(ScreenController::getScreenController()->doCancel());
     EXPECT_EQ(Popup(), "");
     EXPECT_FALSE(Bool(Value("aangever.gegevens.bPopupDone")));
     appl->RestartFirstScreen();
-    ASSERT_EQ(Popup(), "OVIXPOP");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(ActiveScript(), "OVIX");
 
-    // OK confirms it: a further restart opens nothing.
+    // The file imported again: the overview opens once more, and OK confirms it.
+    CloseMain();
+    ASSERT_NO_FATAL_FAILURE(Importeer());
+    ASSERT_EQ(Popup(), "OVIXPOP");
     ASSERT_TRUE(ScreenController::getScreenController()->doOk())
         << ::testing::PrintToString(Shown());
     EXPECT_EQ(Popup(), "");
@@ -70,9 +76,8 @@ TEST_F(OvixPopup, OpensAfterAnImportUntilConfirmed) {
     EXPECT_EQ(Popup(), "");
 }
 
-// The saved return keeps the answer: confirmed, it opens without the popup; left unconfirmed
-// (cancelled), it shows the popup again.
-TEST_F(OvixPopup, TheReopenedReturnShowsItOnlyWhenItWasNotConfirmed) {
+// The saved return opens without the popup, confirmed or not; the answer is kept.
+TEST_F(OvixPopup, TheReopenedReturnNeverShowsIt) {
     for (const bool bevestigd : {true, false}) {
         SCOPED_TRACE(bevestigd ? "confirmed" : "cancelled");
         CloseMain();
@@ -83,7 +88,7 @@ TEST_F(OvixPopup, TheReopenedReturnShowsItOnlyWhenItWasNotConfirmed) {
         ASSERT_EQ(Popup(), "OVIXPOP");
         ASSERT_TRUE(bevestigd ? popup->doOk() : popup->doCancel());
         ASSERT_NO_FATAL_FAILURE(BewaarEnOpenOpnieuw());
-        EXPECT_EQ(Popup(), bevestigd ? "" : "OVIXPOP");
+        EXPECT_EQ(Popup(), "");
         EXPECT_EQ(Bool(Value("aangever.gegevens.bPopupDone")), bevestigd);
         for (const auto& entry : std::filesystem::directory_iterator(appl->GetDatDir()))
             std::filesystem::remove(entry.path());

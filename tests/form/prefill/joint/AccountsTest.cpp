@@ -217,6 +217,48 @@ TEST_F(JointTest, FullBlocksDropAccountsAndSayHowManyDidNotFit) {
     EXPECT_FALSE(Bool(modelpad::Lees(Op(Box3(), "bank"), "VISRekeningenNietOvergenomen")));
 }
 
+// More pre-filled accounts than the bank list holds, a child's account among them: the declarant's
+// thirty-nine own accounts, the child's account (or a fortieth own one), and the partner's two
+// own accounts, the child's account in the partner's list too or there alone. A row of the
+// account whose holder is not that person's (nor a child of that person) never stands for it: the
+// child's account is taken over or counted among those that did not fit, once.
+TEST_F(JointTest, AChildsAccountIsTakenOverOrCountedOnceWhereverItSits) {
+    struct Geval {
+        const char* naam;
+        bool kindVanAangever, kindVanPartner;  // whose pre-filled relations name the child
+        const char* inAangever;  // the holder of its row in the declarant's list, if any
+        const char* inPartner;   // the holder of its row in the partner's list, if any
+        const char* laatste;     // the account in the last place of the list
+        int nietOvergenomen;     // the accounts that did not fit
+    };
+    const Geval gevallen[] = {
+        {"bij de aangever", true, true, kK, nullptr, "K1", 2},
+        {"in beide lijsten", true, true, kK, kK, "K1", 2},
+        {"bij de partner", true, true, nullptr, kK, "B39", 3},
+        {"met de partner samen", true, true, kK, kP, "P0", 2},
+        {"kind van de aangever, ook bij de partner", true, false, kK, kK, "K1", 2},
+        {"kind van de partner, ook bij de aangever", false, true, kK, kK, "P0", 2},
+        {"bij de partner op naam van de aangever", true, true, kK, kA, "K1", 2},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_NO_FATAL_FAILURE(NewModel());
+        Gegevens();
+        Kind(g.kindVanAangever, g.kindVanPartner);
+        for (int i = 0; i < 39; ++i)
+            Rekening(OA(), i, {.nr = ("B" + std::to_string(i)).c_str()});
+        Rekening(OA(), 39, g.inAangever ? Rek{.nr = "K1", .bsn = g.inAangever} : Rek{.nr = "B39"});
+        Rekening(OP(), 0, {.nr = "P0", .bsn = kP});
+        Rekening(OP(), 1, {.nr = "P1", .bsn = kP});
+        if (g.inPartner) Rekening(OP(), 2, {.nr = "K1", .bsn = g.inPartner});
+        NeemGezamenlijkOver();
+        EXPECT_EQ(Raw(Rij(Box3(), kBank, 39), "sRekeningNr"), g.laatste);
+        EXPECT_EQ(
+            modelpad::Lees(Op(Box3(), "bank"), "TXTRekeningenNietOvergenomen").Get().substr(0, 2),
+            std::to_string(g.nietOvergenomen) + " ");
+    }
+}
+
 TEST_F(JointTest, ForeignInvestmentsThatDoNotAllFitAreAllRemovedAgain) {
     Gegevens();
     for (int i = 0; i < 38; ++i)

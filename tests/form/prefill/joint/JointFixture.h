@@ -61,15 +61,16 @@ public:
              {"sIndicatieGezamenlijkBelang", EVariant(indicatie)},
              {"wIngehoudenBelasting", EVariant(bedrag)}});
     }
-    // A child of both, known to both persons' pre-filled relations.
-    void Kind() {
+    // A child of both, known to both persons' pre-filled relations (or to one person's only).
+    void Kind(bool vanAangever = true, bool vanPartner = true) {
         for (ZQCOvix* o : {OA(), OP()})
-            Vul(o->relaties(0), {{"sBSN", EVariant(kK)},
-                                 {"sNaam", EVariant("Kees")},
-                                 {"dGeboorteDatum", EVariant(1, 6, 2005)},
-                                 {"wRelatieCode", EVariant(1)},
-                                 {"dRelatieBegin", EVariant(1, 6, 2005)},
-                                 {"dRelatieEind", EVariant(31, 12, 2012)}});
+            if (o == OA() ? vanAangever : vanPartner)
+                Vul(o->relaties(0), {{"sBSN", EVariant(kK)},
+                                     {"sNaam", EVariant("Kees")},
+                                     {"dGeboorteDatum", EVariant(1, 6, 2005)},
+                                     {"wRelatieCode", EVariant(1)},
+                                     {"dRelatieBegin", EVariant(1, 6, 2005)},
+                                     {"dRelatieEind", EVariant(31, 12, 2012)}});
     }
 
     Component* Box3() const { return modelpad::KindOp(A(), "box3"); }
