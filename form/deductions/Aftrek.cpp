@@ -8,6 +8,7 @@
 
 #include "form/box1/Box1.h"
 #include "form/deductions/DrempelInkomen.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "runtime/blocks/RegelKit.h"
@@ -21,11 +22,6 @@ constexpr int kMeldingDoorgaan = 2404;
 
 CAftrek* SectieVanDeel(Component* c) {
     return static_cast<CAftrek*>(c->Base());
-}
-
-bool HeleJaarFiscalePartner() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
 }
 
 }  // namespace
@@ -198,7 +194,7 @@ namespace {
 bool StudiePersoonGeldt(Component* vinkje) {
     CAftrek* sectie = SectieVanDeel(vinkje);
     return sectie->Valid() && CAftrek::Aangevinkt(sectie->scholingCheck) &&
-           HeleJaarFiscalePartner();
+           kit::HeleJaarFiscalePartner();
 }
 
 }  // namespace
@@ -216,7 +212,7 @@ bool CScholingPartnerCheck::Valid() {
 bool CDrempelInkomen::Valid() {
     return Memo([&] {
         CAftrek* sectie = SectieVanDeel(this);
-        return sectie->Valid() && HeleJaarFiscalePartner() &&
+        return sectie->Valid() && kit::HeleJaarFiscalePartner() &&
                (CAftrek::Aangevinkt(sectie->giftenCheck) ||
                 CAftrek::Aangevinkt(sectie->specZorgKostenCheck));
     });
