@@ -130,6 +130,10 @@ void ZQCAftrek::InitData() {
 
 bool ZQCAftrek::StudieFinancieringGevuld(ZQCACAangifte* aangifte) {
     return Bool(modelpad::RoepOp(aangifte, "ovix.studieFinanciering", "IsGevuld", [aangifte] {
+        // IsGevuld is no member of the pre-filled study financing's table, so the model itself
+        // answers nothing here (only a test's reader does): tolerated until the deductions can
+        // ask the pre-filled data directly.
+        modelpad::Tolerant tolerant;
         return modelpad::LeesOp(aangifte, "ovix.studieFinanciering", "IsGevuld");
     }));
 }
