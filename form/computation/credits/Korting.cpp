@@ -211,13 +211,13 @@ EVariant CKorting::HulpGeboortedatumJongsteKind() {
 // ---- Texts ----
 
 EVariant CKorting::TXTNaamFipaUwVoormaligEchtgenoot(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return LeegTekst();
     if (StaatVan(this)->HulpIACKPartnerIsAangiftePartner()) return Wortel()->txt(0)->NaamFiPa();
     return EVariant("uw voormalige echtgenoot");
 }
 
 EVariant CKorting::TXTuwOudersOfOudersVanFipa(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return LeegTekst();
     if (IsAangever()) return EVariant("uw ouders");
     return EVariant("de ouders van ") + Wortel()->txt(0)->NaamFiPa();
 }

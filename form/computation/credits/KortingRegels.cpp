@@ -203,7 +203,7 @@ bool CKorting::HulpIACKuitvraagAangeverLagerInkomen() {
 }
 
 EVariant CKorting::TXTHogerLager(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return LeegTekst();
     ZQCAGOM* root = Wortel();
     const bool hoger = StaatVan(this)->HulpIACKPartnerIsAangiftePartner() &&
                        root->Aangever()->GeboorteDatum() <= root->Partner()->GeboorteDatum();
