@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers of the box 1 rules: amounts, the tax year and rounding.
+// Small helpers of the box 1 rules: amounts and yes/no values.
 
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/ModelHost.h"
@@ -9,7 +9,6 @@
 
 namespace box1 {
 
-using kit::Jaar;
 using kit::LeegBedrag;
 
 // A whole amount in euro.

@@ -168,14 +168,14 @@ EVariant CBinnenland::UitkeringenLoonVroeger(const EVariant&, bool, bool) {
 bool CBinnenland::HLPLageAfkoopsommenLijfrente() {
     if (!Valid() || !loonVroeger(0)->Valid()) return false;
     const int vol = loonVroeger(0)->AantalVolleRegels();
-    const int jaar = box1::Jaar();
+    const int jaar = kit::Jaar();
     const bool oud = Geboorte() < Datum(1, 1, jaar - 64);
     return vol >= (oud ? 2 : 1);
 }
 
 EVariant CBinnenland::VISLevensloopVerlofkortingLoon(const EVariant&, bool, bool) {
     if (!Valid() || !loonTegenwoordig(0)->Valid()) return EVariant(false);
-    const int jaar = box1::Jaar();
+    const int jaar = kit::Jaar();
     const EVariant grens =
         loonVroeger(0)->Valid() ? Datum(31, 12, jaar - 62) : Datum(1, 1, jaar - 65);
     return EVariant(Geboorte() > grens);
@@ -183,7 +183,7 @@ EVariant CBinnenland::VISLevensloopVerlofkortingLoon(const EVariant&, bool, bool
 
 EVariant CBinnenland::VISLevensloopVerlofkortingPensioen(const EVariant&, bool, bool) {
     if (!Valid() || !loonVroeger(0)->Valid()) return EVariant(false);
-    const int jaar = box1::Jaar();
+    const int jaar = kit::Jaar();
     const EVariant geboorte = Geboorte();
     return EVariant(geboorte > Datum(1, 1, jaar - 65) && geboorte < Datum(1, 1, jaar - 61));
 }
@@ -243,7 +243,7 @@ EVariant CBinnenland::ERRGeenAOWWelLevensloopVerlofkorting(const EVariant&, bool
     if (!Bool(VISLevensloopVerlofkortingLoon())) return EVariant(false);
     const EVariant korting = levensloopVerlofKorting(0)->Bedrag();
     if (korting.IsNil() || !(korting > EVariant(0))) return EVariant(false);
-    if (!(Geboorte() < Datum(1, 1, box1::Jaar() - 61))) return EVariant(false);
+    if (!(Geboorte() < Datum(1, 1, kit::Jaar() - 61))) return EVariant(false);
     return EVariant(!loonVroeger(0)->Valid());
 }
 
@@ -523,7 +523,7 @@ bool CLevensloopVerlofKorting::Valid() {
     return Memo([&] {
         CBinnenland* binnen = BinnenlandVanKorting(this);
         if (!binnen->Valid()) return false;
-        const int jaar = box1::Jaar();
+        const int jaar = kit::Jaar();
         const EVariant geboorte = binnen->Geboorte();
         const bool vroeger = binnen->loonVroeger(0)->Valid();
         const bool loonBand =

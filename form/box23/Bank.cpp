@@ -5,6 +5,7 @@
 #include "form/box23/Box2.h"
 #include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/ModelPad.h"
@@ -19,17 +20,8 @@ constexpr int kMeldingVerwijder = 5660;
 // Where box 1 keeps the result from other work.
 constexpr const char* kResultaatArbeid = "box1.resultaatArbeid";
 
-bool HeleJaarFiPa() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
-
 std::string NaamFiPa() {
     return CGOM::mGOM ? CGOM::mGOM->txt(0)->NaamFiPa().Get() : std::string();
-}
-
-EVariant Tekst(const std::string& tekst) {
-    return EVariant(tekst.c_str());
 }
 
 bool PartnerIsDownloadpartner() {
@@ -147,7 +139,7 @@ bool VoorinvulSpec::EnOfVraagGeldt() {
     m.indicatie = indicatie.c_str();
     m.max1Rekeninghouder = Bool(regel->Max1Rekeninghouder());
     m.partnerIsDownloadpartner = PartnerIsDownloadpartner();
-    m.heleJaarFiPa = HeleJaarFiPa();
+    m.heleJaarFiPa = kit::HeleJaarFiscalePartner();
     return box23::EnOfVraagGeldt(m);
 }
 
@@ -177,7 +169,7 @@ bool VoorinvulSpec::HulpGezamelijkDeelUitvragen() {
     VoorinvulRij* regel = Rij();
     const bool aangever = Bool(regel->OvixRekKomtVoorInAangever());
     return (aangever && Bool(regel->OvixRekKomtVoorInPartner()) && PartnerIsDownloadpartner() &&
-            HeleJaarFiPa()) ||
+            kit::HeleJaarFiscalePartner()) ||
            (aangever && EnOfVraag()->Ja());
 }
 
@@ -212,11 +204,11 @@ EVariant VoorinvulSpec::DeelTekst(DeelTekstSoort soort) {
     const char* const* teksten = kTeksten[soort];
     switch (DeelGeval()) {
         case 0:
-            return Tekst(teksten[0] + NaamFiPa());
+            return kit::Tekst(teksten[0] + NaamFiPa());
         case 1:
             return EVariant(teksten[1]);
         case 2:
-            return Tekst(teksten[2] + NaamFiPa());
+            return kit::Tekst(teksten[2] + NaamFiPa());
         default:
             return EVariant(AD_STRING);
     }
@@ -506,22 +498,25 @@ EVariant ZQCBox3Bank::VISInkomstenUitOverigWerk(const EVariant&, bool, bool) {
 
 EVariant ZQCBox3Bank::TXTOverigeRekeningen(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return HeleJaarFiPa() ? Tekst("de overige rekeningen van u en " + NaamFiPa())
-                          : EVariant("uw overige rekeningen");
+    return kit::HeleJaarFiscalePartner()
+               ? kit::Tekst("de overige rekeningen van u en " + NaamFiPa())
+               : EVariant("uw overige rekeningen");
 }
 
 EVariant ZQCBox3Bank::TXTUwNaamNaamVanNaamFiPa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return HeleJaarFiPa() ? Tekst("naam van u en " + NaamFiPa()) : EVariant("uw naam");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("naam van u en " + NaamFiPa())
+                                         : EVariant("uw naam");
 }
 
 EVariant ZQCBox3Bank::TXTHadHadden(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return EVariant(HeleJaarFiPa() ? "hadden" : "had");
+    return EVariant(kit::HeleJaarFiscalePartner() ? "hadden" : "had");
 }
 
 EVariant ZQCBox3Bank::TXTUwHetZakelijkVermogenVanNaamFiPa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return HeleJaarFiPa() ? Tekst("het zakelijk vermogen van u en " + NaamFiPa())
-                          : EVariant("uw zakelijk vermogen");
+    return kit::HeleJaarFiscalePartner()
+               ? kit::Tekst("het zakelijk vermogen van u en " + NaamFiPa())
+               : EVariant("uw zakelijk vermogen");
 }

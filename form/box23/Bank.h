@@ -198,21 +198,47 @@ private:
     Spec* Zelf() const { return static_cast<Spec*>(const_cast<VoorinvulSpecVan*>(this)); }
 };
 
+// The member lists the rows and details of pre-filled accounts share (see GOM_LIST in
+// runtime/model/MemberTable.h). The marks a take-over gives a row, and the rules that read them:
+#define VOORINVUL_MERKEN(GOM_SAVED, GOM_RULE)                                              \
+    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN)                                     \
+    GOM_SAVED(bOvixRekKomtVoorInAangever, OvixRekKomtVoorInAangever, AD_BOOLEAN)           \
+    GOM_SAVED(bOvixRekKomtVoorInPartner, OvixRekKomtVoorInPartner, AD_BOOLEAN)             \
+    GOM_SAVED(bIsRekeningKind, IsRekeningKind, AD_BOOLEAN)                                 \
+    GOM_SAVED(bMax1Rekeninghouder, Max1Rekeninghouder, AD_BOOLEAN)                         \
+    GOM_SAVED(bMin1RekeninghouderIsKind, Min1RekeninghouderIsKind, AD_BOOLEAN)             \
+    GOM_SAVED(bRekeningControleOuderlijkGezag, RekeningControleOuderlijkGezag, AD_BOOLEAN) \
+    GOM_SAVED(sIndicatieGezamenlijkBelang, IndicatieGezamenlijkBelang, TextKind(2))
+
+#define VOORINVUL_MERK_REGELS(GOM_SAVED, GOM_RULE) \
+    GOM_RULE(ERRSpecVooringevuld)                  \
+    GOM_RULE(VISEersteRegelOvix)                   \
+    GOM_RULE(VISEersteRegelNietOvix)               \
+    GOM_RULE(VISSpecVooringevuld)                  \
+    GOM_RULE(VISWijzVooringevuld)
+
+// The texts of the holder's part, and when the details show their parts:
+#define VOORINVUL_DEEL_TEKSTEN(GOM_SAVED, GOM_RULE) \
+    GOM_RULE(TXTDeelVanHetSaldoUpper)               \
+    GOM_RULE(TXTUwHetDeelVanHetSaldoLower)          \
+    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper)
+
+#define VOORINVUL_ZICHTBAAR(GOM_SAVED, GOM_RULE) \
+    GOM_RULE(VISLetOpEnOfMetKind)                \
+    GOM_RULE(VISVraagBeantwoordOfNietGesteld)    \
+    GOM_RULE(VISWitregel)
+
 // The details of a pre-filled row: balance, and/or question and part.
 class ZQCSpecB3Bank : public CSpecB3Rekening, public VoorinvulSpecVan<ZQCSpecB3Bank> {
 public:
     GOM_MEMBERS(ZQCSpecB3Bank, CSpecB3Rekening);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
     GOM_RULE(HLPSaldo);
-    GOM_RULE(TXTDeelVanHetSaldoUpper);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_LIST(VOORINVUL_DEEL_TEKSTEN);
     GOM_RULE(TXTDatUMoetMeetellen);
     GOM_RULE(TXTOok);
     GOM_RULE(TXTRekeningVanEnOfRekeningMet);
-    GOM_RULE(VISLetOpEnOfMetKind);
-    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
-    GOM_RULE(VISWitregel);
+    GOM_LIST(VOORINVUL_ZICHTBAAR);
     GOM_RULE(BEROnverdeeldTegoedBankrekening);
     GOM_END_MEMBERS();
 
@@ -233,20 +259,9 @@ public:
 class ZQCRegelB3Voorinvul : public CRegelB3Rekening, public VoorinvulRij {
 public:
     GOM_MEMBERS(ZQCRegelB3Voorinvul, CRegelB3Rekening);
-    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
-    GOM_SAVED(bOvixRekKomtVoorInAangever, OvixRekKomtVoorInAangever, AD_BOOLEAN);
-    GOM_SAVED(bOvixRekKomtVoorInPartner, OvixRekKomtVoorInPartner, AD_BOOLEAN);
-    GOM_SAVED(bIsRekeningKind, IsRekeningKind, AD_BOOLEAN);
-    GOM_SAVED(bMax1Rekeninghouder, Max1Rekeninghouder, AD_BOOLEAN);
-    GOM_SAVED(bMin1RekeninghouderIsKind, Min1RekeninghouderIsKind, AD_BOOLEAN);
-    GOM_SAVED(bRekeningControleOuderlijkGezag, RekeningControleOuderlijkGezag, AD_BOOLEAN);
-    GOM_SAVED(sIndicatieGezamenlijkBelang, IndicatieGezamenlijkBelang, TextKind(2));
+    GOM_LIST(VOORINVUL_MERKEN);
     GOM_RULE(ACTVerwijder);
-    GOM_RULE(ERRSpecVooringevuld);
-    GOM_RULE(VISEersteRegelOvix);
-    GOM_RULE(VISEersteRegelNietOvix);
-    GOM_RULE(VISSpecVooringevuld);
-    GOM_RULE(VISWijzVooringevuld);
+    GOM_LIST(VOORINVUL_MERK_REGELS);
     GOM_END_MEMBERS();
     GOM_OVERRIDE(Waarde);
 

@@ -7,6 +7,7 @@
 #include "form/box23/BelegVoorinvul.h"
 #include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/RegelKit.h"
@@ -22,22 +23,14 @@ constexpr int kMeldingBelegEerstOmschrijving = 5675;
 constexpr int kBelegOmschrijvingLengte = 45;
 constexpr int kBelegRekeningNrLengte = 34;
 
-bool BelegHeleJaarFiPa() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
-
 std::string BelegNaamFiPa() {
     return CGOM::mGOM ? CGOM::mGOM->txt(0)->NaamFiPa().Get() : std::string();
 }
 
-EVariant BelegTekst(const std::string& tekst) {
-    return EVariant(tekst.c_str());
-}
-
 // The exemption limit of a block for this household.
 EVariant BelegGrens() {
-    return box23::BelegVrijstellingsGrens(theValuta->ExemptInvestmentLimit(), BelegHeleJaarFiPa());
+    return box23::BelegVrijstellingsGrens(theValuta->ExemptInvestmentLimit(),
+                                          kit::HeleJaarFiscalePartner());
 }
 
 // A block total split at the limit; both parts empty while the block does not apply.
@@ -351,19 +344,20 @@ EVariant CBox3Beleg::ERRGeenSpaarBelegIngevuld(const EVariant&, bool, bool) {
 
 EVariant CBox3Beleg::TXTBeleggingenUEnNaamFiPa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return BelegHeleJaarFiPa() ? BelegTekst("de beleggingen van u en " + BelegNaamFiPa())
-                               : EVariant("uw beleggingen");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("de beleggingen van u en " + BelegNaamFiPa())
+                                         : EVariant("uw beleggingen");
 }
 
 EVariant CBox3Beleg::TXTKrijgtKrijgen(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return EVariant(BelegHeleJaarFiPa() ? "krijgen" : "krijgt");
+    return EVariant(kit::HeleJaarFiscalePartner() ? "krijgen" : "krijgt");
 }
 
 EVariant CBox3Beleg::TXTUOfNaamFiPa(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return EVariant(AD_STRING);
-        return BelegHeleJaarFiPa() ? BelegTekst("u of " + BelegNaamFiPa()) : EVariant("u");
+        return kit::HeleJaarFiscalePartner() ? kit::Tekst("u of " + BelegNaamFiPa())
+                                             : EVariant("u");
     });
 }
 
@@ -437,6 +431,7 @@ EVariant ZQCBox3Beleg::BEROnverdeeldeWaarde(const EVariant& positie, bool, bool)
 EVariant ZQCBox3Beleg::TXTOverigeBeleggingen(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
     // A text about investments: it speaks of investments, not of accounts.
-    return BelegHeleJaarFiPa() ? BelegTekst("de overige beleggingen van u en " + BelegNaamFiPa())
-                               : EVariant("uw overige beleggingen");
+    return kit::HeleJaarFiscalePartner()
+               ? kit::Tekst("de overige beleggingen van u en " + BelegNaamFiPa())
+               : EVariant("uw overige beleggingen");
 }

@@ -9,6 +9,13 @@
 #include "form/box23/Bank.h"
 #include "form/box23/Beleg.h"
 
+// The members of the three blocks of pre-filled investment rows: the mark of a take-over that had
+// more records than rows, and the action that warns once (see GOM_LIST in
+// runtime/model/MemberTable.h).
+#define MEER_OVIX_DAN_GOM_LEDEN(GOM_SAVED, GOM_RULE)       \
+    GOM_SAVED(bMeerOVIXDanGom, MeerOVIXDanGom, AD_BOOLEAN) \
+    GOM_RULE(ACTMeerOVIXDanGom)
+
 // ---- Rows ----
 
 // The social and other-investment rows are the bank row under other names, with their value
@@ -28,15 +35,11 @@ public:
     GOM_MEMBERS(ZQCSpecB3BelegMaatsch, CSpecB3Rekening);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
     GOM_RULE(HLPSaldo);
-    GOM_RULE(TXTDeelVanHetSaldoUpper);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_LIST(VOORINVUL_DEEL_TEKSTEN);
     GOM_RULE(TXTRekeningVanEnOfRekeningMet);
     GOM_RULE(TXTOok);
     GOM_RULE(TXTDatUMoetMeetellen);
-    GOM_RULE(VISLetOpEnOfMetKind);
-    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
-    GOM_RULE(VISWitregel);
+    GOM_LIST(VOORINVUL_ZICHTBAAR);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSpecB3BankEnOfVraag> enOfMetFiPaVraag;
@@ -71,15 +74,11 @@ public:
     GOM_SAVED(bIsBinnenlands, IsBinnenlands, AD_BOOLEAN);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
     GOM_RULE(HLPSaldo);
-    GOM_RULE(TXTDeelVanHetSaldoUpper);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_LIST(VOORINVUL_DEEL_TEKSTEN);
     GOM_RULE(TXTDatUMoetMeetellen);
     GOM_RULE(TXTOok);
     GOM_RULE(TXTRekeningVanEnOfRekeningMet);
-    GOM_RULE(VISLetOpEnOfMetKind);
-    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
-    GOM_RULE(VISWitregel);
+    GOM_LIST(VOORINVUL_ZICHTBAAR);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSpecB3BankEnOfVraag> enOfMetFiPaVraag;
@@ -122,8 +121,7 @@ class ZQCBlokB3BelegMaatsch : public CBlokB3BelegMaatsch {
 public:
     ZQCBlokB3BelegMaatsch(int minimum, int maximum) : CBlokB3BelegMaatsch(minimum, maximum) {}
     GOM_MEMBERS(ZQCBlokB3BelegMaatsch, CBlokB3BelegMaatsch);
-    GOM_SAVED(bMeerOVIXDanGom, MeerOVIXDanGom, AD_BOOLEAN);
-    GOM_RULE(ACTMeerOVIXDanGom);
+    GOM_LIST(MEER_OVIX_DAN_GOM_LEDEN);
     GOM_END_MEMBERS();
 
     void Create() override;
@@ -156,15 +154,11 @@ class ZQCSpecB3BelegDurfkap : public CSpecB3BelegDurfkap,
 public:
     GOM_MEMBERS(ZQCSpecB3BelegDurfkap, CSpecB3BelegDurfkap);
     GOM_RULE(ERRDeelSaldoGroterDanSaldo);
-    GOM_RULE(TXTDeelVanHetSaldoUpper);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoLower);
-    GOM_RULE(TXTUwHetDeelVanHetSaldoUpper);
+    GOM_LIST(VOORINVUL_DEEL_TEKSTEN);
     GOM_RULE(TXTRekeningVanEnOfRekeningMet);
     GOM_RULE(TXTOok);
     GOM_RULE(TXTDatUMoetMeetellen);
-    GOM_RULE(VISLetOpEnOfMetKind);
-    GOM_RULE(VISVraagBeantwoordOfNietGesteld);
-    GOM_RULE(VISWitregel);
+    GOM_LIST(VOORINVUL_ZICHTBAAR);
     GOM_END_MEMBERS();
     // The part when it applies, else the balance.
     GOM_OVERRIDE(HLPSaldo);
@@ -183,19 +177,8 @@ public:
 class ZQCRegelB3BelegDurfkap : public CRegelB3BelegDurfkap, public VoorinvulRij {
 public:
     GOM_MEMBERS(ZQCRegelB3BelegDurfkap, CRegelB3BelegDurfkap);
-    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
-    GOM_SAVED(bOvixRekKomtVoorInAangever, OvixRekKomtVoorInAangever, AD_BOOLEAN);
-    GOM_SAVED(bOvixRekKomtVoorInPartner, OvixRekKomtVoorInPartner, AD_BOOLEAN);
-    GOM_SAVED(bIsRekeningKind, IsRekeningKind, AD_BOOLEAN);
-    GOM_SAVED(bMax1Rekeninghouder, Max1Rekeninghouder, AD_BOOLEAN);
-    GOM_SAVED(bMin1RekeninghouderIsKind, Min1RekeninghouderIsKind, AD_BOOLEAN);
-    GOM_SAVED(bRekeningControleOuderlijkGezag, RekeningControleOuderlijkGezag, AD_BOOLEAN);
-    GOM_SAVED(sIndicatieGezamenlijkBelang, IndicatieGezamenlijkBelang, TextKind(2));
-    GOM_RULE(ERRSpecVooringevuld);
-    GOM_RULE(VISEersteRegelOvix);
-    GOM_RULE(VISEersteRegelNietOvix);
-    GOM_RULE(VISSpecVooringevuld);
-    GOM_RULE(VISWijzVooringevuld);
+    GOM_LIST(VOORINVUL_MERKEN);
+    GOM_LIST(VOORINVUL_MERK_REGELS);
     GOM_END_MEMBERS();
     // Own rows only: a pre-filled row is confirmed through VISSpecVooringevuld.
     GOM_OVERRIDE(VISSpecificeer);
@@ -215,8 +198,7 @@ class ZQCBlokB3BelegDurfkap : public CBlokB3BelegDurfkap {
 public:
     ZQCBlokB3BelegDurfkap(int minimum, int maximum) : CBlokB3BelegDurfkap(minimum, maximum) {}
     GOM_MEMBERS(ZQCBlokB3BelegDurfkap, CBlokB3BelegDurfkap);
-    GOM_SAVED(bMeerOVIXDanGom, MeerOVIXDanGom, AD_BOOLEAN);
-    GOM_RULE(ACTMeerOVIXDanGom);
+    GOM_LIST(MEER_OVIX_DAN_GOM_LEDEN);
     GOM_END_MEMBERS();
 
     void Create() override;
@@ -235,8 +217,7 @@ class ZQCBlokB3BelegAndere : public CBlokB3Beleg {
 public:
     ZQCBlokB3BelegAndere(int minimum, int maximum) : CBlokB3Beleg(minimum, maximum) {}
     GOM_MEMBERS(ZQCBlokB3BelegAndere, CBlokB3Beleg);
-    GOM_SAVED(bMeerOVIXDanGom, MeerOVIXDanGom, AD_BOOLEAN);
-    GOM_RULE(ACTMeerOVIXDanGom);
+    GOM_LIST(MEER_OVIX_DAN_GOM_LEDEN);
     GOM_END_MEMBERS();
 
     void Create() override;

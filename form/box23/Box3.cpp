@@ -7,6 +7,7 @@
 #include "form/box23/Box3Delen.h"
 #include "form/box23/OnroerendeZaken.h"
 #include "form/box23/Toeslag.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
@@ -28,14 +29,6 @@ std::string NaamFiPa() {
 std::string NaamAang() {
     CTxtRepl* txt = Txt();
     return txt ? txt->NaamAang().Get() : std::string();
-}
-
-EVariant Tekst(const std::string& s) {
-    return EVariant(s.c_str());
-}
-
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
 }
 
 // The rent-protection table of the tax-year parameters.
@@ -135,11 +128,6 @@ CBox3* CBox3::Gedeeld() {
     return root ? root->Aangever()->box3(0) : nullptr;
 }
 
-bool CBox3::HeleJaarFiPa() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
-
 bool CBox3::HLPBezitGroterDanBedrag1() {
     return Memo([&] { return Valid() && vrijstellingBox3Vraag(0)->Ja(); });
 }
@@ -152,46 +140,48 @@ EVariant CBox3::HLPSaldoGrondslag() {
 }
 
 EVariant CBox3::TXTVanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
-    if (!HeleJaarFiPa()) return LeegTekst();
-    return Tekst(" van " + NaamAang() + " en " + NaamFiPa());
+    if (!kit::HeleJaarFiscalePartner()) return kit::LeegTekst();
+    return kit::Tekst(" van " + NaamAang() + " en " + NaamFiPa());
 }
 
 EVariant CBox3::TXTHadUEnNaamFiPa(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
-        return HeleJaarFiPa() ? Tekst("Hadden u en " + NaamFiPa()) : Tekst("Had u");
+        if (!Valid()) return kit::LeegTekst();
+        return kit::HeleJaarFiscalePartner() ? kit::Tekst("Hadden u en " + NaamFiPa())
+                                             : kit::Tekst("Had u");
     });
 }
 
 EVariant CBox3::TXThadUEnNaamFiPa(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
-        return HeleJaarFiPa() ? Tekst("hadden u en " + NaamFiPa()) : Tekst("had u");
+        if (!Valid()) return kit::LeegTekst();
+        return kit::HeleJaarFiscalePartner() ? kit::Tekst("hadden u en " + NaamFiPa())
+                                             : kit::Tekst("had u");
     });
 }
 
 EVariant CBox3::TXTVanUEnNaamFiPa(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid() || !HeleJaarFiPa()) return LeegTekst();
-        return Tekst(" van u en " + NaamFiPa());
+        if (!Valid() || !kit::HeleJaarFiscalePartner()) return kit::LeegTekst();
+        return kit::Tekst(" van u en " + NaamFiPa());
     });
 }
 
 EVariant CBox3::TXTUwDe(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
-        return HeleJaarFiPa() ? Tekst("de") : Tekst("uw");
+        if (!Valid()) return kit::LeegTekst();
+        return kit::HeleJaarFiscalePartner() ? kit::Tekst("de") : kit::Tekst("uw");
     });
 }
 
 EVariant CBox3::TXTHadHaddenLower(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return HeleJaarFiPa() ? Tekst("hadden") : Tekst("had");
+    if (!Valid()) return kit::LeegTekst();
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("hadden") : kit::Tekst("had");
 }
 
 EVariant CBox3::TXTUEnNaamFiPa(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return HeleJaarFiPa() ? Tekst("u en " + NaamFiPa()) : Tekst("u");
+    if (!Valid()) return kit::LeegTekst();
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("u en " + NaamFiPa()) : kit::Tekst("u");
 }
 
 EVariant CBox3::TotaalBezit(const EVariant&, bool, bool) {
@@ -334,7 +324,7 @@ EVariant ZQCBox3::HLPRentebedragBuitenland() {
         if (!Valid() || !root) return rente;
         rente += RenteBuitenland(dynamic_cast<ZQCAangifte*>(root->Aangever()));
         auto* partner = dynamic_cast<ZQCPartner*>(root->Partner());
-        if (partner && HeleJaarFiPa() && partner->HLPPartnerIsOVIXDownloadpartner())
+        if (partner && kit::HeleJaarFiscalePartner() && partner->HLPPartnerIsOVIXDownloadpartner())
             rente += RenteBuitenland(partner);
         return rente;
     });
@@ -367,7 +357,7 @@ void ZQCBox3::ACT_VI_BEZIT_VragenVoorinvullen(bool forceerBezittingen, bool ande
     totaal += static_cast<ZQCBox3Bank*>(bank(0))->VoorinvulTotaal();
     totaal += beleg(0)->VoorinvulTotaal();
     EVariant drempel(theValuta->TaxFreeCapital());
-    if (HeleJaarFiPa()) drempel = drempel * EVariant(2);
+    if (kit::HeleJaarFiscalePartner()) drempel = drempel * EVariant(2);
     const EVariant ja('J');
     if (totaal > EVariant(0) || forceerBezittingen) {
         Vooringevuld(EVariant(true), true, false);

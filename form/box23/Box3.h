@@ -131,10 +131,6 @@ public:
     // The shared box-3 section of the model in force; null without one.
     static CBox3* Gedeeld();
 
-protected:
-    // Whether the declarant has a fiscal partner for the whole year.
-    static bool HeleJaarFiPa();
-
 private:
     CDisplaySequence m_volgorde;
 };

@@ -6,6 +6,7 @@
 #include "form/box23/Box2.h"
 #include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/RegelKit.h"
@@ -14,11 +15,6 @@
 #include "runtime/values/Valuta.h"
 
 namespace {
-
-bool HeleJaarFiPa() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
 
 std::string NaamFiPa() {
     return CGOM::mGOM ? CGOM::mGOM->txt(0)->NaamFiPa().Get() : std::string();
@@ -78,13 +74,13 @@ EVariant CBox3Overig::Totaal(const EVariant&, bool, bool) {
 
 EVariant CBox3Overig::BDRVrijstelling(const EVariant&, bool, bool) {
     if (!Valid()) return kit::LeegBedrag();
-    return EVariant(HeleJaarFiPa() ? theValuta->CashExemptionPartner()
-                                   : theValuta->CashExemption());
+    return EVariant(kit::HeleJaarFiscalePartner() ? theValuta->CashExemptionPartner()
+                                                  : theValuta->CashExemption());
 }
 
 EVariant CBox3Overig::TXTHebbenUenNaamFiPaSamen(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    if (!HeleJaarFiPa()) return EVariant("hebt u");
+    if (!kit::HeleJaarFiscalePartner()) return EVariant("hebt u");
     return EVariant(("hebben u en " + NaamFiPa() + " samen").c_str());
 }
 
@@ -122,8 +118,8 @@ EVariant CBox3Schuld::SchuldNaDrempel(const EVariant&, bool, bool) {
 EVariant CDrempel::Bedrag(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return kit::LeegBedrag();
-        const EVariant drempel(HeleJaarFiPa() ? theValuta->DebtThresholdPartner()
-                                              : theValuta->DebtThreshold());
+        const EVariant drempel(kit::HeleJaarFiscalePartner() ? theValuta->DebtThresholdPartner()
+                                                             : theValuta->DebtThreshold());
         return box23::DrempelBedrag(static_cast<CBox3Schuld*>(Base())->Totaal(), drempel);
     });
 }
@@ -161,7 +157,7 @@ bool ZQCBlokB3SchuldSpec::HeeftOvixSchuld() {
 
 EVariant ZQCBlokB3SchuldSpec::TXTZakelijkVermogen(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    if (!HeleJaarFiPa()) return EVariant("uw zakelijk vermogen");
+    if (!kit::HeleJaarFiscalePartner()) return EVariant("uw zakelijk vermogen");
     return EVariant(("het zakelijk vermogen van u en " + NaamFiPa()).c_str());
 }
 
@@ -235,7 +231,7 @@ EVariant ZQCRegelB3SchuldSpec::TXTUwDeelHetDeel(const EVariant&, bool, bool) {
     if (!Bool(OvixSchuldAangever())) return EVariant(("het deel van " + NaamFiPa()).c_str());
     const bool partnerZonderOvix =
         !Bool(modelpad::LeesOp(root->Aangever(), "gegevens", "VISPartnerGebruiktOVIX"));
-    if (HeleJaarFiPa() && (partnerZonderOvix || Bool(OvixSchuldPartner())))
+    if (kit::HeleJaarFiscalePartner() && (partnerZonderOvix || Bool(OvixSchuldPartner())))
         return EVariant(("het deel van u en " + NaamFiPa()).c_str());
     return EVariant("uw deel");
 }

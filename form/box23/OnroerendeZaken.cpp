@@ -4,6 +4,7 @@
 
 #include "form/box23/Box3.h"
 #include "form/box23/OnroerendRekenen.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
@@ -16,21 +17,8 @@ constexpr int kMeldingPercentage = 5420;
 constexpr int kMeldingOmschrijvingTweedeWoning = 5680;
 constexpr int kMeldingOmschrijvingOverig = 5681;
 
-bool HeleJaarFiPa() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
-
 std::string NaamFiPa() {
     return CGOM::mGOM && CGOM::mGOM->txt(0) ? CGOM::mGOM->txt(0)->NaamFiPa().Get() : std::string();
-}
-
-EVariant Tekst(const std::string& s) {
-    return EVariant(s.c_str());
-}
-
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
 }
 
 CBlkWoningInNederland* BlokVan(const Component* c) {
@@ -144,8 +132,8 @@ EVariant CBlkWoningInNederland::HLPGereduceerdeWOZ(const EVariant&, bool, bool) 
 }
 
 EVariant CBlkWoningInNederland::TXTWasUEnOfNaamFiPaDeEnigeEigenaren(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return Tekst(onroerend::EnigeEigenaren(HeleJaarFiPa(), NaamFiPa()));
+    if (!Valid()) return kit::LeegTekst();
+    return kit::Tekst(onroerend::EnigeEigenaren(kit::HeleJaarFiscalePartner(), NaamFiPa()));
 }
 
 // ---- Letting and lease ----
@@ -333,7 +321,7 @@ EVariant COnroerendeZakenRekenhulp::Waarde(const EVariant&, bool, bool) {
 
 EVariant COnroerendeZakenRekenhulp::TXTOmschrijving(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
+        if (!Valid()) return kit::LeegTekst();
         return Regel()->Omschrijving();
     });
 }
@@ -358,23 +346,23 @@ bool COverigOnroerendeZakenRekenhulp::HLPOnroerendGoedIsWoning() {
 
 EVariant COverigOnroerendeZakenRekenhulp::TXTVerhuurdeUEnOfNaamFiPa(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
-        return Tekst(onroerend::Verhuurde(HeleJaarFiPa(), NaamFiPa()));
+        if (!Valid()) return kit::LeegTekst();
+        return kit::Tekst(onroerend::Verhuurde(kit::HeleJaarFiscalePartner(), NaamFiPa()));
     });
 }
 
 EVariant COverigOnroerendeZakenRekenhulp::TXTVerpachtteUEnOfNaamFiPa(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
-        return Tekst(onroerend::Verpachtte(HeleJaarFiPa(), NaamFiPa()));
+        if (!Valid()) return kit::LeegTekst();
+        return kit::Tekst(onroerend::Verpachtte(kit::HeleJaarFiscalePartner(), NaamFiPa()));
     });
 }
 
 EVariant COverigOnroerendeZakenRekenhulp::TXTHuurOfPacht(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    if (Woning()->huurbeschermingVraag(0)->Ja()) return Tekst("huur");
-    if (Woning()->pachtMinstens12JaarVraag(0)->Ja()) return Tekst("pacht");
-    return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
+    if (Woning()->huurbeschermingVraag(0)->Ja()) return kit::Tekst("huur");
+    if (Woning()->pachtMinstens12JaarVraag(0)->Ja()) return kit::Tekst("pacht");
+    return kit::LeegTekst();
 }
 
 // ---- Rows ----
@@ -576,7 +564,7 @@ bool IsVooringevuld(COnroerendeZakenRegel* regel) {
 
 template <class Regel>
 EVariant BerichtNummer(Regel* regel) {
-    if (!regel->Valid()) return LeegTekst();
+    if (!regel->Valid()) return kit::LeegTekst();
     return onroerend::WozObjectNummerVoorBericht(regel->Omschrijving(), regel->AdresOvix(),
                                                  regel->WozObjectNummer());
 }
@@ -637,8 +625,8 @@ bool ZQCBox3OnroerendeZaken::Valid() {
 }
 
 EVariant ZQCBox3OnroerendeZaken::TXTAndereOnroerendeZaken(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return Tekst(onroerend::AndereOnroerendeZaken(HeleJaarFiPa(), NaamFiPa()));
+    if (!Valid()) return kit::LeegTekst();
+    return kit::Tekst(onroerend::AndereOnroerendeZaken(kit::HeleJaarFiscalePartner(), NaamFiPa()));
 }
 
 EVariant ZQCBox3OnroerendeZaken::VISMinimaalEenRegelVooringevuld(const EVariant&, bool, bool) {

@@ -3,16 +3,12 @@
 #include "form/box23/Box23Rekenen.h"
 #include "form/box23/Box3.h"
 #include "form/computation/assessment/Overzicht.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/values/Valuta.h"
 
 namespace {
-
-bool HeleJaarFiPa() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
 
 box23::ToeslagGrenzen Grenzen() {
     return {EVariant(theValuta->ElderlyAllowanceIncomeLower()),
@@ -55,7 +51,7 @@ EVariant CHeffingvrijVermogen::Bedrag(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return kit::LeegBedrag();
         const EVariant bedrag(theValuta->TaxFreeCapital());
-        return HeleJaarFiPa() ? bedrag * EVariant(2) : bedrag;
+        return kit::HeleJaarFiscalePartner() ? bedrag * EVariant(2) : bedrag;
     });
 }
 
@@ -74,7 +70,8 @@ EVariant COuderenToeslag::Bedrag(const EVariant&, bool, bool) {
 bool COuderenToeslagAangever::Valid() {
     return Memo([&] {
         return Box3()->Valid() && Is65(Aangever()) && COuderenToeslag::Valid() &&
-               box23::SaldoBinnenGrens(Box3()->HLPSaldoGrondslag(), SaldoGrens(HeleJaarFiPa()));
+               box23::SaldoBinnenGrens(Box3()->HLPSaldoGrondslag(),
+                                       SaldoGrens(kit::HeleJaarFiscalePartner()));
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "form/box1/Box1.h"
 #include "form/deductions/DrempelInkomen.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "runtime/blocks/RegelKit.h"
@@ -21,11 +22,6 @@ constexpr int kMeldingDoorgaan = 2404;
 
 CAftrek* SectieVanDeel(Component* c) {
     return static_cast<CAftrek*>(c->Base());
-}
-
-bool HeleJaarFiscalePartner() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
 }
 
 }  // namespace
@@ -134,6 +130,10 @@ void ZQCAftrek::InitData() {
 
 bool ZQCAftrek::StudieFinancieringGevuld(ZQCACAangifte* aangifte) {
     return Bool(modelpad::RoepOp(aangifte, "ovix.studieFinanciering", "IsGevuld", [aangifte] {
+        // IsGevuld is no member of the pre-filled study financing's table, so the model itself
+        // answers nothing here (only a test's reader does): tolerated until the deductions can
+        // ask the pre-filled data directly.
+        modelpad::Tolerant tolerant;
         return modelpad::LeesOp(aangifte, "ovix.studieFinanciering", "IsGevuld");
     }));
 }
@@ -198,7 +198,7 @@ namespace {
 bool StudiePersoonGeldt(Component* vinkje) {
     CAftrek* sectie = SectieVanDeel(vinkje);
     return sectie->Valid() && CAftrek::Aangevinkt(sectie->scholingCheck) &&
-           HeleJaarFiscalePartner();
+           kit::HeleJaarFiscalePartner();
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ bool CScholingPartnerCheck::Valid() {
 bool CDrempelInkomen::Valid() {
     return Memo([&] {
         CAftrek* sectie = SectieVanDeel(this);
-        return sectie->Valid() && HeleJaarFiscalePartner() &&
+        return sectie->Valid() && kit::HeleJaarFiscalePartner() &&
                (CAftrek::Aangevinkt(sectie->giftenCheck) ||
                 CAftrek::Aangevinkt(sectie->specZorgKostenCheck));
     });

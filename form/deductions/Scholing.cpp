@@ -9,6 +9,7 @@
 
 #include "form/deductions/Aftrek.h"
 #include "form/deductions/ScholingRekenen.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCACAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
@@ -29,21 +30,12 @@ constexpr int kMeldingNegatieveVergoeding = 5703;
 // The longest description of a row of the expense list.
 constexpr int kOmschrijvingMax = 60;
 
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
-}
-
-bool HeleJaarFiscalePartner() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
-
 EVariant NaamAangever() {
-    return CGOM::mGOM ? CGOM::mGOM->NaamAangever() : LeegTekst();
+    return CGOM::mGOM ? CGOM::mGOM->NaamAangever() : kit::LeegTekst();
 }
 
 EVariant NaamPartner() {
-    return CGOM::mGOM ? CGOM::mGOM->NaamPartner() : LeegTekst();
+    return CGOM::mGOM ? CGOM::mGOM->NaamPartner() : kit::LeegTekst();
 }
 
 // A text followed by a name.
@@ -329,7 +321,7 @@ EVariant CKostenGeenVergoedingRek::ACTbDone(const EVariant&, bool, bool) {
 }
 
 EVariant CKostenGeenVergoedingRek::TXTUNaamFipa(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return Base()->AangeverStuk() ? EVariant("u") : NaamPartner();
 }
 
@@ -404,7 +396,7 @@ EVariant CAftrekbareKostenWelBeursRek::Totaal(const EVariant&, bool, bool) {
 EVariant CAftrekbareKostenWelBeursRek::TXTMinimaalNormbedrag(const EVariant&, bool, bool) {
     const EVariant n = Norm();
     if (Antwoord() != 'J' || n.IsNil() || !(WerkelijkeKosten() < n * EVariant(2)))
-        return LeegTekst();
+        return kit::LeegTekst();
     // The formatted amount is a text: kept apart from the amount n (an amount variable would
     // turn the text back into an amount).
     const bool opmaak = CGOM::mGOM && !CGOM::mGOM->txt.IsNotCreated();
@@ -543,7 +535,7 @@ EVariant CAftrekbareStudiekostenGeenGiftRek::TXTTweeKeerTotaalNormbedrag(const E
 }
 
 EVariant CAftrekbareStudiekostenGeenGiftRek::TXTGeselecteerdJaar(const EVariant&, bool, bool) {
-    return Valid() ? Base()->TXTGekozenJaar() : LeegTekst();
+    return Valid() ? Base()->TXTGekozenJaar() : kit::LeegTekst();
 }
 
 EVariant CAftrekbareStudiekostenGeenGiftRek::ACTbDone(const EVariant&, bool, bool) {
@@ -649,7 +641,7 @@ bool CRegelAftrekKostenVorigeJarenGeenGift::IsGevuld() {
 }
 
 EVariant CRegelAftrekKostenVorigeJarenGeenGift::TXTGekozenJaar(const EVariant&, bool, bool) {
-    return Valid() ? jaar(0)->Antwoord() : LeegTekst();
+    return Valid() ? jaar(0)->Antwoord() : kit::LeegTekst();
 }
 
 EVariant CRegelAftrekKostenVorigeJarenGeenGift::WRNJaarGewijzigdGevuldeRekenhulp(const EVariant&,
@@ -838,30 +830,30 @@ EVariant CScholingsUitgaven::ERRAftrekbareStudieKostenMetBeurs(const EVariant&, 
 }
 
 EVariant CScholingsUitgaven::TXTVanNaamAangVanNaamFiPa(const EVariant&, bool, bool) {
-    if (!Valid() || !HeleJaarFiscalePartner()) return LeegTekst();
+    if (!Valid() || !kit::HeleJaarFiscalePartner()) return kit::LeegTekst();
     return Met("van ", AangeverStuk() ? NaamAangever() : NaamPartner());
 }
 
 EVariant CScholingsUitgaven::TXTURechtHebtNaamFipaRechtHeeft(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     if (AangeverStuk()) return EVariant("u recht hebt");
     return EVariant((NaamPartner().Get() + " recht heeft").c_str());
 }
 
 EVariant CScholingsUitgaven::TXTUwBeursDeBeursVanNaamFiPa(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return AangeverStuk() ? EVariant("uw studiefinanciering")
                           : Met("de studiefinanciering van ", NaamPartner());
 }
 
 EVariant CScholingsUitgaven::TXTUwDiplTermDeDiplTermVanNaamFiPa(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return AangeverStuk() ? EVariant("uw diplomatermijn")
                           : Met("de diplomatermijn van ", NaamPartner());
 }
 
 EVariant CScholingsUitgaven::TXTUNaamFiPa(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return AangeverStuk() ? EVariant("u") : NaamPartner();
 }
 
@@ -927,7 +919,7 @@ bool CScholing::Valid() {
         CAftrek* sectie = SectieVan(this);
         if (!sectie->Valid()) return false;
         const bool vinkje = CAftrek::Aangevinkt(sectie->scholingCheck);
-        if (!HeleJaarFiscalePartner()) return vinkje;
+        if (!kit::HeleJaarFiscalePartner()) return vinkje;
         return vinkje && (Bool(sectie->scholingAangeverCheck(0)->Geselecteerd()) ||
                           Bool(sectie->scholingPartnerCheck(0)->Geselecteerd()));
     });

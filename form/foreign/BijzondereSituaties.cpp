@@ -10,6 +10,7 @@
 #include "form/foreign/VerrekenRegels.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
 #include "runtime/text/TxtRepl.h"
@@ -57,14 +58,6 @@ std::string NaamFiPa() {
     return txt ? txt->NaamFiPa().Get() : std::string();
 }
 
-EVariant Tekst(const std::string& s) {
-    return EVariant(s.c_str());
-}
-
-bool Gevuld(const EVariant& v) {
-    return !v.IsNil();
-}
-
 }  // namespace
 
 CBijzondereSituaties* BijzondereSituatiesVan(ZQCACAangifte* aangifte) {
@@ -98,8 +91,8 @@ EVariant CRevisieRenteCheck::ERRRevisieRente(const EVariant&, bool, bool) {
 
 bool CRevisieRente::Verplicht() {
     CBox1* box1 = Box1Van(Base());
-    return Gevuld(box1->terugInk(0)->AfkoopLijfrenten()) ||
-           Gevuld(box1->loon(0)->binnenland(0)->afkoopsommenLijfrenteHoog(0)->Afkoopsom());
+    return kit::Gevuld(box1->terugInk(0)->AfkoopLijfrenten()) ||
+           kit::Gevuld(box1->loon(0)->binnenland(0)->afkoopsommenLijfrenteHoog(0)->Afkoopsom());
 }
 
 bool CRevisieRente::Valid() {
@@ -256,19 +249,19 @@ ZQCACAangifte* Aangever() {
 
 EVariant CBox2Bedrag::WRNGeenBox2(const EVariant&, bool, bool) {
     ZQCACAangifte* a = Aangever();
-    return EVariant(a && Valid() && Gevuld(Bedrag()) &&
+    return EVariant(a && Valid() && kit::Gevuld(Bedrag()) &&
                     modelpad::LeesOp(a, "box2", "Totaal").IsNil());
 }
 
 EVariant CBox2Bedrag::WRNGeenBox2Aandelen(const EVariant&, bool, bool) {
     ZQCACAangifte* a = Aangever();
-    return EVariant(a && Valid() && Gevuld(Bedrag()) &&
+    return EVariant(a && Valid() && kit::Gevuld(Bedrag()) &&
                     !Bool(modelpad::LeesOp(a, "box2.aanmBelang", "HeeftAandelen")));
 }
 
 EVariant CBox3BeginBelJaar::WRNGeenBox3(const EVariant&, bool, bool) {
     ZQCACAangifte* a = Aangever();
-    return EVariant(a && Valid() && Gevuld(Bedrag()) && modelpad::GeldigOp(a, "box3.bank") &&
+    return EVariant(a && Valid() && kit::Gevuld(Bedrag()) && modelpad::GeldigOp(a, "box3.bank") &&
                     modelpad::LeesOp(a, "box3.bank", "Totaal").IsNil());
 }
 
@@ -287,7 +280,7 @@ bool CEconomischeVerkeerBlok::Valid() {
 }
 
 EVariant CEconomischeVerkeerBlok::WRNGeenOverigeBox1(const EVariant&, bool, bool) {
-    if (!Valid() || !Gevuld(wBox1Inkomsten)) return EVariant(false);
+    if (!Valid() || !kit::Gevuld(wBox1Inkomsten)) return EVariant(false);
     CBox1* box1 = AangifteVanEvb(this)->box1(0);
     return EVariant(box1->perUitkering(0)->SubTotaal().IsNil() &&
                     box1->resultaatArbeid(0)->Totaal().IsNil() &&
@@ -341,15 +334,15 @@ bool CApv::Valid() {
 
 EVariant CApv::TXTHebtuHeeftNaamFiPa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return Bool(Sectie()->Aangifte()->IsAangever()) ? Tekst("Hebt u")
-                                                    : Tekst("Heeft " + NaamFiPa());
+    return Bool(Sectie()->Aangifte()->IsAangever()) ? kit::Tekst("Hebt u")
+                                                    : kit::Tekst("Heeft " + NaamFiPa());
 }
 
 EVariant CApv::TXTUwVermogenOfInkomstenVanNaamFiPa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
     return Bool(Sectie()->Aangifte()->IsAangever())
-               ? Tekst("Uw vermogen of inkomsten APV")
-               : Tekst("Vermogen of inkomsten APV van " + NaamFiPa());
+               ? kit::Tekst("Uw vermogen of inkomsten APV")
+               : kit::Tekst("Vermogen of inkomsten APV van " + NaamFiPa());
 }
 
 EVariant CApv::VISBoxVragen(const EVariant&, bool, bool) {
@@ -365,7 +358,7 @@ EVariant CApv::VISBoxVragen(const EVariant&, bool, bool) {
 }
 
 EVariant CApv::BERapv(const EVariant&, bool, bool) {
-    return Valid() && apvBlok(0)->Valid() ? Tekst("J") : EVariant(AD_STRING);
+    return Valid() && apvBlok(0)->Valid() ? kit::Tekst("J") : EVariant(AD_STRING);
 }
 
 // ---- The section ----

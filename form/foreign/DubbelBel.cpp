@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Gevuld(const EVariant& v) {
-    return !v.IsNil();
-}
-
 // A stored yes/no of the section, read as stored (also while the section does not apply).
 bool Gezet(const EVariant& waarde) {
     return Bool(waarde);
@@ -87,7 +83,7 @@ EVariant ZQCDubbelBelBox1::BelgieIngevuld(const EVariant&, bool, bool) {
 
 EVariant ZQCDubbelBelBox1::WRNGeenVrijstVerm(const EVariant&, bool, bool) {
     return EVariant(Valid() && IetsIngevuld() &&
-                    !Gevuld(Sectie()->Aangifte()->box1(0)->MaxInkVerminderingPV()));
+                    !kit::Gevuld(Sectie()->Aangifte()->box1(0)->MaxInkVerminderingPV()));
 }
 
 // ---- Box 2 ----
@@ -112,7 +108,7 @@ EVariant ZQCDubbelBelBox2::WRNGeenVrijstVerm(const EVariant&, bool, bool) {
     // The household's box 2, a section of its own, read by model path.
     const EVariant voordeel = modelpad::LeesOp(static_cast<ZQCDubbelBel*>(Base())->Aangifte(),
                                                "box2.aanmBelang.voordeelUitAB", "Totaal");
-    return EVariant(!Gevuld(voordeel) && IetsIngevuld());
+    return EVariant(!kit::Gevuld(voordeel) && IetsIngevuld());
 }
 
 // ---- Box 3 ----
@@ -143,7 +139,7 @@ EVariant ZQCDubbelBelBox3::TotaalBronBelasting() {
 bool ZQCDubbelBelBox3::IetsIngevuld() {
     return Memo([&] {
         return Valid() && (!verrekenen(0)->IsLeeg() || !vrijstelling(0)->IsLeeg() ||
-                           Gevuld(buitenlBronBelUitVorigeJaren(0)->Bedrag()));
+                           kit::Gevuld(buitenlBronBelUitVorigeJaren(0)->Bedrag()));
     });
 }
 
@@ -156,7 +152,7 @@ EVariant ZQCDubbelBelBox3::WRNGeenVrijstVerm(const EVariant&, bool, bool) {
     // The household's box 3, a section of its own, read by model path.
     const EVariant vermogen =
         modelpad::LeesOp(static_cast<ZQCDubbelBel*>(Base())->Aangifte(), "box3", "TotaalVermogen");
-    return EVariant(!Gevuld(vermogen) && IetsIngevuld());
+    return EVariant(!kit::Gevuld(vermogen) && IetsIngevuld());
 }
 
 // ---- The questions on income from abroad ----
@@ -217,7 +213,7 @@ bool ZQCDubbelBel::Valid() {
 
 bool ZQCDubbelBel::IetsIngevuld() {
     return dubbelBelBox1(0)->IetsIngevuld() ||
-           Gevuld(dubbelBelBox1(0)->buitenlInkUitVorigeJaren(0)->Bedrag()) ||
+           kit::Gevuld(dubbelBelBox1(0)->buitenlInkUitVorigeJaren(0)->Bedrag()) ||
            dubbelBelBox2(0)->IetsIngevuld() || dubbelBelBox3(0)->IetsIngevuld();
 }
 
@@ -227,12 +223,13 @@ EVariant ZQCDubbelBel::VISAftrekBox(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCDubbelBel::ERRBuitenlInkBox1IsLeeg(const EVariant&, bool, bool) {
-    return EVariant(Valid() && !Gevuld(dubbelBelBox1(0)->buitenlInkUitVorigeJaren(0)->Bedrag()));
+    return EVariant(Valid() &&
+                    !kit::Gevuld(dubbelBelBox1(0)->buitenlInkUitVorigeJaren(0)->Bedrag()));
 }
 
 EVariant ZQCDubbelBel::ERRBuitenlBronBelBox3IsLeeg(const EVariant&, bool, bool) {
     return EVariant(Valid() &&
-                    !Gevuld(dubbelBelBox3(0)->buitenlBronBelUitVorigeJaren(0)->Bedrag()));
+                    !kit::Gevuld(dubbelBelBox3(0)->buitenlBronBelUitVorigeJaren(0)->Bedrag()));
 }
 
 EVariant ZQCDubbelBel::TXTVanNaamAangVanNaamFiPa(const EVariant&, bool, bool) {

@@ -6,10 +6,12 @@
 #include "form/box1/Box1.h"
 #include "form/box1/Resultaat.h"
 #include "form/foreign/VerrekenRegels.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/division/Verdeling.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/FileMessages.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/model/Transaction.h"
@@ -45,19 +47,6 @@ bool VraagOfVinkje(CBool* vinkje, CBool* vraag) {
 std::string NaamFiPa() {
     CTxtRepl* txt = CGOM::mGOM ? CGOM::mGOM->txt(0) : nullptr;
     return txt ? txt->NaamFiPa().Get() : std::string();
-}
-
-bool HeleJaarFiPa() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
-
-EVariant Tekst(const std::string& s) {
-    return EVariant(s.c_str());
-}
-
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
 }
 
 // A current value counts as removed when empty or false; the none value does not count.
@@ -294,8 +283,9 @@ bool PartnerIsDownloadpartner() {
 }  // namespace
 
 EVariant ZQCRegelDividendbelasting::TXTUwDeelDeelFipaDeelGezamenlijk(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return Tekst(verrekenen::DeelTekst(HoudersVan(this), PartnerIsDownloadpartner(), NaamFiPa()));
+    if (!Valid()) return kit::LeegTekst();
+    return kit::Tekst(
+        verrekenen::DeelTekst(HoudersVan(this), PartnerIsDownloadpartner(), NaamFiPa()));
 }
 
 int ZQCRegelDividendbelasting::Notitie() {
@@ -373,20 +363,22 @@ EVariant ZQCDividendbelasting::VISLetOpMaxGevuldOvix(const EVariant&, bool, bool
 }
 
 EVariant ZQCDividendbelasting::TXTUwNaamNaamVanNaamFiPa(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return HeleJaarFiPa() ? Tekst("naam van uzelf of " + NaamFiPa()) : Tekst("uw naam");
+    if (!Valid()) return kit::LeegTekst();
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("naam van uzelf of " + NaamFiPa())
+                                         : kit::Tekst("uw naam");
 }
 
 EVariant ZQCDividendbelasting::TXTHadHadden(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return HeleJaarFiPa() ? Tekst("hadden") : Tekst("had");
+    if (!Valid()) return kit::LeegTekst();
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("hadden") : kit::Tekst("had");
 }
 
 EVariant ZQCDividendbelasting::TXTOuderlijkGezag(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
-        return HeleJaarFiPa() ? Tekst("het ouderlijk gezag van u en " + NaamFiPa())
-                              : Tekst("uw ouderlijk gezag");
+        if (!Valid()) return kit::LeegTekst();
+        return kit::HeleJaarFiscalePartner()
+                   ? kit::Tekst("het ouderlijk gezag van u en " + NaamFiPa())
+                   : kit::Tekst("uw ouderlijk gezag");
     });
 }
 
@@ -453,31 +445,31 @@ bool CTeVerrekenenDividendOfKansspelbelasting::Valid() {
 
 EVariant CTeVerrekenenDividendOfKansspelbelasting::TXTDividendEnOfKansspel(const EVariant&, bool,
                                                                            bool) {
-    if (!Valid()) return LeegTekst();
-    return Tekst(verrekenen::DividendEnOfKansspel(
+    if (!Valid()) return kit::LeegTekst();
+    return kit::Tekst(verrekenen::DividendEnOfKansspel(
         dividendbelasting(0)->Valid(),
         kansspelbelasting(0)->Valid() || kansspelbelastingPartner(0)->Valid()));
 }
 
 EVariant CTeVerrekenenDividendOfKansspelbelasting::TXTDividendEnOfKansspelBelasting(const EVariant&,
                                                                                     bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return Tekst(verrekenen::DividendEnOfKansspelBelasting(
+    if (!Valid()) return kit::LeegTekst();
+    return kit::Tekst(verrekenen::DividendEnOfKansspelBelasting(
         dividendbelasting(0)->Valid(),
         kansspelbelasting(0)->Valid() || kansspelbelastingPartner(0)->Valid()));
 }
 
 EVariant CTeVerrekenenDividendOfKansspelbelasting::TXTVanNaamAangEnOfFiPa(const EVariant&, bool,
                                                                           bool) {
-    if (!Valid() || !CGOM::mGOM) return LeegTekst();
+    if (!Valid() || !CGOM::mGOM) return kit::LeegTekst();
     verrekenen::VanNaamInvoer in;
     in.dividend = dividendbelasting(0)->Valid();
-    in.heleJaarFiPa = HeleJaarFiPa();
+    in.heleJaarFiPa = kit::HeleJaarFiscalePartner();
     in.aangeverVeld = kansspelbelasting(0)->Valid();
     in.partnerVeld = kansspelbelastingPartner(0)->Valid();
     in.naamAangever = CGOM::mGOM->NaamAangever().Get();
     in.naamPartner = CGOM::mGOM->NaamPartner().Get();
-    return Tekst(verrekenen::VanNaam(in));
+    return kit::Tekst(verrekenen::VanNaam(in));
 }
 
 // ---- The section ----
@@ -552,10 +544,10 @@ EVariant CTeVerrekenenBedragen::BERTeVerrekenenDividendEnKansspelbelasting(const
 EVariant CTeVerrekenenBedragen::BERTeVerrekenenDivOfKansspelbelOmschrijving(const EVariant& rij,
                                                                             bool, bool) {
     const auto i = verrekenen::BerRij(rij);
-    if (!Valid() || !i) return LeegTekst();
+    if (!Valid() || !i) return kit::LeegTekst();
     if (*i == verrekenen::kKansspelRij) {
-        return EigenKansspelbelasting()->Valid() ? Tekst("Te verrekenen kansspelbelasting")
-                                                 : LeegTekst();
+        return EigenKansspelbelasting()->Valid() ? kit::Tekst("Te verrekenen kansspelbelasting")
+                                                 : kit::LeegTekst();
     }
     auto* blok = static_cast<CBlokOmschrRekBedrag*>(
         teVerrekenenDividendOfKansspelbelasting(0)->dividendbelasting(0));
@@ -565,7 +557,7 @@ EVariant CTeVerrekenenBedragen::BERTeVerrekenenDivOfKansspelbelOmschrijving(cons
 EVariant CTeVerrekenenBedragen::BERTeVerrekenenDivOfKansspelbelRekeningNr(const EVariant& rij, bool,
                                                                           bool) {
     const auto i = verrekenen::BerRij(rij);
-    if (!Valid() || !i || *i == verrekenen::kKansspelRij) return LeegTekst();
+    if (!Valid() || !i || *i == verrekenen::kKansspelRij) return kit::LeegTekst();
     auto* blok = static_cast<CBlokOmschrRekBedrag*>(
         teVerrekenenDividendOfKansspelbelasting(0)->dividendbelasting(0));
     return blok->regels(static_cast<unsigned short>(*i))->rekening(0)->Nr();

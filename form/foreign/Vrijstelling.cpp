@@ -7,23 +7,19 @@
 #include "form/box1/Resultaat.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/Blok.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/FileMessages.h"
 #include "runtime/model/ModelHost.h"
 
 namespace {
-
-// A box 1 total of the person is not empty.
-bool Gevuld(const EVariant& totaal) {
-    return !totaal.IsNil();
-}
 
 CBuitenland* BuitenlandsLoon(ZQCACAangifte* aangifte) {
     return aangifte->box1(0)->loon(0)->buitenland(0);
 }
 
 bool HuidigBuitenlandsLoonOfWerk(ZQCACAangifte* aangifte) {
-    return Gevuld(BuitenlandsLoon(aangifte)->loonTegenwoordig(0)->Totaal()) ||
-           Gevuld(aangifte->box1(0)->resultaatArbeid(0)->Totaal());
+    return kit::Gevuld(BuitenlandsLoon(aangifte)->loonTegenwoordig(0)->Totaal()) ||
+           kit::Gevuld(aangifte->box1(0)->resultaatArbeid(0)->Totaal());
 }
 
 ZQCACAangifte* AangifteVan(Component* c) {
@@ -130,10 +126,10 @@ EVariant ZQCVrijstVerm::WRNDubbelBel(const EVariant&, bool, bool) {
     // so wages kept there from an earlier joint return (shown nowhere) do not warn.
     ZQCACAangifte* eigen = Aangifte();
     ZQCACAangifte* ander = Ander()->Aangifte();
-    return EVariant(Gevuld(BuitenlandsLoon(eigen)->loonTegenwoordig(0)->Totaal()) ||
-                    Gevuld(BuitenlandsLoon(ander)->loonTegenwoordig(0)->Totaal()) ||
-                    Gevuld(BuitenlandsLoon(eigen)->loonVroeger(0)->Totaal()) ||
-                    Gevuld(BuitenlandsLoon(ander)->loonVroeger(0)->Totaal()));
+    return EVariant(kit::Gevuld(BuitenlandsLoon(eigen)->loonTegenwoordig(0)->Totaal()) ||
+                    kit::Gevuld(BuitenlandsLoon(ander)->loonTegenwoordig(0)->Totaal()) ||
+                    kit::Gevuld(BuitenlandsLoon(eigen)->loonVroeger(0)->Totaal()) ||
+                    kit::Gevuld(BuitenlandsLoon(ander)->loonVroeger(0)->Totaal()));
 }
 
 bool ZQCVrijstVerm::DubbelBelViaOVIXGevuld(ZQCACAangifte* aangifte) {

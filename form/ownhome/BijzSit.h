@@ -8,6 +8,7 @@
 // lived in during a temporary transfer.
 
 #include "form/ownhome/WoningRekenen.h"
+#include "form/ownhome/WozLeden.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/SimpleValues.h"
 #include "runtime/blocks/Vraag.h"
@@ -34,10 +35,7 @@ public:
 class CBijzSitRegel : public CRegel {
 public:
     GOM_MEMBERS(CBijzSitRegel, CRegel);
-    GOM_SAVED(sAdres, Adres, TextKind(15));
-    GOM_SAVED(dmVan, Van, AD_DAGMND);
-    GOM_SAVED(dmTot, Tot, AD_DAGMND);
-    GOM_SAVED(wWoz, Woz, AD_WAARDE);
+    GOM_LIST(WOZ_PERIODE_LEDEN);
     // The period's notional rental value: 0 for a complete row of these situations, empty while
     // WOZ, begin or end is missing (memoised).
     GOM_VRULE(Forfait);
@@ -73,10 +71,7 @@ public:
 class ZQCBijzSitRegel : public CBijzSitRegel {
 public:
     GOM_MEMBERS(ZQCBijzSitRegel, CBijzSitRegel);
-    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
-    GOM_SAVED(sWozObjectNummer, WozObjectNummer, TextKind(12));
-    GOM_SAVED(sWozObjectNrAanhorigheid, WozObjectNrAanhorigheid, TextKind(12));
-    GOM_SAVED(sAdresOvix, AdresOvix, TextKind(15));
+    GOM_LIST(WOZ_VOORINVUL_LEDEN);
     GOM_END_MEMBERS();
 
     // A changed pre-filled WOZ value asks whether it is meant (message 5476).
@@ -87,10 +82,7 @@ public:
 class ZQCBijzSitPercRegel : public CBijzSitPercRegel {
 public:
     GOM_MEMBERS(ZQCBijzSitPercRegel, CBijzSitPercRegel);
-    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
-    GOM_SAVED(sWozObjectNummer, WozObjectNummer, TextKind(12));
-    GOM_SAVED(sWozObjectNrAanhorigheid, WozObjectNrAanhorigheid, TextKind(12));
-    GOM_SAVED(sAdresOvix, AdresOvix, TextKind(15));
+    GOM_LIST(WOZ_VOORINVUL_LEDEN);
     GOM_END_MEMBERS();
 
     // A changed pre-filled WOZ value asks whether it is meant (message 5476).
@@ -102,10 +94,7 @@ class ZQCBijzSitTijdelijkeOverplaatsingPercRegel : public CBijzSitTijdelijkeOver
 public:
     GOM_MEMBERS(ZQCBijzSitTijdelijkeOverplaatsingPercRegel,
                 CBijzSitTijdelijkeOverplaatsingPercRegel);
-    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
-    GOM_SAVED(sWozObjectNummer, WozObjectNummer, TextKind(12));
-    GOM_SAVED(sWozObjectNrAanhorigheid, WozObjectNrAanhorigheid, TextKind(12));
-    GOM_SAVED(sAdresOvix, AdresOvix, TextKind(15));
+    GOM_LIST(WOZ_VOORINVUL_LEDEN);
     GOM_END_MEMBERS();
 
     // A changed pre-filled WOZ value asks whether it is meant (message 5476).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form/ownhome/EigenWoningen.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "form/return/civil/Relaties.h"
@@ -79,11 +80,6 @@ bool CEigenWoning::Valid() {
 bool CEigenWoning::BijzSitVraagVolgtUitBurgerlijkeStaat() {
     CBurgerlijkeStaat* bs = BurgerlijkeStaat();
     return bs && bs->BijzSitVraagGeldig();
-}
-
-bool CEigenWoning::HeleJaarFiscalePartner() {
-    CBurgerlijkeStaat* staat = BurgerlijkeStaat();
-    return staat && Bool(staat->HeleJaarFiscalePartner());
 }
 
 bool CEigenWoning::FipaIsEchtgenoot() {
@@ -230,7 +226,7 @@ EVariant CEigenWoning::GetEerstGevuldeWozWaarde(const EVariant&, bool, bool) {
 
 EVariant CEigenWoning::TXTWasWarenUEnOfNaamFiPaDeEnigeEigenaren(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    if (!HeleJaarFiscalePartner()) return EVariant("Was u de enige eigenaar");
+    if (!kit::HeleJaarFiscalePartner()) return EVariant("Was u de enige eigenaar");
     std::string naam;
     CGOM* root = CGOM::getGOM();
     if (root && !root->txt.IsNotCreated()) {
@@ -353,7 +349,7 @@ EVariant CEigenWoning::ERROverlapHoofdEnBijzSit(const EVariant&, bool, bool) {
     CWoningHoofdBlok* hoofd = woningHoofd(0);
     if (!Valid() || hoofd->AantalZichtbareRegels().IsNil()) return EVariant(false);
     const int n = Int(hoofd->AantalZichtbareRegels());
-    const bool heleJaar = HeleJaarFiscalePartner();
+    const bool heleJaar = kit::HeleJaarFiscalePartner();
     CBijzSit* bijz = bijzSit(0);
     for (int i = 0; i < n && i < hoofd->MaxAantalRegels(); ++i) {
         CWoningHoofdRegel* h = hoofd->regels(static_cast<unsigned short>(i));
@@ -375,7 +371,7 @@ EVariant CEigenWoning::ERROverlapHoofdEnBijzSit(const EVariant&, bool, bool) {
 
 EVariant CEigenWoning::ERREigendomHoofdverblijfEnBijzScheiding(const EVariant&, bool, bool) {
     CWoningHoofdBlok* hoofd = woningHoofd(0);
-    if (!Valid() || !HeleJaarFiscalePartner() || hoofd->AantalZichtbareRegels().IsNil())
+    if (!Valid() || !kit::HeleJaarFiscalePartner() || hoofd->AantalZichtbareRegels().IsNil())
         return EVariant(false);
     const int n = Int(hoofd->AantalZichtbareRegels());
     CBijzSitBlok* blok = bijzSit(0)->vroegerHoofdBewoondDoorPartner(0);

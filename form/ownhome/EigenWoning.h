@@ -95,9 +95,8 @@ public:
     static bool HulpPostcodeHuisnummerControle(const EVariant& a, const EVariant& b);
 
     CEigenWoningen* Lijst() const;
-    // The household situation of the shared civil-status section: a fiscal partner for the whole
-    // year, who is the spouse, and the period at the same address (empty without a partner).
-    bool HeleJaarFiscalePartner();
+    // The household situation of the shared civil-status section: the fiscal partner is the
+    // spouse, and the period at the same address (empty without a partner).
     bool FipaIsEchtgenoot();
     // The civil status asks whether there are special situations (a move or a separation).
     bool BijzSitVraagVolgtUitBurgerlijkeStaat();

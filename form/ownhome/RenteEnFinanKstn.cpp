@@ -11,10 +11,6 @@ CEigenWoning* WoningVan(CRenteEnFinanKstn* r) {
     return static_cast<CEigenWoning*>(r->Base());
 }
 
-std::string TekstVan(const EVariant& v) {
-    return v.IsNil() ? std::string() : v.Get();
-}
-
 }  // namespace
 
 // ---- Debt rows ----
@@ -147,14 +143,14 @@ std::optional<eigenwoning::Post> CRenteEnFinanKstn::Post(const EVariant& index) 
     for (int i = 0; i < schuldBlok->MaxAantalRegels(); ++i) {
         CRegelEigenWoningSchuld* regel = schuldBlok->regels(static_cast<unsigned short>(i));
         if (regel->IsVol())
-            schulden.push_back({TekstVan(regel->Omschrijving()), TekstVan(regel->rekening(0)->Nr()),
-                                regel->AftrekbareRente()});
+            schulden.push_back({kit::TekstVan(regel->Omschrijving()),
+                                kit::TekstVan(regel->rekening(0)->Nr()), regel->AftrekbareRente()});
     }
     CAftrekbareFinanKstn* kostenBlok = aftrekbareFinanKstn(0);
     for (int i = 0; i < kostenBlok->MaxAantalRegels(); ++i) {
         CRegelOmschrBedrag* regel = kostenBlok->regels(static_cast<unsigned short>(i));
         if (regel->IsVol())
-            kosten.push_back({TekstVan(regel->Omschrijving()), {}, regel->Bedrag()});
+            kosten.push_back({kit::TekstVan(regel->Omschrijving()), {}, regel->Bedrag()});
     }
     return eigenwoning::PostOp(schulden, kosten, Int(index));
 }

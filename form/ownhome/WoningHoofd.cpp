@@ -4,6 +4,7 @@
 
 #include "form/ownhome/EigenWoningen.h"
 #include "form/ownhome/WozBevestiging.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
@@ -25,16 +26,12 @@ bool VolEigendomNee(CEigenWoning* woning) {
     return !antwoord.IsNil() && Char(antwoord) == 'N';
 }
 
-std::string Tekst(const EVariant& v) {
-    return v.IsNil() ? std::string() : v.Get();
-}
-
 }  // namespace
 
 std::string eigenwoning::Bedragtekst(const EVariant& bedrag) {
     CGOM* root = CGOM::getGOM();
-    if (root && !root->txt.IsNotCreated()) return Tekst(root->txt(0)->FormatBedrag(bedrag));
-    return Tekst(bedrag);
+    if (root && !root->txt.IsNotCreated()) return kit::TekstVan(root->txt(0)->FormatBedrag(bedrag));
+    return kit::TekstVan(bedrag);
 }
 
 // ---- Ownership percentage ----
@@ -65,7 +62,7 @@ void CWoningHoofdRegel::Create() {
 
 eigenwoning::Periode CWoningHoofdRegel::Periode() {
     CPercentageEigendom* pc = percentageEigendom(0);
-    return {Van(), Tot(), Woz(), pc->Valid() ? pc->Eigendom() : EVariant(), Tekst(Adres())};
+    return {Van(), Tot(), Woz(), pc->Valid() ? pc->Eigendom() : EVariant(), kit::TekstVan(Adres())};
 }
 
 EVariant CWoningHoofdRegel::Forfait(const EVariant&, bool, bool) {
@@ -184,7 +181,7 @@ bool CWoningHoofdBlok::OpEnigMomentMaxTweePeriodenOverlapHoofdWoningen() {
 bool ZQCWoningHoofdBlok::OverlapMetFipa() {
     if (!OverlapHoofdWoningen() || OverlapHoofdWoningenPcdKleinerBedrag()) return false;
     if (!Woning()->PeriodeGBAFipaVan().IsNil()) return OverlapHoofdWoningenInPeriodeGBA();
-    return Woning()->HeleJaarFiscalePartner();
+    return kit::HeleJaarFiscalePartner();
 }
 
 EVariant ZQCWoningHoofdBlok::ERROverlapIsAanhorigheid(const EVariant&, bool, bool) {
@@ -206,7 +203,7 @@ EVariant ZQCWoningHoofdBlok::WRNOverlapMaxTweePerioden(const EVariant&, bool, bo
 
 EVariant ZQCWoningHoofdBlok::ERROverlapNietHeleJaarFipa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
-    return EVariant(OverlapHoofdWoningen() && !Woning()->HeleJaarFiscalePartner() &&
+    return EVariant(OverlapHoofdWoningen() && !kit::HeleJaarFiscalePartner() &&
                     Woning()->PeriodeGBAFipaVan().IsNil() &&
                     !OverlapHoofdWoningenPcdKleinerBedrag());
 }

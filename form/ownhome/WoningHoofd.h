@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/ownhome/WoningRekenen.h"
+#include "form/ownhome/WozLeden.h"
 #include "runtime/blocks/Blok.h"
 
 class CEigenWoning;
@@ -34,10 +35,7 @@ public:
 class CWoningHoofdRegel : public CRegel {
 public:
     GOM_MEMBERS(CWoningHoofdRegel, CRegel);
-    GOM_SAVED(sAdres, Adres, TextKind(15));
-    GOM_SAVED(dmVan, Van, AD_DAGMND);
-    GOM_SAVED(dmTot, Tot, AD_DAGMND);
-    GOM_SAVED(wWoz, Woz, AD_WAARDE);
+    GOM_LIST(WOZ_PERIODE_LEDEN);
     // The period's notional rental value in whole euros, rounded down (memoised).
     GOM_VRULE(Forfait);
     GOM_END_MEMBERS();
@@ -55,10 +53,7 @@ public:
 class ZQCWoningHoofdRegel : public CWoningHoofdRegel {
 public:
     GOM_MEMBERS(ZQCWoningHoofdRegel, CWoningHoofdRegel);
-    GOM_SAVED(bVooringevuld, Vooringevuld, AD_BOOLEAN);
-    GOM_SAVED(sWozObjectNummer, WozObjectNummer, TextKind(12));
-    GOM_SAVED(sWozObjectNrAanhorigheid, WozObjectNrAanhorigheid, TextKind(12));
-    GOM_SAVED(sAdresOvix, AdresOvix, TextKind(15));
+    GOM_LIST(WOZ_VOORINVUL_LEDEN);
     GOM_END_MEMBERS();
 
     // The message that asks whether a changed pre-filled WOZ value is meant.

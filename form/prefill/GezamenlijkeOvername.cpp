@@ -90,7 +90,8 @@ Component* LegeRij(CBlok* blok, int i) {
     return rij;
 }
 
-bool LeegTekst(Component* c, const char* lid) {
+// The text member lid of c, read raw, is empty or holds no characters.
+bool ZonderTekst(Component* c, const char* lid) {
     const EVariant v = Lees(c, lid, true);
     return v.IsNil() || v.Get().empty();
 }
@@ -162,7 +163,7 @@ void ZQCOvix::NeemRekeningOverNaarB3Schuld(COVIXRekening* r, CBlok* blok) {
     int i = 0;
     while (i < blok->MaxAantalRegels()) {
         Component* rij = blok->regels(static_cast<unsigned short>(i));
-        if (LeegTekst(rij, "sOmschrijving") && LeegTekst(rij, "sRekeningNr")) break;
+        if (ZonderTekst(rij, "sOmschrijving") && ZonderTekst(rij, "sRekeningNr")) break;
         ++i;
     }
     if (i + 1 >= blok->MaxAantalRegels()) return;
@@ -343,7 +344,7 @@ void ZQCOvixDividendbelasting::ACT_VI_DIVI() {
     int start = 0;
     while (start < doel->MaxAantalRegels()) {
         Component* rij = doel->regels(static_cast<unsigned short>(start));
-        if (LeegTekst(rij, "sOmschrijving") && LeegTekst(KindOp(rij, "rekening"), "sNr")) break;
+        if (ZonderTekst(rij, "sOmschrijving") && ZonderTekst(KindOp(rij, "rekening"), "sNr")) break;
         ++start;
     }
     bool geschreven = false;

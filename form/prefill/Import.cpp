@@ -10,6 +10,7 @@
 
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/Numbers.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/files/FileVersion.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
@@ -25,10 +26,6 @@ struct Einde {
 };
 using Document = std::unique_ptr<XmlDocumentController, Einde>;
 
-std::string Tekst(const char* tekst) {
-    return tekst ? tekst : "";
-}
-
 Document MaakDocument() {
     return Document(XmlDocumentController::CreateDocumentController(XMLTemplateOvix, false, false));
 }
@@ -36,7 +33,7 @@ Document MaakDocument() {
 // A numbered message, with the reason on a paragraph of its own below it.
 void Meld(int nummer, const std::string& reden = {}) {
     ModelHost& host = ModelHost::get();
-    std::string tekst = Tekst(host.GetMelding(nummer, nullptr));
+    std::string tekst = kit::TekstVan(host.GetMelding(nummer, nullptr));
     if (!reden.empty()) tekst += "\n\n" + reden;
     host.CreateMessage(msg::kFout, tekst.c_str(), nullptr, msg::kStijlOk);
 }
@@ -397,12 +394,12 @@ bool ZQCVoorinvulImport::VIB_GetInfo(const char* file, char* name, char* number,
     constexpr int kNummer = 10;
     year = host.Jaar();
     productType = host.ProgrammaType();
-    const std::string naam = Tekst(document->GetTextFromNode("NaamAangever", 1));
+    const std::string naam = kit::TekstVan(document->GetTextFromNode("NaamAangever", 1));
     bool ok = !naam.empty();
     if (ok && name) ok = CopyDataIntoBuffer(naam.c_str(), name, kNaam);
     if (partnerName)
         CopyDataIntoBuffer(document->GetTextFromNode("NaamAangever", 2), partnerName, kNaam);
-    const std::string nummer = Tekst(document->GetTextFromNode("IdentNrAangever", 1));
+    const std::string nummer = kit::TekstVan(document->GetTextFromNode("IdentNrAangever", 1));
     ok = ok && !nummer.empty();
     if (ok && number) ok = CopyDataIntoBuffer(nummer.c_str(), number, kNummer);
     if (partnerNumber)

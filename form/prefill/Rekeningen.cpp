@@ -20,9 +20,6 @@ EVariant NaamOfNummer(const EVariant& naam, const EVariant& nummer) {
     return EVariant(nummer.IsNil() ? "" : nummer.Get().c_str());
 }
 
-using RekeningFamilie = ovix::Familie<COVIXRekening, ZQCOvixBlokRekening>;
-using DividendFamilie = ovix::Familie<ZQCOvixRegelDividendbelasting, ZQCOvixDividendbelasting>;
-
 // The holder of a row applies when it is the person itself or a child of the person.
 bool HouderVanToepassing(Component* rij, const EVariant& bsn, bool* kind) {
     *kind = false;
@@ -71,6 +68,143 @@ std::string EnOfOmschrijving(const EnOfInvoer& in) {
     if ((in.metKind || in.kindMetKind) && in.enOf2) return "en/of-rekening met " + in.naamAnder;
     return "";
 }
+
+// ---- The holder tests of both kinds of row ----
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpEnOfRekening2() {
+    return Zelf()->Valid() && TekstIs(Zelf()->sIndicatieGezamenlijkBelang, "02");
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpEnOfRekening3() {
+    return Zelf()->Valid() && TekstIs(Zelf()->sIndicatieGezamenlijkBelang, "03");
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpEnOfRekening() {
+    return HulpEnOfRekening2() || HulpEnOfRekening3();
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::InOvixAangever() {
+    return Familie<Row, Blok>::VindMijZelf(Zelf(), Zelf()->AangeverRekeningen()) != nullptr;
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::InOvixPartner() {
+    return Familie<Row, Blok>::VindMijZelf(Zelf(), Zelf()->PartnerRekeningen()) != nullptr;
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::IsRekeningAangever() {
+    const EVariant nr = RecordAangever() ? RecordAangever()->SoFiNummer() : EVariant();
+    return Familie<Row, Blok>::VindHouder(Zelf(), Zelf()->AangeverRekeningen(), nr) ||
+           Familie<Row, Blok>::VindHouder(Zelf(), Zelf()->PartnerRekeningen(), nr);
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::IsRekeningPartner() {
+    const EVariant nr = RecordPartner() ? RecordPartner()->SoFiNummer() : EVariant();
+    return Familie<Row, Blok>::VindHouder(Zelf(), Zelf()->AangeverRekeningen(), nr) ||
+           Familie<Row, Blok>::VindHouder(Zelf(), Zelf()->PartnerRekeningen(), nr);
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::IsRekeningKind() {
+    return Familie<Row, Blok>::VindKind(Zelf(), Zelf()->AangeverRekeningen()) ||
+           Familie<Row, Blok>::VindKind(Zelf(), Zelf()->PartnerRekeningen());
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::IsRekeningKindMetKind() {
+    return Familie<Row, Blok>::VindAnderKind(Zelf(), Zelf()->AangeverRekeningen()) ||
+           Familie<Row, Blok>::VindAnderKind(Zelf(), Zelf()->PartnerRekeningen());
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::IsUniek() {
+    return Familie<Row, Blok>::IsUniek(Zelf());
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::IsUniekeRekening() {
+    return Zelf()->Valid() && IsUniek();
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpDubbeleRekeningAangeverMetPartner() {
+    return Cache::Memo(
+        Zelf(), [&] { return Zelf()->Valid() && IsRekeningAangever() && IsRekeningPartner(); });
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpDubbeleRekeningMetKind() {
+    return Cache::Memo(Zelf(), [&] {
+        return Zelf()->Valid() && (IsRekeningAangever() != IsRekeningPartner()) && IsRekeningKind();
+    });
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpDubbeleRekeningKindMetKind() {
+    return Cache::Memo(Zelf(), [&] {
+        return Zelf()->Valid() && !IsRekeningAangever() && !IsRekeningPartner() &&
+               IsRekeningKindMetKind();
+    });
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpDubbeleRekening() {
+    return Cache::Memo(Zelf(), [&] {
+        return Zelf()->Valid() &&
+               (HulpDubbeleRekeningAangeverMetPartner() || HulpDubbeleRekeningMetKind() ||
+                HulpDubbeleRekeningKindMetKind());
+    });
+}
+
+template <class Row, class Blok>
+bool Houders<Row, Blok>::HulpRekeningControleOuderlijkGezag() {
+    const bool geldig = Zelf()->Valid();
+    if (!geldig) return false;
+    const bool kind = IsRekeningKind();
+    return OuderlijkGezag(geldig, kind, kind && InOvixAangever(), kind && InOvixPartner());
+}
+
+template <class Row, class Blok>
+EVariant Houders<Row, Blok>::NaamVanHouder() {
+    if (!Zelf()->Valid()) return EVariant(AD_STRING);
+    ZQCOvix* eigen = RecordVan(Zelf());
+    const EVariant bsn = Zelf()->BSN();
+    if (eigen && bsn == eigen->SoFiNummer()) return NaamOfNummer(eigen->Naam(), bsn);
+    return NaamOfNummer(eigen ? eigen->GetRelatieGegevens(bsn)->Naam() : EVariant(), bsn);
+}
+
+template <class Row, class Blok>
+EVariant Houders<Row, Blok>::NaamRekeninghouderAnder() {
+    if (!Zelf()->Valid()) return EVariant(AD_STRING);
+    EVariant naam(AD_STRING);
+    if (Row* r = Familie<Row, Blok>::VindAnderKind(Zelf(), Zelf()->AangeverRekeningen()))
+        naam = r->NaamRekeninghouder();
+    if (Row* r = Familie<Row, Blok>::VindAnderKind(Zelf(), Zelf()->PartnerRekeningen()))
+        naam = r->NaamRekeninghouder();
+    return naam;
+}
+
+template <class Row, class Blok>
+std::string Houders<Row, Blok>::HulpBijzonderheidEnOf() {
+    if (!Zelf()->Valid()) return "";
+    EnOfInvoer in;
+    in.aangeverMetPartner = HulpDubbeleRekeningAangeverMetPartner();
+    in.metKind = HulpDubbeleRekeningMetKind();
+    in.kindMetKind = HulpDubbeleRekeningKindMetKind();
+    in.enOf = HulpEnOfRekening();
+    in.enOf2 = HulpEnOfRekening2();
+    if ((in.metKind || in.kindMetKind) && in.enOf2) in.naamAnder = NaamRekeninghouderAnder().Get();
+    return EnOfOmschrijving(in);
+}
+
+template class Houders<COVIXRekening, ZQCOvixBlokRekening>;
+template class Houders<ZQCOvixRegelDividendbelasting, ZQCOvixDividendbelasting>;
 
 }  // namespace ovix
 
@@ -130,10 +264,6 @@ bool COVIXRekening::SoortIs(const char* code) {
     return Valid() && TekstIs(sSoort, code);
 }
 
-bool COVIXRekening::IndicatieIs(const char* code) {
-    return Valid() && TekstIs(sIndicatieGezamenlijkBelang, code);
-}
-
 bool COVIXRekening::HulpBouwdepot() {
     return SoortIs("21");
 }
@@ -146,54 +276,8 @@ bool COVIXRekening::HulpDurfkapitaalBelegrekening() {
     return SoortIs("11") || SoortIs("12");
 }
 
-bool COVIXRekening::HulpEnOfRekening2() {
-    return IndicatieIs("02");
-}
-
-bool COVIXRekening::HulpEnOfRekening3() {
-    return IndicatieIs("03");
-}
-
-bool COVIXRekening::HulpEnOfRekening() {
-    return HulpEnOfRekening2() || HulpEnOfRekening3();
-}
-
 bool COVIXRekening::ZelfdeRekening(COVIXRekening* ander) const {
     return sRekeningNummer == ander->sRekeningNummer && sOmschrijving == ander->sOmschrijving;
-}
-
-bool COVIXRekening::InOvixAangever() {
-    return RekeningFamilie::VindMijZelf(this, AangeverRekeningen()) != nullptr;
-}
-
-bool COVIXRekening::InOvixPartner() {
-    return RekeningFamilie::VindMijZelf(this, PartnerRekeningen()) != nullptr;
-}
-
-bool COVIXRekening::IsRekeningAangever() {
-    const EVariant nr = ovix::RecordAangever() ? ovix::RecordAangever()->SoFiNummer() : EVariant();
-    return RekeningFamilie::VindHouder(this, AangeverRekeningen(), nr) ||
-           RekeningFamilie::VindHouder(this, PartnerRekeningen(), nr);
-}
-
-bool COVIXRekening::IsRekeningPartner() {
-    const EVariant nr = ovix::RecordPartner() ? ovix::RecordPartner()->SoFiNummer() : EVariant();
-    return RekeningFamilie::VindHouder(this, AangeverRekeningen(), nr) ||
-           RekeningFamilie::VindHouder(this, PartnerRekeningen(), nr);
-}
-
-bool COVIXRekening::IsRekeningKind() {
-    return RekeningFamilie::VindKind(this, AangeverRekeningen()) ||
-           RekeningFamilie::VindKind(this, PartnerRekeningen());
-}
-
-bool COVIXRekening::IsRekeningKindMetKind() {
-    return RekeningFamilie::VindAnderKind(this, AangeverRekeningen()) ||
-           RekeningFamilie::VindAnderKind(this, PartnerRekeningen());
-}
-
-bool COVIXRekening::IsUniek() {
-    return RekeningFamilie::IsUniek(this);
 }
 
 bool COVIXRekening::RekeningHeeftEenHouder() {
@@ -217,36 +301,6 @@ bool COVIXRekening::RekeningHeeftEenHouder() {
     return !p || scan(p);
 }
 
-bool COVIXRekening::HulpDubbeleRekeningAangeverMetPartner() {
-    return Memo([&] { return Valid() && IsRekeningAangever() && IsRekeningPartner(); });
-}
-
-bool COVIXRekening::HulpDubbeleRekeningMetKind() {
-    return Memo([&] {
-        return Valid() && (IsRekeningAangever() != IsRekeningPartner()) && IsRekeningKind();
-    });
-}
-
-bool COVIXRekening::HulpDubbeleRekeningKindMetKind() {
-    return Memo([&] {
-        return Valid() && !IsRekeningAangever() && !IsRekeningPartner() && IsRekeningKindMetKind();
-    });
-}
-
-bool COVIXRekening::HulpDubbeleRekening() {
-    return Memo([&] {
-        return Valid() && (HulpDubbeleRekeningAangeverMetPartner() ||
-                           HulpDubbeleRekeningMetKind() || HulpDubbeleRekeningKindMetKind());
-    });
-}
-
-bool COVIXRekening::HulpRekeningControleOuderlijkGezag() {
-    const bool geldig = Valid();
-    if (!geldig) return false;
-    const bool kind = IsRekeningKind();
-    return OuderlijkGezag(geldig, kind, kind && InOvixAangever(), kind && InOvixPartner());
-}
-
 bool COVIXRekening::HulpRekeningVolledig(bool eenHouder) {
     if (!Valid() || !HulpRekeningControleOuderlijkGezag()) return false;
     return TekstIs(sIndicatieGezamenlijkBelang, "01") ||
@@ -254,33 +308,7 @@ bool COVIXRekening::HulpRekeningVolledig(bool eenHouder) {
 }
 
 EVariant COVIXRekening::NaamRekeninghouder(const EVariant&, bool, bool) {
-    if (!Valid()) return EVariant(AD_STRING);
-    ZQCOvix* eigen = ovix::RecordVan(this);
-    const EVariant bsn = BSN();
-    if (eigen && bsn == eigen->SoFiNummer()) return NaamOfNummer(eigen->Naam(), bsn);
-    return NaamOfNummer(eigen ? eigen->GetRelatieGegevens(bsn)->Naam() : EVariant(), bsn);
-}
-
-EVariant COVIXRekening::NaamRekeninghouderAnder() {
-    if (!Valid()) return EVariant(AD_STRING);
-    EVariant naam(AD_STRING);
-    if (COVIXRekening* r = RekeningFamilie::VindAnderKind(this, AangeverRekeningen()))
-        naam = r->NaamRekeninghouder();
-    if (COVIXRekening* r = RekeningFamilie::VindAnderKind(this, PartnerRekeningen()))
-        naam = r->NaamRekeninghouder();
-    return naam;
-}
-
-std::string COVIXRekening::HulpBijzonderheidEnOf() {
-    if (!Valid()) return "";
-    ovix::EnOfInvoer in;
-    in.aangeverMetPartner = HulpDubbeleRekeningAangeverMetPartner();
-    in.metKind = HulpDubbeleRekeningMetKind();
-    in.kindMetKind = HulpDubbeleRekeningKindMetKind();
-    in.enOf = HulpEnOfRekening();
-    in.enOf2 = HulpEnOfRekening2();
-    if ((in.metKind || in.kindMetKind) && in.enOf2) in.naamAnder = NaamRekeninghouderAnder().Get();
-    return ovix::EnOfOmschrijving(in);
+    return NaamVanHouder();
 }
 
 EVariant COVIXRekening::HulpBijzonderheidRekening(const EVariant&, bool, bool) {
@@ -507,18 +535,6 @@ bool ZQCOvixRegelDividendbelasting::IsKind() {
     return HouderVanToepassing(this, sBSN, &kind) && kind;
 }
 
-bool ZQCOvixRegelDividendbelasting::HulpEnOfRekening2() {
-    return Valid() && TekstIs(sIndicatieGezamenlijkBelang, "02");
-}
-
-bool ZQCOvixRegelDividendbelasting::HulpEnOfRekening3() {
-    return Valid() && TekstIs(sIndicatieGezamenlijkBelang, "03");
-}
-
-bool ZQCOvixRegelDividendbelasting::HulpEnOfRekening() {
-    return HulpEnOfRekening2() || HulpEnOfRekening3();
-}
-
 ZQCOvixDividendbelasting* ZQCOvixRegelDividendbelasting::AangeverRekeningen() {
     ZQCOvix* a = ovix::RecordAangever();
     return a ? a->dividendbelasting(0) : nullptr;
@@ -533,98 +549,8 @@ bool ZQCOvixRegelDividendbelasting::ZelfdeRekening(ZQCOvixRegelDividendbelasting
     return sRekeningnummer == ander->sRekeningnummer && sBank == ander->sBank;
 }
 
-bool ZQCOvixRegelDividendbelasting::InOvixAangever() {
-    return DividendFamilie::VindMijZelf(this, AangeverRekeningen()) != nullptr;
-}
-
-bool ZQCOvixRegelDividendbelasting::InOvixPartner() {
-    return DividendFamilie::VindMijZelf(this, PartnerRekeningen()) != nullptr;
-}
-
-bool ZQCOvixRegelDividendbelasting::IsRekeningAangever() {
-    const EVariant nr = ovix::RecordAangever() ? ovix::RecordAangever()->SoFiNummer() : EVariant();
-    return DividendFamilie::VindHouder(this, AangeverRekeningen(), nr) ||
-           DividendFamilie::VindHouder(this, PartnerRekeningen(), nr);
-}
-
-bool ZQCOvixRegelDividendbelasting::IsRekeningPartner() {
-    const EVariant nr = ovix::RecordPartner() ? ovix::RecordPartner()->SoFiNummer() : EVariant();
-    return DividendFamilie::VindHouder(this, AangeverRekeningen(), nr) ||
-           DividendFamilie::VindHouder(this, PartnerRekeningen(), nr);
-}
-
-bool ZQCOvixRegelDividendbelasting::IsRekeningKind() {
-    return DividendFamilie::VindKind(this, AangeverRekeningen()) ||
-           DividendFamilie::VindKind(this, PartnerRekeningen());
-}
-
-bool ZQCOvixRegelDividendbelasting::IsRekeningKindMetKind() {
-    return DividendFamilie::VindAnderKind(this, AangeverRekeningen()) ||
-           DividendFamilie::VindAnderKind(this, PartnerRekeningen());
-}
-
-bool ZQCOvixRegelDividendbelasting::IsUniek() {
-    return DividendFamilie::IsUniek(this);
-}
-
-bool ZQCOvixRegelDividendbelasting::HulpDubbeleRekeningAangeverMetPartner() {
-    return Memo([&] { return Valid() && IsRekeningAangever() && IsRekeningPartner(); });
-}
-
-bool ZQCOvixRegelDividendbelasting::HulpDubbeleRekeningMetKind() {
-    return Memo([&] {
-        return Valid() && (IsRekeningAangever() != IsRekeningPartner()) && IsRekeningKind();
-    });
-}
-
-bool ZQCOvixRegelDividendbelasting::HulpDubbeleRekeningKindMetKind() {
-    return Memo([&] {
-        return Valid() && !IsRekeningAangever() && !IsRekeningPartner() && IsRekeningKindMetKind();
-    });
-}
-
-bool ZQCOvixRegelDividendbelasting::HulpDubbeleRekening() {
-    return Memo([&] {
-        return Valid() && (HulpDubbeleRekeningAangeverMetPartner() ||
-                           HulpDubbeleRekeningMetKind() || HulpDubbeleRekeningKindMetKind());
-    });
-}
-
-bool ZQCOvixRegelDividendbelasting::HulpRekeningControleOuderlijkGezag() {
-    const bool geldig = Valid();
-    if (!geldig) return false;
-    const bool kind = IsRekeningKind();
-    return OuderlijkGezag(geldig, kind, kind && InOvixAangever(), kind && InOvixPartner());
-}
-
 EVariant ZQCOvixRegelDividendbelasting::NaamRekeninghouder(const EVariant&, bool, bool) {
-    if (!Valid()) return EVariant(AD_STRING);
-    ZQCOvix* eigen = ovix::RecordVan(this);
-    const EVariant bsn = BSN();
-    if (eigen && bsn == eigen->SoFiNummer()) return NaamOfNummer(eigen->Naam(), bsn);
-    return NaamOfNummer(eigen ? eigen->GetRelatieGegevens(bsn)->Naam() : EVariant(), bsn);
-}
-
-EVariant ZQCOvixRegelDividendbelasting::NaamRekeninghouderAnder() {
-    if (!Valid()) return EVariant(AD_STRING);
-    EVariant naam(AD_STRING);
-    if (auto* r = DividendFamilie::VindAnderKind(this, AangeverRekeningen()))
-        naam = r->NaamRekeninghouder();
-    if (auto* r = DividendFamilie::VindAnderKind(this, PartnerRekeningen()))
-        naam = r->NaamRekeninghouder();
-    return naam;
-}
-
-std::string ZQCOvixRegelDividendbelasting::HulpBijzonderheidEnOf() {
-    if (!Valid()) return "";
-    ovix::EnOfInvoer in;
-    in.aangeverMetPartner = HulpDubbeleRekeningAangeverMetPartner();
-    in.metKind = HulpDubbeleRekeningMetKind();
-    in.kindMetKind = HulpDubbeleRekeningKindMetKind();
-    in.enOf = HulpEnOfRekening();
-    in.enOf2 = HulpEnOfRekening2();
-    if ((in.metKind || in.kindMetKind) && in.enOf2) in.naamAnder = NaamRekeninghouderAnder().Get();
-    return ovix::EnOfOmschrijving(in);
+    return NaamVanHouder();
 }
 
 EVariant ZQCOvixRegelDividendbelasting::HulpBijzonderheidRekening(const EVariant&, bool, bool) {

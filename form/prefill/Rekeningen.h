@@ -109,12 +109,63 @@ struct EnOfInvoer {
 };
 std::string EnOfOmschrijving(const EnOfInvoer& in);
 
+// The holder tests of a row, once for the account rows and the dividend rows: Row (the concrete
+// row class, which derives from Houders<Row, Blok>) gives what Familie asks and Valid,
+// sIndicatieGezamenlijkBelang and NaamRekeninghouder. Rekeningen.cpp instantiates both kinds.
+template <class Row, class Blok>
+class Houders {
+public:
+    // Indicator "02" / "03" / either; false while the row does not apply.
+    bool HulpEnOfRekening2();
+    bool HulpEnOfRekening3();
+    bool HulpEnOfRekening();
+    // A same-account row in the declarant's / partner's list.
+    bool InOvixAangever();
+    bool InOvixPartner();
+    // The declarant / partner / a child / another child holds the account.
+    bool IsRekeningAangever();
+    bool IsRekeningPartner();
+    bool IsRekeningKind();
+    bool IsRekeningKindMetKind();
+    // This row represents the account.
+    bool IsUniek();
+    bool IsUniekeRekening();
+    // Joint holdings (memoised): declarant with partner, one of them with a child, children only,
+    // any of these.
+    bool HulpDubbeleRekeningAangeverMetPartner();
+    bool HulpDubbeleRekeningMetKind();
+    bool HulpDubbeleRekeningKindMetKind();
+    bool HulpDubbeleRekening();
+    bool HulpRekeningControleOuderlijkGezag();
+    // The name of the other child holding the account; empty without one.
+    EVariant NaamRekeninghouderAnder();
+    // The joint-account description (EnOfOmschrijving) of this row.
+    std::string HulpBijzonderheidEnOf();
+
+protected:
+    ~Houders() = default;
+    // The holder's name (the citizen number without one); empty while the row does not apply.
+    EVariant NaamVanHouder();
+
+private:
+    Row* Zelf() { return static_cast<Row*>(this); }
+};
+
 }  // namespace ovix
+
+// Which holders' rows show an account (of a row: it is the representative row of such an account;
+// of a list: one of its rows is), shared by the account and dividend-tax rows and their lists (see
+// GOM_LIST in runtime/model/MemberTable.h): held jointly by declarant and partner, by one of them,
+// or by children only.
+#define OVIX_HOUDER_ZICHTBAAR(GOM_SAVED, GOM_RULE) \
+    GOM_RULE(VISRekeningGezamenlijk)               \
+    GOM_RULE(VISRekeningAangeverPartner)           \
+    GOM_RULE(VISRekeningKind)
 
 class ZQCOvixBlokRekening;
 
 // One pre-filled domestic account.
-class COVIXRekening : public CRegel {
+class COVIXRekening : public CRegel, public ovix::Houders<COVIXRekening, ZQCOvixBlokRekening> {
 public:
     GOM_MEMBERS(COVIXRekening, CRegel);
     GOM_SAVED(sNaamBank, NaamBank, TextKind(35));
@@ -132,9 +183,7 @@ public:
     GOM_SAVED(bIndicatieSchuldenStroom, IndicatieSchuldenStroom, AD_BOOLEAN);
     GOM_RULE(HulpBijzonderheidRekening);
     GOM_RULE(NaamRekeninghouder);
-    GOM_RULE(VISRekeningGezamenlijk);
-    GOM_RULE(VISRekeningAangeverPartner);
-    GOM_RULE(VISRekeningKind);
+    GOM_LIST(OVIX_HOUDER_ZICHTBAAR);
     GOM_RULE(VISUniekBouwdepot);
     GOM_RULE(VISNaamRekeninghouder);
     GOM_END_MEMBERS();
@@ -158,35 +207,16 @@ public:
     bool HulpBouwdepot();
     bool HulpMaatschappelijkeBelegrekening();
     bool HulpDurfkapitaalBelegrekening();
-    bool HulpEnOfRekening2();
-    bool HulpEnOfRekening3();
-    bool HulpEnOfRekening();
     bool IsKind();
 
-    // The holder family.
+    // The holder family (the tests of ovix::Houders besides).
     bool ZelfdeRekening(COVIXRekening* ander) const;
     const EVariant& HoudersNummer() const { return sBSN; }
-    bool InOvixAangever();
-    bool InOvixPartner();
-    bool IsRekeningAangever();
-    bool IsRekeningPartner();
-    bool IsRekeningKind();
-    bool IsRekeningKindMetKind();
-    bool IsUniek();
-    bool IsUniekeRekening() { return Valid() && IsUniek(); }
     bool RekeningHeeftEenHouder();
-    bool HulpDubbeleRekeningAangeverMetPartner();
-    bool HulpDubbeleRekeningMetKind();
-    bool HulpDubbeleRekeningKindMetKind();
-    bool HulpDubbeleRekening();
-    bool HulpRekeningControleOuderlijkGezag();
     bool HulpRekeningVolledig(bool eenHouder);
-    EVariant NaamRekeninghouderAnder();
-    std::string HulpBijzonderheidEnOf();
 
 private:
     bool SoortIs(const char* code);
-    bool IndicatieIs(const char* code);
 };
 
 // One pre-filled securities account: compared with the securities lists.
@@ -201,9 +231,7 @@ class ZQCOvixBlokRekening : public CBlok {
 public:
     ZQCOvixBlokRekening(int minimum, int maximum) : CBlok(minimum, maximum) {}
     GOM_MEMBERS(ZQCOvixBlokRekening, CBlok);
-    GOM_RULE(VISRekeningGezamenlijk);
-    GOM_RULE(VISRekeningAangeverPartner);
-    GOM_RULE(VISRekeningKind);
+    GOM_LIST(OVIX_HOUDER_ZICHTBAAR);
     GOM_RULE(VISBouwdepot);
     GOM_RULE(VISBijzonder);
     GOM_END_MEMBERS();
@@ -299,7 +327,9 @@ private:
 class ZQCOvixDividendbelasting;
 
 // The dividend tax withheld on one account for one holder.
-class ZQCOvixRegelDividendbelasting : public CRegel {
+class ZQCOvixRegelDividendbelasting
+    : public CRegel,
+      public ovix::Houders<ZQCOvixRegelDividendbelasting, ZQCOvixDividendbelasting> {
 public:
     GOM_MEMBERS(ZQCOvixRegelDividendbelasting, CRegel);
     GOM_SAVED(sBank, Bank, TextKind(70));
@@ -308,9 +338,7 @@ public:
     GOM_SAVED(sIndicatieGezamenlijkBelang, IndicatieGezamenlijkBelang, TextKind(2));
     GOM_SAVED(wIngehoudenBelasting, IngehoudenBelasting, AD_WAARDE);
     GOM_RULE(HulpBijzonderheidRekening);
-    GOM_RULE(VISRekeningGezamenlijk);
-    GOM_RULE(VISRekeningAangeverPartner);
-    GOM_RULE(VISRekeningKind);
+    GOM_LIST(OVIX_HOUDER_ZICHTBAAR);
     GOM_RULE(VISNaamRekeninghouder);
     GOM_RULE(NaamRekeninghouder);
     GOM_END_MEMBERS();
@@ -323,35 +351,15 @@ public:
     ZQCOvixDividendbelasting* AangeverRekeningen();
     ZQCOvixDividendbelasting* PartnerRekeningen();
     bool IsKind();
-    bool HulpEnOfRekening2();
-    bool HulpEnOfRekening3();
-    bool HulpEnOfRekening();
     bool ZelfdeRekening(ZQCOvixRegelDividendbelasting* ander) const;
     const EVariant& HoudersNummer() const { return sBSN; }
-    bool InOvixAangever();
-    bool InOvixPartner();
-    bool IsRekeningAangever();
-    bool IsRekeningPartner();
-    bool IsRekeningKind();
-    bool IsRekeningKindMetKind();
-    bool IsUniek();
-    bool IsUniekeRekening() { return Valid() && IsUniek(); }
-    bool HulpDubbeleRekeningAangeverMetPartner();
-    bool HulpDubbeleRekeningMetKind();
-    bool HulpDubbeleRekeningKindMetKind();
-    bool HulpDubbeleRekening();
-    bool HulpRekeningControleOuderlijkGezag();
-    EVariant NaamRekeninghouderAnder();
-    std::string HulpBijzonderheidEnOf();
 };
 
 class ZQCOvixDividendbelasting : public CBlok {
 public:
     ZQCOvixDividendbelasting(int minimum, int maximum) : CBlok(minimum, maximum) {}
     GOM_MEMBERS(ZQCOvixDividendbelasting, CBlok);
-    GOM_RULE(VISRekeningGezamenlijk);
-    GOM_RULE(VISRekeningAangeverPartner);
-    GOM_RULE(VISRekeningKind);
+    GOM_LIST(OVIX_HOUDER_ZICHTBAAR);
     GOM_RULE(VISBijzonder);
     GOM_END_MEMBERS();
     void Create() override {

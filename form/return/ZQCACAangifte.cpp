@@ -215,11 +215,11 @@ EVariant ZQCACAangifte::OverlijdensDatum() {
 }
 
 EVariant ZQCACAangifte::BeginBelastingplicht() {
-    return maximum(ZQCAGOM::BeginBelastingjaar(), GeboorteDatum());
+    return kit::GrootsteNietLeeg(ZQCAGOM::BeginBelastingjaar(), GeboorteDatum());
 }
 
 EVariant ZQCACAangifte::EindeBelastingplicht() {
-    return minimum(ZQCAGOM::EindeBelastingjaar(), OverlijdensDatum());
+    return kit::KleinsteNietLeeg(ZQCAGOM::EindeBelastingjaar(), OverlijdensDatum());
 }
 
 EVariant ZQCACAangifte::LeeftijdOp(int dag, int maand) {

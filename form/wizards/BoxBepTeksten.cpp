@@ -15,10 +15,6 @@ namespace {
 
 using B = eBewoning;
 
-EVariant Tekst(const char* t) {
-    return EVariant(t);
-}
-
 }  // namespace
 
 EVariant ZQCBoxBepBlokOZSituatie::TXTBeginDatumOnbewoond(const EVariant&, bool, bool) {
@@ -79,12 +75,12 @@ using Woorden = const char* const[4];
 
 }  // namespace
 
-#define BOXBEP_WOORDREGEL(Regel, pand, terrein, meerdere, woning)           \
-    EVariant ZQCBoxBepBlokOZSituatie::Regel(const EVariant&, bool, bool) {  \
-        return Memo([&] {                                                   \
-            static Woorden woorden = {pand, terrein, meerdere, woning};     \
-            return Valid() ? Tekst(woorden[Soort()]) : EVariant(AD_STRING); \
-        });                                                                 \
+#define BOXBEP_WOORDREGEL(Regel, pand, terrein, meerdere, woning)                \
+    EVariant ZQCBoxBepBlokOZSituatie::Regel(const EVariant&, bool, bool) {       \
+        return Memo([&] {                                                        \
+            static Woorden woorden = {pand, terrein, meerdere, woning};          \
+            return Valid() ? kit::Tekst(woorden[Soort()]) : EVariant(AD_STRING); \
+        });                                                                      \
     }
 
 BOXBEP_WOORDREGEL(TXTDeWoningHetPandHetTerreinLower, "het pand", "het terrein",
@@ -100,23 +96,23 @@ BOXBEP_WOORDREGEL(TXTPandDatTerreinDatWoningDieLower, "een pand dat", "een terre
 
 EVariant ZQCBoxBepBlokOZSituatie::TXTWerdenOfWerd(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return Tekst(Meervoud() ? "werden" : "werd");
+    return kit::Tekst(Meervoud() ? "werden" : "werd");
 }
 
 EVariant ZQCBoxBepBlokOZSituatie::TXTHoevenOfHoeft(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return Tekst(Meervoud() ? "hoeven" : "hoeft");
+    return kit::Tekst(Meervoud() ? "hoeven" : "hoeft");
 }
 
 EVariant ZQCBoxBepBlokOZSituatie::TXTOverlappenSluitenNietAan(const EVariant&, bool, bool) {
-    if (PeriodenOverlappend()) return Tekst("overlappen elkaar");
-    if (!PeriodenAansluitend()) return Tekst("sluiten niet op elkaar aan");
+    if (PeriodenOverlappend()) return kit::Tekst("overlappen elkaar");
+    if (!PeriodenAansluitend()) return kit::Tekst("sluiten niet op elkaar aan");
     return EVariant(AD_STRING);
 }
 
 EVariant ZQCBoxBepBlokOZSituatie::TXTSpecificerenWijzigen(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return Tekst(Bool(Done()) ? "Wijzigen" : "Specificeren");
+    return kit::Tekst(Bool(Done()) ? "Wijzigen" : "Specificeren");
 }
 
 EVariant ZQCBoxBepBlokOZSituatie::TXTWasUEnOfNaamFiPaDeEnigeEigenaren(const EVariant&, bool, bool) {
@@ -126,9 +122,9 @@ EVariant ZQCBoxBepBlokOZSituatie::TXTWasUEnOfNaamFiPaDeEnigeEigenaren(const EVar
     if (staat && Bool(staat->HeleJaarFiscalePartner())) {
         auto* txt = dynamic_cast<CTxtRepl*>(modelpad::Kind(root, {"txt"}));
         const EVariant naam = txt ? txt->NaamFiPa() : EVariant(AD_STRING);
-        return Tekst("Waren u en/of ") + naam + Tekst(" de enige eigenaren");
+        return kit::Tekst("Waren u en/of ") + naam + kit::Tekst(" de enige eigenaren");
     }
-    return Tekst("Was u de enige eigenaar");
+    return kit::Tekst("Was u de enige eigenaar");
 }
 
 EVariant ZQCBoxBepBlokOZSituatie::VISBevatSituatieOnbewoond(const EVariant&, bool, bool) {

@@ -32,7 +32,7 @@ EVariant ZQCOnroerendeZaken::VISOnrZakenWizardZichtbaar(const EVariant&, bool, b
         const char keuze = static_cast<char>(GebruikWizard().Byte());
         if (keuze == 'J') return true;
         if (keuze == 'N') return false;
-        if (!wizard::Gevuld()) return false;
+        if (!wizard::WizardsGevuld()) return false;
         // Decided once, straight into the member: no undo-log entry, no notification.
         const bool gebruikt = SchermWordtGebruikt();
         cGebruikWizard = EVariant(gebruikt ? 'J' : 'N');

@@ -194,12 +194,8 @@ EVariant PersoonsDeel(const PersoonsDeelInvoer& in) {
                                           : kit::LeegBedrag();
 }
 
-bool Aanwezig(const EVariant& bedrag) {
-    return !bedrag.IsNil();
-}
-
 bool Aanwezig(const Stand& stand) {
-    return Aanwezig(stand.begin) || Aanwezig(stand.einde);
+    return kit::Gevuld(stand.begin) || kit::Gevuld(stand.einde);
 }
 
 bool MinstensTwee(const std::vector<Stand>& standen) {

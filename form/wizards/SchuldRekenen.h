@@ -155,8 +155,6 @@ struct Stand {
     EVariant begin;
     EVariant einde;
 };
-// The amount is there: neither empty nor none.
-bool Aanwezig(const EVariant& bedrag);
 // The begin amount is there or, when it is not, the end amount.
 bool Aanwezig(const Stand& stand);
 // At least two debts have an amount there (the count stops at two).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form/prefill/Ovix.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "form/wizards/SchuldRekenen.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int kMeldingVerwijderen = 5430;
 
-bool IsJa(CVraag* v) {
-    return v->Ja();
-}
-bool IsNee(CVraag* v) {
-    return v->Nee();
-}
 bool IsBeantwoord(CVraag* v) {
     return v->Beantwoord();
 }
@@ -29,27 +24,15 @@ bool IsBeantwoord(CVraag* v) {
 EVariant BedragVan(CBedrag* b) {
     return b->Bedrag();
 }
-bool Gevuld(CBedrag* b) {
-    return !BedragVan(b).IsNil();
-}
 // A question that applies is answered; an amount that applies is filled.
 bool KlaarOfNvt(CVraag* v) {
     return !v->Valid() || IsBeantwoord(v);
 }
 bool KlaarOfNvt(CBedrag* b) {
-    return !b->Valid() || Gevuld(b);
+    return !b->Valid() || kit::Gevuld(BedragVan(b));
 }
 bool IsTekst(const EVariant& v, const char* tekst) {
     return !v.IsNil() && std::strcmp(v.Text(), tekst) == 0;
-}
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
-}
-EVariant Tekst(const std::string& s) {
-    return EVariant(s.c_str());
-}
-int Jaar() {
-    return CGOM::GetGOMAangifteJaar();
 }
 // The partner's name as the texts give it ("uw huisgenoot" without a name).
 std::string NaamPartner() {
@@ -60,11 +43,7 @@ std::string NaamPartner() {
 std::string Datum(int dag, int maand) {
     ZQCGOM* root = ZQCGOM::Root();
     if (!root || root->txt.IsNotCreated()) return "";
-    return root->txt(0)->FormatDatum(EVariant(dag, maand, Jaar())).Get();
-}
-bool HeleJaarFiscalePartner() {
-    ZQCGOM* root = ZQCGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
+    return root->txt(0)->FormatDatum(EVariant(dag, maand, kit::Jaar())).Get();
 }
 bool PartnerIsDownloadpartner() {
     ZQCGOM* root = ZQCGOM::Root();
@@ -126,21 +105,21 @@ bool ZQCSchuldTPlus1RenteVooruitbetaaldVraag::Valid() {
     return Memo([&] {
         ZQCSchuldTPlus1Vragen* m = Mini(this);
         return m->Valid() && m->Schuld()->IsRenteVooruitBetaald() &&
-               IsJa(m->schuldGebruiktVoorEWVraag(0));
+               kit::Ja(m->schuldGebruiktVoorEWVraag(0));
     });
 }
 
 bool ZQCSchuldTPlus1RenteVooruitbetaald::Valid() {
     return Memo([&] {
         ZQCSchuldTPlus1Vragen* m = Mini(this);
-        return m->Valid() && IsJa(m->renteVooruitbetaaldVraag(0));
+        return m->Valid() && kit::Ja(m->renteVooruitbetaaldVraag(0));
     });
 }
 
 bool ZQCSchuldTPlus1BouwdepotVraag::Valid() {
     return Memo([&] {
         ZQCSchuldTPlus1Vragen* m = Mini(this);
-        return m->Valid() && IsJa(m->schuldGebruiktVoorEWVraag(0)) &&
+        return m->Valid() && kit::Ja(m->schuldGebruiktVoorEWVraag(0)) &&
                ZQCSchuldSpecificatie::BouwdepotMetRente() &&
                KlaarOfNvt(m->renteVooruitbetaaldVraag(0)) && KlaarOfNvt(m->renteVooruitbetaald(0));
     });
@@ -149,14 +128,14 @@ bool ZQCSchuldTPlus1BouwdepotVraag::Valid() {
 bool ZQCSchuldTPlus1BouwdepotVerrekenenVraag::Valid() {
     return Memo([&] {
         ZQCSchuldTPlus1Vragen* m = Mini(this);
-        return m->Valid() && IsJa(m->nieuwBouwDepotVraag(0));
+        return m->Valid() && kit::Ja(m->nieuwBouwDepotVraag(0));
     });
 }
 
 bool ZQCSchuldTPlus1TeVerrekenenDepotrente::Valid() {
     return Memo([&] {
         ZQCSchuldTPlus1Vragen* m = Mini(this);
-        return m->Valid() && IsJa(m->ontvangenDepotVerrekenenMetBetaaldeRente(0));
+        return m->Valid() && kit::Ja(m->ontvangenDepotVerrekenenMetBetaaldeRente(0));
     });
 }
 
@@ -174,20 +153,21 @@ EVariant ZQCSchuldTPlus1TeVerrekenenDepotrente::ERRTeVerrekenenDepotrenteGroterD
 }
 
 EVariant ZQCSchuldTPlus1Vragen::TXTVerminderdMetVooruitBetaaldeRente(const EVariant&, bool, bool) {
-    if (!Valid() || !renteVooruitbetaald(0)->Valid()) return LeegTekst();
-    return Tekst(schuld::Verminderd(true, false, schuld::Vorm::ZonderKomma));
+    if (!Valid() || !renteVooruitbetaald(0)->Valid()) return kit::LeegTekst();
+    return kit::Tekst(schuld::Verminderd(true, false, schuld::Vorm::ZonderKomma));
 }
 
 EVariant ZQCSchuldTPlus1Vragen::
     TXTVerminderdMetVooruitBetaaldeRenteOfDepotRenteOfVooruitBetaaldeRenteEnDepotrente(
         const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return Tekst(schuld::Verminderd(renteVooruitbetaald(0)->Valid(),
-                                    teVerrekenenDepotrente(0)->Valid(), schuld::Vorm::TussenKomma));
+    if (!Valid()) return kit::LeegTekst();
+    return kit::Tekst(schuld::Verminderd(renteVooruitbetaald(0)->Valid(),
+                                         teVerrekenenDepotrente(0)->Valid(),
+                                         schuld::Vorm::TussenKomma));
 }
 
 EVariant ZQCSchuldTPlus1Vragen::VISToonUitkomstBox1(const EVariant&, bool, bool) {
-    return EVariant(Valid() && IsJa(schuldGebruiktVoorEWVraag(0)) &&
+    return EVariant(Valid() && kit::Ja(schuldGebruiktVoorEWVraag(0)) &&
                     KlaarOfNvt(renteVooruitbetaaldVraag(0)) && KlaarOfNvt(renteVooruitbetaald(0)) &&
                     KlaarOfNvt(nieuwBouwDepotVraag(0)) &&
                     KlaarOfNvt(ontvangenDepotVerrekenenMetBetaaldeRente(0)) &&
@@ -195,7 +175,7 @@ EVariant ZQCSchuldTPlus1Vragen::VISToonUitkomstBox1(const EVariant&, bool, bool)
 }
 
 EVariant ZQCSchuldTPlus1Vragen::VISToonUitkomstBox3(const EVariant&, bool, bool) {
-    return EVariant(Valid() && IsJa(schuldBox3SituatieGelijkVraag(0)));
+    return EVariant(Valid() && kit::Ja(schuldBox3SituatieGelijkVraag(0)));
 }
 
 EVariant ZQCSchuldTPlus1Vragen::VISToonUitkomstTPlus1(const EVariant&, bool, bool) {
@@ -235,8 +215,8 @@ bool ZQCSchuldBestedingsdoelen::Valid() {
         ZQCSchuldSpecificatie* s = Schuld();
         if (!s->Valid()) return false;
         ZQCSchuldTPlus1Vragen* m = s->miniWizard(0);
-        return !m->Valid() || IsNee(m->schuldBox3SituatieGelijkVraag(0)) ||
-               IsNee(m->schuldGebruiktVoorEWVraag(0));
+        return !m->Valid() || kit::Nee(m->schuldBox3SituatieGelijkVraag(0)) ||
+               kit::Nee(m->schuldGebruiktVoorEWVraag(0));
     });
 }
 
@@ -245,7 +225,7 @@ bool ZQCSchuldSamenMetFipaVraag::Valid() {
         ZQCSchuldBestedingsdoelen* d = Doelen(this);
         const EVariant indicatie = d->Schuld()->IndicatieGezamenlijkBelang();
         return d->Valid() && (IsTekst(indicatie, "02") || IsTekst(indicatie, "03")) &&
-               !PartnerIsDownloadpartner() && HeleJaarFiscalePartner();
+               !PartnerIsDownloadpartner() && kit::HeleJaarFiscalePartner();
     });
 }
 
@@ -259,7 +239,7 @@ bool ZQCSchuldDoelHoofdDoelVolledigVraag::Valid() {
 bool ZQCSchuldDoelHoofdverblijfVraag::Valid() {
     return Memo([&] {
         ZQCSchuldBestedingsdoelen* d = Doelen(this);
-        return IsNee(d->hoofdDoelVolledigVraag(0)) &&
+        return kit::Nee(d->hoofdDoelVolledigVraag(0)) &&
                (d->Schuld()->IsHypothecaireLening() || IsBeantwoord(d->consumptiefVraag(0)));
     });
 }
@@ -267,7 +247,7 @@ bool ZQCSchuldDoelHoofdverblijfVraag::Valid() {
 bool ZQCSchuldDoelConsumptiefVraag::Valid() {
     return Memo([&] {
         ZQCSchuldBestedingsdoelen* d = Doelen(this);
-        return d->Valid() && IsNee(d->hoofdDoelVolledigVraag(0)) &&
+        return d->Valid() && kit::Nee(d->hoofdDoelVolledigVraag(0)) &&
                (!d->Schuld()->IsHypothecaireLening() ||
                 (IsBeantwoord(d->hoofdverblijfVraag(0)) &&
                  Bool(d->VISOverwaardeVragenNietGetoondOfBeantwoord())));
@@ -278,8 +258,8 @@ bool ZQCSchuldDoelOverigeVraag::Valid() {
     return Memo([&] {
         ZQCSchuldBestedingsdoelen* d = Doelen(this);
         if (!d->Valid()) return false;
-        if (d->Schuld()->IsHypothecaireLening()) return IsJa(d->consumptiefVraag(0));
-        return IsJa(d->hoofdverblijfVraag(0)) &&
+        if (d->Schuld()->IsHypothecaireLening()) return kit::Ja(d->consumptiefVraag(0));
+        return kit::Ja(d->hoofdverblijfVraag(0)) &&
                Bool(d->VISOverwaardeVragenNietGetoondOfBeantwoord());
     });
 }
@@ -288,23 +268,23 @@ bool ZQCSchuldDoelOverig::Valid() {
     return Memo([&] {
         ZQCSchuldBestedingsdoelen* d = Doelen(this);
         if (!d->Valid()) return false;
-        if (IsJa(d->overigeVraag(0))) return true;
+        if (kit::Ja(d->overigeVraag(0))) return true;
         if (d->overigeVraag(0)->Valid()) return false;
-        if (d->Schuld()->IsHypothecaireLening()) return IsNee(d->consumptiefVraag(0));
-        return IsNee(d->hoofdverblijfVraag(0)) &&
+        if (d->Schuld()->IsHypothecaireLening()) return kit::Nee(d->consumptiefVraag(0));
+        return kit::Nee(d->hoofdverblijfVraag(0)) &&
                Bool(d->VISOverwaardeVragenNietGetoondOfBeantwoord());
     });
 }
 
 bool ZQCSchuldBestedingsdoelen::HoofdverblijfDoel() {
-    return IsJa(hoofdverblijfVraag(0)) ||
-           (Schuld()->IsHypothecaireLening() && IsJa(hoofdDoelVolledigVraag(0)));
+    return kit::Ja(hoofdverblijfVraag(0)) ||
+           (Schuld()->IsHypothecaireLening() && kit::Ja(hoofdDoelVolledigVraag(0)));
 }
 
 EVariant ZQCSchuldBestedingsdoelen::HulpOverwaarde(const EVariant&, bool, bool) {
     return Memo([&] {
         return EVariant(Valid() && HoofdverblijfDoel() &&
-                        IsNee(Schuld()->Sectie()->overwaardeGebruiktVoorNieuweWoning(0)));
+                        kit::Nee(Schuld()->Sectie()->overwaardeGebruiktVoorNieuweWoning(0)));
     });
 }
 
@@ -335,9 +315,10 @@ EVariant ZQCSchuldBestedingsdoelen::HulpAlleVragenBeantwoord() {
 EVariant ZQCSchuldBestedingsdoelen::Hulp1VraagMetJaBeantwoord() {
     if (!Valid()) return EVariant(false);
     ZQCSchuldDoelOverig* o = overig(0);
-    return EVariant(IsJa(hoofdDoelVolledigVraag(0)) || IsJa(hoofdverblijfVraag(0)) ||
-                    IsJa(consumptiefVraag(0)) || IsJa(o->overigWerkVraag(0)) ||
-                    IsJa(o->tbsOnroerendeZaakVraag(0)) || IsJa(o->overigeOnroerendeZaakVraag(0)));
+    return EVariant(kit::Ja(hoofdDoelVolledigVraag(0)) || kit::Ja(hoofdverblijfVraag(0)) ||
+                    kit::Ja(consumptiefVraag(0)) || kit::Ja(o->overigWerkVraag(0)) ||
+                    kit::Ja(o->tbsOnroerendeZaakVraag(0)) ||
+                    kit::Ja(o->overigeOnroerendeZaakVraag(0)));
 }
 
 EVariant ZQCSchuldBestedingsdoelen::HulpExact1BestedingsDoel() {
@@ -349,13 +330,13 @@ EVariant ZQCSchuldBestedingsdoelen::HulpExact1BestedingsDoel() {
           static_cast<CVraag*>(hoofdverblijfVraag(0)), static_cast<CVraag*>(consumptiefVraag(0)),
           o->overigWerkVraag(0), o->tbsOnroerendeZaakVraag(0), o->overigeOnroerendeZaakVraag(0),
           o->aanmerkelijkbelangAandelenVraag(0)}) {
-        if (IsJa(v)) ++aantal;
+        if (kit::Ja(v)) ++aantal;
     }
     if (Bool(HulpOverwaarde())) ++aantal;
     // A box-1 purpose of a joint account of both persons is divided between them.
     ZQCSchuldSpecificatie* s = Schuld();
     ZQCGOM* root = ZQCGOM::Root();
-    if ((IsJa(o->overigWerkVraag(0)) || IsJa(o->tbsOnroerendeZaakVraag(0))) && root &&
+    if ((kit::Ja(o->overigWerkVraag(0)) || kit::Ja(o->tbsOnroerendeZaakVraag(0))) && root &&
         Bool(root->Aangever()->GezamenlijkeAangifte()) && Bool(s->EnOfRekening()) &&
         s->IsBronGezamenlijk())
         ++aantal;
@@ -363,22 +344,23 @@ EVariant ZQCSchuldBestedingsdoelen::HulpExact1BestedingsDoel() {
 }
 
 EVariant ZQCSchuldBestedingsdoelen::TXTGedeeltelijk1(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    const bool ja =
-        Schuld()->IsHypothecaireLening() ? IsJa(hoofdverblijfVraag(0)) : IsJa(consumptiefVraag(0));
-    return ja ? Tekst("gedeeltelijk ") : LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
+    const bool ja = Schuld()->IsHypothecaireLening() ? kit::Ja(hoofdverblijfVraag(0))
+                                                     : kit::Ja(consumptiefVraag(0));
+    return ja ? kit::Tekst("gedeeltelijk ") : kit::LeegTekst();
 }
 
 EVariant ZQCSchuldBestedingsdoelen::TXTGedeeltelijk2(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return IsJa(hoofdverblijfVraag(0)) || IsJa(consumptiefVraag(0)) ? Tekst("gedeeltelijk ")
-                                                                    : LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
+    return kit::Ja(hoofdverblijfVraag(0)) || kit::Ja(consumptiefVraag(0))
+               ? kit::Tekst("gedeeltelijk ")
+               : kit::LeegTekst();
 }
 
 EVariant ZQCSchuldBestedingsdoelen::ERRGeenSchuldDoelGeselecteerd(const EVariant&, bool, bool) {
     return EVariant(Valid() && Bool(HulpAlleVragenBeantwoord()) &&
                     !Bool(Hulp1VraagMetJaBeantwoord()) &&
-                    IsNee(overig(0)->aanmerkelijkbelangAandelenVraag(0)));
+                    kit::Nee(overig(0)->aanmerkelijkbelangAandelenVraag(0)));
 }
 
 // ---- The account's totals and the person's share ----
@@ -411,14 +393,14 @@ bool ZQCSchuldWaardeSchuldBegin::Valid() {
         ZQCSchuldSpecificatie* s = SchuldVan(totaal);
         ZQCSchuldBestedingsdoelen* d = s->bestedingsDoelen(0);
         ZQCSchulden* w = s->Sectie();
-        const bool overwaarde =
-            IsJa(w->overwaardeVerkoopNa2004(0)) && IsNee(w->overwaardeGebruiktVoorNieuweWoning(0));
-        if (s->IsHypothecaireLening()) return IsNee(d->hoofdDoelVolledigVraag(0)) || overwaarde;
+        const bool overwaarde = kit::Ja(w->overwaardeVerkoopNa2004(0)) &&
+                                kit::Nee(w->overwaardeGebruiktVoorNieuweWoning(0));
+        if (s->IsHypothecaireLening()) return kit::Nee(d->hoofdDoelVolledigVraag(0)) || overwaarde;
         ZQCSchuldDoelOverig* o = d->overig(0);
-        return IsJa(d->hoofdDoelVolledigVraag(0)) || IsJa(d->consumptiefVraag(0)) || overwaarde ||
-               IsJa(o->overigWerkVraag(0)) || IsJa(o->tbsOnroerendeZaakVraag(0)) ||
-               IsJa(o->overigeOnroerendeZaakVraag(0)) ||
-               IsJa(o->aanmerkelijkbelangAandelenVraag(0));
+        return kit::Ja(d->hoofdDoelVolledigVraag(0)) || kit::Ja(d->consumptiefVraag(0)) ||
+               overwaarde || kit::Ja(o->overigWerkVraag(0)) ||
+               kit::Ja(o->tbsOnroerendeZaakVraag(0)) || kit::Ja(o->overigeOnroerendeZaakVraag(0)) ||
+               kit::Ja(o->aanmerkelijkbelangAandelenVraag(0));
     });
 }
 
@@ -441,7 +423,7 @@ bool ZQCSchuldDeelEnOf::Valid() {
             return false;
         const EVariant indicatie = s->IndicatieGezamenlijkBelang();
         return (IsTekst(indicatie, "02") && !s->HulpOvixSchuldZowelAangeverAlsPartner() &&
-                !IsJa(d->schuldSamenMetFipaVraag(0))) ||
+                !kit::Ja(d->schuldSamenMetFipaVraag(0))) ||
                IsTekst(indicatie, "03");
     });
 }
@@ -449,14 +431,14 @@ bool ZQCSchuldDeelEnOf::Valid() {
 bool ZQCSchuldDeelEnOfBegin::Valid() {
     return Memo([&] {
         auto* deel = static_cast<ZQCSchuldDeelEnOf*>(Base());
-        return deel->Valid() && Gevuld(deel->Schuld()->totaleSchuld(0)->begin(0));
+        return deel->Valid() && kit::Gevuld(BedragVan(deel->Schuld()->totaleSchuld(0)->begin(0)));
     });
 }
 
 bool ZQCSchuldDeelEnOfEind::Valid() {
     return Memo([&] {
         auto* deel = static_cast<ZQCSchuldDeelEnOf*>(Base());
-        return deel->Valid() && Gevuld(deel->Schuld()->totaleSchuld(0)->einde(0));
+        return deel->Valid() && kit::Gevuld(BedragVan(deel->Schuld()->totaleSchuld(0)->einde(0)));
     });
 }
 
@@ -464,7 +446,7 @@ bool ZQCSchuldDeelEnOf::HulpDeelUitvraagSamen() {
     ZQCSchuldSpecificatie* s = Schuld();
     return Valid() && IsTekst(s->IndicatieGezamenlijkBelang(), "03") &&
            (s->HulpOvixSchuldZowelAangeverAlsPartner() ||
-            IsJa(s->bestedingsDoelen(0)->schuldSamenMetFipaVraag(0)));
+            kit::Ja(s->bestedingsDoelen(0)->schuldSamenMetFipaVraag(0)));
 }
 
 bool ZQCSchuldDeelEnOf::HulpDeelUitvraagPartner() {
@@ -481,8 +463,8 @@ schuld::Deel DeelVan(ZQCSchuldDeelEnOf* deel) {
 EVariant Label(ZQCSchuldDeelEnOf* deel, schuld::Label label, const std::string& datum,
                const std::string& verminderd = "") {
     const schuld::Deel wie = DeelVan(deel);
-    if (wie == schuld::Deel::Geen) return LeegTekst();
-    return Tekst(schuld::DeelLabel(label, wie, datum, Jaar(), verminderd, NaamPartner()));
+    if (wie == schuld::Deel::Geen) return kit::LeegTekst();
+    return kit::Tekst(schuld::DeelLabel(label, wie, datum, kit::Jaar(), verminderd, NaamPartner()));
 }
 }  // namespace
 
@@ -513,26 +495,27 @@ EVariant ZQCSchuldDeelEnOf::TXTDeelVanBetaaldeRente(const EVariant&, bool, bool)
 
 EVariant ZQCSchuldDeelEnOf::
     TXTVerminderdMetVooruitBetaaldeRenteOfDepotRenteOfVooruitBetaaldeRenteEnDepotrente() {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     ZQCSchuldSpecificatie* s = Schuld();
-    return Tekst(schuld::Verminderd(s->renteVooruitbetaald(0)->Valid(),
-                                    s->teVerrekenenDepotrente(0)->Valid(), schuld::Vorm::Komma));
+    return kit::Tekst(schuld::Verminderd(s->renteVooruitbetaald(0)->Valid(),
+                                         s->teVerrekenenDepotrente(0)->Valid(),
+                                         schuld::Vorm::Komma));
 }
 
 EVariant ZQCSchuldDeelEnOf::
     TXTVerminderdMetVooruitBetaaldeRenteOfDepotRenteOfVooruitBetaaldeRenteEnDepotrenteZonderComa(
         const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     ZQCSchuldSpecificatie* s = Schuld();
-    return Tekst(schuld::Verminderd(s->renteVooruitbetaald(0)->Valid(),
-                                    s->teVerrekenenDepotrente(0)->Valid(),
-                                    schuld::Vorm::ZonderKomma));
+    return kit::Tekst(schuld::Verminderd(s->renteVooruitbetaald(0)->Valid(),
+                                         s->teVerrekenenDepotrente(0)->Valid(),
+                                         schuld::Vorm::ZonderKomma));
 }
 
 EVariant ZQCSchuldDeelEnOf::TXTVooruitbetaaldeRente(const EVariant&, bool, bool) {
     // Tested on the deposit interest, as the label it completes asks.
-    if (!Valid() || !Schuld()->teVerrekenenDepotrente(0)->Valid()) return LeegTekst();
-    return Tekst(schuld::Verminderd(true, false, schuld::Vorm::ZonderKomma));
+    if (!Valid() || !Schuld()->teVerrekenenDepotrente(0)->Valid()) return kit::LeegTekst();
+    return kit::Tekst(schuld::Verminderd(true, false, schuld::Vorm::ZonderKomma));
 }
 
 EVariant ZQCSchuldDeelEnOf::ERRBeginUwDeelGroterDanSchuldOpRekening(const EVariant&, bool, bool) {
@@ -572,7 +555,7 @@ bool ZQCSchuldRenteVooruitbetaaldVraag::Valid() {
 bool ZQCSchuldRenteVooruitbetaald::Valid() {
     return Memo([&] {
         ZQCSchuldSpecificatie* s = SchuldVan(this);
-        return s->Valid() && IsJa(s->renteVooruitbetaaldVraag(0));
+        return s->Valid() && kit::Ja(s->renteVooruitbetaaldVraag(0));
     });
 }
 
@@ -589,14 +572,14 @@ bool ZQCBouwdepotVraag::Valid() {
 bool ZQCBouwdepotVerrekenenVraag::Valid() {
     return Memo([&] {
         ZQCSchuldSpecificatie* s = SchuldVan(this);
-        return s->Valid() && IsJa(s->nieuwBouwDepotVraag(0));
+        return s->Valid() && kit::Ja(s->nieuwBouwDepotVraag(0));
     });
 }
 
 bool ZQCTeVerrekenenDepotrente::Valid() {
     return Memo([&] {
         ZQCSchuldSpecificatie* s = SchuldVan(this);
-        return s->Valid() && IsJa(s->ontvangenDepotVerrekenenMetBetaaldeRente(0));
+        return s->Valid() && kit::Ja(s->ontvangenDepotVerrekenenMetBetaaldeRente(0));
     });
 }
 
@@ -683,9 +666,9 @@ EVariant ZQCSchuldSpecificatie::HulpHoofdDoelVolledig() {
         if (!Valid()) return false;
         ZQCSchuldBestedingsdoelen* d = bestedingsDoelen(0);
         if (IsHypothecaireLening())
-            return IsJa(d->hoofdDoelVolledigVraag(0)) &&
-                   !IsNee(Sectie()->overwaardeGebruiktVoorNieuweWoning(0));
-        return IsJa(d->hoofdDoelVolledigVraag(0));
+            return kit::Ja(d->hoofdDoelVolledigVraag(0)) &&
+                   !kit::Nee(Sectie()->overwaardeGebruiktVoorNieuweWoning(0));
+        return kit::Ja(d->hoofdDoelVolledigVraag(0));
     });
 }
 
@@ -777,9 +760,9 @@ EVariant ZQCSchuldSpecificatie::HulpPlafondBetaaldeRente(const EVariant&, bool, 
 
 EVariant ZQCSchuldSpecificatie::TXTDeOfDeelVanBetaaldeRente(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return LeegTekst();
-        return Tekst(
-            schuld::DeOfDeelVanBetaaldeRente(DeelVan(schuldDeelEnOf(0)), Jaar(), NaamPartner()));
+        if (!Valid()) return kit::LeegTekst();
+        return kit::Tekst(schuld::DeOfDeelVanBetaaldeRente(DeelVan(schuldDeelEnOf(0)), kit::Jaar(),
+                                                           NaamPartner()));
     });
 }
 
@@ -809,7 +792,7 @@ EVariant ZQCSchuldSpecificatie::VISToonOverwaardeVraag(const EVariant&, bool, bo
 }
 
 EVariant ZQCSchuldSpecificatie::VISToonSchuldVanTekst(const EVariant&, bool, bool) {
-    if (!Valid() || !HeleJaarFiscalePartner()) return EVariant(false);
+    if (!Valid() || !kit::HeleJaarFiscalePartner()) return EVariant(false);
     if (!IsBronAangever()) return EVariant(true);
     const EVariant indicatie = IndicatieGezamenlijkBelang();
     return EVariant(!PartnerIsDownloadpartner() &&
@@ -853,7 +836,8 @@ EVariant ZQCSchuldSpecificatie::VISBox1OnroerendeZaakUitkomstPartner(const EVari
 
 EVariant ZQCSchuldSpecificatie::VISBox2SchuldUitkomst(const EVariant&, bool, bool) {
     return Memo([&] {
-        return Valid() && IsJa(bestedingsDoelen(0)->overig(0)->aanmerkelijkbelangAandelenVraag(0));
+        return Valid() &&
+               kit::Ja(bestedingsDoelen(0)->overig(0)->aanmerkelijkbelangAandelenVraag(0));
     });
 }
 

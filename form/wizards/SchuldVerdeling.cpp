@@ -22,12 +22,6 @@ bool Ja(CVraag* v) {
 EVariant Lees(CBedrag* b) {
     return b->Bedrag();
 }
-EVariant GeenTekst() {
-    return EVariant(AD_STRING);
-}
-EVariant AlsTekst(const std::string& s) {
-    return EVariant(s.c_str());
-}
 ZQCSchuldSpecificatie* SchuldBoven(const Component* kind) {
     return static_cast<ZQCSchuldSpecificatie*>(kind->Base());
 }
@@ -76,22 +70,24 @@ int ZQCSchuldVerdelingBox1Box3::HulpBestedingsDoelen() {
 }
 
 EVariant ZQCSchuldVerdelingBox1Box3::TXTOmschrijvingSchuldDoelRegel1(const EVariant&, bool, bool) {
-    return Valid() ? AlsTekst(schuld::AnderDeelTekst(HulpBestedingsDoelen()).regel1) : GeenTekst();
+    return Valid() ? kit::Tekst(schuld::AnderDeelTekst(HulpBestedingsDoelen()).regel1)
+                   : kit::LeegTekst();
 }
 
 EVariant ZQCSchuldVerdelingBox1Box3::TXTOmschrijvingSchuldDoelRegel2(const EVariant&, bool, bool) {
-    return Valid() ? AlsTekst(schuld::AnderDeelTekst(HulpBestedingsDoelen()).regel2) : GeenTekst();
+    return Valid() ? kit::Tekst(schuld::AnderDeelTekst(HulpBestedingsDoelen()).regel2)
+                   : kit::LeegTekst();
 }
 
 EVariant ZQCSchuldVerdelingBox1Box3::TXTOmschrijvingSchuldDoelKleineLetter(const EVariant&, bool,
                                                                            bool) {
-    return Valid() ? AlsTekst(schuld::AnderDeelTekst(HulpBestedingsDoelen()).kleineLetter)
-                   : GeenTekst();
+    return Valid() ? kit::Tekst(schuld::AnderDeelTekst(HulpBestedingsDoelen()).kleineLetter)
+                   : kit::LeegTekst();
 }
 
 EVariant ZQCSchuldVerdelingBox1Box3::TXTOmschrijvingSchuldDoel(const EVariant&, bool, bool) {
     ZQCGOM* root = ZQCGOM::Root();
-    if (!Valid() || !root) return GeenTekst();
+    if (!Valid() || !root) return kit::LeegTekst();
     return static_cast<ZQCTxtRepl*>(root->txt(0))
         ->TekstSamenvoegenMetSpatie(TXTOmschrijvingSchuldDoelRegel1(),
                                     TXTOmschrijvingSchuldDoelRegel2());
@@ -114,9 +110,6 @@ namespace {
 ZQCSchuldVerdelingBox1Box3* Split(const Component* kind) {
     return static_cast<ZQCSchuldVerdelingBox1Box3*>(kind->Base());
 }
-bool Gevuld(const EVariant& v) {
-    return !v.IsNil();
-}
 // A split row's part as read: empty while the row does not apply.
 EVariant HoofdVan(ZQCSchuldVerdelingSaldo* rij) {
     return rij->Valid() ? rij->Hoofdverblijf() : kit::LeegBedrag();
@@ -129,14 +122,14 @@ EVariant AnderVan(ZQCSchuldVerdelingSaldo* rij) {
 bool ZQCSchuldVerdelingSaldoBegin::Valid() {
     return Memo([&] {
         ZQCSchuldVerdelingBox1Box3* v = Split(this);
-        return v->Valid() && Gevuld(v->Schuld()->HulpPlafondSchuldBegin());
+        return v->Valid() && kit::Gevuld(v->Schuld()->HulpPlafondSchuldBegin());
     });
 }
 
 bool ZQCSchuldVerdelingSaldoEinde::Valid() {
     return Memo([&] {
         ZQCSchuldVerdelingBox1Box3* v = Split(this);
-        return v->Valid() && Gevuld(v->Schuld()->HulpPlafondSchuldEinde());
+        return v->Valid() && kit::Gevuld(v->Schuld()->HulpPlafondSchuldEinde());
     });
 }
 
@@ -148,7 +141,7 @@ bool ZQCSchuldOpgenomenEnAfgelostVraag::Valid() {
         ZQCSchuldSpecificatie* s = v->Schuld();
         const EVariant hBegin = HoofdVan(v->schuldSaldoBegin(0));
         const EVariant hEinde = HoofdVan(v->schuldSaldoEinde(0));
-        return Gevuld(hBegin) && Gevuld(hEinde) &&
+        return kit::Gevuld(hBegin) && kit::Gevuld(hEinde) &&
                s->HulpPlafondSchuldBegin() == s->HulpPlafondSchuldEinde() && hBegin == hEinde &&
                !(AnderVan(v->schuldSaldoBegin(0)) == EVariant(0) &&
                  AnderVan(v->schuldSaldoEinde(0)) == EVariant(0));
@@ -165,9 +158,9 @@ bool ZQCSchuldMeerdereRentePercentagesVraag::Valid() {
 bool ZQCSchuldAutomatischVerdeeldeRente::Valid() {
     return Memo([&] {
         ZQCSchuldVerdelingBox1Box3* v = Split(this);
-        return v->Valid() && Gevuld(HoofdVan(v->schuldSaldoBegin(0))) &&
-               Gevuld(HoofdVan(v->schuldSaldoEinde(0))) && v->opgenomenEnAfgelostVraag(0)->Nee() &&
-               v->meerdereRentePercentagesVraag(0)->Nee();
+        return v->Valid() && kit::Gevuld(HoofdVan(v->schuldSaldoBegin(0))) &&
+               kit::Gevuld(HoofdVan(v->schuldSaldoEinde(0))) &&
+               v->opgenomenEnAfgelostVraag(0)->Nee() && v->meerdereRentePercentagesVraag(0)->Nee();
     });
 }
 
@@ -199,7 +192,7 @@ bool ZQCSchuldZelfVerdeeldeRente::Valid() {
         for (ZQCSchuldVerdelingSaldo* rij :
              {static_cast<ZQCSchuldVerdelingSaldo*>(v->schuldSaldoBegin(0)),
               static_cast<ZQCSchuldVerdelingSaldo*>(v->schuldSaldoEinde(0))})
-            if (rij->Valid() && !Gevuld(rij->Hoofdverblijf())) return false;
+            if (rij->Valid() && !kit::Gevuld(rij->Hoofdverblijf())) return false;
         CVraag* opgenomen = v->opgenomenEnAfgelostVraag(0);
         return !opgenomen->Valid() || opgenomen->Ja() || v->meerdereRentePercentagesVraag(0)->Ja();
     });
@@ -303,7 +296,7 @@ bool BedragGeldt(Component* bedrag, bool begin) {
     // bedrag > saldo > purpose > division > debt
     auto* s = static_cast<ZQCSchuldSpecificatie*>(bedrag->Base()->Base()->Base()->Base());
     ZQCSchuldWaardeSchuld* t = s->totaleSchuld(0);
-    return Gevuld(begin ? Lees(t->begin(0)) : Lees(t->einde(0)));
+    return kit::Gevuld(begin ? Lees(t->begin(0)) : Lees(t->einde(0)));
 }
 }  // namespace
 
@@ -416,10 +409,10 @@ EVariant ZQCSchuldVerdelingDoelen::VISVerdeelTekst(const EVariant&, bool, bool) 
 
 EVariant ZQCSchuldVerdelingDoelen::TXTToerekenenTeRekenenOfGebruikt(const EVariant&, bool, bool) {
     return Memo([&] {
-        if (!Valid()) return GeenTekst();
-        return AlsTekst(Bool(Schuld()->bestedingsDoelen(0)->HulpOverwaarde())
-                            ? "mag toerekenen aan"
-                            : "hebt gebruikt voor");
+        if (!Valid()) return kit::LeegTekst();
+        return kit::Tekst(Bool(Schuld()->bestedingsDoelen(0)->HulpOverwaarde())
+                              ? "mag toerekenen aan"
+                              : "hebt gebruikt voor");
     });
 }
 
@@ -578,7 +571,7 @@ SCHULD_PERSOON(BDRBox1OnroerendeZaak3112Partner, Doel::OnroerendeZaak, false, tr
 namespace {
 // A value of a debt's box-1 or box-3 set as message text; empty while the set does not apply.
 EVariant Bericht(bool gate, const EVariant& waarde) {
-    return gate ? AlsTekst(schuld::BerichtTekst(waarde)) : GeenTekst();
+    return gate ? kit::Tekst(schuld::BerichtTekst(waarde)) : kit::LeegTekst();
 }
 }  // namespace
 

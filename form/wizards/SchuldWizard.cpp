@@ -5,6 +5,7 @@
 
 #include "form/prefill/Ovix.h"
 #include "form/prefill/Schulden.h"
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "form/return/text/ZQCTxtRepl.h"
@@ -27,11 +28,6 @@ EVariant LeegJaNee() {
 CBurgerlijkeStaat* BurgerlijkeStaat() {
     ZQCGOM* root = ZQCGOM::Root();
     return root ? root->Aangever()->burgerlijkeStaat(0) : nullptr;
-}
-
-bool HeleJaarFiscalePartner() {
-    CBurgerlijkeStaat* bs = BurgerlijkeStaat();
-    return bs && Bool(bs->HeleJaarFiscalePartner());
 }
 
 }  // namespace
@@ -180,7 +176,7 @@ EVariant ZQCBesteedOverigeTotaal::BDRBegin(const EVariant&, bool, bool) {
     });
 }
 EVariant ZQCBesteedOverigeTotaal::VISTotaal(const EVariant&, bool, bool) {
-    return Memo([&] { return Sectie()->Valid() && schuld::Aanwezig(BDRBegin()); });
+    return Memo([&] { return Sectie()->Valid() && kit::Gevuld(BDRBegin()); });
 }
 
 bool ZQCOverwaardeVerkoopNa2004Vraag::Valid() {
@@ -259,8 +255,8 @@ bool ZQCSchulden::HulpNieuwBouwDepotVraagGesteld() {
 EVariant ZQCSchulden::VISSchuldWizardZichtbaar(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return false;
-        const schuld::Gebruik g =
-            schuld::GebruikWizard(static_cast<char>(cGebruikWizard.Byte()), wizard::Gevuld());
+        const schuld::Gebruik g = schuld::GebruikWizard(static_cast<char>(cGebruikWizard.Byte()),
+                                                        wizard::WizardsGevuld());
         // Stored directly: no undo entry and no screen told; saved with the return.
         if (g.bewaarJa) cGebruikWizard = EVariant('J');
         return g.zichtbaar;
@@ -294,7 +290,7 @@ EVariant ZQCSchulden::ACTOverschrijfWaarschuwing(const EVariant&, bool, bool) {
 EVariant ZQCSchulden::TXTVanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
     return Memo([&] {
         ZQCGOM* root = ZQCGOM::Root();
-        if (!Valid() || !HeleJaarFiscalePartner() || !root) return EVariant(AD_STRING);
+        if (!Valid() || !kit::HeleJaarFiscalePartner() || !root) return EVariant(AD_STRING);
         const std::string tekst =
             "van " + root->txt(0)->NaamAang().Get() + " en " + root->txt(0)->NaamFiPa().Get();
         return EVariant(tekst.c_str());
@@ -323,7 +319,7 @@ EVariant ZQCSchulden::TXTSchuldenUitAangeverEnPartnerBericht(const EVariant&, bo
 EVariant ZQCSchulden::VISHeelJaarFiPaOverleden(const EVariant&, bool, bool) {
     return Memo([&] {
         CBurgerlijkeStaat* bs = BurgerlijkeStaat();
-        return Valid() && HeleJaarFiscalePartner() && bs->IsPartnerOverleden();
+        return Valid() && kit::HeleJaarFiscalePartner() && bs->IsPartnerOverleden();
     });
 }
 

@@ -39,7 +39,7 @@ bool VanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRegel*))
            BlokHeeftRegel(partner, blok, telt);
 }
 
-bool Gevuld() {
+bool WizardsGevuld() {
     ZQCGOM* root = ZQCGOM::Root();
     return root && Bool(root->VISAangeverEnPartnerDone()) &&
            root->Aangever()->Ovix()->OvixWizardsGevuld();

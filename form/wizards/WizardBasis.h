@@ -18,6 +18,6 @@ bool GeldendeRegel(CRegel* regel);
 bool VanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRegel*));
 
 // Both returns are done and the wizards were filled from the declarant's pre-filled data.
-bool Gevuld();
+bool WizardsGevuld();
 
 }  // namespace wizard

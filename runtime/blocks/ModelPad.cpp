@@ -1,5 +1,7 @@
 #include "runtime/blocks/ModelPad.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -31,8 +33,51 @@ bool StandIn::KomtNog(const std::string& pad) const {
     return false;
 }
 
+namespace {
+int gTolerant = 0;
+
+// Whether a path below owner is one a stand-in lists: owner is the stand-in, or the path from the
+// root leads through children to one.
+bool KomtNog(Component* owner, std::string pad) {
+    if (pad.size() > 2 && pad.compare(pad.size() - 2, 2, "()") == 0) pad.resize(pad.size() - 2);
+    if (!pad.empty() && pad.front() == '/') pad.erase(0, 1);
+    Component* c = owner;
+    for (;;) {
+        if (auto* standIn = dynamic_cast<StandIn*>(c)) return standIn->KomtNog(pad);
+        const std::size_t punt = pad.find('.');
+        if (punt == std::string::npos) return false;
+        const int id = Component::ObjectID(pad.substr(0, punt).c_str(), c->Item());
+        if (id < 0) return false;
+        c = Component::Index(id);
+        pad.erase(0, punt + 1);
+    }
+}
+
+[[maybe_unused]] void NietGevonden(Component* owner, const char* naam) {
+    if (gTolerant > 0 || !owner) return;
+    const std::string pad = naam ? naam : "";
+    if (KomtNog(owner, pad)) return;
+    const char* vol = Component::FullName(owner->Item(), -1);
+    std::fprintf(stderr, "a read by name leads nowhere: %s : %s\n", vol && *vol ? vol : "GOM",
+                 pad.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+}  // namespace
+
+Tolerant::Tolerant() {
+    ++gTolerant;
+}
+
+Tolerant::~Tolerant() {
+    --gTolerant;
+}
+
 void MeldNaam(Component* owner, const char* naam, bool gevonden, bool kind) {
     if (gWaarnemer) gWaarnemer->Gevraagd(owner, naam ? naam : "", gevonden, kind);
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+    if (!gevonden) NietGevonden(owner, naam);
+#endif
 }
 
 namespace {

@@ -47,8 +47,22 @@ public:
 private:
     NaamWaarnemer* m_vorige;
 };
-// Reports a lookup to the observer (readers by name outside this file call it).
+// Reports a lookup to the observer (readers by name outside this file call it). In Debug and
+// sanitizer builds a name that leads nowhere stops the program with the path, unless a tolerant
+// read is open (Tolerant), owner is null (the lookup before it led nowhere and was reported), or
+// owner stands in for a section to come that lists the path: a read that can only come back
+// empty is a fault of the rule that asks it.
 void MeldNaam(Component* owner, const char* naam, bool gevonden, bool kind = false);
+
+// A tolerant read for its lifetime: names that lead nowhere read empty without a sound, for the
+// few reads whose names need not exist (names that come from outside the program's own sources).
+class Tolerant {
+public:
+    Tolerant();
+    ~Tolerant();
+    Tolerant(const Tolerant&) = delete;
+    Tolerant& operator=(const Tolerant&) = delete;
+};
 
 // Every walk by name (Kind, KindOp, LeesPad, LeesOp, GeldigOp) takes the same step: the next
 // name must be a child of the component before it or, for a section both persons share, of that

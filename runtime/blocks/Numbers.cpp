@@ -2,15 +2,11 @@
 
 #include <string>
 
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/model/Transaction.h"
 
 namespace {
-
-// The text of a value; empty for nil and none.
-std::string TekstVan(const EVariant& value) {
-    return value.IsNil() ? std::string() : value.Get();
-}
 
 bool AlleenCijfers(const std::string& tekst) {
     for (char c : tekst) {
@@ -91,7 +87,7 @@ bool CSoFiNp::Beantwoord() {
 
 bool CSoFiNp::Validate(MemberFn member, const EVariant& value, BaseController* controller) {
     if (!Nr_CMP(member) || value.IsNil()) return Component::Validate(member, value, controller);
-    const std::string nr = TekstVan(value);
+    const std::string nr = kit::TekstVan(value);
     // Exactly nine ASCII digits: a blank or a sign in front must not pass for a digit.
     bool ok = VoldoetAanElfProef(nr);
     ok = ok && ValtInRange(std::stol(nr), controller);
@@ -105,7 +101,7 @@ bool CSoFiNp::Validate(MemberFn member, const EVariant& value, BaseController* c
 
 EVariant CSoFiNp::TXTNr(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return EVariant(SoFiWeergave(TekstVan(Nr())).c_str());
+    return EVariant(SoFiWeergave(kit::TekstVan(Nr())).c_str());
 }
 
 EVariant CSoFiNp::VISIsOpgeslagen(const EVariant&, bool, bool) {
@@ -121,7 +117,7 @@ bool CBecon::Beantwoord() {
 }
 
 EVariant CBecon::ERRBeconNrNietOK(const EVariant&, bool, bool) {
-    const std::string nr = TekstVan(sBeconNr);
+    const std::string nr = kit::TekstVan(sBeconNr);
     if (nr.empty()) return EVariant(false);
     const bool ok = nr.size() == 6 && AlleenCijfers(nr) && nr != "000000" &&
                     GewogenSom(nr, 5) % 11 == nr[5] - '0';
@@ -136,7 +132,7 @@ bool CRekening::Beantwoord() {
 }
 
 EVariant CRekening::WRNRekeningNummerNietOk(const EVariant&, bool, bool) {
-    const std::string nr = TekstVan(sNr);
+    const std::string nr = kit::TekstVan(sNr);
     const std::size_t n = nr.size();
     if (n == 0) return EVariant(false);
     // Only a long account field holds more than nine characters: it warns when the
@@ -153,7 +149,7 @@ EVariant CRekening::WRNRekeningNummerNietOk(const EVariant&, bool, bool) {
 
 EVariant CRekening::BERRekNr(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    std::string nr = TekstVan(Nr());
+    std::string nr = kit::TekstVan(Nr());
     if (nr.empty()) return EVariant(AD_STRING);
     if (nr.size() < static_cast<std::size_t>(BER_LENGTE))
         nr.insert(0, static_cast<std::size_t>(BER_LENGTE) - nr.size(), '0');

@@ -1,8 +1,11 @@
 #pragma once
 
-// The vocabulary the rules of every section of the return share: the tax year, empty amounts,
-// floors, the smaller or larger of two amounts, rounding to whole euros, the first and last day of
-// the year, and yes/no answers. Sections use these and keep no copies of their own.
+// The vocabulary the rules of every section of the return share: the tax year, empty amounts and
+// texts, filled values, floors, the smaller or larger of two amounts, rounding to whole euros, the
+// first and last day of the year, texts to and from values, and yes/no answers. Sections use these
+// and keep no copies of their own (form/return/KitAangifte.h adds the household of the return).
+
+#include <string>
 
 #include "runtime/blocks/Vraag.h"
 #include "runtime/model/Component.h"
@@ -30,6 +33,31 @@ inline EVariant LeegBedrag() {
     return EVariant(WS_BEDRAG);
 }
 
+// An empty text.
+inline EVariant LeegTekst() {
+    return EVariant(AD_STRING);
+}
+
+// The value holds something: neither empty nor the none value.
+inline bool Gevuld(const EVariant& waarde) {
+    return !waarde.IsNil();
+}
+
+// A text value of the characters of tekst.
+inline EVariant Tekst(const std::string& tekst) {
+    return EVariant(tekst.c_str());
+}
+inline EVariant Tekst(const char* tekst) {
+    return EVariant(tekst);
+}
+// The characters of a value as text; "" for an empty or none value (and for a null text).
+inline std::string TekstVan(const EVariant& waarde) {
+    return waarde.IsNone() || waarde.IsNil() ? std::string() : std::string(waarde.Get());
+}
+inline std::string TekstVan(const char* tekst) {
+    return tekst ? tekst : "";
+}
+
 // The amount, or 0 when it is below 0 (an empty amount stays empty).
 inline EVariant NietNegatief(EVariant bedrag) {
     return bedrag < EVariant(0) ? EVariant(0) : bedrag;
@@ -43,17 +71,17 @@ inline EVariant Kleinste(const EVariant& a, const EVariant& b) {
 inline EVariant Grootste(const EVariant& a, const EVariant& b) {
     return a >= b ? a : b;
 }
-// The smaller / larger of two amounts where an empty side gives the other side (empty only when
-// both are); a when they are equal.
+// The smaller / larger of two values where an empty (or none) side gives the other side (empty
+// only when both are); b when they are equal or have no order (texts), with its kind and decimals.
 inline EVariant KleinsteNietLeeg(const EVariant& a, const EVariant& b) {
     if (a.IsNil()) return b;
     if (b.IsNil()) return a;
-    return b < a ? b : a;
+    return a < b ? a : b;
 }
 inline EVariant GrootsteNietLeeg(const EVariant& a, const EVariant& b) {
     if (a.IsNil()) return b;
     if (b.IsNil()) return a;
-    return b > a ? b : a;
+    return a > b ? a : b;
 }
 
 // Rounded up to whole euros, as the runtime rounds up: a fraction below a cent is dropped. The

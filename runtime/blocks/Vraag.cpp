@@ -1,12 +1,5 @@
 #include "runtime/blocks/Vraag.h"
-
-namespace {
-
-EVariant LegeTekst() {
-    return EVariant(AD_STRING);
-}
-
-}  // namespace
+#include "runtime/blocks/RegelKit.h"
 
 // ---------------------------------------------------------------------------------------------
 // CVraag
@@ -48,25 +41,25 @@ EVariant CVraag::VISBeantwoord(const EVariant&, bool, bool) {
 }
 
 EVariant CVraag::XMLAntwoordJ(const EVariant&, bool, bool) {
-    return Ja() ? EVariant("1") : LegeTekst();
+    return Ja() ? EVariant("1") : kit::LeegTekst();
 }
 
 EVariant CVraag::XMLAntwoordN(const EVariant&, bool, bool) {
-    return Nee() ? EVariant("0") : LegeTekst();
+    return Nee() ? EVariant("0") : kit::LeegTekst();
 }
 
 EVariant CVraag::XMLAntwoordJN(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return kit::LeegTekst();
     if (Ja()) return EVariant("1");
     if (Nee()) return EVariant("0");
-    return LegeTekst();
+    return kit::LeegTekst();
 }
 
 EVariant CVraag::XMLAntwoordNotJN(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return kit::LeegTekst();
     if (Ja()) return EVariant("0");
     if (Nee()) return EVariant("1");
-    return LegeTekst();
+    return kit::LeegTekst();
 }
 
 // ---------------------------------------------------------------------------------------------

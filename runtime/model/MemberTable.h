@@ -30,6 +30,18 @@
 // back the wrong member. GOM_OVERRIDE(Name) declares the override of an inherited
 // member-signature function (rule or accessor) with the same default arguments. See the section
 // "Writing a model class" of docs/ARCHITECTURE.md.
+//
+// Sibling classes whose tables hold the same run of members define that run once, as a member
+// list macro whose two parameters are named as the lines they stand for, and place it on one line
+// of each class's list with GOM_LIST(List); its members enter the table there, in the list's
+// order. The macro (its lines joined by backslashes) reads
+//
+//     #define WOZ_LEDEN(GOM_SAVED, GOM_RULE)
+//         GOM_SAVED(sWozObjectNummer, WozObjectNummer, TextKind(12))
+//         GOM_RULE(VISWozVooringevuld)
+//
+// and a class lists GOM_LIST(WOZ_LEDEN); between its other member lines. A list holds saved data
+// members and plain rules; every check above holds for its members.
 
 #include <array>
 #include <cstddef>
@@ -106,6 +118,25 @@ consteval bool NoRepeatedNames(const MemberEntry* entries, std::size_t count) {
     return true;
 }
 
+// A member line gives one entry, or a member list's run of entries (GOM_LIST).
+constexpr std::size_t EntryCount(const MemberEntry&) {
+    return 1;
+}
+template <std::size_t N>
+constexpr std::size_t EntryCount(const std::array<MemberEntry, N>&) {
+    return N;
+}
+template <std::size_t N>
+constexpr void Append(std::array<MemberEntry, N>& out, std::size_t& n, const MemberEntry& entry) {
+    out[n++] = entry;
+}
+template <std::size_t N, std::size_t M>
+constexpr void Append(std::array<MemberEntry, N>& out, std::size_t& n,
+                      const std::array<MemberEntry, M>& entries) {
+    for (const MemberEntry& entry : entries)
+        out[n++] = entry;
+}
+
 constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
     bool rules = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -141,7 +172,7 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
 // storage is empty for a field of each component, or "static inline" for a value held once for
 // the class (every instance reads and writes the same value); log says whether writes are
 // recorded in the undo log.
-#define GOM_VALUE_(storage, kindtag, log, field, Accessor, ...)                                \
+#define GOM_VALUE_DECL_(storage, log, field, Accessor, ...)                                    \
     static_assert(sizeof(#__VA_ARGS__) > 1, "give the kind of member " #field);                \
     storage EVariant field{__VA_ARGS__};                                                       \
     virtual EVariant Accessor(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
@@ -150,11 +181,13 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
     }                                                                                          \
     bool Accessor##_CMP(MemberFn fn) const {                                                   \
         return MethodCMP(#field, fn);                                                          \
-    }                                                                                          \
-    static constexpr MemberEntry _gom_entry(gom_detail::At<__LINE__>) {                        \
-        GOM_CHECK_LINE_();                                                                     \
-        return {#field, static_cast<MemberFn>(&_gom_self::Accessor), kindtag};                 \
-    }                                                                                          \
+    }
+#define GOM_VALUE_(storage, kindtag, log, field, Accessor, ...)                \
+    GOM_VALUE_DECL_(storage, log, field, Accessor, __VA_ARGS__)                \
+    static constexpr MemberEntry _gom_entry(gom_detail::At<__LINE__>) {        \
+        GOM_CHECK_LINE_();                                                     \
+        return {#field, static_cast<MemberFn>(&_gom_self::Accessor), kindtag}; \
+    }                                                                          \
     static_assert(true)
 
 // A data member saved in the return data file: GOM_SAVED(field, Accessor, kind).
@@ -197,6 +230,25 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
     }                                                                          \
     static_assert(true)
 
+// The members of a member list macro List(GOM_SAVED, GOM_RULE) on one line of the list (see the
+// top of this file).
+#define GOM_LIST_SAVED_DECL_(field, Accessor, ...) \
+    GOM_VALUE_DECL_(, UndoLog::Record, field, Accessor, __VA_ARGS__)
+#define GOM_LIST_RULE_DECL_(Name)                                                  \
+    EVariant Name(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
+                  bool notify = false);
+#define GOM_LIST_SAVED_ENTRY_(field, Accessor, ...) \
+    MemberEntry{#field, static_cast<MemberFn>(&_gom_self::Accessor), GRT_SAVED},
+#define GOM_LIST_RULE_ENTRY_(Name) \
+    MemberEntry{#Name, static_cast<MemberFn>(&_gom_self::Name), GRT_RULE},
+#define GOM_LIST(List)                                                                          \
+    List(GOM_LIST_SAVED_DECL_, GOM_LIST_RULE_DECL_) static constexpr auto _gom_entry(           \
+        gom_detail::At<__LINE__>) {                                                             \
+        GOM_CHECK_LINE_();                                                                      \
+        return std::to_array<MemberEntry>({List(GOM_LIST_SAVED_ENTRY_, GOM_LIST_RULE_ENTRY_)}); \
+    }                                                                                           \
+    static_assert(true)
+
 // Declares the override of an inherited accessor or virtual rule, keeping the defaults.
 #define GOM_OVERRIDE(Name)                                                         \
     EVariant Name(const EVariant& value = EVariant::NULLVariant, bool raw = false, \
@@ -206,10 +258,17 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
 #define GOM_END_MEMBERS()                                                                          \
     using _gom_closed = _gom_self;                                                                 \
     static constexpr int _gom_end = __LINE__;                                                      \
+    template <int L>                                                                               \
+    static consteval std::size_t _gom_count_at() {                                                 \
+        if constexpr (requires { _gom_entry(gom_detail::At<L>{}); }) {                             \
+            return gom_detail::EntryCount(_gom_entry(gom_detail::At<L>{}));                        \
+        } else {                                                                                   \
+            return 0;                                                                              \
+        }                                                                                          \
+    }                                                                                              \
     template <int... I>                                                                            \
     static consteval std::size_t _gom_count(std::integer_sequence<int, I...>) {                    \
-        return (std::size_t{0} + ... +                                                             \
-                (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); } ? 1u : 0u));           \
+        return (std::size_t{0} + ... + _gom_count_at<_gom_begin + I>());                           \
     }                                                                                              \
     template <std::size_t N, int... I>                                                             \
     static consteval std::array<MemberEntry, N> _gom_collect(std::integer_sequence<int, I...>) {   \
@@ -218,7 +277,7 @@ constexpr bool ValuesFirst(const MemberEntry* entries, std::size_t count) {
         (                                                                                          \
             [&] {                                                                                  \
                 if constexpr (requires { _gom_entry(gom_detail::At<_gom_begin + I>{}); }) {        \
-                    out[n++] = _gom_entry(gom_detail::At<_gom_begin + I>{});                       \
+                    gom_detail::Append(out, n, _gom_entry(gom_detail::At<_gom_begin + I>{}));      \
                 }                                                                                  \
             }(),                                                                                   \
             ...);                                                                                  \

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/GOM.h"
 #include "runtime/model/GomPrinter.h"
 #include "runtime/model/ModelHost.h"
@@ -12,11 +13,6 @@
 #include "runtime/values/EWaarde.h"
 
 namespace {
-
-// The empty text: what a rule gives while the component does not apply.
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
-}
 
 EVariant JaarAlsTekst(int year) {
     char text[16];
@@ -38,7 +34,7 @@ bool PartnerGeselecteerd() {
 // ---- Helpers ----
 
 EVariant CTxtRepl::JaarTekst(int offset) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return JaarAlsTekst(ModelHost::get().Jaar() + offset);
 }
 
@@ -112,12 +108,12 @@ EVariant CTxtRepl::DatumJonger27Jonger18(const EVariant&, bool, bool) {
 // ---- Deadline and product ----
 
 EVariant CTxtRepl::UitersteVerzendJaar(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return JaarAlsTekst(ModelHost::get().UitersteVerzendJaar());
 }
 
 EVariant CTxtRepl::UitersteVerzendDatum(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     // The deadline lies years after the tax year: the date may lie in the future.
     EVariant date = DateKind(true, false);
     date.Set(ModelHost::get().VerzendDatum());
@@ -125,37 +121,37 @@ EVariant CTxtRepl::UitersteVerzendDatum(const EVariant&, bool, bool) {
 }
 
 EVariant CTxtRepl::KorteProduktNaam(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return Bewaar(std::string(ModelHost::get().ProgrammaCode()) + TekstVan(BelJaar()));
 }
 
 EVariant CTxtRepl::DocumentCode(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return Bewaar(ModelHost::get().GetDocumentCode());
 }
 
 EVariant CTxtRepl::Programmanaam(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return Bewaar(ModelHost::get().ProgrammaTitel());
 }
 
 // ---- Names ----
 
 EVariant CTxtRepl::NaamAang(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     CGOM* root = CGOM::getGOM();
-    return root ? Bewaar(TekstVan(root->NaamAangever())) : LeegTekst();
+    return root ? Bewaar(TekstVan(root->NaamAangever())) : kit::LeegTekst();
 }
 
 EVariant CTxtRepl::NaamAangIndienFiPa(const EVariant&, bool, bool) {
     CGOM* root = CGOM::getGOM();
-    if (!Valid() || !root || !Bool(root->HeeftFiscalePartner())) return LeegTekst();
+    if (!Valid() || !root || !Bool(root->HeeftFiscalePartner())) return kit::LeegTekst();
     return Bewaar(": " + TekstVan(NaamAang()));
 }
 
 EVariant CTxtRepl::NaamFiPaIndienFiPa(const EVariant&, bool, bool) {
     CGOM* root = CGOM::getGOM();
-    if (!Valid() || !root || !Bool(root->HeeftFiscalePartner())) return LeegTekst();
+    if (!Valid() || !root || !Bool(root->HeeftFiscalePartner())) return kit::LeegTekst();
     return Bewaar(": " + TekstVan(NaamFiPa()));
 }
 
@@ -187,7 +183,7 @@ EVariant CTxtRepl::NaamFiPaGezamenlijk(const EVariant&, bool, bool) {
 
 EVariant CTxtRepl::Geboortedatum(const EVariant&, bool, bool) {
     CGOM* root = CGOM::getGOM();
-    if (!Valid() || !root) return LeegTekst();
+    if (!Valid() || !root) return kit::LeegTekst();
     const EVariant date =
         PartnerGeselecteerd() ? root->GeboorteDatumPartner() : root->GeboorteDatumAangever();
     return FormatDatum(date);
@@ -195,13 +191,13 @@ EVariant CTxtRepl::Geboortedatum(const EVariant&, bool, bool) {
 
 EVariant CTxtRepl::VerzendTijdAangever(const EVariant&, bool, bool) {
     CGOM* root = CGOM::getGOM();
-    if (!Valid() || !root) return LeegTekst();
+    if (!Valid() || !root) return kit::LeegTekst();
     return root->GetVerzendTijdstipAangever();
 }
 
 EVariant CTxtRepl::VerzendTijdPartner(const EVariant&, bool, bool) {
     CGOM* root = CGOM::getGOM();
-    if (!Valid() || !root) return LeegTekst();
+    if (!Valid() || !root) return kit::LeegTekst();
     return root->GetVerzendTijdstipPartner();
 }
 
@@ -212,7 +208,7 @@ EVariant CTxtRepl::EuroTeken(const EVariant&, bool, bool) {
 
 EVariant CTxtRepl::PrintBestand(const EVariant&, bool, bool) {
     CGOM* root = CGOM::getGOM();
-    if (!Valid() || !root || root->printerInst.IsNotCreated()) return LeegTekst();
+    if (!Valid() || !root || root->printerInst.IsNotCreated()) return kit::LeegTekst();
     return root->printerInst(0)->GetFullPath();
 }
 

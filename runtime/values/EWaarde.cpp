@@ -421,18 +421,6 @@ void EWaarde::Round(EVariant& a, afronding mode, unsigned char decimals) {
     a.m_u.w.value = etconvert::Round(a.m_u.w.value, mode, decimals);
 }
 
-EVariant minimum(EVariant a, EVariant b) {
-    if (a.IsNil()) return b;
-    if (b.IsNil()) return a;
-    return a < b ? a : b;
-}
-
-EVariant maximum(EVariant a, EVariant b) {
-    if (a.IsNil()) return b;
-    if (b.IsNil()) return a;
-    return a > b ? a : b;
-}
-
 // ---------------------------------------------------------------------------------------------
 // etconvert
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // EWaarde: the handler of numbers and amounts (kind AD_WAARDE), the rounding modes, the
-// locale-independent conversion between doubles and Dutch number text (etconvert), and
-// minimum/maximum.
+// locale-independent conversion between doubles and Dutch number text (etconvert).
 
 #include <cstddef>
 #include <string>
@@ -71,11 +70,6 @@ public:
     // values and mode AFR_GEEN are left as they are.
     static void Round(EVariant& a, afronding mode, unsigned char decimals);
 };
-
-// The smaller / larger of two values; a nil or none side gives the other one; equal or
-// unordered values give b.
-EVariant minimum(EVariant a, EVariant b);
-EVariant maximum(EVariant a, EVariant b);
 
 // Conversion between doubles and number text with a decimal comma, the same whatever the
 // process locale is (nothing here touches the locale of the process or of the thread).

@@ -20,10 +20,6 @@ namespace {
 // From this age on 31 December the higher maximum of an earlier year's margin applies.
 constexpr int kLeeftijdHogerMaximum = 56;
 
-int Belastingjaar() {
-    return box1::Jaar();
-}
-
 // The screens showed one of the reserve-margin warnings: it is not given again until the next
 // reset. The rules themselves only read the flag, so a path query or a check pass changes
 // nothing.
@@ -96,8 +92,7 @@ CJaarruimteRekenhulp* CInkVoorziening::GevuldeHulpVanBelastingjaar() {
         CRegelJaarruimte* regel = blok->regels(static_cast<unsigned short>(i));
         const EVariant gekozen = regel->Jaar();
         CJaarruimteRekenhulp* hulp = regel->jaarruimteRekenhulp(0);
-        if (!gekozen.IsNil() && Int(gekozen) == Belastingjaar() && Bool(hulp->IsGevuld()))
-            return hulp;
+        if (!gekozen.IsNil() && Int(gekozen) == kit::Jaar() && Bool(hulp->IsGevuld())) return hulp;
     }
     return nullptr;
 }
@@ -110,7 +105,7 @@ EVariant CInkVoorziening::SomVoorgaandeJaren(EVariant (*bedrag)(CRegelJaarruimte
     for (int i = 0; i < zichtbaar; ++i) {
         CRegelJaarruimte* regel = blok->regels(static_cast<unsigned short>(i));
         const EVariant gekozen = regel->Jaar();
-        if (!gekozen.IsNil() && Int(gekozen) < Belastingjaar()) som += bedrag(regel);
+        if (!gekozen.IsNil() && Int(gekozen) < kit::Jaar()) som += bedrag(regel);
     }
     return som;
 }
@@ -153,15 +148,15 @@ EVariant CInkVoorziening::MaxNGJaarruimte(const EVariant&, bool, bool) {
 EVariant CInkVoorziening::HLPKleinsteBedragNGJ() {
     return Memo([&] {
         return kit::KleinsteNietLeeg(
-            kit::KleinsteNietLeeg(HLPNormBedrag(), betaaldeLijfrente(0)->Bedrag()),
-            MaxNGJaarruimte());
+            MaxNGJaarruimte(),
+            kit::KleinsteNietLeeg(betaaldeLijfrente(0)->Bedrag(), HLPNormBedrag()));
     });
 }
 
 EVariant CInkVoorziening::HLPRestantVoorJaarruimteVanBetPremies() {
     return Memo([&] {
         return betaaldeLijfrente(0)->Bedrag() -
-               blokJaarruimte(0)->EerderAfgetrokkenBedragen(Belastingjaar());
+               blokJaarruimte(0)->EerderAfgetrokkenBedragen(kit::Jaar());
     });
 }
 
@@ -174,7 +169,7 @@ EVariant CInkVoorziening::WRNWelBetaaldeBedragenGeenAftrek(const EVariant&, bool
 
 bool CInkVoorziening::WelReserveringsruimteGeenGrondslag() {
     return HLPNormBedrag().IsNil() &&
-           blokJaarruimte(0)->EerderAfgetrokkenBedragen(Belastingjaar()) > EVariant(0L) &&
+           blokJaarruimte(0)->EerderAfgetrokkenBedragen(kit::Jaar()) > EVariant(0L) &&
            !m_reserveGetoond;
 }
 
@@ -198,7 +193,7 @@ EVariant CInkVoorziening::WRNAlleenBelJaarEnBetalingenTeVeel(const EVariant&, bo
     for (int i = 0; i < zichtbaar; ++i) {
         const EVariant gekozen = blok->regels(static_cast<unsigned short>(i))->Jaar();
         if (gekozen.IsNil()) continue;
-        if (Int(gekozen) != Belastingjaar()) return EVariant(false);
+        if (Int(gekozen) != kit::Jaar()) return EVariant(false);
         if (betaaldeLijfrente(0)->Bedrag() > blok->AftrekbaarBedrag()) resultaat = true;
     }
     return EVariant(resultaat);
@@ -211,7 +206,7 @@ EVariant CInkVoorziening::WRNGeenAftrekMogelijk(const EVariant&, bool, bool) {
         return EVariant(Bool(grondslag->Done()) && grondslag->wiaVraag(0)->Beantwoord() &&
                         grondslag->blkPremieGrondslag(0)->HLPTotaalInkomsten().IsNil());
     }
-    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(kit::Jaar());
     if (!regel) return EVariant(false);
     CJaarruimteRekenhulp* hulp = regel->jaarruimteRekenhulp(0);
     return EVariant(Bool(hulp->Done()) && Bool(hulp->IsGevuld()) && hulp->HLPInkomsten().IsNil());
@@ -221,7 +216,7 @@ EVariant CInkVoorziening::WRNGeenAftrekMogelijk(const EVariant&, bool, bool) {
 
 EVariant CInkVoorziening::TXTUwDeJaarruimteBeljaarVanNaamFipa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    const std::string jaar = std::to_string(Belastingjaar());
+    const std::string jaar = std::to_string(kit::Jaar());
     if (Bool(static_cast<ZQCACAangifte*>(Box1()->Base())->IsAangever()))
         return EVariant(("uw jaarruimte " + jaar).c_str());
     EVariant tekst(("de jaarruimte " + jaar + " van ").c_str());
@@ -260,7 +255,7 @@ EVariant CInkVoorziening::MargeVoorBericht(CRegelJaarruimte* regel) {
 
 EVariant CInkVoorziening::BERAftrekbaarBedragBelJaar(const EVariant&, bool, bool) {
     if (!Valid()) return LeegBedrag();
-    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(kit::Jaar());
     return regel ? regel->AftrekbaarBedrag() : LeegBedrag();
 }
 
@@ -276,7 +271,7 @@ EVariant CInkVoorziening::BERPremieGrondslag(const EVariant&, bool, bool) {
 }
 
 EVariant CInkVoorziening::BERJaarruimte(const EVariant&, bool, bool) {
-    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(kit::Jaar());
     if (!regel) return LeegBedrag();
     if (regel->jaarruimteInvoer(0)->Valid()) return regel->jaarruimteInvoer(0)->Bedrag();
     CJaarruimteRekenhulp* hulp = regel->jaarruimteRekenhulp(0);
@@ -286,7 +281,7 @@ EVariant CInkVoorziening::BERJaarruimte(const EVariant&, bool, bool) {
 
 EVariant CInkVoorziening::BERPensioenaangroeiFactorA(const EVariant&, bool, bool) {
     if (!Valid()) return LeegBedrag();
-    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar());
+    CRegelJaarruimte* regel = EersteRegelVan(kit::Jaar());
     return regel ? regel->jaarruimteRekenhulp(0)->pensioenAangroei(0)->Bedrag() : LeegBedrag();
 }
 
@@ -296,7 +291,7 @@ EVariant CInkVoorziening::BEROpgebouwdeReserveringsruimte(const EVariant&, bool,
 
 EVariant CInkVoorziening::BERNietGebruikteJaarruimteInJaar(const EVariant& terug, bool, bool) {
     if (!Valid() || terug.IsNil()) return LeegBedrag();
-    CRegelJaarruimte* regel = EersteRegelVan(Belastingjaar() - Int(terug));
+    CRegelJaarruimte* regel = EersteRegelVan(kit::Jaar() - Int(terug));
     return regel ? MargeVoorBericht(regel) : LeegBedrag();
 }
 

@@ -18,10 +18,6 @@ using box1::LeegBedrag;
 
 namespace {
 
-int Belastingjaar() {
-    return box1::Jaar();
-}
-
 // The integer value of a year's text; 0 for a text that is no number.
 int JaarUitTekst(const EVariant& tekst) {
     const std::string s = tekst.Get();
@@ -172,9 +168,9 @@ EVariant CRegelJaarruimte::AftrekbaarBedrag(const EVariant&, bool, bool) {
         EVariant grens = LeegBedrag();
         if (!gekozen.IsNil()) {
             CInkVoorziening* sectie = Blok()->Sectie();
-            if (Int(gekozen) == Belastingjaar()) {
-                grens = kit::KleinsteNietLeeg(sectie->HLPNormBedrag(),
-                                              sectie->HLPRestantVoorJaarruimteVanBetPremies());
+            if (Int(gekozen) == kit::Jaar()) {
+                grens = kit::KleinsteNietLeeg(sectie->HLPRestantVoorJaarruimteVanBetPremies(),
+                                              sectie->HLPNormBedrag());
             } else {
                 grens = sectie->HLPKleinsteBedragNGJ() -
                         Blok()->EerderAfgetrokkenBedragen(Int(gekozen));
@@ -248,7 +244,7 @@ EVariant CBlokJaarruimte::ERRDubbelJaar(const EVariant&, bool, bool) {
     // One flag per selectable year; a stored year outside them has no flag and is passed over,
     // so no year can reach outside the table.
     std::array<bool, kJaren> gezien{};
-    const int eerste = Belastingjaar() - (kJaren - 1);
+    const int eerste = kit::Jaar() - (kJaren - 1);
     const int zichtbaar = AantalZichtbaar();
     for (int i = 0; i < zichtbaar; ++i) {
         const EVariant gekozen = regels(static_cast<unsigned short>(i))->Jaar();

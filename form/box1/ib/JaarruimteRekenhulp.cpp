@@ -7,6 +7,7 @@
 #include "form/box1/Box1Rekenen.h"
 #include "form/box1/ib/InkVoorziening.h"
 #include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/TxtRepl.h"
@@ -25,10 +26,6 @@ constexpr int kLaatsteJaarBijtellingAuto = 2005;
 constexpr int kEersteJaarZonderZeedagen = 2007;
 // The oldest selectable year lies this many years before the tax year.
 constexpr int kJarenTerug = 7;
-
-int Belastingjaar() {
-    return box1::Jaar();
-}
 
 EVariant Getal(long n) {
     return EVariant(std::to_string(n).c_str());
@@ -90,7 +87,7 @@ EVariant CJaarruimteRekenhulp::ACTInitJarenEnBedragen(const EVariant&, bool, boo
     const EVariant gekozen = GekozenJaar();
     if (gekozen.IsNil()) return EVariant(true);
     const int jaar = Int(gekozen);
-    const int belastingjaar = Belastingjaar();
+    const int belastingjaar = kit::Jaar();
     if (jaar < belastingjaar - kJarenTerug || jaar > belastingjaar) return EVariant(true);
     const int volgend = jaar >= belastingjaar - 1 ? -1 : jaar + 1;
     InitJarenEnBedragen(jaar, jaar - 1, jaar - 1, volgend, theValuta->AnnualMarginMaxBasis(jaar),
@@ -243,7 +240,7 @@ EVariant CJaarruimteRekenhulp::TXTMinimaalNul(const EVariant&, bool, bool) {
 }
 
 EVariant CJaarruimteRekenhulp::TXTNietGebruikte(const EVariant&, bool, bool) {
-    if (!Valid() || m_jaartal == Belastingjaar()) return EVariant(AD_STRING);
+    if (!Valid() || m_jaartal == kit::Jaar()) return EVariant(AD_STRING);
     return EVariant(" niet-gebruikte");
 }
 
@@ -275,7 +272,7 @@ EVariant CJaarruimteRekenhulp::TXTVanNaamFiPa(const EVariant&, bool, bool) {
 }
 
 EVariant CJaarruimteRekenhulp::TXTOfAlsNietgebruikteJaarruimteJaar(const EVariant&, bool, bool) {
-    if (!Valid() || m_jaartal >= Belastingjaar() - 1) return EVariant(AD_STRING);
+    if (!Valid() || m_jaartal >= kit::Jaar() - 1) return EVariant(AD_STRING);
     return EVariant((" of als niet-gebruikte jaarruimte " + std::to_string(m_jaartal)).c_str());
 }
 
@@ -284,7 +281,7 @@ EVariant CJaarruimteRekenhulp::TXTofUwAangfteJaar3tm4PremiesAfgetrokken(const EV
     const EVariant gekozen = GekozenJaar();
     if (!Valid() || gekozen.IsNil()) return EVariant(AD_STRING);
     const int jaar = Int(gekozen);
-    const int belastingjaar = Belastingjaar();
+    const int belastingjaar = kit::Jaar();
     auto* aangifte = static_cast<ZQCACAangifte*>(Regel()->Blok()->Sectie()->Box1()->Base());
     std::string tekst =
         Bool(aangifte->IsAangever()) ? " of in uw aangifte " : " of in de aangifte ";
@@ -300,7 +297,7 @@ EVariant CJaarruimteRekenhulp::TXTofUwAangfteJaar3tm4PremiesAfgetrokken(const EV
 }
 
 EVariant CJaarruimteRekenhulp::VISJaarIsBelJaar(const EVariant&, bool, bool) {
-    return EVariant(Valid() && m_jaartal == Belastingjaar());
+    return EVariant(Valid() && m_jaartal == kit::Jaar());
 }
 
 // ---- The inputs ----
@@ -320,7 +317,7 @@ bool NeeOfBedrag(CVraag* vraag, CBedrag* bedrag) {
 }
 
 bool VoorBelastingjaar(CJaarruimteRekenhulp* hulp) {
-    return hulp->GetJaartal() < Belastingjaar();
+    return hulp->GetJaartal() < kit::Jaar();
 }
 
 }  // namespace

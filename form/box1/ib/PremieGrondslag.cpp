@@ -6,6 +6,7 @@
 #include "form/box1/Box1Rekenen.h"
 #include "form/box1/ib/InkVoorziening.h"
 #include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
 #include "runtime/text/TxtRepl.h"
 #include "runtime/values/EWaarde.h"
@@ -17,10 +18,6 @@ namespace {
 
 // The age from which the premium basis replaces the annual margin.
 constexpr int kLeeftijdPremieGrondslag = 66;
-
-int Belastingjaar() {
-    return box1::Jaar();
-}
 
 }  // namespace
 
@@ -52,7 +49,7 @@ EVariant CPremieGrondslag::HLPPremiegrondslag() {
 }
 
 EVariant CPremieGrondslag::TXTPremieGrondSlagPercentage(const EVariant&, bool, bool) {
-    EVariant percentage(theValuta->AnnualMarginPercentage(Belastingjaar()));
+    EVariant percentage(theValuta->AnnualMarginPercentage(kit::Jaar()));
     percentage.SetSubtype(WS_GETAL);
     return percentage;
 }
@@ -119,13 +116,13 @@ EVariant CBlkPremieGrondslag::HLPTotaalAftrek() {
 EVariant CBlkPremieGrondslag::OngeklemdeGrondslag() {
     EVariant grondslag = HLPTotaalInkomsten();
     grondslag -= HLPTotaalAftrek();
-    grondslag -= EVariant(static_cast<long>(theValuta->AnnualMarginFranchise(Belastingjaar())));
+    grondslag -= EVariant(static_cast<long>(theValuta->AnnualMarginFranchise(kit::Jaar())));
     return grondslag;
 }
 
 EVariant CBlkPremieGrondslag::HLPPremiegrondslag(const EVariant&, bool, bool) {
     if (!Valid()) return LeegBedrag();
-    const int jaar = Belastingjaar();
+    const int jaar = kit::Jaar();
     const EVariant minimum(static_cast<long>(theValuta->AnnualMarginMinBasis(jaar)));
     const EVariant maximum(static_cast<long>(theValuta->AnnualMarginMaxBasis(jaar)));
     const EVariant grondslag = OngeklemdeGrondslag();
@@ -137,7 +134,7 @@ EVariant CBlkPremieGrondslag::HLPPremiegrondslag(const EVariant&, bool, bool) {
 EVariant CBlkPremieGrondslag::HLPNormBedrag(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
-        const int jaar = Belastingjaar();
+        const int jaar = kit::Jaar();
         EVariant norm = HLPPremiegrondslag();
         norm = norm * EVariant(theValuta->AnnualMarginPercentage(jaar));
         norm = kit::NaarBoven(norm);
@@ -151,7 +148,7 @@ EVariant CBlkPremieGrondslag::TXTMinMaxPremiegrondslag(const EVariant&, bool, bo
     return Memo([&] {
         EVariant tekst(AD_STRING);
         if (!Valid()) return tekst;
-        const int jaar = Belastingjaar();
+        const int jaar = kit::Jaar();
         const EVariant minimum(static_cast<long>(theValuta->AnnualMarginMinBasis(jaar)));
         const EVariant maximum(static_cast<long>(theValuta->AnnualMarginMaxBasis(jaar)));
         const EVariant grondslag = OngeklemdeGrondslag();

@@ -105,7 +105,7 @@ void ZQCSpecPremiesAOV::Create() {
 bool CBetaaldeLijfrente::Valid() {
     if (!Sectie()->Valid()) return false;
     const EVariant geboren = Sectie()->Box1()->Geboorte();
-    return !geboren.IsNil() && geboren.Year() >= box1::Jaar() - 72;
+    return !geboren.IsNil() && geboren.Year() >= kit::Jaar() - 72;
 }
 
 bool CSpecPremiesAOV::Valid() {

@@ -149,7 +149,7 @@ EVariant ZQCOverzichtAanslag::GemaximaliseerdPremieInkomen(const EVariant&, bool
         if (!Valid()) return LeegBedrag();
         const EVariant inkomen = PremieInkomen();
         if (inkomen.IsNil()) return inkomen;
-        return minimum(inkomen, MaximumPremieInkomen());
+        return kit::KleinsteNietLeeg(inkomen, MaximumPremieInkomen());
     });
 }
 

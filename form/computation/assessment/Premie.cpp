@@ -25,10 +25,6 @@ constexpr int kDagenPerJaar = 360;
 
 const char* const kAfgeleid = " (afgeleid)";
 
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
-}
-
 // Two values are equal, two empty values included (an empty against a filled one is not).
 bool Gelijk(const EVariant& a, const EVariant& b) {
     if (a.IsNil() || b.IsNil()) return a.IsNil() && b.IsNil();
@@ -165,7 +161,7 @@ EVariant CPremieVerz::PremieInkomenTijdsevenredig(const EVariant&, bool, bool) {
         if (!Valid()) return LeegBedrag();
         EVariant r(0);
         if (ZQPlichtDagen() > EVariant(0)) {
-            const EVariant f = minimum(AantalPremie_ZQDagen(), EVariant(1));
+            const EVariant f = kit::KleinsteNietLeeg(AantalPremie_ZQDagen(), EVariant(1));
             r = kit::NaarBeneden(PremieInkomenTijdsevenredigSubTotaal() * f);
             if (r.IsNil() || r < EVariant(0)) r = EVariant(0);
             const EVariant maximum = MaximumPremieInkomen();
@@ -199,11 +195,12 @@ EVariant CPremieVerz::PremieInkomenVV(const EVariant&, bool, bool) {
         if (!Valid()) return LeegBedrag();
         if (!(PremiePlichtDagen() > EVariant(0))) return EVariant(0);
         EVariant r = PremieInkomenGemaximaliseerd();
-        r = minimum(PremieInkomenTijdsevenredig(), r);
+        r = kit::KleinsteNietLeeg(PremieInkomenTijdsevenredig(), r);
         if (!Aangifte()->burgerlijkeStaat(0)->IsPartnerOverleden()) {
-            r = minimum(PremieInkomenGemaximaliseerdTijdsevenredig(), r);
+            r = kit::KleinsteNietLeeg(PremieInkomenGemaximaliseerdTijdsevenredig(), r);
         }
-        if (InkomenVermindering() > EVariant(0)) r = minimum(PremieInkomenAftrekmethode(), r);
+        if (InkomenVermindering() > EVariant(0))
+            r = kit::KleinsteNietLeeg(PremieInkomenAftrekmethode(), r);
         return r;
     });
 }
@@ -211,7 +208,7 @@ EVariant CPremieVerz::PremieInkomenVV(const EVariant&, bool, bool) {
 // ---- The premium ----
 
 EVariant CPremieVerz::TXTPremieSoort(const EVariant&, bool, bool) {
-    return LeegTekst();
+    return kit::LeegTekst();
 }
 
 EVariant CPremieVerz::Percentage(const EVariant&, bool, bool) {
@@ -271,11 +268,11 @@ EVariant CPremieVerz::VISAfgeleidPremieInkomen(const EVariant&, bool, bool) {
 }
 
 EVariant CPremieVerz::TXTAfgeleid(const EVariant&, bool, bool) {
-    return Valid() && Bool(VISAfgeleidPremieInkomen()) ? EVariant(kAfgeleid) : LeegTekst();
+    return Valid() && Bool(VISAfgeleidPremieInkomen()) ? EVariant(kAfgeleid) : kit::LeegTekst();
 }
 
 EVariant CPremieVerz::TXTUwSituatie(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     if (Bool(Aangifte()->IsAangever())) return EVariant("uw situatie");
     ZQCATxtRepl* txt = Teksten();
     const std::string naam = txt ? txt->NaamFiPa().Get() : std::string();
@@ -283,30 +280,30 @@ EVariant CPremieVerz::TXTUwSituatie(const EVariant&, bool, bool) {
 }
 
 EVariant CPremieVerz::TXTMaximum(const EVariant&, bool, bool) {
-    return Valid() && IsGemaximaliseerd() ? EVariant("maximum") : LeegTekst();
+    return Valid() && IsGemaximaliseerd() ? EVariant("maximum") : kit::LeegTekst();
 }
 
 EVariant CPremieVerz::TXTMaximumPremieInkomen(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return EVariant(IsGemaximaliseerd() ? "Maximum premie-inkomen" : "Premie-inkomen");
 }
 
 EVariant CPremieVerz::TXTTekstMinimaalNul(const EVariant&, bool, bool) {
     ZQCATxtRepl* txt = Teksten();
-    if (!Valid() || !txt) return LeegTekst();
+    if (!Valid() || !txt) return kit::LeegTekst();
     return txt->TekstMinimale(PremieInkomen() - InkomenVerzekerd() - InkomenVermindering());
 }
 
 EVariant CPremieVerz::TXTTekstCorrectieMinimaalNul(const EVariant&, bool, bool) {
     ZQCATxtRepl* txt = Teksten();
-    if (!Valid() || !txt) return LeegTekst();
+    if (!Valid() || !txt) return kit::LeegTekst();
     return txt->TekstMinimale(PremieInkomen() - InkomenVerzekerd());
 }
 
 // ---- CPremieANW and CPremieAWBZ ----
 
 EVariant CPremieANW::TXTPremieSoort(const EVariant&, bool, bool) {
-    return Valid() ? EVariant("Anw") : LeegTekst();
+    return Valid() ? EVariant("Anw") : kit::LeegTekst();
 }
 
 EVariant CPremieANW::Percentage(const EVariant&, bool, bool) {
@@ -314,7 +311,7 @@ EVariant CPremieANW::Percentage(const EVariant&, bool, bool) {
 }
 
 EVariant CPremieAWBZ::TXTPremieSoort(const EVariant&, bool, bool) {
-    return Valid() ? EVariant("AWBZ") : LeegTekst();
+    return Valid() ? EVariant("AWBZ") : kit::LeegTekst();
 }
 
 EVariant CPremieAWBZ::Percentage(const EVariant&, bool, bool) {
@@ -336,7 +333,7 @@ bool CPremieAOW::Ouder65() {
 }
 
 EVariant CPremieAOW::TXTPremieSoort(const EVariant&, bool, bool) {
-    return Valid() ? EVariant("AOW") : LeegTekst();
+    return Valid() ? EVariant("AOW") : kit::LeegTekst();
 }
 
 EVariant CPremieAOW::PremiePlichtDagen(const EVariant&, bool, bool) {
@@ -360,7 +357,8 @@ EVariant CPremieAOW::PHPlichtDagen(const EVariant&, bool, bool) {
         if (b < c || d < a) {
             return ZQCAGOM::AantalDagenPeriode(a, b) + ZQCAGOM::AantalDagenPeriode(c, d);
         }
-        return ZQCAGOM::AantalDagenPeriode(minimum(a, c), maximum(b, d));
+        return ZQCAGOM::AantalDagenPeriode(kit::KleinsteNietLeeg(a, c),
+                                           kit::GrootsteNietLeeg(b, d));
     });
 }
 
@@ -390,12 +388,12 @@ EVariant CPremieAOW::VISAfgeleidPremieInkomen(const EVariant&, bool, bool) {
 }
 
 EVariant CPremieAOW::TXTAfgeleidOuder65(const EVariant&, bool, bool) {
-    return IsAfgeleidPremieInkomen() && Ouder65() ? EVariant(kAfgeleid) : LeegTekst();
+    return IsAfgeleidPremieInkomen() && Ouder65() ? EVariant(kAfgeleid) : kit::LeegTekst();
 }
 
 EVariant CPremieAOW::TXTPercAfgeleid(const EVariant&, bool, bool) {
     return Valid() && !(Percentage() == EVariant(theValuta->AowRate())) ? EVariant(kAfgeleid)
-                                                                        : LeegTekst();
+                                                                        : kit::LeegTekst();
 }
 
 EVariant CPremieAOW::BeginPlichtTot65() {
@@ -405,7 +403,7 @@ EVariant CPremieAOW::BeginPlichtTot65() {
 EVariant CPremieAOW::EindePlichtTot65() {
     if (!Jonger65() && !Wordt65()) return EVariant(AD_DATUM);
     if (Bool(Aangifte()->persoon(0)->Is65Geworden())) {
-        return minimum(
+        return kit::KleinsteNietLeeg(
             VerplichtVerzekerdTot(),
             ZQCAGOM::DatumMin1Dag(ZQCAGOM::BeginMaand(Aangifte()->Datum65eVerjaardag())));
     }

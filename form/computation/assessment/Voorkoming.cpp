@@ -34,7 +34,7 @@ EVariant VerrekeningBox1(const EVariant& v, const EVariant& b, const EVariant& r
                          const EVariant& belastbaarBox1, const EVariant& correctie) {
     if (v.IsNil() || b.IsNil()) return LeegBedrag();
     if (rest <= Nul() || belastbaarBox1 <= Nul()) return EVariant(0);
-    EVariant r = minimum(correctie, b);
+    EVariant r = kit::KleinsteNietLeeg(correctie, b);
     if (!r.IsNil() && r > rest) r = rest;
     return r;
 }
@@ -50,8 +50,8 @@ EVariant VerrekeningBox2(const EVariant& belastbaarBox2, const EVariant& w, cons
                          double tarief, const EVariant& elders, const EVariant& t2) {
     if (belastbaarBox2 <= Nul()) return EVariant(0);
     const EVariant x = kit::NaarBoven(a * EVariant(tarief));
-    EVariant r = minimum(w, x);
-    r = minimum(r, elders);
+    EVariant r = kit::KleinsteNietLeeg(w, x);
+    r = kit::KleinsteNietLeeg(r, elders);
     if (r > t2) r = t2;
     return r;
 }

@@ -3,6 +3,7 @@
 #include "form/box1/Box1.h"
 #include "form/computation/credits/KortingHulp.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/values/Valuta.h"
 
 using namespace korting;
@@ -135,7 +136,7 @@ EVariant CKorting::ZQPlusPVDeelHeffingskorting(EVariant bedrag, bool withAOW) {
     if (betaald + schijf1 == vol) return bedrag;
     const EVariant premieDeel = kit::NaarBoven(betaald / vol * bedrag);
     const EVariant belastingDeel = kit::NaarBoven(schijf1 / vol * bedrag);
-    return minimum(premieDeel + belastingDeel, bedrag);
+    return kit::KleinsteNietLeeg(premieDeel + belastingDeel, bedrag);
 }
 
 // ---- Income totals ----
@@ -210,13 +211,13 @@ EVariant CKorting::HulpGeboortedatumJongsteKind() {
 // ---- Texts ----
 
 EVariant CKorting::TXTNaamFipaUwVoormaligEchtgenoot(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return LeegTekst();
     if (StaatVan(this)->HulpIACKPartnerIsAangiftePartner()) return Wortel()->txt(0)->NaamFiPa();
     return EVariant("uw voormalige echtgenoot");
 }
 
 EVariant CKorting::TXTuwOudersOfOudersVanFipa(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return LeegTekst();
     if (IsAangever()) return EVariant("uw ouders");
     return EVariant("de ouders van ") + Wortel()->txt(0)->NaamFiPa();
 }

@@ -14,11 +14,9 @@ class CKorting;
 namespace korting {
 
 using kit::LeegBedrag;
+using kit::LeegTekst;
 inline EVariant LegeDatum() {
     return EVariant(AD_DATUM);
-}
-inline EVariant LegeTekst() {
-    return EVariant(AD_STRING);
 }
 inline EVariant LeegTeken() {
     return EVariant(AD_CHAR);

@@ -6,6 +6,7 @@
 #include "form/computation/credits/Korting.h"
 #include "form/computation/credits/KortingHulp.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/values/Valuta.h"
 
 using namespace korting;
@@ -81,8 +82,8 @@ EVariant CKorting::HulpBerekendeArbeidskorting() {
     if (a < Bedrag(0)) {
         a = Bedrag(0);
     } else {
-        a = minimum(kit::NaarBoven(a * Bedrag(theValuta->LabourCreditFirstRate())),
-                    Bedrag(theValuta->LabourCreditFirstMaximum()));
+        a = kit::KleinsteNietLeeg(kit::NaarBoven(a * Bedrag(theValuta->LabourCreditFirstRate())),
+                                  Bedrag(theValuta->LabourCreditFirstMaximum()));
     }
     if (b > Bedrag(0)) b = kit::NaarBoven(b * Bedrag(theValuta->LabourCreditRate()));
     return a + b;
@@ -120,7 +121,7 @@ EVariant CKorting::Arbeidskorting(const EVariant&, bool, bool) {
         if (l.IsNil()) return LeegBedrag();
         const EVariant m = ZQPlusPVDeelHeffingskorting(
             Bedrag(theValuta->LabourCreditMaximum()) - HulpBeperkingArbeidskorting(), true);
-        l = minimum(l, m);
+        l = kit::KleinsteNietLeeg(l, m);
         return l == Bedrag(0) ? LeegBedrag() : l;
     });
 }
@@ -129,7 +130,7 @@ EVariant CKorting::HulpDoorwerkbonusGrondslag() {
     if (!Valid()) return LeegBedrag();
     const EVariant g = HulpArbeidskortingGrondslag() - Bedrag(theValuta->WorkBonusWageThreshold());
     if (g < Bedrag(0)) return Bedrag(0);
-    return minimum(g, Bedrag(theValuta->WorkBonusBaseMaximum()));
+    return kit::KleinsteNietLeeg(g, Bedrag(theValuta->WorkBonusBaseMaximum()));
 }
 
 EVariant CKorting::Doorwerkbonus(const EVariant&, bool, bool) {
@@ -202,7 +203,7 @@ bool CKorting::HulpIACKuitvraagAangeverLagerInkomen() {
 }
 
 EVariant CKorting::TXTHogerLager(const EVariant&, bool, bool) {
-    if (!Valid()) return LegeTekst();
+    if (!Valid()) return LeegTekst();
     ZQCAGOM* root = Wortel();
     const bool hoger = StaatVan(this)->HulpIACKPartnerIsAangiftePartner() &&
                        root->Aangever()->GeboorteDatum() <= root->Partner()->GeboorteDatum();
@@ -215,7 +216,7 @@ EVariant CKorting::InkomensafhankelijkeCombinatieKorting(const EVariant&, bool, 
         EVariant k = (HulpArbeidskortingGrondslag() - DrempelIACK()) *
                          Bedrag(theValuta->CombinationCreditRate()) +
                      Bedrag(theValuta->CombinationCreditBase());
-        k = minimum(k, Bedrag(theValuta->CombinationCreditMaximum()));
+        k = kit::KleinsteNietLeeg(k, Bedrag(theValuta->CombinationCreditMaximum()));
         return kit::NaarBoven(ZQPlusPVDeelHeffingskorting(k, true));
     });
 }
@@ -226,7 +227,8 @@ EVariant CKorting::HulpVerhogingAlleenstaandeOuderKorting() {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();
         EVariant v = HulpArbeidskortingGrondslag() * Bedrag(theValuta->SingleParentIncreaseRate());
-        v = minimum(NietNegatief(v), Bedrag(theValuta->SingleParentIncreaseMaximum()));
+        v = kit::KleinsteNietLeeg(NietNegatief(v),
+                                  Bedrag(theValuta->SingleParentIncreaseMaximum()));
         return kit::NaarBoven(v);
     });
 }

@@ -285,12 +285,12 @@ EVariant OvixTest(ZQCKorting* k, CVraag* vraag, const char* relatie) {
 }
 
 EVariant OvixTekst(ZQCKorting* k, const char* relatie) {
-    if (!k->Valid()) return LegeTekst();
+    if (!k->Valid()) return LeegTekst();
     const OvixOverlijden o = OverlijdenVolgensOvix(k, relatie);
     if (o.kind && o.partner) return EVariant("het kind of de fiscale partner");
     if (o.kind) return EVariant("het kind");
     if (o.partner) return EVariant("de fiscale partner");
-    return LegeTekst();
+    return LeegTekst();
 }
 
 }  // namespace

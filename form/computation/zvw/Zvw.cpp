@@ -21,10 +21,6 @@ CZvw* SectieVan(const Component* kind) {
     return static_cast<CZvw*>(kind->Base());
 }
 
-bool Gevuld(const EVariant& totaal) {
-    return !totaal.IsNil();
-}
-
 // The text for the declarant, or the partner's text followed by the partner's name.
 EVariant TekstVoorPersoon(CZvw* zvw, const char* aangever, const char* partner) {
     if (!zvw->Valid()) return EVariant(AD_STRING);
@@ -76,19 +72,19 @@ bool CZvw::Valid() {
 }
 
 bool CZvw::LoonNederlandGevuld() {
-    return Valid() && Gevuld(Aangifte()->box1(0)->loon(0)->binnenland(0)->Totaal());
+    return Valid() && kit::Gevuld(Aangifte()->box1(0)->loon(0)->binnenland(0)->Totaal());
 }
 
 bool CZvw::LoonBuitenlandTegenwoordigGevuld() {
     ZQCACAangifte* aangifte = Aangifte();
     return aangifte->Valid() &&
-           Gevuld(aangifte->box1(0)->loon(0)->buitenland(0)->loonTegenwoordig(0)->Totaal());
+           kit::Gevuld(aangifte->box1(0)->loon(0)->buitenland(0)->loonTegenwoordig(0)->Totaal());
 }
 
 bool CZvw::LoonBuitenlandVroegerGevuld() {
     ZQCACAangifte* aangifte = Aangifte();
     return aangifte->Valid() &&
-           Gevuld(aangifte->box1(0)->loon(0)->buitenland(0)->loonVroeger(0)->Totaal());
+           kit::Gevuld(aangifte->box1(0)->loon(0)->buitenland(0)->loonVroeger(0)->Totaal());
 }
 
 bool CZvw::LoonBuitenlandGevuld() {
@@ -97,14 +93,15 @@ bool CZvw::LoonBuitenlandGevuld() {
 
 bool CZvw::AlimentatieGevuld() {
     ZQCACAangifte* aangifte = Aangifte();
-    return aangifte->Valid() && Gevuld(aangifte->box1(0)->perAliment(0)->Totaal());
+    return aangifte->Valid() && kit::Gevuld(aangifte->box1(0)->perAliment(0)->Totaal());
 }
 
 bool CZvw::PerUitkeringenOfOverigenGevuld() {
     ZQCACAangifte* aangifte = Aangifte();
     if (!aangifte->Valid()) return false;
     CBox1* box = aangifte->box1(0);
-    return Gevuld(box->perUitkering(0)->Totaal()) || Gevuld(box->resultaatArbeid(0)->Totaal());
+    return kit::Gevuld(box->perUitkering(0)->Totaal()) ||
+           kit::Gevuld(box->resultaatArbeid(0)->Totaal());
 }
 
 EVariant CZvw::TXTJaaropgaven(const EVariant&, bool, bool) {

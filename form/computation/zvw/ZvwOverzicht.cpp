@@ -16,10 +16,6 @@ namespace {
 
 using overzicht::LeegBedrag;
 
-EVariant LeegTekst() {
-    return EVariant(AD_STRING);
-}
-
 EVariant HeelJaar() {
     return EVariant(360);
 }
@@ -286,19 +282,19 @@ EVariant COverzichtZvw::VISExclusiefHeffingsrente(const EVariant&, bool, bool) {
 // ---- Texts ----
 
 EVariant COverzichtZvw::TXTHerleid(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
-    return ZvwPlichtdagen() != HeelJaar() ? EVariant("(herleid)") : LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
+    return ZvwPlichtdagen() != HeelJaar() ? EVariant("(herleid)") : kit::LeegTekst();
 }
 
 EVariant COverzichtZvw::TXTMinimaalNulEuro(const EVariant&, bool, bool) {
     ZQCATxtRepl* tekst = Tekst();
-    if (!Valid() || !tekst) return LeegTekst();
+    if (!Valid() || !tekst) return kit::LeegTekst();
     return tekst->MinimaalNulEuro(BijdrageInkomenLoonZvw());
 }
 
 EVariant COverzichtZvw::TXTMinimaalHerleid(const EVariant&, bool, bool) {
     ZQCATxtRepl* tekst = Tekst();
-    if (!Valid() || !tekst) return LeegTekst();
+    if (!Valid() || !tekst) return kit::LeegTekst();
     const EVariant tijdsevenredig = HulpZVWInkomenCorrectieEnTijdsevenredig();
     const EVariant verminderd = BijdrageInkomenCorrectieEnVermindering();
     if (tijdsevenredig < EVariant(0) || verminderd < EVariant(0)) {
@@ -306,11 +302,11 @@ EVariant COverzichtZvw::TXTMinimaalHerleid(const EVariant&, bool, bool) {
         return EVariant(minimaal.c_str());
     }
     if (tijdsevenredig < verminderd) return EVariant("(herleid)");
-    return LeegTekst();
+    return kit::LeegTekst();
 }
 
 EVariant COverzichtZvw::TXTteBetalenTerugteOntvangenZvw(const EVariant&, bool, bool) {
-    if (!Valid()) return LeegTekst();
+    if (!Valid()) return kit::LeegTekst();
     return TeBetalenTerugteOntvangenZvw() >= EVariant(0) ? EVariant("Te betalen")
                                                          : EVariant("Terug te krijgen");
 }

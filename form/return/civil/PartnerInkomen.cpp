@@ -55,7 +55,7 @@ EVariant ZQCACAangifte::HulpKortingenAlsPartnerHeeftGeenInkomen() {
     } else {
         const double x = kit::NaarBoven(p / b * a);
         const double y = kit::NaarBoven(schijf1 / b * a);
-        result = minimum(EVariant(x + y), EVariant(a));
+        result = kit::KleinsteNietLeeg(EVariant(x + y), EVariant(a));
     }
     if (Bool(eigen->Is65Geworden())) result += EVariant(static_cast<long>(v.ElderlyCredit()));
     return result;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "form/return/ZQCGOM.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Component.h"
 #include "runtime/model/GOM.h"
 #include "runtime/model/ModelHost.h"
@@ -78,10 +79,6 @@ bool Bestaat(const std::string& pad) {
     return CGOM::Query(pad.c_str(), nullptr, nullptr, -1, nullptr) >= 0;
 }
 
-std::string Tekst(const EVariant& v) {
-    return v.IsNone() || v.IsNil() ? std::string() : std::string(v.Get());
-}
-
 // The message text with its "%s" places filled by the two arguments in order ("%%" is a
 // percent sign); any other use of "%" is kept as it stands. The text comes from the messages
 // archive, so it is never handed to printf as a format.
@@ -155,7 +152,7 @@ bool ZQCACOvernemenInkomensVoorzieningen::Copy(const std::string& row) {
     if (row.empty() || !Bestaat(row)) return false;
     const EVariant& jaar = mWaarden[kJaar];
     if (jaar.IsNil()) return false;
-    const int jaartal = std::atoi(Tekst(jaar).c_str());
+    const int jaartal = std::atoi(kit::TekstVan(jaar).c_str());
     if (jaartal < ModelHost::get().Jaar() - kJaarruimteJaren) return false;
     if (mWaarden[kWiaVraag].IsNil() && mWaarden[kPensioenAangroeiVraag].IsNil()) return false;
     const std::string rij = row + ".";
@@ -248,8 +245,8 @@ bool ZQCACOvernemenGegevensPersoon::MagCopy() {
     if (mAangever) return true;
     if (mSofi.IsNil()) return false;
     ModelHost& host = ModelHost::get();
-    std::string tekst =
-        Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr), Tekst(mNaam), Tekst(mSofi));
+    std::string tekst = Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr),
+                            kit::TekstVan(mNaam), kit::TekstVan(mSofi));
     if (tekst.size() > kMaxMelding) tekst.resize(kMaxMelding);
     return host.ShowMessage(msg::kWaarschuwing, tekst.c_str(), msg::kStijlJaNee,
                             host.GetMelding(kMeldingPartnerTitel, nullptr)) == msg::kAntwoordJa;

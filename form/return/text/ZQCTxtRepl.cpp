@@ -3,24 +3,17 @@
 #include <cstring>
 #include <string>
 
+#include "form/return/KitAangifte.h"
 #include "form/return/ZQCGOM.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "form/return/civil/Relaties.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/TextReplacer.h"
 #include "runtime/values/Valuta.h"
 
 namespace {
-
-// The wording rules' results: text values ("" gives the empty text).
-EVariant Tekst(const std::string& s) {
-    return EVariant(s.c_str());
-}
-
-std::string TekstVan(const EVariant& v) {
-    return v.IsNone() || v.IsNil() ? std::string() : std::string(v.Get());
-}
 
 // A whole number of the amount kind without decimals.
 EVariant Getal(int n) {
@@ -79,11 +72,6 @@ bool ZQCATxtRepl::FiscalePartner() {
     return root && Bool(root->HeeftFiscalePartner());
 }
 
-bool ZQCATxtRepl::HeleJaar() {
-    ZQCAGOM* root = ZQCAGOM::Root();
-    return root && Bool(root->HeleJaarFiscalePartner());
-}
-
 bool ZQCATxtRepl::Gezamenlijk() {
     ZQCACAangifte* aangever = Aangever();
     return aangever && Bool(aangever->GezamenlijkeAangifte());
@@ -140,20 +128,21 @@ bool ZQCATxtRepl::Box2IsNegatief() {
 
 EVariant ZQCATxtRepl::NaamFiPa(const EVariant&, bool, bool) {
     const EVariant naam = PartnerNaam();
-    return IsLeeg(naam) ? Tekst("uw huisgenoot") : Tekst(TekstVan(naam));
+    return IsLeeg(naam) ? kit::Tekst("uw huisgenoot") : kit::Tekst(kit::TekstVan(naam));
 }
 
 EVariant ZQCATxtRepl::NaamFiPaIndienFiPa(const EVariant&, bool, bool) {
-    if (FiscalePartner() && !IsLeeg(PartnerNaam())) return Tekst(": " + TekstVan(NaamFiPa()));
-    return Tekst("");
+    if (FiscalePartner() && !IsLeeg(PartnerNaam()))
+        return kit::Tekst(": " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::NaamAangGezamenlijk(const EVariant&, bool, bool) {
-    return Gezamenlijk() ? Tekst(": " + TekstVan(NaamAang())) : Tekst("");
+    return Gezamenlijk() ? kit::Tekst(": " + kit::TekstVan(NaamAang())) : kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::NaamFiPaGezamenlijk(const EVariant&, bool, bool) {
-    return Gezamenlijk() ? Tekst(": " + TekstVan(NaamFiPa())) : Tekst("");
+    return Gezamenlijk() ? kit::Tekst(": " + kit::TekstVan(NaamFiPa())) : kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::GebJaarAangever(const EVariant&, bool, bool) {
@@ -162,7 +151,7 @@ EVariant ZQCATxtRepl::GebJaarAangever(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCATxtRepl::GebJaarPartner(const EVariant&, bool raw, bool) {
-    if (raw) return Tekst("");
+    if (raw) return kit::Tekst("");
     ZQCAGOM* root = ZQCAGOM::Root();
     ZQCACAangifte* partner = root ? root->Partner() : nullptr;
     if (!partner || !partner->Valid()) return Getal(0);
@@ -172,40 +161,42 @@ EVariant ZQCATxtRepl::GebJaarPartner(const EVariant&, bool raw, bool) {
 // ---- The kind of partner ----
 
 EVariant ZQCATxtRepl::HuisgenootOfEchtgenoot(const EVariant&, bool, bool) {
-    if (FipaIsHuisgenoot()) return Tekst("huisgenoot");
-    if (FipaIsEchtgenoot()) return Tekst("echtgenoot");
-    return Tekst("");
+    if (FipaIsHuisgenoot()) return kit::Tekst("huisgenoot");
+    if (FipaIsEchtgenoot()) return kit::Tekst("echtgenoot");
+    return kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::HuisOfEchtgenootEnHuisgenoot(const EVariant&, bool, bool) {
     const bool getrouwdNee = KeuzeFiscalePartnerNee(true);
     const bool samenwonendNee = KeuzeFiscalePartnerNee(false);
-    if (getrouwdNee && samenwonendNee) return Tekst("echtgenoot en huisgenoot");
-    if (getrouwdNee) return Tekst("echtgenoot");
-    if (samenwonendNee) return Tekst("huisgenoot");
-    return Tekst("");
+    if (getrouwdNee && samenwonendNee) return kit::Tekst("echtgenoot en huisgenoot");
+    if (getrouwdNee) return kit::Tekst("echtgenoot");
+    if (samenwonendNee) return kit::Tekst("huisgenoot");
+    return kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::uwHuisgenootEchtgenootNaamFiPa(const EVariant&, bool, bool) {
     const EVariant naam = PartnerNaam();
-    if (!IsLeeg(naam)) return Tekst(TekstVan(naam));
-    return Tekst("uw " + TekstVan(HuisgenootOfEchtgenoot()));
+    if (!IsLeeg(naam)) return kit::Tekst(kit::TekstVan(naam));
+    return kit::Tekst("uw " + kit::TekstVan(HuisgenootOfEchtgenoot()));
 }
 
 EVariant ZQCATxtRepl::UwHuisgenootEchtgenootNaamFiPa(const EVariant&, bool, bool) {
     const EVariant naam = PartnerNaam();
-    if (!IsLeeg(naam)) return Tekst(TekstVan(naam));
-    return Tekst("Uw " + TekstVan(HuisgenootOfEchtgenoot()));
+    if (!IsLeeg(naam)) return kit::Tekst(kit::TekstVan(naam));
+    return kit::Tekst("Uw " + kit::TekstVan(HuisgenootOfEchtgenoot()));
 }
 
 // ---- A fiscal partner for the whole year ----
 
 EVariant ZQCATxtRepl::OfNaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst(" of " + TekstVan(NaamFiPa())) : Tekst("");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst(" of " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::EnNaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst(" en " + TekstVan(NaamFiPa())) : Tekst("");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst(" en " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::NaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
@@ -213,80 +204,85 @@ EVariant ZQCATxtRepl::NaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCATxtRepl::HadOfHaddenUpperHeleJaarFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("Hadden u en/of " + TekstVan(NaamFiPa())) : Tekst("Had u");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("Hadden u en/of " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("Had u");
 }
 
 EVariant ZQCATxtRepl::HeeftOfHebbenHeleJaarFiPa(const EVariant&, bool, bool) {
-    return Tekst(HeleJaar() ? "hebben" : "hebt");
+    return kit::Tekst(kit::HeleJaarFiscalePartner() ? "hebben" : "hebt");
 }
 
 EVariant ZQCATxtRepl::VanNaamAangHeleJaarFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst(" van " + TekstVan(NaamAang())) : Tekst("");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst(" van " + kit::TekstVan(NaamAang()))
+                                         : kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::VanNaamAangEnNaamFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
-    if (!HeleJaar()) return Tekst("");
-    return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+    if (!kit::HeleJaarFiscalePartner()) return kit::Tekst("");
+    return kit::Tekst("van " + kit::TekstVan(NaamAang()) + " en " + kit::TekstVan(NaamFiPa()));
 }
 
 EVariant ZQCATxtRepl::VanNaamAangVanNaamFiPaVanBeide(const EVariant&, bool, bool) {
-    if (!HeleJaar()) return Tekst("");
+    if (!kit::HeleJaarFiscalePartner()) return kit::Tekst("");
     const bool aangever = ScholingDeelGeldt(false);
     const bool partner = ScholingDeelGeldt(true);
     if (aangever && partner)
-        return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
-    if (aangever) return Tekst("van " + TekstVan(NaamAang()));
-    if (partner) return Tekst("van " + TekstVan(NaamFiPa()));
-    return Tekst("");
+        return kit::Tekst("van " + kit::TekstVan(NaamAang()) + " en " + kit::TekstVan(NaamFiPa()));
+    if (aangever) return kit::Tekst("van " + kit::TekstVan(NaamAang()));
+    if (partner) return kit::Tekst("van " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::SamenHeleJaarFiPa(const EVariant&, bool, bool) {
-    return Tekst(HeleJaar() ? " samen" : "");
+    return kit::Tekst(kit::HeleJaarFiscalePartner() ? " samen" : "");
 }
 
 EVariant ZQCATxtRepl::UOfNaamFiPaIndienVanToepassing(const EVariant&, bool, bool) {
-    return Tekst("u" + TekstVan(OfNaamFiPaHeleJaarFiPa()));
+    return kit::Tekst("u" + kit::TekstVan(OfNaamFiPaHeleJaarFiPa()));
 }
 
 EVariant ZQCATxtRepl::MinderjarigeKinderenVanUOfNaamFiPa(const EVariant&, bool, bool) {
-    if (HeleJaar()) return Tekst("de minderjarige kinderen van u of " + TekstVan(NaamFiPa()));
-    return Tekst("uw minderjarige kinderen");
+    if (kit::HeleJaarFiscalePartner())
+        return kit::Tekst("de minderjarige kinderen van u of " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("uw minderjarige kinderen");
 }
 
 EVariant ZQCATxtRepl::EventueelSamenMetNaamFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst(", eventueel samen met " + TekstVan(NaamFiPa()) + ",") : Tekst("");
+    return kit::HeleJaarFiscalePartner()
+               ? kit::Tekst(", eventueel samen met " + kit::TekstVan(NaamFiPa()) + ",")
+               : kit::Tekst("");
 }
 
 // ---- A joint return ----
 
 EVariant ZQCATxtRepl::VanNaamAangeverGezamenlijk(const EVariant&, bool, bool) {
-    if (!Gezamenlijk()) return Tekst("");
-    return Tekst(std::string(" van ") + GetNaamAang());
+    if (!Gezamenlijk()) return kit::Tekst("");
+    return kit::Tekst(std::string(" van ") + GetNaamAang());
 }
 
 EVariant ZQCATxtRepl::VanNaamAangEnNaamFiPaGezamGeenAangifte(const EVariant&, bool, bool) {
-    if (!Gezamenlijk() && !PartnerDoetGeenAangifte()) return Tekst("");
+    if (!Gezamenlijk() && !PartnerDoetGeenAangifte()) return kit::Tekst("");
     std::string tekst = std::string(" van ") + GetNaamAang();
     tekst += " en ";
     tekst += GetNaamFiPa();
-    return Tekst(tekst);
+    return kit::Tekst(tekst);
 }
 
 EVariant ZQCATxtRepl::VanNaamAangVanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
     if (Gezamenlijk() || PartnerDoetGeenAangifte())
-        return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
-    if (GeenGezamenlijk()) return Tekst("van " + TekstVan(NaamAang()));
-    return Tekst("");
+        return kit::Tekst("van " + kit::TekstVan(NaamAang()) + " en " + kit::TekstVan(NaamFiPa()));
+    if (GeenGezamenlijk()) return kit::Tekst("van " + kit::TekstVan(NaamAang()));
+    return kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::VanNaamAangVanNaamFiPa(const EVariant&, bool, bool) {
-    if (!Gezamenlijk()) return Tekst("");
-    return Tekst("van " + TekstVan(PartnerGekozen() ? NaamFiPa() : NaamAang()));
+    if (!Gezamenlijk()) return kit::Tekst("");
+    return kit::Tekst("van " + kit::TekstVan(PartnerGekozen() ? NaamFiPa() : NaamAang()));
 }
 
 EVariant ZQCATxtRepl::DoorNaamAangNaamFiPa(const EVariant&, bool, bool) {
-    if (!Gezamenlijk()) return Tekst("");
-    return Tekst(" door " + TekstVan(PartnerGekozen() ? NaamFiPa() : NaamAang()));
+    if (!Gezamenlijk()) return kit::Tekst("");
+    return kit::Tekst(" door " + kit::TekstVan(PartnerGekozen() ? NaamFiPa() : NaamAang()));
 }
 
 // ---- The selected person ----
@@ -302,41 +298,41 @@ EVariant ZQCATxtRepl::NaamAangNaamFiPaInvers(const EVariant&, bool, bool) {
 // ---- Forms of address ----
 
 EVariant ZQCATxtRepl::UNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
-    if (!Gezamenlijk()) return Tekst("u");
-    return Tekst(TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+    if (!Gezamenlijk()) return kit::Tekst("u");
+    return kit::Tekst(kit::TekstVan(NaamAang()) + " en " + kit::TekstVan(NaamFiPa()));
 }
 
 EVariant ZQCATxtRepl::UNaamAang(const EVariant&, bool, bool) {
-    return Gezamenlijk() ? NaamAang() : Tekst("U");
+    return Gezamenlijk() ? NaamAang() : kit::Tekst("U");
 }
 
 EVariant ZQCATxtRepl::UNaamFiPa(const EVariant&, bool, bool) {
-    return PartnerGekozen() ? NaamFiPa() : Tekst("u");
+    return PartnerGekozen() ? NaamFiPa() : kit::Tekst("u");
 }
 
 EVariant ZQCATxtRepl::UzelfNaamFiPa(const EVariant&, bool, bool) {
-    return PartnerGekozen() ? NaamFiPa() : Tekst("uzelf");
+    return PartnerGekozen() ? NaamFiPa() : kit::Tekst("uzelf");
 }
 
 EVariant ZQCATxtRepl::UNaamFiPaHoofdletter(const EVariant&, bool, bool) {
-    return PartnerGekozen() ? NaamFiPa() : Tekst("U");
+    return PartnerGekozen() ? NaamFiPa() : kit::Tekst("U");
 }
 
 EVariant ZQCATxtRepl::UNaamFiPaGezamenlijk(const EVariant&, bool, bool) {
-    return Gezamenlijk() && PartnerGekozen() ? NaamFiPa() : Tekst("u");
+    return Gezamenlijk() && PartnerGekozen() ? NaamFiPa() : kit::Tekst("u");
 }
 
 EVariant ZQCATxtRepl::UNaamFiPaInvers(const EVariant&, bool, bool) {
-    return PartnerGekozen() ? Tekst("u") : NaamFiPa();
+    return PartnerGekozen() ? kit::Tekst("u") : NaamFiPa();
 }
 
 EVariant ZQCATxtRepl::UNaamAangNaamFiPaHfdLetter(const EVariant&, bool, bool) {
-    if (!Gezamenlijk()) return Tekst("U");
+    if (!Gezamenlijk()) return kit::Tekst("U");
     return PartnerGekozen() ? NaamFiPa() : NaamAang();
 }
 
 EVariant ZQCATxtRepl::UNaamAangNaamFiPa(const EVariant&, bool, bool) {
-    return Gezamenlijk() ? NaamAangNaamFiPa() : Tekst("u");
+    return Gezamenlijk() ? NaamAangNaamFiPa() : kit::Tekst("u");
 }
 
 // ---- Tax-year parameters and the sign of box 2 ----
@@ -350,7 +346,7 @@ EVariant ZQCATxtRepl::LeeftijdLevensonderhoud(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCATxtRepl::Box2Negatief(const EVariant&, bool, bool) {
-    return Tekst(Box2IsNegatief() ? "(negatief)" : "");
+    return kit::Tekst(Box2IsNegatief() ? "(negatief)" : "");
 }
 
 EVariant ZQCATxtRepl::MaxZvwLoon(const EVariant&, bool, bool) {
@@ -366,15 +362,17 @@ EVariant ZQCATxtRepl::MaxAfkoopsomLijfrente(const EVariant&, bool, bool) {
 // ---- Verb forms and phrases ----
 
 EVariant ZQCATxtRepl::AdOfAddenGezamenlijk(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() ? "adden" : "ad");
+    return kit::Tekst(Gezamenlijk() ? "adden" : "ad");
 }
 
 EVariant ZQCATxtRepl::HadHaddenUEnOfFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("Hadden u en/of " + TekstVan(NaamFiPa())) : Tekst("Had u");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("Hadden u en/of " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("Had u");
 }
 
 EVariant ZQCATxtRepl::HadHaddenUEnFiPaHeleJaarFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("Hadden u en " + TekstVan(NaamFiPa())) : Tekst("Had u");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("Hadden u en " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("Had u");
 }
 
 EVariant ZQCATxtRepl::GezamenlijkGeenPremieVolksVerzek(const EVariant&, bool, bool) {
@@ -386,95 +384,102 @@ EVariant ZQCATxtRepl::GezamenlijkGeenPremieVolksVerzek(const EVariant&, bool, bo
     };
     bool premie = !(root && geen(root->Aangever()));
     if (!premie && Gezamenlijk()) premie = !geen(root->Partner());
-    return Tekst(premie ? " en premie volksverzekeringen" : "");
+    return kit::Tekst(premie ? " en premie volksverzekeringen" : "");
 }
 
 EVariant ZQCATxtRepl::BelastbaarAftrekbaar(const EVariant&, bool, bool) {
     const EVariant totaal = Lees("aangever.box1.eigenwoningen.eigenwoning.Totaal()");
     const bool negatief = !totaal.IsNone() && !totaal.IsNil() && totaal < EVariant(0);
-    return Tekst(negatief ? "aftrekbaar" : "belastbaar");
+    return kit::Tekst(negatief ? "aftrekbaar" : "belastbaar");
 }
 
 EVariant ZQCATxtRepl::HeeftUHebbenUEnOfNaamFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("Hebben u en/of " + TekstVan(NaamFiPa())) : Tekst("Hebt u");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("Hebben u en/of " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("Hebt u");
 }
 
 EVariant ZQCATxtRepl::HebtHeeft(const EVariant&, bool, bool) {
-    return Tekst(PartnerGekozen() ? "heeft" : "hebt");
+    return kit::Tekst(PartnerGekozen() ? "heeft" : "hebt");
 }
 
 EVariant ZQCATxtRepl::HebtHeeftGezamenlijkeAangifte(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() ? "heeft" : "hebt");
+    return kit::Tekst(Gezamenlijk() ? "heeft" : "hebt");
 }
 
 EVariant ZQCATxtRepl::HebtHeeftHoofdletter(const EVariant&, bool, bool) {
-    return Tekst(PartnerGekozen() ? "Heeft" : "Hebt");
+    return kit::Tekst(PartnerGekozen() ? "Heeft" : "Hebt");
 }
 
 EVariant ZQCATxtRepl::Bentu_isNaamFiPa(const EVariant&, bool, bool) {
-    return PartnerGekozen() ? Tekst("is " + TekstVan(NaamFiPa())) : Tekst("bent u");
+    return PartnerGekozen() ? kit::Tekst("is " + kit::TekstVan(NaamFiPa())) : kit::Tekst("bent u");
 }
 
 EVariant ZQCATxtRepl::EnVerdeling(const EVariant&, bool, bool) {
     ZQCAGOM* root = ZQCAGOM::Root();
-    return Tekst(root && Bool(root->IetsTeVerdelen()) ? "(en verdeling) " : "");
+    return kit::Tekst(root && Bool(root->IetsTeVerdelen()) ? "(en verdeling) " : "");
 }
 
 EVariant ZQCATxtRepl::UwHet(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() ? "Het" : "Uw");
+    return kit::Tekst(Gezamenlijk() ? "Het" : "Uw");
 }
 
 EVariant ZQCATxtRepl::PersoonlijkeSituatie(const EVariant&, bool, bool) {
     CBurgerlijkeStaat* staat = BurgerlijkeStaat();
-    if (!staat) return Tekst("");
-    if (FipaIsEchtgenoot()) return Tekst("Getrouwd");
-    if (FipaIsHuisgenoot()) return Tekst("Samenwonend");
-    if (staat->samenwonendVraag(0)->Ja()) return Tekst("Samenwonend");
-    if (staat->samenwonendVraag(0)->Nee()) return Tekst("Alleenstaand");
-    return Tekst("");
+    if (!staat) return kit::Tekst("");
+    if (FipaIsEchtgenoot()) return kit::Tekst("Getrouwd");
+    if (FipaIsHuisgenoot()) return kit::Tekst("Samenwonend");
+    if (staat->samenwonendVraag(0)->Ja()) return kit::Tekst("Samenwonend");
+    if (staat->samenwonendVraag(0)->Nee()) return kit::Tekst("Alleenstaand");
+    return kit::Tekst("");
 }
 
 EVariant ZQCATxtRepl::UBentNaamFiPaIs(const EVariant&, bool, bool) {
-    return PartnerGekozen() ? Tekst(TekstVan(NaamFiPa()) + " is") : Tekst("U bent");
+    return PartnerGekozen() ? kit::Tekst(kit::TekstVan(NaamFiPa()) + " is") : kit::Tekst("U bent");
 }
 
 EVariant ZQCATxtRepl::VanEenKind(const EVariant&, bool, bool) {
-    if (!HeleJaar()) return Tekst("van een kind");
+    if (!kit::HeleJaarFiscalePartner()) return kit::Tekst("van een kind");
     ZQCAGOM* root = ZQCAGOM::Root();
     const bool beideOuder = root && Bool(root->Aangever()->persoon(0)->Ouder65()) &&
                             Bool(root->Partner()->persoon(0)->Ouder65());
-    return Tekst(beideOuder ? "van een kind" : "");
+    return kit::Tekst(beideOuder ? "van een kind" : "");
 }
 
 EVariant ZQCATxtRepl::HeeftHebbenUenFiPaGezamenlijk(const EVariant&, bool, bool) {
-    if (Waar("partner.verzend.handtekening")) return Tekst("Hebben u en " + TekstVan(NaamFiPa()));
-    return Tekst("Hebt u");
+    if (Waar("partner.verzend.handtekening"))
+        return kit::Tekst("Hebben u en " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("Hebt u");
 }
 
 EVariant ZQCATxtRepl::UhebtNaamFiPaheeft(const EVariant&, bool, bool) {
-    if (Gezamenlijk() && PartnerGekozen()) return Tekst(TekstVan(NaamFiPa()) + " heeft");
-    return Tekst("U hebt");
+    if (Gezamenlijk() && PartnerGekozen()) return kit::Tekst(kit::TekstVan(NaamFiPa()) + " heeft");
+    return kit::Tekst("U hebt");
 }
 
 EVariant ZQCATxtRepl::HebtuHeeftNaamFiPa(const EVariant&, bool, bool) {
-    if (Gezamenlijk() && PartnerGekozen()) return Tekst("Heeft " + TekstVan(NaamFiPa()));
-    return Tekst("Hebt u");
+    if (Gezamenlijk() && PartnerGekozen()) return kit::Tekst("Heeft " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("Hebt u");
 }
 
 EVariant ZQCATxtRepl::UHeeftUEnOfNaamFiPaHebben(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("U en/of " + TekstVan(NaamFiPa()) + " hebben") : Tekst("U hebt");
+    return kit::HeleJaarFiscalePartner()
+               ? kit::Tekst("U en/of " + kit::TekstVan(NaamFiPa()) + " hebben")
+               : kit::Tekst("U hebt");
 }
 
 EVariant ZQCATxtRepl::UUEnOfNaamFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("u en/of " + TekstVan(NaamFiPa())) : Tekst("u");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("u en/of " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("u");
 }
 
 EVariant ZQCATxtRepl::UwAandeelHetAandeelVanUEnNaamFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("Het aandeel van u en " + TekstVan(NaamFiPa())) : Tekst("Uw aandeel");
+    return kit::HeleJaarFiscalePartner()
+               ? kit::Tekst("Het aandeel van u en " + kit::TekstVan(NaamFiPa()))
+               : kit::Tekst("Uw aandeel");
 }
 
 EVariant ZQCATxtRepl::AangifteAangiftenVanUzelfEnUwPartner(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() ? "aangiften van uzelf en uw partner" : "aangifte");
+    return kit::Tekst(Gezamenlijk() ? "aangiften van uzelf en uw partner" : "aangifte");
 }
 
 EVariant ZQCATxtRepl::NulBedrag(const EVariant&, bool, bool) {
@@ -486,80 +491,82 @@ EVariant ZQCATxtRepl::TXTNulEuro(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCATxtRepl::UwAangifteOfDeAangiftenVanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
-    if (!Gezamenlijk()) return Tekst("uw aangifte");
-    return Tekst("de aangiften van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+    if (!Gezamenlijk()) return kit::Tekst("uw aangifte");
+    return kit::Tekst("de aangiften van " + kit::TekstVan(NaamAang()) + " en " +
+                      kit::TekstVan(NaamFiPa()));
 }
 
 EVariant ZQCATxtRepl::CurrencySymbol(const EVariant&, bool, bool) {
     const char* teken = ModelHost::get().GetCurrencySymbolString();
-    return Tekst(teken ? teken : "");
+    return kit::Tekst(teken ? teken : "");
 }
 
 EVariant ZQCATxtRepl::VanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {
-    if (!HeleJaar()) return Tekst("van " + TekstVan(NaamAang()));
-    return Tekst("van " + TekstVan(NaamAang()) + " en " + TekstVan(NaamFiPa()));
+    if (!kit::HeleJaarFiscalePartner()) return kit::Tekst("van " + kit::TekstVan(NaamAang()));
+    return kit::Tekst("van " + kit::TekstVan(NaamAang()) + " en " + kit::TekstVan(NaamFiPa()));
 }
 
 EVariant ZQCATxtRepl::UwDe(const EVariant&, bool, bool) {
-    return Tekst(PartnerGekozen() ? "de" : "uw");
+    return kit::Tekst(PartnerGekozen() ? "de" : "uw");
 }
 
 EVariant ZQCATxtRepl::UOfLeeg(const EVariant&, bool, bool) {
-    return Tekst(PartnerGekozen() ? "" : " u");
+    return kit::Tekst(PartnerGekozen() ? "" : " u");
 }
 
 EVariant ZQCATxtRepl::WiltuWilNaamFiPa(const EVariant&, bool, bool) {
-    if (Gezamenlijk() && PartnerGekozen()) return Tekst("Wil " + TekstVan(NaamFiPa()));
-    return Tekst("Wilt u");
+    if (Gezamenlijk() && PartnerGekozen()) return kit::Tekst("Wil " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("Wilt u");
 }
 
 EVariant ZQCATxtRepl::TXTaanvullendeInfo(const EVariant&, bool, bool) {
     const char* tekst = ModelHost::get().GetMelding(2408, nullptr);
-    return Tekst(tekst ? tekst : "");
+    return kit::Tekst(tekst ? tekst : "");
 }
 
 EVariant ZQCATxtRepl::KuntUKanNaamFiPa(const EVariant&, bool, bool) {
-    if (Gezamenlijk() && PartnerGekozen()) return Tekst("kan " + TekstVan(NaamFiPa()));
-    return Tekst("kunt u");
+    if (Gezamenlijk() && PartnerGekozen()) return kit::Tekst("kan " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("kunt u");
 }
 
 EVariant ZQCATxtRepl::TXTVoorNaamFiPa(const EVariant&, bool, bool) {
-    return PartnerGekozen() ? Tekst(" voor " + TekstVan(NaamFiPa())) : Tekst("");
+    return PartnerGekozen() ? kit::Tekst(" voor " + kit::TekstVan(NaamFiPa())) : kit::Tekst("");
 }
 
 // ---- Text helpers ----
 
 EVariant ZQCATxtRepl::TekstMinimale(const EVariant& value) {
-    if (value.IsNone() || value.IsNil() || !(value < EVariant(0))) return Tekst("");
-    return Tekst(" (" + TekstVan(FormatBedrag(NulBedrag())) + " bij een negatieve uitkomst)");
+    if (value.IsNone() || value.IsNil() || !(value < EVariant(0))) return kit::Tekst("");
+    return kit::Tekst(" (" + kit::TekstVan(FormatBedrag(NulBedrag())) +
+                      " bij een negatieve uitkomst)");
 }
 
 EVariant ZQCATxtRepl::MinimaalNulEuro(const EVariant& value) {
-    if (value.IsNone() || value.IsNil() || !(value < EVariant(0))) return Tekst("");
-    return Tekst("(minimaal " + TekstVan(FormatBedrag(NulBedrag())) + ")");
+    if (value.IsNone() || value.IsNil() || !(value < EVariant(0))) return kit::Tekst("");
+    return kit::Tekst("(minimaal " + kit::TekstVan(FormatBedrag(NulBedrag())) + ")");
 }
 
 EVariant ZQCATxtRepl::TekstSamenvoegenMetSpatie(const EVariant& first, const EVariant& second) {
     if (IsLeeg(first) || IsLeeg(second)) {
-        return Tekst((IsLeeg(first) ? std::string() : TekstVan(first)) +
-                     (IsLeeg(second) ? std::string() : TekstVan(second)));
+        return kit::Tekst((IsLeeg(first) ? std::string() : kit::TekstVan(first)) +
+                          (IsLeeg(second) ? std::string() : kit::TekstVan(second)));
     }
     // The joined text is kept within 1023 characters.
-    return Tekst((TekstVan(first) + " " + TekstVan(second)).substr(0, 1023));
+    return kit::Tekst((kit::TekstVan(first) + " " + kit::TekstVan(second)).substr(0, 1023));
 }
 
 EVariant ZQCATxtRepl::LeftTrim(const EVariant& value) {
-    if (IsLeeg(value)) return value.IsNone() ? Tekst("") : value;
-    const std::string tekst = TekstVan(value).substr(0, kBufferSize - 1);
+    if (IsLeeg(value)) return value.IsNone() ? kit::Tekst("") : value;
+    const std::string tekst = kit::TekstVan(value).substr(0, kBufferSize - 1);
     const std::size_t begin = tekst.find_first_not_of(' ');
-    return Tekst(begin == std::string::npos ? std::string() : tekst.substr(begin));
+    return kit::Tekst(begin == std::string::npos ? std::string() : tekst.substr(begin));
 }
 
 EVariant ZQCATxtRepl::RightTrim(const EVariant& value) {
-    if (IsLeeg(value)) return value.IsNone() ? Tekst("") : value;
-    const std::string tekst = TekstVan(value).substr(0, kBufferSize - 1);
+    if (IsLeeg(value)) return value.IsNone() ? kit::Tekst("") : value;
+    const std::string tekst = kit::TekstVan(value).substr(0, kBufferSize - 1);
     const std::size_t einde = tekst.find_last_not_of(' ');
-    return Tekst(einde == std::string::npos ? std::string() : tekst.substr(0, einde + 1));
+    return kit::Tekst(einde == std::string::npos ? std::string() : tekst.substr(0, einde + 1));
 }
 
 EVariant ZQCATxtRepl::Trim(const EVariant& value) {
@@ -580,75 +587,79 @@ bool ZQCTxtRepl::PartnerDoetGeenEigenAangifte() {
 }
 
 EVariant ZQCTxtRepl::NaamAangIndienFiPa(const EVariant&, bool, bool) {
-    if (FiscalePartner() || Waar("partner.ovix.bDone")) return Tekst(": " + TekstVan(NaamAang()));
-    return Tekst("");
+    if (FiscalePartner() || Waar("partner.ovix.bDone"))
+        return kit::Tekst(": " + kit::TekstVan(NaamAang()));
+    return kit::Tekst("");
 }
 
 EVariant ZQCTxtRepl::BentUIsNaamFiPa(const EVariant&, bool, bool) {
-    if (Gezamenlijk() && PartnerGekozen()) return Tekst("Is " + TekstVan(NaamFiPa()));
-    return Tekst("Bent u");
+    if (Gezamenlijk() && PartnerGekozen()) return kit::Tekst("Is " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("Bent u");
 }
 
 EVariant ZQCTxtRepl::HetGezamenlijkUw(const EVariant&, bool, bool) {
-    return Tekst(HeleJaar() ? "het gezamenlijk" : "uw");
+    return kit::Tekst(kit::HeleJaarFiscalePartner() ? "het gezamenlijk" : "uw");
 }
 
 EVariant ZQCTxtRepl::OntvingenUenNaamFiPa(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst("Ontvingen u en " + TekstVan(NaamFiPa())) : Tekst("Ontving u");
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst("Ontvingen u en " + kit::TekstVan(NaamFiPa()))
+                                         : kit::Tekst("Ontving u");
 }
 
 EVariant ZQCTxtRepl::HebtEnOfNaamFiPaHeeft(const EVariant&, bool, bool) {
-    return Gezamenlijk() ? Tekst("en/of " + TekstVan(NaamFiPa()) + " heeft") : Tekst("hebt");
+    return Gezamenlijk() ? kit::Tekst("en/of " + kit::TekstVan(NaamFiPa()) + " heeft")
+                         : kit::Tekst("hebt");
 }
 
 EVariant ZQCTxtRepl::OfNaamFiPa(const EVariant&, bool, bool) {
     if (Gezamenlijk() || PartnerDoetGeenEigenAangifte())
-        return Tekst(" of " + TekstVan(NaamFiPa()));
-    return Tekst("");
+        return kit::Tekst(" of " + kit::TekstVan(NaamFiPa()));
+    return kit::Tekst("");
 }
 
 EVariant ZQCTxtRepl::UwGegevensGegevensVanUEnNaamFipa(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() ? "de gegevens van u en uw partner" : "uw gegevens");
+    return kit::Tekst(Gezamenlijk() ? "de gegevens van u en uw partner" : "uw gegevens");
 }
 
 EVariant ZQCTxtRepl::UwOVIXGegevensOVIXGegevensVanUEnNaamFipa(const EVariant&, bool, bool) {
-    return Tekst(OvixPartnerGegevens() ? "de gegevens van u en uw partner" : "uw gegevens");
+    return kit::Tekst(OvixPartnerGegevens() ? "de gegevens van u en uw partner" : "uw gegevens");
 }
 
 EVariant ZQCTxtRepl::VanNaamOvixAangever(const EVariant&, bool, bool) {
-    if (!OvixPartnerGegevens()) return Tekst("");
-    return Tekst(" van " + TekstVan(Lees("aangever.ovix.sNaam")));
+    if (!OvixPartnerGegevens()) return kit::Tekst("");
+    return kit::Tekst(" van " + kit::TekstVan(Lees("aangever.ovix.sNaam")));
 }
 
 EVariant ZQCTxtRepl::OVIXNaam(const EVariant&, bool, bool) {
-    if (!OvixPartnerGegevens()) return Tekst("");
-    return Tekst(": " + TekstVan(Lees("aangever.ovix.sNaam")));
+    if (!OvixPartnerGegevens()) return kit::Tekst("");
+    return kit::Tekst(": " + kit::TekstVan(Lees("aangever.ovix.sNaam")));
 }
 
 EVariant ZQCTxtRepl::OVIXNaamFiPa(const EVariant&, bool, bool) {
     const EVariant naam = Lees("partner.ovix.sNaam");
-    return IsLeeg(naam) ? Tekst("") : Tekst(TekstVan(naam));
+    return IsLeeg(naam) ? kit::Tekst("") : kit::Tekst(kit::TekstVan(naam));
 }
 
 EVariant ZQCTxtRepl::kanKunt(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() && PartnerGekozen() ? "kan" : "kunt");
+    return kit::Tekst(Gezamenlijk() && PartnerGekozen() ? "kan" : "kunt");
 }
 
 EVariant ZQCTxtRepl::UhebtNaamFiPaheeftLower(const EVariant&, bool, bool) {
-    if (Gezamenlijk() && PartnerGekozen()) return Tekst(TekstVan(NaamFiPa()) + " heeft");
-    return Tekst("u hebt");
+    if (Gezamenlijk() && PartnerGekozen()) return kit::Tekst(kit::TekstVan(NaamFiPa()) + " heeft");
+    return kit::Tekst("u hebt");
 }
 
 EVariant ZQCTxtRepl::WilWilt(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() && PartnerGekozen() ? "wil" : "wilt");
+    return kit::Tekst(Gezamenlijk() && PartnerGekozen() ? "wil" : "wilt");
 }
 
 EVariant ZQCTxtRepl::HebtHeeftGezamelijk(const EVariant&, bool, bool) {
-    return Tekst(Gezamenlijk() && PartnerGekozen() ? "heeft" : "hebt");
+    return kit::Tekst(Gezamenlijk() && PartnerGekozen() ? "heeft" : "hebt");
 }
 
 EVariant ZQCTxtRepl::VanUenNaamFiPaOfSpatie(const EVariant&, bool, bool) {
-    return HeleJaar() ? Tekst(" van u en " + TekstVan(NaamFiPa())) : EVariant(" ", AD_STRING);
+    return kit::HeleJaarFiscalePartner() ? kit::Tekst(" van u en " + kit::TekstVan(NaamFiPa()))
+                                         : EVariant(" ", AD_STRING);
 }
 
 EVariant ZQCTxtRepl::ReplaceDynamicText(int number) {
@@ -657,5 +668,5 @@ EVariant ZQCTxtRepl::ReplaceDynamicText(int number) {
     const char* tekst = ModelHost::get().GetMelding(number, nullptr);
     if (tekst) std::strncpy(buffer, tekst, kLengte - 1);
     CTextReplacer::ReplaceDynamicText(buffer, kLengte);
-    return Tekst(buffer);
+    return kit::Tekst(buffer);
 }

@@ -116,7 +116,6 @@ protected:
     // answered no are always the declarant's answers.
     static bool PartnerGekozen();
     static bool FiscalePartner();
-    static bool HeleJaar();
     virtual bool Gezamenlijk();
     virtual bool GeenGezamenlijk();
     virtual bool PartnerDoetGeenAangifte();

@@ -15,7 +15,7 @@ public:
 
     // One row; an empty path is absent.
     void Rij(const std::string& gevolgd, const std::string& done, const std::string& conditie) {
-        m_rijen.push_back({m_scherm, Tekst(gevolgd), Tekst(done), false, Tekst(conditie)});
+        m_rijen.push_back({m_scherm, Bewaar(gevolgd), Bewaar(done), false, Bewaar(conditie)});
         m_scherm = nullptr;
     }
 
@@ -51,7 +51,7 @@ public:
     std::vector<_cOntvink> Klaar() && { return std::move(m_rijen); }
 
 private:
-    const char* Tekst(const std::string& s) {
+    const char* Bewaar(const std::string& s) {
         if (s.empty()) return nullptr;
         m_teksten.push_back(s);
         return m_teksten.back().c_str();

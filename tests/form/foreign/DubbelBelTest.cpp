@@ -280,7 +280,11 @@ TEST_F(DubbelBelTest, CreditOrExemptionMethodPerRow) {
         for (const char* vraag :
              {"houdtBuitenlandBelastingInVraag", "pensioenOfUitkeringUitLandVraag",
               "werknemerOpSchipOfVliegtuigVraag"}) {
-            auto* q = dynamic_cast<CVraag*>(modelpad::Kind(rij, {vraag}));
+            CVraag* q = nullptr;
+            {
+                modelpad::Tolerant tolerant;  // not every row kind has every question
+                q = dynamic_cast<CVraag*>(modelpad::Kind(rij, {vraag}));
+            }
             if (!q) continue;
             Zet(q, "cAntwoord", EVariant(AD_CHAR));
             EXPECT_EQ(q->Valid(), g.vraag && std::strcmp(g.vraag, vraag) == 0)

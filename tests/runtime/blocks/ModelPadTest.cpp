@@ -65,7 +65,8 @@ TEST_F(BlocksTest, AnInstalledReaderAnswersFirstAndTheOneBeforeComesBack) {
     }
     EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag", "wBedrag")), "12");
     EXPECT_EQ(Als(modelpad::RoepVanafRoot("elders.Totaal()", roep)), "5");
-    // A path that leads nowhere reads as nothing and does not apply.
+    // A path that leads nowhere reads as nothing and does not apply (in a tolerant read).
+    modelpad::Tolerant tolerant;
     EXPECT_EQ(Als(modelpad::LeesOp(root, "bedrag.geen", "wBedrag")), "<geen>");
     EXPECT_EQ(modelpad::KindOp(root, "geen.bedrag"), nullptr);
     EXPECT_EQ(Als(modelpad::LeesPad(root, "geen.wBedrag")), "<geen>");
@@ -73,6 +74,21 @@ TEST_F(BlocksTest, AnInstalledReaderAnswersFirstAndTheOneBeforeComesBack) {
     EXPECT_EQ(modelpad::KindOp(root, ""), root);
     EXPECT_EQ(modelpad::KindOp(root, "bedrag"), modelpad::Kind(root, {"bedrag"}));
     EXPECT_FALSE(modelpad::GeldigOp(root, "geen"));
+}
+
+// Outside a tolerant read, a name that leads nowhere stops a Debug or sanitizer build with the
+// path; a Release build reads it as nothing.
+TEST_F(BlocksTest, AReadByNameThatLeadsNowhereIsLoudUnlessTolerant) {
+    const auto lees = [this] { return modelpad::LeesOp(root, "bedrag", "wGeen"); };
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+    EXPECT_DEATH(lees(), "a read by name leads nowhere: bedrag : wGeen");
+    EXPECT_DEATH(modelpad::Kind(root, {"bedrag", "geen"}), "leads nowhere: bedrag : geen");
+#else
+    EXPECT_TRUE(lees().IsNone());
+#endif
+    modelpad::Tolerant tolerant;
+    EXPECT_TRUE(lees().IsNone());
+    EXPECT_EQ(modelpad::Kind(root, {"geen", "bedrag"}), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The rule kit's rounding of computed amounts to whole euros, at the edges where a decimal
-// product lies just below or above its binary double.
+// product lies just below or above its binary double; the smaller and larger of two values.
 
 #include <gtest/gtest.h>
 
 #include "runtime/blocks/RegelKit.h"
+#include "tests/runtime/values/ValueTestUtil.h"
 
 namespace {
 
@@ -44,6 +45,23 @@ TEST(RegelKitRounding, UpLeavesEmptyAmountsAndPlainNumbersAlone) {
     EVariant getal(17.25);
     getal.SetSubtype(WS_GETAL);
     EXPECT_EQ(Double(kit::NaarBoven(getal)), 17.25);
+}
+
+TEST(RegelKitKleinsteGrootste, EmptySideGivesTheOtherAndTiesTheSecond) {
+    const EVariant nil(AD_WAARDE);
+    EXPECT_EQ(Describe(kit::KleinsteNietLeeg(nil, EVariant(7))), "0:7");
+    EXPECT_EQ(Describe(kit::KleinsteNietLeeg(EVariant(7), nil)), "0:7");
+    EXPECT_EQ(Describe(kit::KleinsteNietLeeg(nil, nil)), "0:nil");
+    EXPECT_EQ(Describe(kit::GrootsteNietLeeg(EVariant(), EVariant(7))), "0:7");
+    EXPECT_EQ(Describe(kit::KleinsteNietLeeg(EVariant(3), EVariant(7))), "0:3");
+    EXPECT_EQ(Describe(kit::GrootsteNietLeeg(EVariant(3), EVariant(7))), "0:7");
+    // Equal values give the second, with its subtype and decimals.
+    const EVariant second = kit::KleinsteNietLeeg(Amount(5), Amount(5, WS_GETAL, 2));
+    EXPECT_FALSE(second.IsBedrag());
+    EXPECT_EQ(second.Decimals(), 2);
+    EXPECT_EQ(kit::GrootsteNietLeeg(Amount(5), Amount(5, WS_GETAL, 2)).Decimals(), 2);
+    // Texts have no order: the second.
+    EXPECT_EQ(Describe(kit::KleinsteNietLeeg(EVariant("a"), EVariant("b"))), "3:b");
 }
 
 }  // namespace

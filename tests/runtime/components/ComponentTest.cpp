@@ -177,6 +177,61 @@ TEST_F(ModelTest, MethodIdCountsOwnTableFirstAndFiltersByKind) {
     EXPECT_EQ(kind, GRT_RULE);
 }
 
+// Two classes with the same members: one lists them line by line, the other takes a run of them
+// from a member list. Their tables hold the same names, kinds and order.
+#define LIJST_TEST_LEDEN(GOM_SAVED, GOM_RULE) \
+    GOM_SAVED(sTweede, Tweede, TextKind(12))  \
+    GOM_SAVED(wDerde, Derde, AD_WAARDE)       \
+    GOM_RULE(Vierde)
+
+class CRegels : public Component {
+public:
+    GOM_MEMBERS(CRegels, Component);
+    GOM_SAVED(bEerste, Eerste, AD_BOOLEAN);
+    GOM_SAVED(sTweede, Tweede, TextKind(12));
+    GOM_SAVED(wDerde, Derde, AD_WAARDE);
+    GOM_RULE(Vierde);
+    GOM_RULE(Vijfde);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+class CLijst : public Component {
+public:
+    GOM_MEMBERS(CLijst, Component);
+    GOM_SAVED(bEerste, Eerste, AD_BOOLEAN);
+    GOM_LIST(LIJST_TEST_LEDEN);
+    GOM_RULE(Vijfde);
+    GOM_END_MEMBERS();
+    void Create() override {}
+};
+
+EVariant CRegels::Vierde(const EVariant&, bool, bool) {
+    return EVariant(4);
+}
+EVariant CRegels::Vijfde(const EVariant&, bool, bool) {
+    return EVariant(5);
+}
+EVariant CLijst::Vierde(const EVariant&, bool, bool) {
+    return EVariant(4);
+}
+EVariant CLijst::Vijfde(const EVariant&, bool, bool) {
+    return EVariant(5);
+}
+
+TEST(MemberList, ARunFromAListEntersTheTableInPlaceAndInOrder) {
+    const MemberTable& regels = CRegels::_classmembers();
+    const MemberTable& lijst = CLijst::_classmembers();
+    ASSERT_EQ(lijst.count, 5);
+    ASSERT_EQ(lijst.count, regels.count);
+    for (int i = 0; i < regels.count; ++i) {
+        EXPECT_STREQ(lijst.entries[i].name, regels.entries[i].name) << i;
+        EXPECT_EQ(lijst.entries[i].kind, regels.entries[i].kind) << i;
+    }
+    EXPECT_TRUE(lijst.entries[2].fn == static_cast<MemberFn>(&CLijst::Derde));
+    EXPECT_TRUE(lijst.entries[3].fn == static_cast<MemberFn>(&CLijst::Vierde));
+}
+
 TEST_F(ModelTest, MembersDispatchOnTheDynamicTypeAndCompareBySlot) {
     TRegel* row = A()->regels(0);
     const int isLeeg = row->MethodID("IsLeeg");

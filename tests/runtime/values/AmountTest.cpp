@@ -1,4 +1,4 @@
-// Amounts and numbers: Dutch number text, range checks, rounding, minimum/maximum and the
+// Amounts and numbers: Dutch number text, range checks, rounding and the
 // locale-independent conversions.
 
 #include <gtest/gtest.h>
@@ -300,23 +300,6 @@ TEST(AmountRound, LeavesNumbersNilAndModeNoneAlone) {
     EVariant text("2,7");
     EWaarde::Round(text, AFR_HALF, 0);
     EXPECT_STREQ(text.Text(), "2,7");
-}
-
-TEST(AmountMinMax, NilAndOrder) {
-    const EVariant nil(AD_WAARDE);
-    EXPECT_EQ(Describe(minimum(nil, EVariant(7))), "0:7");
-    EXPECT_EQ(Describe(minimum(EVariant(7), nil)), "0:7");
-    EXPECT_EQ(Describe(minimum(nil, nil)), "0:nil");
-    EXPECT_EQ(Describe(maximum(EVariant(), EVariant(7))), "0:7");
-    EXPECT_EQ(Describe(minimum(EVariant(3), EVariant(7))), "0:3");
-    EXPECT_EQ(Describe(maximum(EVariant(3), EVariant(7))), "0:7");
-    // Equal values give the second, with its subtype and decimals.
-    const EVariant second = minimum(Amount(5), Amount(5, WS_GETAL, 2));
-    EXPECT_FALSE(second.IsBedrag());
-    EXPECT_EQ(second.Decimals(), 2);
-    EXPECT_EQ(maximum(Amount(5), Amount(5, WS_GETAL, 2)).Decimals(), 2);
-    // Texts have no order: the second.
-    EXPECT_EQ(Describe(minimum(EVariant("a"), EVariant("b"))), "3:b");
 }
 
 TEST(AmountFcvt, DigitsAndFixedText) {

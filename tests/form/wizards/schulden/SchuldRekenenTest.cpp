@@ -11,6 +11,7 @@
 #include <clocale>
 #include <string>
 
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/values/Valuta.h"
 
 namespace {
@@ -310,8 +311,8 @@ TEST(SchuldRekenen, TotalsCountPresentAmountsAndSumFilledOnes) {
     EXPECT_FALSE(schuld::MinstensTwee({S{EVariant(5), l}, S{l, l}}));
     // An end amount without a begin amount counts.
     EXPECT_TRUE(schuld::MinstensTwee({S{EVariant(5), l}, S{l, l}, S{l, EVariant(0)}}));
-    EXPECT_FALSE(schuld::Aanwezig(EVariant::NULLVariant));
-    EXPECT_TRUE(schuld::Aanwezig(EVariant(0)));
+    EXPECT_FALSE(kit::Gevuld(EVariant::NULLVariant));
+    EXPECT_TRUE(kit::Gevuld(EVariant(0)));
     EXPECT_EQ(Tk(schuld::Som({l, l})), "-");
     EXPECT_EQ(Tk(schuld::Som({l, EVariant(0), l})), "0");
     EXPECT_EQ(Tk(schuld::Som({EVariant(5), l, EVariant(-2)})), "3");

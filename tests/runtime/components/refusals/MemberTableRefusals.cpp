@@ -31,6 +31,12 @@ public:
     GOM_SAVED(wAantal, Aantal, WS_GETAL);
 #elif defined(REFUSE_VALUE_WITHOUT_KIND)
     GOM_SAVED(wAantal, Aantal);
+#elif defined(REFUSE_LIST_REPEATS_BASE_FIELD)
+// A member list is checked as its lines would be: here it repeats the base's field name.
+#define REFUSAL_LIJST(GOM_SAVED, GOM_RULE) \
+    GOM_SAVED(wAantal, Aantal, WS_GETAL)   \
+    GOM_SAVED(wBedrag, EigenBedrag, AD_WAARDE)
+    GOM_LIST(REFUSAL_LIJST);
 #elif defined(REFUSE_TWO_ON_ONE_LINE)
     // clang-format off
     GOM_SAVED(wAantal, Aantal, WS_GETAL); GOM_SAVED(wTwee, Twee, WS_GETAL);
