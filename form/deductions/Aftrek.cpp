@@ -130,11 +130,11 @@ void ZQCAftrek::InitData() {
 
 bool ZQCAftrek::StudieFinancieringGevuld(ZQCACAangifte* aangifte) {
     return Bool(modelpad::RoepOp(aangifte, "ovix.studieFinanciering", "IsGevuld", [aangifte] {
-        // IsGevuld is no member of the pre-filled study financing's table, so the model itself
-        // answers nothing here (only a test's reader does): tolerated until the deductions can
-        // ask the pre-filled data directly.
-        modelpad::Tolerant tolerant;
-        return modelpad::LeesOp(aangifte, "ovix.studieFinanciering", "IsGevuld");
+        // A typed call: IsGevuld is no member of the study finance's table, so a read by name
+        // found nothing and a pre-filled tick was removed without the question.
+        auto* eigen = dynamic_cast<ZQCAangifte*>(static_cast<Component*>(aangifte));
+        COvixSectie* ovix = eigen ? eigen->Ovix() : nullptr;
+        return EVariant(ovix && ovix->OvixStudieFinancieringGevuld());
     }));
 }
 

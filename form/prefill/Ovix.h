@@ -233,6 +233,7 @@ public:
     bool OvixMetBankRekeningen() override { return Bool(VISBankRekeningen()); }
     bool OvixMetEffectenRekeningen() override { return Bool(VISEffectenRekeningen()); }
     bool OvixWizardsGevuld() override { return Bool(VoorinvullenWizardsDone()); }
+    bool OvixStudieFinancieringGevuld() override { return studieFinanciering(0)->IsGevuld(); }
     void WisVoorinvulStappen() override;
     void PartnerStroomAan() override { bPartnerStroomMeenemen = EVariant(true); }
     void OvixNaImport() override { AfterImportPerAangever(); }

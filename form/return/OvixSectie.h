@@ -27,6 +27,8 @@ public:
     virtual bool OvixMetEffectenRekeningen() = 0;
     // The wizard stage has run.
     virtual bool OvixWizardsGevuld() = 0;
+    // The record holds study finance (a grant of this year or a year before it).
+    virtual bool OvixStudieFinancieringGevuld() = 0;
     // Clears the done flags of the wizard and fiscal stages (raw, without notifying).
     virtual void WisVoorinvulStappen() = 0;
     // The partner's accounts take part in the searches again (outside the undo log).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "form/deductions/Aftrek.h"
 #include "form/prefill/Overnemen.h"
 #include "tests/form/prefill/fiscal/FiscalFixture.h"
 
@@ -289,6 +290,9 @@ TEST_F(FiscaalTest, StudyFinanceFillsTheGrantPeriodsAndTheEarlierYearsInRange) {
                                          {"dPeriodeEind", EVariant(31, 12, 2010)}});
     Vul(eerder->regels(2), {{"sJaar", EVariant("2011")}, {"wOntvangenBeurs", EVariant(100)}});
     Cache::Reset();
+    // The deductions ask the same question before a pre-filled study-cost tick is removed.
+    EXPECT_TRUE(ZQCAftrek::StudieFinancieringGevuld(P()));
+    EXPECT_FALSE(ZQCAftrek::StudieFinancieringGevuld(A()));
     OP()->ACT_VI_STUFI(false, true);
 
     Component* doel = Op(A(), "aftrek.scholing.scholingPartner");
