@@ -2,8 +2,8 @@
 
 #include <wx/window.h>
 
+#include "platform/WxFactory.h"
 #include "platform/WxPlatformControl.h"
-#include "platform/api/AbstractPlatformFactory.h"
 
 FocusHandler* FocusHandler::instance_ = nullptr;
 MouseHandler* MouseHandler::instance_ = nullptr;
@@ -14,13 +14,14 @@ bool usable(const wxWindow* window) {
     return window && !window->IsBeingDeleted();
 }
 
-// Wraps a call into a control in the factory's busy state.
+// Wraps a call into a control in an input hold, as a key is: without the busy cursor, whose
+// walk over every window would cost each press twice. Work the press starts that takes time
+// (a button, a task, opening a screen) puts the cursor up through ShowBusy itself.
 template <typename F>
 bool busy(WxPlatformControl* control, F&& call) {
-    AbstractPlatformFactory* factory = AbstractPlatformFactory::thePlatFact;
-    if (factory) factory->ShowBusy(control, true);
+    WxFactory::HoldInputFor(control, true);
     const bool result = call();
-    if (factory) factory->ShowBusy(control, false);
+    WxFactory::HoldInputFor(control, false);
     return result;
 }
 

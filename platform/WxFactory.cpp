@@ -513,6 +513,13 @@ void WxFactory::HoldInput(bool on) {
     }
 }
 
+void WxFactory::HoldInputFor(PlatformControl* control, bool on) {
+    if (WxFactory* wx = Get())
+        wx->HoldInput(on);
+    else if (thePlatFact)
+        thePlatFact->ShowBusy(control, on);
+}
+
 void WxFactory::SetCursorLevels(int levels) {
     levels = std::max(levels, 0);
     if (levels > 0 && cursorLevels_ == 0) {

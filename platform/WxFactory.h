@@ -152,6 +152,9 @@ public:
     // control; ShowBusy's levels are the ones that show the cursor. Holds and ShowBusy levels
     // nest in one count; off ends one level, and one too many is harmless.
     void HoldInput(bool on);
+    // The hold around the work a key or a mouse press hands to a control: HoldInput on the
+    // toolkit's factory, a ShowBusy level on any other factory.
+    static void HoldInputFor(PlatformControl* control, bool on);
     // How often the toolkit's busy cursor was put up since the factory was made.
     int CursorShows() const { return cursorShows_; }
     PlatformControl* CreateTaskLabel(ControlListener* view, int width, eTextAlign align,

@@ -31,21 +31,15 @@ bool busy() {
     return factory() && factory()->IsBusy();
 }
 
-// The busy state around a key handed to a control: on the toolkit's factory an input hold,
-// which keeps further input away without putting up the busy cursor for every key (work the key
-// starts that takes time, such as opening a screen, shows the cursor through ShowBusy itself).
+// The busy state around a key handed to a control: an input hold, which keeps further input
+// away without putting up the busy cursor for every key (work the key starts that takes time,
+// such as opening a screen, shows the cursor through ShowBusy itself).
 void busyOn(WxPlatformControl* control) {
-    if (WxFactory* wx = WxFactory::Get())
-        wx->HoldInput(true);
-    else if (factory())
-        factory()->ShowBusy(control, true);
+    WxFactory::HoldInputFor(control, true);
 }
 
 void busyOff(WxPlatformControl* control) {
-    if (WxFactory* wx = WxFactory::Get())
-        wx->HoldInput(false);
-    else if (factory())
-        factory()->ShowBusy(control, false);
+    WxFactory::HoldInputFor(control, false);
 }
 
 // The modifier keys of a key event as key-state bits.

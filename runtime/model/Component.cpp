@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/model/ModelHost.h"
@@ -290,8 +291,9 @@ const Component::Shape& Component::CurrentShape() {
 
 int Component::ObjectID(const char* name, int parent) {
     if (IsOffLine() || !name || parent < 0 || parent >= _indexSize) return -1;
-    // A parent among the shared sections scans them (few); any other looks up its children and
-    // then the shared sections by name, as the scan would find them.
+    // A parent among the shared sections scans them (its answers remembered while the tree keeps
+    // its shape); any other looks up its children and then the shared sections by name, as the
+    // scan would find them.
     if (parent < root) return ScanObjectID(name, parent);
     const Shape& shape = CurrentShape();
     const auto children = shape.children.find({parent, name});
@@ -311,28 +313,53 @@ int Component::ObjectID(const char* name, int parent) {
 
 int Component::ScanObjectID(const char* name, int parent) {
     if (IsOffLine() || !name || parent < 0 || parent >= _indexSize) return -1;
-    int expected = parent;
-    int i = parent + 1;
-    for (int steps = 0; steps < _indexSize; ++steps) {
-        if (i >= _indexSize) {
-            if (root == 0) break;
-            i = 0;
-            expected = OwnerIndex(_index[0]);
-        }
-        if (i == root) break;
-        const Component* c = _index[i];
-        if (c) {
-            if (i < root) {
-                // Among the shared sections: the top of one matches by name alone.
-                const Component* owner = c->m_owner;
-                if (owner && !owner->m_static && owner->m_index != root) {
-                    expected = owner->m_index;
-                }
+    // The scan's answers for this shape by (parent, name): rules read the same names below the
+    // shared sections in every evaluation pass, and each scan walks every shared section after
+    // the parent. The names of the keys are kept in the set.
+    struct Scans {
+        unsigned version = ~0u;
+        int indexSize = -1;
+        std::unordered_map<Shape::ChildKey, int, Shape::ChildKeyHash> found;
+        std::unordered_set<std::string> names;
+    };
+    static Scans scans;
+    // The scan: from the parent onwards, then through the shared sections, where the top of one
+    // matches by name alone.
+    const auto scan = [name, parent] {
+        int expected = parent;
+        int i = parent + 1;
+        for (int steps = 0; steps < _indexSize; ++steps) {
+            if (i >= _indexSize) {
+                if (root == 0) break;
+                i = 0;
+                expected = OwnerIndex(_index[0]);
             }
-            if (c->m_owner && c->m_owner->m_index == expected && c->m_name == name) return i;
+            if (i == root) break;
+            const Component* c = _index[i];
+            if (c) {
+                if (i < root) {
+                    const Component* owner = c->m_owner;
+                    if (owner && !owner->m_static && owner->m_index != root)
+                        expected = owner->m_index;
+                }
+                if (c->m_owner && c->m_owner->m_index == expected && c->m_name == name) return i;
+            }
+            ++i;
         }
-        ++i;
+        return -1;
+    };
+    if (scans.version != _shapeVersion || scans.indexSize != _indexSize) {
+        scans.found.clear();
+        scans.names.clear();
+        scans.version = _shapeVersion;
+        scans.indexSize = _indexSize;
     }
+    auto known = scans.found.find({parent, name});
+    if (known == scans.found.end()) {
+        const std::string_view kept = *scans.names.emplace(name).first;
+        known = scans.found.emplace(Shape::ChildKey{parent, kept}, scan()).first;
+    }
+    if (known->second >= 0) return known->second;
     Component* p = _index[parent];
     const int resolved = p ? p->ResolveObjectID(name) : -1;
     return resolved >= 0 && resolved < _count ? resolved : -1;

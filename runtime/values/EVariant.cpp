@@ -39,19 +39,34 @@ void CopyBounded(const std::string& text, char* out, std::size_t size) {
 
 }  // namespace
 
+namespace {
+
+// A handler constant-initialised with the program and never destroyed: a value may ask for its
+// kind's handler while other static objects are being destroyed at exit, and a function-local
+// static with a destructor would cost a guard check on every call.
+template <class T>
+union Blijvend {
+    constexpr Blijvend() : handler() {}
+    ~Blijvend() {}
+    T handler;
+};
+
+constinit const Blijvend<EWaarde> gWaarde;
+constinit const Blijvend<EDatum> gDatum;
+constinit const Blijvend<EDagMnd> gDagMnd;
+constinit const Blijvend<EString> gString;
+constinit const Blijvend<EChar> gChar;
+constinit const Blijvend<EBoolean> gBoolean;
+constinit const Blijvend<ETijd> gTijd;
+constinit const EType* const gHandlers[] = {&gWaarde.handler, &gDatum.handler, &gDagMnd.handler,
+                                            &gString.handler, &gChar.handler,  &gBoolean.handler,
+                                            &gTijd.handler};
+
+}  // namespace
+
 const EType* EVariant::thisTypeHandler() const {
-    // The handlers are stateless and constant-initialised: there is nothing to create or guard.
-    static const EWaarde waarde;
-    static const EDatum datum;
-    static const EDagMnd dagMnd;
-    static const EString string;
-    static const EChar character;
-    static const EBoolean boolean;
-    static const ETijd tijd;
-    static const EType* const handlers[] = {&waarde,    &datum,   &dagMnd, &string,
-                                            &character, &boolean, &tijd};
     const int kind = static_cast<int>(m_type);
-    return kind >= 0 && kind < AD_NONE ? handlers[kind] : nullptr;
+    return kind >= 0 && kind < AD_NONE ? gHandlers[kind] : nullptr;
 }
 
 const EVariant EVariant::NULLVariant;

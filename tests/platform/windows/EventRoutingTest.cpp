@@ -60,6 +60,18 @@ TEST_F(EventRoutingTest, AKeyHoldsInputWithoutTheBusyCursorWorkItStartsShowsIt) 
     EXPECT_FALSE(wxIsBusy());
 }
 
+// A mouse press holds input as a key does, without the busy cursor (each press would walk every
+// window twice to put it up and take it down).
+TEST_F(EventRoutingTest, APressHoldsInputWithoutTheBusyCursor) {
+    std::vector<std::pair<bool, bool>> seen;
+    const int shows = factory->CursorShows();
+    fieldView->duringPress = [&] { seen.emplace_back(factory->IsBusy(), wxIsBusy()); };
+    EXPECT_TRUE(MouseHandler::HandleMouse(field, false));
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(factory->CursorShows(), shows);
+    EXPECT_FALSE(factory->IsBusy());
+}
+
 TEST_F(EventRoutingTest, FunctionKeysCarryTheKeyStateOnlyDuringTheCall) {
     EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_F2));
     EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_F2, keyStateControl));

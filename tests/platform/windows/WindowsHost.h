@@ -27,13 +27,18 @@ struct FakeView : ControlListener {
     FakeView* instruction = nullptr;
     // Runs inside OnTab, while the view works on the key.
     std::function<void()> duringTab;
+    // Runs inside OnMouseDown, while the view works on a press.
+    std::function<void()> duringPress;
     PlatformControl* control = nullptr;
 
     ControlListener* view() { return this; }
 
     bool Showing() const override { return visible; }
     bool Usable() const override { return visible && enabled; }
-    bool OnMouseDown() override { return true; }
+    bool OnMouseDown() override {
+        if (duringPress) duringPress();
+        return true;
+    }
     void OnTab(bool backward) override;
     bool FunctionKeyAllowed(int, bool) override { return fkeyAllowed; }
     void OnFunctionKey(int n, bool shift) override;
