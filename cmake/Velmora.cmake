@@ -277,3 +277,24 @@ function(velmora_check_library_cycles)
                         "depend in one direction (docs/ARCHITECTURE.md).")
   endforeach()
 endfunction()
+
+# velmora_check_folder_order(FOLDER <folder> ORDER <subfolders>... [ALLOW <entries>...])
+# The subfolders of a library's folder are layers, lowest first: a source includes headers of its
+# own subfolder and of those below it only (cmake/FolderOrder.cmake, which ALLOW's entries are
+# described in). Fails the configuration naming each file and include that runs up, and adds the
+# CTest test folderorder_<folder>, which checks the sources again when the tests run.
+include("${CMAKE_CURRENT_LIST_DIR}/FolderOrder.cmake")
+function(velmora_check_folder_order)
+  cmake_parse_arguments(ARG "" "FOLDER" "ORDER;ALLOW" ${ARGN})
+  velmora_folder_order_assert(ROOT "${CMAKE_SOURCE_DIR}" FOLDER "${ARG_FOLDER}"
+                              ORDER ${ARG_ORDER} ALLOW ${ARG_ALLOW})
+  if(VELMORA_TESTS)
+    list(JOIN ARG_ORDER "," order)
+    list(JOIN ARG_ALLOW "," allow)
+    string(REPLACE "/" "_" name "${ARG_FOLDER}")
+    add_test(NAME folderorder_${name}
+             COMMAND ${CMAKE_COMMAND} "-DROOT=${CMAKE_SOURCE_DIR}" "-DFOLDER=${ARG_FOLDER}"
+                     "-DORDER=${order}" "-DALLOW=${allow}"
+                     -P "${CMAKE_SOURCE_DIR}/cmake/FolderOrder.cmake")
+  endif()
+endfunction()

@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 
+#include "engine/appl/ApplModelFacade.h"
+#include "engine/appl/ApplTexts.h"
+#include "engine/appl/FileKinds.h"
 #include "engine/appl/RepositoryBase.h"
 #include "platform/api/PlatformTypes.h"
 #include "runtime/files/FileVersion.h"
@@ -19,49 +22,18 @@
 class Meldingen;
 class ValutaClass;
 
-// The maker's directory name, and the hidden per-user application-data directory name.
-extern const char* const defKORVANDELDIR;
-extern const char* const defKORVANDELAPPDIR;
-// The documents folder in the home directory, and the layout of the resource directory
-// (program directory, "..", "share", the maker's directory, the product code and year).
-extern const char* const defDOCUMENTDIR;
-extern const char* const defRESOURCEDIRMASK;
-
-// Purpose bits of a file kind.
-enum eFilePurpose : uint32_t {
-    eFilePurposeNone = 0,
-    eFilePurposeAangifte = 1,   // return files
-    eFilePurposeVorigJaar = 2,  // last year's returns (take-over)
-    eFilePurposeVoorinvul = 4,  // pre-filled-data files
-};
-
-// What CAppl::LaadBestand loaded.
-enum UpdTypes : int {
-    eUpdGeen = 0,     // nothing
-    eUpdNieuw = 1,    // a new return, without a file name
-    eUpdBestand = 2,  // the named file
-};
-
-// One entry of the table of file kinds (CAppl::TheHeaders): the files the file manager shows
-// and the return reader accepts. The table ends at the first entry whose extension is null.
-struct FileHeader {
-    const char* header = nullptr;       // the exact text a file of this kind starts with
-    const char* extension = nullptr;    // with its dot
-    const char* description = nullptr;  // shown by the file manager
-    int productType = 0;                // two letters, the first in the high byte
-    int year = 0;
-    bool enabled = false;
-    uint32_t purpose = eFilePurposeNone;
-};
-
 // The application object: one per process, between the screens and the model. It knows where
 // everything lives (program, resource, data and application-data directories), holds a record
 // of every installed or written file, the table of file kinds and the resource archives, and
 // checks the installation at start-up. It is the model runtime's host (ModelHost).
 //
+// Its class-wide operations by concern are parts of their own, which code that needs no more
+// includes: the model facade (ApplModelFacade.h), the texts with references (ApplTexts.h), the
+// file kinds (FileKinds.h) and what it asks of the screens (ScreenHost.h).
+//
 // CAppl is abstract: the application class of the product derives from it, sets the identity
 // and the file kinds in its constructor and creates the model root (CreateGOM).
-class CAppl : public ModelHost {
+class CAppl : public ModelHost, public ApplModelFacade, public ApplTexts {
 public:
     ~CAppl() override;
     CAppl(const CAppl&) = delete;
@@ -248,66 +220,17 @@ public:
     ValutaClass* GetValuta();
     void DeleteValuta();
 
-    // --- Model access (class-wide) ---
-    // Objects and members are the integer ids of the model root's path queries (CGOM::Query).
-    // None of these announces a change to the screens: the caller does that (DoNotifyUsers).
-
-    // Resolves a model path from the object scope (-1: the root); see CGOM::Query.
-    static int QueryIds(const char* path, int* object, int* member, int scope, GomRefType* type);
-    // The dotted name of the member of object (the object alone for member -1).
-    static const char* QueryFullName(int object, int member);
-    // Reads the member (raw: also when its object does not apply).
-    static EVariant QueryGet(int object, int member, bool raw = false);
-    // Calls the member with arg as its argument (a rule takes it as a parameter).
-    static EVariant QueryArgGet(int object, int member, const EVariant& arg, bool raw = false);
-    // Writes the member; changed (when not null) tells whether the value differed.
-    static EVariant QuerySet(int object, int member, const EVariant& value, bool raw = false,
-                             bool* changed = nullptr);
-    // The maximum length of a text member (read raw); 0 for any other kind.
-    static int QueryMaxSize(int object, int member);
-    // Whether the object applies.
-    static bool QueryValid(int object);
-    // The value before the current screen transaction changed it; none when unchanged.
-    static EVariant QueryGetLast(int object, int member);
-    // The model's check of a typed text, as a yes/no value; a failure has queued its message.
-    static EVariant QueryValidate(int object, int member, const char* text, BaseController* field);
-    static int QueryValidateValue(int object, int member, const char* text);
-    // Updates the screen elements bound to (object, member). True.
-    static bool DoNotifyUsers(int object, int member);
-    // The current screen refreshes its elements.
-    static void RefreshCurrentScreen();
-    // The guard against changing a return that was already sent. set true: arms (arg true) or
-    // disarms it, true. set false (a saved data member is about to be written, arg true): true
-    // unless the guard is armed, a screen transaction is open and the user declines to change
-    // the sent return; a yes disarms the guard. With the guard off the answer is arg; with the
-    // guard on and arg false, true.
-    static bool AcceptValue(bool set, bool arg);
     // The question before a sent return is changed; true to go on. keepFlags false: a yes
     // clears the return's sent marks.
     static bool VerzondenDoorgaan(bool keepFlags);
 
-    // --- Screen transactions (the undo log) ---
-    static bool TxBeginGom();
-    static bool TxCommitGom();
-    static bool TxRollbackGom();
-    static bool TxHasChangedGom(int object, int member, bool savedOnly);
-    static bool TxIsEmpty();
-    static bool TxInTransaction();
-    static void TxForceTx(bool on);
-
     // --- Model lifetime and files ---
-    static CGOM* GetGOM() { return CGOM::getGOM(); }
     // The tax-year parameters, then a new, empty return.
     bool SetupGOM();
-    // CGOM::CreateNewGOM(true); whether a model root exists.
-    static bool CreateNewGom();
-    // Deletes the evaluation cache and the model root. True.
-    static bool DeleteGom();
     bool ReadHistoryGom();
     bool WriteHistoryGom() override;
     // Writes the current return file (false when there is no model root or it fails).
     virtual bool WriteGom();
-    static bool SaveGOM();
     bool IsAangifte(const char* file, char* name, char* number, char* partnerName,
                     char* partnerNumber, int& year, int& productType, char* sendTime,
                     char* partnerSendTime, char* sendType);
@@ -321,9 +244,6 @@ public:
     // saving first (HandleChanges; a refusal gives upd 0, false); then the data-file loader
     // loads it: upd 1 for a new return, 2 for the named file; a failure gives upd 0, false.
     bool LaadBestand(const char* file, UpdTypes& upd);
-    // While a screen transaction is open, the main controller asks whether to save the changes
-    // (its answer); otherwise true.
-    static bool HandleChanges();
     CGegFile& GetGegFile() { return mGegFile; }
     // 0 (not supported) unless the program supports pre-filled data, else the model root's
     // import (1 unreadable or invalid, 2 wrong year, 3 existing return opened instead, 4 no file
@@ -355,13 +275,7 @@ public:
         return ImportVoorinvulGegevens(file);
     }
 
-    // --- Texts with "@@" references (the text replacer) ---
-    static bool TextContainsDynamicText(const char* text);
-    // Replaces the references of buffer (size bytes) in place. forScreen false (a printout):
-    // amounts show the currency code instead of the euro symbol during this call.
-    static bool ReplaceDynamicText(char* buffer, int size, bool forScreen);
-    // Formats a value text in place (buffer of size bytes) by letter, for a euro value.
-    static bool FormatResult(char* buffer, int size, eFormat letter, const char* format);
+    // --- Texts with "@@" references (the text replacer: ApplTexts) ---
     // The value of the member or rule a text reference names, read through a model reference
     // made without a controller: a path without a leading "/" starts at the scope of the script
     // whose reference tree is active, as the paths of the script's elements do.
@@ -512,8 +426,6 @@ protected:
 
 private:
     static CAppl* mspAppl;
-    // The guard against changing a sent return (AcceptValue), off at start.
-    static inline bool sentGuard = false;
     // The selected person: 0 the declarant, 1 the partner.
     static inline int selectedSubject = 0;
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/appl/Appl.h"
-#include "engine/controllers/BaseController.h"
+#include "engine/appl/ScreenHost.h"
+#include "engine/gomref/GomRef.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/Transaction.h"
@@ -24,49 +25,52 @@ constexpr const char* kBestandNietGevonden =
 // ---------------------------------------------------------------------------------------------
 // Model access
 
-int CAppl::QueryIds(const char* path, int* object, int* member, int scope, GomRefType* type) {
+int ApplModelFacade::QueryIds(const char* path, int* object, int* member, int scope,
+                              GomRefType* type) {
     return CGOM::Query(path, object, member, scope, type);
 }
 
-const char* CAppl::QueryFullName(int object, int member) {
+const char* ApplModelFacade::QueryFullName(int object, int member) {
     return CGOM::QueryFullName(object, member);
 }
 
-EVariant CAppl::QueryGet(int object, int member, bool raw) {
+EVariant ApplModelFacade::QueryGet(int object, int member, bool raw) {
     return CGOM::Query(object, member, EVariant::NULLVariant, raw, nullptr);
 }
 
-EVariant CAppl::QueryArgGet(int object, int member, const EVariant& arg, bool raw) {
+EVariant ApplModelFacade::QueryArgGet(int object, int member, const EVariant& arg, bool raw) {
     const EVariant copy(arg);
     return CGOM::Query(object, member, copy, raw, nullptr);
 }
 
-EVariant CAppl::QuerySet(int object, int member, const EVariant& value, bool raw, bool* changed) {
+EVariant ApplModelFacade::QuerySet(int object, int member, const EVariant& value, bool raw,
+                                   bool* changed) {
     return CGOM::Query(object, member, value, raw, changed);
 }
 
-int CAppl::QueryMaxSize(int object, int member) {
+int ApplModelFacade::QueryMaxSize(int object, int member) {
     const EVariant value = QueryGet(object, member, true);
     return value.Type() == AD_STRING ? value.MaxLength() : 0;
 }
 
-bool CAppl::QueryValid(int object) {
+bool ApplModelFacade::QueryValid(int object) {
     return Bool(QueryGet(object, -1, false));
 }
 
-EVariant CAppl::QueryGetLast(int object, int member) {
+EVariant ApplModelFacade::QueryGetLast(int object, int member) {
     return CTransaction::GetLastValue(object, member);
 }
 
-EVariant CAppl::QueryValidate(int object, int member, const char* text, BaseController* field) {
+EVariant ApplModelFacade::QueryValidate(int object, int member, const char* text,
+                                        BaseController* field) {
     return EVariant(CGOM::ExternalValidate(object, member, text, field));
 }
 
-int CAppl::QueryValidateValue(int object, int member, const char* text) {
+int ApplModelFacade::QueryValidateValue(int object, int member, const char* text) {
     return CGOM::QueryValidateValue(object, member, text) ? 1 : 0;
 }
 
-bool CAppl::DoNotifyUsers(int object, int member) {
+bool ApplModelFacade::DoNotifyUsers(int object, int member) {
     // The controllers of the current content screen that show (object, member) are updated;
     // without a content screen there is nothing to update.
     if (GOMREFTree* tree = ScreenHost::get().ContentTree())
@@ -74,11 +78,11 @@ bool CAppl::DoNotifyUsers(int object, int member) {
     return true;
 }
 
-void CAppl::RefreshCurrentScreen() {
+void ApplModelFacade::RefreshCurrentScreen() {
     ScreenHost::get().Refresh();
 }
 
-bool CAppl::AcceptValue(bool set, bool arg) {
+bool ApplModelFacade::AcceptValue(bool set, bool arg) {
     if (set) {
         sentGuard = arg;
         return true;
@@ -87,7 +91,7 @@ bool CAppl::AcceptValue(bool set, bool arg) {
     if (!arg) return true;
     // Only a change made on a screen (inside its transaction) asks.
     if (!CTransaction::InTransaction()) return true;
-    if (!VerzondenDoorgaan(false)) return false;
+    if (!CAppl::VerzondenDoorgaan(false)) return false;
     sentGuard = false;
     return true;
 }
@@ -95,34 +99,34 @@ bool CAppl::AcceptValue(bool set, bool arg) {
 // ---------------------------------------------------------------------------------------------
 // Screen transactions
 
-bool CAppl::TxBeginGom() {
+bool ApplModelFacade::TxBeginGom() {
     CTransaction::Start();
     return true;
 }
 
-bool CAppl::TxCommitGom() {
+bool ApplModelFacade::TxCommitGom() {
     CTransaction::End(true);
     return true;
 }
 
-bool CAppl::TxRollbackGom() {
+bool ApplModelFacade::TxRollbackGom() {
     CTransaction::End(false);
     return true;
 }
 
-bool CAppl::TxHasChangedGom(int object, int member, bool savedOnly) {
+bool ApplModelFacade::TxHasChangedGom(int object, int member, bool savedOnly) {
     return CTransaction::HasChanged(object, member, savedOnly);
 }
 
-bool CAppl::TxIsEmpty() {
+bool ApplModelFacade::TxIsEmpty() {
     return CTransaction::IsEmpty();
 }
 
-bool CAppl::TxInTransaction() {
+bool ApplModelFacade::TxInTransaction() {
     return CTransaction::InTransaction();
 }
 
-void CAppl::TxForceTx(bool on) {
+void ApplModelFacade::TxForceTx(bool on) {
     CTransaction::ForceTransaction(on);
 }
 
@@ -133,12 +137,12 @@ bool CAppl::SetupGOM() {
     return GetValuta() && CreateNewGom();
 }
 
-bool CAppl::CreateNewGom() {
+bool ApplModelFacade::CreateNewGom() {
     CGOM::CreateNewGOM(true);
     return CGOM::getGOM() != nullptr;
 }
 
-bool CAppl::DeleteGom() {
+bool ApplModelFacade::DeleteGom() {
     Cache::Delete();
     CGOM::DeleteGOM();
     return true;
@@ -159,7 +163,7 @@ bool CAppl::WriteGom() {
     return gom && gom->Write();
 }
 
-bool CAppl::SaveGOM() {
+bool ApplModelFacade::SaveGOM() {
     return CGOM::WriteGOM();
 }
 
@@ -191,7 +195,7 @@ bool CAppl::OpenBestaandeAangifte(const char* file, bool ask) {
     return true;
 }
 
-bool CAppl::HandleChanges() {
+bool ApplModelFacade::HandleChanges() {
     return TxInTransaction() ? ScreenHost::get().SaveChanges() : true;
 }
 

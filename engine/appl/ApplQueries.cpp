@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/ScreenHost.h"
 #include "engine/appl/Submission.h"
-#include "engine/controllers/BaseController.h"
 #include "engine/gomref/GomRef.h"
 #include "engine/messages/MessageStack.h"
 #include "platform/api/ControlFactory.h"
@@ -431,11 +431,11 @@ bool CAppl::DoVerzendHTS(const char** /*subjects*/) {
 
 // ---- Texts with references ----
 
-bool CAppl::TextContainsDynamicText(const char* text) {
+bool ApplTexts::TextContainsDynamicText(const char* text) {
     return CTextReplacer::TextContainsDynamicText(text);
 }
 
-bool CAppl::ReplaceDynamicText(char* buffer, int size, bool forScreen) {
+bool ApplTexts::ReplaceDynamicText(char* buffer, int size, bool forScreen) {
     CTextReplacer* replacer = CTextReplacer::_spTextReplacer;
     if (forScreen || !replacer) return CTextReplacer::ReplaceDynamicText(buffer, size);
     const CTextReplacer::eFormatStyle previous = replacer->GetFormatStyle();
@@ -463,7 +463,7 @@ std::string CAppl::GetReferenceText(const char* path, char* letter, std::string*
     return text;
 }
 
-bool CAppl::FormatResult(char* buffer, int size, eFormat letter, const char* format) {
+bool ApplTexts::FormatResult(char* buffer, int size, eFormat letter, const char* format) {
     return CTextReplacer::FormatEuro(buffer, size, letter, format);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/appl/Appl.h"
-#include "engine/main/MainController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/screens/ScreenController.h"
 #include "platform/api/DesktopServices.h"
@@ -186,12 +185,12 @@ bool OpenBestaande() {
 
 bool OpenNieuwZonderOvernemen() {
     if (!CancelCurrentPopup(false)) return false;
-    auto* main = dynamic_cast<MainController*>(ScreenController::getMainController());
-    if (main && !main->SaveChanges(nullptr)) return true;
+    ScreenController* main = ScreenController::getMainController();
+    if (main && main->IsMainWindow() && !main->SaveChanges(nullptr)) return true;
     CAppl* appl = CAppl::getAppl();
     if (!appl) return true;
     appl->OpenNieuweAangifte();
-    if (CGOM* gom = CAppl::GetGOM()) gom->SetOvernemenDone();
+    if (CGOM* gom = CGOM::getGOM()) gom->SetOvernemenDone();
     appl->GeenVoorinvulGegevens();
     appl->RestartFirstScreen();
     return true;

@@ -3,7 +3,7 @@
 
 #include "engine/controllers/BaseController.h"
 
-#include "engine/appl/Appl.h"
+#include "engine/appl/ApplTexts.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/BaseView.h"
 
@@ -12,10 +12,27 @@
 
 namespace {
 
-ScreenHost gDefaultScreenHost;
-ScreenHost* gScreenHost = nullptr;
-
 ControllerCompanionMakers gMakers;
+
+// What the model references ask of the controllers that use them, installed before the first
+// controller is made.
+[[maybe_unused]] const bool gGomRefUsersInstalled = [] {
+    GomRefUsers users;
+    users.boundAncestorObject = [](const BaseController* controller, int* object) {
+        for (BaseController* c = controller->GetParent(); c; c = c->GetParent()) {
+            if (c->HasGomDataRef()) {
+                *object = c->GetGomDataRef()->GetObjectID();
+                return true;
+            }
+        }
+        return false;
+    };
+    users.update = [](BaseController* user) { user->Update(); };
+    users.text = [](const BaseController* controller) { return controller->GetText(); };
+    users.recalcScreen = [] { ScreenHost::get().Recalc(true, true); };
+    GOMREF::SetUsers(users);
+    return true;
+}();
 
 // Guards a focus search against going round and round a tree in which no element accepts the
 // focus: every restart from the beginning (a wrap at the root or inside a container that cycles
@@ -40,24 +57,6 @@ private:
 };
 
 }  // namespace
-
-BaseController* ScreenHost::SetACTiveMember(BaseController* member) {
-    BaseController* previous = mActive;
-    mActive = member;
-    return previous;
-}
-
-BaseController* ScreenHost::GetACTiveMember() const {
-    return mActive;
-}
-
-ScreenHost& ScreenHost::get() {
-    return gScreenHost ? *gScreenHost : gDefaultScreenHost;
-}
-
-void ScreenHost::install(ScreenHost* host) {
-    gScreenHost = host;
-}
 
 void BaseController::SetCompanionMakers(const ControllerCompanionMakers& makers) {
     gMakers = makers;
@@ -155,7 +154,7 @@ BaseController* BaseController::GetLabelProvider() {
 }
 
 void BaseController::SetText(const char* text) {
-    if (CAppl::TextContainsDynamicText(text)) {
+    if (ApplTexts::TextContainsDynamicText(text)) {
         ReleaseRef(mDynTextRef);
         mDynTextRef = GOMREF::GetGOMDataRef(this, "RECALC");
     }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/controllers/GroupControllers.h"
-#include "engine/print/PrintController.h"
+#include "engine/controllers/PrintPanel.h"
 #include "engine/screens/ScreenController.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ElementViews.h"
@@ -109,7 +109,7 @@ bool ButtonController::CalcVisibility(bool* hasData, BaseController** labelOut) 
     return mVisible;
 }
 
-bool ButtonController::Print(PrintPanelController* panel, int&, int&) {
+bool ButtonController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || mType != eButtonPopup || !GomVisible()) return false;
     const char* text = GetText();
     if (!text || !*text) return false;

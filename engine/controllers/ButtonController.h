@@ -19,7 +19,7 @@ public:
     // The print and file-manager buttons follow their visible flag; the others the base rule.
     bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
     // Only a script button prints its text.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 
     eButtons GetType() const { return mType; }
     void SetVisible(bool visible) { mVisible = visible; }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/controllers/GroupControllers.h"
-#include "engine/print/PrintController.h"
+#include "engine/controllers/PrintPanel.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ElementViews.h"
 #include "engine/views/ScreenCommands.h"
@@ -82,7 +82,7 @@ void ListboxController::FillDynamicGroup() {
     });
 }
 
-bool ListboxController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool ListboxController::Print(PrintPanel* panel, int& count, int& filled) {
     return PrintGroup(*this, panel, count, filled);
 }
 
@@ -108,7 +108,7 @@ bool IsShown(BaseController* element) {
 
 }  // namespace
 
-bool ListboxItemController::Print(PrintPanelController* panel, int&, int&) {
+bool ListboxItemController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !IsChosen(this, GetChoice()) || !IsShown(this)) return false;
     auto* list = dynamic_cast<ListboxController*>(GetParent());
     const int width = list ? list->GetWidth() : 0;
@@ -121,7 +121,7 @@ RadioController::RadioController() {
 
 RadioController::~RadioController() = default;
 
-bool RadioController::Print(PrintPanelController* panel, int&, int&) {
+bool RadioController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !IsChosen(this, GetChoice()) || !IsShown(this)) return false;
     return panel->PrintText(GetText(), GetRow(), 0, 0, eTextAlignLeft, 0, false);
 }
@@ -147,7 +147,7 @@ bool CheckboxController::Act(const char*) {
     return stored;
 }
 
-bool CheckboxController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool CheckboxController::Print(PrintPanel* panel, int& count, int& filled) {
     GOMREF* ref = GetGomDataRef();
     if (!panel || !ref) return false;
     ++count;
@@ -241,7 +241,7 @@ bool LabelController::CalcVisibility(bool* hasData, BaseController** labelOut) {
     return visible;
 }
 
-bool LabelController::Print(PrintPanelController* panel, int&, int&) {
+bool LabelController::Print(PrintPanel* panel, int&, int&) {
     const char* text = GetText();
     if (!panel || !IsShown(this) || !text || !*text) return false;
     Cursor* cursor = panel->getCursor();
@@ -356,7 +356,7 @@ LineController::LineController() {
 
 LineController::~LineController() = default;
 
-bool LineController::Print(PrintPanelController* panel, int&, int&) {
+bool LineController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !IsShown(this)) return false;
     return panel->PrintLine(GetRow(), GetColumn(), mLength, mSign, mPointSize == 0 ? 1 : mPointSize,
                             mStyle, mLength, mHorizontal);
@@ -368,7 +368,7 @@ ArrowController::ArrowController() {
 
 ArrowController::~ArrowController() = default;
 
-bool ArrowController::Print(PrintPanelController* panel, int&, int&) {
+bool ArrowController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !IsShown(this)) return false;
     Cursor* cursor = panel->getCursor();
     const int row = cursor->getRow();

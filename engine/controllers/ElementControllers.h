@@ -27,7 +27,7 @@ public:
     bool DeleteChoices(BaseController* from);
     // Makes an item per choice of the dynamic set.
     void FillDynamicGroup() override;
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 };
 
 // The choice of a list item or radio button: set only while it has none yet.
@@ -51,7 +51,7 @@ public:
     ListboxItemController();
     ~ListboxItemController() override;
     // Only the chosen item prints, in the list's width.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 };
 
 class RadioController : public BaseController, public ChoiceHolder {
@@ -59,7 +59,7 @@ public:
     RadioController();
     ~RadioController() override;
     // Only the chosen radio prints its text.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 
     void SetWidth(int width) { mWidth = width; }
     int GetWidth() const { return mWidth; }
@@ -81,7 +81,7 @@ public:
     bool Act(const char* text) override;
     using BaseController::Act;
     // A ticked box prints its text.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
     int PrintValueFields() override { return HasGomDataRef() ? 1 : 0; }
 
 private:
@@ -106,7 +106,7 @@ public:
     void SetDisplayWidth(int width) override;
     bool Validate(const char*) override { return true; }
     // A screen title prints between two lines; a wrapped text sets the wrapped flag.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
     void SetTextAlignment(int align);
     void SetMarker(int marker) { mMarker = marker; }
     int GetMarker() const { return mMarker; }
@@ -146,7 +146,7 @@ public:
     // focus to the explained element unless a field outside the menu has it.
     bool Act(const char* text) override;
     using BaseController::Act;
-    bool Print(PrintPanelController*, int&, int&) override { return false; }
+    bool Print(PrintPanel*, int&, int&) override { return false; }
 
     void SetHelpControl(BaseController* control) { mHelpControl = control; }
     BaseController* GetHelpControl() const { return mHelpControl; }
@@ -173,7 +173,7 @@ public:
     bool Act(BaseController*) override { return true; }
     bool Act(const char*) override { return true; }
     using BaseController::Act;
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 
     void SetIsHorizontal(bool horizontal) { mHorizontal = horizontal; }
     bool GetIsHorizontal() const { return mHorizontal; }
@@ -202,7 +202,7 @@ public:
     bool Act(BaseController*) override { return true; }
     bool Act(const char*) override { return true; }
     using BaseController::Act;
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 
     void BreaksOnX(bool breaks) { mBreaksOnX = breaks; }
     bool BreaksOnX() const { return mBreaksOnX; }

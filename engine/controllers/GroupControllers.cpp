@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/PrintPanel.h"
 #include "engine/messages/MessageController.h"
-#include "engine/print/PrintController.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ContainerViews.h"
 #include "runtime/values/EWaarde.h"
@@ -69,7 +69,7 @@ void FillDynamicChoices(BaseGroupController& group,
     }
 }
 
-bool PrintGroup(BaseGroupController& group, PrintPanelController* panel, int& count, int& filled) {
+bool PrintGroup(BaseGroupController& group, PrintPanel* panel, int& count, int& filled) {
     if (!panel) return false;
     if (GOMREF* ref = group.HasGomDataRef() ? group.GetGomDataRef() : nullptr) {
         ++count;
@@ -153,7 +153,7 @@ void RowController::SetMinHeight(int rows) {
     if (auto* view = dynamic_cast<RowView*>(View())) view->SetMinHeight(rows);
 }
 
-bool RowController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool RowController::Print(PrintPanel* panel, int& count, int& filled) {
     if (!panel) return false;
     Cursor* cursor = panel->getCursor();
     const int startRow = cursor->getRow();
@@ -198,7 +198,7 @@ GroupController::GroupController(int width, int height) : BaseGroupController(wi
 
 GroupController::~GroupController() = default;
 
-bool GroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool GroupController::Print(PrintPanel* panel, int& count, int& filled) {
     if (!panel) return false;
     panel->StartBlock();
     const bool printed = PrintGroup(*this, panel, count, filled);
@@ -206,15 +206,15 @@ bool GroupController::Print(PrintPanelController* panel, int& count, int& filled
     return printed;
 }
 
-bool RadioGroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool RadioGroupController::Print(PrintPanel* panel, int& count, int& filled) {
     return PrintGroup(*this, panel, count, filled);
 }
 
-bool BalanceGroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool BalanceGroupController::Print(PrintPanel* panel, int& count, int& filled) {
     return PrintGroup(*this, panel, count, filled);
 }
 
-bool PeriodGroupController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool PeriodGroupController::Print(PrintPanel* panel, int& count, int& filled) {
     return PrintGroup(*this, panel, count, filled);
 }
 

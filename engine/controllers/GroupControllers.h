@@ -26,7 +26,7 @@ public:
     int GetMinHeight() const;
     // Prints the row's elements and moves the print cursor to the next line (or past the
     // minimum height); true when something printed or the row has a minimum height.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 
 protected:
     BaseController* mLabelProvider = nullptr;
@@ -45,7 +45,7 @@ public:
     virtual bool StartBlock() { return true; }
     virtual bool EndBlock() { return true; }
     // The panel prints nothing itself.
-    bool Print(PrintPanelController*, int&, int&) override { return true; }
+    bool Print(PrintPanel*, int&, int&) override { return true; }
 };
 
 // A plain group of elements (no view of its own).
@@ -54,7 +54,7 @@ public:
     GroupController(int width, int height);
     ~GroupController() override;
     // The group's elements as one block of the printout.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 };
 
 // One choice among several radio buttons (keyword "keuzegroep").
@@ -73,7 +73,7 @@ public:
     void JumpTo(BaseController* from, int ch);
     // Makes a radio per choice of the dynamic set.
     void FillDynamicGroup() override;
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 };
 
 // Two amounts that together make the group's total (keyword "verdeling").
@@ -96,7 +96,7 @@ public:
     // Amounts that no longer add up to the total (one of them empty, or the total changed) are
     // cleared in the model before the container rule runs.
     bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
 
 protected:
     BaseController* mFirst = nullptr;
@@ -119,7 +119,7 @@ public:
     // A field's own text passes; the checks pass (null) wants both days and the start not after
     // the end (message 1002, or 1003 while the end field has the focus).
     bool Validate(const char* text) override;
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
     BaseController* GetStart() const { return mStart; }
     BaseController* GetEnd() const { return mEnd; }
 
@@ -135,7 +135,7 @@ void BoundGroupCursor(BaseController* group, int width, int height);
 // The print of a container: its elements in order as an optional region of the printout,
 // dropped when nothing printed or none of its value fields holds a value; elements beside a
 // wrapped text print next to it. The counters grow by the group's own.
-bool PrintGroup(BaseGroupController& group, PrintPanelController* panel, int& count, int& filled);
+bool PrintGroup(BaseGroupController& group, PrintPanel* panel, int& count, int& filled);
 
 // Fills group from its dynamic-set references: the start rule (true: there are choices) and the
 // next rule, whose texts are "<x><choice>\t<label>"; a text without TAB is passed over, one

@@ -5,9 +5,9 @@
 
 #include "engine/appl/Appl.h"
 #include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/PrintPanel.h"
 #include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
-#include "engine/print/PrintController.h"
 #include "engine/views/InputViews.h"
 #include "engine/views/NumericFormat.h"
 #include "platform/api/PlatformControl.h"
@@ -162,7 +162,7 @@ bool ITextController::SaveModification() {
     return false;
 }
 
-bool ITextController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool ITextController::Print(PrintPanel* panel, int& count, int& filled) {
     GOMREF* ref = GetGomDataRef();
     if (!panel || !ref || !View()) return false;
     ++count;

@@ -31,7 +31,7 @@ public:
     bool SaveModification() override;
 
     // Prints the value in the field's display form (see the .cpp for the kinds).
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
     int PrintValueFields() override { return HasGomDataRef() ? 1 : 0; }
 
     // The text fits the view's input length; when not, out (when given) receives it cut.

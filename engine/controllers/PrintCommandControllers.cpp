@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/print/PrintController.h"
+#include "engine/controllers/PrintPanel.h"
 
 namespace {
 
 // Header and footer rows differ only in where their elements go.
-bool PrintSection(RowController& section, PrintPanelController* panel, int& count, int& filled,
-                  bool footer) {
+bool PrintSection(RowController& section, PrintPanel* panel, int& count, int& filled, bool footer) {
     if (!panel || !section.GomVisible()) return false;
     if (footer)
         panel->StartFooter();
@@ -44,34 +43,34 @@ bool PrintSection(RowController& section, PrintPanelController* panel, int& coun
 
 PrintHeaderController::~PrintHeaderController() = default;
 
-bool PrintHeaderController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool PrintHeaderController::Print(PrintPanel* panel, int& count, int& filled) {
     return PrintSection(*this, panel, count, filled, false);
 }
 
 PrintFooterController::~PrintFooterController() = default;
 
-bool PrintFooterController::Print(PrintPanelController* panel, int& count, int& filled) {
+bool PrintFooterController::Print(PrintPanel* panel, int& count, int& filled) {
     return PrintSection(*this, panel, count, filled, true);
 }
 
 PrintCommandController::~PrintCommandController() = default;
 
-bool PrintCmdStartBlockController::Print(PrintPanelController* panel, int&, int&) {
+bool PrintCmdStartBlockController::Print(PrintPanel* panel, int&, int&) {
     if (panel) panel->StartBlock();
     return false;
 }
 
-bool PrintCmdEndBlockController::Print(PrintPanelController* panel, int&, int&) {
+bool PrintCmdEndBlockController::Print(PrintPanel* panel, int&, int&) {
     if (panel) panel->EndBlock();
     return false;
 }
 
-bool PrintCmdPageBreakController::Print(PrintPanelController* panel, int&, int&) {
+bool PrintCmdPageBreakController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !GomVisible()) return false;
     return panel->NewPage();
 }
 
-bool PrintCmdPageNumberController::Print(PrintPanelController* panel, int&, int&) {
+bool PrintCmdPageNumberController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !GomVisible()) return false;
     panel->getCursor()->inc(GetRow());
     return panel->PageNumber(0, GetColumn());

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/controllers/GroupControllers.h"
-#include "engine/script/ParserController.h"
+#include "engine/controllers/ParserController.h"
 #include "engine/views/ContainerViews.h"
 
 class ControlFactory;

@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "engine/appl/Appl.h"
-#include "engine/controllers/BaseController.h"
 #include "runtime/model/GOM.h"
 #include "runtime/model/Transaction.h"
 #include "runtime/text/TextReplacer.h"
@@ -205,13 +204,10 @@ GOMREF* GOMREF::GetGOMRef(BaseController* controller, const char* path, GOMREF* 
         scope = -1;
     } else if (*path == '.') {
         // Relative to the object of the nearest ancestor that is bound to the model.
-        for (BaseController* c = controller ? controller->GetParent() : nullptr; c;
-             c = c->GetParent()) {
-            if (c->HasGomDataRef()) {
-                scope = c->GetGomDataRef()->GetObjectID();
-                break;
-            }
-        }
+        int object = -1;
+        if (controller && sUsers.boundAncestorObject &&
+            sUsers.boundAncestorObject(controller, &object))
+            scope = object;
     }
     if (std::strcmp(path, "RECALC") == 0) return GetCalcGOMRef(controller, root, type);
 
@@ -462,15 +458,16 @@ void GOMREF::NotifyOthers(BaseController* controller) {
     for (std::size_t i = mUsers.size(); i-- > 0;) {
         if (i >= mUsers.size()) continue;
         BaseController* user = mUsers[i];
-        if (user && user != controller) user->Update();
+        if (user && user != controller && sUsers.update) sUsers.update(user);
     }
-    ScreenHost::get().Recalc(true, true);
+    if (sUsers.recalcScreen) sUsers.recalcScreen();
 }
 
 void GOMREF::TriggerAllUsers() {
     for (std::size_t i = mUsers.size(); i-- > 0;) {
         if (i >= mUsers.size()) continue;
-        if (BaseController* user = mUsers[i]) user->Update();
+        BaseController* user = mUsers[i];
+        if (user && sUsers.update) sUsers.update(user);
     }
 }
 
@@ -519,9 +516,9 @@ bool GOMREF::IsInInputRange(const char* text) {
 }
 
 bool GOMREF::PeriodValid(BaseController* start, BaseController* end) {
-    if (!start || !end) return true;
-    const std::string startText = start->GetText();
-    const std::string endText = end->GetText();
+    if (!start || !end || !sUsers.text) return true;
+    const std::string startText = sUsers.text(start);
+    const std::string endText = sUsers.text(end);
     const EVariant from(startText.c_str(), AD_DAGMND);
     const EVariant to(endText.c_str(), AD_DAGMND);
     if (!from.IsNil() && !to.IsNil()) return from <= to;

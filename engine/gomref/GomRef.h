@@ -77,6 +77,22 @@ private:
 
 class GOMREF;
 class CachedGOMREF;
+
+// What a reference asks of the controllers that use it, which lie a layer above the references:
+// the controller tree installs the answers (BaseController.cpp) before its first controller is
+// made. Without them a reference finds no bound ancestor, updates no user and reads no text.
+struct GomRefUsers {
+    // The object id of the nearest ancestor of controller that is bound to the model (written
+    // to object); false when no ancestor is.
+    bool (*boundAncestorObject)(const BaseController* controller, int* object) = nullptr;
+    // The user shows the referenced value again (BaseController::Update).
+    void (*update)(BaseController* user) = nullptr;
+    // The text the controller shows (BaseController::GetText).
+    const char* (*text)(const BaseController* controller) = nullptr;
+    // The current screen recalculates its menu and its content.
+    void (*recalcScreen)() = nullptr;
+};
+
 using GOMREFList = PointerList<GOMREF>;
 using CachedGOMREFList = PointerList<CachedGOMREF>;
 
@@ -152,6 +168,8 @@ public:
     // second argument is not used.
     static GOMREFTree* SetActiveTree(GOMREFTree* tree, int unused = -1);
     static GOMREFTree* GetActiveTree() { return sActiveTree; }
+    // Installs what the references ask of their users (GomRefUsers).
+    static void SetUsers(const GomRefUsers& users) { sUsers = users; }
     // Resolves path from the model root and makes its object the active tree's scope (-1: none,
     // also for a null or empty path). Returns whether that object is a section both persons
     // share.
@@ -249,6 +267,7 @@ private:
     GOMClassType mClass = GOMClassData;
 
     static GOMREFTree* sActiveTree;
+    static inline GomRefUsers sUsers;
 };
 
 // A reference bound to a value (or rule) shown by an element.

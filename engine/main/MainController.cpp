@@ -15,6 +15,7 @@
 #include "engine/views/ElementViews.h"
 #include "platform/api/DisplaySettings.h"
 #include "platform/api/PlatformSession.h"
+#include "runtime/model/Transaction.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool MainController::SaveChanges(TaskController* task, bool) {
         content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;
     bool saveFailed = !BaseView::SaveCurrentActive();
     BaseView* active = BaseView::GetCurrentActiveView();
-    const bool changed = CAppl::TxHasChangedGom(-1, -1, true) || (active && active->IsModified());
+    const bool changed = CTransaction::HasChanged(-1, -1, true) || (active && active->IsModified());
 
     if (task && !task->IsAvailable()) {
         TaskController::ShowNotAvailable(task);

@@ -36,8 +36,9 @@ public:
     // Whether the user may leave the content screen (for task, or for another reason when
     // null); handles its changes: nothing changed, discard, or save (checks, actions, commit and
     // the return written). False keeps the user on the screen.
-    bool SaveChanges(TaskController* task, bool flag = false);
-    NoteController* getNote() const { return mNote; }
+    bool SaveChanges(TaskController* task, bool flag = false) override;
+    NoteController* getNote() const override { return mNote; }
+    bool IsMainWindow() const override { return true; }
     // At exit: the open screen transaction is rolled back, then the tree is flushed.
     void Cleanup();
 

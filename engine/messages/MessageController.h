@@ -89,5 +89,5 @@ public:
     // Runs the messages' own decisions; an applying error ends the walk. Shown when some
     // message applies; the result says whether one did.
     bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
-    bool Print(PrintPanelController*, int&, int&) override { return false; }
+    bool Print(PrintPanel*, int&, int&) override { return false; }
 };

@@ -124,7 +124,7 @@ bool PrintPanelController::Init() {
     return ok;
 }
 
-bool PrintPanelController::Print(PrintPanelController*, int&, int&) {
+bool PrintPanelController::Print(PrintPanel*, int&, int&) {
     return PrintScope();
 }
 

@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "engine/controllers/GroupControllers.h"
-#include "engine/script/ParserController.h"
+#include "engine/controllers/ParserController.h"
+#include "engine/controllers/PrintPanel.h"
 #include "platform/api/PlatformTypes.h"
 
 class CPrintElem;
@@ -19,7 +20,7 @@ class ProgressDialog;
 // The text shown in the progress dialog and queued when the platform cannot print.
 inline constexpr const char* kPrintProblem = "Er is een probleem opgetreden bij het printen.";
 
-class PrintPanelController : public PanelController {
+class PrintPanelController : public PrintPanel {
 public:
     // Starts the progress screen and makes the progress dialog.
     PrintPanelController();
@@ -31,7 +32,7 @@ public:
     bool Init();
     // The end of a scope: prints the members into the page model, drops the scope when nothing
     // printed or none of its value fields holds a value, and outputs it.
-    bool Print(PrintPanelController* panel, int& count, int& filled) override;
+    bool Print(PrintPanel* panel, int& count, int& filled) override;
     bool PrintScope();
     // Stops the printer (the last footer), deletes the page model and reports in the progress
     // dialog.
@@ -41,30 +42,31 @@ public:
 
     // --- For the element controllers (positions relative to the cursor) ---
     bool PrintText(const char* text, int rowOffset, int columnOffset, int width, eTextAlign align,
-                   int wrapWidth, bool replaceReferences);
+                   int wrapWidth, bool replaceReferences) override;
     // A screen title between two rules of 78 columns (its references replaced, wrapped at the
     // width). On paper a rule lies on the upper edge of its row, so the rules on the title's row
     // and on the row below enclose it; in the print file a rule fills a text row of its own, so
     // there the title moves one row down, below its upper rule, and the cursor with it.
-    bool PrintTitle(const char* text, int rowOffset, int columnOffset, int width, eTextAlign align);
+    bool PrintTitle(const char* text, int rowOffset, int columnOffset, int width,
+                    eTextAlign align) override;
     bool PrintLine(int rowOffset, int columnOffset, int width, eSigns sign, int pointSize,
-                   eLineStyles style, int length, bool horizontal);
+                   eLineStyles style, int length, bool horizontal) override;
     bool PrintArrow(int rowOffset, int columnOffset, int width, int endRowOffset, int endColumn,
-                    int endFlag);
+                    int endFlag) override;
     bool PrintCurrencySymbol(const char* symbol, char fallback, int rowOffset, int columnOffset,
-                             int width);
-    bool PageNumber(int rowOffset, int columnOffset);
-    bool NewPage();
-    bool SetPrintRow(int row);
+                             int width) override;
+    bool PageNumber(int rowOffset, int columnOffset) override;
+    bool NewPage() override;
+    bool SetPrintRow(int row) override;
     bool StartBlock() override;
     bool EndBlock() override;
-    const CPrintElem* StartOptional();
-    bool EndOptional(bool suppress, const CPrintElem* marker);
-    bool StartHeader();
-    bool EndHeader();
-    bool StartFooter();
-    bool EndFooter();
-    bool PrintingToFile() const;
+    const CPrintElem* StartOptional() override;
+    bool EndOptional(bool suppress, const CPrintElem* marker) override;
+    bool StartHeader() override;
+    bool EndHeader() override;
+    bool StartFooter() override;
+    bool EndFooter() override;
+    bool PrintingToFile() const override;
 
     // --- For the page model (through the platform) ---
     int PrinterPageLength();

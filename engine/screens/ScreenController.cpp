@@ -24,6 +24,7 @@
 #include "platform/api/DisplaySettings.h"
 #include "platform/api/Pen.h"
 #include "platform/api/PlatformSession.h"
+#include "runtime/model/Transaction.h"
 
 namespace {
 
@@ -161,8 +162,8 @@ void ScreenController::StopFileManager(bool ok) {
     if (!appl) return;
     if (ok) appl->RestartFirstScreen();
     appl->AllHeadersValid();
-    if (appl->HeeftGegVorigJaar() != _bGegOvergenomen) CAppl::TxForceTx(false);
-    if (CGOM* gom = CAppl::GetGOM()) gom->StopFileManager(ok);
+    if (appl->HeeftGegVorigJaar() != _bGegOvergenomen) CTransaction::ForceTransaction(false);
+    if (CGOM* gom = CGOM::getGOM()) gom->StopFileManager(ok);
 }
 
 void ScreenController::StartDirectoryDialog(const char* name) {
@@ -292,18 +293,18 @@ bool ScreenController::CloseMenu() {
 }
 
 bool ScreenController::StartTransaction(const char* name, bool) {
-    CAppl::TxBeginGom();
+    CTransaction::Start();
     if (CAppl* appl = CAppl::getAppl()) appl->InitOntvinkListGom(name ? name : "");
     return true;
 }
 
 bool ScreenController::CommitTransaction(bool) {
-    if (CAppl::TxInTransaction()) CAppl::TxCommitGom();
+    if (CTransaction::InTransaction()) CTransaction::End(true);
     return true;
 }
 
 bool ScreenController::RollbackTransaction(bool) {
-    if (CAppl::TxInTransaction()) CAppl::TxRollbackGom();
+    if (CTransaction::InTransaction()) CTransaction::End(false);
     return true;
 }
 
@@ -358,7 +359,7 @@ bool ScreenController::CommitContent() {
     }
     GOMREF* doneRef = active->HasGomDataRef() ? active->GetGomDataRef() : nullptr;
     const bool doneBefore = !doneRef || doneRef->GetValueBool();
-    const bool changed = CAppl::TxHasChangedGom(-1, -1, false);
+    const bool changed = CTransaction::HasChanged(-1, -1, false);
     if (!ChecksAndActions(doneBefore ? eMsgWarningsChanged : eMsgWarningsAll)) return false;
 
     CAppl* appl = CAppl::getAppl();
@@ -369,7 +370,7 @@ bool ScreenController::CommitContent() {
     // Saved data that changed in the transaction are written, also when only the screen's
     // actions changed them on a task already done (the take-over of pre-filled data): otherwise
     // they would be committed in memory and lost at the next start.
-    if (CAppl::TxHasChangedGom(-1, -1, true)) mustWrite = true;
+    if (CTransaction::HasChanged(-1, -1, true)) mustWrite = true;
     if (!doneBefore && doneRef && doneRef->GetType() != GRT_TRANSIENT) {
         active->SetGomDataRefValue(true, true);
         mustWrite = true;
@@ -404,7 +405,7 @@ bool ScreenController::OfferPendingWrite() {
 }
 
 bool ScreenController::OkToContinue(int number, bool check) {
-    if (check && !CAppl::TxHasChangedGom(-1, -1, true)) {
+    if (check && !CTransaction::HasChanged(-1, -1, true)) {
         BaseView* active = BaseView::GetCurrentActiveView();
         if (!active || !active->IsModified()) return true;
     }
@@ -691,7 +692,7 @@ ContextController::~ContextController() = default;
 
 bool ContextController::SetProperties(bool visible, bool shared, const char* text) {
     mVisible = visible;
-    CGOM* gom = CAppl::GetGOM();
+    CGOM* gom = CGOM::getGOM();
     const bool joint = gom && gom->Gezamenlijk();
     int layout = 0;
     if (!shared && joint) layout = CAppl::GOM::IsSelectedPartner() ? 2 : 1;
@@ -813,7 +814,7 @@ bool PopupController::doOk() {
     if ((script == "PRINT" || script == "SETTINGS") && keepByOk) {
         RollbackTransaction(true);
     } else {
-        mCommitted = CAppl::TxHasChangedGom(-1, -1, true);
+        mCommitted = CTransaction::HasChanged(-1, -1, true);
         CommitTransaction(true);
     }
     StopPopup(true);
@@ -868,7 +869,7 @@ bool FileManagerController::StartMe(const char* directory, const char*) {
     if (start.empty() && appl) {
         if (appl->GetInstelbaarPadIndicator()) {
             start = appl->GetDatDir();
-        } else if (CGOM* gom = CAppl::GetGOM()) {
+        } else if (CGOM* gom = CGOM::getGOM()) {
             const char* name = gom->GetBestandNaam();
             start = name ? name : "";
         }

@@ -16,7 +16,7 @@
 
 #include "engine/controllers/BaseController.h"
 #include "engine/controllers/GroupControllers.h"
-#include "engine/script/ParserController.h"
+#include "engine/controllers/ParserController.h"
 
 class BaseView;
 class ButtonController;
@@ -24,6 +24,7 @@ class CommitController;
 class ContentController;
 class ContextController;
 class MenuController;
+class NoteController;
 class PanelController;
 class TaskController;
 class ToolbarController;
@@ -52,6 +53,12 @@ public:
     virtual void StopMe() {}
     virtual TaskController* getPreviousScreen() { return nullptr; }
     virtual TaskController* getNextScreen() { return nullptr; }
+    // The main window's own answers (MainController): whether this screen is the main window,
+    // its note panel, and whether the user may leave its content screen, whose changes it
+    // handles. Any other screen: no, none, and yes.
+    virtual bool IsMainWindow() const { return false; }
+    virtual NoteController* getNote() const { return nullptr; }
+    virtual bool SaveChanges(TaskController* task, bool flag = false) { return true; }
     // Shows a dialog screen that was started hidden. True.
     virtual bool ShowMe(const char* a, const char* b) { return true; }
 

@@ -3,15 +3,14 @@
 
 #include "engine/screens/ScreenLayer.h"
 
-#include "engine/appl/Appl.h"
 #include "engine/controllers/ButtonController.h"
 #include "engine/controllers/TaskControllers.h"
-#include "engine/main/MainController.h"
 #include "engine/screens/ScreenController.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ScreenCommands.h"
 #include "platform/api/DisplaySettings.h"
 #include "platform/api/PlatformControl.h"
+#include "runtime/model/Transaction.h"
 
 namespace {
 
@@ -19,8 +18,10 @@ ScreenController* Current() {
     return ScreenController::getScreenController();
 }
 
-MainController* Main() {
-    return dynamic_cast<MainController*>(ScreenController::getMainController());
+// The main controller when it is the main window.
+ScreenController* Main() {
+    ScreenController* main = ScreenController::getMainController();
+    return main && main->IsMainWindow() ? main : nullptr;
 }
 
 class LayerHost : public ScreenHost {
@@ -71,14 +72,14 @@ public:
             screen->View()->GetOwnControl()->SetText(title);
     }
     bool SaveChanges() override {
-        MainController* main = Main();
+        ScreenController* main = Main();
         return !main || main->SaveChanges(nullptr, false);
     }
     void UpdateMenuTaskDone(bool check) override {
-        if (MainController* main = Main()) main->UpdateMenuTaskDone(check);
+        if (ScreenController* main = Main()) main->UpdateMenuTaskDone(check);
     }
     void UncheckMenuTaskDone() override {
-        if (MainController* main = Main()) main->UncheckMenuTaskDone();
+        if (ScreenController* main = Main()) main->UncheckMenuTaskDone();
     }
 };
 
@@ -100,13 +101,13 @@ public:
     // its usual question.
     bool OkToContinue(int task, bool ask) override {
         if (ScreenController::ReturnUnsaved()) return ScreenController::OfferPendingWrite();
-        MainController* main = Main();
+        ScreenController* main = Main();
         if (!main || Current() != main) return !Current() || Current()->OkToContinue(task, ask);
         if (!main->SaveChanges(nullptr)) return false;
         // The screen stays open until the program ends, and for good when the user then
         // decides to stay: what is changed from here on is a new screen transaction.
         ContentController* content = main->getContent();
-        if (content && !CAppl::TxInTransaction())
+        if (content && !CTransaction::InTransaction())
             main->StartTransaction(content->GetScriptName(), false);
         return true;
     }
@@ -125,11 +126,11 @@ public:
         return factory && factory->UseScreenReader();
     }
     bool IsInMenu(BaseController* controller) override {
-        MainController* main = Main();
+        ScreenController* main = Main();
         return main && main->getMenu() && main->getMenu()->IsMember(controller);
     }
     bool ToolbarShowsButton(eButtons type) override {
-        MainController* main = Main();
+        ScreenController* main = Main();
         return main && main->getToolbar() && main->getToolbar()->IsButtonShown(type);
     }
     bool HasNote() override { return ScreenLayer::Note() != nullptr; }
@@ -175,6 +176,6 @@ void ScreenLayer::Uninstall() {
 }
 
 NoteController* ScreenLayer::Note() {
-    MainController* main = Main();
+    ScreenController* main = Main();
     return main ? main->getNote() : nullptr;
 }

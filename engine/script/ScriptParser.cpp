@@ -13,11 +13,11 @@
 #include "engine/controllers/ElementControllers.h"
 #include "engine/controllers/GroupControllers.h"
 #include "engine/controllers/InputControllers.h"
+#include "engine/controllers/ParserController.h"
 #include "engine/controllers/PrintCommandControllers.h"
 #include "engine/controllers/TaskControllers.h"
 #include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
-#include "engine/script/ParserController.h"
 #include "runtime/text/Tokenizer.h"
 
 ScriptParser ScriptParser::theParser;

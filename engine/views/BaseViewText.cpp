@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/appl/Appl.h"
+#include "engine/appl/ApplTexts.h"
 #include "engine/controllers/BaseController.h"
 #include "platform/api/PlatformControl.h"
 
@@ -21,7 +21,7 @@ std::string BaseViewText::ShownText() {
     if (!GetController() || !GetController()->GetGomDynTextRef()) return text;
     std::vector<char> buffer(kDynamicBuffer, '\0');
     std::memcpy(buffer.data(), text.data(), std::min(text.size(), buffer.size() - 1));
-    CAppl::ReplaceDynamicText(buffer.data(), kDynamicBuffer, true);
+    ApplTexts::ReplaceDynamicText(buffer.data(), kDynamicBuffer, true);
     return std::string(buffer.data());
 }
 

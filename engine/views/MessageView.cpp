@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/appl/Appl.h"
+#include "engine/appl/ApplTexts.h"
 #include "engine/messages/MessageController.h"
 #include "platform/api/ControlFactory.h"
 #include "runtime/model/ModelHost.h"
@@ -57,8 +57,8 @@ void MessageView::Show() {
     }
     std::vector<char> buffer(kTextBuffer, '\0');
     std::memcpy(buffer.data(), text.data(), std::min(text.size(), buffer.size() - 1));
-    if (CAppl::TextContainsDynamicText(buffer.data()))
-        CAppl::ReplaceDynamicText(buffer.data(), kTextBuffer - 1, true);
+    if (ApplTexts::TextContainsDynamicText(buffer.data()))
+        ApplTexts::ReplaceDynamicText(buffer.data(), kTextBuffer - 1, true);
 
     if (!factory) {
         // No platform yet (start-up failed before it): the message goes to standard error.

@@ -11,10 +11,10 @@
 
 #include "engine/appl/Appl.h"
 #include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/ParserController.h"
 #include "engine/gomref/GomRef.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/print/PrintController.h"
-#include "engine/script/ParserController.h"
 #include "engine/script/ScriptParser.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"

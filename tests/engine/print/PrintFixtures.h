@@ -57,7 +57,7 @@ class FixtureLabel : public BaseController {
 public:
     FixtureLabel(std::string text, eTextAlign align = eTextAlignLeft, int wrap = 0)
         : mText(std::move(text)), mAlign(align), mWrap(wrap) {}
-    bool Print(PrintPanelController* panel, int& count, int& filled) override {
+    bool Print(PrintPanel* panel, int& count, int& filled) override {
         return panel->PrintText(mText.c_str(), GetRow(), GetColumn(), 0, mAlign, mWrap, false);
     }
 
@@ -71,7 +71,7 @@ private:
 class FixtureValue : public BaseController {
 public:
     explicit FixtureValue(std::string value) : mValue(std::move(value)) {}
-    bool Print(PrintPanelController* panel, int& count, int& filled) override {
+    bool Print(PrintPanel* panel, int& count, int& filled) override {
         ++count;
         if (mValue.empty()) return false;
         ++filled;

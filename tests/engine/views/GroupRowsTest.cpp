@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/ParserController.h"
 #include "engine/gomref/GomRef.h"
-#include "engine/script/ParserController.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/views/BaseView.h"
 #include "tests/support/TestPlatformFactory.h"

@@ -1,4 +1,4 @@
-#include "engine/script/ParserController.h"
+#include "engine/controllers/ParserController.h"
 
 #include <cstring>
 

@@ -24,7 +24,7 @@ public:
     // Runs only when marked dirty; clears the mark.
     bool CalcVisibility(bool* hasData, BaseController** labelOut) override;
     // The root itself prints nothing.
-    bool Print(PrintPanelController*, int&, int&) override { return true; }
+    bool Print(PrintPanel*, int&, int&) override { return true; }
 
     // The column offset of the elements of the script.
     virtual int GetOffset() { return 0; }
