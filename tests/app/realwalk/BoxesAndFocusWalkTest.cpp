@@ -62,17 +62,17 @@ TEST_F(BoxesAndFocusWalk, LeavingTheSigningScreenAsksNothingForThePins) {
     EXPECT_EQ(asked.first, 0u) << "leaving the PINs asks: " << asked.second;
     if (asked.first) AnswerBoxYes(asked.first);
     EXPECT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
-    // Closing on the signing screen with the PINs typed again (the second still being typed)
-    // asks only whether to close.
+    // Another PIN typed over the kept ones (the second still being typed): closing asks only
+    // whether to close.
     Press(Key::kRight, xdrive::kAlt);
     ASSERT_TRUE(AwaitTitle("Ondertekenen")) << Title();
     Tab(2);
     x.Press(Key::kEnd);
     x.Press(Key::kHome, xdrive::kShift);
-    TypeTab(kPin);
+    TypeTab("13579");
     x.Press(Key::kEnd);
     x.Press(Key::kHome, xdrive::kShift);
-    Type(kPin);
+    Type("13579");
     EXPECT_EQ(QuitAnsweringYes().size(), 1u);
 }
 
