@@ -1,5 +1,6 @@
 #include "engine/messages/MessageController.h"
 
+#include "engine/controllers/ButtonController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/MessageView.h"
@@ -69,6 +70,17 @@ void MessageController::Show() {
         ModelHost::RuleMessageShown(mConditions.front()->GetObjectID(),
                                     mConditions.front()->GetMemberID());
     if (!mFocus) return;
+    // The scripts tie the checks of a block of rows to its "add a row" button. That button does
+    // not take the focus after the box: the next Enter would add an empty row the user did not
+    // ask for. The field that had the focus before the box keeps it (the one whose value the
+    // box is about, or where Enter was pressed), else the field before the button.
+    const auto* button = dynamic_cast<const ButtonController*>(mFocus);
+    if (button && button->GetType() == eButtonPlus) {
+        BaseView* before = BaseView::GetCurrentActiveView();
+        if (before && before->GetController() != mFocus && before->SetFocus()) return;
+        mFocus->SetPreviousFocus(nullptr);
+        return;
+    }
     if (BaseController::AcceptFocus(mFocus))
         mFocus->View()->SetFocus();
     else

@@ -4,9 +4,11 @@
 
 namespace {
 
-// The check of a typed percentage: its integer part must lie in minimum..100.
+// The check of a typed percentage: its integer part must lie in minimum..100. An empty value is
+// no percentage (the field was emptied): it passes, as an emptied amount does.
 bool PercentageOk(const EVariant& value, int minimum, const char* melding,
                   BaseController* controller) {
+    if (value.IsNil()) return true;
     const int deel = Int(value);
     if (deel >= minimum && deel <= 100) return true;
     ModelHost::get().CreateMessage(3, melding, controller, 0);

@@ -137,6 +137,22 @@ TEST_F(MessageTest, ShownMessagesGiveTheFocusToTheirField) {
     EXPECT_EQ(factory.focused(), ControlOf(field));
 }
 
+// The scripts tie the checks of a block of rows to its "add a row" button: after the box the
+// focus stays where it was, so that the next Enter adds no row.
+TEST_F(MessageTest, AMessageAboutTheAddRowButtonLeavesTheFocusWhereItWas) {
+    auto* plus = Add(new ButtonController(eButtonPlus));
+    plus->SetText("Regel toevoegen");
+    Show();
+    ASSERT_TRUE(BaseController::AcceptFocus(plus));
+    ASSERT_TRUE(field->View()->SetFocus());
+    MessageController box(eMsgError, false);
+    box.SetText("rijen");
+    box.SetFocusController(plus);
+    factory.ScriptReplies({eMsgReplyOk});
+    box.Show();
+    EXPECT_EQ(factory.focused(), ControlOf(field));
+}
+
 TEST_F(MessageTest, FootersOfTheMessageBox) {
     appl.texts[2404] = " [ja/nee]";
     appl.texts[2408] = " [help]";

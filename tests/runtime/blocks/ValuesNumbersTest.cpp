@@ -26,6 +26,8 @@ TEST_F(BlocksTest, PercentagesRefuseValuesOutsideTheirRange) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.vanNul ? "0-100 " : "1-100 ") + "'" + g.invoer + "'");
         Component* c = g.vanNul ? static_cast<Component*>(root->perc0(0)) : root->perc(0);
+        // Also over a stored percentage: emptying a field that holds one is accepted.
+        Zet(c, "pcWaarde", EVariant(50));
         host.messages.clear();
         EXPECT_EQ(c->QueryValidate(c->MethodID("pcWaarde"), g.invoer, VELD), g.goed);
         if (g.goed) {
@@ -38,6 +40,16 @@ TEST_F(BlocksTest, PercentagesRefuseValuesOutsideTheirRange) {
             EXPECT_EQ(host.messages[0].focus, VELD);
         }
     }
+}
+
+// No value is no percentage to check: the check itself lets an empty value pass, whoever asks
+// it, as an amount's does.
+TEST_F(BlocksTest, APercentageWithoutValueIsNotRefused) {
+    CPercentage* van1 = root->perc(0);
+    CPercentage0_100* van0 = root->perc0(0);
+    EXPECT_TRUE(van1->Validate(static_cast<MemberFn>(&CPercentage::Waarde), EVariant(), VELD));
+    EXPECT_TRUE(van0->Validate(static_cast<MemberFn>(&CPercentage0_100::Waarde), EVariant(), VELD));
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(BlocksTest, CitizenNumbersNeedNineDigitsInRangeWithTheRightCheckDigit) {
