@@ -96,6 +96,8 @@ public:
     virtual bool GomEnabled();
     virtual bool GomHasValue();
     virtual bool GomModified();
+    // The "add a row" button of a block of rows (the scripts tie the block's checks to it).
+    virtual bool IsAddRowButton() const { return false; }
     // Hides the children, then the view.
     virtual void Hide();
     virtual void ContextHelp();

@@ -22,6 +22,7 @@ public:
     bool Print(PrintPanel* panel, int& count, int& filled) override;
 
     eButtons GetType() const { return mType; }
+    bool IsAddRowButton() const override { return mType == eButtonPlus; }
     void SetVisible(bool visible) { mVisible = visible; }
     bool IsVisibleFlag() const { return mVisible; }
 

@@ -1,6 +1,5 @@
 #include "engine/messages/MessageController.h"
 
-#include "engine/controllers/ButtonController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/MessageView.h"
@@ -74,8 +73,7 @@ void MessageController::Show() {
     // not take the focus after the box: the next Enter would add an empty row the user did not
     // ask for. The field that had the focus before the box keeps it (the one whose value the
     // box is about, or where Enter was pressed), else the field before the button.
-    const auto* button = dynamic_cast<const ButtonController*>(mFocus);
-    if (button && button->GetType() == eButtonPlus) {
+    if (mFocus->IsAddRowButton()) {
         BaseView* before = BaseView::GetCurrentActiveView();
         if (before && before->GetController() != mFocus && before->SetFocus()) return;
         mFocus->SetPreviousFocus(nullptr);
