@@ -18,8 +18,8 @@
 #include "form/prefill/Ovix.h"
 #include "runtime/blocks/Numbers.h"
 #include "runtime/model/Cache.h"
-#include "runtime/text/MessageKinds.h"
 #include "tests/support/ModelRoot.h"
+#include "tests/support/PrefillImportHost.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlDocumentController.h"
 
@@ -30,31 +30,10 @@ std::string Lees(const char* pad) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The edition with pre-filled data, the installed template in its archive, a data folder of its
-// own and a queue of messages that the import can drop.
-class ImportBenchHost : public ReturnBenchHost {
+// The import's host over the benchmarks' host of the return model.
+class ImportBenchHost : public PrefillImportHost<ReturnBenchHost> {
 public:
-    ImportBenchHost() : ReturnBenchHost(true) {}
-    bool SupportsVoorinvullen() const override { return true; }
-    const char* GetDatDir() const override { return map.c_str(); }
-    bool WriteHistoryGom() override { return true; }
-    char* GetReposStream(const char* name, const char* type, long* size) override {
-        if (std::string(type) != "EFR" || std::string(name) != "ovixtempl.txt") return nullptr;
-        uitgegeven = sjabloon;
-        if (size) *size = static_cast<long>(uitgegeven.size() + 1);
-        return uitgegeven.data();
-    }
-    int ShowMessage(int, const char*, int, const char*) override { return msg::kAntwoordJa; }
-    void CreateMessage(int severity, const char*, BaseController*, int) override {
-        wachtrij.push_back(severity);
-    }
-    int QueuedMessageCount() const override { return static_cast<int>(wachtrij.size()); }
-    void DropQueuedMessages(int keep) override {
-        if (keep >= 0 && static_cast<std::size_t>(keep) < wachtrij.size()) wachtrij.resize(keep);
-    }
-
-    std::string sjabloon = Lees(VELMORA_OVIX_TEMPLATE), uitgegeven, map;
-    std::vector<int> wachtrij;
+    ImportBenchHost() : PrefillImportHost(VELMORA_OVIX_TEMPLATE, true) {}
 };
 
 // Nine-digit numbers that pass the 11-test, from start upward.
@@ -148,7 +127,7 @@ public:
         map = std::filesystem::temp_directory_path() /
               ("velmora-bench-prefill-" + std::to_string(static_cast<long>(getpid())));
         std::filesystem::create_directories(map);
-        host.map = map.string();
+        host.datDir = map.string();
         Cache::Create(10000);
     }
     ~ImportBench() {
@@ -173,7 +152,7 @@ void Run(benchmark::State& state, const std::string& tekst, int verwacht) {
     int resultaat = 0;
     for (auto _ : state) {
         resultaat = model.get()->ImportVoorinvulGegevens(pad.c_str());
-        bench.host.wachtrij.clear();
+        bench.host.queued.clear();
     }
     if (resultaat != verwacht) state.SkipWithError(("result " + std::to_string(resultaat)).c_str());
     state.counters["bytes"] = static_cast<double>(tekst.size());

@@ -1,16 +1,108 @@
-// The desktop services of WxFactory: the description of the system, the browser and the
-// clipboard. Help (StartProgram) stays with the help book in WxFactory.cpp.
+#include "platform/WxDesktopServices.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <wx/clipbrd.h>
+#include <wx/filefn.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_filter.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include "platform/TextConv.h"
-#include "platform/WxFactory.h"
+#include "platform/WxToolkitTexts.h"
+#include "platform/api/PlatformHost.h"
+#include "platform/api/PlatformSession.h"
 
-char* WxFactory::PlatformVersionInfoString(char* buffer, int size) {
+namespace {
+
+const char* const kHelpFailure = "Het programma kan het helpsysteem niet initialiseren.";
+
+// The help book's path without its extension: the program's name in the resource folder.
+wxString helpBookName() {
+    PlatformHost& host = PlatformHost::get();
+    return FromModelText(host.ResourceDir() + host.ProgramName());
+}
+
+}  // namespace
+
+// --- Help ---
+
+WxDesktopServices::~WxDesktopServices() {
+    CloseHelp();
+}
+
+// Closes the help window through its close event, which detaches the window from the
+// controller, and then deletes the controller. Deleting the controller while the window lives
+// (or right after Quit, which only schedules the window's destruction) leaves the window to
+// write into the freed controller when it is finally destroyed.
+void WxDesktopServices::CloseHelp() {
+    if (!helpController_) return;
+    if (wxHtmlHelpFrame* frame = helpController_->GetFrame()) frame->Close(true);
+    delete helpController_;
+    helpController_ = nullptr;
+}
+
+bool WxDesktopServices::InitHelp() {
+    static bool handlersAdded = false;
+    if (!handlersAdded) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM)) wxImage::AddHandler(new wxXPMHandler);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        wxFileSystem::AddHandler(new wxFilterFSHandler);
+        handlersAdded = true;
+    }
+    CloseHelp();
+    // Reading the book is a large part of a start (the toolkit reads the system's file-type
+    // database for it), so it is read on the first use of help; here only its file is looked
+    // for, by the names the help controller tries.
+    const wxString book = helpBookName();
+    for (const char* extension : {".zip", ".htb", ".hhp"})
+        if (wxFileExists(book + extension)) return true;
+    return false;
+}
+
+bool WxDesktopServices::LoadHelp() {
+    if (helpController_) return true;
+    UseDutchToolkitCatalogue();
+    auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = controller->Initialize(helpBookName());
+    }
+    if (!loaded) {
+        PlatformHost::get().ShowMessage(eMsgError, kHelpFailure, eMsgStyleOk, nullptr, 0);
+        return false;
+    }
+    helpController_ = controller.release();
+    return true;
+}
+
+bool WxDesktopServices::StartProgram(ProgramType type, const char* text, ...) {
+    SetStatus(0);
+    if (type != ProgramHelp) return false;
+    if (PlatformSession::getKeyState(eVirtualKeyShift) &&
+        PlatformSession::getKeyState(eVirtualKeyControl)) {
+        // The manual document would open here; there is none on this platform, so help
+        // follows.
+    }
+    if (!LoadHelp()) return false;
+    const long topic = text ? std::strtol(text, nullptr, 10) : 0;
+    if (topic > 0 && helpController_->Display(static_cast<int>(topic))) return true;
+    return helpController_->DisplayContents();
+}
+
+// --- The system, the browser and the clipboard ---
+
+char* WxDesktopServices::PlatformVersionInfoString(char* buffer, int size) {
     if (!buffer || size <= 0) return buffer;
     const std::string os = ToModelText(wxGetOsDescription());
     const std::string toolkit = ToModelText(wxGetLibraryVersionInfo().GetVersionString());
@@ -18,12 +110,12 @@ char* WxFactory::PlatformVersionInfoString(char* buffer, int size) {
     return buffer;
 }
 
-bool WxFactory::startBrowser(const char* url, bool newWindow) {
+bool WxDesktopServices::startBrowser(const char* url, bool newWindow) {
     return wxLaunchDefaultBrowser(FromModelText(url ? url : ""),
                                   newWindow ? wxBROWSER_NEW_WINDOW : 0);
 }
 
-bool WxFactory::copyStringToClipboard(const char* text) {
+bool WxDesktopServices::copyStringToClipboard(const char* text) {
     if (!wxTheClipboard->Open()) return false;
     const bool set = wxTheClipboard->SetData(new wxTextDataObject(FromModelText(text)));
     wxTheClipboard->Close();

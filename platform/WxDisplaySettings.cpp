@@ -1,5 +1,4 @@
-// The display settings of WxFactory: the palette, full-screen rescaling, the system's colours,
-// the screen reader and the tooltips, and telling the windows about new fonts and colours.
+#include "platform/WxDisplaySettings.h"
 
 #include <wx/toplevel.h>
 
@@ -10,19 +9,29 @@
 #include "platform/WxSettings.h"
 #include "platform/api/PlatformHost.h"
 
-void WxFactory::SetColor(eColoredItems item, int red, int green, int blue) {
+namespace {
+
+// The main window's control, kept by the controls' part of the same factory.
+PlatformControl* mainScreen(WxDisplaySettings& part) {
+    auto* controls = dynamic_cast<WxControlFactory*>(&part);
+    return controls ? controls->MainScreen() : nullptr;
+}
+
+}  // namespace
+
+void WxDisplaySettings::SetColor(eColoredItems item, int red, int green, int blue) {
     WxColors::SetColor(item,
                        wxColour(static_cast<unsigned char>(red), static_cast<unsigned char>(green),
                                 static_cast<unsigned char>(blue)));
 }
 
-bool WxFactory::UseRescaling() {
+bool WxDisplaySettings::UseRescaling() {
     return WxSettings::UseRescaling();
 }
 
-bool WxFactory::SetRescaling(bool on) {
+bool WxDisplaySettings::SetRescaling(bool on) {
     if (on != UseRescaling()) {
-        auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
+        auto* main = dynamic_cast<WxPlatformControl*>(mainScreen(*this));
         auto* frame = main ? dynamic_cast<wxTopLevelWindow*>(main->getWxHandle(false)) : nullptr;
         if (frame) frame->ShowFullScreen(on, wxFULLSCREEN_ALL);
         WxSettings::SetRescaling(on);
@@ -32,11 +41,11 @@ bool WxFactory::SetRescaling(bool on) {
     return UseRescaling();
 }
 
-bool WxFactory::UseSystemColors() {
+bool WxDisplaySettings::UseSystemColors() {
     return WxSettings::UseSystemColours();
 }
 
-bool WxFactory::SetSystemColors(bool on) {
+bool WxDisplaySettings::SetSystemColors(bool on) {
     if (on != UseSystemColors()) {
         if (on)
             WxSettings::ChangeColourSettings();
@@ -46,28 +55,29 @@ bool WxFactory::SetSystemColors(bool on) {
     return UseSystemColors();
 }
 
-bool WxFactory::UseScreenReader() {
+bool WxDisplaySettings::UseScreenReader() {
     return WxSettings::UseScreenReader();
 }
 
-bool WxFactory::SetScreenReader(bool on) {
+bool WxDisplaySettings::SetScreenReader(bool on) {
     if (on != UseScreenReader()) WxSettings::SetScreenReader(on);
     return UseScreenReader();
 }
 
-bool WxFactory::UseTooltipInfo() {
+bool WxDisplaySettings::UseTooltipInfo() {
     return WxSettings::UseTooltipInfo();
 }
 
-bool WxFactory::SetTooltipInfo(bool on) {
+bool WxDisplaySettings::SetTooltipInfo(bool on) {
     if (on != UseTooltipInfo()) WxSettings::SetTooltipInfo(on);
     return UseTooltipInfo();
 }
 
-void WxFactory::ReloadFonts() {
-    if (!_theFonts) return;
-    _theFonts->Unload();
-    _theFonts->Init();
+void WxDisplaySettings::ReloadFonts() {
+    WxFonts* fonts = WxFactory::_theFonts;
+    if (!fonts) return;
+    fonts->Unload();
+    fonts->Init();
     auto notify = [](wxWindow* window, auto& self) -> void {
         wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
         event.SetEventObject(window);
@@ -77,7 +87,7 @@ void WxFactory::ReloadFonts() {
     };
     for (wxWindow* top : wxTopLevelWindows)
         notify(top, notify);
-    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
+    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen(*this));
     if (wxWindow* window = main ? main->getWxHandle(false) : nullptr) {
         wxCommandEvent event(wxEVT_MY_FONT_CHANGED);
         event.SetEventObject(window);
@@ -85,8 +95,8 @@ void WxFactory::ReloadFonts() {
     }
 }
 
-void WxFactory::RefreshColors() {
-    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen_);
+void WxDisplaySettings::RefreshColors() {
+    auto* main = dynamic_cast<WxPlatformControl*>(mainScreen(*this));
     wxWindow* window = main ? main->getWxHandle(false) : nullptr;
     if (!window) return;
     wxSysColourChangedEvent event;

@@ -10,10 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "form/model/Secties.h"
 #include "form/prefill/Import.h"
@@ -21,56 +19,30 @@
 #include "form/return/ZQCGOM.h"
 #include "form/return/ZQCModelHost.h"
 #include "runtime/model/Cache.h"
-#include "runtime/text/MessageKinds.h"
 #include "runtime/values/Valuta.h"
 #include "tests/support/ModelRoot.h"
+#include "tests/support/PrefillImportHost.h"
 #include "tests/support/TestHost.h"
 
 namespace {
 
-// The edition with pre-filled data, the real template from the archive, the data directory of
-// the run, and a Yes to the question of an existing return.
-class Host : public ScopedTestHost, public ZQCModelHost {
+// The host of a test (ScopedTestHost) that is also the income-tax model's host.
+class TestModelHost : public ScopedTestHost, public ZQCModelHost {
 public:
-    Host() { ZQCModelHost::install(this); }
-    ~Host() override { ZQCModelHost::install(nullptr); }
-
-    bool SupportsVoorinvullen() const override { return true; }
+    TestModelHost() { ZQCModelHost::install(this); }
+    ~TestModelHost() override { ZQCModelHost::install(nullptr); }
     bool HostIsOvixVersion() const override { return true; }
-    const char* GetDatDir() const override { return datDir.c_str(); }
-    // The history file that naming a return writes, in the run's directory as well.
-    const char* GetAppDatDir() override { return datDir.c_str(); }
-    // No history file: the runs would leave one in the working directory.
-    bool WriteHistoryGom() override { return true; }
-    char* GetReposStream(const char* name, const char* type, long* size) override {
-        if (std::string(type) != "EFR" || std::string(name) != "ovixtempl.txt") return nullptr;
-        uitgegeven = sjabloon;
-        if (size) *size = static_cast<long>(uitgegeven.size() + 1);
-        return uitgegeven.data();
-    }
-    int ShowMessage(int, const char*, int, const char*) override { return msg::kAntwoordJa; }
-    void CreateMessage(int severity, const char*, BaseController*, int) override {
-        queued.push_back(severity);
-    }
-    int QueuedMessageCount() const override { return static_cast<int>(queued.size()); }
-    void DropQueuedMessages(int keep) override {
-        if (keep >= 0 && static_cast<std::size_t>(keep) < queued.size()) queued.resize(keep);
-    }
-    int QueuedMessageSeverity() const override {
-        int worst = 0;
-        for (int severity : queued)
-            worst = severity > worst ? severity : worst;
-        return worst;
-    }
+};
 
-    std::string sjabloon, uitgegeven, datDir;
-    std::vector<int> queued;
+// The import's host; naming a return writes the history file in the run's directory as well.
+class Host : public PrefillImportHost<TestModelHost> {
+public:
+    Host() : PrefillImportHost(VELMORA_OVIX_TEMPLATE) {}
+    const char* GetAppDatDir() override { return datDir.c_str(); }
 };
 
 struct Fuzzing {
     Fuzzing() {
-        std::ifstream in(VELMORA_OVIX_TEMPLATE, std::ios::binary);
-        host.sjabloon.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         dir = std::filesystem::temp_directory_path() /
               ("velmora-fuzz-prefill-" + std::to_string(static_cast<long>(getpid())));
         std::filesystem::create_directories(dir);

@@ -9,60 +9,19 @@
 #include <cstring>
 #include <string>
 
-#include "engine/appl/Appl.h"
-#include "engine/controllers/GroupControllers.h"
-#include "engine/controllers/ParserController.h"
 #include "engine/gomref/GomRef.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/print/PrintController.h"
 #include "engine/script/ScriptParser.h"
-#include "runtime/model/Aangifte.h"
-#include "runtime/model/Cache.h"
-#include "runtime/model/GOM.h"
-#include "tests/support/StubRoot.h"
+#include "tests/support/ScriptModel.h"
 #include "tests/support/TestPlatformFactory.h"
 
 namespace {
 
-// A person with a value of each kind the scripts show, and a rule.
-class Persoon : public CAangifte {
-public:
-    GOM_MEMBERS(Persoon, CAangifte);
-    GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
-    GOM_SAVED(sOmschrijving, Omschrijving, TextKind(20));
-    GOM_SAVED(bVlag, Vlag, AD_BOOLEAN);
-    GOM_SAVED(dDatum, Datum, AD_DATUM);
-    GOM_RULE(Dubbel);
-    GOM_END_MEMBERS();
-};
-
-EVariant Persoon::Dubbel(const EVariant&, bool, bool) {
-    return Bedrag();
-}
-
-class Root : public StubRoot {
-public:
-    void Create() override {
-        aangever.Create<Persoon>(this, "aangever", 1);
-        partner.Create<Persoon>(this, "partner", 1);
-        CGOM::Create();
-    }
-};
-
 // Serves the input as the print archive's entry "FUZZ"; every other entry (an included
 // script) is absent.
-class FuzzAppl : public CAppl {
+class FuzzAppl : public scriptmodel::Appl {
 public:
-    FuzzAppl() {
-        SetProgrammaCode("ZQ");
-        SetProgrammaType(('Z' << 8) | 'Q');
-        SetJaar(2012);
-        SetProgrammaTitel("Velmora 2012");
-    }
-    bool CreateGOM() override {
-        Cache::Create(100);
-        return new Root != nullptr;
-    }
     char* GetReposStream(const char* name, const char* type, long* size) override {
         if (std::strcmp(type, "PRT") != 0 || std::strcmp(name, "FUZZ") != 0) return nullptr;
         uitgegeven = invoer;
@@ -76,21 +35,10 @@ public:
     std::string invoer, uitgegeven;
 };
 
-// The root of a screen script: its panel is its only child; it records nothing.
-class SchermRoot : public ParserController {
+// The root of a screen script; a title goes nowhere (there is no screen).
+class SchermRoot : public PanelRoot {
 public:
-    SchermRoot() {
-        panel = new PanelController;
-        AddSubController(panel, true);
-    }
-    void SetScope(const char*) override {}
-    void SetButtons(unsigned int) override {}
-    BaseController* GetPanel() override { return panel; }
-    void EndScope() override {}
     void SetTitle(const char*) override {}
-
-private:
-    PanelController* panel;
 };
 
 struct Fuzzing {

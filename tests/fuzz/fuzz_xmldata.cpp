@@ -14,6 +14,7 @@
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/ModelHost.h"
+#include "tests/support/PrefillImportHost.h"
 #include "tests/support/StubRoot.h"
 #include "xml/XmlDocumentController.h"
 
@@ -73,7 +74,7 @@ public:
 
 // Serves the template from the message-template archive and queues the severities of the
 // messages, so that the import sees its own validation errors.
-class Host : public ModelHost {
+class Host : public QueuedMessagesHost<ModelHost> {
 public:
     int Jaar() const override { return 2012; }
     char* GetReposStream(const char* name, const char* type, long* size) override {
@@ -81,21 +82,7 @@ public:
         if (size) *size = static_cast<long>(buffer.size() + 1);
         return buffer.data();
     }
-    void CreateMessage(int severity, const char*, BaseController*, int) override {
-        queued.push_back(severity);
-    }
-    int QueuedMessageCount() const override { return static_cast<int>(queued.size()); }
-    void DropQueuedMessages(int keep) override {
-        if (keep >= 0 && static_cast<std::size_t>(keep) < queued.size()) queued.resize(keep);
-    }
-    int QueuedMessageSeverity() const override {
-        int worst = 0;
-        for (int severity : queued)
-            worst = severity > worst ? severity : worst;
-        return worst;
-    }
     std::string buffer;
-    std::vector<int> queued;
 };
 
 struct Fuzzing {

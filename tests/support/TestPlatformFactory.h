@@ -7,12 +7,12 @@
 
 #include "platform/api/AbstractPlatformFactory.h"
 
-class TestPlatformFactory;
+class TestControlFactory;
 
 // A control of the test factory: no window, only recorded state that tests read back.
 class TestPlatformControl : public PlatformControl {
 public:
-    TestPlatformControl(TestPlatformFactory& factory, std::string kind, ControlListener* view);
+    TestPlatformControl(TestControlFactory& factory, std::string kind, ControlListener* view);
     ~TestPlatformControl() override;
     TestPlatformControl(const TestPlatformControl&) = delete;
     TestPlatformControl& operator=(const TestPlatformControl&) = delete;
@@ -80,7 +80,7 @@ public:
     int helpTopic = 0;
 
 private:
-    TestPlatformFactory& factory_;
+    TestControlFactory& factory_;
 };
 
 // A message box as the test factory showed it.
@@ -93,37 +93,19 @@ struct ShownMessage {
     eMsgReply reply = eMsgReplyNone;
 };
 
-// A platform factory without a display, so that the screen engine can be tested headless.
-//
-// It records every control made (controls() holds the live ones in creation order, made() the
-// kinds of all ever made), answers message boxes from a script of replies, and keeps the
-// settings, palette, clipboard, browser and help requests it was given. The constructor makes it
-// thePlatFact; the destructor clears thePlatFact when it still points here. Make it with new when
-// the code under test calls DeletePlatformFactory (which deletes it).
-class TestPlatformFactory : public AbstractPlatformFactory {
+// The controls of the test factory: it records every control made (controls() holds the live
+// ones in creation order, made() the kinds of all ever made) and answers message boxes from a
+// script of replies.
+class TestControlFactory : public virtual ControlFactory {
 public:
-    TestPlatformFactory();
-    ~TestPlatformFactory() override;
-    TestPlatformFactory(const TestPlatformFactory&) = delete;
-    TestPlatformFactory& operator=(const TestPlatformFactory&) = delete;
-
-    // --- Scripting ---
+    TestControlFactory();
+    ~TestControlFactory() override;
+    TestControlFactory(const TestControlFactory&) = delete;
+    TestControlFactory& operator=(const TestControlFactory&) = delete;
 
     // The replies of the next message boxes, in order. With the script empty a box answers
     // with its first button: Yes when it has one, else OK.
     void ScriptReplies(std::initializer_list<eMsgReply> replies);
-    // The modifier keys held (keyStateShift | keyStateControl | keyStateAlt): getKeyState
-    // answers from them and a message box records them when it closes.
-    void SetHeldKeys(int bits) { heldKeys_ = bits; }
-    // Init's answer and code (default true, 0).
-    void SetInitResult(bool ok, int code) {
-        initOk_ = ok;
-        initCode_ = code;
-    }
-    // A nonzero code makes CreatePrint refuse with it.
-    void SetPrintRefusal(int code) { printRefusal_ = code; }
-
-    // --- What happened ---
 
     const std::vector<TestPlatformControl*>& controls() const { return controls_; }
     // The live controls of one kind, in creation order.
@@ -133,18 +115,7 @@ public:
     int destroyedCount() const { return destroyed_; }
     const std::vector<ShownMessage>& messages() const { return messages_; }
     TestPlatformControl* focused() const { return focused_; }
-    const std::vector<std::string>& printedLines() const { return printedLines_; }
-    const std::vector<std::string>& browserUrls() const { return browserUrls_; }
-    const std::vector<std::string>& clipboard() const { return clipboard_; }
-    const std::vector<std::string>& helpRequests() const { return helpRequests_; }
-    int paletteChanges() const { return paletteChanges_; }
-    int pagesStarted() const { return newPages_; }
-    int busyDepth() const { return busy_; }
-    bool terminated() const { return terminated_; }
 
-    // --- AbstractPlatformFactory ---
-
-    void DeletePlatformFactory() override;
     PlatformControl* CreateSplash() override;
     PlatformControl* CreateMain(ControlListener* view, const char* title) override;
     PlatformControl* CreatePopup(ControlListener* view, const char* title) override;
@@ -204,6 +175,42 @@ public:
     PlatformControl* CreateValue(ControlListener* view, int maxChars, int columns) override;
     PlatformControl* CreateInstruction(ControlListener* view) override;
     PlatformControl* CreateBitmap(ControlListener* view) override;
+    void DeleteControl(PlatformControl* control) override;
+    Pen* GetPen() override;
+    PlatformControl* GetMainScreen() override;
+    PlatformControl* GetNote() override;
+    // Leaves the text as it is (there is no font to measure with).
+    void AdjustTextWidth(char* text, int columns) override {}
+
+    // Records a control of the kind with the pen's position (also for the printer's items).
+    TestPlatformControl* Make(const char* kind, ControlListener* view, std::vector<int> args = {},
+                              const char* title = nullptr);
+
+private:
+    friend class TestPlatformControl;
+
+    void Forget(TestPlatformControl* control);
+    void Shown(TestPlatformControl& message);
+
+    std::unique_ptr<Pen> pen_;
+    std::vector<TestPlatformControl*> controls_;
+    std::vector<std::string> made_;
+    int destroyed_ = 0;
+    std::deque<eMsgReply> replies_;
+    std::vector<ShownMessage> messages_;
+    TestPlatformControl* main_ = nullptr;
+    TestPlatformControl* focused_ = nullptr;
+};
+
+// The printer of the test factory: its items are recorded controls; the lines printed to a
+// file are kept.
+class TestPrintDevice : public virtual PrintDevice {
+public:
+    // A nonzero code makes CreatePrint refuse with it.
+    void SetPrintRefusal(int code) { printRefusal_ = code; }
+    const std::vector<std::string>& printedLines() const { return printedLines_; }
+    int pagesStarted() const { return newPages_; }
+
     PlatformControl* CreatePrint(ControlListener* view, const char* fileName,
                                  bool preview) override;
     PlatformControl* CreatePrintLine(ControlListener* view, int row, int column, int width,
@@ -218,27 +225,30 @@ public:
     PlatformControl* CreatePrintString(ControlListener* view, const char* text, int row, int column,
                                        int width) override;
     PlatformControl* CreatePrintFileTextLine(ControlListener* view) override;
-    void DeleteControl(PlatformControl* control) override;
-    bool StartProgram(ProgramType type, const char* text, ...) override;
-    const char* GetCurrencySymbolString() override;
-    Pen* GetPen() override;
-    PlatformControl* GetMainScreen() override;
-    PlatformControl* GetNote() override;
-    bool Init() override;
-    void Run() override { SetStatus(0); }
-    void ShowBusy(PlatformControl* control, bool on) override;
-    bool IsBusy() override { return busy_ > 0; }
-    void Terminate() override;
     int PrinterPageLength() override;
     int PrinterEndPage() override { return SetStatus(0); }
     int PrinterNewPage() override;
     int PrinterStart() override { return SetStatus(0); }
     int PrinterStop() override { return SetStatus(0); }
-    int GetLastResult() override { return status_; }
-    int SetStatus(int code) override { return status_ = code; }
-    int GetKeyState() override { return keyState_; }
-    void SetKeyState(int bits) override { keyState_ = bits; }
-    void SetColor(eColoredItems item, int red, int green, int blue) override;
+    const char* GetCurrencySymbolString() override;
+
+private:
+    friend class TestPlatformControl;
+
+    // The control part of the same factory, which records the items.
+    TestControlFactory& Controls();
+
+    std::vector<std::string> printedLines_;
+    int printRefusal_ = 0;
+    int newPages_ = 0;
+};
+
+// The display settings of the test factory: kept as given; the palette counts its changes.
+class TestDisplaySettings : public virtual DisplaySettings {
+public:
+    int paletteChanges() const { return paletteChanges_; }
+
+    void SetColor(eColoredItems item, int red, int green, int blue) override { ++paletteChanges_; }
     bool UseRescaling() override { return rescaling_; }
     bool SetRescaling(bool on) override { return rescaling_ = on; }
     bool UseSystemColors() override { return systemColours_; }
@@ -248,47 +258,93 @@ public:
     bool SetScreenReader(bool on) override { return false; }
     bool UseTooltipInfo() override { return tooltips_; }
     bool SetTooltipInfo(bool on) override { return tooltips_ = on; }
-    // Leaves the text as it is (there is no font to measure with).
-    void AdjustTextWidth(char* text, int columns) override {}
-    // Copies the text unchanged (both encodings are code page 1252 here).
+
+private:
+    int paletteChanges_ = 0;
+    bool rescaling_ = false;
+    bool systemColours_ = false;
+    bool tooltips_ = true;
+};
+
+// The desktop of the test factory: keeps the help, browser and clipboard requests.
+class TestDesktopServices : public virtual DesktopServices {
+public:
+    const std::vector<std::string>& browserUrls() const { return browserUrls_; }
+    const std::vector<std::string>& clipboard() const { return clipboard_; }
+    const std::vector<std::string>& helpRequests() const { return helpRequests_; }
+
+    bool StartProgram(ProgramType type, const char* text, ...) override;
     char* PlatformVersionInfoString(char* buffer, int size) override;
     void PlatformTrace(const char* a, const char* b, const char* c) override {}
     bool startBrowser(const char* url, bool newWindow) override;
     bool copyStringToClipboard(const char* text) override;
 
 private:
-    friend class TestPlatformControl;
-
-    TestPlatformControl* Make(const char* kind, ControlListener* view, std::vector<int> args = {},
-                              const char* title = nullptr);
-    void Forget(TestPlatformControl* control);
-    void Shown(TestPlatformControl& message);
-
-    std::unique_ptr<Pen> pen_;
-    std::vector<TestPlatformControl*> controls_;
-    std::vector<std::string> made_;
-    int destroyed_ = 0;
-    std::deque<eMsgReply> replies_;
-    std::vector<ShownMessage> messages_;
-    std::vector<std::string> printedLines_;
     std::vector<std::string> browserUrls_;
     std::vector<std::string> clipboard_;
     std::vector<std::string> helpRequests_;
-    TestPlatformControl* main_ = nullptr;
-    TestPlatformControl* focused_ = nullptr;
-    int status_ = 0;
+};
+
+// The session of the test factory: Init answers as told, the busy state is a count, and the
+// modifier keys held are the ones the test sets.
+class TestPlatformSession : public virtual PlatformSession {
+public:
+    TestPlatformSession();
+    ~TestPlatformSession() override;
+
+    // The modifier keys held (keyStateShift | keyStateControl | keyStateAlt): getKeyState
+    // answers from them and a message box records them when it closes.
+    void SetHeldKeys(int bits) { heldKeys_ = bits; }
+    int HeldKeys() const { return heldKeys_; }
+    // Init's answer and code (default true, 0).
+    void SetInitResult(bool ok, int code) {
+        initOk_ = ok;
+        initCode_ = code;
+    }
+    int busyDepth() const { return busy_; }
+    bool terminated() const { return terminated_; }
+
+    void DeletePlatformFactory() override;
+    bool Init() override;
+    void Run() override { SetStatus(0); }
+    void ShowBusy(PlatformControl* control, bool on) override;
+    bool IsBusy() override { return busy_ > 0; }
+    void Terminate() override;
+    int GetKeyState() override { return keyState_; }
+    void SetKeyState(int bits) override { keyState_ = bits; }
+
+private:
     int keyState_ = 0;
     int heldKeys_ = 0;
     bool initOk_ = true;
     int initCode_ = 0;
-    int printRefusal_ = 0;
-    int paletteChanges_ = 0;
-    int newPages_ = 0;
     int busy_ = 0;
     bool terminated_ = false;
-    bool rescaling_ = false;
-    bool systemColours_ = false;
-    bool tooltips_ = true;
+};
+
+// A platform factory without a display, so that the screen engine can be tested headless:
+// one test double of each part and the one last-result code.
+//
+// The constructor makes it thePlatFact; the destructor clears thePlatFact when it still points
+// here. Make it with new when the code under test calls DeletePlatformFactory (which deletes
+// it).
+class TestPlatformFactory : public AbstractPlatformFactory,
+                            public TestControlFactory,
+                            public TestPrintDevice,
+                            public TestDisplaySettings,
+                            public TestDesktopServices,
+                            public TestPlatformSession {
+public:
+    TestPlatformFactory();
+    ~TestPlatformFactory() override;
+    TestPlatformFactory(const TestPlatformFactory&) = delete;
+    TestPlatformFactory& operator=(const TestPlatformFactory&) = delete;
+
+    int GetLastResult() override { return status_; }
+    int SetStatus(int code) override { return status_ = code; }
+
+private:
+    int status_ = 0;
 };
 
 // The pen of the test factory: keeps the grid position as given.

@@ -37,24 +37,14 @@
 #include "runtime/model/GOM.h"
 #include "runtime/text/TextReplacer.h"
 #include "tests/support/ModelPath.h"
+#include "tests/support/ScriptModel.h"
 #include "tests/support/ShownField.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestPlatformFactory.h"
 
-// The root of one parsed content script, without a screen around it.
-class WalkRoot : public ParserController {
-public:
-    WalkRoot() {
-        panel = new PanelController;
-        AddSubController(panel, true);
-    }
-    void SetScope(const char*) override {}
-    void SetButtons(unsigned int) override {}
-    BaseController* GetPanel() override { return panel; }
-    void EndScope() override {}
-
-    PanelController* panel = nullptr;
-};
+#ifndef VELMORA_PREFILL_FIXTURES
+#define VELMORA_PREFILL_FIXTURES ""  // test folders without pre-filled files
+#endif
 
 class WalkFixture : public ::testing::Test {
 protected:
@@ -307,6 +297,51 @@ protected:
         }
     }
 
+    // A single pensioner over 65 (born 01-01-1940, a pension of 19,945 with 2,500 wage tax
+    // withheld): the main screen opened, personal data, civil status, box 1 choice and the
+    // pension confirmed.
+    void FillSinglePensioner() {
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-01-1940"));
+        EXPECT_TRUE(Tick("aangever.box1.pensioenVraag"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        const std::string row = "aangever.box1.loon.binnenland.loonVroeger.regels(0).";
+        EXPECT_TRUE(Type(row + "sWerkgever", "Pensioenfonds Metaal"));
+        EXPECT_TRUE(Type(row + "wLoon", "19945"));
+        EXPECT_TRUE(Type(row + "wLoonheffing", "2500"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
+
+    // A file of the pre-filled fixtures (tests/fixtures/prefill) imported through the
+    // application object as the file manager's choice imports it, from a copy in a folder of the
+    // test's own; the import must succeed. (The real walks import through the screens.)
+    void ImportThroughAppl(const char* name) {
+        const std::string path = importDir.file(name);
+        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + name, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(appl->ImportVoorinvulGegevens(path.c_str()), 5)
+            << ::testing::PrintToString(Shown());
+    }
+    // After an import: the main screen opened, the overview of the pre-filled data confirmed and
+    // the address typed into the personal data, whose screen stays open for its account
+    // questions.
+    void PrefilledToAddress(const char* street, const char* postcode, const char* place) {
+        OpenMain();
+        ASSERT_EQ(ActiveScript(), "OVIX");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "AANGEVER");
+        EXPECT_TRUE(Type("aangever.persoon.sAdres", street));
+        EXPECT_TRUE(Type("aangever.persoon.sPostcode", postcode));
+        EXPECT_TRUE(Type("aangever.persoon.sPlaats", place));
+    }
+    // The civil status of a single declarant (not married, not living together), confirmed.
+    void ConfirmSingle() {
+        ASSERT_EQ(ActiveScript(), "BURGSTAT");
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
+
     // A married declarant born on that date with a fiscal partner for the whole year: the main
     // screen opened, the personal data and the civil status confirmed; the partner's screen is
     // open.
@@ -347,6 +382,13 @@ protected:
         EXPECT_TRUE(Tick("partner.box1.loonCheck"));
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_NO_FATAL_FAILURE(FillJointWages());
+    }
+    // Spouses filing jointly (born 15-03-1960 and 20-05-1962) with a wage each (32,000 and
+    // 28,000): up to and including the partner's wage, confirmed.
+    void FillJointCouple() {
+        ASSERT_NO_FATAL_FAILURE(JointReturn("15-03-1960", "20-05-1962"));
+        ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     }
     // The wages of a joint return: the declarant's filled in and confirmed, the partner's filled
     // in on the partner's wage screen, which stays open.
@@ -392,7 +434,7 @@ protected:
         if (menu) {
             root = std::make_unique<MenuController>();
         } else {
-            root = std::make_unique<WalkRoot>();
+            root = std::make_unique<PanelRoot>();
         }
         GOMREF::SetActiveTree(root->GetGomRefTree());
         GOMREF::SetScope(scope.empty() ? nullptr : scope.c_str());
@@ -446,6 +488,8 @@ protected:
 
     TestPlatformFactory factory;
     TempDir homeDir;
+    // The copies of the imported pre-filled files.
+    TempDir importDir;
     std::unique_ptr<ScopedHome> home;
     std::unique_ptr<ZQCAppl> appl;
     // The main screen of a walkthrough (OpenMain), closed before the application stops.

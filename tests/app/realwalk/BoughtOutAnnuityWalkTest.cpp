@@ -53,27 +53,27 @@ TEST_F(BoughtOutAnnuityWalk, ASingleEmployeeBuysOutAnAnnuityAndGetsDeductionsBac
     // 10,548.32, 10,548. Together 19,515, less the credits (general 2,033, labour 1,611) 3,644:
     // 15,871; 12,000 withheld: 3,871 to pay. The revision interest is not part of this
     // computation.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Uitgaven voor ziekte en ongevallen", "300"},
-                             {"Specifieke zorgkosten", "200"},
-                             {"Teruggekregen aftrekposten samen", "500"},
-                             {"Afkoopsom van een lijfrente", "10.000"},
-                             {"Afgekochte lijfrenten en premies samen", "10.000"},
-                             {"Revisierente", "1.500"},
-                             {"Belastbaar inkomen uit werk en woning", "50.500"},
-                             {"Belasting over box 1", "8.967"},
-                             {"Premie volksverzekeringen", "10.548"},
-                             {"Te betalen", "3.871"}});
-    const auto berekening = PrintToFile(2, "berekening");
-    ASSERT_TRUE(berekening) << "no printout of the computation";
-    ExpectFigures(*berekening, {{"Inkomsten uit werk en woning", "50.500"},
-                                {"Belastbaar inkomen uit werk en woning", "50.500"},
-                                {"Verzamelinkomen", "50.500"},
-                                {"Derde schijf", "6.987"},
-                                {"Belasting over box 1", "8.967"},
-                                {"Verschuldigde belasting en premie", "15.871"},
-                                {"Verschil na ingehouden belasting", "3.871"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(printed =
+                                ExpectPrinted(1, "aangifte",
+                                              {{"Uitgaven voor ziekte en ongevallen", "300"},
+                                               {"Specifieke zorgkosten", "200"},
+                                               {"Teruggekregen aftrekposten samen", "500"},
+                                               {"Afkoopsom van een lijfrente", "10.000"},
+                                               {"Afgekochte lijfrenten en premies samen", "10.000"},
+                                               {"Revisierente", "1.500"},
+                                               {"Belastbaar inkomen uit werk en woning", "50.500"},
+                                               {"Belasting over box 1", "8.967"},
+                                               {"Premie volksverzekeringen", "10.548"},
+                                               {"Te betalen", "3.871"}}));
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "berekening",
+                                          {{"Inkomsten uit werk en woning", "50.500"},
+                                           {"Belastbaar inkomen uit werk en woning", "50.500"},
+                                           {"Verzamelinkomen", "50.500"},
+                                           {"Derde schijf", "6.987"},
+                                           {"Belasting over box 1", "8.967"},
+                                           {"Verschuldigde belasting en premie", "15.871"},
+                                           {"Verschil na ingehouden belasting", "3.871"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -100,7 +100,7 @@ TEST_F(BoughtOutAnnuityWalk, ASingleEmployeeBuysOutAnAnnuityAndGetsDeductionsBac
          {"Box1/NegatievePersoonsgebondenAftrek/Totaal", "500"},
          {"BijzondereSituaties/Revisierente", "1500"}});
     // The printout and the message agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

@@ -99,25 +99,26 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
     // of 1,000 - 5,000 = -4,000 is taxed at nothing. Box 1 as without box 3: 4,557 tax and 10,548
     // premiums; with the 471 that is 15,576, less 3,644 credits is 11,932 due, so of the 12,000
     // withheld 68 comes back, 471 less than 539.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Verlies uit aanmerkelijk belang", "4.000"},
-                             {"Bank A", "2.500"},
-                             {"Spaarrekening", "5.000"},
-                             {"Totaal bank- en spaarrekeningen", "7.500"},
-                             {"Overige bezittingen", "60.000"},
-                             {"Lening auto", "10.000"},
-                             {"Schulden boven de drempel", "7.100"},
-                             {"Rendementsgrondslag", "60.400"},
-                             {"Heffingvrij vermogen", "21.139"},
-                             {"Grondslag sparen en beleggen", "39.261"},
-                             {"Voordeel uit sparen en beleggen", "1.570"},
-                             {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.570"},
-                             {"Belasting over box 1", "4.557"},
-                             {"Belasting over box 3", "471"},
-                             {"Totaal belasting en premie", "15.576"},
-                             {"Verschuldigde belasting en premie", "11.932"},
-                             {"Terug te krijgen", "68"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(1, "aangifte",
+                                {{"Verlies uit aanmerkelijk belang", "4.000"},
+                                 {"Bank A", "2.500"},
+                                 {"Spaarrekening", "5.000"},
+                                 {"Totaal bank- en spaarrekeningen", "7.500"},
+                                 {"Overige bezittingen", "60.000"},
+                                 {"Lening auto", "10.000"},
+                                 {"Schulden boven de drempel", "7.100"},
+                                 {"Rendementsgrondslag", "60.400"},
+                                 {"Heffingvrij vermogen", "21.139"},
+                                 {"Grondslag sparen en beleggen", "39.261"},
+                                 {"Voordeel uit sparen en beleggen", "1.570"},
+                                 {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.570"},
+                                 {"Belasting over box 1", "4.557"},
+                                 {"Belasting over box 3", "471"},
+                                 {"Totaal belasting en premie", "15.576"},
+                                 {"Verschuldigde belasting en premie", "11.932"},
+                                 {"Terug te krijgen", "68"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -156,7 +157,7 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
                                  {"Box3/Schuld/Bedrag", "10000"},
                                  {"Verdeling/Box2", "-4000"}});
     // The printout and the message agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

@@ -37,12 +37,11 @@ TEST_F(CapitalInsuranceWalk, ASingleEmployeeGetsAPayoutThatIsNotExempt) {
     ASSERT_TRUE(Leave("Kapitaalverzekering van J. de Vries")) << Title();
 
     // Box 1: the wage of 40,000 and the payout of 5,000.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Belastbaar bedrag van de uitkering", "5.000"},
-                             {"Uitkering (deels) vrijgesteld?", "Nee"},
-                             {"Bij het inkomen in box 1", "5.000"},
-                             {"Belastbaar inkomen uit werk en woning", "45.000"}});
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(1, "aangifte",
+                                          {{"Belastbaar bedrag van de uitkering", "5.000"},
+                                           {"Uitkering (deels) vrijgesteld?", "Nee"},
+                                           {"Bij het inkomen in box 1", "5.000"},
+                                           {"Belastbaar inkomen uit werk en woning", "45.000"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

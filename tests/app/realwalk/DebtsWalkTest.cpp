@@ -119,22 +119,23 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     // The declarant's return (the option below the downloaded data): the wage alone, as worked
     // out for this employee: 12,795 tax and premiums, less 2,033 general and 1,611 labour
     // credit, less 9,876 withheld: 725 back.
-    const auto printed = PrintToFile(2, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Belastbaar inkomen uit werk en woning", "34.500"},
-                             {"Min: heffingskortingen", "3.644"},
-                             {"Terug te krijgen", "725"},
-                             // The debts' part: both mortgages for the own home as specified,
-                             // the removed loan left out.
-                             {"Eigen woning: schuld", "196.000"},
-                             {"Eigen woning: betaalde rente", "8.400"}});
-    EXPECT_NE(printed->find("€      39.000"), std::string::npos);
-    EXPECT_EQ(printed->find("Persoonlijke lening"), std::string::npos);
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(printed =
+                                ExpectPrinted(2, "aangifte",
+                                              {{"Belastbaar inkomen uit werk en woning", "34.500"},
+                                               {"Min: heffingskortingen", "3.644"},
+                                               {"Terug te krijgen", "725"},
+                                               // The debts' part: both mortgages for the own home
+                                               // as specified, the removed loan left out.
+                                               {"Eigen woning: schuld", "196.000"},
+                                               {"Eigen woning: betaalde rente", "8.400"}}));
+    EXPECT_NE(printed.find("€      39.000"), std::string::npos);
+    EXPECT_EQ(printed.find("Persoonlijke lening"), std::string::npos);
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     // The printout and the message of the saved return agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
     const std::string w = "aangever.schuldWizard.";
     EXPECT_TRUE(Bool(Value(w + "bDone")));
     EXPECT_EQ(Text(w + "cGebruikWizard"), "J");

@@ -36,13 +36,14 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
     // 40,000: healthcare 1,500 less 674, gifts 1,000 less 400, so 1,426 comes off box 1. Tax
     // over 38,574 (369 + 1,611 + 1,978) and the same 10,548 premiums: 14,506, less 3,644
     // credits and 12,000 withheld: 1,138 back.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Aftrek specifieke zorgkosten", "826"},
-                             {"Aftrek giften", "600"},
-                             {"Belastbaar inkomen uit werk en woning", "38.574"},
-                             {"Belasting over box 1", "3.958"},
-                             {"Terug te krijgen", "1.138"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(printed =
+                                ExpectPrinted(1, "aangifte",
+                                              {{"Aftrek specifieke zorgkosten", "826"},
+                                               {"Aftrek giften", "600"},
+                                               {"Belastbaar inkomen uit werk en woning", "38.574"},
+                                               {"Belasting over box 1", "3.958"},
+                                               {"Terug te krijgen", "1.138"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -65,7 +66,7 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
          {"PersoonsgebondenAftrek/SpecifiekeZorgkosten/Drempel", "674"},
          {"PersoonsgebondenAftrek/Giften/Drempel", "400"}});
     // The printout and the message agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
 }
 
 TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
@@ -93,23 +94,25 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     Type("300");
     ASSERT_TRUE(Leave("Verdeling")) << Title();
 
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed,
-                  {{"Aftrek specifieke zorgkosten", "1.676"},
-                   {"Aftrek giften", "400"},
-                   // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
-                   {"Belastbaar inkomen uit werk en woning", "30.224"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(
+            1, "aangifte",
+            {{"Aftrek specifieke zorgkosten", "1.676"},
+             {"Aftrek giften", "400"},
+             // The declarant's wage of 32,000 less the declarant's 1,776 of the deductions.
+             {"Belastbaar inkomen uit werk en woning", "30.224"}}));
     // The partner's return: the wage of 28,000 less the partner's 300 of the gifts is 27,700.
     // Tax 18,945 x 1.95 % = 369.43 and 8,755 x 10.8 % = 945.54, 1,314 together; premiums
     // 27,700 x 31.15 % = 8,628; 9,942 less 3,644 credits and 6,100 withheld: 198 to pay.
-    const auto partner = PrintToFile(3, "aangifte-partner");
-    ASSERT_TRUE(partner) << "no printout";
-    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "27.700"},
-                             {"Belasting over box 1", "1.314"},
-                             {"Premie volksverzekeringen", "8.628"},
-                             {"Min: heffingskortingen", "3.644"},
-                             {"Te betalen", "198"}});
+    std::string partner;
+    ASSERT_NO_FATAL_FAILURE(partner =
+                                ExpectPrinted(3, "aangifte-partner",
+                                              {{"Belastbaar inkomen uit werk en woning", "27.700"},
+                                               {"Belasting over box 1", "1.314"},
+                                               {"Premie volksverzekeringen", "8.628"},
+                                               {"Min: heffingskortingen", "3.644"},
+                                               {"Te betalen", "198"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -120,9 +123,9 @@ TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
     EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
     EXPECT_EQ(Double(Value("partner.overzicht.overzichtPGA.PersoonsgebondenAftrek()")), 300.0);
     // Each person's printout and message agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
     ASSERT_TRUE(CAppl::GOM::SelectPartner());
-    printedandsent::ExpectSameAmounts(*partner, messageshape::ReturnMessage(), true);
+    printedandsent::ExpectSameAmounts(partner, messageshape::ReturnMessage(), true);
     CAppl::GOM::SelectAangever();
 }
 
@@ -147,12 +150,13 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     // Threshold income 40,000 less 885 for the child (295 in each of three quarters) and 40 for
     // the visits: 39,075. Tax 18,945 x 1.95 % = 369.43, 14,918 x 10.8 % = 1,611.14 and
     // 5,212 x 42 % = 2,189.04, each bracket rounded down: 369 + 1,611 + 2,189 = 4,169.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Aftrek levensonderhoud kinderen", "885"},
-                             {"Aftrek weekenduitgaven gehandicapte kinderen", "40"},
-                             {"Belastbaar inkomen uit werk en woning", "39.075"},
-                             {"Belasting over box 1", "4.169"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(1, "aangifte",
+                                {{"Aftrek levensonderhoud kinderen", "885"},
+                                 {"Aftrek weekenduitgaven gehandicapte kinderen", "40"},
+                                 {"Belastbaar inkomen uit werk en woning", "39.075"},
+                                 {"Belasting over box 1", "4.169"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -164,7 +168,7 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsAChildAndADisabledChildsVisits) {
     EXPECT_EQ(Double(Value(gk + "aKm")), 101.0);
     EXPECT_EQ(Double(Value("aangever.aftrek.weekendBezoek.Totaal()")), 40.0);
     // The printout and the message agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

@@ -60,27 +60,28 @@ TEST_F(InvestWalk, ASingleEmployeeWithExemptInvestmentsAboveTheLimitsAndAnOtherI
     // Each investment credit is 0.7% of 56,420 = 394.94, rounded up: 395. Box 1 as without box
     // 3: 4,557 tax and 10,548 premiums; with the 72 that is 15,177, less 3,644 + 395 + 395 =
     // 4,434 credits is 10,743 due, so of the 12,000 withheld 1,257 comes back.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Groenfonds", "70.000"},
-                             {"Vrijgesteld deel maatschappelijke beleggingen", "56.420"},
-                             {"Niet-vrijgesteld deel", "13.580"},
-                             {"Startersfonds", "60.000"},
-                             {"Vrijgesteld deel durfkapitaal en cultuurfondsen", "56.420"},
-                             {"Aandelen Bank B", "10.000"},
-                             {"Beleggingen in box 3", "27.160"},
-                             {"Rendementsgrondslag", "27.160"},
-                             {"Grondslag sparen en beleggen", "6.021"},
-                             {"Voordeel uit sparen en beleggen", "240"},
-                             {"Belasting over box 3", "72"},
-                             {"Min: heffingskortingen", "4.434"},
-                             {"Verschuldigde belasting en premie", "10.743"},
-                             {"Terug te krijgen", "1.257"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(1, "aangifte",
+                                {{"Groenfonds", "70.000"},
+                                 {"Vrijgesteld deel maatschappelijke beleggingen", "56.420"},
+                                 {"Niet-vrijgesteld deel", "13.580"},
+                                 {"Startersfonds", "60.000"},
+                                 {"Vrijgesteld deel durfkapitaal en cultuurfondsen", "56.420"},
+                                 {"Aandelen Bank B", "10.000"},
+                                 {"Beleggingen in box 3", "27.160"},
+                                 {"Rendementsgrondslag", "27.160"},
+                                 {"Grondslag sparen en beleggen", "6.021"},
+                                 {"Voordeel uit sparen en beleggen", "240"},
+                                 {"Belasting over box 3", "72"},
+                                 {"Min: heffingskortingen", "4.434"},
+                                 {"Verschuldigde belasting en premie", "10.743"},
+                                 {"Terug te krijgen", "1.257"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     // The printout and the message of the saved return agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
     const std::string vrij = "aangever.box3.beleg.blkBelegMetVrijstelling.";
     const std::string durf = vrij + "rekDurfkapBelegging.regels(0).";
     const std::string andere = "aangever.box3.beleg.blkAndereBeleggingen.rekAndereBelegging.";

@@ -153,13 +153,13 @@ TEST_F(KeyboardOnlyWalk, AHomeOwnerWithSavingsAndAGiftAnswersEveryQuestionWithEn
         Press(Key::kEscape);
         AwaitGone(bestanden.first);
     }
-    const auto printed = PrintToFile(1, "berekening");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Belastbaar inkomen uit werk en woning", "32.140"},
-                             {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.200"},
-                             {"Aftrek giften", "660"},
-                             {"Belasting over box 3", "360"},
-                             {"Terug te krijgen", "3.479"}});
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPrinted(1, "berekening",
+                      {{"Belastbaar inkomen uit werk en woning", "32.140"},
+                       {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.200"},
+                       {"Aftrek giften", "660"},
+                       {"Belasting over box 3", "360"},
+                       {"Terug te krijgen", "3.479"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -58,26 +58,28 @@ TEST_F(MonumentWalk, AJointCoupleDeductsTheMaintenanceOfTheListedBuildingTheyLiv
     Type("5800");
     ASSERT_TRUE(Leave("Verdeling")) << Title();
 
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Aftrek onderhoud monumentenpanden", "15.800"},
-                             {"Belastbaar inkomen uit werk en woning", "22.000"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(1, "aangifte",
+                                {{"Aftrek onderhoud monumentenpanden", "15.800"},
+                                 {"Belastbaar inkomen uit werk en woning", "22.000"}}));
     // The partner: 28,000 less 5,800 is 22,200. Tax 18,945 x 1.95 % = 369.43 and 3,255 x 10.8 %
     // = 351.54, 720 together; premiums 22,200 x 31.15 % = 6,915; 7,635 less 3,644 credits and
     // 6,100 withheld: 2,109 back.
-    const auto partner = PrintToFile(3, "aangifte-partner");
-    ASSERT_TRUE(partner) << "no printout";
-    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "22.200"},
-                             {"Belasting over box 1", "720"},
-                             {"Premie volksverzekeringen", "6.915"},
-                             {"Terug te krijgen", "2.109"}});
+    std::string partner;
+    ASSERT_NO_FATAL_FAILURE(partner =
+                                ExpectPrinted(3, "aangifte-partner",
+                                              {{"Belastbaar inkomen uit werk en woning", "22.200"},
+                                               {"Belasting over box 1", "720"},
+                                               {"Premie volksverzekeringen", "6.915"},
+                                               {"Terug te krijgen", "2.109"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     // Each person's printout and the message of the saved return agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
     ASSERT_TRUE(CAppl::GOM::SelectPartner());
-    printedandsent::ExpectSameAmounts(*partner, messageshape::ReturnMessage(), true);
+    printedandsent::ExpectSameAmounts(partner, messageshape::ReturnMessage(), true);
     CAppl::GOM::SelectAangever();
     const std::string pand = "aangever.aftrek.monumentenPanden.regels(0).";
     const std::string hulp = pand + "monumentenPand.";

@@ -69,14 +69,13 @@ TEST_F(OvixWalk, APersonsPropertiesShowWithTheirWozValues) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
     ASSERT_NO_FATAL_FAILURE(ImportPrefilled("onroerend.ZQV2012"));
-    const auto printed = PrintToFile(1, "ovix-woz");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Kerkstraat 4", "210.000"},
-                             {"Molenweg 12", "265.000"},
-                             {"Duinpad 3", "150.000"},
-                             {"Akkerweg 7", "60.000"}});
-    EXPECT_NE(printed->find("Uw woningen en andere onroerende zaken"), std::string::npos)
-        << *printed;
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(printed = ExpectPrinted(1, "ovix-woz",
+                                                    {{"Kerkstraat 4", "210.000"},
+                                                     {"Molenweg 12", "265.000"},
+                                                     {"Duinpad 3", "150.000"},
+                                                     {"Akkerweg 7", "60.000"}}));
+    EXPECT_NE(printed.find("Uw woningen en andere onroerende zaken"), std::string::npos) << printed;
     ClickMenu(31);
     Settle();
     Picture("overzicht");

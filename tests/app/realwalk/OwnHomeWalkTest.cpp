@@ -74,9 +74,8 @@ TEST_F(OwnHomeWalk, ASingleEmployeeFillsTheOwnHomeAndItsMortgage) {
     ASSERT_NE(Title().find("Andere inkomsten"), std::string::npos) << Title();
 
     // A rental value of 1,800 and 1,000 rent less 9,000 interest: box 1 income 40,000 - 6,200.
-    const auto berekening = PrintToFile(1, "berekening");
-    ASSERT_TRUE(berekening) << "no printout";
-    ExpectFigures(*berekening, {{"Belastbaar inkomen uit werk en woning", "33.800"}});
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPrinted(1, "berekening", {{"Belastbaar inkomen uit werk en woning", "33.800"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -141,12 +140,14 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     Type("706");
     ASSERT_TRUE(Leave("Verdeling")) << Title();
 
-    const auto aangever = PrintToFile(1, "berekening-aangever");
-    ASSERT_TRUE(aangever) << "no printout";
-    ExpectFigures(*aangever, {{"Belastbaar inkomen uit werk en woning", "32.586"}});
-    const auto partner = PrintToFile(3, "berekening-partner");
-    ASSERT_TRUE(partner) << "no printout";
-    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "28.414"}});
+    std::string aangever;
+    ASSERT_NO_FATAL_FAILURE(
+        aangever = ExpectPrinted(1, "berekening-aangever",
+                                 {{"Belastbaar inkomen uit werk en woning", "32.586"}}));
+    std::string partner;
+    ASSERT_NO_FATAL_FAILURE(
+        partner = ExpectPrinted(3, "berekening-partner",
+                                {{"Belastbaar inkomen uit werk en woning", "28.414"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -201,12 +202,12 @@ TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
     // 250,000 x 0.6 % = 1,500 for 182 of 366 days, half owned: 372.95, rounded down 372. With
     // 500 interest the own home yields 2,172 - 500 = 1,672, which the deduction for little debt
     // takes away again: box 1 holds the wage alone.
-    const auto berekening = PrintToFile(1, "berekening");
-    ASSERT_TRUE(berekening) << "no printout";
-    ExpectFigures(*berekening, {{"1111AA 1", "372"},
-                                {"Eigenwoningforfait", "2.172"},
-                                {"Aftrek wegens geen of geringe eigenwoningschuld", "1.672"},
-                                {"Belastbaar inkomen uit werk en woning", "40.000"}});
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPrinted(1, "berekening",
+                      {{"1111AA 1", "372"},
+                       {"Eigenwoningforfait", "2.172"},
+                       {"Aftrek wegens geen of geringe eigenwoningschuld", "1.672"},
+                       {"Belastbaar inkomen uit werk en woning", "40.000"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -123,26 +123,27 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
     // against its expected text below; the figures of the hand computation first.
     const auto aangifte = PrintToFile(1, "aangifte");
     ASSERT_TRUE(aangifte) << "no printout";
-    const auto overzicht = PrintToFile(2, "overzicht");
-    ASSERT_TRUE(overzicht) << "no printout";
-    ExpectFigures(*overzicht, {{"Belastbaar inkomen uit werk en woning (box 1)", "19.695"},
-                               {"Eerste schijf", "369"},
-                               {"Tweede schijf", "81"},
-                               {"Premie Anw", "216"},
-                               {"Premie AWBZ", "2.392"},
-                               {"Premie volksverzekeringen", "2.609"},
-                               {"Belasting over box 1", "427"},
-                               {"Belasting over box 3", "1.018"},
-                               {"Totaal belasting en premie", "4.054"},
-                               {"Algemene heffingskorting", "934"},
-                               {"Ouderenkorting", "762"},
-                               {"Alleenstaande-ouderenkorting", "429"},
-                               {"Totaal heffingskortingen", "2.125"},
-                               {"Verschuldigde belasting en premie", "1.929"},
-                               {"Min: loonheffing, dividend- en kansspelbelasting", "2.480"},
-                               {"Terug te krijgen", "551"},
-                               {"Bijdrage-inkomen Zvw", "1.000"},
-                               {"Bijdrage Zvw", "50"}});
+    std::string overzicht;
+    ASSERT_NO_FATAL_FAILURE(
+        overzicht = ExpectPrinted(2, "overzicht",
+                                  {{"Belastbaar inkomen uit werk en woning (box 1)", "19.695"},
+                                   {"Eerste schijf", "369"},
+                                   {"Tweede schijf", "81"},
+                                   {"Premie Anw", "216"},
+                                   {"Premie AWBZ", "2.392"},
+                                   {"Premie volksverzekeringen", "2.609"},
+                                   {"Belasting over box 1", "427"},
+                                   {"Belasting over box 3", "1.018"},
+                                   {"Totaal belasting en premie", "4.054"},
+                                   {"Algemene heffingskorting", "934"},
+                                   {"Ouderenkorting", "762"},
+                                   {"Alleenstaande-ouderenkorting", "429"},
+                                   {"Totaal heffingskortingen", "2.125"},
+                                   {"Verschuldigde belasting en premie", "1.929"},
+                                   {"Min: loonheffing, dividend- en kansspelbelasting", "2.480"},
+                                   {"Terug te krijgen", "551"},
+                                   {"Bijdrage-inkomen Zvw", "1.000"},
+                                   {"Bijdrage Zvw", "50"}}));
     ExpectFigures(*aangifte, {{"Heffingvrij vermogen", "35.131"},
                               {"Grondslag sparen en beleggen", "84.869"},
                               {"Voordeel uit sparen en beleggen", "3.394"},
@@ -152,7 +153,7 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     ExpectExpectedText(*aangifte, "aangifte-pensionaris.txt", "aangever");
-    ExpectExpectedText(*overzicht, "overzicht-pensionaris.txt", "aangever");
+    ExpectExpectedText(overzicht, "overzicht-pensionaris.txt", "aangever");
     // The message of the saved return: the sections the pensioner uses, with their values.
     messageshape::ExpectMessage(&messageshape::ReturnMessage, Entry("ediframe.txt", "EFR"),
                                 {"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1",

@@ -76,20 +76,21 @@ TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
     // 10,548.32, 10,548. Together 16,096, less the credits (general 2,033, labour 1,611: the wage
     // of 45,000 lies below the reduction income 45,178) 3,644: 12,452; 13,000 withheld: 548
     // back.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Betaalde lijfrentepremies", "6.000"},
-                             {"Jaarruimte 2012", "2.640"},
-                             {"Aftrek lijfrentepremies en andere premies", "2.640"},
-                             {"Belastbaar inkomen uit werk en woning", "42.360"},
-                             {"Belasting over box 1", "5.548"},
-                             {"Premie volksverzekeringen", "10.548"},
-                             {"Terug te krijgen", "548"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(1, "aangifte",
+                                {{"Betaalde lijfrentepremies", "6.000"},
+                                 {"Jaarruimte 2012", "2.640"},
+                                 {"Aftrek lijfrentepremies en andere premies", "2.640"},
+                                 {"Belastbaar inkomen uit werk en woning", "42.360"},
+                                 {"Belasting over box 1", "5.548"},
+                                 {"Premie volksverzekeringen", "10.548"},
+                                 {"Terug te krijgen", "548"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     // The printout and the message of the saved return agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
     const std::string v = "aangever.box1.inkVoorziening.";
     const std::string rij = v + "betaaldeLijfrente.betaaldInBeljaar.regels(0).";
     EXPECT_EQ(Text(rij + "sOmschrijving"), "Verzekeraar Noord");

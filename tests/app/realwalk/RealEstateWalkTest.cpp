@@ -51,15 +51,15 @@ TEST_F(RealEstateWalk, ASecondHomeOwnedForHalfOnGroundLease) {
     ASSERT_TRUE(Leave("Onroerende zaken (box 3)")) << Title();
 
     // By hand: half of 250,000 is 125,000, less 17 x 1,200 = 20,400 for the ground lease.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed,
-                  {{"Vakantiehuis Texel", "104.600"}, {"Totaal onroerende zaken", "104.600"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(printed = ExpectPrinted(1, "aangifte",
+                                                    {{"Vakantiehuis Texel", "104.600"},
+                                                     {"Totaal onroerende zaken", "104.600"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     // The printout and the message of the saved return agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
     const std::string regel = "aangever.box3.onrzaken.tweedeWoningen.regels(0).";
     EXPECT_EQ(Text(regel + "sOmschrijving"), "Vakantiehuis Texel");
     EXPECT_EQ(Text(regel + "rekenhulp.bevindZichInBuitenlandVraag.cAntwoord"), "N");

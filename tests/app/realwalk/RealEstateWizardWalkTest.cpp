@@ -104,11 +104,11 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     Press(Key::kSpace);
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Gegevens overnemen"));
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();
-    const auto voor = PrintToFile(3, "overzicht-voor");
-    ASSERT_TRUE(voor) << "no computation printed";
-    ExpectFigures(*voor, {{"Verzamelinkomen", "41.000"},
-                          {"Totaal belasting en premie", "15.525"},
-                          {"Verschil na ingehouden belasting", "681"}});
+    std::string voor;
+    ASSERT_NO_FATAL_FAILURE(voor = ExpectPrinted(3, "overzicht-voor",
+                                                 {{"Verzamelinkomen", "41.000"},
+                                                  {"Totaal belasting en premie", "15.525"},
+                                                  {"Verschil na ingehouden belasting", "681"}}));
 
     // The take-over placed the move on the own home (a home sold and one bought, both answered
     // yes): past those answers, the debt not increased, then the prices of the two homes and the
@@ -177,14 +177,15 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     ASSERT_TRUE(xdrive::WaitUntil([&] { return !On("Onroerende zaken (box 3)"); }, 10s))
         << Picture("box3-blijft");
 
-    const auto na = PrintToFile(3, "overzicht-na");
-    ASSERT_TRUE(na);
-    ExpectFigures(*na, {{"Belastbaar inkomen uit werk en woning (box 1)", "41.000"},
-                        {"Belastbaar inkomen uit sparen en beleggen (box 3)", "7.474"},
-                        {"Verzamelinkomen", "48.474"},
-                        {"Belasting over box 3", "2.242"},
-                        {"Totaal belasting en premie", "17.767"},
-                        {"Verschil na ingehouden belasting", "2.923"}});
+    std::string na;
+    ASSERT_NO_FATAL_FAILURE(
+        na = ExpectPrinted(3, "overzicht-na",
+                           {{"Belastbaar inkomen uit werk en woning (box 1)", "41.000"},
+                            {"Belastbaar inkomen uit sparen en beleggen (box 3)", "7.474"},
+                            {"Verzamelinkomen", "48.474"},
+                            {"Belasting over box 3", "2.242"},
+                            {"Totaal belasting en premie", "17.767"},
+                            {"Verschil na ingehouden belasting", "2.923"}}));
     QuitAnsweringYes();
     for (const char* name : {"overzicht-voor.txt", "overzicht-na.txt"})
         fs::remove(fs::path(DataDir()) / name);

@@ -729,6 +729,19 @@ protected:
         if (!text) return std::nullopt;
         return ReadText(file);
     }
+    // Prints as PrintToFile does and checks the figures of the printout (label and amount on
+    // one line). No printout is a fatal failure: call it under ASSERT_NO_FATAL_FAILURE. The
+    // printed text, for further checks.
+    std::string ExpectPrinted(int option, const std::string& name,
+                              std::initializer_list<Figure> figures) {
+        const auto printed = PrintToFile(option, name);
+        if (!printed) {
+            [&] { FAIL() << "no printout " << name; }();
+            return "";
+        }
+        ExpectFigures(*printed, figures);
+        return *printed;
+    }
 
     // Closes the main window as the user does and answers "Ja" to every question on the way
     // (keep the open screen's changes, then close the program), each with AnswerBoxYes. The

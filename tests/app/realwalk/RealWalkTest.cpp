@@ -67,24 +67,22 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
 
     // Born 1960, a wage of 40,000 with 12,000 wage tax: 4,557 tax over the brackets and 10,548
     // premiums, 3,644 credits (general 2,033, labour 1,611): 539 to get back.
-    const auto first = PrintToFile(1, "berekening");
-    ASSERT_TRUE(first) << "no printout";
-    ExpectFigures(*first, {{"Belastbaar inkomen uit werk en woning", "40.000"},
-                           {"Belasting over box 1", "4.557"},
-                           {"Premie volksverzekeringen", "10.548"},
-                           {"Totaal belasting en premie", "15.105"},
-                           {"Min: heffingskortingen", "3.644"},
-                           {"Min: ingehouden loonheffing", "12.000"},
-                           {"Terug te krijgen", "539"}});
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(1, "berekening",
+                                          {{"Belastbaar inkomen uit werk en woning", "40.000"},
+                                           {"Belasting over box 1", "4.557"},
+                                           {"Premie volksverzekeringen", "10.548"},
+                                           {"Totaal belasting en premie", "15.105"},
+                                           {"Min: heffingskortingen", "3.644"},
+                                           {"Min: ingehouden loonheffing", "12.000"},
+                                           {"Terug te krijgen", "539"}}));
 
     // The overview of the computation (the second option) shows the brackets: 369 in the first
     // and 2,577 in the third.
-    const auto overview = PrintToFile(2, "overzicht");
-    ASSERT_TRUE(overview) << "no printout";
-    ExpectFigures(*overview, {{"Eerste schijf", "369"},
-                              {"Derde schijf", "2.577"},
-                              {"Belasting over box 1", "4.557"},
-                              {"Terug te krijgen", "539"}});
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "overzicht",
+                                          {{"Eerste schijf", "369"},
+                                           {"Derde schijf", "2.577"},
+                                           {"Belasting over box 1", "4.557"},
+                                           {"Terug te krijgen", "539"}}));
 
     // Back to the wage (Alt+Left, Vorige); Tab from the employer into the wage selects its text,
     // and 30,000 typed over it gives 10,907 tax and premiums, less the same credits and 12,000
@@ -94,12 +92,11 @@ TEST_F(KeyboardWalk, ASingleEmployeeFromTheFirstScreenToTheSentReturn) {
     Tab();
     TypeTab("30000");
     ASSERT_TRUE(Confirm("Andere inkomsten"));
-    const auto second = PrintToFile(1, "berekening");
-    ASSERT_TRUE(second) << "no printout";
-    ExpectFigures(*second, {{"Belastbaar inkomen uit werk en woning", "30.000"},
-                            {"Totaal belasting en premie", "10.907"},
-                            {"Min: ingehouden loonheffing", "12.000"},
-                            {"Terug te krijgen", "4.737"}});
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(1, "berekening",
+                                          {{"Belastbaar inkomen uit werk en woning", "30.000"},
+                                           {"Totaal belasting en premie", "10.907"},
+                                           {"Min: ingehouden loonheffing", "12.000"},
+                                           {"Terug te krijgen", "4.737"}}));
 
     // Signed with the PIN and sent: one signed request for this citizen number, without the PIN;
     // the browser is sent to the page where the signing is finished.
@@ -194,23 +191,24 @@ TEST_F(KeyboardWalk, AJointCoupleFromTheFirstScreenToTheSentReturns) {
 
     // The declarant: 15,105 tax and premiums, 3,644 credits, 9,000 withheld: 2,461 to pay. The
     // partner without income gets the general credit of 2,033 paid out.
-    const auto declarant = PrintToFile(1, "berekening-aangever");
-    ASSERT_TRUE(declarant) << "no printout";
-    ExpectFigures(*declarant, {{"Belasting over box 1", "4.557"},
-                               {"Totaal belasting en premie", "15.105"},
-                               {"Min: heffingskortingen", "3.644"},
-                               {"Min: ingehouden loonheffing", "9.000"},
-                               {"Te betalen", "2.461"}});
-    const auto partner = PrintToFile(3, "berekening-partner");
-    ASSERT_TRUE(partner) << "no printout";
-    ExpectFigures(*partner, {{"Min: heffingskortingen", "2.033"}, {"Terug te krijgen", "2.033"}});
+    std::string declarant;
+    ASSERT_NO_FATAL_FAILURE(declarant = ExpectPrinted(1, "berekening-aangever",
+                                                      {{"Belasting over box 1", "4.557"},
+                                                       {"Totaal belasting en premie", "15.105"},
+                                                       {"Min: heffingskortingen", "3.644"},
+                                                       {"Min: ingehouden loonheffing", "9.000"},
+                                                       {"Te betalen", "2.461"}}));
+    std::string partner;
+    ASSERT_NO_FATAL_FAILURE(partner = ExpectPrinted(3, "berekening-partner",
+                                                    {{"Min: heffingskortingen", "2.033"},
+                                                     {"Terug te krijgen", "2.033"}}));
     // The declarant's whole return names the fiscal partner; the partner's is the partner's own.
-    EXPECT_NE(declarant->find("A. de Vries-Bakker"), std::string::npos) << *declarant;
-    EXPECT_NE(declarant->find("Bakkerij Jansen"), std::string::npos) << *declarant;
-    EXPECT_NE(partner->find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
+    EXPECT_NE(declarant.find("A. de Vries-Bakker"), std::string::npos) << declarant;
+    EXPECT_NE(declarant.find("Bakkerij Jansen"), std::string::npos) << declarant;
+    EXPECT_NE(partner.find("Aangifte inkomstenbelasting 2012 van A. de Vries-Bakker"),
               std::string::npos)
-        << *partner;
-    EXPECT_EQ(partner->find("Bakkerij Jansen"), std::string::npos) << *partner;
+        << partner;
+    EXPECT_EQ(partner.find("Bakkerij Jansen"), std::string::npos) << partner;
 
     // The tax credits ask about a child under 12 on their screen's first field: no.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
@@ -341,10 +339,9 @@ TEST_F(KeyboardWalk, ASingleEmployeeSetsOffDividendTaxAndALossOfBoxOne) {
     Type("2500");
     ASSERT_TRUE(Confirm("Bijzondere situaties")) << Title();
 
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Te verrekenen dividend- en kansspelbelasting", "150"},
-                             {"Verliezen uit werk en woning", "2.500"}});
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(1, "aangifte",
+                                          {{"Te verrekenen dividend- en kansspelbelasting", "150"},
+                                           {"Verliezen uit werk en woning", "2.500"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

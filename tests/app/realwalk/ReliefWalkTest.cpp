@@ -104,19 +104,20 @@ TEST_F(ReliefWalk, CanadianPensionGermanWagesAndBelgianDividend) {
     // Belgian 150 only the dividend's share 4,557 x 1,000 / 40,000 = 113.93, rounded up 114.
     // Box 1 tax after the reliefs 4,557 - 2,279 - 1,000 - 114 = 1,164; with the premiums of
     // 10,548 the tax and premiums are 11,712.
-    const auto printed = PrintToFile(1, "berekening");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Belasting box 1 voor voorkoming", "4.557"},
-                             {"Min: vrijstelling buitenlands inkomen", "2.279"},
-                             {"Min: buitenlandse belasting op loon", "1.000"},
-                             {"Min: buitenlandse belasting op dividend", "114"},
-                             {"Belasting over box 1", "1.164"},
-                             {"Totaal belasting en premie", "11.712"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(printed =
+                                ExpectPrinted(1, "berekening",
+                                              {{"Belasting box 1 voor voorkoming", "4.557"},
+                                               {"Min: vrijstelling buitenlands inkomen", "2.279"},
+                                               {"Min: buitenlandse belasting op loon", "1.000"},
+                                               {"Min: buitenlandse belasting op dividend", "114"},
+                                               {"Belasting over box 1", "1.164"},
+                                               {"Totaal belasting en premie", "11.712"}}));
     // The rows as entered: description, amount, country and the tax withheld.
-    EXPECT_EQ(Rij(*printed, "Pensioen"), "Pensioen € 20.000 Canada € 1.000");
-    EXPECT_EQ(Rij(*printed, "Loon"), "Loon € 20.000 Duitsland");
+    EXPECT_EQ(Rij(printed, "Pensioen"), "Pensioen € 20.000 Canada € 1.000");
+    EXPECT_EQ(Rij(printed, "Loon"), "Loon € 20.000 Duitsland");
     // Country names are printed as the screens show them, accented letters and all.
-    EXPECT_EQ(Rij(*printed, "Dividend"), "Dividend € 1.000 België € 150");
+    EXPECT_EQ(Rij(printed, "Dividend"), "Dividend € 1.000 België € 150");
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     const std::string b1 = "aangever.vrijstVerm.dubbelBel.dubbelBelBox1.";

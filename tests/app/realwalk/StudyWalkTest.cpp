@@ -92,26 +92,28 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     // 11,630 x 10.8 % = 1,256.04, 1,625 together; premiums 30,575 x 31.15 % = 9,524; 11,149
     // less 3,644 credits and 7,500 withheld leaves 5, inside the band where no assessment is
     // made: 0 to pay.
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Aftrek levensonderhoud kinderen", "885"},
-                             {"Aftrek weekenduitgaven gehandicapte kinderen", "40"},
-                             {"Aftrek scholingsuitgaven van J. de Vries", "500"},
-                             {"Aftrek scholingsuitgaven van A. de Vries-Bakker", "941"},
-                             {"Belastbaar inkomen uit werk en woning", "30.575"},
-                             {"Belasting over box 1", "1.625"},
-                             {"Premie volksverzekeringen", "9.524"},
-                             {"Verschuldigde belasting en premie", "7.505"},
-                             {"Te betalen", "0"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(1, "aangifte",
+                                {{"Aftrek levensonderhoud kinderen", "885"},
+                                 {"Aftrek weekenduitgaven gehandicapte kinderen", "40"},
+                                 {"Aftrek scholingsuitgaven van J. de Vries", "500"},
+                                 {"Aftrek scholingsuitgaven van A. de Vries-Bakker", "941"},
+                                 {"Belastbaar inkomen uit werk en woning", "30.575"},
+                                 {"Belasting over box 1", "1.625"},
+                                 {"Premie volksverzekeringen", "9.524"},
+                                 {"Verschuldigde belasting en premie", "7.505"},
+                                 {"Te betalen", "0"}}));
     // The partner: wage 28,000 less 941 is 27,059. Tax 369.43 and 8,114 x 10.8 % = 876.31,
     // 1,245 together; premiums 27,059 x 31.15 % = 8,428; 9,673 less 3,644 credits and 6,100
     // withheld: 71 back.
-    const auto partner = PrintToFile(3, "aangifte-partner");
-    ASSERT_TRUE(partner) << "no printout";
-    ExpectFigures(*partner, {{"Belastbaar inkomen uit werk en woning", "27.059"},
-                             {"Belasting over box 1", "1.245"},
-                             {"Premie volksverzekeringen", "8.428"},
-                             {"Terug te krijgen", "71"}});
+    std::string partner;
+    ASSERT_NO_FATAL_FAILURE(partner =
+                                ExpectPrinted(3, "aangifte-partner",
+                                              {{"Belastbaar inkomen uit werk en woning", "27.059"},
+                                               {"Belasting over box 1", "1.245"},
+                                               {"Premie volksverzekeringen", "8.428"},
+                                               {"Terug te krijgen", "71"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -146,9 +148,9 @@ TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
     }
     CAppl::GOM::SelectAangever();
     // Each person's printout and message agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
     ASSERT_TRUE(CAppl::GOM::SelectPartner());
-    printedandsent::ExpectSameAmounts(*partner, messageshape::ReturnMessage(), true);
+    printedandsent::ExpectSameAmounts(partner, messageshape::ReturnMessage(), true);
     CAppl::GOM::SelectAangever();
 }
 

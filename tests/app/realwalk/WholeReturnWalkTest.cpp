@@ -56,30 +56,31 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     // Every task the household needs is done: sent without a question.
     ASSERT_EQ(SignAndSend().size(), 1u);
 
-    const auto printed = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(printed) << "no printout";
-    ExpectFigures(*printed, {{"Belastbaar inkomen uit werk en woning", "32.143"},
-                             {"Drempel andere giften", "343"},
-                             {"Aftrek giften", "657"},
-                             {"Spaarrekening", "60.000"},
-                             {"Heffingvrij vermogen", "21.139"},
-                             {"Grondslag sparen en beleggen", "38.861"},
-                             {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.554"},
-                             {"Belasting over box 1", "1.794"},
-                             {"Verzamelinkomen", "33.697"},
-                             {"Belasting over box 3", "466"},
-                             {"Premie volksverzekeringen", "10.012"},
-                             {"Totaal belasting en premie", "12.272"},
-                             {"Min: heffingskortingen", "3.644"},
-                             {"Verschuldigde belasting en premie", "8.628"},
-                             {"Terug te krijgen", "3.372"}});
+    std::string printed;
+    ASSERT_NO_FATAL_FAILURE(
+        printed = ExpectPrinted(1, "aangifte",
+                                {{"Belastbaar inkomen uit werk en woning", "32.143"},
+                                 {"Drempel andere giften", "343"},
+                                 {"Aftrek giften", "657"},
+                                 {"Spaarrekening", "60.000"},
+                                 {"Heffingvrij vermogen", "21.139"},
+                                 {"Grondslag sparen en beleggen", "38.861"},
+                                 {"Belastbaar inkomen uit sparen en beleggen (box 3)", "1.554"},
+                                 {"Belasting over box 1", "1.794"},
+                                 {"Verzamelinkomen", "33.697"},
+                                 {"Belasting over box 3", "466"},
+                                 {"Premie volksverzekeringen", "10.012"},
+                                 {"Totaal belasting en premie", "12.272"},
+                                 {"Min: heffingskortingen", "3.644"},
+                                 {"Verschuldigde belasting en premie", "8.628"},
+                                 {"Terug te krijgen", "3.372"}}));
     // Every section with a value is printed under its heading, and no heading stands alone.
     for (const char* heading :
          {"Persoonlijke gegevens", "Burgerlijke staat", "Loon van werkgevers in Nederland",
           "Eigen woning", "Aanmerkelijk belang (box 2)", "Sparen en beleggen (box 3)",
           "Aftrekposten", "Vragen over de heffingskortingen", "Berekening", "Verzending"})
-        EXPECT_EQ(PrintedLine(*printed, heading), heading) << *printed;
-    EXPECT_EQ(EmptySections(*printed), std::vector<std::string>{}) << *printed;
+        EXPECT_EQ(PrintedLine(printed, heading), heading) << printed;
+    EXPECT_EQ(EmptySections(printed), std::vector<std::string>{}) << printed;
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -115,7 +116,7 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
          {"PersoonsgebondenAftrek/Giften/Drempel", "343"},
          {"Verdeling/EigenWoning", "-7200"}});
     // The printout and the message agree amount by amount.
-    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
 }
 
 }  // namespace

@@ -21,48 +21,18 @@
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/GOM.h"
-#include "tests/support/StubRoot.h"
+#include "tests/support/ScriptModel.h"
 #include "tests/support/TestPlatformFactory.h"
 
 namespace scripttest {
 
-class Persoon : public CAangifte {
-public:
-    GOM_MEMBERS(Persoon, CAangifte);
-    GOM_SAVED(wBedrag, Bedrag, AD_WAARDE);
-    GOM_SAVED(sOmschrijving, Omschrijving, TextKind(20));
-    GOM_SAVED(bVlag, Vlag, AD_BOOLEAN);
-    GOM_RULE(Dubbel);
-    GOM_END_MEMBERS();
-};
-
-inline EVariant Persoon::Dubbel(const EVariant&, bool, bool) {
-    return Bedrag();
-}
-
-class Root : public StubRoot {
-public:
-    void Create() override {
-        aangever.Create<Persoon>(this, "aangever", 1);
-        partner.Create<Persoon>(this, "partner", 1);
-        CGOM::Create();
-    }
-};
+using Persoon = scriptmodel::Persoon;
+using Root = scriptmodel::Root;
 
 // Serves the files of tests/engine/script/scripts as the entries of the screens archive. Like the
 // archive it keeps one current entry and frees it when the next one is fetched or released.
-class ScriptAppl : public CAppl {
+class ScriptAppl : public scriptmodel::Appl {
 public:
-    ScriptAppl() {
-        SetProgrammaCode("ZQ");
-        SetProgrammaType(('Z' << 8) | 'Q');
-        SetJaar(2012);
-        SetProgrammaTitel("Velmora 2012");
-    }
-    bool CreateGOM() override {
-        Cache::Create(100);
-        return new Root != nullptr;
-    }
     char* GetReposStream(const char* name, const char* type, long* size) override;
     void FreeReposBuffer(const char* type) override { mEntry.reset(); }
 

@@ -69,15 +69,7 @@ TEST_F(MessageTest, SingleEmployee) {
 
 // Born 01-01-1940, single, a pension of 19,945 with 2,500 wage tax withheld.
 TEST_F(MessageTest, PensionerOver65) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-01-1940"));
-    EXPECT_TRUE(Tick("aangever.box1.pensioenVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    const std::string rij = "aangever.box1.loon.binnenland.loonVroeger.regels(0).";
-    EXPECT_TRUE(Type(rij + "sWerkgever", "Pensioenfonds Metaal"));
-    EXPECT_TRUE(Type(rij + "wLoon", "19945"));
-    EXPECT_TRUE(Type(rij + "wLoonheffing", "2500"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillSinglePensioner());
     Controleer({"Software", "Belastingplichtige", "BurgerlijkeStaat", "Box1", "Aanslag"},
                {{"Belastingplichtige/Geboortedatum", "1940-01-01"},
                 {"Box1/UitkeringPensioen/Instantie", "Pensioenfonds Metaal"},
@@ -88,9 +80,7 @@ TEST_F(MessageTest, PensionerOver65) {
 
 // Spouses filing jointly with a wage each (32,000 and 28,000): each message names the other.
 TEST_F(MessageTest, JointCouple) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("15-03-1960", "20-05-1962"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillJointCouple());
     Controleer({"Software", "Belastingplichtige", "Partner", "BurgerlijkeStaat", "Box1", "Aanslag"},
                {{"Partner/BSN", "123456782"}, {"Box1/LoonWerkgever/Loon", "32000"}});
     ASSERT_TRUE(CAppl::GOM::SelectPartner());

@@ -53,24 +53,14 @@ TEST_F(PrintAndMessageTest, SingleEmployee) {
 
 // Born 01-01-1940, single, a pension of 19,945 with 2,500 wage tax withheld.
 TEST_F(PrintAndMessageTest, PensionerOver65) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-01-1940"));
-    EXPECT_TRUE(Tick("aangever.box1.pensioenVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    const std::string rij = "aangever.box1.loon.binnenland.loonVroeger.regels(0).";
-    EXPECT_TRUE(Type(rij + "sWerkgever", "Pensioenfonds Metaal"));
-    EXPECT_TRUE(Type(rij + "wLoon", "19945"));
-    EXPECT_TRUE(Type(rij + "wLoonheffing", "2500"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillSinglePensioner());
     Vergelijk('A');
 }
 
 // Spouses filing jointly with a wage each (32,000 and 28,000): each person's printout against
 // that person's message.
 TEST_F(PrintAndMessageTest, JointCouple) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("15-03-1960", "20-05-1962"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillJointCouple());
     Vergelijk('A');
     Vergelijk('P');
 }

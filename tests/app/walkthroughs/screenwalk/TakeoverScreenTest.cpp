@@ -15,19 +15,10 @@ namespace {
 
 class TakeoverScreen : public WalkFixture {
 protected:
-    void Importeer(const char* naam) {
-        const std::string pad = bron.file(naam);
-        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam, pad,
-                                   std::filesystem::copy_options::overwrite_existing);
-        ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
-            << ::testing::PrintToString(Shown());
-    }
     static bool Toont(const std::string& tekst) {
         const std::vector<std::string> getoond = ShownLabels();
         return std::find(getoond.begin(), getoond.end(), tekst) != getoond.end();
     }
-
-    TempDir bron;
 };
 
 constexpr const char* kLoon = "Loon en uitkeringen";
@@ -51,7 +42,7 @@ TEST_F(TakeoverScreen, NamesEverySectionTheFileWillFill) {
         CloseMain();
         StopAppl();
         StartAppl();
-        ASSERT_NO_FATAL_FAILURE(Importeer(geval.bestand));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughAppl(geval.bestand));
         OpenMain();
         TaskController* taak = Task("OVERNEM");
         ASSERT_NE(taak, nullptr);
@@ -67,22 +58,13 @@ TEST_F(TakeoverScreen, NamesEverySectionTheFileWillFill) {
 // The own home named on the take-over screen receives the mover's two homes; the period rows
 // show each home's address under a heading that says so.
 TEST_F(TakeoverScreen, TheOwnHomeShowsThePlacedAddressesUnderTheirHeading) {
-    ASSERT_NO_FATAL_FAILURE(Importeer("onroerend.ZQV2012"));
-    OpenMain();
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("onroerend.ZQV2012"));
     // The overview, the personal data (the address added) and the civil status, then the
     // take-over confirmed.
-    ASSERT_EQ(ActiveScript(), "OVIX");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "AANGEVER");
-    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Molenweg 12"));
-    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "7411AB"));
-    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Deventer"));
+    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Molenweg 12", "7411AB", "Deventer"));
     EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "BURGSTAT");
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(ConfirmSingle());
     ASSERT_EQ(ActiveScript(), "OVERNEM");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_TRUE(main->doTask(Task("WONING"))) << ::testing::PrintToString(Shown());

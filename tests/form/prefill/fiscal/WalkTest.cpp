@@ -16,13 +16,6 @@ namespace {
 
 class OvernameWalk : public WalkFixture {
 protected:
-    void Importeer(const char* naam) {
-        const std::string pad = bron.file(naam);
-        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam, pad,
-                                   std::filesystem::copy_options::overwrite_existing);
-        ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
-            << ::testing::PrintToString(Shown());
-    }
     // A value as stored (read raw: the wage questions apply only once box 1 is chosen).
     static EVariant Raw(const std::string& pad) {
         int object = -1;
@@ -94,25 +87,14 @@ protected:
         EXPECT_EQ(Text("partner.overzicht.overzichtAanslag.TXTTeBetalenTerugTeOntvangen()"),
                   "Te betalen");
     }
-
-    TempDir bron;
 };
 
 TEST_F(OvernameWalk, TheTaskFillsTheFiscalScreensOnceAndTheSavedReturnKeepsThem) {
-    ASSERT_NO_FATAL_FAILURE(Importeer("werknemer.ZQV2012"));
-    OpenMain();
-    ASSERT_EQ(ActiveScript(), "OVIX");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "AANGEVER");
-    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 1"));
-    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "1234AB"));
-    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Velmora"));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("werknemer.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Dorpsstraat 1", "1234AB", "Velmora"));
     EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "BURGSTAT");
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(ConfirmSingle());
 
     // Nothing is taken over before the task's OK; Cancel would leave it so.
     ASSERT_EQ(ActiveScript(), "OVERNEM");
@@ -157,14 +139,8 @@ TEST_F(OvernameWalk, TheTaskFillsTheFiscalScreensOnceAndTheSavedReturnKeepsThem)
 // screen says it too when the task is opened again. With the debts done, the next confirmation
 // takes the data of both persons over.
 TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
-    ASSERT_NO_FATAL_FAILURE(Importeer("echtpaar.ZQV2012"));
-    OpenMain();
-    ASSERT_EQ(ActiveScript(), "OVIX");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "AANGEVER");
-    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Dorpsstraat 1"));
-    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "1234AB"));
-    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("echtpaar.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Dorpsstraat 1", "1234AB", "Zwolle"));
     EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "BURGSTAT");

@@ -13,14 +13,6 @@ namespace {
 
 class TakeoverWalk : public WalkFixture {
 protected:
-    // Imports a fixture file as the file manager does.
-    void Importeer(const char* naam) {
-        const std::string pad = bron.file(naam);
-        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + naam, pad,
-                                   std::filesystem::copy_options::overwrite_existing);
-        ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
-            << ::testing::PrintToString(Shown());
-    }
     // The first task is the overview of the pre-filled data; its OK takes the declarant's part
     // over and leads on to the personal data.
     void OverzichtBevestigen() {
@@ -55,12 +47,10 @@ protected:
         EXPECT_EQ(Value("aangever.gezamenlijkeAangifteVraag.cAntwoord").Get(), "J");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     }
-
-    TempDir bron;
 };
 
 TEST_F(TakeoverWalk, ACouplesFileFillsBothPersonsAndASavedReturnKeepsTheAnswers) {
-    ASSERT_NO_FATAL_FAILURE(Importeer("takeover-paar.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("takeover-paar.ZQV2012"));
     OpenMain();
     ASSERT_NO_FATAL_FAILURE(OverzichtBevestigen());
     ASSERT_NO_FATAL_FAILURE(PersoonlijkeGegevens());
@@ -111,7 +101,7 @@ TEST_F(TakeoverWalk, AnotherPersonInThePartnersFileIsTakenOverOnlyAfterYes) {
         CloseMain();
         StopAppl();
         StartAppl();
-        ASSERT_NO_FATAL_FAILURE(Importeer("takeover-ander.ZQV2012"));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("takeover-ander.ZQV2012"));
         OpenMain();
         ASSERT_NO_FATAL_FAILURE(OverzichtBevestigen());
         ASSERT_NO_FATAL_FAILURE(PersoonlijkeGegevens());

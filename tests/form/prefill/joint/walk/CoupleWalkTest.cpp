@@ -143,14 +143,8 @@ protected:
 };
 
 TEST_F(CoupleWalk, TheCouplesAccountsAndDividendTaxAreTakenOverDividedAndKept) {
-    ASSERT_NO_FATAL_FAILURE(Importeer("beleggers-paar.ZQV2012"));
-    OpenMain();
-    ASSERT_EQ(ActiveScript(), "OVIX");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "AANGEVER");
-    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Kerkstraat 12"));
-    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "7311AA"));
-    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Apeldoorn"));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("beleggers-paar.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Kerkstraat 12", "7311AA", "Apeldoorn"));
     EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "BURGSTAT");

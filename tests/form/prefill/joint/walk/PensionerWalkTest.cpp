@@ -90,21 +90,12 @@ protected:
 };
 
 TEST_F(PensionerWalk, TheAccountsAndTheDividendTaxAreTakenOverAndKept) {
-    ASSERT_NO_FATAL_FAILURE(Importeer("gepensioneerde.ZQV2012"));
-    OpenMain();
-    ASSERT_EQ(ActiveScript(), "OVIX");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "AANGEVER");
-    EXPECT_TRUE(Type("aangever.persoon.sAdres", "Lindelaan 4"));
-    EXPECT_TRUE(Type("aangever.persoon.sPostcode", "7411AB"));
-    EXPECT_TRUE(Type("aangever.persoon.sPlaats", "Deventer"));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("gepensioneerde.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Lindelaan 4", "7411AB", "Deventer"));
     EXPECT_TRUE(Answer("aangever.persoon.berichtKorvandelVraag", 'N'));
     EXPECT_TRUE(Answer("aangever.persoon.rekNieuwVraag", 'N'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "BURGSTAT");
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.samenwonendVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(ConfirmSingle());
 
     // Nothing is taken over before the task's OK.
     ASSERT_EQ(ActiveScript(), "OVERNEM");
