@@ -132,8 +132,7 @@ bool ZQCAftrek::StudieFinancieringGevuld(ZQCACAangifte* aangifte) {
     return Bool(modelpad::RoepOp(aangifte, "ovix.studieFinanciering", "IsGevuld", [aangifte] {
         // A typed call: IsGevuld is no member of the study finance's table, so a read by name
         // found nothing and a pre-filled tick was removed without the question.
-        auto* eigen = dynamic_cast<ZQCAangifte*>(static_cast<Component*>(aangifte));
-        COvixSectie* ovix = eigen ? eigen->Ovix() : nullptr;
+        COvixSectie* ovix = ZQCAangifte::OvixVan(aangifte);
         return EVariant(ovix && ovix->OvixStudieFinancieringGevuld());
     }));
 }

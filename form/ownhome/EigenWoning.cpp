@@ -507,16 +507,6 @@ EVariant ZQCEigenWoning::kleinsteWoZWaarde() {
     return r == grootste ? kit::LeegBedrag() : r;
 }
 
-namespace {
-
-// A return's pre-filled data, as the return sees them; null without.
-COvixSectie* OvixVan(Component* aangifte) {
-    auto* a = dynamic_cast<ZQCAangifte*>(aangifte);
-    return a ? a->Ovix() : nullptr;
-}
-
-}  // namespace
-
 EVariant ZQCEigenWoning::VISLetOpBouwdepot(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return EVariant(false);
@@ -524,7 +514,7 @@ EVariant ZQCEigenWoning::VISLetOpBouwdepot(const EVariant&, bool, bool) {
         // Not a member of the accounts' table: asked through the pre-filled data's view.
         for (Component* aangifte : Aangiften()) {
             const auto metRente = [&] {
-                COvixSectie* ovix = OvixVan(aangifte);
+                COvixSectie* ovix = ZQCAangifte::OvixVan(aangifte);
                 return EVariant(ovix && ovix->OvixBouwdepotMetRente());
             };
             depot = depot || Bool(modelpad::RoepOp(aangifte, kBankRekeningen,
@@ -545,7 +535,7 @@ EVariant ZQCEigenWoning::TXTBouwdepotRente(const EVariant&, bool, bool) {
     if (!Valid()) return r;
     for (Component* aangifte : Aangiften()) {
         r += modelpad::RoepOp(aangifte, kBankRekeningen, "HulpTotaalDepotrente", [&] {
-            COvixSectie* ovix = OvixVan(aangifte);
+            COvixSectie* ovix = ZQCAangifte::OvixVan(aangifte);
             return ovix ? ovix->OvixBouwdepotRente() : kit::LeegBedrag();
         });
     }

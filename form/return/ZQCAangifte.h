@@ -86,6 +86,11 @@ public:
         return static_cast<G*>(_gegevens.Item(i));
     }
     COvixSectie* Ovix() const { return static_cast<COvixSectie*>(ovix.Item(0)); }
+    // A return's pre-filled data as the return sees them; null for anything but a return.
+    static COvixSectie* OvixVan(Component* aangifte) {
+        auto* eigen = dynamic_cast<ZQCAangifte*>(aangifte);
+        return eigen ? eigen->Ovix() : nullptr;
+    }
     CGegevensSectie* Gegevens() const { return static_cast<CGegevensSectie*>(_gegevens.Item(0)); }
     // The wizards as the return asks them; onrZakenWizard(i) and schuldWizard(i) are typed
     // where the wizards' header is included.

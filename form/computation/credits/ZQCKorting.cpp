@@ -263,9 +263,9 @@ OvixOverlijden OverlijdenVolgensOvix(ZQCKorting* k, const char* relatie) {
     ZQCACAangifte* aangifte = AangifteVan(k);
     const bool combinatie = std::string(relatie) == pad::kOvixCombinatie;
     const bool datum = !RoepOp(aangifte, relatie, "OverlijdensDatum", [&] {
-                            auto* eigen = dynamic_cast<ZQCAangifte*>(aangifte);
-                            if (!eigen) return EVariant(AD_DATUM);
-                            return eigen->Ovix()->OvixKindOverlijdensDatum(combinatie);
+                            COvixSectie* ovix = ZQCAangifte::OvixVan(aangifte);
+                            if (!ovix) return EVariant(AD_DATUM);
+                            return ovix->OvixKindOverlijdensDatum(combinatie);
                         }).IsNil();
     if (k->IsAangever()) {
         o.kind = datum;
