@@ -212,7 +212,7 @@ bool ZQCAppl::AfgeleideTaakDone(const char* script, bool declarant) {
     if (!root) return false;
     auto* verzend =
         dynamic_cast<CVerzendSectie*>(VerzendVan(declarant ? root->aangever(0) : root->partner(0)));
-    return verzend && verzend->PinIngevuld();
+    return verzend && verzend->Ondertekend();
 }
 
 bool ZQCAppl::DoVerzend() {

@@ -115,7 +115,7 @@ public:
     virtual bool HulpGezamenlijkVerzenden() = 0;
     // The menu's signing task: this person typed the PIN in full, or the return was sent (no
     // member of the table).
-    virtual bool PinIngevuld() = 0;
+    virtual bool Ondertekend() = 0;
 };
 
 // The deductions both persons share (form/deductions: CAftrek): what the return asks of them.

@@ -138,7 +138,7 @@ EVariant ZQCVerzend::Akkoord() {
 // ---------------------------------------------------------------------------------------------
 // ZQCACHandtekening
 
-bool ZQCACVerzend::PinIngevuld() {
+bool ZQCACVerzend::Ondertekend() {
     ZQCACHandtekening* handtekening = Handtekening();
     if (!handtekening || !handtekening->Valid()) return false;
     // This person's return went out signed: the send cleared the PINs, the signing stays done

@@ -125,7 +125,7 @@ public:
     // typed it twice, five characters both times and the same, or this person's return was sent
     // (the send clears the PINs). Not a member of the table (the PINs are never saved): the menu
     // derives the signing task's done mark from it.
-    bool PinIngevuld() override;
+    bool Ondertekend() override;
     // The declarant's and the partner's sections of the model, null without a model.
     static ZQCACVerzend* VanAangever();
     static ZQCACVerzend* VanPartner();

@@ -241,7 +241,7 @@ TEST_F(SendModelTest, SignedWhileThePinIsTypedTwiceAlike) {
         v->Handtekening()->Pin1(EVariant(pin1), true);
         v->Handtekening()->Pin2(EVariant(pin2), true);
         Cache::Reset();
-        return v->PinIngevuld();
+        return v->Ondertekend();
     };
     struct Case {
         char bijDeHand;
@@ -263,20 +263,20 @@ TEST_F(SendModelTest, SignedWhileThePinIsTypedTwiceAlike) {
     ASSERT_TRUE(teken(VP(), 'J', "54321", "54321"));
     EXPECT_TRUE(Bool(VA()->ACTResetVerzendScherm()));
     Cache::Reset();
-    EXPECT_FALSE(VA()->PinIngevuld());
-    EXPECT_FALSE(VP()->PinIngevuld());
+    EXPECT_FALSE(VA()->Ondertekend());
+    EXPECT_FALSE(VP()->Ondertekend());
     // Once both returns went out, both stay signed without PINs; a change that makes the return
     // one to send again takes the marks away.
     VA()->Done(EVariant(true));
     for (ZQCACVerzend* v : {VA(), VP()})
         v->VerzendOk(EVariant(true));
     Cache::Reset();
-    EXPECT_TRUE(VA()->PinIngevuld());
-    EXPECT_TRUE(VP()->PinIngevuld());
+    EXPECT_TRUE(VA()->Ondertekend());
+    EXPECT_TRUE(VP()->Ondertekend());
     EXPECT_TRUE(Bool(VA()->ACTResetVerzenden()));
     Cache::Reset();
-    EXPECT_FALSE(VA()->PinIngevuld());
-    EXPECT_FALSE(VP()->PinIngevuld());
+    EXPECT_FALSE(VA()->Ondertekend());
+    EXPECT_FALSE(VP()->Ondertekend());
     // Not joint and no request: the partner does not sign, whatever was typed.
     Zet(root->Aangever()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('N'));
     EXPECT_FALSE(teken(VP(), 'J', "12345", "12345"));
