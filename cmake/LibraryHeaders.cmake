@@ -39,12 +39,12 @@ function(velmora_library_headers_owner out file)
 endfunction()
 
 # velmora_library_headers_errors(<out-var> ROOT <dir> LIBRARIES <entries>...)
-# Sets out-var to the list of errors, one per include of a header of our sources ("<folder>/...",
-# a file below ROOT) that the including file's library does not reach, naming the file, the
-# header and the library it would have to link; an include of a file that no library holds
-# (tests/support/...) is an error too. Headers found by name alone (the generated
-# "ScriptGrammar.h" and SOAP bindings) are not ours to map: only the targets that link their
-# library have their folder on the include path.
+# Sets out-var to the list of errors, one per include of a file below ROOT (found as the compiler
+# finds it: beside the including file, else from the root) that the including file's library
+# does not reach, naming the file, the header and the library it would have to link; an include
+# of a file that no library holds (tests/support/...) is an error too. Headers that are no files
+# of the sources (the generated "ScriptGrammar.h" and SOAP bindings) are not ours to map: only
+# the targets that link their library have their folder on the include path.
 function(velmora_library_headers_errors out)
   cmake_parse_arguments(ARG "" "ROOT" "LIBRARIES" ${ARGN})
   set(folder_libraries "")
@@ -81,14 +81,25 @@ function(velmora_library_headers_errors out)
   set(errors "")
   foreach(source ${sources})
     velmora_library_headers_owner(lib "${source}")
-    file(STRINGS "${ARG_ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
+    cmake_path(GET source PARENT_PATH source_dir)
+    file(STRINGS "${ARG_ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${includes})
       string(REGEX MATCH "\"([^\"]+)\"" header "${line}")
-      set(header "${CMAKE_MATCH_1}")
-      if(NOT EXISTS "${ARG_ROOT}/${header}")
-        continue()  # not a header of our sources
+      set(written "${CMAKE_MATCH_1}")
+      # As the compiler looks: beside the including file first, then from the root.
+      cmake_path(APPEND source_dir "${written}" OUTPUT_VARIABLE path)
+      cmake_path(NORMAL_PATH path)
+      if(NOT EXISTS "${ARG_ROOT}/${path}")
+        set(path "${written}")
       endif()
-      velmora_library_headers_owner(to "${header}")
+      if(NOT EXISTS "${ARG_ROOT}/${path}" OR path MATCHES "^\\.\\./")
+        continue()  # not a file of our sources
+      endif()
+      set(header "${written}")
+      if(NOT path STREQUAL written)
+        set(header "${written} (${path})")
+      endif()
+      velmora_library_headers_owner(to "${path}")
       if(NOT to)
         string(CONCAT error "${source} includes ${header}, which is no library's header")
       elseif(to STREQUAL lib OR to IN_LIST reach_${lib})
