@@ -106,8 +106,9 @@ endfunction()
 # that are libraries of their own (they have a CMakeLists.txt) and the EXCLUDE files (relative to
 # the folder; an object library of their own that the library links). The include path is the
 # repository root: headers are included by their path from there ("engine/appl/Appl.h"), so
-# that an include shows the library it reaches into. PCH: the precompiled headers
-# (VELMORA_PCH) besides the standard library's.
+# that an include shows the library it reaches into; velmora_check_library_headers checks that
+# it reaches only into what the library links. PCH: the precompiled headers (VELMORA_PCH)
+# besides the standard library's.
 function(velmora_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES;EXCLUDE;PCH" ${ARGN})
   set(dirs "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -233,6 +234,32 @@ function(velmora_benchmark name)
   endif()
 endfunction()
 
+# velmora_library_reach(<out-var> <library> <libraries>...)
+# Sets out-var to the libraries of the list that the library links, directly or through the
+# libraries it links (an interface library's links count too; a library's private links count,
+# since what links it links them as well).
+function(velmora_library_reach out lib)
+  set(libraries ${ARGN})
+  set(reached "")
+  set(pending ${lib})
+  while(pending)
+    list(POP_FRONT pending current)
+    get_target_property(type ${current} TYPE)
+    set(deps "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(deps ${current} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface_deps ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(dep ${deps} ${interface_deps})
+      if(dep IN_LIST libraries AND NOT dep IN_LIST reached)
+        list(APPEND reached ${dep})
+        list(APPEND pending ${dep})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${reached}" PARENT_SCOPE)
+endfunction()
+
 # velmora_check_library_cycles(<libraries>...)
 # Fails the configuration when libraries of ours depend on each other in a cycle, through the
 # libraries they link (an interface library's links count too).
@@ -240,24 +267,7 @@ function(velmora_check_library_cycles)
   set(libraries ${ARGN})
   # What each library reaches through the libraries of ours it links.
   foreach(lib ${libraries})
-    set(reached "")
-    set(pending ${lib})
-    while(pending)
-      list(POP_FRONT pending current)
-      get_target_property(type ${current} TYPE)
-      set(deps "")
-      if(NOT type STREQUAL "INTERFACE_LIBRARY")
-        get_target_property(deps ${current} LINK_LIBRARIES)
-      endif()
-      get_target_property(interface_deps ${current} INTERFACE_LINK_LIBRARIES)
-      foreach(dep ${deps} ${interface_deps})
-        if(dep IN_LIST libraries AND NOT dep IN_LIST reached)
-          list(APPEND reached ${dep})
-          list(APPEND pending ${dep})
-        endif()
-      endforeach()
-    endwhile()
-    set(reach_${lib} ${reached})
+    velmora_library_reach(reach_${lib} ${lib} ${libraries})
   endforeach()
   foreach(lib ${libraries})
     if(NOT lib IN_LIST reach_${lib})
@@ -276,6 +286,50 @@ function(velmora_check_library_cycles)
     message(FATAL_ERROR "Libraries depend on each other in a cycle: ${text}. Libraries "
                         "depend in one direction (docs/ARCHITECTURE.md).")
   endforeach()
+endfunction()
+
+# velmora_check_library_headers(<libraries>...)
+# Fails the configuration when a source of one of the libraries includes a header of one of them
+# that it does not link, directly or through what it links (cmake/LibraryHeaders.cmake), naming
+# each file, header and missing link; adds the CTest test libraryheaders, which checks the
+# sources again when the tests run. A library holds the sources below its folder but those of a
+# library inside it; an object library in the folder of another library (a few files that a tool
+# or test compiles without the rest of it) holds only its sources and their headers.
+include("${CMAKE_CURRENT_LIST_DIR}/LibraryHeaders.cmake")
+function(velmora_check_library_headers)
+  set(libraries ${ARGN})
+  foreach(lib ${libraries})
+    get_target_property(dir_${lib} ${lib} SOURCE_DIR)
+  endforeach()
+  set(entries "")
+  foreach(lib ${libraries})
+    velmora_library_reach(reached ${lib} ${libraries})
+    file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${dir_${lib}}")
+    set(files "")
+    get_target_property(type ${lib} TYPE)
+    foreach(other ${libraries})
+      if(type STREQUAL "OBJECT_LIBRARY" AND NOT other STREQUAL lib
+         AND dir_${other} STREQUAL dir_${lib})
+        get_target_property(sources ${lib} SOURCES)
+        foreach(source ${sources})
+          cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir_${lib}}")
+          file(RELATIVE_PATH source "${CMAKE_SOURCE_DIR}" "${source}")
+          list(APPEND files "${source}")
+        endforeach()
+        break()
+      endif()
+    endforeach()
+    list(JOIN reached "," reached)
+    list(JOIN files "," files)
+    list(APPEND entries "${lib}:${folder}:${reached}:${files}")
+  endforeach()
+  velmora_library_headers_assert(ROOT "${CMAKE_SOURCE_DIR}" LIBRARIES ${entries})
+  if(VELMORA_TESTS)
+    list(JOIN entries "|" entries)
+    add_test(NAME libraryheaders
+             COMMAND ${CMAKE_COMMAND} "-DROOT=${CMAKE_SOURCE_DIR}" "-DLIBRARIES=${entries}"
+                     -P "${CMAKE_SOURCE_DIR}/cmake/LibraryHeaders.cmake")
+  endif()
 endfunction()
 
 # velmora_check_folder_order(FOLDER <folder> ORDER <subfolders>... [ALLOW <entries>...])

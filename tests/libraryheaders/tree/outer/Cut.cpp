@@ -1,0 +1,2 @@
+#include "outer/Cut.h"
+#include "low/Low.h"

@@ -1,0 +1,1 @@
+#include "inner/Inner.h"
