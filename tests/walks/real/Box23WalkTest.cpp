@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
 #include "tests/submission/PrintedAndSent.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/app/realwalk/RealWalk.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/PrintedAndSent.h"
 #include "tests/support/PrintedSections.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/PrintedAndSent.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/PrintedAndSent.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/PrintedAndSent.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

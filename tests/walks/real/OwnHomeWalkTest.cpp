@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "tests/app/realwalk/RealWalk.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

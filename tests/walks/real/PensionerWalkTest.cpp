@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "tests/app/realwalk/RealWalk.h"
-#include "tests/app/realwalk/ReliefRows.h"
 #include "tests/submission/MessageShape.h"
 #include "tests/submission/PrintedAndSent.h"
+#include "tests/walks/real/RealWalk.h"
+#include "tests/walks/real/ReliefRows.h"
 
 namespace realwalk {
 namespace {

@@ -12,7 +12,7 @@
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/model/Cache.h"
-#include "tests/app/realwalk/RealWalk.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 
-#include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/PrintedAndSent.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/realwalk/RealWalk.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

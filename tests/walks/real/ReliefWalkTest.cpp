@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "tests/app/realwalk/RealWalk.h"
-#include "tests/app/realwalk/ReliefRows.h"
+#include "tests/walks/real/RealWalk.h"
+#include "tests/walks/real/ReliefRows.h"
 
 namespace realwalk {
 namespace {

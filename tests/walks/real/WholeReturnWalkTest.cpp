@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/realwalk/RealWalk.h"
 #include "tests/submission/MessageShape.h"
 #include "tests/submission/PrintedAndSent.h"
 #include "tests/support/PrintedSections.h"
+#include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {

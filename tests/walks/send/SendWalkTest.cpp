@@ -1,7 +1,7 @@
 // What the send screen says, which only the views show: a joint return signed by both and sent
 // to the loopback service names who signs, and afterwards when it was sent and its reference; a
 // change of the sent joint return asks the joint return's question. Signing, sending and the
-// questions about a sent return are walked in the real program (tests/app/realwalk); the print
+// questions about a sent return are walked in the real program (tests/walks/real); the print
 // script's references are checked here.
 
 #include <filesystem>

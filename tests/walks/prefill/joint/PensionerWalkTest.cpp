@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tests/form/prefill/joint/walk/JointWalk.h"
+#include "tests/walks/prefill/joint/JointWalk.h"
 
 namespace {
 
