@@ -149,14 +149,18 @@ endfunction()
 # the one test (tools/with-x.sh), so that window tests run side by side like the others.
 set(VELMORA_WITH_X bash "${CMAKE_SOURCE_DIR}/tools/with-x.sh")
 
-# velmora_test(<name> DEPS <targets>... [SOURCES ...] [EXCLUDE ...] [XVFB] [RELEASE])
+# velmora_test(<name> DEPS <targets>... [SOURCES ...] [EXCLUDE ...] [WALKS <folder>...] [XVFB]
+#              [RELEASE])
 # One GoogleTest executable of every .cpp in the calling folder (but the EXCLUDE files, relative to
 # the folder), run by CTest as one test. It shares the precompiled headers of the test support
 # (velmora_testsupport, or velmora_testsupport_wx when it links the toolkit).
+# WALKS: every .cpp of tests/walks/<folder>/ (a folder without a CMakeLists.txt) joins this
+# executable too: walks that live with the other walks but run in the process of this folder's
+# tests, so that they cost no executable and no compile unit of their own.
 # RELEASE: the test runs in the Release build as well (CTest label "release"; the target
 # release_tests builds every such executable): tools/test.sh builds and runs only those there.
 function(velmora_test name)
-  cmake_parse_arguments(ARG "XVFB;RELEASE" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;RELEASE" "" "DEPS;SOURCES;EXCLUDE;WALKS" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -164,6 +168,17 @@ function(velmora_test name)
   endif()
   foreach(file ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
+  foreach(folder ${ARG_WALKS})
+    set(walks_dir "${CMAKE_SOURCE_DIR}/tests/walks/${folder}")
+    if(EXISTS "${walks_dir}/CMakeLists.txt")
+      message(FATAL_ERROR "${name}: tests/walks/${folder} builds an executable of its own")
+    endif()
+    file(GLOB walks CONFIGURE_DEPENDS "${walks_dir}/*.cpp")
+    if(NOT walks)
+      message(FATAL_ERROR "${name}: no walk in tests/walks/${folder}")
+    endif()
+    list(APPEND sources ${walks})
   endforeach()
   add_executable(${name} ${sources})
   # velmora_testmain: the main function, which names the tests that did not run (tests/support).

@@ -1,0 +1,91 @@
+// The exemption from national-insurance premiums filled in on the installed program with the
+// keyboard: a single person with foreign wages (the return saved beforehand up to the wages)
+// claims exemption from the AOW and Anw premiums for the second half of the year and a
+// compensation amount; the printed return shows the periods, the insured income and the premiums,
+// and the saved return holds every value.
+
+#include <sstream>
+#include <string>
+
+#include "tests/submission/PrintedAndSent.h"
+#include "tests/walks/real/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+// The words of the printout's line that starts with the label, after the label, each separated
+// by one space ("01-01 tot en met 30-06", "€ 20.000").
+std::string VrijstellingRegel(const std::string& text, const std::string& label) {
+    const std::string line = PrintedLine(text, label);
+    if (line.empty()) return "";
+    std::istringstream rest(line.substr(line.find_first_not_of(' ') + label.size()));
+    std::string words, word;
+    while (rest >> word)
+        words += (words.empty() ? "" : " ") + word;
+    return words;
+}
+
+using ExemptionWalk = RealWalk;
+
+TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
+    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
+    EXPECT_TRUE(Tick("aangever.box1.buitenlandVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERKB");
+    const std::string rij = "aangever.box1.loon.buitenland.loonTegenwoordig.regels(0).";
+    EXPECT_TRUE(WalkFixture::Type(rij + "sWerkgever", "Werkbedrijf, Duitsland"));
+    EXPECT_TRUE(WalkFixture::Type(rij + "wLoon", "40000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Vrijstelling premies"));
+
+    // Exemption, the compensation scheme (offered for the foreign wages) and relief, all ticked.
+    Press(Key::kSpace);
+    Tab();
+    Press(Key::kSpace);
+    Tab();
+    Press(Key::kSpace);
+    ASSERT_TRUE(Confirm("Premies volksverzekeringen")) << Title();
+    AnswerYes();       // insured for AOW and Anw, the period starting as the whole year
+    Tab();             // from 1 January
+    TypeTab("30-06");  // until 30 June
+    AnswerYes();       // insured for AWBZ
+    Tab(2);            // the whole year
+    TypeTab("20000");  // insured premium income
+    Type("0");         // no income for the reduction
+    ASSERT_TRUE(Confirm("Compensatieregeling")) << Title();
+    AnswerYes();  // the general scheme
+    AnswerNo();   // not the special one
+    Type("1500");
+    ASSERT_TRUE(Leave("Compensatieregeling")) << Title();
+
+    // Premium days count 30 a month: 1 January to 30 June is 179 of 360. AOW and Anw over
+    // (40,000 - 20,000) x 179/360 = 9,944; AWBZ over 20,000; premiums 9,944 x 17.9% + 9,944 x
+    // 1.1% + 20,000 x 12.15% = 4,319.36, rounded down once.
+    const auto printed = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(printed) << "no printout";
+    EXPECT_EQ(VrijstellingRegel(*printed, "AOW en Anw verzekerd van"), "01-01 tot en met 30-06")
+        << *printed;
+    EXPECT_EQ(VrijstellingRegel(*printed, "AWBZ verzekerd van"), "01-01 tot en met 31-12");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Verzekerd premie-inkomen"), "€ 20.000");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Bedrag van de compensatieregeling"), "€ 1.500");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Premie volksverzekeringen"), "€ 4.319");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    // The printout and the message of the saved return agree amount by amount.
+    printedandsent::ExpectSameAmounts(*printed, messageshape::ReturnMessage());
+    const std::string pv = "aangever.vrijstVerm.vrijstVermPV.";
+    EXPECT_EQ(Text(pv + "verplichtVerzekerdAOWANW.dmVanPeriode"), "0101");
+    EXPECT_EQ(Text(pv + "verplichtVerzekerdAOWANW.dmTotPeriode"), "3006");
+    EXPECT_EQ(Double(Value(pv + "inkVerzekerd.wBedrag")), 20000.0);
+    EXPECT_EQ(Double(Value("aangever.vrijstVerm.compRegeling.compRegelingBedrag.wBedrag")), 1500.0);
+    EXPECT_TRUE(Bool(Value("aangever.vrijstVerm.compRegelingVraag.bGeselecteerd")));
+    const std::string aanslag = "aangever.overzicht.overzichtAanslag.";
+    EXPECT_EQ(Double(Value(aanslag + "premieAOW.PremieInkomenVV()")), 9944.0);
+    EXPECT_EQ(Double(Value(aanslag + "premieAWBZ.PremieInkomenVV()")), 20000.0);
+    EXPECT_EQ(Double(Value(aanslag + "PVBelasting()")), 4319.0);
+}
+
+}  // namespace
+}  // namespace realwalk
