@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/ModelReferences.h"
 #include "engine/appl/ScreenHost.h"
-#include "engine/gomref/GomRef.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/Transaction.h"
@@ -74,7 +74,7 @@ bool ApplModelFacade::DoNotifyUsers(int object, int member) {
     // The controllers of the current content screen that show (object, member) are updated;
     // without a content screen there is nothing to update.
     if (GOMREFTree* tree = ScreenHost::get().ContentTree())
-        GOMREF::NotifyUsers(object, member, tree);
+        ModelReferences::get().NotifyUsers(object, member, tree);
     return true;
 }
 

@@ -1,10 +1,10 @@
-// CAppl::doPrint: printing a print script through a print controller made for the call.
+// CAppl::doPrint: printing a print script through the print layer (PrintService).
 
 #include <string>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/PrintService.h"
 #include "engine/messages/MessageStack.h"
-#include "engine/print/PrintController.h"
 #include "runtime/text/Messages.h"
 
 namespace {
@@ -16,13 +16,9 @@ constexpr int kAfdrukInBestand = 16155;
 
 bool CAppl::doPrint(const char* script, bool flag, const char* file, bool preview) {
     const bool toFile = file && *file;
-    bool result = false;
     bool cancelled = false;
-    {
-        PrintController printer;
-        result = printer.Print(script, flag, toFile ? file : nullptr, preview);
-        cancelled = printer.CancelledByUser();
-    }
+    const bool result =
+        PrintService::get().Print(script, flag, toFile ? file : nullptr, preview, &cancelled);
     if (!result) {
         MessageStack::ShowAllMessagesInStack(false);
     } else if (toFile && !cancelled) {

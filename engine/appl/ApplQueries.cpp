@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/ModelReferences.h"
 #include "engine/appl/ScreenHost.h"
 #include "engine/appl/Submission.h"
-#include "engine/gomref/GomRef.h"
 #include "engine/messages/MessageStack.h"
 #include "platform/api/ControlFactory.h"
 #include "platform/api/DesktopServices.h"
@@ -23,7 +23,6 @@
 #include "runtime/model/GOM.h"
 #include "runtime/model/Ontvink.h"
 #include "runtime/model/Verzend.h"
-#include "runtime/values/CValuta.h"
 
 namespace {
 
@@ -447,20 +446,7 @@ bool ApplTexts::ReplaceDynamicText(char* buffer, int size, bool forScreen) {
 
 std::string CAppl::GetReferenceText(const char* path, char* letter, std::string* currency,
                                     char* printChar) {
-    GOMREF* ref = GOMREF::GetGOMDataRef(nullptr, path);
-    if (!ref) {
-        return CTextReplacer::ReferenceValueText(EVariant::NULLVariant, letter, currency,
-                                                 printChar);
-    }
-    eFormat format = eFormatNone;
-    char code[4] = "";
-    char sign = CValuta::EURO_PRINT_CHAR;
-    const std::string text = ref->GetValue(&format, code, &sign);
-    ref->Release(nullptr);
-    if (letter) *letter = format;
-    if (currency) *currency = code;
-    if (printChar) *printChar = sign;
-    return text;
+    return ModelReferences::get().ReferenceText(path, letter, currency, printChar);
 }
 
 bool ApplTexts::FormatResult(char* buffer, int size, eFormat letter, const char* format) {

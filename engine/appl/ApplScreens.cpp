@@ -6,26 +6,20 @@
 #include <ctime>
 
 #include "engine/appl/Appl.h"
-#include "engine/controllers/ButtonController.h"
-#include "engine/screens/ProgressDialog.h"
-#include "engine/screens/ScreenController.h"
+#include "engine/appl/ScreenStack.h"
 #include "runtime/model/GOM.h"
 
 void CAppl::ShowToolbarButtons(int kind, bool show) {
-    ScreenController* main = ScreenController::getMainController();
-    ToolbarController* toolbar = main ? main->getToolbar() : nullptr;
-    if (!toolbar) return;
-    if (kind == 1) toolbar->ShowButtons(static_cast<eButtons>(8), show);
-    if (kind == 2) toolbar->ShowButtons(static_cast<eButtons>(512), show);
+    if (kind == 1) ScreenStack::get().ShowToolbarButtons(8, show);
+    if (kind == 2) ScreenStack::get().ShowToolbarButtons(512, show);
 }
 
 bool CAppl::OpenFileManager(const char* dir) {
-    ScreenController* screen = ScreenController::getScreenController();
-    return screen && screen->openFilemanager(dir);
+    return ScreenStack::get().OpenFileManager(dir);
 }
 
 void CAppl::OpenFileManagerPopup() {
-    ScreenController::StartPopup("BESTAND", nullptr);
+    ScreenStack::get().StartPopup("BESTAND", nullptr);
 }
 
 // A return just opened, started or imported may ask for a popup over its first screen (the
@@ -34,34 +28,33 @@ void CAppl::OpenFileManagerPopup() {
 // screen stack's own: modal over the main screen, whose transaction it joins on OK.
 void CAppl::OpenZelfOpenendePopup() {
     CGOM* gom = GetGOM();
-    ScreenController* main = ScreenController::getMainController();
-    if (!gom || !main || ScreenController::getScreenController() != main) return;
-    if (const char* script = gom->ZelfOpenendePopup())
-        ScreenController::StartPopup(script, nullptr);
+    ScreenStack& screens = ScreenStack::get();
+    if (!gom || !screens.MainScreenIsCurrent()) return;
+    if (const char* script = gom->ZelfOpenendePopup()) screens.StartPopup(script, nullptr);
 }
 
 void CAppl::OpenDirectoryDialog(const char* dir) {
-    ScreenController::StartDirectoryDialog(dir);
+    ScreenStack::get().OpenDirectoryDialog(dir);
 }
 
 const char* CAppl::GetDirectoryDialogKeuze() {
-    return ScreenController::GetDirectoryDialogKeuze();
+    return ScreenStack::get().GetDirectoryDialogKeuze();
 }
 
 void CAppl::StopDirectoryDialog() {
-    ScreenController::StopDirectoryDialog(false);
+    ScreenStack::get().StopDirectoryDialog();
 }
 
 void CAppl::CreateProgressDialog() {
-    ScreenController::createProgressDialog();
+    ScreenStack::get().CreateProgressDialog();
 }
 
 void CAppl::ShowProgressDialog() {
-    ScreenController::showProgressDialog();
+    ScreenStack::get().ShowProgressDialog();
 }
 
 void CAppl::ExitProgressDialog() {
-    ScreenController::exitProgressDialog();
+    ScreenStack::get().ExitProgressDialog();
 }
 
 const char* CAppl::BuildNummer() {

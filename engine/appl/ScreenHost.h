@@ -4,9 +4,12 @@
 //
 // GUI thread only.
 
+#include <functional>
+
 class BaseController;
 class BaseView;
 class GOMREFTree;
+class ParserController;
 
 // What the controller tree and the application object ask of the screens: the current screen's
 // ACTive member (the controller whose actions are running), its recalculation, its content screen's
@@ -25,6 +28,13 @@ public:
     virtual void Recalc(bool menu, bool content) {}
     // The reference tree of the current screen's content screen; null when there is none.
     virtual GOMREFTree* ContentTree() { return nullptr; }
+    // The current screen's content screen (ScreenController::getContent); null when there is
+    // none.
+    virtual ParserController* ContentScreen() { return nullptr; }
+    // work runs inside a screen transaction of the current screen's own (StartTransaction("",
+    // false)), which is rolled back afterwards when that screen is still the current one. Without
+    // a current screen work runs alone.
+    virtual void InScratchTransaction(const std::function<void()>& work) { work(); }
     // A value bound to changed (not a transient one) was stored: the active menu task, when
     // there is one and it is not changed, is no longer done.
     virtual void UncheckActiveTask(BaseController* changed) {}
@@ -42,6 +52,14 @@ public:
     // The main controller asks whether to save the changes of the open screen
     // (MainController::SaveChanges); false keeps the user on the screen. Default: true.
     virtual bool SaveChanges() { return true; }
+    // Tab order of the main window (TabIntoNeighbour): for a pane of the main window (its content
+    // or toolbar) the first (forward) or last element of the other pane that accept takes (skip:
+    // containers passed by); null when the search stays inside the pane.
+    virtual BaseController* TabIntoNeighbour(BaseController* pane, bool forward,
+                                             bool (*accept)(BaseController*),
+                                             bool (*skip)(BaseController*)) {
+        return nullptr;
+    }
     // The main controller's menu: every task compares (check) or takes (not check) the snapshot
     // of its done list; every task is marked not done.
     virtual void UpdateMenuTaskDone(bool check) {}

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/ScreenStack.h"
+#include "engine/controllers/ParserController.h"
 #include "engine/messages/MessageStack.h"
-#include "engine/screens/ScreenController.h"
+#include "engine/views/ScreenCommands.h"
 #include "platform/api/DesktopServices.h"
 #include "platform/api/PlatformSession.h"
 #include "runtime/model/GOM.h"
@@ -20,15 +22,14 @@ constexpr int kVersionBuffer = 1024;
 // The popup that the file-management choice was made on is cancelled first (not the main
 // screen); false when it refuses.
 bool CancelCurrentPopup(bool always) {
-    ScreenController* current = ScreenController::getScreenController();
-    if (!current) return true;
-    if (!always && current == ScreenController::getMainController()) return true;
-    return current->doCancel();
+    if (!ScreenHost::get().HasCurrentScreen(nullptr)) return true;
+    ScreenCommands& current = ScreenCommands::get();
+    if (!always && current.IsMainScreen()) return true;
+    return current.doCancel();
 }
 
 bool OpenFileManagerOn(const char* directory) {
-    if (ScreenController* current = ScreenController::getScreenController())
-        current->openFilemanager(directory);
+    ScreenStack::get().OpenFileManager(directory);
     return true;
 }
 
@@ -124,14 +125,13 @@ bool ActionController::DoIt(eActionType type) {
         case kSelectPartner:
             return CAppl::GOM::SelectPartner();
         case kStartPopup:
-            ScreenController::StartPopup(GetScript(), GetGomSubScopeRef());
+            ScreenStack::get().StartPopup(GetScript(), GetGomSubScopeRef());
             return true;
         case kTerminate:
             if (PlatformSession* session = PlatformSession::Get()) session->Terminate();
             return true;
         case kContinue:
-            if (ScreenController* screen = ScreenController::getScreenController())
-                screen->doContinue();
+            ScreenCommands::get().doContinue();
             return true;
         case kStartHelp: {
             const std::string topic = std::to_string(GetHelpTopic(true));
@@ -152,8 +152,7 @@ bool ActionController::DoIt(eActionType type) {
 // File management
 
 bool sokayBestandsBeheer() {
-    ScreenController* current = ScreenController::getScreenController();
-    ContentController* content = current ? current->getContent() : nullptr;
+    ParserController* content = ScreenHost::get().ContentScreen();
     BaseController* panel = content ? content->GetPanel() : nullptr;
     BaseController* list = panel ? panel->GetActionListController() : nullptr;
     if (!list) return true;
@@ -185,8 +184,7 @@ bool OpenBestaande() {
 
 bool OpenNieuwZonderOvernemen() {
     if (!CancelCurrentPopup(false)) return false;
-    ScreenController* main = ScreenController::getMainController();
-    if (main && main->IsMainWindow() && !main->SaveChanges(nullptr)) return true;
+    if (!ScreenHost::get().SaveChanges()) return true;
     CAppl* appl = CAppl::getAppl();
     if (!appl) return true;
     appl->OpenNieuweAangifte();
@@ -223,11 +221,9 @@ bool OpenNieuwMetVoorinvullen(bool fromScreen, const char* directory) {
         if (appl) appl->SetHeader(4);
         return OpenFileManagerOn(directory);
     }
-    ScreenController* current = ScreenController::getScreenController();
-    if (current) current->StartTransaction("", false);
-    if (appl) appl->SetHeader(4);
-    OpenFileManagerOn(directory);
-    if (current && ScreenController::getScreenController() == current)
-        current->RollbackTransaction(false);
+    ScreenHost::get().InScratchTransaction([appl, directory] {
+        if (appl) appl->SetHeader(4);
+        OpenFileManagerOn(directory);
+    });
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include "engine/controllers/GroupControllers.h"
 #include "engine/controllers/PrintPanel.h"
-#include "engine/screens/ScreenController.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ElementViews.h"
 #include "engine/views/ScreenCommands.h"
@@ -247,7 +246,8 @@ bool ToolbarController::IsButtonShown(eButtons type) const {
 BaseController* ToolbarController::GetNextController(BaseController* from, Predicate accept,
                                                      Predicate skip) {
     if (from && IsLastInList(from))
-        if (BaseController* next = TabIntoNeighbour(this, true, accept, skip)) return next;
+        if (BaseController* next = ScreenHost::get().TabIntoNeighbour(this, true, accept, skip))
+            return next;
     return GetNextInMe(from, accept, skip);
 }
 
@@ -257,6 +257,8 @@ BaseController* ToolbarController::GetPrevController(BaseController* from, Predi
     if (view && view->IsTabbing() && view->GetLastFocus() && view->GetLastFocus()->GetController())
         return view->GetLastFocus()->GetController();
     if (from && IsFirstInList(from))
-        if (BaseController* previous = TabIntoNeighbour(this, false, accept, skip)) return previous;
+        if (BaseController* previous =
+                ScreenHost::get().TabIntoNeighbour(this, false, accept, skip))
+            return previous;
     return GetPrevInMe(from, accept, skip);
 }

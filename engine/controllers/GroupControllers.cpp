@@ -426,3 +426,12 @@ bool PeriodGroupController::Validate(const char* text) {
         QueueMelding(eMsgError, kMeldingPeriodeStart, focus == mStart ? mStart : nullptr);
     return false;
 }
+
+BaseController* PreviousInFrame(BaseController* frame, BaseController* from,
+                                BaseController::Predicate accept, BaseController::Predicate skip) {
+    auto* view = dynamic_cast<FrameView*>(frame->View());
+    if (view && FrameView::IsTabbing() && view->GetLastFocus() &&
+        view->GetLastFocus()->GetController())
+        return view->GetLastFocus()->GetController();
+    return frame->GetPrevInMe(from, accept, skip);
+}

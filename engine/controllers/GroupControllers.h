@@ -142,3 +142,9 @@ bool PrintGroup(BaseGroupController& group, PrintPanel* panel, int& count, int& 
 // shorter than two characters ends the set. make gives a new child for (choice, label).
 void FillDynamicChoices(BaseGroupController& group,
                         BaseController* (*make)(const char* choice, const char* label));
+
+// The backward focus search of a pane of the main window (menu, content): while a Control+Tab
+// move is in progress and the pane remembers its last focus, that element; else the search
+// cycles inside the pane.
+BaseController* PreviousInFrame(BaseController* frame, BaseController* from,
+                                BaseController::Predicate accept, BaseController::Predicate skip);

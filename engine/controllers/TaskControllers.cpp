@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/ScreenStack.h"
 #include "engine/messages/MessageStack.h"
-#include "engine/screens/ScreenController.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ElementViews.h"
 #include "platform/api/ControlFactory.h"
@@ -365,8 +365,7 @@ bool TaskController::IsCollapsed() const {
 }
 
 bool TaskController::Act(const char* text) {
-    ScreenController* screen = ScreenController::getScreenController();
-    ContentController* content = screen ? screen->getContent() : nullptr;
+    ParserController* content = ScreenHost::get().ContentScreen();
     const bool keepByOk = content && (content->GetButtons() & 0x1000) != 0;
     if (keepByOk || IsAvailable()) {
         if (Active()) return true;
@@ -431,8 +430,7 @@ void MenuController::Flush() {
 
 bool MenuController::Act(BaseController* controller) {
     auto* task = dynamic_cast<TaskController*>(controller);
-    if (task && !task->Active())
-        if (auto* screen = dynamic_cast<ScreenController*>(GetParent())) screen->doTask(task);
+    if (task && !task->Active()) ScreenStack::get().DoTask(GetParent(), task);
     return true;
 }
 
@@ -568,15 +566,15 @@ TaskController* TaskHistory::Next() {
     return _current && _current->mNext ? _current->mNext->mTask : nullptr;
 }
 
-bool TaskHistory::goPrevious(ScreenController* screen) {
+bool TaskHistory::goPrevious(BaseController* screen) {
     return Go(screen, true);
 }
 
-bool TaskHistory::goNext(ScreenController* screen) {
+bool TaskHistory::goNext(BaseController* screen) {
     return Go(screen, false);
 }
 
-bool TaskHistory::Go(ScreenController* screen, bool back) {
+bool TaskHistory::Go(BaseController* screen, bool back) {
     if (!screen || !_current) return false;
     auto step = [back](TaskHistory* node) { return back ? node->mPrevious : node->mNext; };
     if (!step(_current)) return false;
@@ -586,7 +584,7 @@ bool TaskHistory::Go(ScreenController* screen, bool back) {
     while (_current) {
         TaskController* task = _current->mTask;
         if (task->IsAvailable()) {
-            if (!screen->doTask(task)) _current = remembered;
+            if (!ScreenStack::get().DoTask(screen, task)) _current = remembered;
             break;
         }
         TaskController::ShowNotAvailable(task);
@@ -595,7 +593,7 @@ bool TaskHistory::Go(ScreenController* screen, bool back) {
     bool result = true;
     if (!_current) {
         _current = remembered;
-        screen->doTask(remembered->mTask);
+        ScreenStack::get().DoTask(screen, remembered->mTask);
         result = false;
     }
     _recording = true;

@@ -19,7 +19,6 @@
 
 class ControlFactory;
 class PanelController;
-class ScreenController;
 class TaskController;
 
 // The view of one menu entry.
@@ -257,16 +256,17 @@ public:
     static TaskController* Current();
     static TaskController* Previous();
     static TaskController* Next();
-    // Opens the previous (next) available task of the history on screen.
-    static bool goPrevious(ScreenController* screen);
-    static bool goNext(ScreenController* screen);
+    // Opens the previous (next) available task of the history on screen (a screen of the
+    // screen stack).
+    static bool goPrevious(BaseController* screen);
+    static bool goNext(BaseController* screen);
     // Forgets the task (it is being destroyed): its nodes are deleted.
     static void Forget(TaskController* task);
     // The number of nodes (for inspection).
     static int Count();
 
 private:
-    static bool Go(ScreenController* screen, bool back);
+    static bool Go(BaseController* screen, bool back);
 
     TaskController* mTask;
     TaskHistory* mPrevious = nullptr;

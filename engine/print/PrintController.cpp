@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/PrintService.h"
 #include "engine/gomref/GomRef.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/print/PrintPage.h"
@@ -519,3 +520,31 @@ bool PrintController::Print(const char* name, bool pageWait, const char* file, b
     }
     return result;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The application object's printing
+
+namespace {
+
+class PrintAnswer : public PrintService {
+public:
+    // The print controller is gone before the caller shows any message.
+    bool Print(const char* script, bool flag, const char* file, bool preview,
+               bool* cancelled) override {
+        PrintController printer;
+        const bool result = printer.Print(script, flag, file, preview);
+        if (cancelled) *cancelled = printer.CancelledByUser();
+        return result;
+    }
+};
+
+PrintAnswer gPrintAnswer;
+
+}  // namespace
+
+// Every program that links the engine keeps this object (engine/CMakeLists.txt), so printing is
+// in force before main.
+extern "C" const bool velmora_print_service_installed = [] {
+    PrintService::install(&gPrintAnswer);
+    return true;
+}();

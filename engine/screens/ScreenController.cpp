@@ -643,15 +643,6 @@ BaseController* TabIntoNeighbour(BaseController* pane, bool forward,
     return EdgeFocusable(other, forward, accept, skip);
 }
 
-BaseController* PreviousInFrame(BaseController* frame, BaseController* from,
-                                BaseController::Predicate accept, BaseController::Predicate skip) {
-    auto* view = dynamic_cast<FrameView*>(frame->View());
-    if (view && FrameView::IsTabbing() && view->GetLastFocus() &&
-        view->GetLastFocus()->GetController())
-        return view->GetLastFocus()->GetController();
-    return frame->GetPrevInMe(from, accept, skip);
-}
-
 void ContentController::SetScope(const char* text) {
     GOMREF::SetScope(nullptr);
     if (mPanel && text && *text) {

@@ -169,12 +169,6 @@ private:
     void MakeContent();
 };
 
-// The backward focus search of a pane of the main window (menu, content): while a Control+Tab
-// move is in progress and the pane remembers its last focus, that element; else the search
-// cycles inside the pane.
-BaseController* PreviousInFrame(BaseController* frame, BaseController* from,
-                                BaseController::Predicate accept, BaseController::Predicate skip);
-
 // Tab order of the main window: past the last element of the content the focus goes on to the
 // toolbar and past the last toolbar button back to the content (backwards the other way round).
 // For a pane of the main window (its content or toolbar) the first (forward) or last element

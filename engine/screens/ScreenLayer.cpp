@@ -1,8 +1,9 @@
-// What the controller tree and the views ask of the current screen, answered by the screen
-// stack.
+// What the controller tree and the views ask of the current screen, and what the layers below
+// start on the screen stack, answered by the screen stack.
 
 #include "engine/screens/ScreenLayer.h"
 
+#include "engine/appl/ScreenStack.h"
 #include "engine/controllers/ButtonController.h"
 #include "engine/controllers/TaskControllers.h"
 #include "engine/screens/ScreenController.h"
@@ -42,6 +43,16 @@ public:
         ContentController* content = screen ? screen->getContent() : nullptr;
         return content ? content->GetGomRefTree() : nullptr;
     }
+    ParserController* ContentScreen() override {
+        ScreenController* screen = Current();
+        return screen ? screen->getContent() : nullptr;
+    }
+    void InScratchTransaction(const std::function<void()>& work) override {
+        ScreenController* current = Current();
+        if (current) current->StartTransaction("", false);
+        work();
+        if (current && Current() == current) current->RollbackTransaction(false);
+    }
     void UncheckActiveTask(BaseController* changed) override {
         TaskController* active = TaskController::ActiveTask();
         // The done marks of the menu's own tasks are no change of the user on a screen.
@@ -74,6 +85,11 @@ public:
     bool SaveChanges() override {
         ScreenController* main = Main();
         return !main || main->SaveChanges(nullptr, false);
+    }
+    BaseController* TabIntoNeighbour(BaseController* pane, bool forward,
+                                     bool (*accept)(BaseController*),
+                                     bool (*skip)(BaseController*)) override {
+        return ::TabIntoNeighbour(pane, forward, accept, skip);
     }
     void UpdateMenuTaskDone(bool check) override {
         if (ScreenController* main = Main()) main->UpdateMenuTaskDone(check);
@@ -160,10 +176,52 @@ public:
     }
 };
 
+class LayerStack : public ScreenStack {
+public:
+    void StartPopup(const char* script, const char* scope) override {
+        ScreenController::StartPopup(script, scope);
+    }
+    bool OpenFileManager(const char* dir) override {
+        ScreenController* screen = Current();
+        return screen && screen->openFilemanager(dir);
+    }
+    bool MainScreenIsCurrent() override {
+        ScreenController* main = ScreenController::getMainController();
+        return main && Current() == main;
+    }
+    void OpenDirectoryDialog(const char* dir) override {
+        ScreenController::StartDirectoryDialog(dir);
+    }
+    const char* GetDirectoryDialogKeuze() override {
+        return ScreenController::GetDirectoryDialogKeuze();
+    }
+    void StopDirectoryDialog() override { ScreenController::StopDirectoryDialog(false); }
+    void CreateProgressDialog() override { ScreenController::createProgressDialog(); }
+    void ShowProgressDialog() override { ScreenController::showProgressDialog(); }
+    void ExitProgressDialog() override { ScreenController::exitProgressDialog(); }
+    void ShowToolbarButtons(unsigned int buttons, bool show) override {
+        ScreenController* main = ScreenController::getMainController();
+        if (ToolbarController* toolbar = main ? main->getToolbar() : nullptr)
+            toolbar->ShowButtons(static_cast<eButtons>(buttons), show);
+    }
+    bool DoTask(BaseController* screen, TaskController* task) override {
+        auto* stacked = dynamic_cast<ScreenController*>(screen);
+        return stacked && stacked->doTask(task);
+    }
+};
+
 LayerHost gHost;
 LayerCommands gCommands;
+LayerStack gStack;
 
 }  // namespace
+
+// Every program that links the engine keeps this object (engine/CMakeLists.txt), so the screen
+// stack answers before main, with or without a screen.
+extern "C" const bool velmora_screen_stack_installed = [] {
+    ScreenStack::install(&gStack);
+    return true;
+}();
 
 void ScreenLayer::Install() {
     ScreenHost::install(&gHost);

@@ -1,13 +1,19 @@
 // The application object's model facade: access by ids, the sent-return guard, the screen
-// transactions, the model's lifetime and the messages for the return files.
+// transactions, the model's lifetime, the messages for the return files and what it asks of the
+// layers above it.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/appl/Appl.h"
+#include "engine/appl/ModelReferences.h"
+#include "engine/appl/PrintService.h"
+#include "engine/appl/ScreenStack.h"
 #include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/Aangifte.h"
@@ -135,6 +141,21 @@ TEST_F(FacadeTest, ModelAccessByIds) {
     ModelHost::get().HostQuerySet(aangever, bedrag, EVariant(7), true, nullptr);
     EXPECT_EQ(Int(CAppl::QueryGet(aangever, bedrag)), 7);
     EXPECT_FALSE(ModelHost::get().IsSelectedPartner());
+}
+
+// This program uses nothing of the layers above the application object by name, as the
+// application object itself does not: their answers are in force all the same, from the start.
+TEST_F(FacadeTest, TheLayersAboveAnswerInEveryProgramOfTheEngine) {
+    EXPECT_NE(typeid(ModelReferences::get()), typeid(ModelReferences));
+    EXPECT_NE(typeid(ScreenStack::get()), typeid(ScreenStack));
+    EXPECT_NE(typeid(PrintService::get()), typeid(PrintService));
+
+    // A text reference reads the model without any screen: its path starts at the root.
+    CAppl::QuerySet(aangever, bedrag, EVariant(7));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s", "[@@<~f%.0f~aangifte.wBedrag>]");
+    CAppl::ReplaceDynamicText(buffer, sizeof buffer, true);
+    EXPECT_STREQ(buffer, "[7]");
 }
 
 TEST_F(FacadeTest, ValidationGivesAYesNoValue) {
