@@ -682,3 +682,31 @@ bool BaseGroupController::CalcVisibility(bool* hasData, BaseController** labelOu
     Hide();
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------
+// What its view asks
+
+int BaseController::MemberCount() const {
+    BaseControllerList* children = GetSubControllers();
+    return children ? children->Count() : 0;
+}
+
+ViewOwner* BaseController::MemberAt(int index) const {
+    BaseControllerList* children = GetSubControllers();
+    return children ? children->GetItem(index) : nullptr;
+}
+
+void BaseController::CursorBounds(int* columns, int* rows) {
+    Cursor* cursor = getCursor();
+    *columns = cursor ? cursor->GetColumnBound() : -1;
+    *rows = cursor ? cursor->GetRowBound() : -1;
+}
+
+ViewOwner* BaseController::FirstFocusMember() {
+    return GetNextController(nullptr, AcceptFocus, IsHidden);
+}
+
+ViewOwner* BaseController::FocusMemberInMe(BaseController* from, bool backwards) {
+    return backwards ? GetPrevInMe(from, AcceptFocus, IsHidden)
+                     : GetNextInMe(from, AcceptFocus, IsHidden);
+}
