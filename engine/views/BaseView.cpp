@@ -4,7 +4,7 @@
 #include "engine/views/BaseView.h"
 
 #include "engine/appl/Appl.h"
-#include "engine/messages/MessageController.h"
+#include "engine/appl/ScreenHost.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/ScreenCommands.h"
 #include "platform/api/ControlFactory.h"
@@ -181,7 +181,7 @@ bool BaseView::AcceptFocus() {
 }
 
 void BaseView::ShowQueuedMessages() {
-    while (MessageController* message = MessageStack::Pop())
+    while (Message* message = MessageStack::Pop())
         message->Show();
 }
 
@@ -281,7 +281,7 @@ BaseView* BaseView::ParentView() const {
 
 bool BaseView::ShowMessagesUntilRefused() {
     bool refused = false;
-    while (MessageController* message = MessageStack::Pop()) {
+    while (Message* message = MessageStack::Pop()) {
         if (refused) continue;
         message->Show();
         const eMsgReply reply = message->GetReply();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/appl/Appl.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
@@ -78,7 +78,7 @@ public:
 // Takes the queued messages off the stack, newest first.
 std::vector<std::string> TakeQueued() {
     std::vector<std::string> texts;
-    while (MessageController* message = MessageStack::Pop()) {
+    while (Message* message = MessageStack::Pop()) {
         texts.push_back(message->GetText());
     }
     return texts;
