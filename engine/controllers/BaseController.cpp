@@ -4,6 +4,7 @@
 #include "engine/controllers/BaseController.h"
 
 #include "engine/appl/ApplTexts.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/BaseView.h"
 
@@ -31,6 +32,24 @@ ControllerCompanionMakers gMakers;
     users.text = [](const BaseController* controller) { return controller->GetText(); };
     users.recalcScreen = [] { ScreenHost::get().Recalc(true, true); };
     GOMREF::SetUsers(users);
+    return true;
+}();
+
+// The messages the message stack makes are message controllers.
+[[maybe_unused]] const bool gMessageMakerInstalled = [] {
+    MessageStack::SetMaker([](eMsgSeverity severity, bool footer, const char* text,
+                              BaseController* focus, eMsgStyle style, const char* title,
+                              int helpTopic) -> std::unique_ptr<Message> {
+        auto message = std::make_unique<MessageController>(severity, footer);
+        message->SetText(text);
+        message->SetFocusController(focus);
+        message->SetSeverity(severity);
+        message->SetStyle(style);
+        message->SetTitle(title);
+        message->SetHelpTopic(helpTopic);
+        message->CreateView();
+        return message;
+    });
     return true;
 }();
 
@@ -681,4 +700,32 @@ bool BaseGroupController::CalcVisibility(bool* hasData, BaseController** labelOu
     if (mView) mView->Hide();
     Hide();
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What its view asks
+
+int BaseController::MemberCount() const {
+    BaseControllerList* children = GetSubControllers();
+    return children ? children->Count() : 0;
+}
+
+ViewOwner* BaseController::MemberAt(int index) const {
+    BaseControllerList* children = GetSubControllers();
+    return children ? children->GetItem(index) : nullptr;
+}
+
+void BaseController::CursorBounds(int* columns, int* rows) {
+    Cursor* cursor = getCursor();
+    *columns = cursor ? cursor->GetColumnBound() : -1;
+    *rows = cursor ? cursor->GetRowBound() : -1;
+}
+
+ViewOwner* BaseController::FirstFocusMember() {
+    return GetNextController(nullptr, AcceptFocus, IsHidden);
+}
+
+ViewOwner* BaseController::FocusMemberInMe(BaseController* from, bool backwards) {
+    return backwards ? GetPrevInMe(from, AcceptFocus, IsHidden)
+                     : GetNextInMe(from, AcceptFocus, IsHidden);
 }

@@ -19,6 +19,7 @@
 #include "engine/appl/ScreenHost.h"
 #include "engine/controllers/LayoutCursor.h"
 #include "engine/gomref/GomRef.h"
+#include "engine/views/ViewOwner.h"
 #include "platform/api/PlatformTypes.h"
 
 class BaseController;
@@ -26,21 +27,6 @@ class BaseView;
 class PrintPanel;
 
 using BaseControllerList = PointerList<BaseController>;
-
-// When an action runs.
-enum eActionType : int32_t {
-    eActionNone = 0,       // never
-    eActionSave = 1,       // "ssave": leaving the screen with OK, first step
-    eActionOkay = 2,       // "sokay": leaving the screen with OK, second step
-    eActionInit = 3,       // "sinit": the script has just been parsed
-    eActionLeave = 4,      // "sleave": the content screen is about to be replaced
-    eActionCancel = 5,     // "scancel": a popup is cancelled
-    eActionInfo = 6,       // "sinfo": a screen or popup has been opened and shown
-    eActionClick = 7,      // "click"
-    eActionKillFocus = 8,  // "killfocus"
-    eActionSetFocus = 9,   // "setfocus"
-    eActionBeheer = 10,    // the main screen's OK taken over by file management
-};
 
 // The companions of an element (check list, action list, instruction text) are made by the parts
 // of the engine that define their classes, each through the maker it installs here. Without a
@@ -51,7 +37,7 @@ struct ControllerCompanionMakers {
     BaseController* (*instructionController)() = nullptr;
 };
 
-class BaseController {
+class BaseController : public ViewOwner {
 public:
     // A predicate of the focus searches.
     using Predicate = bool (*)(BaseController*);
@@ -91,7 +77,7 @@ public:
     // Runs the actions of the type over the tree; false at the first failing action. Ends with
     // true as soon as an action made another controller the ACTive member (it replaced the
     // screen).
-    virtual bool DoActions(eActionType type);
+    bool DoActions(eActionType type) override;
     virtual bool GomVisible();
     virtual bool GomEnabled();
     virtual bool GomHasValue();
@@ -100,16 +86,16 @@ public:
     virtual bool IsAddRowButton() const { return false; }
     // Hides the children, then the view.
     virtual void Hide();
-    virtual void ContextHelp();
+    void ContextHelp() override;
     // The own view, else the nearest ancestor's; null when none.
-    virtual BaseView* GetView() const;
+    BaseView* GetView() const override;
     virtual BaseController* GetLabelProvider();
     // Keeps a copy of a non-empty spoken label.
-    virtual void SetAccLabel(const char* text);
+    void SetAccLabel(const char* text) override;
     // The layout cursor for the children, made unbounded on first use.
     virtual Cursor* getCursor();
     virtual void SetCol(int column) { mColumn = column; }
-    virtual int GetColumn() const { return mColumn; }
+    int GetColumn() const override { return mColumn; }
     virtual void SetColor(const colorRef& colour) { mColour = colour; }
     // Passed on to their views by the input, label and check-box controllers; nothing here.
     virtual void SetDecimals(int decimals) {}
@@ -118,21 +104,21 @@ public:
     virtual void SetDisplayWidth(int width) {}
     virtual void SetHelpTopic(int topic) { mHelpTopic = topic; }
     // The own topic when not 0; else -1 without inherit or parent; else the parent's.
-    virtual int GetHelpTopic(bool inherit) const;
+    int GetHelpTopic(bool inherit) const override;
     virtual void SetWrappedFlag(bool wrapped) { mWrapped = wrapped; }
     virtual bool GetWrappedFlag() const { return mWrapped; }
     // Passes the change up to the screen; true at the root.
     virtual bool Act(BaseController* from);
     virtual bool Act(int code) { return true; }
-    virtual bool Act(const char* text) { return Act(this); }
+    bool Act(const char* text) override { return Act(this); }
     // Passes the question up; true at the root.
-    virtual bool Validate(const char* text);
-    virtual bool SaveModification() { return Validate(nullptr); }
+    bool Validate(const char* text) override;
+    bool SaveModification() override { return Validate(nullptr); }
     // Moves the focus to the next (previous) element that accepts it, starting inside this
     // controller or after it; with from, the request is made on from. Returns the controller
     // that was given the focus, null when no element accepts it.
-    virtual BaseController* SetNextFocus(BaseController* from);
-    virtual BaseController* SetPreviousFocus(BaseController* from);
+    BaseController* SetNextFocus(BaseController* from) override;
+    BaseController* SetPreviousFocus(BaseController* from) override;
     // The focus searches: accept and skip are predicates (null: none). Forward order visits the
     // leaves depth first and wraps at the root; skip leaves a whole container out. A search
     // that has gone round the whole tree without an accepted element gives null.
@@ -171,6 +157,28 @@ public:
     // The first action of the type on the action list runs; false without one. An action list
     // answers itself.
     virtual bool DoFirstAction(eActionType type);
+
+    // --- What its view asks (ViewOwner) ---
+
+    BaseController* AsController() override { return this; }
+    ViewOwner* ParentOwner() const override { return mParent; }
+    int MemberCount() const override;
+    ViewOwner* MemberAt(int index) const override;
+    BaseView* OwnView() const override { return View(); }
+    void MakeMemberViews() override { CreateMemberViews(); }
+    ViewOwner* InstructionOwner() const override { return GetCreatedInstructionController(); }
+    int OwnerRow() const override { return mRow; }
+    const colorRef& OwnerColor() const override { return mColour; }
+    GOMREF* DataRef() const override { return GetGomDataRef(); }
+    GOMREF* OwnDataRef() const override { return mDataRef; }
+    GOMREF* VisibilityRef() const override { return GetGomVisibilityRef(); }
+    GOMREF* DynTextRef() const override { return mDynTextRef; }
+    int InputLength() const override { return GetInputLength(); }
+    const char* AccLabel() const override { return GetAccLabel(); }
+    void CursorBounds(int* columns, int* rows) override;
+    ViewOwner* FirstFocusMember() override;
+    ViewOwner* FocusMemberInMe(BaseController* from, bool backwards) override;
+    ViewOwner* LabelProviderOwner() override { return GetLabelProvider(); }
 
     // --- Tree and layout ---
 
@@ -290,6 +298,7 @@ public:
         mWidth = width;
         mHeight = height;
     }
+    int ViewWidth() const override { return mWidth; }
     GOMREF* GetDynamicSetInitRef() const { return mDynInit; }
     GOMREF* GetDynamicSetNextRef() const { return mDynNext; }
 

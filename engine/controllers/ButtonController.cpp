@@ -121,6 +121,10 @@ CommitController::CommitController(PanelController* panel) : mPanel(panel) {
     SetView(std::make_unique<CommitView>(this));
 }
 
+BaseView* CommitController::CommittedPanelView() const {
+    return mPanel ? mPanel->View() : nullptr;
+}
+
 CommitController::~CommitController() = default;
 
 void CommitController::SetButtons(unsigned int mask) {

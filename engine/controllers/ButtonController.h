@@ -22,6 +22,7 @@ public:
     bool Print(PrintPanel* panel, int& count, int& filled) override;
 
     eButtons GetType() const { return mType; }
+    eButtons ButtonType() const override { return mType; }
     bool IsAddRowButton() const override { return mType == eButtonPlus; }
     void SetVisible(bool visible) { mVisible = visible; }
     bool IsVisibleFlag() const { return mVisible; }
@@ -43,6 +44,7 @@ public:
     void SetButtons(unsigned int mask);
     unsigned int GetButtons() const { return mButtons; }
     PanelController* getPaneltoCommit() const { return mPanel; }
+    BaseView* CommittedPanelView() const override;
     // A press of one of the buttons: the matching command of the current screen. True.
     bool Act(int code) override;
     using BaseController::Act;

@@ -92,6 +92,10 @@ ListboxItemController::ListboxItemController() {
 
 ListboxItemController::~ListboxItemController() = default;
 
+void ListboxItemController::Chosen() {
+    if (auto* list = dynamic_cast<ListboxController*>(GetParent())) list->DeleteChoices(this);
+}
+
 namespace {
 
 // The element's choice is the value its list or group holds.
@@ -120,6 +124,15 @@ RadioController::RadioController() {
 }
 
 RadioController::~RadioController() = default;
+
+void RadioController::Chosen() {
+    if (auto* group = dynamic_cast<RadioGroupController*>(GetParent())) group->DeleteChecks(this);
+}
+
+void RadioController::JumpByKey(int character) {
+    if (auto* group = dynamic_cast<RadioGroupController*>(GetParent()))
+        group->JumpTo(this, character);
+}
 
 bool RadioController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !IsChosen(this, GetChoice()) || !IsShown(this)) return false;
@@ -367,6 +380,14 @@ ArrowController::ArrowController() {
 }
 
 ArrowController::~ArrowController() = default;
+
+bool ArrowController::ArrowShape(int* column, int* row, bool* breaksOnX) {
+    Cursor* cursor = getCursor();
+    *column = cursor->getColumn();
+    *row = cursor->getRow();
+    *breaksOnX = mBreaksOnX;
+    return true;
+}
 
 bool ArrowController::Print(PrintPanel* panel, int&, int&) {
     if (!panel || !IsShown(this)) return false;

@@ -52,6 +52,9 @@ public:
     ~ListboxItemController() override;
     // Only the chosen item prints, in the list's width.
     bool Print(PrintPanel* panel, int& count, int& filled) override;
+    const char* Choice() const override { return GetChoice(); }
+    // The list clears the other choices.
+    void Chosen() override;
 };
 
 class RadioController : public BaseController, public ChoiceHolder {
@@ -63,6 +66,12 @@ public:
 
     void SetWidth(int width) { mWidth = width; }
     int GetWidth() const { return mWidth; }
+    int ViewWidth() const override { return mWidth; }
+    const char* Choice() const override { return GetChoice(); }
+    // The radio group clears the other choices.
+    void Chosen() override;
+    // The radio group moves to the button the character starts.
+    void JumpByKey(int character) override;
 
 private:
     int32_t mWidth = 0;
@@ -77,6 +86,8 @@ public:
     void SetDisplayWidth(int width) override { mDisplayWidth = width; }
     virtual int GetDisplayWidth() const { return mDisplayWidth; }
     eTextStyle GetType() const { return mStyle; }
+    int ViewWidth() const override { return GetDisplayWidth(); }
+    eTextStyle TextStyle() const override { return mStyle; }
     // A click inverts the bound yes/no value (with action); a refusal shows the model's value.
     bool Act(const char* text) override;
     using BaseController::Act;
@@ -111,6 +122,7 @@ public:
     void SetMarker(int marker) { mMarker = marker; }
     int GetMarker() const { return mMarker; }
     eTextStyle GetType() const { return mStyle; }
+    eTextStyle TextStyle() const override { return mStyle; }
     int GetDisplayWidth() const;
     eTextAlign GetTextAlignment() const;
 
@@ -158,6 +170,9 @@ public:
     // Sets the id; with appendToFile and a kept name, the name becomes "<name>.i<id, 2 digits>".
     void SetID(int id, bool appendToFile);
     int GetID() const { return mId; }
+    bool IsInstruction() const override { return true; }
+    ViewOwner* ExplainedOwner() const override { return mHelpControl; }
+    const char* InstructionFile() override { return GetFile(); }
 
 private:
     BaseController* mHelpControl = nullptr;
@@ -185,6 +200,12 @@ public:
     int GetPointSize() const { return mPointSize; }
     void SetStyle(eLineStyles style) { mStyle = style; }
     eLineStyles GetStyle() const { return mStyle; }
+    bool LineShape(int* length, bool* horizontal, eSigns* sign) const override {
+        *length = mLength;
+        *horizontal = mHorizontal;
+        *sign = mSign;
+        return true;
+    }
 
 private:
     bool mHorizontal = true;
@@ -206,6 +227,7 @@ public:
 
     void BreaksOnX(bool breaks) { mBreaksOnX = breaks; }
     bool BreaksOnX() const { return mBreaksOnX; }
+    bool ArrowShape(int* column, int* row, bool* breaksOnX) override;
     void SetEndRow(int row) { mEndRow = row; }
     int GetEndRow() const { return mEndRow; }
     void SetEndCol(int column) { mEndCol = column; }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/controllers/ElementControllers.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/controllers/PrintPanel.h"
-#include "engine/messages/MessageController.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ContainerViews.h"
 #include "runtime/values/EWaarde.h"

@@ -86,6 +86,7 @@ public:
     virtual void RegisterBalance(BaseController* field, bool flag);
     BaseController* GetFirstAmount() const { return mFirst; }
     BaseController* GetSecondAmount() const { return mSecond; }
+    bool IsBalanceGroup() const override { return true; }
 
     // One amount changed (step 0: typed; step 1: stepped up by one): the other becomes the total
     // minus it, and both are stored. False when the changed amount is refused.

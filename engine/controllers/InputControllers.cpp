@@ -5,8 +5,8 @@
 
 #include "engine/appl/Appl.h"
 #include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/controllers/PrintPanel.h"
-#include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/InputViews.h"
 #include "engine/views/NumericFormat.h"

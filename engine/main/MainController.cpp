@@ -8,8 +8,8 @@
 #include "engine/appl/Appl.h"
 #include "engine/controllers/ButtonController.h"
 #include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/controllers/TaskControllers.h"
-#include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ElementViews.h"
@@ -97,7 +97,7 @@ bool MainController::SaveChanges(TaskController* task, bool) {
         saveFailed = content->CalcChecks();
         severity = MessageStack::getSeverity();
         if (severity == eMsgError)
-            if (MessageController* first = MessageStack::Pop())
+            if (Message* first = MessageStack::Pop())
                 MessageStack::ShowMessage(first, eMsgStyleDefault);
     }
     if (!saveFailed && !changed) {
@@ -171,7 +171,7 @@ bool MainController::doOk() {
         MessageStack::ShowAllMessagesInStack(false);
         return false;
     }
-    while (MessageController* message = MessageStack::Pop()) {
+    while (Message* message = MessageStack::Pop()) {
         const eMsgStyle style =
             message->GetStyle() == eMsgStyleOk ? eMsgStyleOkCancel : message->GetStyle();
         const eMsgReply reply = MessageStack::ShowMessage(message, style);

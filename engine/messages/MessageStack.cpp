@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/messages/MessageController.h"
 #include "runtime/model/ModelHost.h"
 
 std::vector<MessageStack::Node> MessageStack::_stack;
-std::unique_ptr<MessageController> MessageStack::_peek;
+std::unique_ptr<Message> MessageStack::_peek;
 eMsgSeverity MessageStack::_maxseverity = eMsgSeverityNone;
 
 namespace {
@@ -16,23 +15,17 @@ constexpr size_t kMaxComposed = 1024;
 
 }  // namespace
 
-MessageController* MessageStack::CreateMessage(eMsgSeverity severity, const char* text,
-                                               BaseController* focus, eMsgStyle style,
-                                               const char* title, int helpTopic) {
-    auto controller = std::make_unique<MessageController>(severity, helpTopic >= 1);
-    controller->SetText(text);
-    controller->SetFocusController(focus);
-    controller->SetSeverity(severity);
-    controller->SetStyle(style);
-    controller->SetTitle(title);
-    controller->SetHelpTopic(helpTopic);
-    controller->CreateView();
-    MessageController* result = controller.release();
+Message* MessageStack::CreateMessage(eMsgSeverity severity, const char* text, BaseController* focus,
+                                     eMsgStyle style, const char* title, int helpTopic) {
+    if (!_maker) return nullptr;
+    std::unique_ptr<Message> controller =
+        _maker(severity, helpTopic >= 1, text, focus, style, title, helpTopic);
+    Message* result = controller.release();
     Push(result, true);
     return result;
 }
 
-MessageController* MessageStack::CreateMessage(MessageController* controller) {
+Message* MessageStack::CreateMessage(Message* controller) {
     Push(controller, false);
     return controller;
 }
@@ -47,16 +40,11 @@ int MessageStack::CreateMessage(eMsgSeverity severity, eMsgStyle style, const ch
 
 eMsgReply MessageStack::ShowMessage(eMsgSeverity severity, const char* text, BaseController* focus,
                                     eMsgStyle style, const char* title, int helpTopic) {
-    MessageController controller(severity, false);
-    controller.SetText(text);
-    controller.SetFocusController(focus);
-    controller.SetSeverity(severity);
-    controller.SetStyle(style);
-    if (title) controller.SetTitle(title);
-    controller.SetHelpTopic(helpTopic);
-    controller.CreateView();
-    controller.Show();
-    return controller.GetReply();
+    if (!_maker) return eMsgReplyNone;
+    std::unique_ptr<Message> controller =
+        _maker(severity, false, text, focus, style, title, helpTopic);
+    controller->Show();
+    return controller->GetReply();
 }
 
 eMsgReply MessageStack::ShowMessage(eMsgSeverity severity, eMsgStyle style, const char* title,
@@ -66,7 +54,7 @@ eMsgReply MessageStack::ShowMessage(eMsgSeverity severity, eMsgStyle style, cons
     return ShowMessage(severity, NumberedText(numbers).c_str(), nullptr, style, title, 0);
 }
 
-eMsgReply MessageStack::ShowMessage(MessageController* controller, eMsgStyle style) {
+eMsgReply MessageStack::ShowMessage(Message* controller, eMsgStyle style) {
     if (!controller) return eMsgReplyNone;
     if (style != eMsgStyleDefault) controller->SetStyle(style);
     controller->Show();
@@ -85,9 +73,9 @@ std::string MessageStack::NumberedText(const int (&numbers)[6]) {
     return text;
 }
 
-void MessageStack::Push(MessageController* controller, bool owned) {
+void MessageStack::Push(Message* controller, bool owned) {
     if (!controller) return;
-    std::unique_ptr<MessageController> owner;
+    std::unique_ptr<Message> owner;
     // A message queued again right after it was taken off must live on: the stack keeps it.
     if (_peek.get() == controller) {
         owner = std::move(_peek);
@@ -99,7 +87,7 @@ void MessageStack::Push(MessageController* controller, bool owned) {
     _stack.push_back({controller, std::move(owner)});
 }
 
-void MessageStack::Forget(MessageController* controller) {
+void MessageStack::Forget(Message* controller) {
     for (auto it = _stack.begin(); it != _stack.end();) {
         if (it->controller == controller && !it->owned)
             it = _stack.erase(it);
@@ -109,7 +97,7 @@ void MessageStack::Forget(MessageController* controller) {
     if (_stack.empty()) _maxseverity = eMsgSeverityNone;
 }
 
-MessageController* MessageStack::Pop() {
+Message* MessageStack::Pop() {
     _peek.reset();
     if (_stack.empty()) return nullptr;
     Node top = std::move(_stack.back());
@@ -140,7 +128,7 @@ void MessageStack::Delete() {
 
 eMsgReply MessageStack::ShowAllMessagesInStack(bool stopOnCancel) {
     eMsgReply reply = eMsgReplyNone;
-    while (MessageController* controller = Pop()) {
+    while (Message* controller = Pop()) {
         reply = ShowMessage(controller, eMsgStyleDefault);
         if (stopOnCancel && reply == eMsgReplyCancel) break;
     }
@@ -149,7 +137,7 @@ eMsgReply MessageStack::ShowAllMessagesInStack(bool stopOnCancel) {
 }
 
 bool MessageStack::ConfirmWarnings() {
-    while (MessageController* controller = Pop()) {
+    while (Message* controller = Pop()) {
         const eMsgReply reply = ShowMessage(controller, eMsgStyleDefault);
         if (reply == eMsgReplyNo || reply == eMsgReplyCancel) {
             ClearStack();
@@ -160,6 +148,6 @@ bool MessageStack::ConfirmWarnings() {
 }
 
 void MessageStack::ShowError() {
-    if (MessageController* controller = Pop()) ShowMessage(controller, eMsgStyleDefault);
+    if (Message* controller = Pop()) ShowMessage(controller, eMsgStyleDefault);
     ClearStack();
 }

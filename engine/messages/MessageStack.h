@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages/Message.h"
 #include "platform/api/PlatformTypes.h"
 
 class BaseController;
-class MessageController;
 
 // The one channel through which the program reports to the user. A message is either shown at
 // once as a modal box that returns the user's reply, or queued to be shown when the operation
@@ -15,17 +15,27 @@ class MessageController;
 // severity queued since it was last empty, and its messages are shown newest first.
 //
 // Message texts from numbers come from the installed message texts (ModelHost::GetMelding, which
-// the application object answers). GUI thread only.
+// the application object answers). The messages themselves are made by the maker that the
+// controller layer installs (a message is a controller with a view); without one nothing is
+// made and nothing is shown. GUI thread only.
 class MessageStack {
 public:
-    // Queues a new message (owned by the stack) and returns it. A help topic of 1 or more gives
-    // it the footer with the help button.
-    static MessageController* CreateMessage(eMsgSeverity severity, const char* text,
-                                            BaseController* focus = nullptr,
-                                            eMsgStyle style = eMsgStyleDefault,
-                                            const char* title = nullptr, int helpTopic = 0);
+    // Makes a message of the severity with its text, the field it is about, style, title and
+    // help topic, ready to be shown; footer: the box appends the footer texts.
+    using Maker = std::unique_ptr<Message> (*)(eMsgSeverity severity, bool footer, const char* text,
+                                               BaseController* focus, eMsgStyle style,
+                                               const char* title, int helpTopic);
+    // Installs the maker (null: none).
+    static void SetMaker(Maker maker) { _maker = maker; }
+
+    // Queues a new message (owned by the stack) and returns it (null without maker). A help
+    // topic of 1 or more gives it the footer with the help button.
+    static Message* CreateMessage(eMsgSeverity severity, const char* text,
+                                  BaseController* focus = nullptr,
+                                  eMsgStyle style = eMsgStyleDefault, const char* title = nullptr,
+                                  int helpTopic = 0);
     // Queues an existing message, not owned by the stack.
-    static MessageController* CreateMessage(MessageController* controller);
+    static Message* CreateMessage(Message* controller);
     // Queues a message whose text joins the texts of the message numbers (0 skipped, -1 ends);
     // returns 0.
     static int CreateMessage(eMsgSeverity severity, eMsgStyle style, const char* title, int number1,
@@ -42,16 +52,16 @@ public:
                                  int number1, int number2 = -1, int number3 = -1, int number4 = -1,
                                  int number5 = -1, int number6 = -1);
     // Shows the message (a style other than 0 replaces its own) and returns its reply.
-    static eMsgReply ShowMessage(MessageController* controller, eMsgStyle style);
+    static eMsgReply ShowMessage(Message* controller, eMsgStyle style);
 
     // Puts the message on top; owned: the stack deletes it after it has been taken off.
-    static void Push(MessageController* controller, bool owned);
+    static void Push(Message* controller, bool owned);
     // Takes a message that is being destroyed off the stack (wherever it stands), so that the
     // stack never points into a freed screen.
-    static void Forget(MessageController* controller);
+    static void Forget(Message* controller);
     // Takes the newest message off, or null. An owned message stays alive until the next Pop or
     // Delete, so that the caller can still show it and read its reply.
-    static MessageController* Pop();
+    static Message* Pop();
     static int getMessageCount();
     // The highest severity queued since the stack was last empty; eMsgSeverityNone when empty.
     static eMsgSeverity getSeverity();
@@ -69,8 +79,8 @@ public:
 
 private:
     struct Node {
-        MessageController* controller;
-        std::unique_ptr<MessageController> owned;
+        Message* controller;
+        std::unique_ptr<Message> owned;
     };
 
     // Joins the texts of the numbers up to the first -1 (0 skipped), leaving out a text that
@@ -80,6 +90,7 @@ private:
     // The stack, newest last.
     static std::vector<Node> _stack;
     // The owned message last taken off, deleted at the next take-off.
-    static std::unique_ptr<MessageController> _peek;
+    static std::unique_ptr<Message> _peek;
     static eMsgSeverity _maxseverity;
+    static inline Maker _maker = nullptr;
 };

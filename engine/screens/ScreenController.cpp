@@ -10,8 +10,8 @@
 #include "engine/controllers/ActionControllers.h"
 #include "engine/controllers/ButtonController.h"
 #include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/controllers/TaskControllers.h"
-#include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/screens/ProgressDialog.h"
 #include "engine/screens/ScreenLayer.h"
@@ -460,7 +460,7 @@ bool ScreenController::SetContextProperties(bool visible, bool shared, const cha
 
 bool ScreenController::openFilemanager(const char* name) {
     if (!BaseView::SaveCurrentActive()) {
-        while (MessageController* message = MessageStack::Pop())
+        while (Message* message = MessageStack::Pop())
             if (MessageStack::ShowMessage(message, eMsgStyleOkCancel) == eMsgReplyCancel) {
                 MessageStack::ClearStack();
                 return false;

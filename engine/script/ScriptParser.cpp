@@ -13,10 +13,10 @@
 #include "engine/controllers/ElementControllers.h"
 #include "engine/controllers/GroupControllers.h"
 #include "engine/controllers/InputControllers.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/controllers/ParserController.h"
 #include "engine/controllers/PrintCommandControllers.h"
 #include "engine/controllers/TaskControllers.h"
-#include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/text/Tokenizer.h"
 

@@ -4,9 +4,7 @@
 #include "engine/views/BaseView.h"
 
 #include "engine/appl/Appl.h"
-#include "engine/controllers/BaseController.h"
-#include "engine/controllers/ElementControllers.h"
-#include "engine/messages/MessageController.h"
+#include "engine/appl/ScreenHost.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/ScreenCommands.h"
 #include "platform/api/ControlFactory.h"
@@ -33,27 +31,25 @@ constexpr int kShortCutPrevious = 2;
 
 // The explanation of the focused element's part of its screen: the last shown instruction
 // before it in the screen's order, else the screen's first shown one; null when none.
-InstructionController* ExplanationOf(BaseController* focused) {
-    BaseController* screen = focused;
-    while (screen && screen->GetParent())
-        screen = screen->GetParent();
-    InstructionController* before = nullptr;
-    InstructionController* first = nullptr;
+ViewOwner* ExplanationOf(ViewOwner* focused) {
+    ViewOwner* screen = focused;
+    while (screen && screen->ParentOwner())
+        screen = screen->ParentOwner();
+    ViewOwner* before = nullptr;
+    ViewOwner* first = nullptr;
     bool reached = false;
-    auto visit = [&](auto& self, BaseController* c) -> void {
+    auto visit = [&](auto& self, ViewOwner* c) -> void {
         if (!c || reached) return;
         if (c == focused) {
             reached = true;
             return;
         }
-        auto* instruction = dynamic_cast<InstructionController*>(c);
-        if (instruction && instruction->View() && instruction->View()->Visible()) {
-            before = instruction;
-            if (!first) first = instruction;
+        if (c->IsInstruction() && c->OwnView() && c->OwnView()->Visible()) {
+            before = c;
+            if (!first) first = c;
         }
-        if (BaseControllerList* children = c->GetSubControllers())
-            for (int i = 0; i < children->Count() && !reached; ++i)
-                self(self, children->GetItem(i));
+        for (int i = 0; i < c->MemberCount() && !reached; ++i)
+            self(self, c->MemberAt(i));
     };
     visit(visit, screen);
     return reached && before ? before : first;
@@ -61,7 +57,7 @@ InstructionController* ExplanationOf(BaseController* focused) {
 
 }  // namespace
 
-BaseView::BaseView(BaseController* controller) : mController(controller) {}
+BaseView::BaseView(ViewOwner* controller) : mController(controller) {}
 
 BaseView::~BaseView() {
     if (sCurrentActiveView == this) sCurrentActiveView = nullptr;
@@ -72,7 +68,7 @@ BaseView::~BaseView() {
 
 void BaseView::Create() {
     if (!mController) return;
-    BaseController* parent = mController->GetParent();
+    ViewOwner* parent = mController->ParentOwner();
     // A container without a view of its own (a plain group) places its members in the view of
     // the nearest container above it, so the rows of a group come one below the other in the
     // panel. Skipping them would leave the pen where the last control put it: inside the
@@ -83,8 +79,8 @@ void BaseView::Create() {
     Pen* pen = factory ? factory->GetPen() : nullptr;
     if (!pen) return;
     pen->SetParentWindow(parentView->GetPlatformControl());
-    pen->SetPos(mController->GetRow(), mController->GetColumn());
-    pen->SetColor(mController->GetColor());
+    pen->SetPos(mController->OwnerRow(), mController->GetColumn());
+    pen->SetColor(mController->OwnerColor());
 }
 
 void BaseView::Flush() {
@@ -103,9 +99,9 @@ void BaseView::ReleasePlatform() {
 
 PlatformControl* BaseView::GetPlatformControl() const {
     if (mControl) return mControl;
-    for (BaseController* c = mController ? mController->GetParent() : nullptr; c;
-         c = c->GetParent()) {
-        if (BaseView* view = c->View(); view && view->mControl) return view->mControl;
+    for (ViewOwner* c = mController ? mController->ParentOwner() : nullptr; c;
+         c = c->ParentOwner()) {
+        if (BaseView* view = c->OwnView(); view && view->mControl) return view->mControl;
     }
     return nullptr;
 }
@@ -137,8 +133,8 @@ void BaseView::Show() {
     if (mControl) mControl->Show();
     mVisible = true;
     if (mController) {
-        BaseController* instruction = mController->GetCreatedInstructionController();
-        if (instruction && instruction->View()) instruction->View()->Show();
+        ViewOwner* instruction = mController->InstructionOwner();
+        if (instruction && instruction->OwnView()) instruction->OwnView()->Show();
     }
 }
 
@@ -148,10 +144,11 @@ void BaseView::Hide() {
         mVisible = false;
     }
     // The note no longer explains an element that is gone from the screen.
-    if (!mController || !mController->GetCreatedInstructionController()) return;
+    if (!mController || !mController->InstructionOwner()) return;
     ScreenCommands& screens = ScreenCommands::get();
-    auto* shown = dynamic_cast<InstructionController*>(screens.NoteInstruction());
-    if (shown && shown->GetHelpControl() == mController) screens.NoteHideInstruction(shown);
+    ViewOwner* shown = screens.NoteInstruction();
+    if (shown && shown->IsInstruction() && shown->ExplainedOwner() == mController)
+        screens.NoteHideInstruction(shown->AsController());
 }
 
 void BaseView::Enable() {
@@ -184,7 +181,7 @@ bool BaseView::AcceptFocus() {
 }
 
 void BaseView::ShowQueuedMessages() {
-    while (MessageController* message = MessageStack::Pop())
+    while (Message* message = MessageStack::Pop())
         message->Show();
 }
 
@@ -248,7 +245,7 @@ bool BaseView::ValidateModel(const char* text, bool showMessages) {
 bool BaseView::ValidateUI() {
     if (!mControl || mControl->IsValid()) return true;
     const char* text = ModelHost::get().GetMelding(kMeldingOngeldigeInvoer, nullptr);
-    MessageStack::CreateMessage(eMsgError, text ? text : "", mController);
+    MessageStack::CreateMessage(eMsgError, text ? text : "", GetController());
     return false;
 }
 
@@ -257,7 +254,7 @@ void BaseView::LayoutMe() {
 }
 
 const char* BaseView::GetAccLabel() const {
-    return mController ? mController->GetAccLabel() : nullptr;
+    return mController ? mController->AccLabel() : nullptr;
 }
 
 void BaseView::SetAccLabel(const char* text) {
@@ -278,13 +275,13 @@ BaseView* BaseView::ParentView() const {
     // A container without a view of its own (a plain group) passes the question on to the
     // nearest container above it that has one, as it places its members there: the function
     // keys, shortcuts and clicks of its fields reach the screen.
-    BaseController* parent = mController ? mController->GetParent() : nullptr;
+    ViewOwner* parent = mController ? mController->ParentOwner() : nullptr;
     return parent ? parent->GetView() : nullptr;
 }
 
 bool BaseView::ShowMessagesUntilRefused() {
     bool refused = false;
-    while (MessageController* message = MessageStack::Pop()) {
+    while (Message* message = MessageStack::Pop()) {
         if (refused) continue;
         message->Show();
         const eMsgReply reply = message->GetReply();
@@ -392,19 +389,20 @@ void BaseView::Help() {
     int topic = sMessageHelptopic;
     if (topic == 0) {
         ScreenCommands& screens = ScreenCommands::get();
-        BaseController* instruction = screens.NoteInstruction();
-        if (instruction && screens.NoteVisible() && screens.InstructionOfCurrentScreen(instruction))
+        ViewOwner* instruction = screens.NoteInstruction();
+        if (instruction && screens.NoteVisible() &&
+            screens.InstructionOfCurrentScreen(instruction->AsController()))
             topic = instruction->GetHelpTopic(true);
-        BaseController* focused = sCurrentActiveView ? sCurrentActiveView->mController : nullptr;
+        ViewOwner* focused = sCurrentActiveView ? sCurrentActiveView->mController : nullptr;
         if (topic < 1 && focused) topic = focused->GetHelpTopic(true);
         // Without a help topic the explanation of the focused element's part of the screen
         // is shown in the note rather than the front page of the help.
         if (topic < 1 && screens.HasNote()) {
-            InstructionController* explanation = ExplanationOf(focused);
-            if (explanation && screens.InstructionOfCurrentScreen(explanation)) {
+            ViewOwner* explanation = ExplanationOf(focused);
+            if (explanation && screens.InstructionOfCurrentScreen(explanation->AsController())) {
                 // F1 opens the explanation and, pressed again, closes it.
                 if (screens.NoteInstruction() == explanation && screens.NoteVisible())
-                    screens.NoteHideInstruction(explanation);
+                    screens.NoteHideInstruction(explanation->AsController());
                 else
                     explanation->Act("");
                 return;
@@ -425,7 +423,7 @@ void BaseView::ContextHelp() {
 }
 
 bool BaseView::BoundToModel() const {
-    return mController && mController->GetGomDataRef() != nullptr;
+    return mController && mController->DataRef() != nullptr;
 }
 
 std::string BaseView::CurrencyCode() {

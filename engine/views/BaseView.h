@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "engine/views/ViewOwner.h"
 #include "platform/api/ControlListener.h"
 #include "platform/api/PlatformTypes.h"
 
@@ -22,7 +23,7 @@ class PlatformControl;
 // asks it for its state and its text forms (the ControlListener overrides below).
 class BaseView : public ControlListener {
 public:
-    explicit BaseView(BaseController* controller);
+    explicit BaseView(ViewOwner* controller);
     // Forgets the view as the current active view and deletes the control.
     virtual ~BaseView();
     BaseView(const BaseView&) = delete;
@@ -152,7 +153,11 @@ public:
     void ToTypedForm(std::string& text) override { UnformatDisplay(text); }
     void OnModelChanged() override;
 
-    BaseController* GetController() const { return mController; }
+    BaseController* GetController() const {
+        return mController ? mController->AsController() : nullptr;
+    }
+    // The controller as the view sees it (null when none).
+    ViewOwner* Owner() const { return mController; }
     // The view's own control (null when it has none).
     PlatformControl* GetOwnControl() const { return mControl; }
     // The own control, else the nearest ancestor view's; null when none.
@@ -203,7 +208,7 @@ public:
     static void ShowQueuedMessages();
 
 private:
-    BaseController* mController;
+    ViewOwner* mController;
     PlatformControl* mControl = nullptr;
     bool mVisible = false;
     bool mEnabled = true;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/appl/ApplTexts.h"
-#include "engine/controllers/BaseController.h"
 #include "platform/api/PlatformControl.h"
 
 void BaseViewText::SetText(const char* text) {
@@ -18,7 +17,7 @@ const char* BaseViewText::GetText() {
 
 std::string BaseViewText::ShownText() {
     const std::string& text = KeptText();
-    if (!GetController() || !GetController()->GetGomDynTextRef()) return text;
+    if (!Owner() || !Owner()->DynTextRef()) return text;
     std::vector<char> buffer(kDynamicBuffer, '\0');
     std::memcpy(buffer.data(), text.data(), std::min(text.size(), buffer.size() - 1));
     ApplTexts::ReplaceDynamicText(buffer.data(), kDynamicBuffer, true);

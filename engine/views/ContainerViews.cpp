@@ -1,7 +1,5 @@
 #include "engine/views/ContainerViews.h"
 
-#include "engine/controllers/BaseController.h"
-#include "engine/controllers/GroupControllers.h"
 #include "platform/api/ControlFactory.h"
 #include "platform/api/Pen.h"
 
@@ -13,13 +11,10 @@ void PanelView::Create() {
 
 bool FrameView::SetFocus() {
     if (!mLastFocus) {
-        BaseController* controller = GetController();
-        BaseController* first =
-            controller ? controller->GetNextController(nullptr, BaseController::AcceptFocus,
-                                                       BaseController::IsHidden)
-                       : nullptr;
-        if (!first || !first->View()) return false;
-        mLastFocus = first->View();
+        ViewOwner* controller = Owner();
+        ViewOwner* first = controller ? controller->FirstFocusMember() : nullptr;
+        if (!first || !first->OwnView()) return false;
+        mLastFocus = first->OwnView();
     }
     return mLastFocus->SetFocus();
 }
@@ -57,18 +52,12 @@ PlatformControl* RadioGroupView::MakeControl() {
 
 bool GroupView::Arrow(int direction) {
     if (direction < 0 || direction > 3) return BaseView::Arrow(direction);
-    BaseController* group = GetController();
+    ViewOwner* group = Owner();
     BaseView* active = GetCurrentActiveView();
     BaseController* from = active ? active->GetController() : nullptr;
-    BaseController* member = nullptr;
-    if (group) {
-        member =
-            direction <= 1
-                ? group->GetPrevInMe(from, BaseController::AcceptFocus, BaseController::IsHidden)
-                : group->GetNextInMe(from, BaseController::AcceptFocus, BaseController::IsHidden);
-    }
-    if (member && member->View() && SaveCurrentActive()) {
-        member->View()->SetFocus();
+    ViewOwner* member = group ? group->FocusMemberInMe(from, direction <= 1) : nullptr;
+    if (member && member->OwnView() && SaveCurrentActive()) {
+        member->OwnView()->SetFocus();
         return true;
     }
     ShowQueuedMessages();
@@ -76,9 +65,9 @@ bool GroupView::Arrow(int direction) {
 }
 
 PlatformControl* GroupView::GetLabelProvider() {
-    if (!mUseLabelProvider || !GetController()) return nullptr;
-    BaseController* provider = GetController()->GetLabelProvider();
-    return provider && provider->View() ? provider->View()->GetPlatformControl() : nullptr;
+    if (!mUseLabelProvider || !Owner()) return nullptr;
+    ViewOwner* provider = Owner()->LabelProviderOwner();
+    return provider && provider->OwnView() ? provider->OwnView()->GetPlatformControl() : nullptr;
 }
 
 void RowView::Create() {
@@ -114,15 +103,14 @@ void RowView::Flush() {
 
 bool RowView::MayWait() const {
     if (sMaking > 0 || !ControlFactory::Get()) return false;
-    BaseController* row = GetController();
+    ViewOwner* row = Owner();
     if (!row) return false;
-    for (BaseController* c = row->GetParent(); c; c = c->GetParent())
-        if (dynamic_cast<BalanceGroupController*>(c)) return false;
-    auto holdsBalance = [](auto& self, BaseController* c) -> bool {
-        if (dynamic_cast<BalanceGroupController*>(c)) return true;
-        BaseControllerList* children = c->GetSubControllers();
-        for (int i = 0; children && i < children->Count(); ++i)
-            if (self(self, children->GetItem(i))) return true;
+    for (ViewOwner* c = row->ParentOwner(); c; c = c->ParentOwner())
+        if (c->IsBalanceGroup()) return false;
+    auto holdsBalance = [](auto& self, ViewOwner* c) -> bool {
+        if (c->IsBalanceGroup()) return true;
+        for (int i = 0; i < c->MemberCount(); ++i)
+            if (self(self, c->MemberAt(i))) return true;
         return false;
     };
     return !holdsBalance(holdsBalance, row);
@@ -131,7 +119,7 @@ bool RowView::MayWait() const {
 void RowView::MakeLate() {
     if (!mWaiting || Control()) return;
     mWaiting = false;
-    BaseController* row = GetController();
+    ViewOwner* row = Owner();
     ControlFactory* factory = ControlFactory::Get();
     if (!row || !factory) return;
     SetControl(MakePlacedControl(*factory));
@@ -140,14 +128,13 @@ void RowView::MakeLate() {
     Pen* pen = factory->GetPen();
     PlatformControl* penParent = pen ? pen->GetParentWindow() : nullptr;
     ++sMaking;
-    row->CreateMemberViews();
+    row->MakeMemberViews();
     --sMaking;
     if (pen) pen->SetParentWindow(penParent);
-    auto takeState = [](auto& self, BaseController* c) -> void {
-        BaseControllerList* children = c->GetSubControllers();
-        for (int i = 0; children && i < children->Count(); ++i) {
-            BaseController* child = children->GetItem(i);
-            if (BaseView* view = child->View()) view->TakeStateIntoControl();
+    auto takeState = [](auto& self, ViewOwner* c) -> void {
+        for (int i = 0; i < c->MemberCount(); ++i) {
+            ViewOwner* child = c->MemberAt(i);
+            if (BaseView* view = child->OwnView()) view->TakeStateIntoControl();
             self(self, child);
         }
     };
@@ -155,31 +142,29 @@ void RowView::MakeLate() {
 }
 
 PlatformControl* RowView::NextMadeControl() const {
-    BaseController* row = GetController();
+    ViewOwner* row = Owner();
     PlatformControl* parent = GetParentControl();
     if (!row || !parent) return nullptr;
     // The first made control in c's subtree that lies directly in parent; a made control that
     // lies elsewhere holds its subtree's controls.
-    auto firstIn = [parent](auto& self, BaseController* c) -> PlatformControl* {
-        if (BaseView* view = c->View(); view && view->GetOwnControl())
+    auto firstIn = [parent](auto& self, ViewOwner* c) -> PlatformControl* {
+        if (BaseView* view = c->OwnView(); view && view->GetOwnControl())
             return view->GetParentControl() == parent ? view->GetOwnControl() : nullptr;
-        BaseControllerList* children = c->GetSubControllers();
-        for (int i = 0; children && i < children->Count(); ++i)
-            if (PlatformControl* found = self(self, children->GetItem(i))) return found;
+        for (int i = 0; i < c->MemberCount(); ++i)
+            if (PlatformControl* found = self(self, c->MemberAt(i))) return found;
         return nullptr;
     };
-    for (BaseController* c = row; BaseController* up = c->GetParent(); c = up) {
-        BaseControllerList* siblings = up->GetSubControllers();
+    for (ViewOwner* c = row; ViewOwner* up = c->ParentOwner(); c = up) {
         bool after = false;
-        for (int i = 0; siblings && i < siblings->Count(); ++i) {
-            BaseController* sibling = siblings->GetItem(i);
+        for (int i = 0; i < up->MemberCount(); ++i) {
+            ViewOwner* sibling = up->MemberAt(i);
             if (sibling == c) {
                 after = true;
             } else if (after && sibling) {
                 if (PlatformControl* found = firstIn(firstIn, sibling)) return found;
             }
         }
-        if (up->View() && up->View()->GetOwnControl() == parent) break;
+        if (up->OwnView() && up->OwnView()->GetOwnControl() == parent) break;
     }
     return nullptr;
 }

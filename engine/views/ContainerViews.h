@@ -39,7 +39,7 @@ private:
 
 class GroupView : public BaseView {
 public:
-    GroupView(BaseController* controller, bool useLabelProvider)
+    GroupView(ViewOwner* controller, bool useLabelProvider)
         : BaseView(controller), mUseLabelProvider(useLabelProvider) {}
     void Create() override;
     bool AcceptFocus() override { return false; }

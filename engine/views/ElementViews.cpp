@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/appl/Appl.h"
-#include "engine/controllers/ButtonController.h"
-#include "engine/controllers/ElementControllers.h"
-#include "engine/controllers/GroupControllers.h"
+#include "engine/gomref/GomRef.h"
 #include "engine/views/ScreenCommands.h"
 #include "platform/api/ControlFactory.h"
 #include "platform/api/DisplaySettings.h"
@@ -31,8 +29,8 @@ std::string SubstituteFirst(const char* pattern, const char* value) {
 }
 
 // The bound value of an element as text ("" without reference).
-std::string BoundText(BaseController* controller) {
-    GOMREF* ref = controller ? controller->GetGomDataRef() : nullptr;
+std::string BoundText(ViewOwner* controller) {
+    GOMREF* ref = controller ? controller->DataRef() : nullptr;
     return ref ? ref->GetValue() : std::string();
 }
 
@@ -43,8 +41,7 @@ std::string BoundText(BaseController* controller) {
 void LabelView::Create() {
     if (Control()) return;
     BaseView::Create();
-    auto* label = dynamic_cast<LabelController*>(GetController());
-    const eTextStyle style = label ? label->GetType() : eTextStylePlain;
+    const eTextStyle style = Owner() ? Owner()->TextStyle() : eTextStylePlain;
     if (ControlFactory* factory = ControlFactory::Get())
         SetControl(factory->CreateLabel(this, mDisplayWidth, mAlign, style));
 }
@@ -54,7 +51,7 @@ bool LabelView::AcceptFocus() {
     return factory && factory->UseScreenReader() && BaseView::AcceptFocus();
 }
 
-HotspotView::HotspotView(BaseController* controller, int wrapWidth, const char* text)
+HotspotView::HotspotView(ViewOwner* controller, int wrapWidth, const char* text)
     : LabelView(controller), mWrapWidth(wrapWidth) {
     std::vector<char> buffer(kHotspotBuffer, '\0');
     if (text) std::strncpy(buffer.data(), text, kMaxHotspotText);
@@ -80,14 +77,14 @@ void HotspotView::Create() {
 void CheckboxView::Create() {
     if (Control()) return;
     BaseView::Create();
-    auto* box = dynamic_cast<CheckboxController*>(GetController());
+    ViewOwner* box = Owner();
     if (ControlFactory* factory = ControlFactory::Get())
-        SetControl(factory->CreateCheckbox(this, box ? box->GetDisplayWidth() : 0,
-                                           box ? box->GetType() : eTextStylePlain));
+        SetControl(factory->CreateCheckbox(this, box ? box->ViewWidth() : 0,
+                                           box ? box->TextStyle() : eTextStylePlain));
 }
 
 void CheckboxView::Update() {
-    GOMREF* ref = GetController() ? GetController()->GetGomDataRef() : nullptr;
+    GOMREF* ref = Owner() ? Owner()->DataRef() : nullptr;
     if (Control() && ref) {
         if (ref->GetValueBool())
             Control()->Select();
@@ -98,21 +95,22 @@ void CheckboxView::Update() {
 }
 
 bool CheckboxView::Clicked() {
-    return GetController() ? GetController()->Act("Clicked") : false;
+    return Owner() ? Owner()->Act("Clicked") : false;
 }
 
 void RadioView::Create() {
     if (Control()) return;
     BaseView::Create();
-    auto* radio = dynamic_cast<RadioController*>(GetController());
+    ViewOwner* radio = Owner();
     if (ControlFactory* factory = ControlFactory::Get())
-        SetControl(factory->CreateRadio(this, radio ? radio->GetWidth() : 0));
+        SetControl(factory->CreateRadio(this, radio ? radio->ViewWidth() : 0));
 }
 
 void RadioView::Update() {
-    auto* radio = dynamic_cast<RadioController*>(GetController());
-    if (Control() && radio) {
-        if (BoundText(radio) == radio->GetChoice())
+    ViewOwner* radio = Owner();
+    const char* choice = radio ? radio->Choice() : nullptr;
+    if (Control() && choice) {
+        if (BoundText(radio) == choice)
             Control()->Select();
         else
             Control()->Deselect();
@@ -121,20 +119,16 @@ void RadioView::Update() {
 }
 
 bool RadioView::Clicked() {
-    return GetController() ? GetController()->Act("Clicked") : false;
+    return Owner() ? Owner()->Act("Clicked") : false;
 }
 
 bool RadioView::Act() {
-    BaseController* radio = GetController();
-    if (auto* group = dynamic_cast<RadioGroupController*>(radio ? radio->GetParent() : nullptr))
-        group->DeleteChecks(radio);
+    if (Owner()) Owner()->Chosen();
     return GetCurrentActiveView() == this;
 }
 
 bool RadioView::KeyPressed(int character) {
-    BaseController* radio = GetController();
-    if (auto* group = dynamic_cast<RadioGroupController*>(radio ? radio->GetParent() : nullptr))
-        group->JumpTo(radio, character);
+    if (Owner()) Owner()->JumpByKey(character);
     return true;
 }
 
@@ -148,16 +142,15 @@ void InstructionView::Create() {
 }
 
 bool InstructionView::Clicked() {
-    return GetController() ? GetController()->Act("Clicked") : false;
+    return Owner() ? Owner()->Act("Clicked") : false;
 }
 
 void InstructionView::Show() {
-    auto* instruction = dynamic_cast<InstructionController*>(GetController());
-    BaseController* explained = instruction ? instruction->GetHelpControl() : nullptr;
-    if (!explained || !explained->View() || !explained->View()->Visible()) return;
+    ViewOwner* instruction = Owner();
+    ViewOwner* explained = instruction ? instruction->ExplainedOwner() : nullptr;
+    if (!explained || !explained->OwnView() || !explained->OwnView()->Visible()) return;
     BaseView::Show();
-    if (GOMREF* condition = instruction->GetGomVisibilityRef();
-        condition && !condition->GetValueBool())
+    if (GOMREF* condition = instruction->VisibilityRef(); condition && !condition->GetValueBool())
         Hide();
 }
 
@@ -169,8 +162,7 @@ void InstructionView::SetText(const char* text) {
 
 const char* InstructionView::GetText() {
     if (mLoaded) return KeptText().c_str();
-    auto* instruction = dynamic_cast<InstructionController*>(GetController());
-    const char* file = instruction ? instruction->GetFile() : nullptr;
+    const char* file = Owner() ? Owner()->InstructionFile() : nullptr;
     long size = 0;
     ModelHost& host = ModelHost::get();
     const char* text = file ? host.GetReposStream(file, kInstructionArchive, &size) : nullptr;
@@ -218,9 +210,7 @@ void CommitView::Create() {
 }
 
 BaseView* CommitView::getPaneltoCommit() const {
-    auto* commit = dynamic_cast<CommitController*>(GetController());
-    BaseController* panel = commit ? commit->getPaneltoCommit() : nullptr;
-    return panel ? panel->View() : nullptr;
+    return Owner() ? Owner()->CommittedPanelView() : nullptr;
 }
 
 void NoteView::Show() {
@@ -236,13 +226,14 @@ bool NoteView::Act() {
 
 bool NoteView::Clicked() {
     ScreenCommands& screens = ScreenCommands::get();
-    screens.NoteHideInstruction(screens.NoteInstruction());
+    ViewOwner* shown = screens.NoteInstruction();
+    screens.NoteHideInstruction(shown ? shown->AsController() : nullptr);
     return true;
 }
 
 BaseView* NoteView::getInstruction() const {
-    BaseController* instruction = ScreenCommands::get().NoteInstruction();
-    return instruction ? instruction->View() : nullptr;
+    ViewOwner* instruction = ScreenCommands::get().NoteInstruction();
+    return instruction ? instruction->OwnView() : nullptr;
 }
 
 void BitmapView::Create() {
@@ -294,8 +285,7 @@ int ButtonView::CaptionMessage(eButtons type) {
 void ButtonView::Create() {
     if (Control()) return;
     BaseView::Create();
-    auto* button = dynamic_cast<ButtonController*>(GetController());
-    const eButtons type = button ? button->GetType() : eButtonNone;
+    const eButtons type = Owner() ? Owner()->ButtonType() : eButtonNone;
     if (const int number = CaptionMessage(type)) {
         bool found = false;
         const char* caption = ModelHost::get().GetMelding(number, &found);
@@ -308,9 +298,10 @@ void ButtonView::Create() {
 }
 
 void ButtonView::Update() {
-    BaseController* button = GetController();
-    if (Control() && button && button->HasGomDataRef()) {
-        if (button->GetGomDataRef()->GetValueBool())
+    ViewOwner* button = Owner();
+    GOMREF* own = button ? button->OwnDataRef() : nullptr;
+    if (Control() && own) {
+        if (own->GetValueBool())
             Control()->Select();
         else
             Control()->Deselect();
@@ -319,7 +310,7 @@ void ButtonView::Update() {
 }
 
 bool ButtonView::Clicked() {
-    return GetController() ? GetController()->Act("Clicked") : false;
+    return Owner() ? Owner()->Act("Clicked") : false;
 }
 
 // --- Choice lists ---
@@ -327,16 +318,16 @@ bool ButtonView::Clicked() {
 void ListboxView::Create() {
     if (Control()) return;
     BaseView::Create();
-    Cursor* cursor = GetController() ? GetController()->getCursor() : nullptr;
+    int columnBound = -1;
+    int rowBound = -1;
+    if (Owner()) Owner()->CursorBounds(&columnBound, &rowBound);
     // The list is as wide as its script makes it ("keuzelijst 14"); the cursor's column bound
     // (at least 64 columns, for the items' layout) made every list nearly as wide as the screen,
     // wider than a popup and wider than the room beside the fields before it.
-    auto* list = dynamic_cast<BaseGroupController*>(GetController());
-    const int width = list && list->GetWidth() > 0 ? list->GetWidth()
-                      : cursor                     ? cursor->GetColumnBound()
-                                                   : -1;
+    const int own = Owner() ? Owner()->ViewWidth() : 0;
+    const int width = own > 0 ? own : columnBound;
     if (ControlFactory* factory = ControlFactory::Get())
-        SetControl(factory->CreateListbox(this, width, cursor ? cursor->GetRowBound() : -1));
+        SetControl(factory->CreateListbox(this, width, rowBound));
 }
 
 void ListboxItemView::Create() {
@@ -348,18 +339,17 @@ void ListboxItemView::Create() {
 
 void ListboxItemView::Update() {
     BaseViewText::Update();
-    auto* item = dynamic_cast<ListboxItemController*>(GetController());
-    if (Control() && item && BoundText(item) == item->GetChoice()) Control()->Select();
+    ViewOwner* item = Owner();
+    const char* choice = item ? item->Choice() : nullptr;
+    if (Control() && choice && BoundText(item) == choice) Control()->Select();
 }
 
 bool ListboxItemView::Clicked() {
-    return GetController() ? GetController()->Act("Clicked") : false;
+    return Owner() ? Owner()->Act("Clicked") : false;
 }
 
 bool ListboxItemView::Act() {
-    BaseController* item = GetController();
-    if (auto* list = dynamic_cast<ListboxController*>(item ? item->GetParent() : nullptr))
-        list->DeleteChoices(item);
+    if (Owner()) Owner()->Chosen();
     return true;
 }
 
@@ -368,27 +358,29 @@ bool ListboxItemView::Act() {
 void LineView::Create() {
     if (Control()) return;
     BaseView::Create();
-    auto* line = dynamic_cast<LineController*>(GetController());
+    int length = 0;
+    bool horizontal = false;
+    eSigns sign{};
+    const bool line = Owner() && Owner()->LineShape(&length, &horizontal, &sign);
     if (ControlFactory* factory = ControlFactory::Get(); factory && line)
-        SetControl(
-            factory->CreateLine(this, line->GetLength(), line->GetIsHorizontal(), line->GetSign()));
+        SetControl(factory->CreateLine(this, length, horizontal, sign));
 }
 
 void ArrowView::Create() {
     if (Control()) return;
     BaseView::Create();
-    auto* arrow = dynamic_cast<ArrowController*>(GetController());
-    if (ControlFactory* factory = ControlFactory::Get(); factory && arrow) {
-        Cursor* cursor = arrow->getCursor();
-        SetControl(
-            factory->CreateArrow(this, cursor->getColumn(), cursor->getRow(), arrow->BreaksOnX()));
-    }
+    ControlFactory* factory = ControlFactory::Get();
+    int column = 0;
+    int row = 0;
+    bool breaksOnX = false;
+    if (factory && Owner() && Owner()->ArrowShape(&column, &row, &breaksOnX))
+        SetControl(factory->CreateArrow(this, column, row, breaksOnX));
 }
 
 // --- Screens ---
 
 bool ScreenView::Tabbed(bool backwards) {
-    if (BaseController* screen = GetController()) {
+    if (ViewOwner* screen = Owner()) {
         if (backwards)
             screen->SetPreviousFocus(nullptr);
         else

@@ -32,7 +32,7 @@ public:
     static constexpr size_t kMaxHotspotText = 511;
     static constexpr int kHotspotBuffer = 512;
 
-    HotspotView(BaseController* controller, int wrapWidth, const char* text);
+    HotspotView(ViewOwner* controller, int wrapWidth, const char* text);
     void Create() override;
     const char* GetText() override { return mHotspotText.c_str(); }
     // The text taken from the label around the hotspot.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/controllers/BaseController.h"
 #include "engine/gomref/GomRef.h"
 #include "engine/views/NumericFormat.h"
 #include "platform/api/ControlFactory.h"
@@ -24,7 +23,7 @@ void ITextView::PrepareSizes() {
 int ITextView::CappedByModel(int chars) const {
     // The field takes no more than the bound member holds: the model would cut the rest without
     // a word, where the field refuses it and says so.
-    const int model = GetController() ? GetController()->GetInputLength() : 0;
+    const int model = Owner() ? Owner()->InputLength() : 0;
     if (chars == 0 || (model > 0 && model < chars)) return model;
     return chars;
 }
@@ -34,8 +33,8 @@ PlatformControl* ITextView::MakeControl(ControlFactory& factory) {
 }
 
 void ITextView::Update() {
-    BaseController* controller = GetController();
-    GOMREF* ref = controller ? controller->GetGomDataRef() : nullptr;
+    ViewOwner* controller = Owner();
+    GOMREF* ref = controller ? controller->DataRef() : nullptr;
     if (!ref) return;
     const std::string value = ref->GetValue(nullptr, ValutaBuffer());
     SetText(value.c_str());
@@ -194,7 +193,7 @@ void IBalanceView::Init() {
 }
 
 bool IBalanceView::Act() {
-    return GetController() ? GetController()->Act("Clicked") : true;
+    return Owner() ? Owner()->Act("Clicked") : true;
 }
 
 PlatformControl* IBalanceView::MakeControl(ControlFactory& factory) {

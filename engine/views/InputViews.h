@@ -13,7 +13,7 @@ class ControlFactory;
 
 class ITextView : public BaseView {
 public:
-    explicit ITextView(BaseController* controller) : BaseView(controller) {}
+    explicit ITextView(ViewOwner* controller) : BaseView(controller) {}
 
     // Fixes the sizes, then asks the factory for the control (after the positioning step).
     void Create() override;
@@ -48,7 +48,7 @@ protected:
 
 class IMultiView : public ITextView {
 public:
-    explicit IMultiView(BaseController* controller) : ITextView(controller) {
+    explicit IMultiView(ViewOwner* controller) : ITextView(controller) {
         mDisplayWidth = 1;
         mMaxChars = 0;
     }
@@ -66,7 +66,7 @@ private:
 // Citizen number: nine digits shown as "1234.56.789".
 class ISoFiView : public ITextView {
 public:
-    explicit ISoFiView(BaseController* controller) : ITextView(controller) {
+    explicit ISoFiView(ViewOwner* controller) : ITextView(controller) {
         mMaxChars = 9;
         mDisplayWidth = 11;
     }
@@ -80,7 +80,7 @@ protected:
 
 class IPasswdView : public ITextView {
 public:
-    explicit IPasswdView(BaseController* controller) : ITextView(controller) {
+    explicit IPasswdView(ViewOwner* controller) : ITextView(controller) {
         mMaxChars = 8;
         mDisplayWidth = 8;
     }
@@ -92,7 +92,7 @@ protected:
 
 class IPincodeView : public IPasswdView {
 public:
-    explicit IPincodeView(BaseController* controller) : IPasswdView(controller) {
+    explicit IPincodeView(ViewOwner* controller) : IPasswdView(controller) {
         mMaxChars = 5;
         mDisplayWidth = 5;
     }
@@ -105,7 +105,7 @@ protected:
 // Date: "ddmmjjjj" shown as "dd-mm-jjjj".
 class IDateView : public ITextView {
 public:
-    explicit IDateView(BaseController* controller) : ITextView(controller) {
+    explicit IDateView(ViewOwner* controller) : ITextView(controller) {
         mMaxChars = 8;
         mDisplayWidth = 10;
     }
@@ -120,7 +120,7 @@ protected:
 // Day and month: "ddmm" shown as "dd-mm".
 class IDayMonthView : public ITextView {
 public:
-    explicit IDayMonthView(BaseController* controller) : ITextView(controller) {
+    explicit IDayMonthView(ViewOwner* controller) : ITextView(controller) {
         mMaxChars = 4;
         mDisplayWidth = 5;
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/appl/ApplTexts.h"
-#include "engine/messages/MessageController.h"
+#include "engine/messages/Message.h"
 #include "platform/api/ControlFactory.h"
 #include "runtime/model/ModelHost.h"
 
@@ -29,7 +29,7 @@ void AppendFooter(std::string& text, int number, size_t size) {
 
 void MessageView::Show() {
     mReply = eMsgReplyNone;
-    auto* controller = dynamic_cast<MessageController*>(GetController());
+    Message* controller = mMessage;
     if (!controller) return;
     ControlFactory* factory = ControlFactory::Get();
 
@@ -41,10 +41,7 @@ void MessageView::Show() {
         pen->SetParentWindow(parent);
     }
 
-    int topic = controller->GetHelpTopic(false);
-    if (topic < 1 && controller->GetFocusController())
-        topic = controller->GetFocusController()->GetHelpTopic(false);
-    if (topic < 1) topic = 0;
+    const int topic = controller->BoxHelpTopic();
 
     const char* own = controller->GetText();
     if (!own || !*own) return;

@@ -2,13 +2,16 @@
 
 #include "engine/views/BaseView.h"
 
+class Message;
+
 // The view of a message: a modal message box made, shown and destroyed in one Show.
 class MessageView : public BaseView {
 public:
     // Buffer of the shown text.
     static constexpr int kTextBuffer = 1024;
 
-    using BaseView::BaseView;
+    // The view of message, whose controller is owner (the same object).
+    MessageView(ViewOwner* owner, Message* message) : BaseView(owner), mMessage(message) {}
 
     // The box is made by Show.
     void Create() override {}
@@ -17,5 +20,6 @@ public:
     eMsgReply GetReply() const { return mReply; }
 
 private:
+    Message* mMessage;
     eMsgReply mReply = eMsgReplyNone;
 };

@@ -11,6 +11,7 @@
 #include "platform/api/PlatformTypes.h"
 
 class BaseController;
+class ViewOwner;
 
 class ScreenCommands {
 public:
@@ -48,7 +49,7 @@ public:
     // There is a note panel.
     virtual bool HasNote() { return false; }
     // The instruction the note shows (null when none), and whether the note is visible.
-    virtual BaseController* NoteInstruction() { return nullptr; }
+    virtual ViewOwner* NoteInstruction() { return nullptr; }
     virtual bool NoteVisible() { return false; }
     // The instruction belongs to the current screen (or the current screen is the main screen).
     virtual bool InstructionOfCurrentScreen(BaseController* instruction) { return true; }

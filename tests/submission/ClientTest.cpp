@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/appl/Appl.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "submission/ClientMaker.h"
 #include "submission/ConnectionPrefs.h"
@@ -72,7 +72,7 @@ public:
     // The queued messages, newest first, taken off the stack.
     std::vector<Queued> TakeMessages() {
         std::vector<Queued> out;
-        while (MessageController* m = MessageStack::Pop()) {
+        while (Message* m = MessageStack::Pop()) {
             out.push_back({m->GetText() ? m->GetText() : "", m->GetTitle() ? m->GetTitle() : "",
                            m->GetSeverity()});
         }

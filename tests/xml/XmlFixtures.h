@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/appl/Appl.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/GOM.h"
 #include "runtime/values/Valuta.h"
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // Takes the queued messages off the stack: {title, text} newest first.
 std::vector<std::pair<std::string, std::string>> TakeQueued() {
     std::vector<std::pair<std::string, std::string>> queued;
-    while (MessageController* message = MessageStack::Pop()) {
+    while (Message* message = MessageStack::Pop()) {
         queued.emplace_back(message->GetTitle() ? message->GetTitle() : "", message->GetText());
     }
     return queued;
@@ -448,7 +448,7 @@ TEST(Appl, TheModelRuntimeSeesTheFileKindsAndTheMessageQueue) {
     EXPECT_EQ(host.QueuedMessageCount(), 3);
     host.DropQueuedMessages(2);
     ASSERT_EQ(host.QueuedMessageCount(), 2);
-    MessageController* newest = MessageStack::Pop();
+    Message* newest = MessageStack::Pop();
     ASSERT_NE(newest, nullptr);
     EXPECT_STREQ(newest->GetText(), "twee");
     EXPECT_STREQ(newest->GetTitle(), "Titel");

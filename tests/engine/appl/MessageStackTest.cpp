@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/TestPlatformFactory.h"
@@ -58,7 +58,7 @@ TEST_F(MessageStackTest, QueuedMessagesAreShownNewestFirst) {
 TEST_F(MessageStackTest, SeverityFallsToNoneWhenTheStackEmpties) {
     MessageStack::CreateMessage(eMsgInfo, "a");
     MessageStack::CreateMessage(eMsgWarning, "b");
-    MessageController* b = MessageStack::Pop();
+    Message* b = MessageStack::Pop();
     EXPECT_STREQ(b->GetText(), "b");
     EXPECT_EQ(MessageStack::getSeverity(), eMsgWarning);  // the highest since it was empty
     EXPECT_NE(MessageStack::Pop(), nullptr);
@@ -68,11 +68,11 @@ TEST_F(MessageStackTest, SeverityFallsToNoneWhenTheStackEmpties) {
 
 TEST_F(MessageStackTest, AMessagePushedBackRightAfterItsPopLivesOn) {
     MessageStack::CreateMessage(eMsgError, "again", nullptr, eMsgStyleDefault, nullptr, 3);
-    MessageController* message = MessageStack::Pop();
+    Message* message = MessageStack::Pop();
     EXPECT_TRUE(message->ShowFooter());
     MessageStack::Push(message, false);
     EXPECT_EQ(MessageStack::getSeverity(), eMsgError);
-    MessageController* popped = MessageStack::Pop();
+    Message* popped = MessageStack::Pop();
     ASSERT_EQ(popped, message);
     MessageStack::CreateMessage(eMsgInfo, "other");  // queuing does not free it
     EXPECT_EQ(MessageStack::ShowMessage(popped, eMsgStyleOk), eMsgReplyOk);

@@ -187,7 +187,7 @@ TEST_F(GroupControllerTest, APeriodWithTheEndBeforeTheStartIsRefused) {
     EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"melding 1002"}));
     BaseView::SetCurrentActiveView(end->View());
     EXPECT_FALSE(period->Validate(nullptr));
-    MessageController* message = MessageStack::Pop();
+    Message* message = MessageStack::Pop();
     ASSERT_NE(message, nullptr);
     EXPECT_STREQ(message->GetText(), "melding 1003");
     EXPECT_EQ(message->GetFocusController(), end);

@@ -17,9 +17,9 @@
 #include "engine/controllers/ElementControllers.h"
 #include "engine/controllers/GroupControllers.h"
 #include "engine/controllers/InputControllers.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/controllers/ParserController.h"
 #include "engine/gomref/GomRef.h"
-#include "engine/messages/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/script/ScriptParser.h"
 #include "engine/views/BaseView.h"
@@ -228,7 +228,7 @@ inline std::vector<std::string> Texts(const TestPlatformFactory& factory) {
 // The texts of the queued messages, newest first; empties the stack.
 inline std::vector<std::string> TakeQueued() {
     std::vector<std::string> texts;
-    while (MessageController* message = MessageStack::Pop())
+    while (Message* message = MessageStack::Pop())
         texts.push_back(message->GetText());
     return texts;
 }

@@ -14,7 +14,7 @@
 #include "engine/appl/ModelReferences.h"
 #include "engine/appl/PrintService.h"
 #include "engine/appl/ScreenStack.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
@@ -84,7 +84,7 @@ public:
 // Takes the queued messages off the stack, newest first.
 std::vector<std::string> TakeQueued() {
     std::vector<std::string> texts;
-    while (MessageController* message = MessageStack::Pop()) {
+    while (Message* message = MessageStack::Pop()) {
         texts.push_back(message->GetText());
     }
     return texts;

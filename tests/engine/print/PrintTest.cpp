@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/controllers/GroupControllers.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/print/PrintViews.h"
 #include "tests/engine/print/PrintFixtures.h"

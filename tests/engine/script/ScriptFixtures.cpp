@@ -11,9 +11,9 @@
 #include "engine/controllers/ButtonController.h"
 #include "engine/controllers/ElementControllers.h"
 #include "engine/controllers/InputControllers.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/controllers/PrintCommandControllers.h"
 #include "engine/controllers/TaskControllers.h"
-#include "engine/messages/MessageController.h"
 
 namespace scripttest {
 

@@ -9,7 +9,7 @@
 
 #include "engine/controllers/ActionControllers.h"
 #include "engine/controllers/ElementControllers.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "tests/engine/script/ScriptFixtures.h"
 
 namespace scripttest {
@@ -190,7 +190,7 @@ TEST_F(ScriptParserTest, NamesLongerThanTheirFieldsAreRefused) {
         GOMREF::SetActiveTree(root->GetGomRefTree());
         EXPECT_FALSE(Parse(script, false)) << script;
         ASSERT_EQ(MessageStack::getMessageCount(), 1) << script;
-        MessageController* message = MessageStack::Pop();
+        Message* message = MessageStack::Pop();
         EXPECT_NE(std::strstr(message->GetText(), "langer dan"), nullptr) << script;
     }
     // The longest names fit.

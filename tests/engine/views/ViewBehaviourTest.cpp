@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/controllers/BaseController.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/views/BaseViewText.h"
 #include "engine/views/ContainerViews.h"

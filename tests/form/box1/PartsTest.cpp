@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/views/BaseView.h"
 #include "form/return/civil/BurgerlijkeStaat.h"
 #include "runtime/files/GOMrw.h"

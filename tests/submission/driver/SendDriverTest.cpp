@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/appl/Appl.h"
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "engine/screens/ProgressDialog.h"
 #include "form/model/Secties.h"
@@ -185,7 +185,7 @@ protected:
     }
     std::vector<std::string> Meldingen() {
         std::vector<std::string> out;
-        while (MessageController* m = MessageStack::Pop())
+        while (Message* m = MessageStack::Pop())
             out.push_back(std::string(m->GetTitle() ? m->GetTitle() : "") + "|" +
                           (m->GetText() ? m->GetText() : ""));
         return out;

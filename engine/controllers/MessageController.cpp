@@ -1,4 +1,4 @@
-#include "engine/messages/MessageController.h"
+#include "engine/controllers/MessageController.h"
 
 #include "engine/messages/MessageStack.h"
 #include "engine/views/BaseView.h"
@@ -7,7 +7,7 @@
 
 MessageController::MessageController(eMsgSeverity severity, bool footer)
     : mFooter(footer), mSeverity(severity) {
-    SetView(std::make_unique<MessageView>(this));
+    SetView(std::make_unique<MessageView>(this, this));
 }
 
 MessageController::~MessageController() {
@@ -24,6 +24,12 @@ void MessageController::SetText(const char* text) {
 
 const char* MessageController::GetText() const {
     return View() ? View()->GetText() : "";
+}
+
+int MessageController::BoxHelpTopic() const {
+    int topic = GetHelpTopic(false);
+    if (topic < 1 && mFocus) topic = mFocus->GetHelpTopic(false);
+    return topic < 1 ? 0 : topic;
 }
 
 eMsgReply MessageController::GetReply() const {
