@@ -243,19 +243,29 @@ void WxControlSeparator::Create(ControlListener* view) {
     SetView(view);
 }
 
+// Whether a task shows between the separator before this one (or the start of the menu) and this
+// one: the nearest shown task or separator before it is a task. Asked for every separator each
+// time the menu's layout inputs are read (after every saved value), so it looks back from this
+// separator instead of classifying every sibling from the start of the menu.
 bool WxControlSeparator::FollowsATask() const {
     const wxWindow* parent = GetParent();
     if (!parent) return true;
-    bool task = false;
-    for (const wxWindow* sibling : parent->GetChildren()) {
-        if (sibling == this) return task;
-        if (!sibling->IsShown()) continue;
-        if (dynamic_cast<const WxControlSeparator*>(sibling))
-            task = false;
-        else if (dynamic_cast<const WxControlTask*>(sibling))
-            task = true;
+    const wxWindowList& siblings = parent->GetChildren();
+    const auto kind = [](const wxWindow* sibling) {
+        if (!sibling->IsShown()) return 0;
+        if (dynamic_cast<const WxControlSeparator*>(sibling)) return 1;
+        return dynamic_cast<const WxControlTask*>(sibling) ? 2 : 0;
+    };
+    if (const wxWindowList::compatibility_iterator self = siblings.Find(this)) {
+        for (auto node = self->GetPrevious(); node; node = node->GetPrevious())
+            if (const int k = kind(node->GetData())) return k == 2;
+        return false;
     }
-    return task;
+    // Not among its parent's children (while it is being taken out): what the last shown task or
+    // separator of the menu gives.
+    for (auto node = siblings.GetLast(); node; node = node->GetPrevious())
+        if (const int k = kind(node->GetData())) return k == 2;
+    return false;
 }
 
 wxSize WxControlSeparator::GetMinSize() const {

@@ -246,3 +246,55 @@ TEST_F(ScreensTest, GoingBackPastATaskThatIsNoLongerAvailableSkipsIt) {
     EXPECT_EQ(factory.messages().back().text, "niet beschikbaar: Tweede");
     EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
 }
+
+// A value saved on one screen changes at once what depends on it elsewhere: a field of the other
+// person's section shown by it, and a task of the menu (for the other person) that it takes
+// away. A refresh that redid only what is bound to the saved member itself would leave both as
+// they were.
+TEST_F(ScreensTest, ASavedValueRefreshesWhatDependsOnItElsewhere) {
+    appl.archive["SCR/AFHANKELIJK.SCR"] = R"(ok
+{
+    taak EERSTE "Eerste"
+    taak 1 TWEEDE "Partner" [!/aangever.sVoornaam]
+}
+)";
+    appl.archive["SCR/EERSTE.SCR"] = R"(ok "Eerste scherm"
+{
+    "Naam"
+    (+) itekst 20 <aangifte.sVoornaam> 20
+    (+) 10 "Plaats partner" [aangifte.sVoornaam] (, 12) itekst 20 </partner.sPlaats> 20 [aangifte.sVoornaam]
+}
+)";
+    partner->Plaats(EVariant("Baarn"));
+    Start("AFHANKELIJK");
+    BaseController* naam = Field();
+    ASSERT_NE(naam, nullptr);
+    ScreenController* screen = ScreenController::getScreenController();
+    // The second input field of the screen: the partner's place.
+    std::vector<ITextController*> fields;
+    std::vector<BaseController*> pending{screen->getContent()};
+    while (!pending.empty()) {
+        BaseController* c = pending.back();
+        pending.pop_back();
+        if (auto* field = dynamic_cast<ITextController*>(c)) fields.push_back(field);
+        if (BaseControllerList* children = c->GetSubControllers())
+            for (int i = children->Count(); i-- > 0;)
+                pending.push_back(children->GetItem(i));
+    }
+    ASSERT_EQ(fields.size(), 2u);
+    ITextController* plaats = fields[1];
+    TaskController* partnerTask = Task("Partner");
+    ASSERT_NE(partnerTask, nullptr);
+    ASSERT_FALSE(plaats->View()->Visible());
+    ASSERT_TRUE(partnerTask->View()->Enabled());
+
+    ASSERT_TRUE(naam->SetGomDataRefValue("Jan", true));
+    EXPECT_TRUE(plaats->View()->Visible());
+    EXPECT_EQ(std::string(plaats->GetText()), "Baarn");
+    EXPECT_FALSE(partnerTask->View()->Enabled());
+
+    // And back, when the value is emptied again.
+    ASSERT_TRUE(naam->SetGomDataRefValue("", true));
+    EXPECT_FALSE(plaats->View()->Visible());
+    EXPECT_TRUE(partnerTask->View()->Enabled());
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <wx/scrolwin.h>
@@ -136,6 +137,43 @@ TEST_F(TasksTest, SeparatorTakesThePictureSizeWithRoomAroundIt) {
     const wxSize line = WxBitmaps::MenuTaskLine().GetSize();
     EXPECT_EQ(Window(separator)->GetSize(), wxSize(line.x, line.y + 4));
     EXPECT_EQ(As<WxControlSeparator>(separator)->LineHeight(), 0);
+}
+
+// A separator takes room only when a task shows between it and the separator before it (hidden
+// tasks and hidden separators do not count). Each case is a menu of its own: 'T' a shown task,
+// 't' a hidden one, 'S' a shown separator, 's' a hidden one; the result has, per separator in
+// order, '1' when it takes the room of its line and '0' when it takes none.
+TEST_F(TasksTest, SeparatorTakesRoomOnlyAfterAShownTask) {
+    const struct {
+        const char* menu;
+        const char* room;
+    } cases[] = {
+        {"S", "0"},     {"TS", "1"},   {"TSS", "10"},  {"tS", "0"},     {"TStS", "10"},
+        {"TSTS", "11"}, {"TsS", "11"}, {"STtS", "01"}, {"tTsSt", "11"},
+    };
+    const int line = WxBitmaps::MenuTaskLine().GetSize().y + 4;
+    for (const auto& c : cases) {
+        Pen().SetParentWindow(parts.menuPanel);
+        PlatformControl* menu = factory->CreatePanel(View().view());
+        Pen().SetParentWindow(menu);
+        std::vector<WxControlSeparator*> separators;
+        int row = 0;
+        for (const char* kind = c.menu; *kind; ++kind) {
+            Pen().SetPos(row++, 0);
+            const bool separator = *kind == 'S' || *kind == 's';
+            PlatformControl* control =
+                separator ? factory->CreateSeparator(View().view()) : Task(View(), "Rubriek");
+            if (*kind == 't' || *kind == 's') Window(control)->Hide();
+            if (separator) separators.push_back(As<WxControlSeparator>(control));
+        }
+        std::string room;
+        for (WxControlSeparator* separator : separators) {
+            const int height = separator->GetMinSize().y;
+            EXPECT_TRUE(height == 0 || height == line) << c.menu << ": " << height;
+            room += height == line ? '1' : '0';
+        }
+        EXPECT_EQ(room, c.room) << c.menu;
+    }
 }
 
 // Lets the display map and paint the windows.
