@@ -12,7 +12,8 @@
 // Reported per benchmark: the time of the repetitions (mean, median, spread; VELMORA_BENCH_RUNS of
 // them, 7), and for the starts the moment the main window appeared (window_ms) and the start's
 // time over that of a --help run made right before it (floor_ratio) as counters; for the open,
-// the start made right before it (start_ms) and the open's time over it (start_ratio). Each run
+// the start made right before it (start_ms), the open's time over it (start_ratio) and the
+// program's resident memory with that return open and a message box shown (rss_box_mb). Each run
 // then ends the program. VELMORA_BENCH_TREE names another install tree to time (an older build
 // beside this one).
 
@@ -291,14 +292,38 @@ std::string MakeSavedReturn(benchmark::State& state, const Tree& tree) {
     return "";
 }
 
+// The resident memory of the process (VmRSS), in megabytes; 0 when it cannot be read.
+double ResidentMegabytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// The resident memory of the program, in megabytes, while a message box of it is on the screen:
+// its main window asked to close (as the window manager's close button does), the box that asks
+// whether to leave shown and the program idle. 0 when no box came.
+double ResidentWithABox(Program& program, std::vector<Window> known) {
+    Display* display = TheDisplay();
+    for (const auto& w : WindowsOf(display, program.pid()))
+        if (w.second.rfind("Velmora 2012", 0) == 0) Close(w.first);
+    for (const auto& w : WindowsOf(display, program.pid()))
+        known.push_back(w.first);
+    const auto box = program.AwaitWindow(display, std::chrono::seconds(20), known);
+    if (!box.first || !AwaitQuiet(program)) return 0;
+    return ResidentMegabytes(program.pid());
+}
+
 // Opening a saved return as the user does, on a program started with the return in its data
 // directory and no return open yet: F5 ("Bestanden"), Enter on its first choice ("Een bestaande
 // aangifte openen"), the file manager opens on the data directory; the return's row (the only
 // one) clicked, then Enter (OK). Timed from that Enter until the file manager is gone, a window
 // of the program has the keyboard focus and the program is idle: the return read, its first
-// screen built and shown. False with the reason in the state when a step does not come.
-bool TimeOpen(benchmark::State& state, const Tree& tree, const std::string& saved,
-              double& seconds) {
+// screen built and shown. False with the reason in the state when a step does not come. Then,
+// with the return open, the resident memory with a message box shown goes into megabytes.
+bool TimeOpen(benchmark::State& state, const Tree& tree, const std::string& saved, double& seconds,
+              double& megabytes) {
     Display* display = TheDisplay();
     const std::string home = tree.Home();
     const fs::path in = fs::path(home) / saved;
@@ -337,6 +362,7 @@ bool TimeOpen(benchmark::State& state, const Tree& tree, const std::string& save
     Press(XK_Return);
     if (!AwaitTyping(state, program, start, window, ready, manager.first)) return false;
     seconds = Seconds(start, ready);
+    megabytes = ResidentWithABox(program, known);
     return true;
 }
 
@@ -393,19 +419,20 @@ void BM_OpenSavedReturn(benchmark::State& state) {
     Tree tree;
     const std::string saved = MakeSavedReturn(state, tree);
     if (saved.empty()) return;
-    double ratio = 0, started = 0;
+    double ratio = 0, started = 0, megabytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         double shown = 0;
         if (!TimeToTyping(state, tree, {}, started, shown)) break;
         state.ResumeTiming();
         double seconds = 0;
-        if (!TimeOpen(state, tree, saved, seconds)) break;
+        if (!TimeOpen(state, tree, saved, seconds, megabytes)) break;
         state.SetIterationTime(seconds);
         ratio = seconds / started;
     }
     state.counters["start_ms"] = started * 1e3;
     state.counters["start_ratio"] = ratio;
+    state.counters["rss_box_mb"] = megabytes;
 }
 
 // The repetitions of each benchmark (VELMORA_BENCH_RUNS, 7); the smoke run makes one.
