@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -338,6 +339,23 @@ wxBitmap& WxBitmaps::GetOnePixelBitmap() {
         dc.Clear();
     }
     return bitmap;
+}
+
+std::unique_ptr<wxImageList> WxBitmaps::TreeButtons(const wxColour& ink) {
+    const wxColour mask(255, 0, 0);  // the colour the pictures are drawn transparent in
+    const wxColour colour = ink.IsOk() ? ink : *wxBLACK;
+    const wxBitmap* shut =
+        GetBitmap("treeshut.bmp", mask, colour, wxColour(), wxDefaultSize, wxBITMAP_TYPE_BMP);
+    const wxBitmap* open =
+        GetBitmap("treeopen.bmp", mask, colour, wxColour(), wxDefaultSize, wxBITMAP_TYPE_BMP);
+    // A picture that is not there comes back as one pixel.
+    if (!shut || !open || !shut->IsOk() || !open->IsOk() || shut->GetWidth() < 2 ||
+        shut->GetSize() != open->GetSize())
+        return nullptr;
+    auto buttons = std::make_unique<wxImageList>(shut->GetWidth(), shut->GetHeight(), true, 4);
+    for (const wxBitmap* picture : {shut, shut, open, open})
+        buttons->Add(*picture);
+    return buttons;
 }
 
 wxBitmap* WxBitmaps::GetBitmap(const wxString& file, const wxColour& mask,

@@ -11,6 +11,8 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
+class wxImageList;
+
 // One cached bitmap with what it was made from: mask, foreground and background colour, the
 // size asked for and the image type.
 class WxBitmapWrapper {
@@ -86,6 +88,10 @@ public:
     // scaled), with the test mark and the document code drawn on it.
     static wxBitmap& MenuBackground(int width);
     static wxIcon& AppIcon();
+    // The expanders of a tree in ink, as a tree's buttons image list takes them: closed, closed
+    // and selected, open, open and selected. The desktop's expanders are drawings that load an
+    // image library of several megabytes. Null when the pictures cannot be read.
+    static std::unique_ptr<wxImageList> TreeButtons(const wxColour& ink);
     static wxBitmap& GetOnePixelBitmap();
 
     static wxBitmap* GetBitmap(const wxString& file, const wxColour& mask,

@@ -190,6 +190,10 @@ void WxFileManagerDialog::Create(ControlListener* view) {
                                  wxDIRCTRL_DIR_ONLY, wxEmptyString, 0, "Kies een map");
     tree_->ShowHidden(true);
     tree_->SetBackgroundColour(WxColors::GetColor(kTreeBackground));
+    // The program's own expanders: the desktop's load an image library of several megabytes.
+    wxTreeCtrl* treeItems = tree_->GetTreeCtrl();
+    if (auto buttons = WxBitmaps::TreeButtons(treeItems->GetForegroundColour()))
+        treeItems->AssignButtonsImageList(buttons.release());
     tree_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [this](wxTreeEvent&) {
         const std::string directory = FromWx(tree_->GetPath());
         if (directory != directory_) {

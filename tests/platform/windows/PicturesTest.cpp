@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/image.h>
+#include <wx/imaglist.h>
 #include <wx/mstream.h>
 
 namespace {
@@ -79,6 +81,47 @@ TEST_F(PicturesTest, OtherKindsAndCutFilesAreLeftToTheToolkit) {
     for (std::size_t length : {plain.size() - 1, std::size_t{60}, std::size_t{53}}) {
         wxImage image;
         EXPECT_FALSE(WxBitmaps::DecodePlainBmp(plain.data(), length, image)) << length;
+    }
+}
+
+// The tree's own expanders: four pictures of one size in the order a buttons image list takes
+// them, each a triangle in the ink on a transparent ground, pointing right when closed and down
+// when open.
+TEST_F(PicturesTest, TreeExpandersPointRightWhenClosedAndDownWhenOpen) {
+    const wxColour ink(10, 20, 30);
+    const std::unique_ptr<wxImageList> buttons = WxBitmaps::TreeButtons(ink);
+    ASSERT_TRUE(buttons);
+    ASSERT_EQ(buttons->GetImageCount(), 4);
+    const bool open[4] = {false, false, true, true};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const wxImage image = buttons->GetBitmap(i).ConvertToImage();
+        ASSERT_EQ(image.GetSize(), buttons->GetSize());
+        EXPECT_GE(image.GetHeight(), 9);
+        int left = image.GetWidth(), right = -1, top = image.GetHeight(), bottom = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                if (image.IsTransparent(x, y)) continue;
+                ASSERT_EQ(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
+                          ink);
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, left);
+        const int width = right - left + 1, height = bottom - top + 1;
+        // A triangle's point: one pixel on the side it points to.
+        const int pointX = open[i] ? (left + right) / 2 : right;
+        const int pointY = open[i] ? bottom : (top + bottom) / 2;
+        EXPECT_EQ(open[i], width > height);
+        EXPECT_FALSE(image.IsTransparent(pointX, pointY));
+        if (open[i])
+            EXPECT_TRUE(image.IsTransparent(pointX - 1, pointY) &&
+                        image.IsTransparent(pointX + 1, pointY));
+        else
+            EXPECT_TRUE(image.IsTransparent(pointX, pointY - 1) &&
+                        image.IsTransparent(pointX, pointY + 1));
     }
 }
 
