@@ -2,7 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -20,22 +24,85 @@ constexpr const char kSheet[] =
     // a box or dialog shows the focus at once (the program's own flat buttons draw theirs).
     "button:not(.flat):focus { box-shadow: inset 0 0 0 2px #1c5fb5; }\n";
 
+// The marks of a ticked check box and a chosen radio button (and the dash of one neither on nor
+// off). The toolkit's built-in theme draws them from vector pictures, and the first tick drawn
+// loads an SVG library with an XML parser and Unicode tables: megabytes for one mark, for the
+// rest of the run. The theme carries the same marks drawn in advance as recolourable bitmaps
+// (its fallback where no SVG library is installed), which give the same pixels; these rules
+// use them (only them: a rule with both would still load the vector picture).
+struct ThemeMark {
+    const char* selector;
+    const char* picture;
+};
+constexpr ThemeMark kThemeMarks[] = {{"check:checked", "check-symbolic"},
+                                     {"check:indeterminate", "dash-symbolic"},
+                                     {"radio:checked", "bullet-symbolic"},
+                                     {"radio:indeterminate", "dash-symbolic"}};
+constexpr const char kThemeAssets[] = "/org/gtk/libgtk/theme/Adwaita/assets/";
+
 // The few calls of the desktop toolkit, found in the running process (the toolkit library is
 // loaded with the windowing library; its headers are not needed for these).
 using NewProvider = void* (*)();
 using LoadFromData = int (*)(void*, const char*, long, void**);
 using DefaultScreen = void* (*)();
 using AddProvider = void (*)(void*, void*, unsigned);
+using DefaultSettings = void* (*)();
+using ObjectGet = void (*)(void*, const char*, ...);
+using Free = void (*)(void*);
+using ResourceInfo = int (*)(const char*, unsigned, std::size_t*, std::uint32_t*, void**);
 
 template <class F>
 F lookup(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
 }
 
+// Whether the toolkit draws with its built-in theme (also as "Adwaita:dark"): the theme named in
+// the environment, else the one of the desktop's settings. A theme installed under another name
+// (even a copy of it) keeps its own marks.
+bool BuiltInTheme() {
+    std::string name;
+    if (const char* forced = std::getenv("GTK_THEME"); forced && *forced) {
+        name = forced;
+    } else {
+        const auto settings = lookup<DefaultSettings>("gtk_settings_get_default");
+        const auto get = lookup<ObjectGet>("g_object_get");
+        const auto release = lookup<Free>("g_free");
+        void* object = settings ? settings() : nullptr;
+        if (!object || !get || !release) return false;
+        char* theme = nullptr;
+        get(object, "gtk-theme-name", &theme, nullptr);
+        if (theme) name = theme;
+        release(theme);
+    }
+    return name == "Adwaita" || name.rfind("Adwaita:", 0) == 0;
+}
+
+// The rules of the marks, when the toolkit draws with its built-in theme and holds the bitmaps of
+// all of them; else nothing (the theme's own marks stay).
+std::string ThemeMarkRules() {
+    const auto info = lookup<ResourceInfo>("g_resources_get_info");
+    if (!info || !BuiltInTheme()) return std::string();
+    std::string rules;
+    for (const ThemeMark& mark : kThemeMarks) {
+        const std::string picture = std::string(kThemeAssets) + mark.picture + ".symbolic.png";
+        std::size_t size = 0;
+        std::uint32_t flags = 0;
+        if (!info(picture.c_str(), 0, &size, &flags, nullptr)) return std::string();
+        rules += std::string(mark.selector) +
+                 " { -gtk-icon-source: -gtk-recolor(url(\"resource://" + picture + "\")); }\n";
+    }
+    return rules;
+}
+
+std::string& Installed() {
+    static std::string sheet = kSheet;
+    return sheet;
+}
+
 }  // namespace
 
 const char* CompactStyleSheet() {
-    return kSheet;
+    return Installed().c_str();
 }
 
 bool InstallCompactStyle() {
@@ -52,7 +119,9 @@ bool InstallCompactStyle() {
     if (!provider) return false;
     // Priority of an application's own style (above the theme, below the user's settings).
     constexpr unsigned kApplicationPriority = 600;
-    if (!load(provider, kSheet, static_cast<long>(std::strlen(kSheet)), nullptr)) return false;
+    const std::string sheet = kSheet + ThemeMarkRules();
+    if (!load(provider, sheet.c_str(), static_cast<long>(sheet.size()), nullptr)) return false;
+    Installed() = sheet;
     add(display, provider, kApplicationPriority);
     installed = true;
     return true;

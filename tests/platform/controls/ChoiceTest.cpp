@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
 #include "platform/WxFactory.h"
 #include "platform/WxMetrics.h"
 #include "platform/WxPen.h"
@@ -171,6 +179,64 @@ TEST_F(ChoiceTest, GroupPutsChildrenOfTwoRowsInATwoRowGrid) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetVGap(), 10);
     EXPECT_EQ(grid->GetEffectiveRowsCount(), 2);
+}
+
+// The pixels of a window's mark as the screen shows them: its first 16 columns, before the label.
+wxImage Mark(wxWindow* window) {
+    wxRect rect = window->GetScreenRect();
+    rect.width = std::min(rect.width, 16);
+    wxBitmap shot(rect.width, rect.height);
+    wxScreenDC screen;
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return shot.ConvertToImage();
+}
+
+// Whether two pictures differ in the part they have in common.
+bool Differ(const wxImage& a, const wxImage& b) {
+    for (int y = 0; y < std::min(a.GetHeight(), b.GetHeight()); ++y)
+        for (int x = 0; x < std::min(a.GetWidth(), b.GetWidth()); ++x)
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                a.GetBlue(x, y) != b.GetBlue(x, y))
+                return true;
+    return false;
+}
+
+bool SvgLibraryMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("librsvg") != std::string::npos ||
+            line.find("pixbufloader-svg") != std::string::npos)
+            return true;
+    return false;
+}
+
+// The marks of a ticked box and a chosen radio are drawn (they differ from the empty ones) and
+// drawing them loads no SVG library: the desktop theme's marks are vector pictures, and the first
+// tick would keep megabytes of SVG, XML and Unicode libraries in the program for the whole run.
+TEST_F(ChoiceTest, TicksAndChosenRadiosAreDrawnWithoutAnSvgLibrary) {
+    ASSERT_FALSE(SvgLibraryMapped());
+    FakeView on, off;
+    auto* ticked = dynamic_cast<wxCheckBox*>(Make(on, 0, 0, [&] {
+        return WxFactory::Get()->CreateCheckbox(on.view(), 10, eTextStylePlain);
+    }));
+    auto* empty = dynamic_cast<wxCheckBox*>(Make(off, 0, 30, [&] {
+        return WxFactory::Get()->CreateCheckbox(off.view(), 10, eTextStylePlain);
+    }));
+    ASSERT_TRUE(ticked && empty);
+    ticked->SetValue(true);
+    YesNoGroup q;
+    MakeYesNo(q);
+    ASSERT_TRUE(q.yes && q.no);
+    Click(q.yes);
+    frame->Refresh();
+    frame->Update();
+    Pump(200);
+    EXPECT_TRUE(Differ(Mark(ticked), Mark(empty)));
+    EXPECT_TRUE(Differ(Mark(q.yes), Mark(q.no)));
+    EXPECT_FALSE(SvgLibraryMapped());
 }
 
 }  // namespace
