@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -301,6 +302,27 @@ double ResidentMegabytes(pid_t pid) {
     return 0;
 }
 
+// VELMORA_BENCH_MAPS names a file that gets the shared libraries the program has mapped at that
+// moment, one a line, sorted (which libraries a change keeps out of the process), and <file>.smaps
+// the process's memory map with the resident size of each part (where the megabytes are).
+void WriteLibraries(pid_t pid) {
+    const char* file = std::getenv("VELMORA_BENCH_MAPS");
+    if (!file) return;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> libraries;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos && line.find(".so", slash) != std::string::npos)
+            libraries.insert(line.substr(slash));
+    }
+    std::ofstream out(file);
+    for (const auto& library : libraries)
+        out << library << '\n';
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::ofstream(std::string(file) + ".smaps") << smaps.rdbuf();
+}
+
 // The resident memory of the program, in megabytes, while a message box of it is on the screen:
 // its main window asked to close (as the window manager's close button does), the box that asks
 // whether to leave shown and the program idle. 0 when no box came.
@@ -312,6 +334,7 @@ double ResidentWithABox(Program& program, std::vector<Window> known) {
         known.push_back(w.first);
     const auto box = program.AwaitWindow(display, std::chrono::seconds(20), known);
     if (!box.first || !AwaitQuiet(program)) return 0;
+    WriteLibraries(program.pid());
     return ResidentMegabytes(program.pid());
 }
 
