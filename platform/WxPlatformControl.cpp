@@ -47,16 +47,29 @@ bool usable(const wxWindow* window) {
 // after start-up (its layout pass waits on a notice from the window manager that never arrives):
 // rows and fields shown after the screen opened, such as the questions that appear once a field
 // is typed, then keep no size and are never drawn, while the screen's checks ask for them. The
-// toolkit's header is not part of the build, so its function is looked up in the process (it is
-// there whenever the windows are GTK ones); elsewhere nothing is done.
+// toolkit's header is not part of the build, so its functions are looked up in the process (they
+// are there whenever the windows are GTK ones); elsewhere nothing is done.
+// Not before the toolkit has given the window its first size (at start-up, until the window
+// manager has placed the new main window): the pass would lay the window out in the 1 by 1 pixel
+// the toolkit starts a window with, squeezing every pane to nothing (the task menu's scroll bar
+// to less than its least height, which the toolkit reports as a critical error) only to lay it
+// all out again when the size comes, and the toolkit's own pass comes with that size.
 void SettleTopLevelLayout(wxWindow* window) {
     using CheckResize = void (*)(void*);
+    using AllocatedLength = int (*)(void*);
     static const auto checkResize =
         reinterpret_cast<CheckResize>(::dlsym(RTLD_DEFAULT, "gtk_container_check_resize"));
+    static const auto allocatedWidth =
+        reinterpret_cast<AllocatedLength>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+    static const auto allocatedHeight =
+        reinterpret_cast<AllocatedLength>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
     // A layout run from within this one (a size event of the pass) leaves the rest to it.
     static bool settling = false;
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
     if (settling || !checkResize || !top || !top->IsShown() || !top->GetHandle()) return;
+    if (!allocatedWidth || !allocatedHeight ||
+        (allocatedWidth(top->GetHandle()) <= 1 && allocatedHeight(top->GetHandle()) <= 1))
+        return;
     settling = true;
     checkResize(top->GetHandle());
     settling = false;

@@ -35,8 +35,12 @@ WxControlMain::~WxControlMain() {
 }
 
 void WxControlMain::Create(ControlListener* view) {
+    // Made as small as the toolkit keeps a window (1 by 1; the size 0 by 0 below leaves it so):
+    // made at 0 by 0, the first move or size after the desktop's window frames became known (a
+    // second main window in one process) asked the desktop for a window of no width, a critical
+    // error.
     wxFrame::Create(nullptr, GetId(), getAdjustedText(title_.c_str()), wxDefaultPosition,
-                    wxSize(0, 0), wxDEFAULT_FRAME_STYLE, wxString());
+                    wxSize(1, 1), wxDEFAULT_FRAME_STYLE, wxString());
     if (WxFonts::TextFont().IsOk()) SetFont(WxFonts::TextFont());
     SetBackgroundColour(WxColors::GetColor(static_cast<eColoredItems>(10)));
     WxPlatformControl::SetForegroundColour(static_cast<eColoredItems>(19));

@@ -126,6 +126,8 @@ protected:
     MainParts BuildMain() {
         MainParts p;
         p.main = factory->CreateMain(View().view(), "Velmora 2012");
+        // The main view shows its window as soon as it is made, before its panes exist.
+        p.main->Show();
         Pen().SetParentWindow(p.main);
         p.menu = factory->CreateMenu(View().view());
         p.context = factory->CreateContext(View().view());
