@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -117,7 +118,7 @@ struct XDriver::Impl {
         if (!XSendEvent(d, window, False, NoEventMask, &event)) return false;
         XFlush(d);
         const auto end = Clock::now() + limit;
-        while (Clock::now() < end) {
+        for (int round = 1; Clock::now() < end; ++round) {
             while (XPending(d)) {
                 XEvent reply{};
                 XNextEvent(d, &reply);
@@ -126,6 +127,9 @@ struct XDriver::Impl {
                     reply.xclient.data.l[1] == token)
                     return true;
             }
+            // A window that went meanwhile (the program closing) never answers.
+            XWindowAttributes attributes{};
+            if (round % 10 == 0 && !XGetWindowAttributes(d, window, &attributes)) return false;
             std::this_thread::sleep_for(milliseconds(10));
         }
         return false;
@@ -213,7 +217,9 @@ bool XDriver::Sync(WindowId window, milliseconds limit) {
 // changed (converting every pixel of a full screen costs seconds of CPU in an unoptimised,
 // sanitised test build, and a walk settles hundreds of times). The server writes them into
 // memory it shares with the test (MIT-SHM) where it can: sent through the socket, each copy of
-// the screen cost milliseconds of system time on both sides, twice or more a settle.
+// the screen cost milliseconds of system time on both sides, twice or more a settle. Two such
+// pictures take turns, so that a new one is compared with the one before where the server put
+// it, never copied (a copy of the screen cost more than the server's taking it).
 class ScreenCopy {
 public:
     explicit ScreenCopy(Display* d) : d_(d) {
@@ -222,66 +228,93 @@ public:
         width_ = static_cast<unsigned>(root.width);
         height_ = static_cast<unsigned>(root.height);
         if (!XShmQueryExtension(d)) return;
-        image_ = XShmCreateImage(d, root.visual, static_cast<unsigned>(root.depth), ZPixmap,
-                                 nullptr, &shm_, width_, height_);
-        if (!image_) return;
-        const size_t size =
-            static_cast<size_t>(image_->bytes_per_line) * static_cast<size_t>(image_->height);
-        shm_.shmid = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
-        if (shm_.shmid >= 0) {
-            void* at = shmat(shm_.shmid, nullptr, 0);
-            if (at != reinterpret_cast<void*>(-1)) {
-                shm_.shmaddr = image_->data = static_cast<char*>(at);
-                shm_.readOnly = False;
-                attached_ = XShmAttach(d, &shm_) && XSync(d, False);
-            }
-            // Freed as soon as both sides let go of it, also when the test ends abruptly.
-            shmctl(shm_.shmid, IPC_RMID, nullptr);
-        }
+        attached_ = true;
+        for (Shared& picture : shared_)
+            attached_ = attached_ && Attach(root, picture);
         if (!attached_) Release();
     }
     ~ScreenCopy() { Release(); }
     ScreenCopy(const ScreenCopy&) = delete;
     ScreenCopy& operator=(const ScreenCopy&) = delete;
 
-    // The whole screen now, into `to`.
-    void Take(std::string& to) {
-        if (attached_ && XShmGetImage(d_, DefaultRootWindow(d_), image_, 0, 0, AllPlanes)) {
-            to.assign(image_->data, static_cast<size_t>(image_->bytes_per_line) *
-                                        static_cast<size_t>(image_->height));
-            return;
+    // Forgets the pictures taken: the next take is the first of a new comparison.
+    void Forget() { taken_[0] = taken_[1] = false; }
+    // Takes the whole screen now; whether it is the same picture as the take before (never for
+    // the first take after Forget, nor when a take failed).
+    bool TakeSame() {
+        const int now = next_;
+        const int before = 1 - now;
+        next_ = before;
+        taken_[now] = false;
+        if (attached_) {
+            XImage* image = shared_[now].image;
+            if (!XShmGetImage(d_, DefaultRootWindow(d_), image, 0, 0, AllPlanes)) return false;
+            taken_[now] = true;
+            const size_t size =
+                static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(image->height);
+            return taken_[before] &&
+                   std::memcmp(image->data, shared_[before].image->data, size) == 0;
         }
-        to.clear();
         XImage* image =
             XGetImage(d_, DefaultRootWindow(d_), 0, 0, width_, height_, AllPlanes, ZPixmap);
-        if (!image) return;
-        to.assign(image->data,
-                  static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(image->height));
+        if (!image) return false;
+        copies_[now].assign(image->data, static_cast<size_t>(image->bytes_per_line) *
+                                             static_cast<size_t>(image->height));
         XDestroyImage(image);
+        taken_[now] = true;
+        return taken_[before] && copies_[now] == copies_[before];
     }
 
 private:
+    struct Shared {
+        XShmSegmentInfo shm{};
+        XImage* image = nullptr;
+        bool attached = false;
+    };
+    bool Attach(const XWindowAttributes& root, Shared& picture) {
+        picture.image = XShmCreateImage(d_, root.visual, static_cast<unsigned>(root.depth), ZPixmap,
+                                        nullptr, &picture.shm, width_, height_);
+        if (!picture.image) return false;
+        const size_t size = static_cast<size_t>(picture.image->bytes_per_line) *
+                            static_cast<size_t>(picture.image->height);
+        picture.shm.shmid = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+        if (picture.shm.shmid < 0) return false;
+        void* at = shmat(picture.shm.shmid, nullptr, 0);
+        if (at != reinterpret_cast<void*>(-1)) {
+            picture.shm.shmaddr = picture.image->data = static_cast<char*>(at);
+            picture.shm.readOnly = False;
+            picture.attached = XShmAttach(d_, &picture.shm) && XSync(d_, False);
+        }
+        // Freed as soon as both sides let go of it, also when the test ends abruptly.
+        shmctl(picture.shm.shmid, IPC_RMID, nullptr);
+        return picture.attached;
+    }
     void Release() {
-        if (attached_) {
-            XShmDetach(d_, &shm_);
-            XSync(d_, False);
-            attached_ = false;
+        for (Shared& picture : shared_) {
+            if (picture.attached) {
+                XShmDetach(d_, &picture.shm);
+                XSync(d_, False);
+                picture.attached = false;
+            }
+            if (picture.shm.shmaddr) shmdt(picture.shm.shmaddr);
+            picture.shm.shmaddr = nullptr;
+            if (picture.image) {
+                picture.image->data = nullptr;  // the segment is not the image's to free
+                XDestroyImage(picture.image);
+                picture.image = nullptr;
+            }
         }
-        if (shm_.shmaddr) shmdt(shm_.shmaddr);
-        shm_.shmaddr = nullptr;
-        if (image_) {
-            image_->data = nullptr;  // the segment is not the image's to free
-            XDestroyImage(image_);
-            image_ = nullptr;
-        }
+        attached_ = false;
     }
 
     Display* d_;
     unsigned width_ = 0;
     unsigned height_ = 0;
-    XShmSegmentInfo shm_{};
-    XImage* image_ = nullptr;
+    Shared shared_[2];
     bool attached_ = false;
+    std::string copies_[2];  // without shared memory
+    bool taken_[2] = {false, false};
+    int next_ = 0;
 };
 
 XDriver::Impl::~Impl() = default;
@@ -289,14 +322,12 @@ XDriver::Impl::~Impl() = default;
 bool XDriver::AwaitRest(milliseconds limit) {
     const auto end = Clock::now() + limit;
     if (!impl_->screen) impl_->screen = std::make_unique<ScreenCopy>(impl_->d);
-    std::string last;
-    std::string now;
-    impl_->screen->Take(last);
+    ScreenCopy& screen = *impl_->screen;
+    screen.Forget();
+    screen.TakeSame();
     while (Clock::now() < end) {
         std::this_thread::sleep_for(milliseconds(100));
-        impl_->screen->Take(now);
-        if (now == last) return true;
-        last.swap(now);
+        if (screen.TakeSame()) return true;
     }
     return false;
 }
@@ -377,14 +408,30 @@ std::vector<unsigned char> XDriver::Grab(Area area) const {
         XGetImage(d, DefaultRootWindow(d), area.x, area.y, static_cast<unsigned>(area.width),
                   static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (!image) return rgb;
-    rgb.reserve(static_cast<size_t>(area.width) * static_cast<size_t>(area.height) * 3);
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
+    rgb.resize(static_cast<size_t>(area.width) * static_cast<size_t>(area.height) * 3);
+    unsigned char* to = rgb.data();
+    // The server's usual layout (four bytes a pixel, blue first) read byte by byte: XGetPixel
+    // for each pixel of a whole screen costs about a second in an unoptimised, sanitised build.
+    const bool bgrx = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                      image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
+                      image->blue_mask == 0xff;
+    for (int y = 0; y < area.height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
+                          static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(y);
+        for (int x = 0; x < area.width; ++x, to += 3) {
+            if (bgrx) {
+                const unsigned char* pixel = row + static_cast<size_t>(x) * 4;
+                to[0] = pixel[2];
+                to[1] = pixel[1];
+                to[2] = pixel[0];
+                continue;
+            }
             const unsigned long pixel = XGetPixel(image, x, y);
-            rgb.push_back(static_cast<unsigned char>((pixel & image->red_mask) >> 16));
-            rgb.push_back(static_cast<unsigned char>((pixel & image->green_mask) >> 8));
-            rgb.push_back(static_cast<unsigned char>(pixel & image->blue_mask));
+            to[0] = static_cast<unsigned char>((pixel & image->red_mask) >> 16);
+            to[1] = static_cast<unsigned char>((pixel & image->green_mask) >> 8);
+            to[2] = static_cast<unsigned char>(pixel & image->blue_mask);
         }
+    }
     XDestroyImage(image);
     return rgb;
 }

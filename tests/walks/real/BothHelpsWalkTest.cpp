@@ -41,7 +41,8 @@ protected:
         ASSERT_EQ(aid.second, "Gegevens onroerende zaak");
         for (int step = 0; step < 4; ++step) {
             Press(Key::kReturn);
-            const auto box = AwaitPopup(3s);
+            // A box over the aid, or none once the aid closed (confirmed).
+            const auto box = AwaitPopupUnless([&] { return !Shows(aid.first); }, 3s, {aid.first});
             if (!box.first) break;
             Press(Key::kReturn);
             AwaitGone(box.first);

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -317,11 +318,39 @@ protected:
             if (found.first != window) top = found.first;
         return top;
     }
+    // The window is one of the program's viewable windows.
+    bool Shows(WindowId shown) {
+        for (const auto& found : program->Windows(x))
+            if (found.first == shown) return true;
+        return false;
+    }
     // A new window of the program other than the main window, waited for; 0 when none comes.
     // Also waited for: the window manager has given it the keyboard focus (keys sent before
     // went to the window below it, which for a popup that is no box took them as its own).
     std::pair<WindowId, std::string> AwaitPopup(std::chrono::milliseconds limit = 30s) {
         return AwaitFocused(program->AwaitWindow(x, limit, {window}));
+    }
+    // A new titled window of the program other than the main window and the known ones, as
+    // AwaitPopup, or none once the step went on without one (movedOn holds: the next screen
+    // opened, the window that would have shown it went). A key's box is up by the time the
+    // program has handled the key and come to rest, which the key's press waited for; one that
+    // the window manager has yet to map is waited for a short while after movedOn.
+    std::pair<WindowId, std::string> AwaitPopupUnless(const std::function<bool()>& movedOn,
+                                                      std::chrono::milliseconds limit,
+                                                      const std::vector<WindowId>& known = {}) {
+        std::pair<WindowId, std::string> found{0, ""};
+        const auto titled = [&] {
+            for (const auto& shown : program->Windows(x))
+                if (shown.first != window && !shown.second.empty() &&
+                    std::find(known.begin(), known.end(), shown.first) == known.end()) {
+                    found = shown;
+                    return true;
+                }
+            return false;
+        };
+        if (xdrive::WaitUntil([&] { return titled() || movedOn(); }, limit) && !found.first)
+            xdrive::WaitUntil(titled, 300ms);
+        return AwaitFocused(found);
     }
     // The new window, once it has the keyboard focus (for a few seconds at most) and the
     // program is at rest; as it was given.
@@ -337,15 +366,10 @@ protected:
     // the program then puts it on the control that had it (a refused question); keys sent
     // before that went elsewhere, which under load ticked the wrong answer.
     bool AwaitGone(WindowId gone, std::chrono::milliseconds limit = 30s) {
-        const bool isGone = xdrive::WaitUntil(
-            [&] {
-                for (const auto& found : program->Windows(x))
-                    if (found.first == gone) return false;
-                return true;
-            },
-            limit);
+        const bool isGone = xdrive::WaitUntil([&] { return !Shows(gone); }, limit);
+        // With no window of the program left (the program closing) no focus comes back.
         if (isGone) {
-            xdrive::WaitUntil([&] { return x.HasFocus(Top()); }, 5s);
+            xdrive::WaitUntil([&] { return program->Windows(x).empty() || x.HasFocus(Top()); }, 5s);
             Settle();
         }
         return isGone;
@@ -439,7 +463,7 @@ protected:
         for (int step = 0; step < 30 && !there(); ++step) {
             const std::string from = Title();
             Press(Key::kReturn);
-            const auto box = AwaitPopup(2s);
+            const auto box = AwaitPopupUnless([&] { return Title() != from; }, 2s);
             if (!box.first) continue;
             if (letOp == LetOp::kYes && box.second == "Let op!") {
                 AnswerBoxYes(box.first);

@@ -68,7 +68,9 @@ TEST_F(SendWalk, SignSendAndChangeASentReturn) {
     // Signed, the task is done: back (Vorige, the changes kept) to the screen before it, and
     // Verder passes the signing by.
     Press(Key::kLeft, xdrive::kAlt);
-    if (const auto keep = AwaitPopup(5s); keep.first) {
+    if (const auto keep = AwaitPopupUnless(
+            [&] { return Title().find("Voorlopige aanslag 2013") != std::string::npos; }, 5s);
+        keep.first) {
         AnswerBoxYes(keep.first);
     }
     ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013"));
@@ -87,7 +89,9 @@ TEST_F(SendWalk, SignSendAndChangeASentReturn) {
     // The signing keeps its mark although the send cleared the PINs: back (Vorige, the refused
     // screen left) to the screen before it, Verder passes the signing by.
     Press(Key::kLeft, xdrive::kAlt);
-    if (const auto leave = AwaitPopup(5s); leave.first) {
+    if (const auto leave = AwaitPopupUnless(
+            [&] { return Title().find("Voorlopige aanslag 2013") != std::string::npos; }, 5s);
+        leave.first) {
         AnswerBoxYes(leave.first);
     }
     ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
