@@ -24,6 +24,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,29 @@ protected:
             program.reset();  // ended if it still runs
         }
         loopback.reset();
+        // The desktop libraries under the toolkit say on stderr where the program used them
+        // wrongly (a window or scroll bar given less than its least size, a signal that does not
+        // exist): every run of the walk kept its stderr free of that.
+        for (int run = 1; run <= starts; ++run)
+            EXPECT_EQ(DesktopComplaints(ReadText(Tree() / ("run" + std::to_string(run) + ".err"))),
+                      "")
+                << "run " << run << " of the program";
         WalkFixture::TearDown();
+    }
+
+    // The lines of a program's stderr in which the desktop libraries complain.
+    static std::string DesktopComplaints(const std::string& err) {
+        std::string found;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            for (const char* domain : {"Gtk-", "Gdk-", "GLib-"})
+                if (line.find(domain) != std::string::npos &&
+                    (line.find("-CRITICAL **") != std::string::npos ||
+                     line.find("-WARNING **") != std::string::npos)) {
+                    found += line + "\n";
+                    break;
+                }
+        return found;
     }
 
     fs::path Tree() const { return tree.path(); }
