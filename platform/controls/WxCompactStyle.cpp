@@ -94,16 +94,7 @@ std::string ThemeMarkRules() {
     return rules;
 }
 
-std::string& Installed() {
-    static std::string sheet = kSheet;
-    return sheet;
-}
-
 }  // namespace
-
-const char* CompactStyleSheet() {
-    return Installed().c_str();
-}
 
 bool InstallCompactStyle() {
     static bool installed = false;
@@ -121,7 +112,6 @@ bool InstallCompactStyle() {
     constexpr unsigned kApplicationPriority = 600;
     const std::string sheet = kSheet + ThemeMarkRules();
     if (!load(provider, sheet.c_str(), static_cast<long>(sheet.size()), nullptr)) return false;
-    Installed() = sheet;
     add(display, provider, kApplicationPriority);
     installed = true;
     return true;

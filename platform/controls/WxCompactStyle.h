@@ -5,5 +5,3 @@
 // sheet that takes the padding out so that the fields keep those heights. True when the style
 // is in force.
 bool InstallCompactStyle();
-// The style sheet in force (the compact rules alone until it is installed).
-const char* CompactStyleSheet();
