@@ -170,9 +170,32 @@ PlatformControl* RowView::NextMadeControl() const {
 }
 
 void RowView::Show() {
-    MakeLate();
+    // A line that would show nothing stays without a control until it would (each visibility
+    // pass shows it again); the screen's logic sees it shown all the same.
+    if (!mWaiting || ShowsSomething()) MakeLate();
     SetVisibleFlag(false);
     BaseViewText::Show();
+}
+
+bool RowView::ShowsSomething() const {
+    if (mMinHeight > 0) return true;
+    auto shows = [](auto& self, const ViewOwner* owner) -> bool {
+        for (int i = 0; i < owner->MemberCount(); ++i) {
+            const ViewOwner* member = owner->MemberAt(i);
+            if (!member) continue;
+            const BaseView* view = member->OwnView();
+            if (!view) {
+                if (self(self, member)) return true;
+                continue;
+            }
+            if (!view->Visible()) continue;
+            const auto* line = dynamic_cast<const RowView*>(view);
+            if (!line || line->Control() || line->ShowsSomething()) return true;
+        }
+        return false;
+    };
+    const ViewOwner* line = Owner();
+    return !line || shows(shows, line);
 }
 
 void RowView::Hide() {

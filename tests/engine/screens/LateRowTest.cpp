@@ -22,6 +22,19 @@ const char* const kLate = R"(ok "Laat"
 }
 )";
 
+// A table's line per possible entry, as the overview of pre-filled data has them: the outer line
+// is shown by its condition ("Een"), its inner line only when its entry applies ("Verberg").
+const char* const kEmptyLine = R"(ok "Leeg"
+{
+    (+) 10 "Naam" (, 12) itekst 20 <aangifte.sVoornaam> 20
+    (+) [aangifte.bEen]
+    {
+        (+, 2) 10 "Plaats" [aangifte.bVerberg] (, 12) itekst 20 <aangifte.sPlaats> 20 [aangifte.bVerberg]
+    }
+    (+) 10 "Extra" (, 12) itekst 20 <aangifte.sExtra> 20
+}
+)";
+
 }  // namespace
 
 class LateRowTest : public ScreensTest {
@@ -30,6 +43,7 @@ protected:
         ScreensTest::SetUp();
         appl.archive["SCR/LAATMENU.SCR"] = kLateMenu;
         appl.archive["SCR/LAAT.SCR"] = kLate;
+        appl.archive["SCR/LEEG.SCR"] = kEmptyLine;
     }
     static ParserController* Content() {
         return ScreenController::getScreenController()->getContent();
@@ -125,4 +139,45 @@ TEST_F(LateRowTest, AHiddenLineIsMadeWhenFirstShownAtItsPlaceWithItsStateAndItsC
     Recalc();
     EXPECT_EQ(ControlOf(FieldOf("Plaats")), field);
     EXPECT_TRUE(field->shown);
+}
+
+// A shown line that shows nothing would be a window of no size: an empty line (the overview of
+// pre-filled data has one per possible entry of its tables, hundreds in all) gets no control.
+TEST_F(LateRowTest, ALineThatShowsNothingGetsNoControlUntilItWould) {
+    appl.archive["SCR/LAATMENU.SCR"] = R"(ok
+{
+    taak LEEG "Leeg" <aangifte.bEen>
+}
+)";
+    aangever->Een(EVariant(true));
+    Start("LAATMENU");
+    // The empty line that ends the line of "Naam" ("(+)" before the condition).
+    BaseController* naam = FieldOf("Naam")->GetParent();
+    BaseControllerList* lines = naam->GetParent()->GetSubControllers();
+    BaseController* empty = nullptr;
+    for (int i = 0; i + 1 < lines->Count(); ++i)
+        if (lines->GetItem(i) == naam) empty = lines->GetItem(i + 1);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(dynamic_cast<RowController*>(empty), nullptr);
+    ASSERT_FALSE(empty->HasSubControllers());
+    EXPECT_TRUE(empty->View()->Visible());
+    EXPECT_EQ(ControlOf(empty), nullptr);
+    ASSERT_NE(RowOf("Naam"), nullptr);
+    ASSERT_NE(RowOf("Extra"), nullptr);
+    EXPECT_EQ(RowOf("Plaats"), nullptr);
+    EXPECT_EQ(TabFrom("Naam"), FieldOf("Extra"));
+
+    // The entry's line shows once its elements do, at its place; the empty line stays as it is.
+    aangever->Verberg(EVariant(true));
+    Recalc();
+    TestPlatformControl* line = RowOf("Plaats");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->placed);
+    EXPECT_EQ(line->placedBefore, RowOf("Extra"));
+    EXPECT_TRUE(line->shown);
+    ASSERT_NE(ControlOf(FieldOf("Plaats")), nullptr);
+    EXPECT_TRUE(ControlOf(FieldOf("Plaats"))->shown);
+    EXPECT_EQ(TabFrom("Naam"), FieldOf("Plaats"));
+    EXPECT_EQ(ControlOf(empty), nullptr);
+    EXPECT_TRUE(empty->View()->Visible());
 }

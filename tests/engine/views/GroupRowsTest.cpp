@@ -64,12 +64,21 @@ TEST_P(GroupRowsTest, EveryRowIsPlacedInThePanel) {
     std::vector<RowController*> rows;
     CollectRows(panel, rows);
     ASSERT_EQ(static_cast<int>(rows.size()), c.rows);
-    // A row gets its control when first shown.
-    for (RowController* row : rows)
+    // A row gets its control when first shown with something in it (a visibility pass shows
+    // the elements before their row); an empty line ("(+)" before a group) gets none.
+    for (RowController* row : rows) {
+        if (row->HasSubControllers())
+            for (BaseController* element : *row->GetSubControllers())
+                if (element->View()) element->View()->Show();
         row->View()->Show();
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         auto* control = static_cast<TestPlatformControl*>(rows[i]->View()->GetOwnControl());
+        if (!rows[i]->HasSubControllers()) {
+            EXPECT_EQ(control, nullptr);
+            continue;
+        }
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->kind, "Row");
         EXPECT_EQ(control->parent, panelControl) << "the row is not placed in the panel";
