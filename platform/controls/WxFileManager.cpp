@@ -8,6 +8,7 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/imaglist.h>
+#include <wx/mimetype.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -189,6 +190,10 @@ void WxFileManagerDialog::Create(ControlListener* view) {
     tree_ = new wxGenericDirCtrl(left_, wxID_ANY, "/", wxDefaultPosition, wxDefaultSize,
                                  wxDIRCTRL_DIR_ONLY, wxEmptyString, 0, "Kies een map");
     tree_->ShowHidden(true);
+    // Making the tree's table of pictures (once a run) asks the desktop's file types whether
+    // programs have a picture of their own, which reads the whole type database and keeps it
+    // for the run (about 1 MB). The tree shows folders only and asks nothing more of it.
+    wxTheMimeTypesManager->ClearData();
     tree_->SetBackgroundColour(WxColors::GetColor(kTreeBackground));
     // The program's own expanders: the desktop's load an image library of several megabytes.
     wxTreeCtrl* treeItems = tree_->GetTreeCtrl();
