@@ -10,7 +10,8 @@
 #   PROFILE=callgrind bench/startup_profile.sh <build dir>
 #       one run under callgrind instead: the instructions spent up to the menu, per function
 #       with what it calls (callgrind_annotate --inclusive), into <build dir>/startup.callgrind,
-#       beside those of `velmora --help` (the floor) and their ratio
+#       beside those of `velmora --help` (the floor) and their ratio, and those of the smallest
+#       program of the toolkit (<build dir>/bench/toolkit_floor, when built) with its resident memory
 #   PROFILE=files bench/startup_profile.sh <build dir>
 #       one run under strace: every file the program opens before the menu, with its time
 #   VELMORA_ARGS="-o <file>" ...
@@ -111,6 +112,27 @@ callgrind)
     help_ir=$(total "$out.help")
     echo "instructions to the idle menu: $start_ir; velmora --help (the floor): $help_ir;" \
         "ratio $(awk -v a="$start_ir" -v b="$help_ir" 'BEGIN { printf "%.2f", a / b }')"
+    # What the toolkit alone costs before anyone can type (bench/toolkit_floor.cpp: one window,
+    # a label, a text field with the focus): its instructions to its idle loop, counted the same
+    # way, and its resident memory there.
+    floor_exe="$build/bench/toolkit_floor"
+    if [[ -x "$floor_exe" ]]; then
+        read -r pid wall start < <(start_to_menu "valgrind --tool=callgrind --callgrind-out-file=$out.toolkit $floor_exe" 600)
+        read -r idle cpu < <(await_idle "$pid" 3 "$start")
+        callgrind_control -d "$pid" >/dev/null
+        sleep 1
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        toolkit_ir=$(total "$out.toolkit.1")
+        read -r pid wall start < <(start_to_menu "$floor_exe" 60)
+        read -r idle cpu < <(await_idle "$pid" 1 "$start")
+        rss=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        echo "the smallest program of the toolkit to its idle loop: $toolkit_ir instructions," \
+            "ratio $(awk -v a="$toolkit_ir" -v b="$help_ir" 'BEGIN { printf "%.2f", a / b }') to the floor;" \
+            "resident there $rss MB"
+    fi
     callgrind_annotate --inclusive=yes "$out.1" | head -n 80
     ;;
 files)
