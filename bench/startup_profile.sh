@@ -94,14 +94,18 @@ case "${PROFILE:-}" in
 callgrind)
     out="$build/startup.callgrind"
     rm -f "$out" "$out".*
-    read -r pid wall start < <(start_to_menu "valgrind --tool=callgrind --callgrind-out-file=$out $exe ${VELMORA_ARGS:-}" 600)
+    # Runs the command under callgrind into the file $2 and dumps its profile when its main loop
+    # idles ("$2.1"; what follows until the end is left out), then ends it; sets wall and idle.
     # The window is shown before the menu is read and laid out: the dump waits for the idle loop.
-    read -r idle cpu < <(await_idle "$pid" 3 "$start")
-    callgrind_control -d "$pid" >/dev/null
-    sleep 1
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    # The dump taken at the menu ("<out>.1"); what follows it until the end is left out.
+    callgrind_to_idle() {
+        read -r pid wall start < <(start_to_menu "valgrind --tool=callgrind --callgrind-out-file=$2 $1" 600)
+        read -r idle cpu < <(await_idle "$pid" 3 "$start")
+        callgrind_control -d "$pid" >/dev/null
+        sleep 1
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    }
+    callgrind_to_idle "$exe ${VELMORA_ARGS:-}" "$out"
     echo "under callgrind: window after $wall ms, idle after $idle ms; profile: $out.1"
     # The floor beside it: the instructions of `velmora --help` (loading the program and its
     # libraries, the static initialisers, the toolkit's base, the help text).
@@ -117,12 +121,7 @@ callgrind)
     # way, and its resident memory there.
     floor_exe="$build/bench/toolkit_floor"
     if [[ -x "$floor_exe" ]]; then
-        read -r pid wall start < <(start_to_menu "valgrind --tool=callgrind --callgrind-out-file=$out.toolkit $floor_exe" 600)
-        read -r idle cpu < <(await_idle "$pid" 3 "$start")
-        callgrind_control -d "$pid" >/dev/null
-        sleep 1
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        callgrind_to_idle "$floor_exe" "$out.toolkit"
         toolkit_ir=$(total "$out.toolkit.1")
         read -r pid wall start < <(start_to_menu "$floor_exe" 60)
         read -r idle cpu < <(await_idle "$pid" 1 "$start")

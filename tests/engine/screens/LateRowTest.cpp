@@ -72,6 +72,18 @@ protected:
     static TestPlatformControl* RowOf(const char* label) {
         return ControlOf(FieldOf(label)->GetParent());
     }
+    // The line of the field, made late at its place (before the line of "Extra", in the same
+    // window) and shown; null when it has no control.
+    static TestPlatformControl* MadeAtItsPlace(const char* label) {
+        TestPlatformControl* row = RowOf(label);
+        EXPECT_NE(row, nullptr);
+        if (!row) return nullptr;
+        EXPECT_TRUE(row->placed);
+        EXPECT_EQ(row->placedBefore, RowOf("Extra"));
+        EXPECT_EQ(row->parent, RowOf("Extra")->parent);
+        EXPECT_TRUE(row->shown);
+        return row;
+    }
     static void Recalc() {
         Content()->SetDirty();
         bool hasData = false;
@@ -99,12 +111,8 @@ TEST_F(LateRowTest, AHiddenLineIsMadeWhenFirstShownAtItsPlaceWithItsStateAndItsC
 
     aangever->Verberg(EVariant(true));
     Recalc();
-    TestPlatformControl* row = RowOf("Plaats");
+    TestPlatformControl* row = MadeAtItsPlace("Plaats");
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(row->placed);
-    EXPECT_EQ(row->placedBefore, RowOf("Extra"));
-    EXPECT_EQ(row->parent, RowOf("Extra")->parent);
-    EXPECT_TRUE(row->shown);
     TestPlatformControl* field = ControlOf(FieldOf("Plaats"));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->parent, row);
@@ -170,11 +178,7 @@ TEST_F(LateRowTest, ALineThatShowsNothingGetsNoControlUntilItWould) {
     // The entry's line shows once its elements do, at its place; the empty line stays as it is.
     aangever->Verberg(EVariant(true));
     Recalc();
-    TestPlatformControl* line = RowOf("Plaats");
-    ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->placed);
-    EXPECT_EQ(line->placedBefore, RowOf("Extra"));
-    EXPECT_TRUE(line->shown);
+    ASSERT_NE(MadeAtItsPlace("Plaats"), nullptr);
     ASSERT_NE(ControlOf(FieldOf("Plaats")), nullptr);
     EXPECT_TRUE(ControlOf(FieldOf("Plaats"))->shown);
     EXPECT_EQ(TabFrom("Naam"), FieldOf("Plaats"));
