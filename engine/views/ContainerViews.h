@@ -121,9 +121,6 @@ private:
     // either would be a window of no size: the overview of pre-filled data has hundreds (an
     // empty line per possible entry of its tables), a toolkit window of about 10 KB each.
     bool ShowsSomething() const;
-    // Whether the line shows anything when shown: a height of its own, or an element whose view
-    // is shown (an inner line that shows nothing itself does not count).
-    bool ShowsAnElement() const;
     // Whether the line may wait: not inside a line being made, not around or inside a balance
     // group.
     bool MayWait() const;
