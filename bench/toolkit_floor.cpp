@@ -43,8 +43,4 @@ public:
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(FloorApp);
-
-int main(int argc, char** argv) {
-    return wxEntry(argc, argv);
-}
+wxIMPLEMENT_APP(FloorApp);
