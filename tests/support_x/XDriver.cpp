@@ -228,10 +228,10 @@ public:
         width_ = static_cast<unsigned>(root.width);
         height_ = static_cast<unsigned>(root.height);
         if (!XShmQueryExtension(d)) return;
-        attached_ = true;
+        bool both = true;
         for (Shared& picture : shared_)
-            attached_ = attached_ && Attach(root, picture);
-        if (!attached_) Release();
+            both = both && Attach(root, picture);
+        if (!both) Release();
     }
     ~ScreenCopy() { Release(); }
     ScreenCopy(const ScreenCopy&) = delete;
@@ -246,7 +246,7 @@ public:
         const int before = 1 - now;
         next_ = before;
         taken_[now] = false;
-        if (attached_) {
+        if (Attached()) {
             XImage* image = shared_[now].image;
             if (!XShmGetImage(d_, DefaultRootWindow(d_), image, 0, 0, AllPlanes)) return false;
             taken_[now] = true;
@@ -304,14 +304,14 @@ private:
                 picture.image = nullptr;
             }
         }
-        attached_ = false;
     }
+    // Both pictures are shared with the server (else the screen is copied through the socket).
+    bool Attached() const { return shared_[0].attached && shared_[1].attached; }
 
     Display* d_;
     unsigned width_ = 0;
     unsigned height_ = 0;
     Shared shared_[2];
-    bool attached_ = false;
     std::string copies_[2];  // without shared memory
     bool taken_[2] = {false, false};
     int next_ = 0;
