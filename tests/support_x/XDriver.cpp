@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 // Xlib last: its macros (None, Bool, Status) clash with names of other headers.
@@ -512,6 +514,101 @@ std::vector<std::pair<WindowId, std::string>> ProgramRun::Windows(const XDriver&
     for (const auto& [window, title] : WindowsOf(x.impl_->d, impl_->program.pid()))
         found.emplace_back(window, title);
     return found;
+}
+
+// A property of 32-bit values of a window (empty when it has none).
+static std::vector<unsigned long> ValuesOf(Display* d, Window window, const char* name, Atom kind) {
+    std::vector<unsigned long> values;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 16, False, kind, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data) XFree(data);
+    return values;
+}
+
+// The program's windows anywhere in the tree, shown or not, with their map state, the window
+// they sit in (a window the manager never took in sits on the root) and the manager's marks on
+// them: the frame extents it answers a window's request for them with (the toolkit shows a
+// window only once they came), and the state it gives a window it manages.
+static void DescribeWindowsOf(Display* d, Window parent, pid_t pid, int depth,
+                              std::ostringstream& out) {
+    Window root = 0, above = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, parent, &root, &above, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        if (PidOf(d, children[i]) == pid) {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(d, children[i], &attributes);
+            static const char* const kStates[] = {"unmapped", "unviewable", "viewable"};
+            const int state = attributes.map_state;
+            out << "  window 0x" << std::hex << children[i] << " in 0x" << parent << std::dec
+                << (parent == root ? " (the root)" : "") << ": "
+                << (state >= 0 && state <= 2 ? kStates[state] : "?") << ", " << attributes.width
+                << "x" << attributes.height << ", \"" << TitleOf(d, children[i]) << "\"";
+            const auto extents = ValuesOf(d, children[i], "_NET_FRAME_EXTENTS", XA_CARDINAL);
+            out << (extents.empty() ? ", no frame extents" : ", frame extents");
+            const auto wmState = ValuesOf(d, children[i], "WM_STATE", AnyPropertyType);
+            if (!wmState.empty()) out << ", WM_STATE " << wmState[0];
+            out << "\n";
+        } else if (depth > 0) {
+            DescribeWindowsOf(d, children[i], pid, depth - 1, out);
+        }
+    }
+    if (children) XFree(children);
+}
+
+// Each thread of a process: its state, where in the kernel it sleeps and the system call.
+static void DescribeProcess(pid_t pid, std::ostringstream& out) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        const auto read = [&](const char* name) {
+            std::ifstream in(task.path() / name);
+            std::string line;
+            std::getline(in, line);
+            return line;
+        };
+        const std::string stat = read("stat");
+        const size_t name = stat.rfind(") ");
+        out << "  thread " << task.path().filename().string() << " " << read("comm") << ": "
+            << (name != std::string::npos && name + 2 < stat.size() ? stat[name + 2] : '?')
+            << ", in " << read("wchan") << ", call " << read("syscall") << "\n";
+    }
+    if (error) out << "  gone (" << error.message() << ")\n";
+}
+
+std::string ProgramRun::Describe(const XDriver& x) const {
+    std::ostringstream out;
+    const pid_t pid = impl_->program.pid();
+    out << "program " << pid << ":\n";
+    DescribeProcess(pid, out);
+    Display* d = x.impl_->d;
+    if (!d) return out.str();
+    XSync(d, False);
+    const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
+    DescribeWindowsOf(d, DefaultRootWindow(d), pid, 3, out);
+    // The manager's check window is its own: it goes when the manager goes, though the root's
+    // property naming it stays. Openbox names its process on the root.
+    const auto check = ValuesOf(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    XWindowAttributes attributes{};
+    out << "window manager: "
+        << (check.empty()                                    ? "none named"
+            : XGetWindowAttributes(d, check[0], &attributes) ? "its check window is there"
+                                                             : "its check window is gone")
+        << "\n";
+    const auto manager = ValuesOf(d, DefaultRootWindow(d), "_OPENBOX_PID", XA_CARDINAL);
+    if (!manager.empty()) DescribeProcess(static_cast<pid_t>(manager[0]), out);
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    return out.str();
 }
 
 std::pair<WindowId, std::string> ProgramRun::AwaitWindow(const XDriver& x, milliseconds limit,

@@ -142,6 +142,11 @@ public:
                                                  const std::vector<WindowId>& known = {});
     std::string Out() const;
     std::string Err() const;
+    // What a failed wait for a window needs to be understood: the state of each of the program's
+    // threads and the system call it sleeps in, every window of the program whether shown or not
+    // (with the window manager's marks on it), and the window manager: whether its check window
+    // is there and the state of its process. Read when a wait failed, never to decide anything.
+    std::string Describe(const XDriver& x) const;
 
 private:
     struct Impl;

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -235,7 +236,7 @@ protected:
             std::vector<std::pair<std::string, std::string>>{{"PATH", path},
                                                              {"NO_AT_BRIDGE", "1"}});
         const auto found = program->AwaitWindow(x, 60s);
-        ASSERT_NE(found.first, 0u) << "no main window; " << program->Err();
+        ASSERT_NE(found.first, 0u) << "no main window; " << program->Describe(x) << program->Err();
         ASSERT_EQ(found.second.rfind("Velmora 2012", 0), 0u) << found.second;
         window = found.first;
         x.Activate(window);
@@ -351,7 +352,11 @@ protected:
     // Also waited for: the window manager has given it the keyboard focus (keys sent before
     // went to the window below it, which for a popup that is no box took them as its own).
     std::pair<WindowId, std::string> AwaitPopup(std::chrono::milliseconds limit = 30s) {
-        return AwaitFocused(program->AwaitWindow(x, limit, {window}));
+        const auto found = program->AwaitWindow(x, limit, {window});
+        if (!found.first)
+            std::cerr << "no new window within " << limit.count() << " ms; "
+                      << program->Describe(x);
+        return AwaitFocused(found);
     }
     // A new titled window of the program other than the main window and the known ones, as
     // AwaitPopup, or none once the step went on without one (movedOn holds: the next screen
