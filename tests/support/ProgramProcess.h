@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Spawn.h"
+
 // The process id a top-level window carries (_NET_WM_PID); -1 when it carries none.
 inline long PidOf(Display* d, Window w) {
     const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
@@ -76,6 +78,7 @@ inline int IgnoreVanishedWindow(Display*, XErrorEvent*) {
 
 inline std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t pid) {
     std::vector<std::pair<Window, std::string>> found;
+    if (pid <= 0) return found;  // no process (a window without _NET_WM_PID reads as -1)
     XSync(d, False);
     const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
     CollectWindowsOf(d, DefaultRootWindow(d), pid, 2, found);
@@ -93,32 +96,21 @@ inline std::string ReadAll(const std::string& path) {
 
 // One run of the installed program with its own HOME (and the given environment variables); its
 // standard output and error go to <out>.out and <out>.err, or to /dev/null when out is empty.
-// Ended (SIGKILL) when the object goes unless it ended before.
+// Ended (SIGKILL) when the object goes unless it ended before; one that could not be started
+// counts as ended with status 127, as a shell reports it.
 class Program {
 public:
     Program(const std::string& exe, const std::string& home, const std::string& out,
-            std::vector<std::string> args = {},
-            const std::vector<std::pair<std::string, std::string>>& environment = {})
+            const std::vector<std::string>& args = {},
+            std::vector<std::pair<std::string, std::string>> environment = {})
         : out_(out) {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::setenv("HOME", home.c_str(), 1);
-            for (const auto& [name, value] : environment)
-                ::setenv(name.c_str(), value.c_str(), 1);
-            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            const auto open = [&](const char* suffix) {
-                return out.empty()
-                           ? ::open("/dev/null", O_WRONLY)
-                           : ::open((out + suffix).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            };
-            ::dup2(open(".out"), 1);
-            ::dup2(open(".err"), 2);
-            std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-            for (auto& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(exe.c_str(), argv.data());
-            ::_exit(127);
+        environment.insert(environment.begin(), {"HOME", home});
+        environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+        pid_ = Spawn(exe, args, environment, out.empty() ? "" : out + ".out",
+                     out.empty() ? "" : out + ".err");
+        if (pid_ < 0) {
+            exited_ = true;
+            status_ = 127;
         }
     }
     ~Program() {

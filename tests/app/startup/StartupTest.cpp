@@ -22,6 +22,7 @@
 
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/Skip.h"
+#include "tests/support/Spawn.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -149,17 +150,8 @@ bool AwaitButtonBar(Display* d, Window w, std::chrono::milliseconds limit = 20s)
 class WindowManager {
 public:
     WindowManager() {
-        const std::string found = Which("openbox");
-        if (found.empty()) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-            ::execl(found.c_str(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        std::this_thread::sleep_for(1s);  // it takes over the display
+        pid_ = Spawn("openbox", {"--sm-disable"}, {}, "", "");
+        if (pid_ > 0) std::this_thread::sleep_for(1s);  // it takes over the display
     }
     ~WindowManager() {
         if (pid_ > 0) {
@@ -172,18 +164,6 @@ public:
     bool Running() const { return pid_ > 0; }
 
 private:
-    static std::string Which(const std::string& name) {
-        const char* path = std::getenv("PATH");
-        std::string dirs = path ? path : "";
-        size_t start = 0;
-        while (start <= dirs.size()) {
-            const size_t end = std::min(dirs.find(':', start), dirs.size());
-            const std::string candidate = dirs.substr(start, end - start) + "/" + name;
-            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-            start = end + 1;
-        }
-        return {};
-    }
     pid_t pid_ = -1;
 };
 
@@ -420,4 +400,29 @@ TEST_F(StartupTest, UnderAWindowManagerAQuestionWaitsForTheUser) {
     EXPECT_EQ(program.Wait(), 0) << program.Err();
     XDestroyWindow(d, other);
     XSync(d, False);
+}
+
+// How the tests start a program: it gets the given variables over those of this process (each
+// once), writes to the given files, and one that does not exist is reported, not waited for.
+TEST(Spawn, TheProgramGetsItsVariablesAndFilesAndAMissingOneIsReported) {
+    TempDir dir;
+    const std::string out = dir.file("run.out"), err = dir.file("run.err");
+    ::setenv("VELMORA_SPAWN_PROBE", "oud", 1);
+    const pid_t pid = Spawn("sh",
+                            {"-c",
+                             "printf '%s %s' \"$VELMORA_SPAWN_PROBE\" "
+                             "\"$(env | grep -c '^VELMORA_SPAWN_PROBE=')\"; printf fout >&2"},
+                            {{"VELMORA_SPAWN_PROBE", "nieuw"}}, out, err);
+    ::unsetenv("VELMORA_SPAWN_PROBE");
+    ASSERT_GT(pid, 0);
+    int status = -1;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadAll(out), "nieuw 1");
+    EXPECT_EQ(ReadAll(err), "fout");
+
+    EXPECT_EQ(Spawn("velmora-bestaat-niet", {}, {}, "", ""), -1);
+    Program missing(dir.file("velmora-bestaat-niet"), dir.path(), "");
+    EXPECT_FALSE(missing.Running());
+    EXPECT_EQ(missing.Wait(std::chrono::seconds(1)), 127);
 }

@@ -35,6 +35,7 @@
 #include "tests/submission/service/TestHttpsService.h"
 #include "tests/submission/service/TestPki.h"
 #include "tests/submission/service/TremloReplies.h"
+#include "tests/support/Spawn.h"
 #include "tests/support/WalkFixture.h"
 #include "tests/support_x/XDriver.h"
 
@@ -105,15 +106,8 @@ public:
     static void Ensure() {
         xdrive::XDriver x;
         if (!x.ok() || x.WindowManagerRunning() || pid_ > 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-            ::execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        xdrive::WaitUntil([&] { return x.WindowManagerRunning(); }, 10s);
+        pid_ = Spawn("openbox", {"--sm-disable"}, {}, "", "");
+        if (pid_ > 0) xdrive::WaitUntil([&] { return x.WindowManagerRunning(); }, 10s);
     }
     static void End() {
         if (pid_ <= 0) return;
