@@ -94,6 +94,10 @@ TEST_F(ChoiceTest, CheckboxTogglesThroughItsView) {
     ASSERT_NE(box, nullptr);
     box->SetText("&Ik heb een partner");
     EXPECT_STREQ(box->GetText(), "Ik heb een partner");
+    // A screen's sizer gives the box the size of its text; this one stands alone, and a layout
+    // pass of the toolkit that came before the end of the test would otherwise squeeze the
+    // longer text into the size of the empty box (a critical warning of the toolkit).
+    box->SetSize(box->GetBestSize());
     Click(box);
     EXPECT_EQ(view.clicks, 1);
     box->Deselect();
