@@ -31,8 +31,11 @@ inline pid_t Spawn(const std::string& exe, const std::vector<std::string>& args,
                          [&](const auto& set) { return set.first == name; }))
             variables.push_back(variable);
     }
-    for (const auto& [name, value] : environment)
-        variables.push_back(name + "=" + value);
+    // A variable given twice takes its last value, as setting it twice would.
+    for (auto given = environment.begin(); given != environment.end(); ++given)
+        if (std::none_of(given + 1, environment.end(),
+                         [&](const auto& later) { return later.first == given->first; }))
+            variables.push_back(given->first + "=" + given->second);
     std::vector<char*> envp;
     for (auto& variable : variables)
         envp.push_back(variable.data());

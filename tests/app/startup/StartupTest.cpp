@@ -403,16 +403,18 @@ TEST_F(StartupTest, UnderAWindowManagerAQuestionWaitsForTheUser) {
 }
 
 // How the tests start a program: it gets the given variables over those of this process (each
-// once), writes to the given files, and one that does not exist is reported, not waited for.
+// once, the last value given), writes to the given files, and one that does not exist is reported,
+// not waited for.
 TEST(Spawn, TheProgramGetsItsVariablesAndFilesAndAMissingOneIsReported) {
     TempDir dir;
     const std::string out = dir.file("run.out"), err = dir.file("run.err");
     ::setenv("VELMORA_SPAWN_PROBE", "oud", 1);
-    const pid_t pid = Spawn("sh",
-                            {"-c",
-                             "printf '%s %s' \"$VELMORA_SPAWN_PROBE\" "
-                             "\"$(env | grep -c '^VELMORA_SPAWN_PROBE=')\"; printf fout >&2"},
-                            {{"VELMORA_SPAWN_PROBE", "nieuw"}}, out, err);
+    const pid_t pid =
+        Spawn("sh",
+              {"-c",
+               "printf '%s %s' \"$VELMORA_SPAWN_PROBE\" "
+               "\"$(env | grep -c '^VELMORA_SPAWN_PROBE=')\"; printf fout >&2"},
+              {{"VELMORA_SPAWN_PROBE", "tussen"}, {"VELMORA_SPAWN_PROBE", "nieuw"}}, out, err);
     ::unsetenv("VELMORA_SPAWN_PROBE");
     ASSERT_GT(pid, 0);
     int status = -1;
