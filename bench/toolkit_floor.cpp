@@ -22,8 +22,7 @@ namespace {
 class FloorApp : public wxApp {
 public:
     bool Initialize(int& argc, wxChar** argv) override {
-        const bool ours = std::getenv("GDK_GL") == nullptr;
-        if (ours) ::setenv("GDK_GL", "disable", 1);
+        ::setenv("GDK_GL", "disable", 0);  // unless the caller chose
         return wxApp::Initialize(argc, argv);
     }
 

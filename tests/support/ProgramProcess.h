@@ -48,23 +48,25 @@ inline std::string TitleOf(Display* d, Window w) {
     return title;
 }
 
-// The viewable top-level windows of a process, with their titles. Under a window manager the
-// root's children are the manager's frames and the program's windows sit inside them: those are
-// searched too.
-inline void CollectWindowsOf(Display* d, Window parent, pid_t pid, int depth,
-                             std::vector<std::pair<Window, std::string>>& found) {
+// Visits the top-level windows of a process below parent, each with the window it sits in and
+// its attributes. Under a window manager the root's children are the manager's frames and the
+// program's windows sit inside them: those are searched too, to the given depth. With
+// viewableOnly, a window that is not shown is left out with everything inside it.
+template <class Visit>
+void VisitWindowsOf(Display* d, Window parent, pid_t pid, int depth, bool viewableOnly,
+                    Visit&& visit) {
     Window root = 0, above = 0, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(d, parent, &root, &above, &children, &count)) return;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(d, children[i], &attributes) ||
-            attributes.map_state != IsViewable)
+            (viewableOnly && attributes.map_state != IsViewable))
             continue;
         if (PidOf(d, children[i]) == pid)
-            found.emplace_back(children[i], TitleOf(d, children[i]));
+            visit(children[i], parent, attributes);
         else if (depth > 0)
-            CollectWindowsOf(d, children[i], pid, depth - 1, found);
+            VisitWindowsOf(d, children[i], pid, depth - 1, viewableOnly, visit);
     }
     if (children) XFree(children);
 }
@@ -81,7 +83,11 @@ inline std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t p
     if (pid <= 0) return found;  // no process (a window without _NET_WM_PID reads as -1)
     XSync(d, False);
     const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
-    CollectWindowsOf(d, DefaultRootWindow(d), pid, 2, found);
+    // The viewable ones, with their titles.
+    VisitWindowsOf(d, DefaultRootWindow(d), pid, 2, true,
+                   [&](Window window, Window, const XWindowAttributes&) {
+                       found.emplace_back(window, TitleOf(d, window));
+                   });
     XSync(d, False);
     XSetErrorHandler(previous);
     return found;

@@ -167,19 +167,26 @@ bool XDriver::ok() const {
     return impl_->d && impl_->xtest;
 }
 
-bool XDriver::WindowManagerRunning() const {
-    Display* d = impl_->d;
-    if (!d) return false;
-    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+// A property of 32-bit values of a window (empty when it has none).
+static std::vector<unsigned long> ValuesOf(Display* d, Window window, const char* name, Atom kind) {
+    std::vector<unsigned long> values;
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       data && count == 1;
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 16, False, kind, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
     if (data) XFree(data);
-    return found;
+    return values;
+}
+
+bool XDriver::WindowManagerRunning() const {
+    Display* d = impl_->d;
+    return d && !ValuesOf(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
 void XDriver::Press(Key key, unsigned modifiers) {
@@ -476,6 +483,16 @@ std::string ProgramRun::Err() const {
     return impl_->program.Err();
 }
 
+// The state of a thread (/proc/<pid>/task/<id>): the letter of the third field of its stat (R
+// running, S asleep, Z ended, ...); 0 when it cannot be read (the thread is gone).
+static char StateOf(const std::string& task) {
+    std::ifstream stat(task + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return 0;
+    const size_t name = line.rfind(") ");  // the name in brackets may hold spaces
+    return name == std::string::npos || name + 2 >= line.size() ? 0 : line[name + 2];
+}
+
 // The event loop waits in poll() for the X connection and its own wake-up descriptor at least,
 // with a timeout that is not 0 (it polls with 0 while work of idle time is ready); a wait for one
 // reply of the X server polls one descriptor. The kernel shows of the main thread its state (the
@@ -484,13 +501,8 @@ std::string ProgramRun::Err() const {
 // count and the timeout). Nothing is left to wait for once the program has ended.
 static bool WaitsInTheEventLoop(pid_t pid) {
     const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
-    std::ifstream stat(task + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const size_t name = line.rfind(") ");  // the name in brackets may hold spaces
-    if (name == std::string::npos || name + 2 >= line.size()) return true;
-    const char state = line[name + 2];
-    if (state == 'Z' || state == 'X') return true;
+    const char state = StateOf(task);
+    if (state == 0 || state == 'Z' || state == 'X') return true;
     if (state != 'S') return false;
     std::ifstream call(task + "/syscall");
     long number = -1;
@@ -516,52 +528,27 @@ std::vector<std::pair<WindowId, std::string>> ProgramRun::Windows(const XDriver&
     return found;
 }
 
-// A property of 32-bit values of a window (empty when it has none).
-static std::vector<unsigned long> ValuesOf(Display* d, Window window, const char* name, Atom kind) {
-    std::vector<unsigned long> values;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 16, False, kind, &type,
-                           &format, &count, &after, &data) == Success &&
-        data && format == 32) {
-        const auto* longs = reinterpret_cast<const unsigned long*>(data);
-        values.assign(longs, longs + count);
-    }
-    if (data) XFree(data);
-    return values;
-}
-
 // The program's windows anywhere in the tree, shown or not, with their map state, the window
 // they sit in (a window the manager never took in sits on the root) and the manager's marks on
 // them: the frame extents it answers a window's request for them with (the toolkit shows a
 // window only once they came), and the state it gives a window it manages.
-static void DescribeWindowsOf(Display* d, Window parent, pid_t pid, int depth,
-                              std::ostringstream& out) {
-    Window root = 0, above = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, parent, &root, &above, &children, &count)) return;
-    for (unsigned i = 0; i < count; ++i) {
-        if (PidOf(d, children[i]) == pid) {
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(d, children[i], &attributes);
-            static const char* const kStates[] = {"unmapped", "unviewable", "viewable"};
-            const int state = attributes.map_state;
-            out << "  window 0x" << std::hex << children[i] << " in 0x" << parent << std::dec
-                << (parent == root ? " (the root)" : "") << ": "
-                << (state >= 0 && state <= 2 ? kStates[state] : "?") << ", " << attributes.width
-                << "x" << attributes.height << ", \"" << TitleOf(d, children[i]) << "\"";
-            const auto extents = ValuesOf(d, children[i], "_NET_FRAME_EXTENTS", XA_CARDINAL);
-            out << (extents.empty() ? ", no frame extents" : ", frame extents");
-            const auto wmState = ValuesOf(d, children[i], "WM_STATE", AnyPropertyType);
-            if (!wmState.empty()) out << ", WM_STATE " << wmState[0];
-            out << "\n";
-        } else if (depth > 0) {
-            DescribeWindowsOf(d, children[i], pid, depth - 1, out);
-        }
-    }
-    if (children) XFree(children);
+static void DescribeWindowsOf(Display* d, pid_t pid, std::ostringstream& out) {
+    const Window root = DefaultRootWindow(d);
+    VisitWindowsOf(d, root, pid, 3, false,
+                   [&](Window window, Window parent, const XWindowAttributes& attributes) {
+                       static const char* const kStates[] = {"unmapped", "unviewable", "viewable"};
+                       const int state = attributes.map_state;
+                       out << "  window 0x" << std::hex << window << " in 0x" << parent << std::dec
+                           << (parent == root ? " (the root)" : "") << ": "
+                           << (state >= 0 && state <= 2 ? kStates[state] : "?") << ", "
+                           << attributes.width << "x" << attributes.height << ", \""
+                           << TitleOf(d, window) << "\"";
+                       const auto extents = ValuesOf(d, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+                       out << (extents.empty() ? ", no frame extents" : ", frame extents");
+                       const auto wmState = ValuesOf(d, window, "WM_STATE", AnyPropertyType);
+                       if (!wmState.empty()) out << ", WM_STATE " << wmState[0];
+                       out << "\n";
+                   });
 }
 
 // Each thread of a process: its state, where in the kernel it sleeps and the system call.
@@ -576,11 +563,10 @@ static void DescribeProcess(pid_t pid, std::ostringstream& out) {
             std::getline(in, line);
             return line;
         };
-        const std::string stat = read("stat");
-        const size_t name = stat.rfind(") ");
+        const char state = StateOf(task.path().string());
         out << "  thread " << task.path().filename().string() << " " << read("comm") << ": "
-            << (name != std::string::npos && name + 2 < stat.size() ? stat[name + 2] : '?')
-            << ", in " << read("wchan") << ", call " << read("syscall") << "\n";
+            << (state ? state : '?') << ", in " << read("wchan") << ", call " << read("syscall")
+            << "\n";
     }
     if (error) out << "  gone (" << error.message() << ")\n";
 }
@@ -594,7 +580,7 @@ std::string ProgramRun::Describe(const XDriver& x) const {
     if (!d) return out.str();
     XSync(d, False);
     const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
-    DescribeWindowsOf(d, DefaultRootWindow(d), pid, 3, out);
+    DescribeWindowsOf(d, pid, out);
     // The manager's check window is its own: it goes when the manager goes, though the root's
     // property naming it stays. Openbox names its process on the root.
     const auto check = ValuesOf(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
