@@ -188,6 +188,8 @@ bool ITextController::Print(PrintPanel* panel, int& count, int& filled) {
     };
     switch (form) {
         case PrintForm::Amount: {
+            // Without an amount the field prints nothing: no currency sign standing alone.
+            if (text.find_first_not_of(" \t") == std::string::npos) return false;
             padded(std::max(numeric ? numeric->GetPrintWidth() - 1 : 0, 12));
             if (!panel->PrintCurrencySymbol(currency, printChar, GetRow(), GetColumn(), 1))
                 return false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +32,9 @@ constexpr int kMeldingBestandSchrijven = 2002;
 constexpr const char* kTitle = "Korvandel document";
 constexpr const char* kPrintProblem = "Er is een probleem opgetreden bij het printen.";
 constexpr const char* kPrintCancelled = "U hebt de print afgebroken.";
+
+constexpr const char* kEuroCode = "EUR";
+constexpr const wchar_t* kEuroSign = L"\u20ac";
 
 constexpr int kColumns = 80;
 constexpr int kLines = 72;
@@ -114,7 +118,7 @@ bool WxControlPrintLine::Print(WxPrintout* printout) {
     if (!Usable(dc)) return false;
     const double cw = printout->getCellWidth();
     const double ch = printout->getCellHeight();
-    dc->SetPen(*wxBLACK_PEN);
+    dc->SetPen(wxPen(*wxBLACK, printout->LineWidth()));
     const int x = static_cast<int>(cw * column_);
     const int y = static_cast<int>(ch * line_);
     const int len = static_cast<int>(cw * length_);
@@ -175,6 +179,13 @@ bool WxControlPrintCurrencySymbol::Print(WxPrintout* printout) {
     wxDC* dc = printout->GetDC();
     if (!Usable(dc)) return false;
     const wxFont* font = printout->PrinterFont();
+    // The euro is the font's euro sign, as large as the amount beside it: the currency picture
+    // is made for the screen and shrinks on paper to a speck that reads "EU/R".
+    if (symbol_ == kEuroCode) {
+        if (font) dc->SetFont(*font);
+        dc->DrawText(wxString(kEuroSign), printout->getPosition(line_, column_));
+        return true;
+    }
     const int size = font ? font->GetPointSize() : -1;
     // The bitmap belongs to the bitmap cache.
     const wxBitmap* bitmap = WxBitmaps::GetValutaBitmap(
@@ -432,17 +443,21 @@ bool WxPrintout::SelectPrinterFont(wxDC* dc) {
     if (!preview && font_) return true;
     const bool shift = AbstractPlatformFactory::getKeyState(eVirtualKeyShift);
     dc->SetMapMode(wxMM_TEXT);
+    // The grid of the printer's page, also in a preview: there the page is drawn scaled down to
+    // the preview's device context (InitDC), so that margins, columns and the footer stand where
+    // they will stand on paper.
     int width = 0;
     int height = 0;
     int resolution = 0;
-    if (preview) {
-        dc->GetSize(&width, &height);
-        int x = 0;
-        GetPPIScreen(&x, &resolution);
-    } else {
-        GetPageSizePixels(&width, &height);
-        int x = 0;
-        GetPPIPrinter(&x, &resolution);
+    GetPageSizePixels(&width, &height);
+    int x = 0;
+    GetPPIPrinter(&x, &resolution);
+    previewScale_ = 1.0;
+    if (preview && width > 0) {
+        int dcWidth = 0;
+        int dcHeight = 0;
+        dc->GetSize(&dcWidth, &dcHeight);
+        previewScale_ = static_cast<double>(dcWidth) / width;
     }
     const PrintGrid grid = ComputePrintGrid(width, height, resolution);
     margin_ = grid.margin;
@@ -474,12 +489,16 @@ void WxPrintout::InitDC(wxDC* dc) {
     if (!dc) return;
     if (IsPreview()) SelectPrinterFont(dc);
     dc->SetMapMode(wxMM_TEXT);
-    dc->SetDeviceOrigin(margin_, margin_);
+    if (IsPreview()) dc->SetUserScale(previewScale_, previewScale_);
+    dc->SetDeviceOrigin(static_cast<int>(margin_ * previewScale_ + 0.5),
+                        static_cast<int>(margin_ * previewScale_ + 0.5));
     if (font_) dc->SetFont(*font_);
     if (PlatformHost::get().TestVersie()) {
+        // The page's size in the units drawn with (a preview's are the printer's).
         int width = 0;
         int height = 0;
         dc->GetSize(&width, &height);
+        height = static_cast<int>(height / previewScale_);
         const wxColour colour = dc->GetTextForeground();
         const wxFont font = dc->GetFont();
         dc->SetTextForeground(*wxLIGHT_GREY);
@@ -488,6 +507,10 @@ void WxPrintout::InitDC(wxDC* dc) {
         dc->SetTextForeground(colour);
         dc->SetFont(font);
     }
+}
+
+int WxPrintout::LineWidth() const {
+    return std::max(1, static_cast<int>(std::ceil(1 / previewScale_)));
 }
 
 wxPoint WxPrintout::getPosition(int line, int column) const {

@@ -102,6 +102,8 @@ public:
 
     // The cell (column, line) relative to the page origin.
     wxPoint getPosition(int line, int column) const;
+    // The width of a drawn line: one pixel of the printer, in a preview one of the screen.
+    int LineWidth() const;
     double getCellWidth() const { return cellWidth_; }
     double getCellHeight() const { return cellHeight_; }
     int getMargin() const { return margin_; }
@@ -116,6 +118,8 @@ private:
     double cellWidth_ = 1.0;
     double cellHeight_ = 1.0;
     int margin_ = 0;
+    // A preview's device pixels per printer pixel (1 when printing).
+    double previewScale_ = 1.0;
 };
 
 // The grid of a page: margin and cell size for a page of width x height pixels at resolution

@@ -401,6 +401,7 @@ PlatformControl* TestPrintDevice::CreatePrintCurrencySymbol(ControlListener* vie
 PlatformControl* TestPrintDevice::CreatePrintString(ControlListener* view, const char* text,
                                                     int row, int column, int width) {
     TestPlatformControl* control = Controls().Make("PrintString", view, {row, column, width}, text);
+    paperTexts_.push_back({newPages_, row, column, text ? text : ""});
     control->SetText(text);
     return control;
 }

@@ -210,6 +210,12 @@ public:
     void SetPrintRefusal(int code) { printRefusal_ = code; }
     const std::vector<std::string>& printedLines() const { return printedLines_; }
     int pagesStarted() const { return newPages_; }
+    // A text put on paper: its page (the pages started before it), row, column and text.
+    struct PaperText {
+        int page, row, column;
+        std::string text;
+    };
+    const std::vector<PaperText>& paperTexts() const { return paperTexts_; }
 
     PlatformControl* CreatePrint(ControlListener* view, const char* fileName,
                                  bool preview) override;
@@ -239,6 +245,7 @@ private:
     TestControlFactory& Controls();
 
     std::vector<std::string> printedLines_;
+    std::vector<PaperText> paperTexts_;
     int printRefusal_ = 0;
     int newPages_ = 0;
 };

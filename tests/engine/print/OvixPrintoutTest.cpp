@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,38 @@ TEST_F(OvixPrintout, BothPersonsRowsAndTheChildren) {
     EXPECT_NE(LineWith(lines, "Hypotheekbank West").find("240.000"), std::string::npos);
     // Lists without rows drop out.
     EXPECT_EQ(LineWith(lines, "Uw voorlopige aanslagen"), "");
+}
+
+// An amount field without an amount prints neither the amount nor its currency sign: each euro
+// sign of the printout stands before an amount.
+TEST_F(OvixPrintout, NoCurrencySignWithoutAnAmount) {
+    Raw("/aangever.ovix.bHasOVIX", EVariant(true));
+    Raw("/aangever.ovix.sNaam", EVariant("Vries, J. de"));
+    Raw("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
+    const std::string bank = "/aangever.ovix.bezittingen.bankRekening.regels(";
+    for (const char* row : {"0).", "1)."}) {
+        Raw(bank + row + "sBSN", EVariant("111222333"));
+        Raw(bank + row + "sRecordType", EVariant("01"));
+    }
+    Raw(bank + "0).sNaamBank", EVariant("Hypotheekbank West"));
+    Raw(bank + "0).sRekeningNummer", EVariant("555000222"));
+    Raw(bank + "1).sNaamBank", EVariant("Spaarbank Noord"));
+    Raw(bank + "1).sRekeningNummer", EVariant("123456789"));
+    Raw(bank + "1).beginStand.wSaldo", EVariant(1200));
+    const std::vector<std::string> lines = PrintOvix();
+    const std::string empty = LineWith(lines, "Hypotheekbank West");
+    EXPECT_NE(empty.find("555000222"), std::string::npos) << empty;
+    EXPECT_EQ(empty.find('\x80'), std::string::npos) << empty;
+    EXPECT_NE(LineWith(lines, "Spaarbank Noord").find("\x80"), std::string::npos);
+    for (const std::string& line : lines)
+        for (std::size_t at = line.find('\x80'); at != std::string::npos;
+             at = line.find('\x80', at + 1)) {
+            const std::size_t amount = line.find_first_not_of(' ', at + 1);
+            ASSERT_NE(amount, std::string::npos) << line;
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[amount])) ||
+                        line[amount] == '-')
+                << line;
+        }
 }
 
 }  // namespace

@@ -172,8 +172,8 @@ TEST_F(PrintingTest, PrintoutRendersPagesToAMemoryDC) {
 }
 
 // On paper the model's text is converted whole: the euro sign (0x80) prints as the font's own
-// euro sign, accented letters as themselves. The euro's currency symbol is the picture drawn for
-// its currency code: not the font's euro sign.
+// euro sign, accented letters as themselves. The euro's currency symbol is that same sign, as
+// large as the text beside it.
 TEST_F(PrintingTest, TextsAndTheEuroSymbolOnThePrinter) {
     WxFonts fonts;
     ASSERT_TRUE(fonts.Init());
@@ -206,7 +206,7 @@ TEST_F(PrintingTest, TextsAndTheEuroSymbolOnThePrinter) {
     };
     EXPECT_TRUE(Inked(image, wxRect(57 + 16, 57 + 13, 8, 13)));
     EXPECT_TRUE(Inked(image, wxRect(57 + 96, 57 + 13, 8, 13)));
-    EXPECT_FALSE(same(cell(2), cell(12)));
+    EXPECT_TRUE(same(cell(2), cell(12)));
     // The model's euro byte is drawn as the font's euro sign (no "e", no missing-glyph box).
     EXPECT_TRUE(same(cell(12), cell(22)));
     job->DestroyControl();
@@ -249,6 +249,68 @@ TEST_F(PrintingTest, PreviewOpensAndCloses) {
         EXPECT_EQ(dynamic_cast<WxPreviewFrame*>(window), nullptr);
     // The print job ended with the window.
     EXPECT_EQ(WxControlPrint::GetPrintControl(), nullptr);
+}
+
+// The preview draws the page as the printer prints it, scaled down: the margin of 15 mm, the
+// 80 columns and the 72 lines (the footer on its line) take the same part of the page. A rule
+// over the grid's full width on line 0 and on line 72, the footer's text on line 71.
+TEST_F(PrintingTest, PreviewShowsThePageAsPrinted) {
+    auto* job = new WxControlPrint;
+    ASSERT_TRUE(job->Create(nullptr, nullptr, true));
+    {
+        WxControlPrintLine top;
+        top.Create(nullptr, 0, 0, 0, eSignNone, 1, 80, eLineStyleNone, true);
+        top.Print();
+        WxControlPrintLine bottom;
+        bottom.Create(nullptr, 72, 0, 0, eSignNone, 1, 80, eLineStyleNone, true);
+        bottom.Print();
+        WxControlPrintString footer;
+        footer.Create(nullptr, "Velmora 2012", 71, 20, 0);
+        footer.Print();
+    }
+    wxPrintDialogData data;
+    wxPrintPreview preview(new WxPrintout("Korvandel document"), nullptr, &data);
+    ASSERT_TRUE(preview.IsOk());
+    wxPrintout& printout = *preview.GetPrintout();
+    // The printer's page as the preview knows it, and what printing makes of it.
+    int pageWidth = 0, pageHeight = 0, resolution = 0, unused = 0;
+    printout.GetPageSizePixels(&pageWidth, &pageHeight);
+    printout.GetPPIPrinter(&unused, &resolution);
+    ASSERT_GT(pageWidth, 0);
+    const PrintGrid grid = ComputePrintGrid(pageWidth, pageHeight, resolution);
+    // The preview's picture of the page, 400 pixels wide, drawn as the preview draws it.
+    const double scale = 400.0 / pageWidth;
+    wxBitmap bitmap(400, static_cast<int>(pageHeight * scale));
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        printout.OnPreparePrinting();
+        EXPECT_TRUE(printout.OnPrintPage(1));
+        printout.SetDC(nullptr);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    // The first and last row and column with ink.
+    int top = image.GetHeight(), bottom = -1, left = image.GetWidth(), right = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 192) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    const auto at = [scale](double printerPixels) { return printerPixels * scale; };
+    EXPECT_NEAR(left, at(grid.margin), 2);
+    EXPECT_NEAR(top, at(grid.margin), 2);
+    EXPECT_NEAR(right, at(grid.margin + 80 * grid.cellWidth), 2);
+    EXPECT_NEAR(bottom, at(grid.margin + 72 * grid.cellHeight), 2);
+    // The footer's text within its line.
+    const wxRect footerLine(0, static_cast<int>(at(grid.margin + 71 * grid.cellHeight)) + 1,
+                            image.GetWidth(), static_cast<int>(at(grid.cellHeight)) - 2);
+    EXPECT_TRUE(Inked(image, footerLine));
+    job->DestroyControl();
 }
 
 TEST_F(PrintingTest, PrintFileNames) {
