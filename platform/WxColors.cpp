@@ -29,7 +29,9 @@ constexpr Default kDefaults[] = {
     {5, 0, 0, 102, wxSYS_COLOUR_MENU, wxSYS_COLOUR_MENU},
     {6, 0, 0, 102, wxSYS_COLOUR_HIGHLIGHTTEXT, wxSYS_COLOUR_WINDOW},
     {7, 155, 155, 205, wxSYS_COLOUR_HIGHLIGHT, wxSYS_COLOUR_WINDOW},
-    {8, 0, 0, 102, wxSYS_COLOUR_HIGHLIGHT, wxSYS_COLOUR_WINDOW},
+    // Captions of the commit buttons, which stand on item 7: the desktop's text on its
+    // highlight colour in the system scheme (its highlight colour itself would not show).
+    {8, 0, 0, 102, wxSYS_COLOUR_HIGHLIGHTTEXT, wxSYS_COLOUR_WINDOW},
     {9, 213, 214, 234, wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOW},
     {10, 238, 238, 247, wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOW},
     {11, 155, 155, 205, wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOW},

@@ -52,6 +52,7 @@ bool WxDisplaySettings::SetSystemColors(bool on) {
         else
             WxSettings::RestoreColourSettings();
     }
+    WxSettings::Keep(UseSystemColors(), UseTooltipInfo());
     return UseSystemColors();
 }
 
@@ -70,7 +71,16 @@ bool WxDisplaySettings::UseTooltipInfo() {
 
 bool WxDisplaySettings::SetTooltipInfo(bool on) {
     if (on != UseTooltipInfo()) WxSettings::SetTooltipInfo(on);
+    WxSettings::Keep(UseSystemColors(), UseTooltipInfo());
     return UseTooltipInfo();
+}
+
+void WxDisplaySettings::UseKeptSettings() {
+    bool systemColours = false;
+    bool tooltips = true;
+    if (!WxSettings::Kept(systemColours, tooltips)) return;
+    if (systemColours != UseSystemColors()) WxSettings::SetSystemColours(systemColours);
+    if (tooltips != UseTooltipInfo()) WxSettings::SetTooltipInfo(tooltips);
 }
 
 void WxDisplaySettings::ReloadFonts() {

@@ -16,7 +16,13 @@ public:
     bool UseTooltipInfo() override;
     bool SetTooltipInfo(bool on) override;
 
+    // SetSystemColors and SetTooltipInfo keep both values in the user's settings file
+    // (WxSettings::Keep), so that the next run starts with them.
+
     // --- Outside the interface ---
+    // Takes up the system colours and tooltips kept by an earlier run, before any window is
+    // made (the session's start-up).
+    void UseKeptSettings();
     // Reloads the fonts and tells every window (font-changed event).
     void ReloadFonts();
     // Makes the main window fetch its colours again.

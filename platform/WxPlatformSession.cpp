@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <wx/app.h>
@@ -16,9 +17,11 @@
 #include "platform/TextConv.h"
 #include "platform/WxControlFactory.h"
 #include "platform/WxDesktopServices.h"
+#include "platform/WxDisplaySettings.h"
 #include "platform/WxFactory.h"
 #include "platform/WxFonts.h"
 #include "platform/WxPlatformControl.h"
+#include "platform/WxSettings.h"
 #include "platform/api/AbstractPlatformFactory.h"
 #include "platform/api/PlatformHost.h"
 
@@ -46,13 +49,12 @@ bool keyHeld(eVirtualKeyCode key) {
 // One key of a group of the local settings file "Korvandel.conf".
 void readIniSetting(const char* section, const char* key, char* buffer, int length) {
     wxLogNull quiet;
-    wxFileConfig config(wxString(), wxString(), "Korvandel.conf", wxString(),
-                        wxCONFIG_USE_LOCAL_FILE);
+    std::unique_ptr<wxFileConfig> config = WxSettings::SettingsFile();
     const wxString group = "/" + FromModelText(section);
-    if (!config.HasGroup(group)) return;
-    config.SetPath(group);
+    if (!config->HasGroup(group)) return;
+    config->SetPath(group);
     wxString value;
-    if (!config.Read(FromModelText(key), &value)) return;
+    if (!config->Read(FromModelText(key), &value)) return;
     const std::string text = ToModelText(value);
     const size_t size = std::min(text.size(), static_cast<size_t>(length - 1));
     std::memcpy(buffer, text.data(), size);
@@ -104,6 +106,7 @@ bool WxPlatformSession::Init() {
         SetStatus(2);
         return false;
     }
+    if (auto* display = dynamic_cast<WxDisplaySettings*>(this)) display->UseKeptSettings();
     auto* desktop = dynamic_cast<WxDesktopServices*>(this);
     if (!desktop || !desktop->InitHelp()) {
         host.QueueMessage(eMsgError, kHelpFailure, eMsgStyleDefault, nullptr, 0);

@@ -1,6 +1,13 @@
 #include "platform/WxSettings.h"
 
+#include <utility>
+#include <vector>
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/tooltip.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include "platform/WxBitmaps.h"
 #include "platform/WxFactory.h"
@@ -11,6 +18,24 @@ bool WxSettings::_useTooltipInfo = true;
 bool WxSettings::_useScreenReader = false;
 bool WxSettings::_useSystemColours = false;
 bool WxSettings::_useNoColours = false;
+
+namespace {
+
+// The tooltips of the living windows, shown or not as the setting says.
+std::vector<std::pair<wxWeakRef<wxWindow>, wxString>> gToolTips;
+
+void applyToolTip(wxWindow* window, const wxString& tip) {
+    if (WxSettings::UseTooltipInfo() && !tip.empty())
+        window->SetToolTip(tip);
+    else
+        window->UnsetToolTip();
+}
+
+const char* const kGroup = "/Weergave";
+const char* const kSystemColoursKey = "Systeemkleuren";
+const char* const kTooltipsKey = "Hulpteksten";
+
+}  // namespace
 
 void WxSettings::Reset() {
     _useRescaling = false;
@@ -30,6 +55,17 @@ void WxSettings::SetRescaling(bool on) {
 void WxSettings::SetTooltipInfo(bool on) {
     _useTooltipInfo = on;
     wxToolTip::Enable(on);
+    std::erase_if(gToolTips, [](const auto& kept) { return !kept.first; });
+    for (const auto& [window, tip] : gToolTips)
+        applyToolTip(window.get(), tip);
+}
+
+void WxSettings::ShowToolTip(wxWindow* window, const wxString& tip) {
+    if (!window) return;
+    std::erase_if(gToolTips,
+                  [window](const auto& kept) { return !kept.first || kept.first.get() == window; });
+    if (!tip.empty()) gToolTips.emplace_back(window, tip);
+    applyToolTip(window, tip);
 }
 
 void WxSettings::SetScreenReader(bool /*on*/) {
@@ -61,4 +97,30 @@ bool WxSettings::RestoreColourSettings() {
     if (changed)
         if (auto* factory = WxFactory::Get()) factory->RefreshColors();
     return changed;
+}
+
+std::unique_ptr<wxFileConfig> WxSettings::SettingsFile() {
+    return std::make_unique<wxFileConfig>(wxString(), wxString(), "Korvandel.conf", wxString(),
+                                          wxCONFIG_USE_LOCAL_FILE);
+}
+
+void WxSettings::Keep(bool systemColours, bool tooltips) {
+    // The settings apply to this run whether or not they could be kept; the toolkit's
+    // complaint about an unwritable file would only interrupt the user.
+    wxLogNull quiet;
+    std::unique_ptr<wxFileConfig> file = SettingsFile();
+    file->SetPath(kGroup);
+    file->Write(kSystemColoursKey, systemColours);
+    file->Write(kTooltipsKey, tooltips);
+    file->Flush();
+}
+
+bool WxSettings::Kept(bool& systemColours, bool& tooltips) {
+    wxLogNull quiet;
+    std::unique_ptr<wxFileConfig> file = SettingsFile();
+    if (!file->HasGroup(kGroup)) return false;
+    file->SetPath(kGroup);
+    bool found = file->Read(kSystemColoursKey, &systemColours);
+    found = file->Read(kTooltipsKey, &tooltips) && found;
+    return found;
 }

@@ -267,6 +267,9 @@ public:
     bool HostDirHeeftLeesSchrijfRechten(const char* dir) override {
         return DirHeeftLeesSchrijfRechten(dir);
     }
+    void HostOpenDirectoryDialog(const char* dir) override { OpenDirectoryDialog(dir); }
+    const char* HostGetDirectoryDialogKeuze() override { return GetDirectoryDialogKeuze(); }
+    void HostStopDirectoryDialog() override { StopDirectoryDialog(); }
     bool HostOpenNieuweAangifte() override { return OpenNieuweAangifte(); }
     bool HostOpenBestaandeAangifte(const char* file, bool ask) override {
         return OpenBestaandeAangifte(file, ask);

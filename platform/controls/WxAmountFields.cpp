@@ -5,6 +5,7 @@
 #include "platform/WxFactory.h"
 #include "platform/WxMetrics.h"
 #include "platform/WxPen.h"
+#include "platform/WxSettings.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/controls/ControlBitmaps.h"
 
@@ -110,7 +111,6 @@ bool WxControlIFactor::Create(ControlListener* view, int maxChar, int columns, l
     std::string tip = "Factor invoerveld";
     if (mNegValue) tip += ", mag negatief zijn";
     tip += DigitsToolTip(Digits(view_), Decimals(view_));
-    SetToolTip(nullptr);
     SetFieldToolTip(tip);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/WxFactory.h"
 #include "platform/WxFonts.h"
 #include "platform/WxPen.h"
+#include "platform/WxSettings.h"
 #include "platform/api/AbstractPlatformFactory.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/controls/ControlBitmaps.h"
@@ -102,11 +103,10 @@ void WxControlButtonBase::SetText(const char* text) {
     if (!text || !*text || !window_) return;
     const wxString adjusted = getAdjustedText(text);
     text_ = ToModelText(adjusted);
-    if (window_->GetToolTip() && infoOf(kind_).tip) return;
-    if (kind_ == eButtonPopup)
-        window_->SetToolTip("Open \"" + adjusted + "\"");
-    else
-        window_->SetToolTip(adjusted);
+    // A kind with a tooltip of its own keeps it (given when the button was made).
+    if (infoOf(kind_).tip) return;
+    WxSettings::ShowToolTip(window_,
+                            kind_ == eButtonPopup ? "Open \"" + adjusted + "\"" : adjusted);
 }
 
 void WxControlButtonBase::WxOnChar(wxKeyEvent& event) {
@@ -168,9 +168,9 @@ bool WxControlButton::Create(ControlListener* view, eButtons kind, const char* t
     });
     SetView(view);
     if (const char* tip = getToolTipText(); tip && *tip)
-        SetToolTip(FromModelText(tip));
+        WxSettings::ShowToolTip(this, FromModelText(tip));
     else if (text && *text)
-        SetToolTip(getAdjustedText(text));
+        WxSettings::ShowToolTip(this, getAdjustedText(text));
     SetCursor(wxCursor(wxCURSOR_HAND));
     wxBitmapButton::Show(true);
     wxBitmapButton::Show(false);

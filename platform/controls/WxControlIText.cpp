@@ -259,7 +259,7 @@ void WxControlIText::SetupColors() {
 }
 
 void WxControlIText::SetFieldToolTip(const std::string& text) {
-    if (WxSettings::UseTooltipInfo() && !text.empty()) SetToolTip(FromModelText(text));
+    WxSettings::ShowToolTip(this, FromModelText(text));
 }
 
 // --- Hint and focus ---

@@ -11,6 +11,7 @@
 #include "platform/WxFonts.h"
 #include "platform/WxMetrics.h"
 #include "platform/WxPen.h"
+#include "platform/WxSettings.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/controls/ControlBitmaps.h"
 #include "platform/controls/ControlEvents.h"
@@ -159,7 +160,8 @@ bool WxControlInstruction::Create(ControlListener* view) {
     });
     MakeFocusBitmap(this);
     SetView(view);
-    if (const char* tip = getToolTipText(); tip && *tip) SetToolTip(FromModelText(tip));
+    if (const char* tip = getToolTipText(); tip && *tip)
+        WxSettings::ShowToolTip(this, FromModelText(tip));
     SetCursor(wxCursor(wxCURSOR_HAND));
     return true;
 }
@@ -175,7 +177,7 @@ const char* WxControlInstruction::getToolTipText() {
 void WxControlInstruction::SetState(bool selected) {
     mSelected = selected;
     const char* tip = getToolTipText();
-    SetToolTip(FromModelText(tip ? tip : ""));
+    WxSettings::ShowToolTip(this, FromModelText(tip ? tip : ""));
     const wxBitmap bitmap = InstructionBitmap(selected);
     if (bitmap.IsOk()) SetBitmapLabel(bitmap);
     MakeFocusBitmap(this);

@@ -45,6 +45,12 @@ void WxControlTaskLabel::Create(ControlListener* view, int, eTextAlign, eTextSty
     if (font.IsOk()) wxWindowBase::SetFont(font);
     wxStaticText::Create(penParentWindow(), GetId(), wxString(), wxPoint(pen.GetX(), pen.GetY()),
                          wxDefaultSize, 0);
+    // The text takes its item's colour of the new scheme (its old one may match the new
+    // background).
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        WxPlatformControl::SetForegroundColour(GetForegroundColourItem());
+        event.Skip();
+    });
     SetView(view);
 }
 

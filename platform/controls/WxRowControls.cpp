@@ -258,7 +258,7 @@ bool WxControlValue::Create(ControlListener* view, int maxChars, int width) {
     if (!WxControlIValue::Create(view, maxChars, width, wxTE_READONLY)) return false;
     mMaxLength = width;
     const char* tip = PlatformHost::get().GetMelding(kValueToolTip, nullptr);
-    SetToolTip(FromModelText(tip ? tip : ""));
+    WxSettings::ShowToolTip(this, FromModelText(tip ? tip : ""));
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         if (IsShown()) Refresh();
         event.Skip();
@@ -292,11 +292,10 @@ bool WxControlLine::Create(ControlListener* view, int columns, bool horizontal, 
     Bind(wxEVT_PAINT, &WxControlLine::WxOnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     SetView(view);
-    if (WxSettings::UseTooltipInfo()) {
-        static const char* const kSigns[] = {"", " -", " +", " /", " x"};
-        const int index = sign >= eSignMinus && sign <= eSignMultiply ? sign : 0;
-        SetToolTip(horizontal ? wxString("Optellijn") + kSigns[index] : "Vertikale lijn");
-    }
+    static const char* const kSigns[] = {"", " -", " +", " /", " x"};
+    const int index = sign >= eSignMinus && sign <= eSignMultiply ? sign : 0;
+    WxSettings::ShowToolTip(this,
+                            horizontal ? wxString("Optellijn") + kSigns[index] : "Vertikale lijn");
     return true;
 }
 

@@ -327,6 +327,33 @@ TEST_F(WxFactoryTest, DisplaySettings) {
     EXPECT_FALSE(factory->SetRescaling(false));
 }
 
+// The system colours and tooltips the user chose are the next run's: its factory starts with
+// them (the user's settings file in the home directory keeps them).
+TEST_F(WxFactoryTest, ColoursAndTooltipsAreKeptForTheNextRun) {
+    WriteHelpBook();
+    ASSERT_TRUE(factory->Init());
+    EXPECT_FALSE(factory->UseSystemColors());
+    EXPECT_TRUE(factory->UseTooltipInfo());
+    factory->SetSystemColors(true);
+    factory->SetTooltipInfo(false);
+    factory->DeletePlatformFactory();
+
+    for (const bool colours : {true, false}) {
+        factory = WxFactory::CreatePlatformFactory();
+        ASSERT_TRUE(factory->Init());
+        EXPECT_EQ(factory->UseSystemColors(), colours);
+        EXPECT_EQ(factory->UseTooltipInfo(), !colours);
+        EXPECT_EQ(
+            WxColors::GetColor(static_cast<eColoredItems>(19)),
+            colours ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT) : wxColour(0, 0, 102));
+        // Back the other way for the next round.
+        factory->SetSystemColors(!colours);
+        factory->SetTooltipInfo(colours);
+        factory->DeletePlatformFactory();
+    }
+    factory = nullptr;
+}
+
 TEST_F(WxFactoryTest, KeyStateAndBusyState) {
     // Nothing is held in the virtual X server.
     EXPECT_FALSE(AbstractPlatformFactory::getKeyState(eVirtualKeyShift));

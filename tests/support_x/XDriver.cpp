@@ -210,9 +210,14 @@ void XDriver::Type(const std::string& text) {
     }
 }
 
+void XDriver::Move(int x, int y) {
+    XTestFakeMotionEvent(impl_->d, -1, x, y, CurrentTime);
+    XFlush(impl_->d);
+}
+
 void XDriver::Click(int x, int y, unsigned button) {
     Display* d = impl_->d;
-    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+    Move(x, y);
     XTestFakeButtonEvent(d, button, True, CurrentTime);
     XTestFakeButtonEvent(d, button, False, CurrentTime);
     XFlush(d);

@@ -82,6 +82,8 @@ public:
     void Type(const std::string& text);
     // Moves the pointer to the point of the screen and clicks the (left) button there.
     void Click(int x, int y, unsigned button = 1);
+    // Moves the pointer to the point of the screen without clicking (a hover).
+    void Move(int x, int y);
 
     // Waits until the program that owns the window has handled every event sent before: the
     // toolkit answers a _NET_WM_PING only when it reads it, after the events queued before it

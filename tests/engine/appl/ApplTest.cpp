@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/appl/ScreenStack.h"
 #include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
 #include "runtime/model/GOM.h"
@@ -453,4 +454,36 @@ TEST(Appl, TheModelRuntimeSeesTheFileKindsAndTheMessageQueue) {
     EXPECT_STREQ(newest->GetText(), "twee");
     EXPECT_STREQ(newest->GetTitle(), "Titel");
     MessageStack::ClearStack();
+}
+
+namespace {
+
+// A screen stack whose directory chooser records what it was asked and answers a fixed choice.
+class ChooserStack : public ScreenStack {
+public:
+    void OpenDirectoryDialog(const char* dir) override { opened = dir ? dir : "(null)"; }
+    const char* GetDirectoryDialogKeuze() override { return "/gekozen/map"; }
+    void StopDirectoryDialog() override { ++stopped; }
+    std::string opened;
+    int stopped = 0;
+};
+
+}  // namespace
+
+// The settings' "Andere map kiezen" asks the model host for the chooser: the application object
+// hands that to the screens' directory chooser.
+TEST(Appl, TheModelHostOpensTheScreensDirectoryChooser) {
+    TestAppl appl;
+    ModelHost& host = appl;
+    ScreenStack& before = ScreenStack::get();
+    ChooserStack chooser;
+    ScreenStack::install(&chooser);
+    host.HostOpenDirectoryDialog("/huidige/map");
+    const char* gekozen = host.HostGetDirectoryDialogKeuze();
+    const std::string keuze = gekozen ? gekozen : "";
+    host.HostStopDirectoryDialog();
+    ScreenStack::install(&before);
+    EXPECT_EQ(chooser.opened, "/huidige/map");
+    EXPECT_EQ(keuze, "/gekozen/map");
+    EXPECT_EQ(chooser.stopped, 1);
 }

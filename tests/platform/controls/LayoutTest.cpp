@@ -411,3 +411,37 @@ TEST_F(RowTest, LabelKeepsTextOnEmptyAndSectionStyleColoursParent) {
 }
 
 }  // namespace
+
+// With tooltips off no button shows one: not the toolbar's, which were made before the switch,
+// nor one made while they are off; switched on again, each shows its own once more.
+TEST_F(LayoutTest, TooltipsOffHidesTheButtonsTooltips) {
+    FakeView helpView;
+    FakeView linkView;
+    FakeView laterView;
+    WxFactory& factory = *WxFactory::Get();
+    auto* help = dynamic_cast<WxControlButton*>(Make(helpView, 10, 10, [&] {
+        return factory.CreateButton(helpView.view(), eButtonHelp, "Help");
+    }));
+    auto* link = dynamic_cast<WxControlButton*>(Make(
+        linkView, 10, 50, [&] { return factory.CreateButton(linkView.view(), eButtonPopup, ""); }));
+    ASSERT_TRUE(help && link);
+    link->SetText("Rente");
+    auto tipOf = [](wxWindow* window) {
+        return window->GetToolTip() ? window->GetToolTipText() : wxString();
+    };
+
+    WxSettings::SetTooltipInfo(false);
+    help->SetText("Meer");
+    auto* later = dynamic_cast<WxControlButton*>(Make(laterView, 10, 90, [&] {
+        return factory.CreateButton(laterView.view(), eButtonStop, "Stop");
+    }));
+    ASSERT_NE(later, nullptr);
+    for (wxWindow* button : {static_cast<wxWindow*>(help), static_cast<wxWindow*>(link),
+                             static_cast<wxWindow*>(later)})
+        EXPECT_EQ(tipOf(button), "") << button->GetName();
+
+    WxSettings::SetTooltipInfo(true);
+    EXPECT_EQ(tipOf(help), "Aanvullende informatie (F1)");
+    EXPECT_EQ(tipOf(link), "Open \"Rente\"");
+    EXPECT_EQ(tipOf(later), "Programma stoppen");
+}

@@ -1,5 +1,8 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 
@@ -81,6 +84,50 @@ TEST_F(DisplayServicesTest, PaletteOwnColoursAndTheirCopies) {
               wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
     WxSettings::SetSystemColours(false);
     WxColors colours;  // back to the defaults
+}
+
+// Each text stays readable on the background it is drawn on, in the program's colours and in
+// the desktop's: a contrast of at least 3 to 1 (the least for bold text and controls).
+TEST_F(DisplayServicesTest, TextsContrastWithTheirBackgroundInBothSchemes) {
+    // The relative luminance of a colour, and the contrast of two.
+    auto luminance = [](const wxColour& c) {
+        auto channel = [](unsigned char v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+    };
+    auto contrast = [&](const wxColour& a, const wxColour& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    struct Pair {
+        int text;
+        int background;
+        const char* what;
+    };
+    const Pair pairs[] = {
+        {8, 7, "caption of Verder and OK on the commit bar"},
+        {6, 7, "text of the commit bar"},
+        {26, 5, "task in the menu"},
+        {27, 0, "selected task"},
+        {17, 16, "toolbar"},
+        {19, 10, "text of a screen"},
+        {19, 22, "text in an input field"},
+        {21, 2, "section title"},
+        {6, 15, "caption of a note"},
+    };
+    for (const bool system : {false, true}) {
+        WxSettings::SetSystemColours(system);
+        for (const Pair& p : pairs) {
+            const wxColour text = WxColors::GetColor(static_cast<eColoredItems>(p.text));
+            const wxColour back = WxColors::GetColor(static_cast<eColoredItems>(p.background));
+            EXPECT_GE(contrast(text, back), 3.0)
+                << p.what << (system ? " (system colours) " : " ") << text.GetAsString() << " on "
+                << back.GetAsString();
+        }
+    }
+    WxSettings::SetSystemColours(false);
 }
 
 TEST_F(DisplayServicesTest, CurrencyWithoutPictureIsDrawnInThePixelFont) {

@@ -11,6 +11,7 @@
 
 #include "platform/WxBitmaps.h"
 #include "platform/WxColors.h"
+#include "platform/WxSettings.h"
 #include "platform/controls/WxControlTask.h"
 
 namespace {
@@ -73,6 +74,26 @@ TEST_F(TasksTest, StatesColourTheLabel) {
     task->Deselect();
     EXPECT_EQ(task->Label()->GetForegroundColourItem(), 26);
     EXPECT_EQ(task->LineHeight(), 15);
+}
+
+// A change of colour scheme recolours the tasks' texts, so that none keeps a colour that may be
+// the new background's (the program's white on the desktop's white menu).
+TEST_F(TasksTest, LabelsTakeTheColoursOfANewScheme) {
+    WxControlTask* task = Task(View(), "Inkomsten");
+    WxControlTask* selected = Task(View(), "Woning");
+    selected->Select();
+    for (const bool system : {true, false}) {
+        if (system)
+            WxSettings::ChangeColourSettings();
+        else
+            WxSettings::RestoreColourSettings();
+        EXPECT_EQ(task->Label()->GetForegroundColour(),
+                  WxColors::GetColor(static_cast<eColoredItems>(26)))
+            << system;
+        EXPECT_EQ(selected->Label()->GetForegroundColour(),
+                  WxColors::GetColor(static_cast<eColoredItems>(27)))
+            << system;
+    }
 }
 
 TEST_F(TasksTest, ATaskMadeAfterTheMenuWasLaidOutTakesItsPlaceInLayoutAndTabOrder) {
