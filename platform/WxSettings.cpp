@@ -1,7 +1,8 @@
 #include "platform/WxSettings.h"
 
-#include <utility>
-#include <vector>
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
@@ -21,8 +22,21 @@ bool WxSettings::_useNoColours = false;
 
 namespace {
 
-// The tooltips of the living windows, shown or not as the setting says.
-std::vector<std::pair<wxWeakRef<wxWindow>, wxString>> gToolTips;
+// The tooltips of the living windows, shown or not as the setting says, by window. An entry of
+// a window that has ended is dropped when its address is reused or in a sweep; a sweep runs once
+// the table has doubled since the last one, so that a control made costs a constant time however
+// many windows have tooltips.
+struct KeptToolTip {
+    wxWeakRef<wxWindow> window;
+    wxString tip;
+};
+std::unordered_map<const wxWindow*, KeptToolTip> gToolTips;
+std::size_t gSweepAt = 64;
+
+void sweepToolTips() {
+    std::erase_if(gToolTips, [](const auto& entry) { return !entry.second.window; });
+    gSweepAt = std::max<std::size_t>(64, 2 * gToolTips.size());
+}
 
 void applyToolTip(wxWindow* window, const wxString& tip) {
     if (WxSettings::UseTooltipInfo() && !tip.empty())
@@ -55,16 +69,19 @@ void WxSettings::SetRescaling(bool on) {
 void WxSettings::SetTooltipInfo(bool on) {
     _useTooltipInfo = on;
     wxToolTip::Enable(on);
-    std::erase_if(gToolTips, [](const auto& kept) { return !kept.first; });
-    for (const auto& [window, tip] : gToolTips)
-        applyToolTip(window.get(), tip);
+    sweepToolTips();
+    for (const auto& entry : gToolTips)
+        applyToolTip(entry.second.window.get(), entry.second.tip);
 }
 
 void WxSettings::ShowToolTip(wxWindow* window, const wxString& tip) {
     if (!window) return;
-    std::erase_if(gToolTips,
-                  [window](const auto& kept) { return !kept.first || kept.first.get() == window; });
-    if (!tip.empty()) gToolTips.emplace_back(window, tip);
+    if (tip.empty()) {
+        gToolTips.erase(window);
+    } else {
+        gToolTips.insert_or_assign(window, KeptToolTip{window, tip});
+        if (gToolTips.size() >= gSweepAt) sweepToolTips();
+    }
     applyToolTip(window, tip);
 }
 
