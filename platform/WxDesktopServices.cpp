@@ -1,9 +1,11 @@
 #include "platform/WxDesktopServices.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/clipbrd.h>
 #include <wx/filefn.h>
@@ -12,8 +14,12 @@
 #include <wx/fs_filter.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/settings.h>
+#include <wx/splitter.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
 
 #include "platform/TextConv.h"
@@ -29,6 +35,63 @@ const char* const kHelpFailure = "Het programma kan het helpsysteem niet initial
 wxString helpBookName() {
     PlatformHost& host = PlatformHost::get();
     return FromModelText(host.ResourceDir() + host.ProgramName());
+}
+
+// The help controller whose window closes with Escape.
+class HelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+                frame->Close();
+            else
+                event.Skip();
+        });
+        return frame;
+    }
+};
+
+// Every item of the contents below item, at any depth.
+void ContentsItems(wxTreeCtrl& tree, const wxTreeItemId& item, std::vector<wxTreeItemId>& items) {
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+         child = tree.GetNextChild(item, cookie)) {
+        items.push_back(child);
+        ContentsItems(tree, child, items);
+    }
+}
+
+// The help window as it opens: the book's chapters shown, the contents wide enough for its
+// longest entry, and the focus in the contents, so that the arrows and Enter work at once.
+void PrepareHelpWindow(wxHtmlHelpController& controller) {
+    wxHtmlHelpWindow* window = controller.GetHelpWindow();
+    wxTreeCtrl* tree = window ? window->GetTreeCtrl() : nullptr;
+    if (!tree) return;
+    const wxTreeItemId root = tree->GetRootItem();
+    if (!root.IsOk()) return;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId book = tree->GetFirstChild(root, cookie); book.IsOk();
+         book = tree->GetNextChild(root, cookie))
+        tree->Expand(book);
+    std::vector<wxTreeItemId> items;
+    ContentsItems(*tree, root, items);
+    int widest = 0;
+    for (const wxTreeItemId& item : items) {
+        wxRect rect;
+        if (tree->GetBoundingRect(item, rect, true)) widest = std::max(widest, rect.GetRight());
+    }
+    wxSplitterWindow* splitter = window->GetSplitterWindow();
+    if (splitter && splitter->IsSplit()) {
+        const int needed =
+            widest + tree->GetIndent() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, tree);
+        if (needed > splitter->GetSashPosition()) splitter->SetSashPosition(needed);
+    }
+    if (wxWindow* top = wxGetTopLevelParent(tree)) top->Raise();
+    tree->SetFocus();
 }
 
 }  // namespace
@@ -72,7 +135,7 @@ bool WxDesktopServices::InitHelp() {
 bool WxDesktopServices::LoadHelp() {
     if (helpController_) return true;
     UseDutchToolkitCatalogue();
-    auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    auto controller = std::make_unique<HelpController>(wxHF_DEFAULT_STYLE, nullptr);
     bool loaded = false;
     {
         wxLogNull quiet;
@@ -96,8 +159,10 @@ bool WxDesktopServices::StartProgram(ProgramType type, const char* text, ...) {
     }
     if (!LoadHelp()) return false;
     const long topic = text ? std::strtol(text, nullptr, 10) : 0;
-    if (topic > 0 && helpController_->Display(static_cast<int>(topic))) return true;
-    return helpController_->DisplayContents();
+    const bool shown = (topic > 0 && helpController_->Display(static_cast<int>(topic))) ||
+                       helpController_->DisplayContents();
+    if (shown) PrepareHelpWindow(*helpController_);
+    return shown;
 }
 
 // --- The system, the browser and the clipboard ---

@@ -444,6 +444,12 @@ BaseController* MenuController::GetPrevController(BaseController* from, Predicat
     return PreviousInFrame(this, from, accept, skip);
 }
 
+ViewOwner* MenuController::FirstFocusMember() {
+    TaskController* active = TaskController::ActiveTask();
+    if (active && AcceptFocus(active) && !IsHidden(active)) return active;
+    return ParserController::FirstFocusMember();
+}
+
 void MenuController::RegisterTask(TaskController* task) {
     if (task && !_taskControllers.Contains(task)) _taskControllers.Append(task);
 }

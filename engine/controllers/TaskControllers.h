@@ -219,6 +219,9 @@ public:
                                       Predicate skip) override;
     BaseController* GetPrevController(BaseController* from, Predicate accept,
                                       Predicate skip) override;
+    // The keyboard enters the menu on the current task (when it takes the focus), so that the
+    // arrows go on from there.
+    ViewOwner* FirstFocusMember() override;
     void SetScope(const char*) override {}
     void SetButtons(unsigned int) override {}
     void EndScope() override {}

@@ -22,7 +22,7 @@ constexpr int kMeldingOngeldigeInvoer = 1016;
 constexpr int kKeySettings = 2;
 constexpr int kKeyOk = 3;
 constexpr int kKeyFiles = 5;
-constexpr int kKeyCalculator = 6;
+constexpr int kKeyOtherFrame = 6;
 constexpr int kKeyPrint = 7;
 
 // The shortcuts.
@@ -361,9 +361,10 @@ bool BaseView::FKey(int key, bool shift) {
             else
                 ShowQueuedMessages();
             break;
-        case kKeyCalculator:
-            if (DesktopServices* factory = DesktopServices::Get())
-                factory->StartProgram(ProgramCalculator, nullptr);
+        case kKeyOtherFrame:
+            // F6 as Control+Tab: between the task menu and the screen (the task entries tell
+            // the user so); Shift+F6 the other way round.
+            CtlTabbed(shift ? 1 : 0);
             break;
         case kKeyPrint:
             if (shift || !screens.ToolbarShowsButton(eButtonPrint)) break;

@@ -106,7 +106,7 @@ public:
     virtual bool Arrow(int direction);
     // Whether the function key (shortcut) may be used here: asked of the top view.
     virtual bool FKeyAllowed(int key, bool shift);
-    // The function keys 2, 3, 5, 6 and 7; true.
+    // The function keys 2, 3, 5, 6 (as Control+Tab) and 7; true.
     virtual bool FKey(int key, bool shift);
     // F1: help on the message box, the instruction shown in the note, or the focused element.
     virtual void Help();
@@ -137,6 +137,7 @@ public:
     bool OnMouseDown() override { return LD_Clicked(); }
     void OnControlReleased() override { ReleasePlatform(); }
     void OnTab(bool backward) override { Tabbed(backward); }
+    void OnCtlTab(bool backward) override { CtlTabbed(backward ? 1 : 0); }
     bool FunctionKeyAllowed(int number, bool shift) override { return FKeyAllowed(number, shift); }
     void OnFunctionKey(int number, bool shift) override { FKey(number, shift); }
     void OnHelp() override { Help(); }

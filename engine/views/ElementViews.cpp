@@ -197,6 +197,17 @@ void MenuView::Create() {
     if (ControlFactory* factory = ControlFactory::Get()) SetControl(factory->CreateMenu(this));
 }
 
+bool MenuView::SetFocus() {
+    ResetLastFocus();
+    return FrameView::SetFocus();
+}
+
+bool MenuView::Arrow(int direction) {
+    if (direction < 0 || direction > 3) return FrameView::Arrow(direction);
+    BaseView* active = GetCurrentActiveView();
+    return active ? active->Tabbed(direction <= 1) : true;
+}
+
 void ToolbarView::Create() {
     if (Control()) return;
     BaseView::Create();

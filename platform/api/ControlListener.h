@@ -48,6 +48,9 @@ public:
     virtual void OnControlReleased() {}
     // Tab (backward: Shift+Tab).
     virtual void OnTab(bool backward) {}
+    // Control+Tab (backward: Control+Shift+Tab): the focus moves to the next part of the
+    // window, between the task menu and the screen.
+    virtual void OnCtlTab(bool backward) {}
     // The function keys 2, 3, 5, 6 and 7: whether the element takes one now, and the key.
     virtual bool FunctionKeyAllowed(int number, bool shift) { return false; }
     virtual void OnFunctionKey(int number, bool shift) {}

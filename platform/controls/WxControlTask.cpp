@@ -59,6 +59,24 @@ wxString WxControlTaskLabel::GetName() const {
     return GetLabel();
 }
 
+void WxControlTaskLabel::WxOnFocus(bool) {
+    if (task_) task_->Refresh();
+}
+
+void WxControlTaskLabel::WxOnChar(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    const bool plain = event.GetModifiers() == wxMOD_NONE;
+    if (plain && code == WXK_SPACE && task_) {
+        task_->HandleClick();
+        return;
+    }
+    if (plain && code >= WXK_LEFT && code <= WXK_DOWN && view_) {
+        view_->OnArrow(code - WXK_LEFT);
+        return;
+    }
+    event.Skip();
+}
+
 // --- Task ---
 
 WxControlTask::WxControlTask() : WxPlatformControl(this, true) {}
@@ -132,8 +150,17 @@ void WxControlTask::Deselect() {
 }
 
 bool WxControlTask::Focus() {
-    if (WxControlTaskLabel* label = Label()) return FocusHandler::SetFocus(label, false);
-    return FocusHandler::SetFocus(this, false);
+    WxControlTaskLabel* label = Label();
+    if (!label) return FocusHandler::SetFocus(this, false);
+    if (!FocusHandler::SetFocus(label, false)) return false;
+    // The label, a static text, cannot hold the keyboard focus: the task's own window holds it,
+    // so that the keys come to the menu and no longer to the window that had the focus before
+    // (a field of the screen, which the key may even end).
+    if (!label->AcceptsFocus()) {
+        SetCanFocus(true);
+        SetFocusIgnoringChildren();
+    }
+    return true;
 }
 
 bool WxControlTask::HandleClick() {

@@ -20,7 +20,10 @@ public:
                 unsigned long unused = 0);
     void SetTask(WxControlTask* task) { task_ = task; }
     WxControlTask* GetTask() const { return task_; }
-    void WxOnFocus(bool) override {}
+    // The task repaints its focus frame.
+    void WxOnFocus(bool gained) override;
+    // The arrows move to the task before or after it, Space selects the task.
+    void WxOnChar(wxKeyEvent& event) override;
     wxString GetName() const override;
 
 private:

@@ -199,6 +199,8 @@ void WxFileManagerDialog::Create(ControlListener* view) {
     wxTreeCtrl* treeItems = tree_->GetTreeCtrl();
     if (auto buttons = WxBitmaps::TreeButtons(treeItems->GetForegroundColour()))
         treeItems->AssignButtonsImageList(buttons.release());
+    // The focus given to the folder control goes on to its tree, where the keys work.
+    tree_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { tree_->GetTreeCtrl()->SetFocus(); });
     tree_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [this](wxTreeEvent&) {
         const std::string directory = FromWx(tree_->GetPath());
         if (directory != directory_) {
@@ -242,6 +244,7 @@ void WxFileManagerDialog::Create(ControlListener* view) {
     list_->Bind(wxEVT_LIST_COL_CLICK,
                 [this](wxListEvent& event) { ClickColumn(event.GetColumn()); });
     list_->Bind(wxEVT_LIST_KEY_DOWN, &WxFileManagerDialog::OnListKey, this);
+    list_->Bind(wxEVT_KEY_DOWN, &WxFileManagerDialog::OnListKeyDown, this);
     list_->Bind(wxEVT_LIST_DELETE_ITEM, [](wxListEvent&) {});
     empty_ = new wxStaticText(right_, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                               "staticText");
@@ -513,7 +516,11 @@ long WxFileManagerDialog::SelectedItem() const {
 void WxFileManagerDialog::SelectRow(long index) {
     const long selected = SelectedItem();
     if (selected >= 0) list_->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
-    if (index >= 0) list_->SetItemState(index, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    if (index >= 0) {
+        const long state = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+        list_->SetItemState(index, state, state);
+        list_->EnsureVisible(index);
+    }
     if (SelectedItem() >= 0)
         ok_->Enable();
     else
@@ -628,7 +635,49 @@ void WxFileManagerDialog::OnListKey(wxListEvent& event) {
         event.Skip();
 }
 
+void WxFileManagerDialog::OnListKeyDown(wxKeyEvent& event) {
+    // Before a row was clicked the list's own arrow keys select nothing (they only move its focus
+    // frame, and not at all before it has one): while no row is selected, the first arrow key or
+    // Space selects the row with the focus frame, else the first row. Space selects the row that
+    // has the focus frame; from a selected row the arrows move the selection as usual.
+    const int code = event.GetKeyCode();
+    const bool moving = code == WXK_UP || code == WXK_DOWN || code == WXK_HOME || code == WXK_END ||
+                        code == WXK_PAGEUP || code == WXK_PAGEDOWN;
+    if (list_->GetItemCount() > 0 && event.GetModifiers() == wxMOD_NONE &&
+        (moving || code == WXK_SPACE)) {
+        const long current = list_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+        const long selected = SelectedItem();
+        if (selected < 0 || (code == WXK_SPACE && current >= 0 && current != selected)) {
+            SelectRow(current < 0 ? 0 : current);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+wxWindow* WxFileManagerDialog::NextByTab(wxWindow* focus, bool backward) const {
+    std::vector<wxWindow*> order = {tree_->GetTreeCtrl()};
+    if (list_->IsShown()) order.push_back(list_);
+    if (ok_->IsEnabled()) order.push_back(ok_);
+    order.push_back(cancel_);
+    const int count = static_cast<int>(order.size());
+    for (int i = 0; i < count; ++i) {
+        for (wxWindow* window = focus; window && window != this; window = window->GetParent()) {
+            if (window == order[static_cast<size_t>(i)])
+                return order[static_cast<size_t>((i + (backward ? count - 1 : 1)) % count)];
+        }
+    }
+    return backward ? order.back() : order.front();
+}
+
 void WxFileManagerDialog::OnChar(wxKeyEvent& event) {
+    // Tab and Shift+Tab go round the folder tree, the list (when it shows), OK (when it can be
+    // used) and Annuleren. The toolkit's own round enters the folder control but never leaves its
+    // tree again.
+    if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        NextByTab(wxWindow::FindFocus(), event.ShiftDown())->SetFocus();
+        return;
+    }
     if (event.GetKeyCode() != WXK_F1) {
         event.Skip();
         return;

@@ -74,8 +74,10 @@ public:
     void SortList();
     // A click on a column header: the same column flips the direction.
     void ClickColumn(int column);
-    // Selects the row shown at index (-1: none).
+    // Selects the row shown at index (-1: none) and gives it the list's focus frame.
     void SelectRow(long index);
+    // The window that Tab (backward: Shift+Tab) moves the focus to from the focused window.
+    wxWindow* NextByTab(wxWindow* focus, bool backward) const;
     // The Delete key on the list.
     void DeleteSelected();
     // OK on the selected row: open it.
@@ -107,6 +109,7 @@ private:
     void ColourRows();
     void StartHelp();
     void OnListKey(wxListEvent& event);
+    void OnListKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
 
     std::string path_;

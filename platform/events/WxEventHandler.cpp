@@ -138,7 +138,11 @@ void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
     const bool passedOn = event.GetSkipped();
     if (passedOn && event.GetKeyCode() == WXK_TAB && !event.AltDown() && !focus->CanNavigate() &&
         focus->GetView()) {
-        focus->GetView()->OnTab(event.ShiftDown());
+        // Control+Tab moves between the task menu and the screen, Tab through the screen.
+        if (event.ControlDown())
+            focus->GetView()->OnCtlTab(event.ShiftDown());
+        else
+            focus->GetView()->OnTab(event.ShiftDown());
         busyOff(focus);
         event.Skip(false);
         return;

@@ -10,12 +10,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
 #include <wx/settings.h>
 #include <wx/snglinst.h>
+#include <wx/splitter.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
 
 #include "platform/TextConv.h"
@@ -219,6 +224,57 @@ TEST_F(WxFactoryTest, DeletingTheFactoryWhileTheHelpIsShownEndsTheHelpWindow) {
     wxTheApp->ProcessIdle();
     wxYield();
     EXPECT_FALSE(wxTopLevelWindows.Member(helpFrame));
+}
+
+// Every item of the help window's contents below item, with its parent.
+void ContentsItems(wxTreeCtrl& tree, const wxTreeItemId& item,
+                   std::vector<std::pair<wxTreeItemId, wxTreeItemId>>& items) {
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+         child = tree.GetNextChild(item, cookie)) {
+        items.emplace_back(child, item);
+        ContentsItems(tree, child, items);
+    }
+}
+
+// The program's own help book opens with the focus in its contents, its chapters right below the
+// book (not below a second level of the book's own name) and every entry whole beside the page;
+// Escape closes the window.
+TEST_F(WxFactoryTest, TheHelpBookOpensWithTheFocusInItsWholeContentsEscapeClosesIt) {
+    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
+        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    ASSERT_TRUE(factory->Init());
+    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "0"));
+    wxHtmlHelpController* help = factory->GetHelpController();
+    wxHtmlHelpWindow* window = help->GetHelpWindow();
+    ASSERT_NE(window, nullptr);
+    wxTreeCtrl* tree = window->GetTreeCtrl();
+    for (int i = 0; i < 100 && wxWindow::FindFocus() != tree; ++i) {
+        wxMilliSleep(20);
+        wxYield();
+    }
+    EXPECT_EQ(wxWindow::FindFocus(), tree);
+
+    std::vector<std::pair<wxTreeItemId, wxTreeItemId>> items;
+    ContentsItems(*tree, tree->GetRootItem(), items);
+    ASSERT_GT(items.size(), 2u);
+    const int sash = window->GetSplitterWindow()->GetSashPosition();
+    for (const auto& [item, parent] : items) {
+        const wxString text = tree->GetItemText(item);
+        if (parent != tree->GetRootItem()) {
+            EXPECT_NE(text, tree->GetItemText(parent));
+        }
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true)) << text << " is not shown";
+        EXPECT_LE(rect.GetRight(), sash) << text << " is cut off";
+    }
+
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(tree);
+    help->GetFrame()->GetEventHandler()->ProcessEvent(escape);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(help->GetFrame(), nullptr);
 }
 
 TEST_F(WxFactoryTest, LastResultCodes) {

@@ -1,6 +1,7 @@
 // Task ids, done lists, done over sub-tasks and the task history.
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/engine/screens/ScreensFixture.h"
 
@@ -297,4 +298,48 @@ TEST_F(ScreensTest, ASavedValueRefreshesWhatDependsOnItElsewhere) {
     ASSERT_TRUE(naam->SetGomDataRefValue("", true));
     EXPECT_FALSE(plaats->View()->Visible());
     EXPECT_TRUE(partnerTask->View()->Enabled());
+}
+
+// The task menu by keyboard: F6 and Control+Tab go round the screen, the buttons below it and
+// the menu (Shift the other way round), entering the menu on the current task; the arrows go
+// from task to task. Each key goes to the view that has the focus.
+TEST_F(ScreensTest, F6ControlTabAndTheArrowsReachTheTasksOfTheMenu) {
+    Start();
+    aangever->Twee(EVariant(true));
+    BaseView* field = Field()->View();
+    BaseView* eerste = Task("Eerste")->View();
+    BaseView* tweede = Task("Tweede")->View();
+    ASSERT_EQ(BaseView::GetCurrentActiveView(), field);
+    const auto f6 = [](bool shift) { BaseView::GetCurrentActiveView()->FKey(6, shift); };
+    const auto controlTab = [](int backward) {
+        BaseView::GetCurrentActiveView()->CtlTabbed(backward);
+    };
+    const auto arrow = [](int direction) { BaseView::GetCurrentActiveView()->Arrow(direction); };
+    struct Step {
+        const char* what;
+        std::function<void()> key;
+        BaseView* focused;  // null: neither the field nor a task
+    };
+    const Step steps[] = {
+        {"Shift+F6 into the menu", [&] { f6(true); }, eerste},
+        {"Down", [&] { arrow(3); }, tweede},
+        {"Up", [&] { arrow(1); }, eerste},
+        {"Right", [&] { arrow(2); }, tweede},
+        {"Left", [&] { arrow(0); }, eerste},
+        {"Down again", [&] { arrow(3); }, tweede},
+        {"F6 back to the field", [&] { f6(false); }, field},
+        {"Control+Shift+Tab into the menu, on the current task", [&] { controlTab(1); }, eerste},
+        {"Control+Tab back to the field", [&] { controlTab(0); }, field},
+        {"F6 to the buttons", [&] { f6(false); }, nullptr},
+        {"F6 on into the menu", [&] { f6(false); }, eerste},
+    };
+    for (const Step& step : steps) {
+        step.key();
+        BaseView* focused = BaseView::GetCurrentActiveView();
+        if (step.focused) {
+            EXPECT_EQ(focused, step.focused) << step.what;
+        } else {
+            EXPECT_TRUE(focused != field && focused != eerste && focused != tweede) << step.what;
+        }
+    }
 }

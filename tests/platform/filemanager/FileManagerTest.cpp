@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/listctrl.h>
+
 #include "platform/api/PlatformHost.h"
 #include "platform/controls/FileManagerHost.h"
 #include "platform/controls/WxFileManager.h"
@@ -249,6 +251,85 @@ TEST_F(FileManagerTest, TheOpenReturnIsNeverDeleted) {
     EXPECT_FALSE(std::filesystem::exists(dir / "kees.ZQD"));
     EXPECT_EQ(dialog->ColumnTexts(WxFileManagerDialog::ColNumber),
               (std::vector<std::string>{"1111.11.111", "2222.22.222"}));
+}
+
+// The list by keyboard before any row was clicked: the first arrow key or Space selects the first
+// row and enables OK; from there the arrows move the selection row by row.
+TEST_F(FileManagerTest, TheKeysSelectARowBeforeAnyWasClicked) {
+    for (const int first : {WXK_DOWN, WXK_UP, WXK_SPACE}) {
+        WxFileManagerDialog* dialog = Open(dir.path());
+        auto* list = dynamic_cast<wxListCtrl*>(dialog->FindWindow("Kies een bestand"));
+        ASSERT_NE(list, nullptr);
+        // The window of the rows inside the list, which the keys reach (its column headings
+        // take no focus).
+        wxWindow* rows = nullptr;
+        for (wxWindow* child : list->GetChildren())
+            if (child->AcceptsFocus()) rows = child;
+        ASSERT_NE(rows, nullptr);
+        wxWindow* ok = dialog->FindWindow(wxID_OK);
+        // A key as the toolkit delivers it to the rows: down, then, when not taken, typed.
+        const auto press = [&](int code) {
+            wxKeyEvent down(wxEVT_KEY_DOWN);
+            down.m_keyCode = code;
+            down.SetEventObject(rows);
+            if (rows->GetEventHandler()->ProcessEvent(down)) return;
+            wxKeyEvent typed(wxEVT_CHAR);
+            typed.m_keyCode = code;
+            typed.SetEventObject(rows);
+            rows->GetEventHandler()->ProcessEvent(typed);
+        };
+        const auto selected = [&] {
+            return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        };
+        ASSERT_EQ(selected(), -1);
+        ASSERT_FALSE(ok->IsEnabled());
+        press(first);
+        EXPECT_EQ(selected(), 0) << first;
+        EXPECT_TRUE(ok->IsEnabled()) << first;
+        press(WXK_DOWN);
+        EXPECT_EQ(selected(), 1) << first;
+        EXPECT_TRUE(ok->IsEnabled()) << first;
+    }
+    // A focus frame on a row that is not selected (the list gives its first row one when it
+    // gets the focus): the first key selects that row.
+    WxFileManagerDialog* dialog = Open(dir.path());
+    auto* list = dynamic_cast<wxListCtrl*>(dialog->FindWindow("Kies een bestand"));
+    list->SetItemState(2, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = WXK_DOWN;
+    list->GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 2);
+}
+
+// Tab goes round the folder tree, the list, OK and Annuleren, leaving out the list while it
+// shows no returns and OK while no row is selected; Shift+Tab goes the other way.
+TEST_F(FileManagerTest, TabGoesRoundTheTreeTheListAndTheButtons) {
+    WxFileManagerDialog* dialog = Open(dir.path());
+    wxWindow* tree = dialog->FindWindow("Kies een map");
+    ASSERT_NE(tree, nullptr);
+    tree = static_cast<wxGenericDirCtrl*>(tree)->GetTreeCtrl();
+    wxWindow* list = dialog->FindWindow("Kies een bestand");
+    wxWindow* ok = dialog->FindWindow(wxID_OK);
+    wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+    const auto round = [&](bool backward) {
+        std::vector<wxWindow*> visited;
+        wxWindow* at = tree;
+        do {
+            at = dialog->NextByTab(at, backward);
+            visited.push_back(at);
+        } while (at != tree && visited.size() < 8);
+        return visited;
+    };
+    EXPECT_EQ(round(false), (std::vector<wxWindow*>{list, cancel, tree}));
+    dialog->SelectRow(0);
+    EXPECT_EQ(round(false), (std::vector<wxWindow*>{list, ok, cancel, tree}));
+    EXPECT_EQ(round(true), (std::vector<wxWindow*>{cancel, ok, list, tree}));
+    // From a window inside the list (its rows): on to OK.
+    EXPECT_EQ(dialog->NextByTab(list->GetChildren().GetLast()->GetData(), false), ok);
+
+    std::filesystem::create_directories(dir / "leeg");
+    dialog->SelectDirectory(dir / "leeg");
+    EXPECT_EQ(round(false), (std::vector<wxWindow*>{cancel, tree}));
 }
 
 TEST_F(FileManagerTest, AVanishedFileGivesAnError) {

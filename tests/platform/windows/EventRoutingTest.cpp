@@ -29,6 +29,14 @@ TEST_F(EventRoutingTest, TabAndShiftTabMoveThroughTheViewAltTabIsTheToolkits) {
     EXPECT_FALSE(factory->IsBusy());
 }
 
+// Control+Tab and Control+Shift+Tab move between the task menu and the screen, not through the
+// screen as Tab does.
+TEST_F(EventRoutingTest, ControlTabMovesBetweenTheMenuAndTheScreen) {
+    EXPECT_TRUE(Key(field, wxEVT_KEY_DOWN, WXK_TAB, keyStateControl));
+    EXPECT_TRUE(Key(field, wxEVT_KEY_DOWN, WXK_TAB, keyStateControl | keyStateShift));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"CtlTabbed 0", "CtlTabbed 1"}));
+}
+
 // While a view works on a key, input is held (the program is busy) but the busy cursor stays
 // down: putting it up walks every window, too dear for each key. Work the key starts through
 // ShowBusy (opening a screen) puts it up, and it goes down with that work.

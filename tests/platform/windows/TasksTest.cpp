@@ -280,6 +280,55 @@ TEST_F(TasksTest, AChangedMarkRepaintsOnlyItsTask) {
     EXPECT_EQ(paints[2], 0);
 }
 
+// On a focused task the arrows go to the menu (0 Left, 1 Up, 2 Right, 3 Down) and Space
+// selects the task; with a modifier held they are not the menu's.
+TEST_F(TasksTest, TheArrowsAndSpaceWorkOnTheFocusedTask) {
+    FakeView& view = View();
+    WxControlTask* task = Task(view, "Inkomsten");
+    ASSERT_TRUE(task->Focus());
+    const struct {
+        int code;
+        int modifiers;
+        const char* call;
+    } cases[] = {
+        {WXK_LEFT, 0, "Arrow 0"},         {WXK_UP, 0, "Arrow 1"},    {WXK_RIGHT, 0, "Arrow 2"},
+        {WXK_DOWN, 0, "Arrow 3"},         {WXK_SPACE, 0, "Clicked"}, {WXK_DOWN, keyStateShift, ""},
+        {WXK_SPACE, keyStateControl, ""},
+    };
+    for (const auto& c : cases) {
+        host.calls.clear();
+        Key(task, wxEVT_CHAR, c.code, c.modifiers);
+        EXPECT_EQ(host.calls,
+                  c.call[0] ? std::vector<std::string>{c.call} : std::vector<std::string>{})
+            << c.code << " " << c.modifiers;
+    }
+}
+
+// The focus frame follows the focus: the task that loses it and the task that gains it repaint.
+TEST_F(TasksTest, TheFocusFrameMovesWithTheFocus) {
+    WxControlTask* tasks[3] = {};
+    int paints[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        Pen().SetPos(i, 0);
+        tasks[i] = Task(View(), "Rubriek");
+        tasks[i]->Bind(wxEVT_PAINT, [&paints, i](wxPaintEvent& event) {
+            ++paints[i];
+            event.Skip();
+        });
+    }
+    tasks[0]->Focus();
+    parts.main->LayoutMe();
+    LetTheDisplayPaint();
+    ASSERT_GT(paints[0], 0) << "the tasks are not painted on this display";
+
+    std::fill(std::begin(paints), std::end(paints), 0);
+    tasks[1]->Focus();
+    LetTheDisplayPaint();
+    EXPECT_GT(paints[0], 0);
+    EXPECT_GT(paints[1], 0);
+    EXPECT_EQ(paints[2], 0);
+}
+
 TEST(PaletteTest, MissingProgramColoursTakeTheRepeatedSlots) {
     unsigned char r[256], g[256], b[256];
     for (int i = 0; i < 256; ++i) {

@@ -17,6 +17,15 @@ void FakeView::OnTab(bool backward) {
     if (duringTab) duringTab();
 }
 
+void FakeView::OnCtlTab(bool backward) {
+    Record("CtlTabbed " + std::to_string(backward ? 1 : 0));
+}
+
+bool FakeView::OnArrow(int direction) {
+    Record("Arrow " + std::to_string(direction));
+    return true;
+}
+
 void FakeView::OnFunctionKey(int n, bool shift) {
     Record("FKey " + std::to_string(n) + (shift ? " shift" : ""));
     if (WindowsHost::current)

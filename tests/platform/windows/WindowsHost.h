@@ -40,6 +40,8 @@ struct FakeView : ControlListener {
         return true;
     }
     void OnTab(bool backward) override;
+    void OnCtlTab(bool backward) override;
+    bool OnArrow(int direction) override;
     bool FunctionKeyAllowed(int, bool) override { return fkeyAllowed; }
     void OnFunctionKey(int n, bool shift) override;
     void OnHelp() override;

@@ -512,10 +512,9 @@ protected:
         x.Click(area.x + x0, area.y + y0);
         Settle();
     }
-    // A click in the main window's task menu, on the row at that height from the window's top:
-    // no key reaches the menu's rows (F6 and Control-Tab, which should move the focus to the
-    // menu, leave it in the screen), and a task such as "Gegevens overnemen" offered again is
-    // only a row of the menu.
+    // A click in the main window's task menu, on the row at that height from the window's top
+    // (a task such as "Gegevens overnemen" offered again is only a row of the menu; KeysWalk
+    // reaches the tasks with F6 and the arrows).
     void ClickMenu(int y) { ClickAt(80, y); }
     // Into the name field of the first screen by a click, while a new return's first screen
     // comes up without a focused field.
