@@ -316,6 +316,11 @@ bool wxAppController::initGom() {
     CAppl* appl = CAppl::getAppl();
     const bool result = appl->SetupGOM();
     appl->ReadHistoryGom();
+    // Copies of returns that a save cut short left in the returns folder (the return itself
+    // stayed whole: a save replaces it only once its copy is complete). No other copy of the
+    // program uses the folder now: the single-instance check has passed.
+    const char* folder = appl->GetDatDir();
+    if (folder && *folder) CGOMrw::RemoveLeftCopies(folder, appl->AangifteFile().Extension());
     return result;
 }
 
@@ -358,7 +363,8 @@ bool wxAppController::startGom(const std::string& file) {
         return MessageStack::ShowMessage(eMsgInfo, style, nullptr, number);
     };
     bool done = false;
-    if (gom->CheckVorigeAangifte()) {
+    int lastError = CGOMrw::kOk;
+    if (gom->CheckVorigeAangifte(&lastError)) {
         const int result = appl->ImportVoorinvulGegevens(name);
         notRead(result);
         if (result == VoorinvulVerkeerdJaar) return false;
@@ -375,6 +381,9 @@ bool wxAppController::startGom(const std::string& file) {
         }
         done = true;
     } else {
+        // A last return that is there but cannot be read is reported (a missing one is not).
+        if (lastError != CGOMrw::kOk && lastError != CGOMrw::kErrNoFile)
+            gom->VergeetOnleesbareVorigeAangifte(lastError);
         gom->SetBestandNaam("");
         if (!appl->SupportsVoorinvullen()) {
             notRead(VoorinvulNietOndersteund);

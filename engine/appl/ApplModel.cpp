@@ -204,7 +204,12 @@ bool CAppl::LaadBestand(const char* file, UpdTypes& upd) {
     CGOM* gom = CGOM::getGOM();
     if (named && gom && std::strcmp(file, gom->CurrentFileName()) == 0) {
         upd = eUpdGeen;
-        return true;
+        // The open return's own file; but a new return named after a damaged file (the same
+        // citizen number) did not come from it: the file is said to be damaged.
+        int error = CGOMrw::kOk;
+        if (gom->CheckAangifte(file, &error) || error == CGOMrw::kErrNoFile) return true;
+        MsgBoxGOMError(error, file);
+        return false;
     }
     if (!HandleChanges()) {
         upd = eUpdGeen;

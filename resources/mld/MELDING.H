@@ -58,6 +58,8 @@
 #define MSG_BESTAND_BESCHADIGD 2030 //"Het bestand %s is beschadigd."
 #define MSG_BESTAND_TE_GROOT 2031 //"Het bestand %s is veel groter dan een aangifte kan zijn en wordt niet gelezen."
 #define MSG_BESTAND_ALLEEN_LEZEN 2040 //"Het bestand %s is alleen-lezen en kan niet worden opgeslagen."
+#define MSG_LAATSTE_AANGIFTE_ONLEESBAAR 16300 //"De aangifte waarmee u de vorige keer werkte, kan niet worden geopend. U begint met een nieuwe aangifte; het bestand zelf blijft zoals het is."
+#define MSG_BESTAND_BESCHADIGD_NIET_OVERSCHRIJVEN 16301 //"Het bestand %s is beschadigd en wordt niet overschreven. De aangifte is niet opgeslagen.\n\nVerplaats of hernoem het beschadigde bestand en sla de aangifte daarna opnieuw op."
 #define MSG_AANGIFTE_BESTAAT_AL 2100 //"Er bestaat al een aangifte van deze persoon voor dit belastingjaar."
 #define MSG_AANGIFTE_VERVANGEN_DOORGAAN 2102 //"\n\nWilt u doorgaan?"
 #define MSG_NIEUWE_AANGIFTE_BEGINNEN 2106 //"\n\nWilt u een nieuwe aangifte beginnen?"

@@ -217,20 +217,15 @@ int ReplaceFile(const std::string& path, const std::string& tmpName, const std::
     return CGOMrw::kOk;
 }
 
-int RemoveStaleCopies(const std::string& path, int minimumAgeSeconds) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-    const std::string prefix =
-        (slash == std::string::npos ? path : path.substr(slash + 1)) + kCopyInfix;
+int RemoveCopies(const std::string& dir, int minimumAgeSeconds,
+                 const std::function<bool(const std::string&)>& isCopy) {
     DIR* d = ::opendir(dir.empty() ? "/" : dir.c_str());
     if (!d) return 0;
     const std::time_t now = std::time(nullptr);
     int removed = 0;
     while (const dirent* entry = ::readdir(d)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + kCopyRandom || name.compare(0, prefix.size(), prefix)) {
-            continue;
-        }
+        if (!isCopy(name)) continue;
         const std::string full = dir + '/' + name;
         struct stat info {};
         // Only plain files that no save is writing any more (a save in progress of another
@@ -241,6 +236,17 @@ int RemoveStaleCopies(const std::string& path, int minimumAgeSeconds) {
     }
     ::closedir(d);
     return removed;
+}
+
+int RemoveStaleCopies(const std::string& path, int minimumAgeSeconds) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    const std::string prefix =
+        (slash == std::string::npos ? path : path.substr(slash + 1)) + kCopyInfix;
+    return RemoveCopies(dir, minimumAgeSeconds, [&](const std::string& name) {
+        return name.size() == prefix.size() + kCopyRandom &&
+               name.compare(0, prefix.size(), prefix) == 0;
+    });
 }
 
 // The name of the keyed-item file's copy: its last extension replaced by ".tmp", or ".tmp"

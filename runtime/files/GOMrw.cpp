@@ -222,6 +222,8 @@ int CGOMrw::Write() {
     const int built = BuildFile(content, sofi);
     if (built != kOk) return m_error = built;
     if (IsOtherPersonsFile(name.c_str(), sofi)) return m_error = kErrOtherPerson;
+    // A damaged return may be all that is left of someone's work: it is kept as it is.
+    if (IsDamagedFile(name)) return m_error = kErrDamaged;
     RemoveStaleCopies(name, kStaleCopySeconds);
     m_error = ReplaceFile(name, std::string(), content);
     if (m_error == kOk) {
@@ -484,6 +486,37 @@ bool CGOMrw::PeekDataHeader(const char* file, DataHeader* header) {
     m_error = keepError;
     m_header = keepHeader;
     return readable;
+}
+
+bool CGOMrw::IsDamagedFile(const std::string& name) {
+    if (name == m_boundFile) return false;
+    std::string bytes;
+    switch (LoadFile(name, kMaxFileSize, &bytes)) {
+        case LoadResult::kLoaded:
+            return ReadPass(bytes, true) != kOk;
+        case LoadResult::kTooLarge:
+            return true;
+        default:  // missing, or no file to read: the write itself decides
+            return false;
+    }
+}
+
+int CGOMrw::RemoveLeftCopies(const std::string& directory, const std::string& extension) {
+    const std::string infix = kCopyInfix;
+    const auto upper = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string suffix = upper(extension + infix);
+    // <name><extension>.tmp-XXXXXX, the name not empty, the extension in any letter case.
+    return RemoveCopies(directory, 0, [&](const std::string& name) {
+        if (extension.empty() || name.size() <= suffix.size() + kCopyRandom) return false;
+        const std::size_t random = name.size() - kCopyRandom;
+        for (std::size_t i = random; i < name.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+        return upper(name.substr(random - suffix.size(), suffix.size())) == suffix;
+    });
 }
 
 bool CGOMrw::IsOtherPersonsFile(const char* name, const std::string& sofi) {

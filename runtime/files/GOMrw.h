@@ -51,6 +51,7 @@ public:
     static constexpr int kErrWrite = 12;  // writing failed, or the model holds an unwritable value
     static constexpr int kErrOtherPerson = 13;  // the existing file is another person's return
     static constexpr int kErrTooLarge = 14;     // far larger than any return: not read
+    static constexpr int kErrDamaged = 15;      // the existing file is damaged: not written over
 
     // Limits of the data header fields.
     static constexpr int kMaxNaam = 72;
@@ -172,6 +173,12 @@ public:
     // calls it whenever it starts another return.
     void ForgetFile();
 
+    // Removes the temporary copies that saves cut short (the program killed before its rename)
+    // left in directory: plain files named as a return file of that extension (in any letter
+    // case) followed by ".tmp-" and six letters or digits. Nothing else is touched. Returns how
+    // many were removed.
+    static int RemoveLeftCopies(const std::string& directory, const std::string& extension);
+
     // Test seam: every new file gets this key (0: a new random key per file, the default).
     static void SetFixedKey(unsigned char key);
 
@@ -191,6 +198,9 @@ private:
     bool ReadField(std::istream* in, char* buffer, int max, int* length);
     // Whether the file at name holds another person's return than the model.
     bool IsOtherPersonsFile(const char* name, const std::string& sofi);
+    // Whether the file at name exists and cannot be read as a whole return (cut short, changed,
+    // no return at all), while the model neither came from it nor was saved in it.
+    bool IsDamagedFile(const std::string& name);
 
     CGOM* m_root;
     std::uint32_t m_crc = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -49,6 +50,10 @@ constexpr std::size_t kCopyRandom = 6;
 // Removes the unique temporary copies of path (above) that an interrupted save left behind:
 // plain files not changed for minimumAgeSeconds. Returns how many were removed.
 int RemoveStaleCopies(const std::string& path, int minimumAgeSeconds);
+// Removes the plain files of dir whose name isCopy accepts and that were not changed for
+// minimumAgeSeconds. Returns how many were removed.
+int RemoveCopies(const std::string& dir, int minimumAgeSeconds,
+                 const std::function<bool(const std::string&)>& isCopy);
 // The name of a keyed-item file's copy: its last extension replaced by ".tmp", or ".tmp"
 // appended when the file name has none (a dot in a directory name does not count).
 std::string CopyName(const std::string& file);

@@ -38,6 +38,8 @@ int WriteErrorMelding(int kind) {
             return 2016;
         case 11:
             return 2040;
+        case 15:  // a damaged return is not written over
+            return 16301;
         default:
             return 2002;
     }

@@ -16,8 +16,8 @@ char* GetGOMReadError(ModelHost& host, int kind, char* buffer, const char* file,
                       unsigned size = ModelHost::kMaxMelding);
 // Queues that text as an error.
 void MsgBoxGOMError(ModelHost& host, int kind, const char* file);
-// Queues the write error of kind with the current file name: 10 message 2016, 11 2040, any other
-// 2002.
+// Queues the write error of kind with the current file name: 10 message 2016, 11 2040, 15 (a
+// damaged return not written over) 16301, any other 2002.
 void WriteGOMIOError(ModelHost& host, int kind);
 // Joins the texts of the message numbers (0 is skipped) without separator, at most
 // (count + 1) * 400 characters, and shows them at once as a warning with Yes and No. True on Yes.

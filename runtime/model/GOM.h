@@ -234,7 +234,13 @@ public:
     static bool WriteGOM();
     char* GetReadError(int code, char* text, const char* file);
     bool CheckAangifte(const char* file, int* error);
-    bool CheckVorigeAangifte();
+    // Test-reads the current file; error (when given) receives the read's code, 0 when no file
+    // is named.
+    bool CheckVorigeAangifte(int* error = nullptr);
+    // The last return of the history exists but could not be read (code error): queues the
+    // error that says so with its file and the reason, and forgets its name, also in the
+    // history, so that the new return is not taken for it (a later save would write over it).
+    void VergeetOnleesbareVorigeAangifte(int error);
     bool IsAangifte(const char* file, char* name, char* number, char* partnerName,
                     char* partnerNumber, int& year, int& productType, char* sendTime,
                     char* partnerSendTime, char* sendType);

@@ -43,6 +43,7 @@ constexpr int kMeldingBestaatAl3 = 2102;
 constexpr int kMeldingAndereVersie = 2115;
 constexpr int kMeldingAangifteBestaat = 2110;
 constexpr int kMeldingDataPadWeg = 2602;
+constexpr int kMeldingVorigeOnleesbaar = 16300;
 // Read-error kind of a return file name that cannot be made (shown as the generic read error).
 constexpr int kFoutBestandNaam = 2913;
 
@@ -186,11 +187,24 @@ bool CGOM::CheckAangifte(const char* file, int* error) {
     return code == CGOMrw::kOk;
 }
 
-bool CGOM::CheckVorigeAangifte() {
-    if (!HasBestandNaam()) return false;
+bool CGOM::CheckVorigeAangifte(int* error) {
+    int code = CGOMrw::kOk;
     const std::string current = mBestandNaam;
-    int error = 0;
-    return CheckAangifte(current.c_str(), &error);
+    const bool readable = HasBestandNaam() && CheckAangifte(current.c_str(), &code);
+    if (error) *error = code;
+    return readable;
+}
+
+void CGOM::VergeetOnleesbareVorigeAangifte(int error) {
+    ModelHost& host = ModelHost::get();
+    char reden[ModelHost::kMaxMelding];
+    GetReadError(error, reden, mBestandNaam.c_str());
+    const char* inleiding = host.GetMelding(kMeldingVorigeOnleesbaar, nullptr);
+    std::string text = std::string(inleiding ? inleiding : "") + "\n\n" + reden;
+    if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
+    host.CreateMessage(kFout, text.c_str(), nullptr, msg::kStijlStandaard);
+    mBestandNaam.clear();
+    WriteHistory();
 }
 
 bool CGOM::IsAangifte(const char* file, char* name, char* number, char* partnerName,

@@ -98,6 +98,18 @@ protected:
                "<Loon>" + std::to_string(bedrag) + "</Loon></Loon>";
     }
     int Importeer(const std::string& pad) { return root->ImportVoorinvulGegevens(pad.c_str()); }
+    // The bytes of a return of the declarant 111222333 with another wage, as an earlier save
+    // left them (imported and saved in a file of its own, which is removed).
+    std::string EerdereAangifte() {
+        EXPECT_EQ(
+            Importeer(Bestand(Persoon("111222333", "A", Loon("C", 30)), "", "eerder.zqv2012")), 5);
+        const std::string file = dir / "eerder.ZQD";
+        root->SetBestandNaam(file.c_str());
+        EXPECT_TRUE(root->Write());
+        const std::string bytes = LeesBestand(file);
+        std::filesystem::remove(file);
+        return bytes;
+    }
 
     TempDir dir;
 };
@@ -612,12 +624,13 @@ TEST_F(ImportFile, AnExistingReturnIsOpenedOnNoAndTheFileImportedOnYes) {
 TEST_F(ImportFile, ASaveOverTheExistingReturnAfterYesAsksAndKeepsABackup) {
     host.datDir = dir.path() + "/";
     const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
+    const std::string oud = EerdereAangifte();
     // The return by the full number (which the import looks for) and by the name a save gives it.
     for (const char* naam : {"111222333.ZQD", "11122233.ZQD"}) {
         SCOPED_TRACE(naam);
         const std::string bestaand = dir / naam;
-        std::ofstream(dir / "111222333.ZQD") << "oude aangifte";
-        std::ofstream(bestaand) << "oude aangifte";
+        std::ofstream(dir / "111222333.ZQD", std::ios::binary) << oud;
+        std::ofstream(bestaand, std::ios::binary) << oud;
         std::filesystem::remove(bestaand + ".bak");
         host.antwoord = msg::kAntwoordJa;
         ASSERT_EQ(Importeer(pad), 5);
@@ -627,13 +640,13 @@ TEST_F(ImportFile, ASaveOverTheExistingReturnAfterYesAsksAndKeepsABackup) {
         host.antwoord = msg::kAntwoordNee;
         EXPECT_FALSE(root->Write());
         EXPECT_EQ(host.gevraagd.size(), 1u);
-        EXPECT_EQ(LeesBestand(bestaand), "oude aangifte");
+        EXPECT_EQ(LeesBestand(bestaand), oud);
         EXPECT_FALSE(std::filesystem::exists(bestaand + ".bak"));
         // Yes: the old return is kept as .bak and the new one written.
         host.antwoord = msg::kAntwoordJa;
         EXPECT_TRUE(root->Write());
-        EXPECT_EQ(LeesBestand(bestaand + ".bak"), "oude aangifte");
-        EXPECT_NE(LeesBestand(bestaand), "oude aangifte");
+        EXPECT_EQ(LeesBestand(bestaand + ".bak"), oud);
+        EXPECT_NE(LeesBestand(bestaand), oud);
         // Asked once: a second save goes ahead without the question.
         host.gevraagd.clear();
         EXPECT_TRUE(root->Write());
@@ -645,10 +658,11 @@ TEST_F(ImportFile, ASaveOverTheExistingReturnAfterYesAsksAndKeepsABackup) {
 TEST_F(ImportFile, ASaveOverAnotherFileOrWithoutTheQuestionIsNotAsked) {
     host.datDir = dir.path() + "/";
     const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
+    const std::string oud = EerdereAangifte();
     // No existing return at import: a later file of that name is not guarded.
     ASSERT_EQ(Importeer(pad), 5);
     const std::string later = dir / "11122233.ZQD";
-    std::ofstream(later) << "later";
+    std::ofstream(later, std::ios::binary) << oud;
     root->SetBestandNaam(later.c_str());
     EXPECT_TRUE(root->Write());
     EXPECT_TRUE(host.gevraagd.empty());

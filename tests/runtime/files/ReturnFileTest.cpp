@@ -511,4 +511,44 @@ TEST_F(ReturnFile, AnotherPersonsReturnIsNotOverwritten) {
     EXPECT_NE(ReadBytes(ReturnName("12345678")), theirs);
 }
 
+// A file of the return's name that cannot be read whole may be all that is left of a return: a
+// save does not write over it, unless the model came from it.
+TEST_F(ReturnFile, ADamagedReturnIsNotOverwritten) {
+    // The name a new return with the citizen number 123456789 derives.
+    const std::string name = ReturnName("12345678");
+    Fill();
+    ASSERT_EQ(WriteTo(name), 0);
+    const std::string good = ReadBytes(name);
+    std::string changed = good;
+    changed[good.size() / 2] ^= 0x01;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"a byte changed", changed},
+        {"no return at all", "geen aangifte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(name, c.bytes);
+        ASSERT_TRUE(root->OpenNieuweAangifte());
+        root->A()->soFi(0)->Nr(EVariant("123456789"), true);
+        root->A()->Done(EVariant(true), true);
+        host.messages.clear();
+        EXPECT_FALSE(root->Write());
+        EXPECT_EQ(ReadBytes(name), c.bytes);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, "M16301");
+    }
+
+    // The return read from the file is saved there again, also when the file got damaged since.
+    WriteBytes(name, good);
+    ASSERT_EQ(ReadFrom(name), 0);
+    WriteBytes(name, changed);
+    EXPECT_EQ(root->GetGOMrw()->Write(), 0);
+    EXPECT_EQ(ReadBytes(name), good);
+}
+
 }  // namespace
