@@ -239,7 +239,7 @@ inline const std::vector<Row>& Rows() {
         {"", "Buitenlandse belasting uit eerdere jaren", "", "", "DubbeleBelasting/BronbelastingEerdereJaren"},
         // Amounts to set off
         {"Ingehouden dividendbelasting", "", "Omschrijving/Bedrag", "", "TeVerrekenen/IngehoudenDividendbelasting/Bedrag"},
-        {"", "Te verrekenen dividend- en kansspelbelasting", "", "", "TeVerrekenen/DividendEnKansspelbelasting"},
+        {"", "Uw te verrekenen dividend- en kansspelbelasting", "", "", "TeVerrekenen/DividendEnKansspelbelasting"},
         {"", "Verliezen uit werk en woning", "", "", "TeVerrekenen/VerliezenBox1"},
         {"", "Verliezen uit aanmerkelijk belang", "", "", "TeVerrekenen/VerliezenBox2"},
         {"", "Belastingkorting verliezen 2001", "", "", "TeVerrekenen/BelastingkortingBox2In2001"},
@@ -276,8 +276,13 @@ inline const std::vector<Row>& Rows() {
         {"Berekening", "Verschuldigde belasting en premie", "", "", "Aanslag/VerschuldigdeBelastingEnPremie"},
         {"Berekening", "Min: ingehouden loonheffing", "", "", "Aanslag/IngehoudenBelasting"},
         {"Berekening", "Min: loonheffing, dividend- en kansspelbelasting", "", "", "Aanslag/IngehoudenBelasting"},
+        {"Berekening", "Min: ingehouden bronheffing", "", "", "TeVerrekenen/BronheffingTotaal"},
+        {"Berekening", "Plus: voorlopige teruggaaf 2012", "", "", "TeVerrekenen/VoorlopigeTeruggaaf"},
+        {"Berekening", "Min: voorlopige aanslag 2012", "", "", "TeVerrekenen/VoorlopigeAanslag"},
         {"Berekening", "Bijdrage-inkomen Zvw", "", "", "Aanslag/BijdrageInkomenZvw"},
-        {"Berekening", "", "", "Bijdrage-inkomen Zvw", "Aanslag/UitkomstBedragZvw"},
+        {"Berekening", "Min: voorlopige aanslag bijdrage Zvw 2012", "", "", "TeVerrekenen/VoorlopigeAanslagZvw"},
+        {"Berekening", "Te betalen bijdrage Zvw", "", "", "Aanslag/UitkomstBedragZvw"},
+        {"Berekening", "Terug te krijgen bijdrage Zvw", "", "", "Aanslag/UitkomstBedragZvw"},
         {"Berekening", "", "", "", "Aanslag/UitkomstBedrag"},
     };
     return rows;

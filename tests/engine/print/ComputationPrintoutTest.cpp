@@ -170,8 +170,10 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
             << refund;
         // Neither owes a Zvw contribution nor gets one back: no Zvw line, no zeros.
         const std::string zvw = std::string(person) + ".overzicht.overzichtZvw.";
-        ASSERT_EQ(Euros(Value(zvw + "PosTeBetalenTerugteOntvangenZvw()")), "0");
-        EXPECT_EQ(Line(lines, "Bijdrage") + Line(lines, "Te betalen"), "");
+        ASSERT_FALSE(Bool(Value(zvw + "VISExclusiefHeffingsrente()")));
+        EXPECT_EQ(Line(lines, "Inkomensafhankelijke bijdrage Zvw") + Line(lines, "Bijdrage") +
+                      Line(lines, "Te betalen bijdrage"),
+                  "");
     }
 }
 

@@ -145,8 +145,8 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
 
 // The couple's printouts: every amount of a table under its own column, every total under the
 // column it adds up and after what it adds (the declarant's tips before the total wage they are
-// part of); the dividend tax rows are the household's on both printouts, their total under
-// them, and after that the part the person sets off.
+// part of); the dividend tax rows are the household's on both printouts, and the amount under
+// them is named as the part the person sets off.
 TEST_F(ReturnPrintout, TotalsStandUnderWhatTheyAddUpAndEachPersonSetsOffTheirOwnPart) {
     ASSERT_NO_FATAL_FAILURE(FillCouple());
     const std::string loon = "aangever.box1.loon.binnenland.loonTegenwoordig.";
@@ -165,9 +165,7 @@ TEST_F(ReturnPrintout, TotalsStandUnderWhatTheyAddUpAndEachPersonSetsOffTheirOwn
                   person.wage)
             << text;
         const std::string heading = "Te verrekenen bedragen";
-        EXPECT_EQ(AmountUnder(lines, heading, "Totaal"), "1.500") << text;
-        EXPECT_EQ(AmountUnder(lines, heading, "Door u te verrekenen dividend"), person.part)
-            << text;
+        EXPECT_EQ(AmountUnder(lines, heading, "Uw te verrekenen dividend"), person.part) << text;
     }
 }
 
