@@ -349,6 +349,14 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
 
 // What belongs to the household and is printed on the declarant's return only, while both
 // persons' messages carry it: the own home, the real-estate help and the debts help.
+// The Zvw contribution's elements, which the printout leaves out when no contribution is to be
+// paid or got back (it prints no zeros there), while the message carries them (docs/MESSAGE.md).
+inline const std::vector<std::string>& ZvwWhenSomethingIsDue() {
+    static const std::vector<std::string> elements = {"Aanslag/BijdrageInkomenZvw",
+                                                      "Aanslag/UitkomstBedragZvw"};
+    return elements;
+}
+
 inline const std::vector<std::string>& OnlyOnTheDeclarantsPrintout() {
     static const std::vector<std::string> prefixes = {"Box1/EigenWoning/", "OnroerendeZakenHulp/",
                                                       "SchuldenHulp/"};
@@ -672,6 +680,10 @@ inline void ExpectSameAmounts(const std::string& printout, const std::string& me
         if (partner)
             for (const std::string& prefix : OnlyOnTheDeclarantsPrintout())
                 alleen = alleen || path.compare(0, prefix.size(), prefix) == 0;
+        const auto due = sent.find("Aanslag/UitkomstBedragZvw");
+        if (due == sent.end() || (due->second.size() == 1 && *due->second.begin() == 0))
+            for (const std::string& element : ZvwWhenSomethingIsDue())
+                alleen = alleen || path == element;
         if (alleen) continue;
         for (long long cents : values) {
             const auto at = printed.find(path);
