@@ -98,9 +98,11 @@ bool PrintGroup(BaseGroupController& group, PrintPanel* panel, int& count, int& 
         // An element beside a wrapped text prints next to it.
         if (child->GetWrappedFlag()) cursor->SetRow(childrenRow);
     });
+    // After a wrapped text the cursor goes to its last line: the row moves on from there, so
+    // the next row follows that line without an empty line between them.
     if (cursor->getRow() < lowest) {
-        if (!panel->PrintingToFile()) panel->SetPrintRow(lowest + 1);
-        cursor->SetRow(lowest + 1);
+        if (!panel->PrintingToFile()) panel->SetPrintRow(lowest);
+        cursor->SetRow(lowest);
     }
     count += ownCount;
     filled += ownFilled;

@@ -202,8 +202,16 @@ bool ITextController::Print(PrintPanel* panel, int& count, int& filled) {
         case PrintForm::Percentage:
             text += "%";
             break;
-        default:
-            break;
+        default: {
+            // A text wraps within its column (a long name or description is not cut where the
+            // next column starts); the elements beside it stay on its first line.
+            Cursor* cursor = panel->getCursor();
+            const int before = cursor->getRow();
+            const bool printed = panel->PrintText(text.c_str(), GetRow(), GetColumn(), width,
+                                                  eTextAlignLeft, width, false);
+            if (width > 0 && cursor->getRow() > before) SetWrappedFlag(true);
+            return printed;
+        }
     }
     return panel->PrintText(text.c_str(), GetRow(), GetColumn(), width, eTextAlignLeft, 0, false);
 }

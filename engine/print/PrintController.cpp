@@ -230,6 +230,9 @@ bool PrintPanelController::PrintTitle(const char* text, int rowOffset, int colum
     // The cursor stands on the title's last line (a wrapped title moved it down).
     PrintLine(rowOffset + 1, columnOffset, kTitleRule, eSignNone, 1, eLineStyleNone, kTitleRule,
               true);
+    // In the file the rule below takes a line of its own: the cursor ends on it, so that what
+    // follows the title starts below the rule.
+    if (PrintingToFile()) cursor->inc(1);
     return printed;
 }
 

@@ -239,7 +239,7 @@ inline const std::vector<Row>& Rows() {
         {"", "Buitenlandse belasting uit eerdere jaren", "", "", "DubbeleBelasting/BronbelastingEerdereJaren"},
         // Amounts to set off
         {"Ingehouden dividendbelasting", "", "Omschrijving/Bedrag", "", "TeVerrekenen/IngehoudenDividendbelasting/Bedrag"},
-        {"", "Te verrekenen dividend- en kansspelbelasting", "", "", "TeVerrekenen/DividendEnKansspelbelasting"},
+        {"", "Uw te verrekenen dividend- en kansspelbelasting", "", "", "TeVerrekenen/DividendEnKansspelbelasting"},
         {"", "Verliezen uit werk en woning", "", "", "TeVerrekenen/VerliezenBox1"},
         {"", "Verliezen uit aanmerkelijk belang", "", "", "TeVerrekenen/VerliezenBox2"},
         {"", "Belastingkorting verliezen 2001", "", "", "TeVerrekenen/BelastingkortingBox2In2001"},
@@ -276,8 +276,13 @@ inline const std::vector<Row>& Rows() {
         {"Berekening", "Verschuldigde belasting en premie", "", "", "Aanslag/VerschuldigdeBelastingEnPremie"},
         {"Berekening", "Min: ingehouden loonheffing", "", "", "Aanslag/IngehoudenBelasting"},
         {"Berekening", "Min: loonheffing, dividend- en kansspelbelasting", "", "", "Aanslag/IngehoudenBelasting"},
+        {"Berekening", "Min: ingehouden bronheffing", "", "", "TeVerrekenen/BronheffingTotaal"},
+        {"Berekening", "Plus: voorlopige teruggaaf 2012", "", "", "TeVerrekenen/VoorlopigeTeruggaaf"},
+        {"Berekening", "Min: voorlopige aanslag 2012", "", "", "TeVerrekenen/VoorlopigeAanslag"},
         {"Berekening", "Bijdrage-inkomen Zvw", "", "", "Aanslag/BijdrageInkomenZvw"},
-        {"Berekening", "", "", "Bijdrage-inkomen Zvw", "Aanslag/UitkomstBedragZvw"},
+        {"Berekening", "Min: voorlopige aanslag bijdrage Zvw 2012", "", "", "TeVerrekenen/VoorlopigeAanslagZvw"},
+        {"Berekening", "Te betalen bijdrage Zvw", "", "", "Aanslag/UitkomstBedragZvw"},
+        {"Berekening", "Terug te krijgen bijdrage Zvw", "", "", "Aanslag/UitkomstBedragZvw"},
         {"Berekening", "", "", "", "Aanslag/UitkomstBedrag"},
     };
     return rows;
@@ -344,6 +349,14 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
 
 // What belongs to the household and is printed on the declarant's return only, while both
 // persons' messages carry it: the own home, the real-estate help and the debts help.
+// The Zvw contribution's elements, which the printout leaves out when no contribution is to be
+// paid or got back (it prints no zeros there), while the message carries them (docs/MESSAGE.md).
+inline const std::vector<std::string>& ZvwWhenSomethingIsDue() {
+    static const std::vector<std::string> elements = {"Aanslag/BijdrageInkomenZvw",
+                                                      "Aanslag/UitkomstBedragZvw"};
+    return elements;
+}
+
 inline const std::vector<std::string>& OnlyOnTheDeclarantsPrintout() {
     static const std::vector<std::string> prefixes = {"Box1/EigenWoning/", "OnroerendeZakenHulp/",
                                                       "SchuldenHulp/"};
@@ -667,6 +680,10 @@ inline void ExpectSameAmounts(const std::string& printout, const std::string& me
         if (partner)
             for (const std::string& prefix : OnlyOnTheDeclarantsPrintout())
                 alleen = alleen || path.compare(0, prefix.size(), prefix) == 0;
+        const auto due = sent.find("Aanslag/UitkomstBedragZvw");
+        if (due == sent.end() || (due->second.size() == 1 && *due->second.begin() == 0))
+            for (const std::string& element : ZvwWhenSomethingIsDue())
+                alleen = alleen || path == element;
         if (alleen) continue;
         for (long long cents : values) {
             const auto at = printed.find(path);

@@ -3,6 +3,9 @@
 // The sections of a printed return as text: a section is a run of lines between empty lines,
 // its first line the heading. A table in a section has a line of column headings over its rows.
 
+#include <cctype>
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,4 +81,133 @@ inline std::vector<std::string> EmptySections(const std::string& text) {
     }
     close();
     return empty;
+}
+
+// A printed line with one character a column: the euro sign of a UTF-8 print file becomes the
+// model's 0x80, any other character outside ASCII one '?'.
+inline std::string PrintedColumns(const std::string& line) {
+    std::string columns;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c < 0x80 || c == 0x80) {
+            columns += line[i++];
+        } else if (line.compare(i, 3, "\xE2\x82\xAC") == 0) {
+            columns += '\x80';
+            i += 3;
+        } else {
+            columns += '?';
+            for (++i; i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80;)
+                ++i;
+        }
+    }
+    return columns;
+}
+
+// A text or an amount on a printed line and the columns it takes, [start, end).
+struct PrintedSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::string text;
+};
+
+// The cells of a line of columns (PrintedColumns), as PrintedCells cuts them.
+inline std::vector<PrintedSpan> PrintedCellSpans(const std::string& columns) {
+    std::vector<PrintedSpan> cells;
+    std::size_t start = columns.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        std::size_t end = columns.find("  ", start);
+        if (end == std::string::npos) end = columns.size();
+        std::size_t last = columns.find_last_not_of(' ', end - 1);
+        cells.push_back({start, last + 1, columns.substr(start, last + 1 - start)});
+        start = columns.find_first_not_of(' ', end);
+    }
+    return cells;
+}
+
+// The amounts of a line of columns: a euro sign and the figure after it (its text the figure).
+inline std::vector<PrintedSpan> PrintedAmounts(const std::string& columns) {
+    std::vector<PrintedSpan> amounts;
+    for (std::size_t at = columns.find('\x80'); at != std::string::npos;
+         at = columns.find('\x80', at + 1)) {
+        const std::size_t figure = columns.find_first_not_of(' ', at + 1);
+        if (figure == std::string::npos) continue;
+        std::size_t end = figure;
+        while (end < columns.size() && (std::isdigit(static_cast<unsigned char>(columns[end])) ||
+                                        columns[end] == '.' || columns[end] == '-'))
+            ++end;
+        if (end > figure) amounts.push_back({at, end, columns.substr(figure, end - figure)});
+    }
+    return amounts;
+}
+
+// An amount's figure in whole euros ("1.234" and "-5").
+inline long PrintedEuros(const std::string& figure) {
+    long value = 0;
+    for (char c : figure)
+        if (std::isdigit(static_cast<unsigned char>(c))) value = value * 10 + (c - '0');
+    return !figure.empty() && figure[0] == '-' ? -value : value;
+}
+
+// The amounts of the printed tables that stand outside their columns, each described with its
+// line. A table is a line of column headings and the rows under it: the lines whose first text
+// ends before the second heading begins, up to a line that ends the table (EndsTable). Every
+// amount of a row stands under a heading of its own (its columns overlap those of a heading
+// after the first). A total ("Totaal...") that ends a table stands under the column it adds up:
+// it is the sum of the amounts in its column of the table rows above it (since the last total
+// of the section, so that the rows of two tables add up to one total).
+inline std::vector<std::string> MisplacedAmounts(const std::string& text) {
+    std::vector<std::string> faults;
+    std::vector<PrintedSpan> headings;  // of the open table; empty outside a table
+    std::map<std::size_t, long> sums;   // per column end, since the section's last total
+    std::map<std::size_t, int> rows;
+    auto underAHeading = [&](const PrintedSpan& amount) {
+        for (std::size_t i = 1; i < headings.size(); ++i)
+            if (amount.start < headings[i].end && headings[i].start < amount.end) return true;
+        return false;
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        line.erase(line.find_last_not_of(" \r") + 1);
+        const std::string columns = PrintedColumns(line);
+        if (columns.empty()) {
+            headings.clear();
+            sums.clear();
+            rows.clear();
+            continue;
+        }
+        if (IsColumnHeading(line)) {
+            headings = PrintedCellSpans(columns);
+            continue;
+        }
+        const std::vector<PrintedSpan> cells = PrintedCellSpans(columns);
+        const bool total = cells.front().text.compare(0, 6, "Totaal") == 0;
+        if (headings.size() > 1 && cells.front().end > headings[1].start && !total)
+            headings.clear();
+        for (const PrintedSpan& amount :
+             PrintedAmounts(headings.empty() ? std::string() : columns)) {
+            if (!underAHeading(amount)) {
+                faults.push_back("amount " + amount.text + " under no column heading: " + line);
+            } else if (total) {
+                const auto column = sums.find(amount.end);
+                if (column == sums.end() || rows[amount.end] == 0)
+                    faults.push_back("total " + amount.text +
+                                     " under a column without rows: " + line);
+                else if (column->second != PrintedEuros(amount.text))
+                    faults.push_back("total " + amount.text + " is not the sum " +
+                                     std::to_string(column->second) + " of its column: " + line);
+            } else {
+                sums[amount.end] += PrintedEuros(amount.text);
+                ++rows[amount.end];
+            }
+        }
+        if (total) {
+            sums.clear();
+            rows.clear();
+        }
+        if (EndsTable(line)) headings.clear();
+    }
+    return faults;
 }

@@ -15,6 +15,7 @@
 
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
+#include "tests/support/PrintedSections.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -45,7 +46,8 @@ protected:
             EXPECT_TRUE(Set(path, value)) << path;
         Wage("aangever", 40000, 12000, 1611);
         Wage("partner", 70000, 30000, 1611);
-        // Alimony received makes the partner owe the income-related Zvw contribution.
+        // Alimony received: the partner's income reaches the fourth bracket. Neither owes the
+        // income-related Zvw contribution (the contribution on the alimony is not asked for).
         EXPECT_TRUE(Set("aangever.box1.perAlimentVraag.bGeselecteerd", EVariant(true)));
         EXPECT_TRUE(Set("partner.box1.perAlimentCheck.bGeselecteerd", EVariant(true)));
         EXPECT_TRUE(Set("partner.box1.perAliment.wOntvangen", EVariant(1200)));
@@ -121,9 +123,13 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         {"Verzamelinkomen", "overzicht.overzichtVerzamelInkomen.VerzamelInkomen()", kRight},
         {"Eerste schijf", "overzicht.overzichtAanslag.InkSchijf1()", kMiddle},
         {"Belasting over box 1", "overzicht.overzichtAanslag.InkBelBox1()", kRight},
-        {"    Premie AOW", "overzicht.overzichtAanslag.premieAOW.PVBelasting()", kMiddle},
-        {"    Premie Anw", "overzicht.overzichtAanslag.premieANW.PVBelasting()", kMiddle},
-        {"    Premie AWBZ", "overzicht.overzichtAanslag.premieAWBZ.PVBelasting()", kMiddle},
+        // Each premium under the premiums' column, its premium income before it.
+        {"Premie AOW", "overzicht.overzichtAanslag.premieAOW.PVBelasting()", kRight},
+        {"Premie Anw", "overzicht.overzichtAanslag.premieANW.PVBelasting()", kRight},
+        {"Premie AWBZ", "overzicht.overzichtAanslag.premieAWBZ.PVBelasting()", kRight},
+        {"Premie AOW", "overzicht.overzichtAanslag.premieAOW.PremieInkomenVV()", kMiddle},
+        {"Premie Anw", "overzicht.overzichtAanslag.premieANW.PremieInkomenVV()", kMiddle},
+        {"Premie AWBZ", "overzicht.overzichtAanslag.premieAWBZ.PremieInkomenVV()", kMiddle},
         {"Premie volksverzekeringen", "overzicht.overzichtAanslag.PVBelasting()", kRight},
         {"Belasting en premie over box 1", "overzicht.overzichtAanslag.AanslagInkBox1()", kRight},
         {"Totaal belasting en premie", "overzicht.overzichtAanslag.AanslagInkTotaal()", kRight},
@@ -162,17 +168,62 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         EXPECT_EQ(AmountAt(refund, kRight),
                   Euros(Value(aanslag + "BedragAbsoluutVerschuldigdeZQnaVA()")))
             << refund;
-        // The Zvw contribution is the partner's only (the alimony received).
+        // Neither owes a Zvw contribution nor gets one back: no Zvw line, no zeros.
         const std::string zvw = std::string(person) + ".overzicht.overzichtZvw.";
-        const std::string basis = Line(lines, "Bijdrage-inkomen Zvw");
-        const std::string contribution = Line(lines, "Bijdrage Zvw ");
-        if (std::string(person) == "aangever") {
-            EXPECT_EQ(basis + contribution, "");
-        } else {
-            EXPECT_EQ(AmountAt(basis, kRight), Euros(Value(zvw + "BijdrageZvw()"))) << basis;
-            EXPECT_EQ(AmountAt(contribution, kRight), Euros(Value(zvw + "BijdrageVerschuldigd()")))
-                << contribution;
+        ASSERT_FALSE(Bool(Value(zvw + "VISExclusiefHeffingsrente()")));
+        EXPECT_EQ(Line(lines, "Inkomensafhankelijke bijdrage Zvw") + Line(lines, "Bijdrage") +
+                      Line(lines, "Te betalen bijdrage"),
+                  "");
+    }
+}
+
+// The rows from the total tax and premiums down to the result, as the printout shows them: each
+// "Min:" row is taken off and each "Plus:" row added, each row of a difference or of the tax due
+// is what the rows above it leave, and the result is that, paid or got back. The faults found.
+std::vector<std::string> Unreconciled(const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    long running = 0;
+    size_t from = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].compare(0, 26, "Totaal belasting en premie") == 0) from = i;
+    for (size_t i = from; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const size_t euro = line.rfind(kEuro);
+        if (euro == std::string::npos) continue;
+        const long amount = PrintedEuros(line.substr(line.find_first_not_of(' ', euro + 1)));
+        if (line.compare(0, 6, "Totaal") == 0) {
+            running = amount;
+        } else if (line.compare(0, 4, "Min:") == 0) {
+            running -= amount;
+        } else if (line.compare(0, 5, "Plus:") == 0) {
+            running += amount;
+        } else if (line.compare(0, 16, "Terug te krijgen") == 0 ||
+                   line.compare(0, 10, "Te betalen") == 0) {
+            const long result = line[1] == 'e' && line[3] == 'b' ? amount : -amount;
+            if (result != running)
+                faults.push_back(line + " (the rows above leave " + std::to_string(running) + ")");
+            return faults;
+        } else if (amount != running) {
+            faults.push_back(line + " (the rows above leave " + std::to_string(running) + ")");
+            running = amount;
         }
+    }
+    faults.push_back("no result");
+    return faults;
+}
+
+// A provisional assessment paid and the source tax withheld are rows of their own between the
+// tax withheld and the result, in the computation and in the printed return.
+TEST_F(ComputationPrintout, TheResultFollowsRowByRowFromTheTotal) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const std::string verrekenen = "aangever.teVerrekenenBedragen.";
+    EXPECT_TRUE(
+        Set(verrekenen + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(verrekenen + "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVA", EVariant(1000)));
+    for (const char option : {'Y', 'A'}) {
+        const std::vector<std::string> lines = PrintThroughOptions(option);
+        EXPECT_EQ(Unreconciled(lines), std::vector<std::string>{}) << option;
+        EXPECT_NE(Line(lines, "Min: voorlopige aanslag 2012"), "") << option;
     }
 }
 
@@ -233,13 +284,12 @@ TEST_F(ComputationPrintout, HeadingAndRatesInTheFile) {
         size_t end;      // the column after the rate
         bool declarant;  // printed for the declarant too
     };
-    // Only the partner's income (71,200) reaches the fourth bracket, and only the partner owes
-    // the Zvw contribution.
+    // Only the partner's income (71,200) reaches the fourth bracket.
     const Rate rates[] = {
-        {"Eerste schijf", "1,95%", 26, true},    {"Tweede schijf", "10,8%", 26, true},
-        {"Derde schijf", "42%", 26, true},       {"Vierde schijf", "52%", 26, false},
-        {"    Premie AOW", "17,9%", 40, true},   {"    Premie Anw", "1,1%", 40, true},
-        {"    Premie AWBZ", "12,15%", 40, true}, {"Bijdrage Zvw ", "5%", 40, false},
+        {"Eerste schijf", "1,95%", 26, true}, {"Tweede schijf", "10,8%", 26, true},
+        {"Derde schijf", "42%", 26, true},    {"Vierde schijf", "52%", 26, false},
+        {"Premie AOW", "17,9%", 26, true},    {"Premie Anw", "1,1%", 26, true},
+        {"Premie AWBZ", "12,15%", 26, true},
     };
     const std::string rule(78, '-');
     for (const auto& [option, person] : {std::pair{'Y', "aangever"}, std::pair{'Z', "partner"}}) {

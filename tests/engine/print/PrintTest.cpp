@@ -440,7 +440,8 @@ TEST_F(PrintTest, ScreenTitleBetweenTwoRules) {
         PrintController printer;
         ASSERT_TRUE(printer.Init(false, "titel.txt", false));
         ASSERT_TRUE(printer.Panel()->PrintTitle("Berekening", 0, 0, 80, eTextAlignLeft));
-        EXPECT_EQ(printer.Panel()->getCursor()->getRow(), 1);
+        // The cursor ends on the rule below the title, the title's last line in the file.
+        EXPECT_EQ(printer.Panel()->getCursor()->getRow(), 2);
         PrintTextLines lines;
         ASSERT_TRUE(CPrintPage::RenderLines(printer.Panel()->Page()->Body(), lines));
         lines.resize(3);

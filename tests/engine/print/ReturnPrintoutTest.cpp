@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/JointCouple.h"
@@ -141,6 +143,32 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
     }
 }
 
+// The couple's printouts: every amount of a table under its own column, every total under the
+// column it adds up and after what it adds (the declarant's tips before the total wage they are
+// part of); the dividend tax rows are the household's on both printouts, and the amount under
+// them is named as the part the person sets off.
+TEST_F(ReturnPrintout, TotalsStandUnderWhatTheyAddUpAndEachPersonSetsOffTheirOwnPart) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    const std::string loon = "aangever.box1.loon.binnenland.loonTegenwoordig.";
+    EXPECT_TRUE(Set(loon + "andereInkomsten.wBedrag", EVariant(500)));
+    ASSERT_EQ(Double(Value(loon + "Totaal()")), 30500.0);
+    const struct {
+        char option;
+        const char* wage;
+        const char* part;
+    } people[] = {{'A', "30.500", "900"}, {'P', "30.000", "600"}};
+    for (const auto& person : people) {
+        const std::vector<std::string> lines = Printed(person.option);
+        const std::string text = Joined(lines);
+        EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+        EXPECT_EQ(AmountUnder(lines, "Loon van werkgevers in Nederland", "Totaal loon"),
+                  person.wage)
+            << text;
+        const std::string heading = "Te verrekenen bedragen";
+        EXPECT_EQ(AmountUnder(lines, heading, "Uw te verrekenen dividend"), person.part) << text;
+    }
+}
+
 // A single employee whose box 3 holds one second home and one green fund: the tables of bank
 // accounts, of venture-capital funds and of other real estate have no row, and no column heading
 // of theirs is printed.
@@ -170,6 +198,90 @@ TEST_F(ReturnPrintout, ATableWithoutRowsHasNoColumnHeading) {
     for (const char* row : {"Vakantiehuis Texel", "Groenfonds"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
     EXPECT_EQ(EmptySections(text), std::vector<std::string>{}) << text;
+}
+
+// The text that starts at the column of the line, up to two spaces or the end.
+std::string TextAt(const std::string& line, size_t column) {
+    if (line.size() <= column || line[column] == ' ' || (column > 0 && line[column - 1] != ' '))
+        return "";
+    const size_t end = line.find("  ", column);
+    return line.substr(column, end == std::string::npos ? std::string::npos : end - column);
+}
+
+// Whether the text is printed whole at the column, wrapped over the lines that follow: the
+// pieces, read on, give the text (a piece ends at a space, or mid-word where a word is longer
+// than the column).
+bool PrintedWhole(const std::vector<std::string>& lines, size_t column, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string read = TextAt(lines[i], column);
+        if (read.empty() || text.compare(0, read.size(), read) != 0) continue;
+        for (size_t next = i + 1; read.size() < text.size() && next < lines.size(); ++next) {
+            const std::string piece = TextAt(lines[next], column);
+            if (piece.empty()) break;
+            read += text[read.size()] == ' ' ? " " + piece : piece;
+        }
+        if (read == text) return true;
+    }
+    return false;
+}
+
+// A single employee with a long employer's name, an account abroad with a long description and a
+// foreign account number, a provisional assessment and income to conserve: each name and number
+// is printed whole, wrapped within its column, the account's number, balance and country under
+// their headings, and the amounts to set off and the special situations under their headings,
+// also without dividend tax or revision interest.
+TEST_F(ReturnPrintout, EveryGroupHasItsHeadingAndNothingIsCutWhereAColumnStarts) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const std::string werkgever = "Stichting Thuiszorg Midden-Brabant";
+    EXPECT_TRUE(Set("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever",
+                    EVariant(werkgever.c_str())));
+    const std::string box3 = "aangever.box3.";
+    for (const auto& [vraag, antwoord] :
+         {std::pair{"bezittingenVraag", 'J'}, std::pair{"vrijstellingBox3Vraag", 'J'},
+          std::pair{"belegMetVrijstellingVraag", 'N'}, std::pair{"andereBeleggingenVraag", 'N'},
+          std::pair{"tweedeWoningVraag", 'N'}, std::pair{"overigeBezittingenVraag", 'N'},
+          std::pair{"schuldenVraag", 'N'}, std::pair{"bank.rekInBuitenlandVraag", 'J'}})
+        SetValue(box3 + vraag + ".cAntwoord", EVariant(antwoord));
+    const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
+    const std::string omschrijving = "Spaarrekening Banque Populaire du Nord";
+    const std::string nummer = "DE89370400440532013000";
+    SetValue(rekening + "sOmschrijving", EVariant(omschrijving.c_str()));
+    SetValue(rekening + "sRekeningNr", EVariant(nummer.c_str()));
+    SetValue(rekening + "land.sAntwoord", EVariant("DEU"));
+    SetValue(rekening + "invoerWaarde.wBedrag", EVariant(50000));
+    const std::string verrekenen = "aangever.teVerrekenenBedragen.";
+    EXPECT_TRUE(
+        Set(verrekenen + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(verrekenen + "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVA", EVariant(1000)));
+    const std::string bijzonder = "aangever.bijzondereSituaties.";
+    EXPECT_TRUE(Set(bijzonder + "teConserverenInkomenVraag.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(bijzonder + "teConserverenInkomen.wBedrag", EVariant(2000)));
+
+    const std::vector<std::string> lines = Printed('A');
+    const std::string text = Joined(lines);
+    EXPECT_TRUE(PrintedWhole(lines, 0, werkgever)) << text;
+    EXPECT_TRUE(PrintedWhole(lines, 0, omschrijving)) << text;
+    EXPECT_TRUE(PrintedWhole(lines, 26, nummer)) << text;
+    EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+    // The account's row: its number whole under "Rekeningnummer", its country by name under
+    // "Land".
+    const std::string heading = "Buitenlandse rekening     Rekeningnummer";
+    const auto table = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.compare(0, heading.size(), heading) == 0;
+    });
+    ASSERT_TRUE(table != lines.end() && table + 1 != lines.end()) << text;
+    EXPECT_EQ(table->find("Land"), 67u) << *table;
+    EXPECT_EQ(TextAt(*(table + 1), 67), "Duitsland") << *(table + 1);
+    // The headings of the groups whose usual first row is missing.
+    for (const auto& [first, group] :
+         {std::pair{"Voorlopige aanslag 2012", "Te verrekenen bedragen"},
+          std::pair{"Te conserveren inkomen", "Bijzondere situaties"}}) {
+        const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.compare(0, std::string(first).size(), first) == 0;
+        });
+        ASSERT_TRUE(row != lines.end() && row != lines.begin()) << first << "\n" << text;
+        EXPECT_EQ(*(row - 1), group) << text;
+    }
 }
 
 }  // namespace

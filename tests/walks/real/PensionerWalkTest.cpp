@@ -142,13 +142,13 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
                                    {"Verschuldigde belasting en premie", "1.929"},
                                    {"Min: loonheffing, dividend- en kansspelbelasting", "2.480"},
                                    {"Terug te krijgen", "551"},
-                                   {"Bijdrage-inkomen Zvw", "1.000"},
-                                   {"Bijdrage Zvw", "50"}}));
+                                   {"Bijdrage Zvw", "50"},
+                                   {"Te betalen bijdrage Zvw", "50"}}));
     ExpectFigures(*aangifte, {{"Heffingvrij vermogen", "35.131"},
                               {"Grondslag sparen en beleggen", "84.869"},
                               {"Voordeel uit sparen en beleggen", "3.394"},
                               {"Min: vrijstelling buitenlands inkomen", "23"},
-                              {"Te verrekenen dividend- en kansspelbelasting", "180"}});
+                              {"Uw te verrekenen dividend- en kansspelbelasting", "180"}});
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());

@@ -339,9 +339,10 @@ TEST_F(KeyboardWalk, ASingleEmployeeSetsOffDividendTaxAndALossOfBoxOne) {
     Type("2500");
     ASSERT_TRUE(Confirm("Bijzondere situaties")) << Title();
 
-    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(1, "aangifte",
-                                          {{"Te verrekenen dividend- en kansspelbelasting", "150"},
-                                           {"Verliezen uit werk en woning", "2.500"}}));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPrinted(1, "aangifte",
+                      {{"Uw te verrekenen dividend- en kansspelbelasting", "150"},
+                       {"Verliezen uit werk en woning", "2.500"}}));
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
