@@ -106,19 +106,29 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const w
     top->Add(body, 1, wxEXPAND);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
+    const int focusId = FocusId();
     for (int id : buttons_) {
         auto* button = new wxButton(this, id, buttonLabel(id));
         row->Add(button, 0, wxALL, 5);
-        if (id == defaultId_) {
-            button->SetDefault();
-            button->SetFocus();
-        }
+        if (id == defaultId_) button->SetDefault();
+        if (id == focusId) button->SetFocus();
     }
     top->Add(row, 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(top);
     WxControlScreen::CentreOnMainWindow(*this);
     Bind(wxEVT_BUTTON, &WxMessageDialog::OnButton, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMessageDialog::OnClose, this);
+}
+
+int WxMessageDialog::FocusId() const {
+    // A box without a default button (OK and Annuleren) asks whether to go on at a cost: leave a
+    // screen and lose its changes, overwrite a file. The toolkit would focus its first button,
+    // and Enter would then answer OK; "Annuleren" has the focus, so Enter loses nothing.
+    const auto has = [this](int id) {
+        return std::find(buttons_.begin(), buttons_.end(), id) != buttons_.end();
+    };
+    if (defaultId_ == wxID_NONE && has(wxID_CANCEL)) return wxID_CANCEL;
+    return defaultId_;
 }
 
 void WxMessageDialog::SetModalHook(ModalHook hook) {

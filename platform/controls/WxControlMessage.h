@@ -32,6 +32,9 @@ public:
     int Answer() const { return answer_; }
     const std::vector<int>& Buttons() const { return buttons_; }
     int DefaultId() const { return defaultId_; }
+    // The button that has the keyboard focus as the box opens: the default button, or in a box
+    // without one "Annuleren" when it has it; wxID_NONE leaves the choice to the toolkit.
+    int FocusId() const;
     const wxString& Text() const { return text_; }
     wxButton* ButtonById(int id) const;
 

@@ -14,6 +14,9 @@ public:
     using WxControlScreen::Create;
     void Create(ControlListener* view) override;
     void Show() override;
+    // However the window is shown (by the screen, or as its content becomes visible), it is
+    // centred on the main window before it appears.
+    bool Show(bool show) override;
     wxSizer* InitializeSizer() override;
     // After each layout: the popup grows to hold what its screen shows now.
     void UpdateSizeHints() override;
@@ -35,5 +38,6 @@ private:
     wxSize minimum_;
     bool growing_ = false;
     bool fitPending_ = false;
-    int held_ = -1;  // the scroll area's content height at the last fit
+    bool placing_ = false;  // shown, and not moved since
+    int held_ = -1;         // the scroll area's content height at the last fit
 };

@@ -1,5 +1,8 @@
 #include "platform/controls/WxControlScreen.h"
 
+#include <algorithm>
+
+#include <wx/display.h>
 #include <wx/toplevel.h>
 
 #include "platform/FocusHandler.h"
@@ -45,7 +48,14 @@ void WxControlScreen::CentreOnMainWindow(wxWindow& window) {
     }
     const wxRect over = main->GetScreenRect();
     const wxSize size = window.GetSize();
-    window.Move(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+    wxPoint at(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+    // Kept on the desktop's work area: a window larger than the main window (the file manager
+    // widened for its columns) began beyond the screen's edge.
+    const int display = wxDisplay::GetFromWindow(main);
+    const wxRect work = wxDisplay(static_cast<unsigned>(std::max(0, display))).GetClientArea();
+    at.x = std::max(work.x, std::min(at.x, work.GetRight() + 1 - size.x));
+    at.y = std::max(work.y, std::min(at.y, work.GetBottom() + 1 - size.y));
+    window.Move(at);
 }
 
 WxPlatformControl* WxControlScreen::FocusOnActivation() const {

@@ -33,6 +33,13 @@ const CKeuzeRegel* CKeuzelijst::VolgendeInFilter() {
     return nullptr;
 }
 
+std::string CKeuzelijst::EersteCode() {
+    m_positie = 0;
+    const CKeuzeRegel* rij = VolgendeInFilter();
+    m_positie = 0;
+    return rij ? rij->code : "";
+}
+
 EVariant CKeuzelijst::Init(const EVariant&, bool, bool) {
     m_positie = 0;
     return EVariant(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Choices and choice lists.
 //
 // CKeuze stores a free text answer. CKeuzelijst stores the code of one entry of a fixed table of
@@ -57,6 +59,8 @@ public:
     GOM_VRULE(IsInLijst);
     GOM_END_MEMBERS();
 
+    // The code of the first offered row; empty when the list offers none.
+    std::string EersteCode();
     // The table of the list.
     virtual const CKeuzeRegel* Lijst() = 0;
     // Whether the row at the list position (HuidigeRegel) is offered. True here.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "runtime/blocks/Keuze.h"
 #include "runtime/model/ModelHost.h"
 
 namespace {
@@ -137,4 +138,15 @@ EVariant CGomPrinter::ERRBestandsNaamFout(const EVariant&, bool, bool) {
     if (IsExistingFile(full) && !IsWritable(full)) return EVariant(true);
     if (file.FullName().find_first_of(kForbidden) != std::string::npos) return EVariant(true);
     return EVariant(false);
+}
+
+// The print screen's list of documents showed no choice as it opened, and OK then only said to
+// choose one: it opens on the first document offered.
+EVariant CGomPrinter::ACTEersteKeuze(const EVariant&, bool, bool) {
+    if (!Aangifte().IsNil()) return EVariant(true);
+    const int index = ObjectID("printOpties", RootIndex());
+    auto* opties = dynamic_cast<CKeuzelijst*>(index >= 0 ? Index(index) : nullptr);
+    const std::string code = opties ? opties->EersteCode() : std::string();
+    if (!code.empty()) Aangifte(EVariant(code[0]), false, true);
+    return EVariant(true);
 }

@@ -21,6 +21,9 @@ public:
     GOM_RULE(VISPreview);
     GOM_RULE(ERRBestandsNaamFout);
     GOM_RULE(VISPrintVoorEigenGebruik);
+    // With no document chosen, chooses the first that the root's print options ("printOpties")
+    // offer: the print screen opens on it. True.
+    GOM_RULE(ACTEersteKeuze);
     GOM_END_MEMBERS();
 
     void Create() override {}

@@ -35,28 +35,29 @@ struct BoxCase {
     eMsgStyle style;
     std::vector<int> buttons;
     int defaultId;
+    int focusId;  // the button focused as the box opens; wxID_NONE: the toolkit's choice
 };
 
 TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
     const std::vector<int> ok{wxID_OK}, yesNo{wxID_YES, wxID_NO}, okCancel{wxID_OK, wxID_CANCEL},
         yesNoCancel{wxID_YES, wxID_NO, wxID_CANCEL};
     const BoxCase cases[] = {
-        {eMsgInfo, eMsgStyleDefault, ok, wxID_OK},
-        {eMsgInfo, eMsgStyleOk, ok, wxID_OK},
-        {eMsgInfo, eMsgStyleYesNo, yesNo, wxID_YES},
-        {eMsgInfo, eMsgStyleOkCancel, okCancel, wxID_NONE},
-        {eMsgInfo, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES},
-        {eMsgWarning, eMsgStyleDefault, yesNo, wxID_NO},
-        {eMsgWarning, eMsgStyleOk, ok, wxID_NONE},
-        {eMsgWarning, eMsgStyleYesNo, yesNo, wxID_NO},
-        {eMsgWarning, eMsgStyleOkCancel, okCancel, wxID_NONE},
-        {eMsgWarning, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES},
-        {eMsgError, eMsgStyleDefault, ok, wxID_OK},
-        {eMsgError, eMsgStyleOk, ok, wxID_OK},
-        {eMsgError, eMsgStyleYesNo, yesNo, wxID_YES},
-        {eMsgError, eMsgStyleOkCancel, okCancel, wxID_NONE},
-        {eMsgError, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES},
-        {eMsgSeverityNone, eMsgStyleDefault, {}, wxID_NONE},
+        {eMsgInfo, eMsgStyleDefault, ok, wxID_OK, wxID_OK},
+        {eMsgInfo, eMsgStyleOk, ok, wxID_OK, wxID_OK},
+        {eMsgInfo, eMsgStyleYesNo, yesNo, wxID_YES, wxID_YES},
+        {eMsgInfo, eMsgStyleOkCancel, okCancel, wxID_NONE, wxID_CANCEL},
+        {eMsgInfo, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES, wxID_YES},
+        {eMsgWarning, eMsgStyleDefault, yesNo, wxID_NO, wxID_NO},
+        {eMsgWarning, eMsgStyleOk, ok, wxID_NONE, wxID_NONE},
+        {eMsgWarning, eMsgStyleYesNo, yesNo, wxID_NO, wxID_NO},
+        {eMsgWarning, eMsgStyleOkCancel, okCancel, wxID_NONE, wxID_CANCEL},
+        {eMsgWarning, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES, wxID_YES},
+        {eMsgError, eMsgStyleDefault, ok, wxID_OK, wxID_OK},
+        {eMsgError, eMsgStyleOk, ok, wxID_OK, wxID_OK},
+        {eMsgError, eMsgStyleYesNo, yesNo, wxID_YES, wxID_YES},
+        {eMsgError, eMsgStyleOkCancel, okCancel, wxID_NONE, wxID_CANCEL},
+        {eMsgError, eMsgStyleYesNoCancel, yesNoCancel, wxID_YES, wxID_YES},
+        {eMsgSeverityNone, eMsgStyleDefault, {}, wxID_NONE, wxID_NONE},
     };
     const std::map<int, int> replies{{wxID_OK, eMsgReplyOk},
                                      {wxID_YES, eMsgReplyYes},
@@ -70,6 +71,12 @@ TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
                 wxWindow* expected =
                     c.defaultId == wxID_NONE ? nullptr : box.ButtonById(c.defaultId);
                 EXPECT_EQ(box.GetDefaultItem(), expected) << c.severity << "/" << c.style;
+                // OK of an OK/Cancel box goes on at the cost of the user's work: Enter on the
+                // box as it opens must not answer it.
+                if (c.focusId != wxID_NONE) {
+                    EXPECT_EQ(wxWindow::FindFocus(), box.ButtonById(c.focusId))
+                        << c.severity << "/" << c.style;
+                }
                 const bool cancel = std::count(c.buttons.begin(), c.buttons.end(), wxID_CANCEL);
                 EXPECT_EQ(box.GetEscapeId(), cancel ? wxID_CANCEL : wxID_NONE);
                 box.Press(press);

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -328,6 +330,31 @@ TEST_F(ScreensTest, PopupSitsRightOfCentreAtAQuarterOfTheFreeHeight) {
     EXPECT_EQ(Window(popup)->GetPosition(),
               wxPoint(p.x + 30 + (p.width - 1 - px) / 2, p.y + (p.height - 1 - py) / 4));
     EXPECT_EQ(Window(popup)->GetParent(), Window(main));
+}
+
+// A window centred on the main window stays on the desktop's work area: the file manager,
+// widened for its columns beyond the main window, began left of the screen's edge.
+TEST_F(ScreensTest, AWindowCentredOnTheMainWindowStaysOnTheScreen) {
+    PlatformControl* main = factory->CreateMain(View().view(), "Velmora 2012");
+    Window(main)->SetSize(0, 0, 800, 600);
+    Window(main)->Show();
+    const wxRect over = Window(main)->GetScreenRect();
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    struct Case {
+        wxSize size;
+        wxPoint at;
+    };
+    const Case cases[] = {
+        {{400, 300}, {over.x + 200, over.y + 150}},  // smaller: centred
+        {{work.width - 10, 300}, {work.x, over.y + 150}},
+        {{400, work.height - 10}, {over.x + 200, work.y}},
+    };
+    for (const Case& c : cases) {
+        wxDialog dialog(Window(main), wxID_ANY, "Aangifte openen", wxDefaultPosition, c.size);
+        WxControlScreen::CentreOnMainWindow(dialog);
+        EXPECT_EQ(dialog.GetPosition(), c.at) << c.size.x << "x" << c.size.y;
+        EXPECT_TRUE(work.Contains(dialog.GetRect())) << c.size.x << "x" << c.size.y;
+    }
 }
 
 }  // namespace

@@ -18,18 +18,6 @@ namespace {
 
 class KeyboardOnlyWalk : public RealWalk {
 protected:
-    // The window stands centred on the main window (its centre within a few pixels of the main
-    // window's, the window manager's frame allowed for).
-    void ExpectCentredOnMain(WindowId popup, const std::string& what) {
-        const xdrive::Area main = x.AreaOf(window);
-        const xdrive::Area area = x.AreaOf(popup);
-        const int dx = (area.x + area.width / 2) - (main.x + main.width / 2);
-        const int dy = (area.y + area.height / 2) - (main.y + main.height / 2);
-        EXPECT_LE(std::abs(dx), 16)
-            << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
-        EXPECT_LE(std::abs(dy), 24)
-            << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
-    }
     // The question box that comes now, answered with Enter; its title ("" when none came).
     std::string AnswerWithEnter(std::chrono::milliseconds limit = 10s) {
         const auto box = AwaitPopup(limit);

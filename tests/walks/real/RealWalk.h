@@ -740,8 +740,8 @@ protected:
         return asked;
     }
     // Prints through the print options (F7) to a text file of the data directory: the option
-    // that many places down the list ("Overzicht" of the declarant is the first below the empty
-    // line in a return that is not done), to a file, the file name typed, OK; the message that
+    // at that place of the list, which opens on its first (1; "Overzicht" of the declarant in a
+    // return that is not done), to a file, the file name typed, OK; the message that
     // says where the printout went is closed. The printed text, read once that message came (a
     // whole return is written in parts, and a part may stand still longer than the wait for a
     // file at rest: read earlier, a return came back cut at 4,096 bytes), or nothing when no
@@ -754,7 +754,7 @@ protected:
         const auto popup = AwaitPopup();
         EXPECT_EQ(popup.second, "Afdrukken");
         if (!popup.first) return std::nullopt;
-        for (int i = 0; i < option; ++i)
+        for (int i = 1; i < option; ++i)
             x.Press(Key::kDown);
         Tab(2);  // past "Naar de printer" to "Naar een bestand"
         Press(Key::kSpace);
@@ -802,6 +802,19 @@ protected:
         }
         EXPECT_EQ(program->Wait(30s), 0) << program->Err();
         return titles;
+    }
+
+    // The window stands centred on the main window (its centre within a few pixels of the main
+    // window's, the window manager's frame allowed for).
+    void ExpectCentredOnMain(WindowId popup, const std::string& what) {
+        const xdrive::Area main = x.AreaOf(window);
+        const xdrive::Area area = x.AreaOf(popup);
+        const int dx = (area.x + area.width / 2) - (main.x + main.width / 2);
+        const int dy = (area.y + area.height / 2) - (main.y + main.height / 2);
+        EXPECT_LE(std::abs(dx), 16)
+            << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
+        EXPECT_LE(std::abs(dy), 24)
+            << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
     }
 
     // A picture of the whole screen, <build>/artefacts/realwalk/<test>-<name>.png.

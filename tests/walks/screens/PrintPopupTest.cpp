@@ -1,6 +1,7 @@
-// The print popup as the program installs it: OK with nothing chosen says what to choose; a file
-// name that cannot be used is refused on OK with its message, and the popup stays open so that
-// the user can choose another name; a print to a file says where it went.
+// The print popup as the program installs it: it opens on the first document it offers; OK with
+// nothing chosen says what to choose; a file name that cannot be used is refused on OK with its
+// message, and the popup stays open so that the user can choose another name; a print to a file
+// says where it went.
 
 #include <string>
 
@@ -27,9 +28,22 @@ protected:
     }
 };
 
+// The popup opens on the first document it offers (the whole return, of a return that is done),
+// at every opening: another choice made and cancelled is not kept.
+TEST_F(PrintPopup, OpensOnTheFirstDocumentItOffers) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ScreenController* popup = OpenPopup();
+    EXPECT_EQ(Value("/printerInst.aangifte").Byte(), 'A');
+    Set("/printerInst.aangifte", EVariant('Y'));
+    EXPECT_TRUE(popup->doCancel());
+    popup = OpenPopup();
+    EXPECT_EQ(Value("/printerInst.aangifte").Byte(), 'A');
+}
+
 TEST_F(PrintPopup, OkWithNothingChosenSaysWhatToChooseAndStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(OpenMain());
     ScreenController* popup = OpenPopup();
+    Set("/printerInst.aangifte", EVariant::NULLVariant);
     EXPECT_FALSE(popup->doOk());
     EXPECT_EQ(Shown(), std::vector<std::string>{"Kies wat u wilt afdrukken."});
     EXPECT_EQ(ScreenController::getScreenController(), popup);

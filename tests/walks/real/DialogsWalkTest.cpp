@@ -1,0 +1,128 @@
+// The program's boxes and windows on the installed program: Enter on a question whose OK throws
+// the open screen's work away keeps the work; the print options start on their first choice
+// with the focus shown, and Space does not close them; every window the function keys open, and
+// the file manager, stands centred on the main window each time it opens, inside the screen.
+
+#include <string>
+
+#include "tests/walks/real/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+class DialogsWalk : public RealWalk {
+protected:
+    // The window lies wholly on the screen (the virtual display is 1280 by 1024).
+    void ExpectOnTheScreen(WindowId popup, const std::string& what) {
+        const xdrive::Area area = x.AreaOf(popup);
+        EXPECT_GE(area.x, 0) << what << " " << Picture("buiten-scherm-" + what);
+        EXPECT_GE(area.y, 0) << what;
+        EXPECT_LE(area.x + area.width, 1280) << what << " " << area.width << " wide";
+        EXPECT_LE(area.y + area.height, 1024) << what << " " << area.height << " high";
+    }
+};
+
+// A joint couple divides their gifts, the partner's part typed wrong (the parts do not add up
+// to the whole); Tab past it reaches "Vorige", whose Enter asks whether to leave the screen, its
+// changes lost (OK) or not (Annuleren). Enter on that question keeps them: the screen stays with
+// what was typed, and once the part is corrected it saves both parts.
+TEST_F(DialogsWalk, EnterOnTheQuestionToLeaveTheDivisionKeepsWhatWasTyped) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    Tab();               // past healthcare costs to the gifts
+    Press(Key::kSpace);  // gifts
+    ASSERT_TRUE(Confirm("Giften")) << Title();
+    TypeTheGift();
+    // Joint threshold income 60,000: the gift of 1,000 less 600 leaves 400 to divide.
+    ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
+    TypeTab("100");
+    TypeTab("200");  // on to "Vorige"
+    Press(Key::kReturn);
+    // The screen's error first, then the question.
+    const auto error = AwaitPopup(10s);
+    ASSERT_NE(error.first, 0u) << "no word about the parts that do not add up";
+    EXPECT_EQ(error.second, "Fout!");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(error.first));
+    const auto box = AwaitPopup(10s);
+    ASSERT_NE(box.first, 0u) << "no question before the changes are lost";
+    EXPECT_EQ(box.second, "Let op!");
+    ExpectCentredOnMain(box.first, "vraag");
+    Picture("vraag");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(box.first));
+    ASSERT_NE(Title().find("Verdeling"), std::string::npos) << Title() << Picture("verlaten");
+    // The refused part has the focus again, its text selected: corrected; Enter confirms.
+    Type("300");
+    ASSERT_TRUE(Leave("Verdeling")) << Title();
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Double(Value("aangever.verdeling.giften.wBedrag")), 100.0);
+    EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
+}
+
+// The print options open on their first choice with the list focused; Space there opens the
+// list's choices and leaves the window open. Printed to a file without a choice made, the first
+// choice (the whole return, of a return that is done) is printed.
+TEST_F(DialogsWalk, ThePrintOptionsStartOnTheirFirstChoice) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    Press(Key::kF7);
+    const auto popup = AwaitPopup();
+    ASSERT_EQ(popup.second, "Afdrukken");
+    Picture("afdrukken");
+    Press(Key::kSpace);
+    EXPECT_TRUE(Shows(popup.first)) << "Space closed the print options";
+    Picture("afdrukken-spatie");
+    Press(Key::kEscape);  // the list's choices close
+    if (Shows(popup.first)) Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(popup.first));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectPrinted(1, "eerste-keuze", {{"Belastbaar inkomen uit werk en woning", "40.000"}}));
+}
+
+// F5 ("Bestanden"), F7 ("Afdrukken") and F2 ("Instellingen"), each opened three times and
+// closed with Escape, and the file manager ("Aangifte openen") opened three times from
+// "Bestanden": every time centred on the main window and wholly on the screen.
+TEST_F(DialogsWalk, EveryWindowOpensCentredOnTheMainWindowEachTime) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    const std::pair<Key, const char*> windows[] = {
+        {Key::kF5, "Bestanden"}, {Key::kF7, "Afdrukken"}, {Key::kF2, "Instellingen"}};
+    for (const auto& [key, title] : windows) {
+        for (int opening = 1; opening <= 3; ++opening) {
+            const std::string what = std::string(title) + "-" + std::to_string(opening);
+            Press(key);
+            const auto popup = AwaitPopup(10s);
+            ASSERT_NE(popup.first, 0u) << what;
+            EXPECT_EQ(popup.second, title);
+            ExpectCentredOnMain(popup.first, what);
+            ExpectOnTheScreen(popup.first, what);
+            Press(Key::kEscape);
+            ASSERT_TRUE(AwaitGone(popup.first)) << what;
+        }
+    }
+    for (int opening = 1; opening <= 3; ++opening) {
+        const std::string what = "aangifte-openen-" + std::to_string(opening);
+        Press(Key::kF5);
+        const auto bestanden = AwaitPopup(10s);
+        ASSERT_EQ(bestanden.second, "Bestanden") << what;
+        Press(Key::kReturn);  // "Een bestaande aangifte openen"
+        AwaitGone(bestanden.first);
+        const auto manager = AwaitPopup(10s);
+        ASSERT_NE(manager.first, 0u) << what;
+        EXPECT_EQ(manager.second, "Aangifte openen");
+        ExpectCentredOnMain(manager.first, what);
+        ExpectOnTheScreen(manager.first, what);
+        if (opening == 1) Picture(what);
+        Press(Key::kEscape);
+        ASSERT_TRUE(AwaitGone(manager.first)) << what;
+    }
+}
+
+}  // namespace
+}  // namespace realwalk
