@@ -65,8 +65,15 @@ bool ZQCOvix::MagVoorinvullenAlleFiscaleSchermen() {
     CWizardSectie* onr = root->Aangever()->OnrZakenWizard();
     CWizardSectie* schuld = root->Aangever()->SchuldWizard();
     if (VerborgenInGebruik(onr) || VerborgenInGebruik(schuld)) return false;
-    return !onr->WizardZichtbaar() || !schuld->WizardZichtbaar() || onr->WizardDone(false) ||
-           schuld->WizardDone(false);
+    const bool onrZichtbaar = onr->WizardZichtbaar();
+    const bool schuldZichtbaar = schuld->WizardZichtbaar();
+    // Properties that are only main residences keep the real-estate wizard hidden: with a debt
+    // the debts wizard alone shows, and the own home it completes would come in only through its
+    // overwrite warning, which clears the own home, box 3 and the credits and asks for every
+    // screen again. The take-over waits for it instead. Debts without properties keep the order
+    // of before: taken over at once, the wizard's outcome through its warning.
+    if (schuldZichtbaar && !onrZichtbaar && onr->Valid()) return schuld->WizardDone(false);
+    return !onrZichtbaar || !schuldZichtbaar || onr->WizardDone(false) || schuld->WizardDone(false);
 }
 
 std::string ZQCOvix::WachtOpHulpen(const char* voegwoord) {
