@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "form/prefill/Gegevens.h"
 #include "runtime/model/Transaction.h"
 #include "tests/form/prefill/fiscal/FiscalFixture.h"
 
@@ -149,6 +150,47 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
         EXPECT_EQ(Werkgever(A(), 0), "W0");
         EXPECT_TRUE(host.messages.empty());
     }
+}
+
+// A pre-filled property whose situation has its dates but no occupancy applies nowhere: the
+// wizards do not get it and nothing places it. The overview names it beside the complete ones,
+// and handing the properties to the wizards tells the user once where to enter it.
+TEST_F(Stadia, APropertyWithoutOccupancyIsShownAndToldOnceButPlacedNowhere) {
+    NewModel();
+    Gegevens();
+    Lonen(OA(), 1);
+    auto* zonder = OA()->onroerendeZaken(0)->regels(1);
+    Vul(zonder, {{"wWozWaarde", EVariant(185000)},
+                 {"sWozAdres", EVariant("Vondelstraat 7")},
+                 {"sGemeenteNaam", EVariant("Haarlem")}});
+    Vul(zonder->situaties()->regels(0),
+        {{"dBeginDatum", EVariant(1, 1, 2012)}, {"dEindDatum", EVariant(31, 12, 2012)}});
+    Zet(P(), "bDone", EVariant(true));
+    Cache::Reset();
+    const std::string naam = "Vondelstraat 7 in Haarlem (WOZ-waarde 185.000)";
+    EXPECT_TRUE(Bool(OA()->onroerendeZaken(0)->VISOnroerendeZaken()));
+    EXPECT_TRUE(Bool(A()->gegevens(0)->VISOnroerendeZaken()));
+    EXPECT_EQ(OA()->TXTOnroerendeZakenNietGeplaatst().Get(),
+              "Niet in de aangifte gezet, omdat de gegevens niet zeggen hoe of wanneer deze werd "
+              "gebruikt: " +
+                  naam + ".");
+    // Beside a complete property (the main residence all year), only the incomplete one is named
+    // (in the overview's line and in the message).
+    Bezit(false, 1);
+    EXPECT_EQ(OA()->onroerendeZaken(0)->NietGeplaatst(), naam);
+
+    host.messages.clear();
+    OA()->ACTDoVoorinvullenWizards();
+    EXPECT_EQ(host.messages.size(), 1u);
+    // The wizard lists the complete property alone.
+    Component* wizard = A()->OnrZakenWizard();
+    EXPECT_EQ(Raw(Rij(wizard, "onroerendeZaken", 0), "sWozAdres"), "Dorpsstraat 1");
+    EXPECT_EQ(Raw(Rij(wizard, "onroerendeZaken", 1), "sWozAdres"), "");
+    host.messages.clear();
+    OA()->ACTDoVoorinvullenWizards();
+    OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+    EXPECT_TRUE(Fiscaal());
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(Stadia, AStageRunsAgainOnlyAfterItsFlagIsClearedAndThenWithoutDoubledRows) {

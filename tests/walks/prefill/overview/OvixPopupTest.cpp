@@ -96,6 +96,21 @@ TEST_F(OvixPopup, BothOverviewsNameTheTaxAdministrationAsEveryOtherText) {
                                     "vult u aan wat ontbreekt."));
 }
 
+// A property whose situation leaves out the occupancy applies nowhere, yet the overview lists
+// real estate and names that property with its value.
+TEST_F(OvixPopup, APropertyWithoutOccupancyIsShownInBothOverviews) {
+    ASSERT_NO_FATAL_FAILURE(Importeer("zonder-bewoning.ZQV2012"));
+    ASSERT_EQ(Popup(), "OVIXPOP");
+    EXPECT_THAT(ShownLabels(), ::testing::Contains("woningen en andere onroerende zaken"));
+    ASSERT_TRUE(ScreenController::getScreenController()->doOk());
+    ASSERT_EQ(ActiveScript(), "OVIX");
+    EXPECT_THAT(ShownLabels(), ::testing::IsSupersetOf(
+                                   {"Uw woningen en andere onroerende zaken",
+                                    "Niet in de aangifte gezet, omdat de gegevens niet zeggen hoe "
+                                    "of wanneer deze werd gebruikt: Vondelstraat 7 in Haarlem "
+                                    "(WOZ-waarde 185.000)."}));
+}
+
 // The saved return opens without the popup, confirmed or not; the answer is kept.
 TEST_F(OvixPopup, TheReopenedReturnNeverShowsIt) {
     for (const bool bevestigd : {true, false}) {
