@@ -18,22 +18,10 @@ class PrefilledHomeWalk : public RealWalk {};
 // all year, the rental value 0.6% of it: 1,440; the pre-filled interest 9,000; the balance
 // 1,440 - 9,000 = -7,560. Box 1: the wage 42,000 less 7,560: 34,440.
 TEST_F(PrefilledHomeWalk, TheHomeAndItsMortgageGoHelpTakeOverScreensOnce) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("woning-hypotheek.ZQV2012"));
-
     // The overview, the address typed and the pre-filled account number confirmed; civil status
     // taken over.
-    ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
-    Tab();
-    Type("Lindelaan 11");
-    Tab();
-    Type("3581AB");
-    Tab();
-    Type("Utrecht");
-    Tab(2);
-    Press(Key::kSpace);
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Gegevens overnemen"));
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheSingle("woning-hypotheek.ZQV2012", "Lindelaan 11", "3581AB", "Utrecht"));
 
     // Confirmed: the data go to the debts help, and a box says to finish it first; nothing is
     // taken over yet.
