@@ -2,6 +2,7 @@
 
 #include "form/prefill/Ovix.h"
 #include "runtime/blocks/RegelKit.h"
+#include "runtime/text/TextReplacer.h"
 
 namespace {
 
@@ -259,6 +260,37 @@ EVariant ZQCOvixRegelOnroerendeZaken::HulpEindDagMndOverlap() {
     return r ? r->situaties()->regels(0)->BEREindDagMnd() : EVariant(AD_DAGMND);
 }
 
+bool ZQCOvixRegelOnroerendeZaken::NietGeplaatst() {
+    return Component::Base()->Valid() && ZQCRegelOnroerendeZaken::IsVol() && !IsVol();
+}
+
+std::string ZQCOvixRegelOnroerendeZaken::Omschrijving() {
+    const std::string waarde = CTextReplacer::FormatEuro(wWozWaarde.Get(), eFormatGetal);
+    return sWozAdres.Get() + " in " + sGemeenteNaam.Get() + " (WOZ-waarde " + waarde + ")";
+}
+
+std::string ZQCOvixBlokOnroerendeZaken::NietGeplaatst() {
+    std::string tekst;
+    for (int i = 0; i < MaxAantalRegels(); ++i) {
+        ZQCOvixRegelOnroerendeZaken* pand = regels(static_cast<unsigned short>(i));
+        if (!pand->NietGeplaatst()) continue;
+        if (!tekst.empty()) tekst += " en ";
+        tekst += pand->Omschrijving();
+    }
+    return tekst;
+}
+
 EVariant ZQCOvixBlokOnroerendeZaken::VISOnroerendeZaken(const EVariant&, bool, bool) {
-    return EVariant(Valid() && AantalVolleRegels() > 0);
+    return EVariant(Valid() && (AantalVolleRegels() > 0 || !NietGeplaatst().empty()));
+}
+
+EVariant ZQCOvix::TXTOnroerendeZakenNietGeplaatst(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    const std::string panden = onroerendeZaken(0)->NietGeplaatst();
+    if (panden.empty()) return EVariant(AD_STRING);
+    const std::string tekst =
+        "Niet in de aangifte gezet, omdat de gegevens niet zeggen hoe of "
+        "wanneer deze werd gebruikt: " +
+        panden + ".";
+    return EVariant(tekst.c_str());
 }

@@ -5,6 +5,8 @@
 // rules decide which record represents a property over both persons' lists, whether a property
 // is pre-qualified, and merge the periods of overlapping records.
 
+#include <string>
+
 #include "form/prefill/OnroerendeZakenBasis.h"
 
 // The register's qualification of one situation.
@@ -93,6 +95,12 @@ public:
     ZQCOvixRegelOnroerendeZaken* VindSituatieOverlap(ZQCOvixBlokOnroerendeZaken* lijst);
     bool IsUniek();
     bool HulpOnroerendeZaakZowelAangeverAlsPartner();
+    // The property's own data (value, address, municipality) are complete but no situation is:
+    // the file leaves out how or when it was used. Such a row applies nowhere, so it is not
+    // placed; the overview shows it and the take-over says so.
+    bool NietGeplaatst();
+    // "address in municipality (WOZ-waarde value)", read as stored: the row does not apply.
+    std::string Omschrijving();
     EVariant HulpBeginDagMndOverlap();
     EVariant HulpEindDagMndOverlap();
 
@@ -105,7 +113,8 @@ public:
     ZQCOvixBlokOnroerendeZaken(int minimum, int maximum)
         : ZQCBlokOnroerendeZaken(minimum, maximum) {}
     GOM_MEMBERS(ZQCOvixBlokOnroerendeZaken, ZQCBlokOnroerendeZaken);
-    // The block applies and holds a full property.
+    // The block applies and holds a full property, or one that is not placed (the overview
+    // shows both).
     GOM_RULE(VISOnroerendeZaken);
     GOM_END_MEMBERS();
     void Create() override {
@@ -115,4 +124,7 @@ public:
     ZQCOvixRegelOnroerendeZaken* regels(unsigned short i) const {
         return static_cast<ZQCOvixRegelOnroerendeZaken*>(CBlok::regels(i));
     }
+    // The descriptions of the properties not placed, in list order, joined by " en "; empty
+    // when there are none.
+    std::string NietGeplaatst();
 };

@@ -85,6 +85,9 @@ public:
     // The fiscal stage answered questions of this person's credit screen from the pre-filled
     // credit markers (FiscaleOvername.cpp); the screen says so, as the take-over marks no answer.
     GOM_RULE(VISKortingVooringevuld);
+    // The line of the overview under this person's properties that names those not placed
+    // (their situations leave out how or when they were used); empty when there are none.
+    GOM_RULE(TXTOnroerendeZakenNietGeplaatst);
     GOM_END_MEMBERS();
 
     // The always-empty relation that look-ups give when they find none; created and owned by

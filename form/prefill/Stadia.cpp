@@ -40,6 +40,28 @@ constexpr int kMeldingEerstHulp = 1907;
 // those of which one is to be finished.
 constexpr int kMeldingEerstHulpNieuw = 1908;
 
+// A pre-filled property not placed because its situations leave out how or when it was used;
+// %s names the properties.
+constexpr int kMeldingNietGeplaatst = 16310;
+
+// Tells once, when the wizards are filled, which pre-filled properties the take-over leaves out
+// and where to enter them: the declarant's, and the partner's when the wizards take them.
+void MeldNietGeplaatst(ZQCGOM* root) {
+    std::string panden = ovix::RecordAangever()->onroerendeZaken(0)->NietGeplaatst();
+    ZQCOvix* p = ovix::RecordPartner();
+    if (p && Bool(root->HeleJaarFiscalePartner()) &&
+        root->Partner()->HLPPartnerIsOVIXDownloadpartner()) {
+        const std::string partner = p->onroerendeZaken(0)->NietGeplaatst();
+        if (!panden.empty() && !partner.empty()) panden += " en ";
+        panden += partner;
+    }
+    if (panden.empty()) return;
+    const char* tekst = ModelHost::get().GetMelding(kMeldingNietGeplaatst, nullptr);
+    ModelHost::get().CreateMessage(msg::kInformatie,
+                                   FormatMeldingText(tekst ? tekst : "", panden.c_str()).c_str(),
+                                   nullptr, msg::kStijlOk);
+}
+
 std::string EerstHulpTekst(const std::string& taken) {
     const char* tekst = ModelHost::get().GetMelding(kMeldingEerstHulp, nullptr);
     return FormatMeldingText(tekst ? tekst : "", taken.c_str());
@@ -65,8 +87,15 @@ bool ZQCOvix::MagVoorinvullenAlleFiscaleSchermen() {
     CWizardSectie* onr = root->Aangever()->OnrZakenWizard();
     CWizardSectie* schuld = root->Aangever()->SchuldWizard();
     if (VerborgenInGebruik(onr) || VerborgenInGebruik(schuld)) return false;
-    return !onr->WizardZichtbaar() || !schuld->WizardZichtbaar() || onr->WizardDone(false) ||
-           schuld->WizardDone(false);
+    const bool onrZichtbaar = onr->WizardZichtbaar();
+    const bool schuldZichtbaar = schuld->WizardZichtbaar();
+    // Properties that are only main residences keep the real-estate wizard hidden: with a debt
+    // the debts wizard alone shows, and the own home it completes would come in only through its
+    // overwrite warning, which clears the own home, box 3 and the credits and asks for every
+    // screen again. The take-over waits for it instead. Debts without properties keep the order
+    // of before: taken over at once, the wizard's outcome through its warning.
+    if (schuldZichtbaar && !onrZichtbaar && onr->Valid()) return schuld->WizardDone(false);
+    return !onrZichtbaar || !schuldZichtbaar || onr->WizardDone(false) || schuld->WizardDone(false);
 }
 
 std::string ZQCOvix::WachtOpHulpen(const char* voegwoord) {
@@ -122,6 +151,7 @@ EVariant ZQCOvix::ACTDoVoorinvullenWizards(const EVariant&, bool, bool) {
     PoetsWizards();
     aangifte->OnrZakenWizard()->VulWizardVoor();
     aangifte->SchuldWizard()->VulWizardVoor();
+    MeldNietGeplaatst(ZQCGOM::Root());
     VoorinvullenWizardsDone(EVariant(true), true, false);
     Cache::Reset();
     return EVariant(true);

@@ -12,4 +12,8 @@
 // bericht in het menu. De eerste %s noemt de taken die erbij komen, de tweede die waarvan er een af moet.
 #define MSG_OVERNEMEN_EERST_HULP_NIEUW 1908 //"De vooraf ingevulde gegevens zijn nog niet overgenomen. Zodra u dit bericht sluit, vindt u in het menu onder \"Sparen en beleggen\" %s. Maak eerst %s af en kies daarna opnieuw de taak \"Gegevens overnemen\"."
 
+// Een vooraf ingevulde onroerende zaak zonder bewoning of datums is niet in de aangifte gezet; %s
+// noemt de onroerende zaken.
+#define MSG_OVERNEMEN_NIET_GEPLAATST 16310 //"In uw vooraf ingevulde gegevens staat niet hoe of wanneer %s werd gebruikt. Het programma heeft die daarom niet in uw aangifte gezet. Was het in 2012 uw eigen woning, vink dan bij \"Werk en woning\" de eigen woning aan en vul haar in bij de taak \"Eigen woning\". Anders vult u haar in bij de taak \"Onroerende zaken (box 3)\" onder \"Sparen en beleggen\"."
+
 #endif

@@ -86,23 +86,11 @@ protected:
 // less the withheld wage tax: 2,923 to pay. The computation changed because box 3 now holds the
 // holiday home and the plot; the credits of 2012 do not depend on the income of box 3.
 TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-    ASSERT_NO_FATAL_FAILURE(ImportPrefilled("onroerend.ZQV2012"));
-
     // The overview, the address typed and the pre-filled account number confirmed; civil status
     // taken over; the take-over confirmed (the help is not in use yet, so the tax screens are
     // filled at once).
-    ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
-    Tab();
-    Type("Molenweg 12");
-    Tab();
-    Type("7411AB");
-    Tab();
-    Type("Deventer");
-    Tab(2);
-    Press(Key::kSpace);
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Gegevens overnemen"));
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheSingle("onroerend.ZQV2012", "Molenweg 12", "7411AB", "Deventer"));
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     std::string voor;
     ASSERT_NO_FATAL_FAILURE(voor = ExpectPrinted(3, "overzicht-voor",

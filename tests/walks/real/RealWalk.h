@@ -270,6 +270,30 @@ protected:
         fs::remove(download);
     }
 
+    // A pre-filled file imported on a new start and its overview confirmed: the personal data's
+    // screen is open.
+    void StartOnThePrefilled(const char* file) {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
+        ASSERT_NO_FATAL_FAILURE(ImportPrefilled(file));
+        ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
+    }
+
+    // A single person's pre-filled file imported on a new start, and the personal screens
+    // confirmed: the address typed (street, postcode, place) and the pre-filled refund account
+    // kept (yes); civil status as taken over. Waits for "Gegevens overnemen".
+    void ImportTheSingle(const char* file, const char* street, const char* postcode,
+                         const char* place) {
+        ASSERT_NO_FATAL_FAILURE(StartOnThePrefilled(file));
+        for (const char* text : {street, postcode, place}) {
+            Tab();
+            Type(text);
+        }
+        Tab(2);
+        Press(Key::kSpace);
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Gegevens overnemen"));
+    }
+
     // A married couple's pre-filled file (the partner with pre-filled data of her own) imported
     // on a new start, and the personal screens of both confirmed: from the pre-filled birth date
     // on, the address typed (street, postcode, place) and the pre-filled refund account kept
@@ -277,10 +301,7 @@ protected:
     // her account, she files too and together, no other account. Waits for "Gegevens overnemen".
     void ImportTheCouple(const char* file, const char* street, const char* postcode,
                          const char* place) {
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens"));
-        ASSERT_NO_FATAL_FAILURE(ImportPrefilled(file));
-        ASSERT_TRUE(Confirm("Uw persoonlijke gegevens")) << Title();
+        ASSERT_NO_FATAL_FAILURE(StartOnThePrefilled(file));
         Tab();
         TypeTab(street);
         TypeTab(postcode);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "form/prefill/Gegevens.h"
 #include "runtime/model/Transaction.h"
 #include "tests/form/prefill/fiscal/FiscalFixture.h"
 
@@ -26,17 +27,19 @@ public:
     static std::string Werkgever(ZQCACAangifte* a, int i) {
         return Raw(Rij(Op(a, "box1"), "loon.binnenland.loonTegenwoordig", i), "sWerkgever");
     }
-    // A pre-filled property that stood empty all year (the real-estate wizard asks only about a
-    // property that is more than a main residence) and, when asked, a pre-filled debt: the
-    // wizards apply.
-    void Bezit(bool schuld) {
-        auto* woning = OA()->onroerendeZaken(0)->regels(0);
-        Vul(woning, {{"wWozWaarde", EVariant(250000)},
-                     {"sWozAdres", EVariant("Dorpsstraat 1")},
-                     {"sGemeenteNaam", EVariant("Utrecht")}});
-        Vul(woning->situaties()->regels(0), {{"wBewoning", EVariant(2)},
-                                             {"dBeginDatum", EVariant(1, 1, 2012)},
-                                             {"dEindDatum", EVariant(31, 12, 2012)}});
+    // A pre-filled property occupied all year as the code says (2, empty: the real-estate wizard
+    // asks only about a property that is more than a main residence; 1, the main residence: the
+    // wizard stays hidden; 0: no property) and, when asked, a pre-filled debt.
+    void Bezit(bool schuld, int bewoning = 2) {
+        if (bewoning != 0) {
+            auto* woning = OA()->onroerendeZaken(0)->regels(0);
+            Vul(woning, {{"wWozWaarde", EVariant(250000)},
+                         {"sWozAdres", EVariant("Dorpsstraat 1")},
+                         {"sGemeenteNaam", EVariant("Utrecht")}});
+            Vul(woning->situaties()->regels(0), {{"wBewoning", EVariant(bewoning)},
+                                                 {"dBeginDatum", EVariant(1, 1, 2012)},
+                                                 {"dEindDatum", EVariant(31, 12, 2012)}});
+        }
         if (schuld) {
             auto* s = OA()->schulden(0)->regels(0);
             Vul(s, {{"sOmschrijving", EVariant("Lening")},
@@ -95,23 +98,30 @@ TEST_F(Stadia, EachStageRunsOnlyOnTheDeclarantsRecordWithDataOnceItsReturnIsDone
 TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
     struct Geval {
         const char* naam;
-        bool schuld, wizardsGevuld, onrDone;
+        bool schuld;
+        int bewoning;  // of the property, as Bezit takes it
+        bool wizardsGevuld, onrDone;
         bool loopt;
         const char* taken;  // what the user is told to finish first; empty: nothing is told
     };
     const Geval gevallen[] = {
-        {"a property wizard in use but not shown yet", false, false, false, false, ""},
-        {"the property wizard shows, the debts wizard does not", false, true, false, true, ""},
-        {"both show, neither is done", true, true, false, false,
+        {"a property wizard in use but not shown yet", false, 2, false, false, false, ""},
+        {"the property wizard shows, the debts wizard does not", false, 2, true, false, true, ""},
+        {"both show, neither is done", true, 2, true, false, false,
          "de taak \"(Hypotheek)schulden\" of de taak \"Onroerende zaken\""},
-        {"both show, the property wizard is done", true, true, true, true, ""},
+        {"both show, the property wizard is done", true, 2, true, true, true, ""},
+        {"debts without a property: only the debts wizard applies", true, 0, true, false, true, ""},
+        // A main residence with its mortgage: only the debts wizard shows, and its outcome is
+        // taken over with the rest once it is done, not through its overwrite warning later.
+        {"the debts wizard shows, the property wizard does not", true, 1, true, false, false,
+         "de taak \"(Hypotheek)schulden\""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         NewModel();
         Gegevens();
         Lonen(OA(), 1);
-        Bezit(g.schuld);
+        Bezit(g.schuld, g.bewoning);
         // Without the wizard stage the property wizard is filled on its own: its screens are
         // in use (a property in its list) while it does not show yet.
         if (g.wizardsGevuld)
@@ -140,6 +150,47 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
         EXPECT_EQ(Werkgever(A(), 0), "W0");
         EXPECT_TRUE(host.messages.empty());
     }
+}
+
+// A pre-filled property whose situation has its dates but no occupancy applies nowhere: the
+// wizards do not get it and nothing places it. The overview names it beside the complete ones,
+// and handing the properties to the wizards tells the user once where to enter it.
+TEST_F(Stadia, APropertyWithoutOccupancyIsShownAndToldOnceButPlacedNowhere) {
+    NewModel();
+    Gegevens();
+    Lonen(OA(), 1);
+    auto* zonder = OA()->onroerendeZaken(0)->regels(1);
+    Vul(zonder, {{"wWozWaarde", EVariant(185000)},
+                 {"sWozAdres", EVariant("Vondelstraat 7")},
+                 {"sGemeenteNaam", EVariant("Haarlem")}});
+    Vul(zonder->situaties()->regels(0),
+        {{"dBeginDatum", EVariant(1, 1, 2012)}, {"dEindDatum", EVariant(31, 12, 2012)}});
+    Zet(P(), "bDone", EVariant(true));
+    Cache::Reset();
+    const std::string naam = "Vondelstraat 7 in Haarlem (WOZ-waarde 185.000)";
+    EXPECT_TRUE(Bool(OA()->onroerendeZaken(0)->VISOnroerendeZaken()));
+    EXPECT_TRUE(Bool(A()->gegevens(0)->VISOnroerendeZaken()));
+    EXPECT_EQ(OA()->TXTOnroerendeZakenNietGeplaatst().Get(),
+              "Niet in de aangifte gezet, omdat de gegevens niet zeggen hoe of wanneer deze werd "
+              "gebruikt: " +
+                  naam + ".");
+    // Beside a complete property (the main residence all year), only the incomplete one is named
+    // (in the overview's line and in the message).
+    Bezit(false, 1);
+    EXPECT_EQ(OA()->onroerendeZaken(0)->NietGeplaatst(), naam);
+
+    host.messages.clear();
+    OA()->ACTDoVoorinvullenWizards();
+    EXPECT_EQ(host.messages.size(), 1u);
+    // The wizard lists the complete property alone.
+    Component* wizard = A()->OnrZakenWizard();
+    EXPECT_EQ(Raw(Rij(wizard, "onroerendeZaken", 0), "sWozAdres"), "Dorpsstraat 1");
+    EXPECT_EQ(Raw(Rij(wizard, "onroerendeZaken", 1), "sWozAdres"), "");
+    host.messages.clear();
+    OA()->ACTDoVoorinvullenWizards();
+    OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+    EXPECT_TRUE(Fiscaal());
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(Stadia, AStageRunsAgainOnlyAfterItsFlagIsClearedAndThenWithoutDoubledRows) {

@@ -1,12 +1,14 @@
 // The pensioner's pre-filled file imported into the installed program (headless, through the
 // views): savings, securities, a construction deposit, an account abroad, an overdraft and
-// dividend tax (the mortgage waits for the debts task). After the personal data, the task
-// "Gegevens overnemen" places the accounts in box 3 and the dividend tax among the amounts to
-// set off; their screens show the rows, the amount due counts them, and the saved return keeps
+// dividend tax (the mortgage goes through the debts task first). After the personal data,
+// the task "Gegevens overnemen" places the accounts in box 3 and the dividend tax among the amounts
+// to set off; their screens show the rows, the amount due counts them, and the saved return keeps
 // them.
 
 #include <string>
 
+#include "form/return/ZQCGOM.h"
+#include "form/wizards/SchuldWizard.h"
 #include "tests/walks/prefill/joint/JointWalk.h"
 
 namespace {
@@ -97,9 +99,29 @@ TEST_F(PensionerWalk, TheAccountsAndTheDividendTaxAreTakenOverAndKept) {
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_NO_FATAL_FAILURE(ConfirmSingle());
 
-    // Nothing is taken over before the task's OK.
+    // Nothing is taken over before the task's OK. The home lived in all year needs no
+    // real-estate help, so with the mortgage only the debts help shows, and the first OK hands
+    // the debts to it and takes nothing over: the help comes first. Finished (the mortgage wholly
+    // for the own home, no surplus value, specified), the task's next OK takes the data over.
     ASSERT_EQ(ActiveScript(), "OVERNEM");
-    EXPECT_EQ(Raw(std::string(kBox3) + "bank.rekInNederland.regels(0).sRekeningNr"), "");
+    const std::string rekening = std::string(kBox3) + "bank.rekInNederland.regels(0).sRekeningNr";
+    EXPECT_EQ(Raw(rekening), "");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_EQ(Raw(rekening), "");
+    ASSERT_TRUE(main->doTask(Task("VIWLENEN")));
+    ASSERT_EQ(ActiveScript(), "VIWLENEN");
+    ZQCSchulden* schulden = ZQCGOM::Root()->Aangever()->schuldWizard(0);
+    for (unsigned short i = 0; i < 2; ++i) {
+        if (!schulden->schuldSpecificatie(i)->Valid()) continue;
+        SetValue("aangever.schuldWizard.schuldSpecificatie(" + std::to_string(i) +
+                     ").bestedingsDoelen.hoofdDoelVolledigVraag.cAntwoord",
+                 EVariant('J'));
+        schulden->schuldSpecificatie(i)->ACTbDone();
+    }
+    EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Bool(Value("aangever.schuldWizard.bDone")));
+    ASSERT_TRUE(main->doTask(Task("OVERNEM")));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_NO_FATAL_FAILURE(Overgenomen());
 

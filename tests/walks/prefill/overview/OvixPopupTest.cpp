@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -15,9 +17,9 @@ class OvixPopup : public WalkFixture {
 protected:
     // Imports the couple's file as the file manager does and shows the first screen as the
     // program then does.
-    void Importeer() {
-        const std::string pad = bron.file("echtpaar.ZQV2012");
-        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/echtpaar.ZQV2012", pad,
+    void Importeer(const std::string& bestand = "echtpaar.ZQV2012") {
+        const std::string pad = bron.file(bestand);
+        std::filesystem::copy_file(std::string(VELMORA_PREFILL_FIXTURES) + "/" + bestand, pad,
                                    std::filesystem::copy_options::overwrite_existing);
         ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5)
             << ::testing::PrintToString(Shown());
@@ -74,6 +76,39 @@ TEST_F(OvixPopup, OpensOnceAfterEachImport) {
     EXPECT_TRUE(Bool(Value("aangever.gegevens.bPopupDone")));
     appl->RestartFirstScreen();
     EXPECT_EQ(Popup(), "");
+}
+
+// Both overviews say whose data these are by the name the program gives the tax administration
+// everywhere else.
+TEST_F(OvixPopup, BothOverviewsNameTheTaxAdministrationAsEveryOtherText) {
+    ASSERT_NO_FATAL_FAILURE(Importeer());
+    ASSERT_EQ(Popup(), "OVIXPOP");
+    EXPECT_THAT(ShownLabels(),
+                ::testing::Contains("Korvandel heeft deze gegevens al van u. Het programma neemt "
+                                    "ze over in uw aangifte. U controleert ze daar en vult aan "
+                                    "wat ontbreekt."));
+    ASSERT_TRUE(ScreenController::getScreenController()->doCancel());
+    ASSERT_EQ(ActiveScript(), "OVIX");
+    EXPECT_THAT(ShownLabels(),
+                ::testing::Contains("Dit zijn de gegevens die Korvandel al van u heeft. U kunt ze "
+                                    "hier niet wijzigen. In de volgende schermen neemt het "
+                                    "programma ze over in uw aangifte; daar controleert u ze en "
+                                    "vult u aan wat ontbreekt."));
+}
+
+// A property whose situation leaves out the occupancy applies nowhere, yet the overview lists
+// real estate and names that property with its value.
+TEST_F(OvixPopup, APropertyWithoutOccupancyIsShownInBothOverviews) {
+    ASSERT_NO_FATAL_FAILURE(Importeer("zonder-bewoning.ZQV2012"));
+    ASSERT_EQ(Popup(), "OVIXPOP");
+    EXPECT_THAT(ShownLabels(), ::testing::Contains("woningen en andere onroerende zaken"));
+    ASSERT_TRUE(ScreenController::getScreenController()->doOk());
+    ASSERT_EQ(ActiveScript(), "OVIX");
+    EXPECT_THAT(ShownLabels(), ::testing::IsSupersetOf(
+                                   {"Uw woningen en andere onroerende zaken",
+                                    "Niet in de aangifte gezet, omdat de gegevens niet zeggen hoe "
+                                    "of wanneer deze werd gebruikt: Vondelstraat 7 in Haarlem "
+                                    "(WOZ-waarde 185.000)."}));
 }
 
 // The saved return opens without the popup, confirmed or not; the answer is kept.

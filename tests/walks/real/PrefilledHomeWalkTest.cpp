@@ -1,0 +1,93 @@
+// A single employee's pre-filled file with the one home he lived in all year and its mortgage (a
+// debt without a kind), on the installed program with the keyboard. The home needs no help of
+// its own, so only the debts help shows: "Gegevens overnemen" says to finish that help first and
+// takes nothing over yet; the mortgage is specified as wholly for the own home, the help is
+// finished without the warning that the screens were filled already, and the data are taken over
+// once. The own home then holds the rental value less the interest.
+
+#include <string>
+
+#include "tests/walks/real/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+class PrefilledHomeWalk : public RealWalk {};
+
+// The own home, worked out by hand (the parameter table of 2012): the WOZ value 240,000 lived in
+// all year, the rental value 0.6% of it: 1,440; the pre-filled interest 9,000; the balance
+// 1,440 - 9,000 = -7,560. Box 1: the wage 42,000 less 7,560: 34,440.
+TEST_F(PrefilledHomeWalk, TheHomeAndItsMortgageGoHelpTakeOverScreensOnce) {
+    // The overview, the address typed and the pre-filled account number confirmed; civil status
+    // taken over.
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheSingle("woning-hypotheek.ZQV2012", "Lindelaan 11", "3581AB", "Utrecht"));
+
+    // Confirmed: the data go to the debts help, and a box says to finish it first; nothing is
+    // taken over yet.
+    Press(Key::kReturn);
+    const auto eerst = AwaitPopup(10s);
+    ASSERT_TRUE(eerst.first) << Title() << Picture("geen-eerst-hulp");
+    EXPECT_EQ(eerst.second, "Info");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(eerst.first));
+
+    // The debts help, now in the menu below "Sparen en beleggen": the mortgage (no kind in the
+    // file) not for consumption, wholly for the own home, no home sold with surplus value.
+    ClickMenu(159);
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+    const auto hypotheek = OpenDebt();
+    ASSERT_TRUE(hypotheek.first) << Title();
+    AnswerNo();       // not wholly for consumption
+    AnswerNo();       // nor partly
+    AnswerYes();      // for the own home
+    AnswerNo();       // no home sold with surplus value
+    AnswerNo(false);  // for nothing else
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+
+    // F3 finishes the help. Nothing was taken over, so no warning that the screens were filled
+    // already: the next task opens without a box.
+    Press(Key::kF3);
+    const auto box =
+        AwaitPopupUnless([&] { return Title().find("Aftrekposten") != std::string::npos; }, 10s);
+    EXPECT_FALSE(box.first) << box.second << Picture("box-na-hulp");
+    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
+
+    // "Gegevens overnemen" (the fourth row of the menu): everything taken over, the help's
+    // outcome with it.
+    ClickMenu(71);
+    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
+
+    // The own home: the home placed with its period and WOZ value, the mortgage with its
+    // interest; the questions of the year answered, the mortgage's window confirmed as it
+    // stands, and the screen confirmed from the ground rent.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+    AnswerNo();   // not sold
+    AnswerNo();   // not bought
+    AnswerNo();   // the debt not increased
+    AnswerYes();  // the only owner
+    Tab(10);      // past the special situations, the placed period and the empty second one
+    Tab();        // no rental income
+    Tab();        // no capital-insurance income
+    AnswerNo();   // no exempt capital insurance
+    Tab();        // no ground rent
+    Press(Key::kSpace);
+    const auto kosten = AwaitPopup(10s);
+    ASSERT_EQ(kosten.second, "Hypotheken en kosten") << Picture("geen-kosten");
+    ASSERT_TRUE(ConfirmWindow(kosten.first)) << Title();
+    BackTab();
+    ASSERT_TRUE(Leave("Eigen woning")) << Picture("eigen-woning-blijft");
+
+    // The declarant's return: the balance of the own home and box 1 as worked out above; tax
+    // and premiums 12,770 less the credits 3,644 and the withheld 12,400: 3,274 back.
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "aangifte",
+                                          {{"Eigenwoningforfait", "1.440"},
+                                           {"Aftrekbare rente en financieringskosten", "9.000"},
+                                           {"Saldo eigen woning (aftrekbaar)", "7.560"},
+                                           {"Belastbaar inkomen uit werk en woning", "34.440"},
+                                           {"Terug te krijgen", "3.274"}}));
+}
+
+}  // namespace
+}  // namespace realwalk
