@@ -1,7 +1,8 @@
 // What the send screen says, which only the views show: a joint return signed by both and sent
 // to the loopback service names who signs, and afterwards when it was sent and its reference; a
-// change of the sent joint return asks the joint return's question. Signing, sending and the
-// questions about a sent return are walked in the real program (tests/walks/real); the print
+// change of the sent joint return asks the joint return's question; when no browser could be
+// started for the signing address, the screen says so and gives the address. Signing, sending and
+// the questions about a sent return are walked in the real program (tests/walks/real); the print
 // script's references are checked here.
 
 #include <filesystem>
@@ -135,6 +136,7 @@ TEST_F(SendWalk, TheSendScreenOfAJointReturnAndTheQuestionBeforeItChanges) {
     TremloReplyFields tweede;
     tweede.berichtId = "BER-0002";
     loopback->service.Script({TremloReply(), TremloReply(tweede)});
+    factory.SetBrowserStarts(false);
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(loopback->service.Requests().size(), 2u);
@@ -148,6 +150,13 @@ TEST_F(SendWalk, TheSendScreenOfAJointReturnAndTheQuestionBeforeItChanges) {
     EXPECT_TRUE(ShowsLabel("verzonden op " + tijd + "."))
         << ::testing::PrintToString(ShownLabels());
     EXPECT_TRUE(ShowsLabel(kenmerk)) << ::testing::PrintToString(ShownLabels());
+    // No browser could be started for the signing address: the screen says so and gives the
+    // address to open instead.
+    EXPECT_FALSE(ShowsLabel("in uw browser heeft geopend"));
+    EXPECT_TRUE(ShowsLabel("Het programma kon uw browser niet openen"))
+        << ::testing::PrintToString(ShownLabels());
+    EXPECT_TRUE(ShowsLabel(Text("aangever.verzend.sUrl")))
+        << ::testing::PrintToString(ShownLabels());
 
     // A change of the sent joint return asks the joint return's question first.
     ASSERT_TRUE(main->doTask(Task("AANGEVER"))) << ::testing::PrintToString(Shown());
