@@ -174,18 +174,21 @@ TEST_F(SendWalk, SendAgainAfterNoReceiptAndAfterAChange) {
 
     // "Geen ontvangstbevestiging" (three Shift+Tabs from Verzenden, which has the focus, past
     // Vorige and the signature's choice; Space): the advice says to sign first, and the signing
-    // lost its mark: back (Vorige) and Verder lead to it.
+    // lost its mark.
     BackTab(3);
     Press(Key::kSpace);
     Picture("geen-ontvangstbevestiging");
-    Press(Key::kLeft, xdrive::kAlt);
-    if (const auto leave = AwaitPopupUnless(
-            [&] { return Title().find("Aangifte verzenden") == std::string::npos; }, 5s);
-        leave.first) {
-        AnswerBoxYes(leave.first);
+    // Back (Vorige) to the screen before the signing; Verder no longer passes the signing by.
+    for (int step = 0; step < 3 && Title().find("Voorlopige aanslag 2013") == std::string::npos;
+         ++step) {
+        const std::string from = Title();
+        Press(Key::kLeft, xdrive::kAlt);
+        if (const auto leave = AwaitPopupUnless([&] { return Title() != from; }, 5s); leave.first) {
+            AnswerBoxYes(leave.first);
+        }
     }
-    if (Title().find("Voorlopige aanslag 2013") != std::string::npos) Press(Key::kReturn);
-    ASSERT_TRUE(AwaitTitle("Ondertekenen")) << "the signing kept its mark: " << Title();
+    ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
+    ASSERT_TRUE(Confirm("Ondertekenen")) << "the signing kept its mark: " << Title();
     Picture("ondertekenen-opnieuw");
     QuitAnsweringYes();
     EXPECT_NE(SendTimeOfTheSavedReturn(), "");
