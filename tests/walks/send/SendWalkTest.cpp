@@ -137,9 +137,12 @@ TEST_F(SendWalk, TheSendScreenOfAJointReturnAndTheQuestionBeforeItChanges) {
     tweede.berichtId = "BER-0002";
     loopback->service.Script({TremloReply(), TremloReply(tweede)});
     factory.SetBrowserStarts(false);
+    // A report that no acknowledgement of receipt came is answered by the send.
+    EXPECT_TRUE(appl->DomainAct(802));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(loopback->service.Requests().size(), 2u);
+    EXPECT_EQ(Text("aangever.verzend.bGeenOntvangstbevestigingGekregen"), "N");
 
     // The send screen, opened again, says when the return was sent and gives its reference.
     ASSERT_TRUE(main->doTask(Task("VERZEND"))) << ::testing::PrintToString(Shown());
