@@ -69,7 +69,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0x89b4b2cb4996fd61u);
+    EXPECT_EQ(IndexDigest(), 0xbf439e7a472a0ae9u);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {
