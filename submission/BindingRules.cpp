@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "submission/ToolkitHook.h"
+
 namespace {
 
 // Collects the path of the first missing element while walking down a document.
@@ -78,8 +80,13 @@ template <class T>
 int ReadText(soap* ctx, const char* text, T& obj) {
     std::istringstream in(text ? text : "");
     ctx->is = &in;
+    // A text is a document, never an HTTP message: no header of it is read (nor a length it
+    // announces).
+    const bool plain = (ctx->imode & SOAP_ENC_PLAIN) != 0;
+    soap_set_imode(ctx, SOAP_ENC_PLAIN);
     const bool read = soap_begin_recv(ctx) == SOAP_OK && obj.soap_get(ctx, nullptr, nullptr) &&
                       soap_end_recv(ctx) == SOAP_OK;
+    if (!plain) soap_clr_imode(ctx, SOAP_ENC_PLAIN);
     ctx->is = nullptr;
     if (!read) return ctx->error ? ctx->error : SOAP_SYNTAX_ERROR;
     return CheckRequiredElements(ctx, obj);
@@ -151,4 +158,31 @@ int WriteDocumentText(soap* ctx, const kzb__MetaType& obj, const char* tag, std:
 
 int WriteDocumentText(soap* ctx, const ber__BerichtType& obj, const char* tag, std::string& out) {
     return WriteText(ctx, obj, tag, out);
+}
+
+namespace {
+
+const char kReplyLimitId[] = "VELMORA-REPLYLIMIT/1.0";
+
+using ParseHook = int (*)(struct soap*);
+
+// The toolkit's reading of the HTTP header, then the length it announces: beyond the bound (a
+// negative Content-Length reads as a huge number) the reply is refused before its body is read.
+int ParseWithinLimit(struct soap* soap) {
+    const ParseHook toolkitParse = ReplacedToolkitHook<ParseHook>(soap, kReplyLimitId);
+    const int status = toolkitParse ? toolkitParse(soap) : SOAP_OK;
+    if (soap->length > kMaxReplyLength) {
+        soap->length = 0;
+        return soap->error = SOAP_LENGTH;
+    }
+    return status;
+}
+
+}  // namespace
+
+int LimitReplyLength(soap* ctx) {
+    const int registered =
+        ReplaceToolkitHook<ParseHook>(ctx, kReplyLimitId, &soap::fparse, ParseWithinLimit);
+    if (registered == SOAP_OK) ctx->recv_maxlength = kMaxReplyLength;
+    return registered;
 }

@@ -27,6 +27,16 @@ int CheckRequiredElements(soap* ctx, const T& obj) {
                                    soap_strdup(ctx, missing.c_str()), SOAP_OCCURS);
 }
 
+// The most a reply of the service may be, announced (Content-Length) or received: a reply is a
+// few kilobytes.
+inline constexpr ULONG64 kMaxReplyLength = 1024 * 1024;
+
+// Bounds what ctx receives to kMaxReplyLength with the toolkit's own limit on the received
+// length, and refuses with SOAP_LENGTH a reply whose Content-Length exceeds it (a negative one
+// reads as a huge number) before anything is allocated for its body. Registered once per context
+// (a second call changes nothing). SOAP_OK, or the toolkit's error when it cannot be registered.
+int LimitReplyLength(soap* ctx);
+
 // The wsu:Id of a return message whose text gives none.
 inline constexpr const char* kBerichtDefaultId = "Bericht";
 

@@ -256,7 +256,7 @@ private:
         if (soap_ssl_client_context(
                 soap, SOAP_SSL_REQUIRE_SERVER_AUTHENTICATION | SOAP_SSL_NO_DEFAULT_CA_PATH, nullptr,
                 nullptr, mCaFile, nullptr, nullptr) != SOAP_OK ||
-            RegisterQuickClose(soap) != SOAP_OK) {
+            RegisterQuickClose(soap) != SOAP_OK || LimitReplyLength(soap) != SOAP_OK) {
             return CreateError(meld::kBeveiligingMislukt, true);
         }
         return true;

@@ -50,9 +50,21 @@ constexpr const char* kVerzendPinScherm = "VERZEPIN";
 constexpr const char* kPadGeenOntvangstbevestiging =
     "/aangever.verzend.bGeenOntvangstbevestigingGekregen";
 constexpr const char* kPadUrl = "/aangever.verzend.sUrl";
+constexpr const char* kPadBrowserNietGestart = "/aangever.verzend.bBrowserNietGestart";
 
 // The longest signing address that is opened in the browser.
 constexpr std::size_t kMaxUrl = 2048;
+
+// Sets the yes/no value at path (a transient mark of the send screen), when the model has it;
+// the screen shows the change.
+void ZetVlag(const char* path, bool value) {
+    int object = -1;
+    int member = -1;
+    CAppl::QueryIds(path, &object, &member, -1, nullptr);
+    if (object < 0 || member < 0) return;
+    CAppl::QuerySet(object, member, EVariant(value), true, nullptr);
+    CAppl::DoNotifyUsers(object, member);
+}
 
 // A name is cut to this many characters (and "...") in the joint context text.
 constexpr std::size_t kContextNaamLengte = 15;
@@ -292,11 +304,18 @@ bool CAppl::VerzondenDoorgaan(bool keepFlags) {
         return false;
     }
     if (!keepFlags) {
+        // The changed return is no longer the one that was sent: its send time goes with the
+        // flags, so that the file reports it as in progress. Throwing the screen's changes away
+        // writes all of them back.
         if (CVerzend* verzend = VerzendVan(Aangever())) {
             verzend->Done(EVariant(false));
             verzend->VerzendOk(EVariant(false));
+            verzend->VerzendTijdstip(EVariant(AD_STRING));
         }
-        if (CVerzend* verzend = VerzendVan(Partner())) verzend->VerzendOk(EVariant(false));
+        if (CVerzend* verzend = VerzendVan(Partner())) {
+            verzend->VerzendOk(EVariant(false));
+            verzend->VerzendTijdstip(EVariant(AD_STRING));
+        }
     }
     return true;
 }
@@ -321,14 +340,10 @@ bool CAppl::DomainAct(int code) {
         }
         case 406:
             return VerzondenDoorgaanMetVerzenden();
-        case 802: {
-            int object = -1;
-            int member = -1;
-            QueryIds(kPadGeenOntvangstbevestiging, &object, &member, -1, nullptr);
-            if (object >= 0 && member >= 0) QuerySet(object, member, EVariant(true), true, nullptr);
+        case 802:
+            ZetVlag(kPadGeenOntvangstbevestiging, true);
             RefreshCurrentScreen();
             return true;
-        }
         case 803: {
             DesktopServices* factory = DesktopServices::Get();
             return factory && factory->copyStringToClipboard(TekstVanPad(kPadUrl).c_str());
@@ -387,16 +402,19 @@ bool CAppl::DoVerzendVexa(const char* urlPath, const char* digestPath, const cha
         return false;
     }
     if (!submission->VerzendVexa(subjects, urlPath, digestPath)) return false;
+    // Sent again: a report that no acknowledgement of receipt came is answered.
+    ZetVlag(kPadGeenOntvangstbevestiging, false);
 
     MessageStack::ShowAllMessagesInStack(false);
 
     // The signing address comes from the service: it is opened only when it is a well-formed
-    // https address.
+    // https address. When no browser could be started, the send screen says so and gives the
+    // address.
     const std::string url = TekstVanPad(urlPath);
     if (IsOndertekenAdres(url.c_str())) {
-        if (DesktopServices* factory = DesktopServices::Get()) {
-            factory->startBrowser(url.c_str(), true);
-        }
+        DesktopServices* factory = DesktopServices::Get();
+        const bool started = factory && factory->startBrowser(url.c_str(), true);
+        ZetVlag(kPadBrowserNietGestart, !started);
     } else {
         const std::string text = Melding(kMeldingOndertekenAdresOngeldig);
         MessageStack::ShowMessage(eMsgError, text.c_str(), nullptr, eMsgStyleOk, nullptr, 0);

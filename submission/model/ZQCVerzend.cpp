@@ -131,6 +131,23 @@ EVariant ZQCACVerzend::Kenmerk(const EVariant&, bool, bool) {
     });
 }
 
+EVariant ZQCACVerzend::VISBrowserGestart(const EVariant&, bool, bool) {
+    ZQCACVerzend* aangever = VanAangever();
+    return EVariant(Bool(VISViaInternet()) && aangever && !Bool(aangever->BrowserNietGestart()));
+}
+
+EVariant ZQCACVerzend::VISBrowserNietGestart(const EVariant&, bool, bool) {
+    ZQCACVerzend* aangever = VanAangever();
+    return EVariant(Bool(VISViaInternet()) && aangever && Bool(aangever->BrowserNietGestart()));
+}
+
+EVariant ZQCACVerzend::ERRVerzondenZonderMelding(const EVariant&, bool, bool) {
+    ZQCACHandtekening* handtekening = Handtekening();
+    return EVariant(Valid() && IsAangever() && Bool(Done()) && Bool(VerzendOk()) &&
+                    !Bool(GeenOntvangstbevestigingGekregen()) && handtekening &&
+                    Bool(handtekening->ERRPinTeKort()));
+}
+
 EVariant ZQCVerzend::Akkoord() {
     return EVariant(Valid());
 }
@@ -142,8 +159,11 @@ bool ZQCACVerzend::Ondertekend() {
     ZQCACHandtekening* handtekening = Handtekening();
     if (!handtekening || !handtekening->Valid()) return false;
     // This person's return went out signed: the send cleared the PINs, the signing stays done
-    // until a change makes the return one to send again.
-    if (Bool(Done()) && Bool(VerzendOk())) return true;
+    // until a change makes the return one to send again, or the declarant reports that no
+    // acknowledgement of receipt came (sending again starts with signing again).
+    ZQCACVerzend* aangever = VanAangever();
+    const bool opnieuw = aangever && Bool(aangever->GeenOntvangstbevestigingGekregen());
+    if (Bool(Done()) && Bool(VerzendOk()) && !opnieuw) return true;
     if (!pincodeBekendVraag(0)->Ja()) return false;
     return !Bool(handtekening->ERRPinTeKort()) && !Bool(handtekening->ERRPinTeKortPin2()) &&
            !Bool(handtekening->ERRPinOngelijk());

@@ -94,14 +94,27 @@ public:
     GOM_SAVED(sUrl, Url, TextKind(1024));
     // The digest of this person's signed message.
     GOM_SAVED(sDigest, Digest, TextKind(1024));
-    // The user reports that no acknowledgement of receipt arrived.
-    GOM_TRANSIENT(bGeenOntvangstbevestigingGekregen, GeenOntvangstbevestigingGekregen, AD_BOOLEAN);
+    // The user reports that no acknowledgement of receipt arrived. Like the next one it is no
+    // answer on a screen but what happened: the screen's commit does not put it back, so the
+    // report holds once the send screen is left (until the next send).
+    GOM_TRANSIENT_UNLOGGED(bGeenOntvangstbevestigingGekregen, GeenOntvangstbevestigingGekregen,
+                           AD_BOOLEAN);
+    // After the send no browser could be started for the signing address (declarant's section).
+    GOM_TRANSIENT_UNLOGGED(bBrowserNietGestart, BrowserNietGestart, AD_BOOLEAN);
     // Clears the sent flag and both persons' success flags.
     GOM_VRULE(ACTResetVerzenden);
     // The reference shown to the user.
     GOM_RULE(Kenmerk);
     // "uw aangifte", or the joint form with the partner's name.
     GOM_RULE(TXTuwAangifte);
+    // The send screen after a send: the browser showed the signing page, or none could be
+    // started (then the screen gives the address).
+    GOM_RULE(VISBrowserGestart);
+    GOM_RULE(VISBrowserNietGestart);
+    // The send screen's first refusal of a return that went out signed and unchanged, while the
+    // signing still shows its mark: sending again starts with reporting that no acknowledgement
+    // of receipt came, which asks for the PIN again.
+    GOM_RULE(ERRVerzondenZonderMelding);
     GOM_END_MEMBERS();
 
     GOM_OVERRIDE(ACTInitVerzenden);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "submission/BindingRules.h"
 #include "submission/QuickClose.h"
 #include "submission/TremloBindings.h"
 #include "submission/older/SoapLogger.h"
@@ -78,7 +79,7 @@ bool CSoapInterface::sendSoapMessage(const CSoapParam& param) {
         soap_ssl_client_context(
             mSoap, SOAP_SSL_REQUIRE_SERVER_AUTHENTICATION | SOAP_SSL_NO_DEFAULT_CA_PATH, nullptr,
             nullptr, param.caFile, nullptr, nullptr) != SOAP_OK ||
-        RegisterQuickClose(mSoap) != SOAP_OK) {
+        RegisterQuickClose(mSoap) != SOAP_OK || LimitReplyLength(mSoap) != SOAP_OK) {
         if (mSoap->error == SOAP_OK) mSoap->error = SOAP_SSL_ERROR;
         handleConnectionError();
         return false;

@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OndertekenServiceSOAP proxy;
         soap_register_plugin(proxy.soap, soap_wsa);
         soap_register_plugin(proxy.soap, soap_wsse);
+        LimitReplyLength(proxy.soap);
         std::istringstream verbinding(bytes);
         proxy.soap->is = &verbinding;
         kzb__KlaarzettenBerichtResponseType antwoord;

@@ -215,6 +215,14 @@ TEST_F(ExchangeTest, UnreadableRepliesFailWithTheirDetails) {
          "\nFoutdetails:\nBericht afgekeurd\nHandtekening onjuist"},
         {"HTTP 500 without a fault", {ScriptedReply::Kind::kHttp, 500, "storing"}, "Foutdetails:"},
         {"garbage", {ScriptedReply::Kind::kRaw, 0, "dit is geen HTTP\r\n\r\n"}, "Foutdetails:"},
+        // A length that is no length, or more than a reply can be: nothing is allocated for it.
+        {"negative length",
+         {ScriptedReply::Kind::kRaw, 0, "HTTP/1.1 515 OK\r\nContent-Length: -98\r\n\r\nstoring"},
+         "Foutdetails:"},
+        {"length beyond any reply",
+         {ScriptedReply::Kind::kRaw, 0,
+          "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 9000000000000\r\n\r\n<"},
+         "Foutdetails:"},
         {"early close", {ScriptedReply::Kind::kEarlyClose, 0, ""}, "Foutdetails:"},
     };
     for (const Case& c : cases) {

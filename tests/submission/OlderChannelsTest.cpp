@@ -142,6 +142,14 @@ TEST_F(OlderChannelsTest, FailuresBeforeAnyReply) {
     EXPECT_STREQ(code, "-1");
 }
 
+// A reply that announces a length that is no length is refused before anything is allocated.
+TEST_F(OlderChannelsTest, NegativeLengthIsRefused) {
+    service.Script({ScriptedReply{ScriptedReply::Kind::kRaw, 0,
+                                  "HTTP/1.1 515 OK\r\nContent-Length: -98\r\n\r\nstoring"}});
+    EXPECT_FALSE(Trelk());
+    EXPECT_EQ(service.Requests().size(), 1u);
+}
+
 // A server that takes the request and then hangs: the channel gives up after its receive
 // time-out, without waiting for the server's TLS close notice.
 TEST_F(OlderChannelsTest, StalledServerFailsAfterTheTimeOut) {

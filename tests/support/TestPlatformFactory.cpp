@@ -442,7 +442,7 @@ char* TestDesktopServices::PlatformVersionInfoString(char* buffer, int size) {
 
 bool TestDesktopServices::startBrowser(const char* url, bool newWindow) {
     browserUrls_.push_back(url ? url : "");
-    return true;
+    return browserStarts_;
 }
 
 bool TestDesktopServices::copyStringToClipboard(const char* text) {

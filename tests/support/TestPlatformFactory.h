@@ -279,6 +279,8 @@ public:
     const std::vector<std::string>& browserUrls() const { return browserUrls_; }
     const std::vector<std::string>& clipboard() const { return clipboard_; }
     const std::vector<std::string>& helpRequests() const { return helpRequests_; }
+    // Whether a browser can be started (yes unless a test says otherwise).
+    void SetBrowserStarts(bool starts) { browserStarts_ = starts; }
 
     bool StartProgram(ProgramType type, const char* text, ...) override;
     char* PlatformVersionInfoString(char* buffer, int size) override;
@@ -290,6 +292,7 @@ private:
     std::vector<std::string> browserUrls_;
     std::vector<std::string> clipboard_;
     std::vector<std::string> helpRequests_;
+    bool browserStarts_ = true;
 };
 
 // The session of the test factory: Init answers as told, the busy state is a count, and the

@@ -228,6 +228,30 @@ TEST_F(SendTest, QuestionBeforeASentReturnIsChanged) {
     EXPECT_EQ(factory.messages().size(), asked);
 }
 
+// The send times are the send status the return file carries: a changed return is no longer the
+// one sent, so Yes takes them away with the flags; No, or Yes before sending again, keeps them.
+TEST_F(SendTest, YesToAChangeTakesTheSendTimesAway) {
+    struct Case {
+        eMsgReply reply;
+        bool keepFlags;
+        std::string time;
+    };
+    const Case cases[] = {
+        {eMsgReplyNo, false, "2013-03-02 09:05:03"},
+        {eMsgReplyYes, true, "2013-03-02 09:05:03"},
+        {eMsgReplyYes, false, ""},
+    };
+    for (const Case& c : cases) {
+        SetFlags(true);
+        VerzendAangever()->VerzendTijdstip(EVariant("2013-03-02 09:05:03"));
+        VerzendPartner()->VerzendTijdstip(EVariant("2013-03-02 09:05:03"));
+        factory.ScriptReplies({c.reply});
+        CAppl::VerzondenDoorgaan(c.keepFlags);
+        EXPECT_EQ(root->GetVerzendTijdstipAangever().Get(), c.time) << c.reply << c.keepFlags;
+        EXPECT_EQ(root->GetVerzendTijdstipPartner().Get(), c.time) << c.reply << c.keepFlags;
+    }
+}
+
 TEST_F(SendTest, TheSendScreensNeverAsk) {
     static std::string script;
     CAppl::SetActiveTaskScriptSource([] { return script.c_str(); });

@@ -89,13 +89,17 @@ TEST_F(SendModelTest, SectionsAndChildrenOfBothReturns) {
     const char* const eigen[] = {"sUrl",
                                  "sDigest",
                                  "bGeenOntvangstbevestigingGekregen",
+                                 "bBrowserNietGestart",
                                  "ACTResetVerzenden",
                                  "Kenmerk",
                                  "TXTuwAangifte",
+                                 "VISBrowserGestart",
+                                 "VISBrowserNietGestart",
+                                 "ERRVerzondenZonderMelding",
                                  "bDone"};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 11; ++i)
         EXPECT_EQ(VA()->MethodID(eigen[i]), i) << eigen[i];
-    EXPECT_EQ(VA()->MethodID("BERProductVersie"), 6 + 15);
+    EXPECT_EQ(VA()->MethodID("BERProductVersie"), 10 + 15);
     EXPECT_EQ(VA()->Handtekening()->MethodID("ERRPinTeKortPin2"), 6);
     EXPECT_EQ(VA()->pin(0)->MethodID("BERPinType"), 10);
 }
@@ -129,6 +133,13 @@ TEST_F(SendModelTest, VisibilityFollowsTheSend) {
     Cache::Reset();
     EXPECT_TRUE(Bool(VA()->VISViaInternet()));
     EXPECT_TRUE(Bool(VA()->VISVerzendenIsOK()));
+    // After the send the screen says whether a browser showed the signing page.
+    for (const bool started : {true, false}) {
+        VA()->BrowserNietGestart(EVariant(!started));
+        Cache::Reset();
+        EXPECT_EQ(Bool(VA()->VISBrowserGestart()), started);
+        EXPECT_EQ(Bool(VA()->VISBrowserNietGestart()), !started);
+    }
     // Sent but not marked done: not shown as sent.
     EXPECT_FALSE(Bool(VA()->VISVerzendenDone()));
     EXPECT_FALSE(Bool(VA()->VISIsVerzonden()));
@@ -273,6 +284,19 @@ TEST_F(SendModelTest, SignedWhileThePinIsTypedTwiceAlike) {
     Cache::Reset();
     EXPECT_TRUE(VA()->Ondertekend());
     EXPECT_TRUE(VP()->Ondertekend());
+    // Sending again is refused first with the way to go: report that no acknowledgement of
+    // receipt came. Once reported, sending again starts with signing again, for both, and the
+    // refusal is the PIN's.
+    EXPECT_TRUE(Bool(VA()->ERRVerzondenZonderMelding()));
+    VA()->GeenOntvangstbevestigingGekregen(EVariant(true));
+    Cache::Reset();
+    EXPECT_FALSE(VA()->Ondertekend());
+    EXPECT_FALSE(VP()->Ondertekend());
+    EXPECT_FALSE(Bool(VA()->ERRVerzondenZonderMelding()));
+    EXPECT_TRUE(Bool(VA()->Handtekening()->ERRPinTeKort()));
+    VA()->GeenOntvangstbevestigingGekregen(EVariant(false));
+    Cache::Reset();
+    EXPECT_TRUE(VA()->Ondertekend());
     EXPECT_TRUE(Bool(VA()->ACTResetVerzenden()));
     Cache::Reset();
     EXPECT_FALSE(VA()->Ondertekend());

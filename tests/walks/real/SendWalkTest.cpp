@@ -46,6 +46,37 @@ protected:
         }
         EXPECT_EQ(program->Wait(30s), 0) << program->Err();
     }
+    // The declarant's send time in the header of the saved return, which the list of
+    // "Aangifte openen" shows as the return's status ("" while in progress).
+    std::string SendTimeOfTheSavedReturn() {
+        for (const auto& entry : fs::directory_iterator(DataDir())) {
+            if (!entry.is_regular_file() || entry.path().extension() == ".tmp") continue;
+            char name[73], number[10], partnerName[73], partnerNumber[10], time[36],
+                partnerTime[36], type[2];
+            int year = 0;
+            int productType = 0;
+            if (appl->IsAangifte(entry.path().c_str(), name, number, partnerName, partnerNumber,
+                                 year, productType, time, partnerTime, type))
+                return time;
+        }
+        ADD_FAILURE() << "no saved return";
+        return "";
+    }
+    // F5 "Bestanden", its first choice "Een bestaande aangifte openen" (Space) and OK: the file
+    // manager, pictured, then closed.
+    void LookAtTheReturns(const std::string& picture) {
+        Press(Key::kF5);
+        const auto bestanden = AwaitPopup();
+        ASSERT_EQ(bestanden.second, "Bestanden");
+        Press(Key::kSpace);
+        Press(Key::kReturn);
+        AwaitGone(bestanden.first);
+        const auto manager = AwaitPopup();
+        EXPECT_NE(manager.first, 0u) << Picture(picture + "-geen");
+        Picture(picture);
+        x.Close(manager.first);
+        AwaitGone(manager.first);
+    }
 };
 
 TEST_F(SendWalk, SignSendAndChangeASentReturn) {
@@ -125,6 +156,52 @@ TEST_F(SendWalk, SignSendAndChangeASentReturn) {
     EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora-Zuid");
     EXPECT_EQ(Value("aangever.verzend.bDone"), EVariant(false));
     EXPECT_EQ(Value("aangever.verzend.bVerzendOk"), EVariant(false));
+}
+
+// Sent while no browser can be started: the screen says so and gives the address (pictured).
+// After "Geen ontvangstbevestiging" the advice says to sign again first (pictured) and the
+// signing task lost its mark, as Verzenden asks for the PIN first. A change answered "Ja" makes
+// the saved return one in progress in the list of returns.
+TEST_F(SendWalk, SendAgainAfterNoReceiptAndAfterAChange) {
+    ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
+    fs::remove(Tree() / "path/xdg-open");  // no browser on the program's path
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
+    ASSERT_EQ(SignAndSend().size(), 1u);
+    EXPECT_EQ(BrowserLog(), "");
+    Picture("zonder-browser");
+
+    // "Geen ontvangstbevestiging" (three Shift+Tabs from Verzenden, which has the focus, past
+    // Vorige and the signature's choice; Space): the advice says to sign first, and the signing
+    // lost its mark.
+    BackTab(3);
+    Press(Key::kSpace);
+    Picture("geen-ontvangstbevestiging");
+    // Back (Vorige) to the screen before the signing; Verder no longer passes the signing by.
+    for (int step = 0; step < 3 && Title().find("Voorlopige aanslag 2013") == std::string::npos;
+         ++step) {
+        const std::string from = Title();
+        Press(Key::kLeft, xdrive::kAlt);
+        if (const auto leave = AwaitPopupUnless([&] { return Title() != from; }, 5s); leave.first) {
+            AnswerBoxYes(leave.first);
+        }
+    }
+    ASSERT_TRUE(AwaitTitle("Voorlopige aanslag 2013")) << Title();
+    ASSERT_TRUE(Confirm("Ondertekenen")) << "the signing kept its mark: " << Title();
+    Picture("ondertekenen-opnieuw");
+    QuitAnsweringYes();
+    EXPECT_NE(SendTimeOfTheSavedReturn(), "");
+
+    // A change answered "Ja": the saved return is no longer the one sent.
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    EXPECT_NE(ChangePlaats("Velmora-Noord", true), "") << "the sent return does not ask";
+    QuitAnsweringYes();
+    EXPECT_EQ(SendTimeOfTheSavedReturn(), "") << "still listed as sent";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(LookAtTheReturns("aangifte-openen"));
+    QuitAnsweringYes();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What the send screen says, which only the views show: a joint return signed by both and sent
 // to the loopback service names who signs, and afterwards when it was sent and its reference; a
-// change of the sent joint return asks the joint return's question. Signing, sending and the
-// questions about a sent return are walked in the real program (tests/walks/real); the print
+// change of the sent joint return asks the joint return's question; when no browser could be
+// started for the signing address, the screen says so and gives the address. Signing, sending and
+// the questions about a sent return are walked in the real program (tests/walks/real); the print
 // script's references are checked here.
 
 #include <filesystem>
@@ -135,9 +136,13 @@ TEST_F(SendWalk, TheSendScreenOfAJointReturnAndTheQuestionBeforeItChanges) {
     TremloReplyFields tweede;
     tweede.berichtId = "BER-0002";
     loopback->service.Script({TremloReply(), TremloReply(tweede)});
+    factory.SetBrowserStarts(false);
+    // A report that no acknowledgement of receipt came is answered by the send.
+    EXPECT_TRUE(appl->DomainAct(802));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
     ASSERT_EQ(loopback->service.Requests().size(), 2u);
+    EXPECT_EQ(Text("aangever.verzend.bGeenOntvangstbevestigingGekregen"), "N");
 
     // The send screen, opened again, says when the return was sent and gives its reference.
     ASSERT_TRUE(main->doTask(Task("VERZEND"))) << ::testing::PrintToString(Shown());
@@ -148,6 +153,13 @@ TEST_F(SendWalk, TheSendScreenOfAJointReturnAndTheQuestionBeforeItChanges) {
     EXPECT_TRUE(ShowsLabel("verzonden op " + tijd + "."))
         << ::testing::PrintToString(ShownLabels());
     EXPECT_TRUE(ShowsLabel(kenmerk)) << ::testing::PrintToString(ShownLabels());
+    // No browser could be started for the signing address: the screen says so and gives the
+    // address to open instead.
+    EXPECT_FALSE(ShowsLabel("in uw browser heeft geopend"));
+    EXPECT_TRUE(ShowsLabel("Het programma kon uw browser niet openen"))
+        << ::testing::PrintToString(ShownLabels());
+    EXPECT_TRUE(ShowsLabel(Text("aangever.verzend.sUrl")))
+        << ::testing::PrintToString(ShownLabels());
 
     // A change of the sent joint return asks the joint return's question first.
     ASSERT_TRUE(main->doTask(Task("AANGEVER"))) << ::testing::PrintToString(Shown());
