@@ -71,7 +71,10 @@ TEST_F(Box23Walk, ASingleEmployeeWithASubstantialInterestLossSavingsOtherAssetsA
     Press(Key::kEscape);  // cancel: the program asks whether the change may go
     const auto ask = program->AwaitWindow(x, 10s, {window, cancelled.first});
     ASSERT_NE(ask.first, 0u);
-    Press(Key::kReturn);
+    // The question opens on "Annuleren" (Enter would keep the change): Tab to "Ok", Space.
+    Settle();
+    Tab();
+    Press(Key::kSpace);
     ASSERT_TRUE(AwaitGone(cancelled.first));
     Press(Key::kSpace);  // "Saldo controleren" again
     const auto confirmed = AwaitPopup(10s);
