@@ -163,6 +163,7 @@ inline const std::vector<Row>& Rows() {
         {"Aanmerkelijk belang (box 2)", "Verkrijgingsprijs van die aandelen", "", "", "AanmerkelijkBelang/Verkrijgingsprijs"},
         {"Aanmerkelijk belang (box 2)", "Inkomen uit aanmerkelijk belang", "", "", "AanmerkelijkBelang/Inkomen"},
         {"Aanmerkelijk belang (box 2)", "Verlies uit aanmerkelijk belang", "", "", "AanmerkelijkBelang/Verlies"},
+        {"Aanmerkelijk belang (box 2)", "Uw deel van het inkomen uit aanmerkelijk belang", "", "", "Verdeling/Box2"},
         // Box 3
         {"Sparen en beleggen (box 3)", "Totaal bank- en spaarrekeningen", "", "", "Box3/TotaalBankrekeningen"},
         {"Sparen en beleggen (box 3)", "Totaal maatschappelijke beleggingen", "", "", "Box3/TotaalMaatschappelijkeBeleggingen"},
@@ -185,6 +186,7 @@ inline const std::vector<Row>& Rows() {
         {"Sparen en beleggen (box 3)", "Heffingvrij vermogen", "", "", "Box3/HeffingvrijVermogenTotaal"},
         {"Sparen en beleggen (box 3)", "Grondslag sparen en beleggen", "", "", "Box3/GrondslagSparenBeleggen"},
         {"Sparen en beleggen (box 3)", "Voordeel uit sparen en beleggen", "", "", "Box3/Voordeel"},
+        {"Sparen en beleggen (box 3)", "Uw deel van de grondslag sparen en beleggen", "", "", "Verdeling/GrondslagBox3"},
         {"Sparen en beleggen (box 3)", "", "Bankrekening/Saldo", "", "Box3/Bankrekening/Bedrag"},
         {"Sparen en beleggen (box 3)", "", "Maatschappelijke belegging/Waarde", "", "Box3/MaatschappelijkeBelegging/Waarde"},
         {"Sparen en beleggen (box 3)", "", "Durfkapitaal of cultuurfonds/Waarde", "", "Box3/DurfkapitaalBelegging/Waarde"},
@@ -348,7 +350,7 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
 }
 
 // What belongs to the household and is printed on the declarant's return only, while both
-// persons' messages carry it: the own home, the real-estate help and the debts help.
+// persons' messages carry it: the own home, box 2, box 3, the real-estate help and the debts help.
 // The Zvw contribution's elements, which the printout leaves out when no contribution is to be
 // paid or got back (it prints no zeros there), while the message carries them (docs/MESSAGE.md).
 inline const std::vector<std::string>& ZvwWhenSomethingIsDue() {
@@ -358,7 +360,8 @@ inline const std::vector<std::string>& ZvwWhenSomethingIsDue() {
 }
 
 inline const std::vector<std::string>& OnlyOnTheDeclarantsPrintout() {
-    static const std::vector<std::string> prefixes = {"Box1/EigenWoning/", "OnroerendeZakenHulp/",
+    static const std::vector<std::string> prefixes = {"Box1/EigenWoning/", "AanmerkelijkBelang/",
+                                                      "Box3/", "OnroerendeZakenHulp/",
                                                       "SchuldenHulp/"};
     return prefixes;
 }

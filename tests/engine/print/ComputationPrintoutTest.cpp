@@ -227,6 +227,25 @@ TEST_F(ComputationPrintout, TheResultFollowsRowByRowFromTheTotal) {
     }
 }
 
+// A tax credit for losses on a substantial interest of 2001 is taken off the tax and premiums of
+// box 1 on a row of its own: the tax over box 1 and the premiums, less that row, are what the
+// printout shows as the tax and premiums over box 1.
+TEST_F(ComputationPrintout, TheLossCreditIsARowBetweenTheBox1TaxAndItsTotal) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const std::string verrekenen = "aangever.teVerrekenenBedragen.";
+    EXPECT_TRUE(Set(verrekenen + "verliezenVraag.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(
+        Set(verrekenen + "teVerrekenenVerliezen.wBelastingkortingBox2In2001", EVariant(500)));
+    const std::vector<std::string> lines = PrintThroughOptions('Y');
+    const auto total = [&](const char* label) {
+        return PrintedEuros(AmountAt(Line(lines, label), kRight));
+    };
+    const char* credit = "Min: belastingkorting verliezen aanmerkelijk belang";
+    EXPECT_EQ(AmountAt(Line(lines, credit), kRight), "500");
+    EXPECT_EQ(total("Belasting over box 1") + total("Premie volksverzekeringen") - total(credit),
+              total("Belasting en premie over box 1"));
+}
+
 // The model paths a script names outside its comments: angle texts (fields, "@@<...>"
 // references, whose format "~x~" is dropped) and square texts (conditions, "!" dropped).
 std::vector<std::string> PathsOf(const std::string& script) {

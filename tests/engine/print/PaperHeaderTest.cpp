@@ -42,8 +42,8 @@ protected:
     }
 };
 
-// A long name (a couple's pre-filled data, a person's return) stands beside or under the title,
-// whole, and no text of the header runs into another.
+// A long name (a couple's pre-filled data, a person's return or computation) stands beside or under
+// the title, whole, and no text of the header runs into another.
 TEST_F(PaperHeader, ALongNameLeavesTheTitleReadable) {
     struct Case {
         char option;
@@ -52,6 +52,14 @@ TEST_F(PaperHeader, ALongNameLeavesTheTitleReadable) {
         std::string name;
     };
     const Case cases[] = {
+        {'Y', "Berekening inkomstenbelasting 2012",
+         [this] {
+             // The computation prints once the return has a figure: a fresh single employee.
+             FillSingleEmployee();
+             EXPECT_TRUE(Set("aangever.sNaam",
+                             EVariant("Johanna Adriana Maria Theodora van den Heuvel-Vermeulen")));
+         },
+         "Johanna Adriana Maria Theodora van den Heuvel-Vermeulen"},
         {'B', "Vooraf ingevulde gegevens 2012",
          [] {
              Raw("/aangever.ovix.bHasOVIX", EVariant(true));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,18 @@ protected:
                                          std::pair{"aangever.verdeling.box2.wBedrag", 2000},
                                          std::pair{"partner.verdeling.box2.wBedrag", 3000}})
             EXPECT_TRUE(Set(path, EVariant(part))) << path;
+    }
+    // Box 3's questions answered in their order, 'J' or 'N' each: assets, above the exempt
+    // amount, exempt investments, other investments, real estate, other assets, debts, accounts
+    // abroad.
+    void AnswerBox3(const char* answers) {
+        const char* const questions[] = {
+            "bezittingenVraag",       "vrijstellingBox3Vraag",    "belegMetVrijstellingVraag",
+            "andereBeleggingenVraag", "tweedeWoningVraag",        "overigeBezittingenVraag",
+            "schuldenVraag",          "bank.rekInBuitenlandVraag"};
+        for (size_t i = 0; i < std::size(questions); ++i)
+            SetValue(std::string("aangever.box3.") + questions[i] + ".cAntwoord",
+                     EVariant(answers[i]));
     }
     // The lines of the whole return of the person ('A' the declarant's, 'P' the partner's) as
     // the print file receives them, each ended by the line end written after it.
@@ -175,12 +188,7 @@ TEST_F(ReturnPrintout, TotalsStandUnderWhatTheyAddUpAndEachPersonSetsOffTheirOwn
 TEST_F(ReturnPrintout, ATableWithoutRowsHasNoColumnHeading) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     const std::string box3 = "aangever.box3.";
-    for (const auto& [vraag, antwoord] :
-         {std::pair{"bezittingenVraag", 'J'}, std::pair{"vrijstellingBox3Vraag", 'J'},
-          std::pair{"belegMetVrijstellingVraag", 'J'}, std::pair{"andereBeleggingenVraag", 'N'},
-          std::pair{"tweedeWoningVraag", 'J'}, std::pair{"overigeBezittingenVraag", 'N'},
-          std::pair{"schuldenVraag", 'N'}, std::pair{"bank.rekInBuitenlandVraag", 'N'}})
-        SetValue(box3 + vraag + ".cAntwoord", EVariant(antwoord));
+    AnswerBox3("JJJNJNNN");
     const std::string regel = box3 + "onrzaken.tweedeWoningen.regels(0).";
     SetValue(regel + "sOmschrijving", EVariant("Vakantiehuis Texel"));
     SetValue(regel + "rekenhulp.bevindZichInBuitenlandVraag.cAntwoord", EVariant('N'));
@@ -236,12 +244,7 @@ TEST_F(ReturnPrintout, EveryGroupHasItsHeadingAndNothingIsCutWhereAColumnStarts)
     EXPECT_TRUE(Set("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever",
                     EVariant(werkgever.c_str())));
     const std::string box3 = "aangever.box3.";
-    for (const auto& [vraag, antwoord] :
-         {std::pair{"bezittingenVraag", 'J'}, std::pair{"vrijstellingBox3Vraag", 'J'},
-          std::pair{"belegMetVrijstellingVraag", 'N'}, std::pair{"andereBeleggingenVraag", 'N'},
-          std::pair{"tweedeWoningVraag", 'N'}, std::pair{"overigeBezittingenVraag", 'N'},
-          std::pair{"schuldenVraag", 'N'}, std::pair{"bank.rekInBuitenlandVraag", 'J'}})
-        SetValue(box3 + vraag + ".cAntwoord", EVariant(antwoord));
+    AnswerBox3("JJNNNNNJ");
     const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
     const std::string omschrijving = "Spaarrekening Banque Populaire du Nord";
     const std::string nummer = "DE89370400440532013000";
@@ -281,6 +284,47 @@ TEST_F(ReturnPrintout, EveryGroupHasItsHeadingAndNothingIsCutWhereAColumnStarts)
         });
         ASSERT_TRUE(row != lines.end() && row != lines.begin()) << first << "\n" << text;
         EXPECT_EQ(*(row - 1), group) << text;
+    }
+}
+
+// The couple with savings abroad of 100,000 (box-3 base 57,722) divided 20,000 and 37,722 and the
+// box-2 loss divided 2,000 and 3,000: each printout ends box 2 and box 3 with the person's own
+// part; the household's shares, accounts and totals, entered once, stand only on the declarant's
+// printout, so the partner's shows none of the household's figures as theirs.
+TEST_F(ReturnPrintout, BoxesTwoAndThreeShowThePersonsOwnPart) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    const std::string box3 = "aangever.box3.";
+    AnswerBox3("JJNNNNNJ");
+    const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
+    SetValue(rekening + "sOmschrijving", EVariant("Spaarrekening"));
+    SetValue(rekening + "sRekeningNr", EVariant("DE89370400440532013000"));
+    SetValue(rekening + "land.sAntwoord", EVariant("DEU"));
+    SetValue(rekening + "invoerWaarde.wBedrag", EVariant(100000));
+    ASSERT_EQ(Double(Value(box3 + "GrondslagVoordeelSparenBeleggen()")), 57722.0);
+    EXPECT_TRUE(Set("aangever.verdeling.box3.grondslagBox3.wBedrag", EVariant(20000)));
+    EXPECT_TRUE(Set("partner.verdeling.box3.grondslagBox3.wBedrag", EVariant(37722)));
+    const struct {
+        char option;
+        const char* box2;
+        const char* base;
+        bool household;
+    } people[] = {{'A', "-2.000", "20.000", true}, {'P', "-3.000", "37.722", false}};
+    for (const auto& person : people) {
+        const std::vector<std::string> lines = Printed(person.option);
+        const std::string text = Joined(lines);
+        const std::string box2 = "Aanmerkelijk belang (box 2)";
+        EXPECT_EQ(AmountUnder(lines, box2, "Uw deel van het inkomen uit aanmerkelijk belang"),
+                  person.box2)
+            << text;
+        const std::string heading = "Sparen en beleggen (box 3)";
+        EXPECT_EQ(AmountUnder(lines, heading, "Uw deel van de grondslag sparen en beleggen"),
+                  person.base)
+            << text;
+        for (const char* row : {"Verlies uit aanmerkelijk belang", "Spaarrekening",
+                                "Heffingvrij vermogen", "Voordeel uit sparen en beleggen"})
+            EXPECT_EQ(text.find(row) != std::string::npos, person.household) << row << "\n" << text;
+        EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+        EXPECT_EQ(EmptySections(text), std::vector<std::string>{}) << text;
     }
 }
 

@@ -293,14 +293,18 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
                                 {"Saldo eigen woning (aftrekbaar)", "6.301"},
                                 {"Inkomsten uit eigen woning", "-6.301"},
                                 {"Grondslag sparen en beleggen (box 3)", "80.000"},
+                                {"Totaal onroerende zaken", "210.000"},
+                                {"Schulden boven de drempel", "4.200"},
+                                {"Rendementsgrondslag", "205.800"},
+                                {"Heffingvrij vermogen", "42.278"},
+                                {"Uw deel van de grondslag sparen en beleggen", "80.000"},
                             });
+    // The household's box 3 stands on the declarant's printout; the partner's shows their part.
     ExpectFigures(partner, {
-                               {"Totaal onroerende zaken", "210.000"},
-                               {"Schulden boven de drempel", "4.200"},
-                               {"Rendementsgrondslag", "205.800"},
-                               {"Heffingvrij vermogen", "42.278"},
                                {"Grondslag sparen en beleggen (box 3)", "83.522"},
+                               {"Uw deel van de grondslag sparen en beleggen", "83.522"},
                            });
+    EXPECT_EQ(PrintedLine(partner, "Heffingvrij vermogen"), "") << partner;
     ExpectFigures(berekening, {
                                   {"Belastbaar inkomen uit werk en woning (box 1)", "38.699"},
                                   {"Belastbaar inkomen uit sparen en beleggen (box 3)", "3.200"},

@@ -241,7 +241,9 @@ TEST_F(CoupleReturnWalk, ACoupleWithAHomeSavingsHealthcareCostsAndASubstantialIn
                        {"Totaal belasting en premie", "10.669", "9.406"},
                        {"Min: heffingskortingen", "3.644", "3.644"},
                        {"Verschuldigde belasting en premie", "7.025", "5.762"},
-                       {"Terug te krijgen", "1.375", "938"}});
+                       {"Terug te krijgen", "1.375", "938"},
+                       {"Uw deel van het inkomen uit aanmerkelijk belang", "6.000", "4.000"},
+                       {"Uw deel van de grondslag sparen en beleggen", "30.000", "27.722"}});
 
     // The printed computations (the overview of each, the second and fourth option): the brackets
     // and the premiums. The premiums are rounded down once, as a whole: the partner's AOW
