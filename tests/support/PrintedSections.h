@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The cells of a printed line: texts set apart by two spaces or more.
@@ -52,6 +53,20 @@ inline bool EndsTable(const std::string& line) {
            cells.front().compare(0, 6, "Totaal") == 0 || IsColumnHeading(line);
 }
 
+// The lines of a printed text, without the spaces (and carriage returns) at their ends.
+inline std::vector<std::string> PrintedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        line.erase(line.find_last_not_of(" \r") + 1);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 // The headings printed with nothing under them: a section of one line that is a heading alone
 // (not a line with a value, nor a remark such as the printout's warning, which ends with a full
 // stop), and a line of column headings that no row of its table follows.
@@ -68,12 +83,7 @@ inline std::vector<std::string> EmptySections(const std::string& text) {
         }
         block.clear();
     };
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        line.erase(line.find_last_not_of(" \r") + 1);
+    for (const std::string& line : PrintedLines(text)) {
         if (line.empty())
             close();
         else
@@ -165,12 +175,7 @@ inline std::vector<std::string> MisplacedAmounts(const std::string& text) {
             if (amount.start < headings[i].end && headings[i].start < amount.end) return true;
         return false;
     };
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        line.erase(line.find_last_not_of(" \r") + 1);
+    for (const std::string& line : PrintedLines(text)) {
         const std::string columns = PrintedColumns(line);
         if (columns.empty()) {
             headings.clear();
