@@ -164,7 +164,7 @@ public:
     // ---- The wizard and fiscal stages (Stadia.cpp) ----
     // The stages may run: the record applies, pre-filled data are present, it is the
     // declarant's, and the declarant's return is done when a partner's return applies; the
-    // fiscal stage also waits for a visible wizard to be done.
+    // fiscal stage also waits until each wizard that shows is done (either one where both show).
     bool MagVoorinvullenWizards();
     bool MagVoorinvullenAlleFiscaleSchermen();
     // The menu tasks of the wizards the fiscal stage waits for because each shows and is not

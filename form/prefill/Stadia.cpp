@@ -89,13 +89,14 @@ bool ZQCOvix::MagVoorinvullenAlleFiscaleSchermen() {
     if (VerborgenInGebruik(onr) || VerborgenInGebruik(schuld)) return false;
     const bool onrZichtbaar = onr->WizardZichtbaar();
     const bool schuldZichtbaar = schuld->WizardZichtbaar();
-    // Properties that are only main residences keep the real-estate wizard hidden: with a debt
-    // the debts wizard alone shows, and the own home it completes would come in only through its
-    // overwrite warning, which clears the own home, box 3 and the credits and asks for every
-    // screen again. The take-over waits for it instead. Debts without properties keep the order
-    // of before: taken over at once, the wizard's outcome through its warning.
-    if (schuldZichtbaar && !onrZichtbaar && onr->Valid()) return schuld->WizardDone(false);
-    return !onrZichtbaar || !schuldZichtbaar || onr->WizardDone(false) || schuld->WizardDone(false);
+    // The take-over waits until every wizard that shows is done: an outcome placed after it could
+    // only come in through the wizard's overwrite warning, which clears the own home, box 3 and
+    // the credits and asks for every screen again. Where both show, either one done suffices (the
+    // other's outcome comes in through its warning); where none shows, it runs at once.
+    if (onrZichtbaar && schuldZichtbaar) return onr->WizardDone(false) || schuld->WizardDone(false);
+    if (onrZichtbaar) return onr->WizardDone(false);
+    if (schuldZichtbaar) return schuld->WizardDone(false);
+    return true;
 }
 
 std::string ZQCOvix::WachtOpHulpen(const char* voegwoord) {

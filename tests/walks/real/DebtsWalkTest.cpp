@@ -1,11 +1,11 @@
 // A couple's pre-filled file with debts, taken through the debts wizard on the installed program
 // with the keyboard: the declarant's mortgage and personal loan and the partner's joint mortgage
 // (the partner's own pre-filled data, fiscal partner all year). Imported through the file manager;
-// the personal data of both; "Gegevens overnemen" takes the data over at once (only the debts
-// wizard shows, so nothing waits for it); each debt specified in its own window, the personal loan
-// removed (yes to the question), the wizard finished, which warns that the screens were filled
-// already (yes), and the data taken over again. The printout lists the debts as specified; the
-// amount due is that of the wages alone. Saved, read back: the debts as left.
+// the personal data of both; "Gegevens overnemen" says to finish the debts wizard first and takes
+// nothing over yet; each debt specified in its own window, the personal loan removed (yes to the
+// question), the wizard finished without a warning, and the data taken over. The printout lists
+// the debts as specified; the amount due is that of the wages alone. Saved, read back: the debts
+// as left.
 // A second couple's walk shares the opening: a mortgage split between the own home and box 3 and
 // a joint loan divided over purposes between the partners, the outcomes placed by the take-over,
 // the printout compared whole, both returns signed and sent to the loopback service, whose
@@ -32,18 +32,18 @@ protected:
     }
     // The couple's pre-filled file imported through the file manager on a new start; the
     // personal data of both: the address typed, the pre-filled account confirmed, married all
-    // year, the partner filing together with no other account; "Gegevens overnemen" takes the
-    // data over at once (only the debts help shows, so nothing waits for it).
-    void TakeOverTheCouplesData(const char* file) {
+    // year, the partner filing together with no other account; "Gegevens overnemen" confirmed
+    // hands the debts to their help, which comes first: nothing else is taken over yet.
+    void HandTheCouplesDataToTheHelp(const char* file) {
         ASSERT_NO_FATAL_FAILURE(ImportTheCouple(file, "Kerkstraat 5", "1234AB", "Zwolle"));
-        ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
     }
     // The debts' task, in the menu below "Sparen en beleggen": clicked, as no key reaches the
     // menu's rows (F6 and Control-Tab, which should move the focus to the menu, leave it in the
     // screen, where Tab goes on through its own fields); the title tells that the task opened.
     void OpenTheDebts() {
-        ClickMenu(183);
-        ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
+        ClickMenu(171);
+        ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
     }
     // Enter on a popup whose next question came up with the last answer: the popup is refused
     // for the open question (a box says so, closed with Enter), and the question, which then
@@ -55,13 +55,6 @@ protected:
         Press(Key::kReturn);
         ASSERT_TRUE(AwaitGone(box.first));
         AnswerNo(false);
-    }
-    // "Gegevens overnemen", offered again below the partner's data in the menu once the help is
-    // done (clicked, as the debts' task), confirmed: the data are taken over again.
-    void TakeOverAgain() {
-        ClickMenu(84);
-        ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title();
-        ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     }
     // Each text found in the message after the one before it.
     static void ExpectInOrder(const std::string& body, const std::vector<std::string>& texts) {
@@ -75,7 +68,7 @@ protected:
 };
 
 TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
-    ASSERT_NO_FATAL_FAILURE(TakeOverTheCouplesData("schulden-paar.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(HandTheCouplesDataToTheHelp("schulden-paar.ZQV2012"));
     ASSERT_NO_FATAL_FAILURE(OpenTheDebts());
     // The use of the wizard is answered already; past its "Nee" to the first debt's button.
     const auto h1 = OpenDebt();
@@ -105,16 +98,10 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     ASSERT_TRUE(weg.first) << Title();
     ASSERT_TRUE(AnswerBoxYes(weg.first));
     // The focus goes on from the removed row's button to the next control (the surplus-value
-    // question, answered in the first debt's window): F3 finishes the help. The data were taken
-    // over already: the warning that they will be taken over again is answered yes.
-    Press(Key::kF3);
-    const auto opnieuw = AwaitPopup(10s);
-    ASSERT_TRUE(opnieuw.first) << Title() << Picture("geen-opnieuw");
-    EXPECT_EQ(opnieuw.second, "Let op!");
-    ASSERT_TRUE(AnswerBoxYes(opnieuw.first));
-    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
-
-    ASSERT_NO_FATAL_FAILURE(TakeOverAgain());
+    // question, answered in the first debt's window): F3 finishes the help, then the data are
+    // taken over.
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    ASSERT_NO_FATAL_FAILURE(TakeOver(84));  // below the partner's data
 
     // The declarant's return (the option below the downloaded data): the wage alone, as worked
     // out for this employee: 12,795 tax and premiums, less 2,033 general and 1,611 labour
@@ -157,7 +144,7 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     EXPECT_TRUE(Bool(Raw(l + "bVerwijderd")));
     EXPECT_TRUE(Bool(Raw(l + "bDone")));
     EXPECT_FALSE(Bool(Value(l + "VISWijzig()"))) << "the removed loan is out of the wizard";
-    // The second take-over placed the mortgage in the own home and was written with it: the
+    // The take-over placed the mortgage in the own home and was written with it: the
     // flag saved, the own-home debt row there (raw: the own home applies once its questions are
     // answered).
     EXPECT_TRUE(Bool(Raw("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
@@ -187,7 +174,7 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
 // The help's totals: own home 180,000 and 7,594, other work 12,000 / 10,800 and 8,000 / 7,200,
 // box 3 20,000 + 10,000 = 30,000.
 //
-// Taken over again ("fill all screens"): one own-home debt row (the mortgage, 180,000, 7,594
+// Taken over ("fill all screens"): one own-home debt row (the mortgage, 180,000, 7,594
 // interest, pre-filled), the per-person balances of other work, and two box-3 debt rows
 // (20,000 and 10,000) in a block marked pre-filled. The own home's questions and box 3's
 // assets are not answered, so the computation is the wage alone (as for the first couple):
@@ -198,7 +185,7 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
 // number.
 TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-    ASSERT_NO_FATAL_FAILURE(TakeOverTheCouplesData("schulden-delen.ZQV2012"));
+    ASSERT_NO_FATAL_FAILURE(HandTheCouplesDataToTheHelp("schulden-delen.ZQV2012"));
     ASSERT_NO_FATAL_FAILURE(OpenTheDebts());
 
     // The mortgage: its "Specificeren", past the help's "Nee".
@@ -235,14 +222,10 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     Type("7200");
     ASSERT_TRUE(ConfirmWindow(lening.first)) << Title() << Picture("lening-blijft");
 
-    // The help done (F3: Enter would press the button that has the focus); the data were taken
-    // over already, so it asks whether they may be taken over again: yes.
-    Press(Key::kF3);
-    const auto opnieuw = AwaitPopup(10s);
-    ASSERT_EQ(opnieuw.second, "Let op!") << Title() << Picture("geen-opnieuw");
-    ASSERT_TRUE(AnswerBoxYes(opnieuw.first));
-    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
-    ASSERT_NO_FATAL_FAILURE(TakeOverAgain());
+    // The help done (F3: Enter would press the button that has the focus); nothing was taken
+    // over yet, so no question: the data are taken over now.
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    ASSERT_NO_FATAL_FAILURE(TakeOver(84));  // below the partner's data
 
     const auto printed = PrintToFile(2, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
@@ -287,7 +270,7 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     const std::string l = "aangever.schuldWizard.schuldSpecificatie(1).";
     EXPECT_EQ(Text(l + "cBron"), "b");
     EXPECT_EQ(Double(Value(l + "verdelingDoelen.overigWerk.saldoPartner.einde.wBedrag")), 7200.0);
-    // The second take-over placed the outcomes (read raw: the receiving sections apply once
+    // The take-over placed the outcomes (read raw: the receiving sections apply once
     // their own questions are answered).
     const std::string ew =
         "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(";

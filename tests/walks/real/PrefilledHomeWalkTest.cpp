@@ -25,12 +25,7 @@ TEST_F(PrefilledHomeWalk, TheHomeAndItsMortgageGoHelpTakeOverScreensOnce) {
 
     // Confirmed: the data go to the debts help, and a box says to finish it first; nothing is
     // taken over yet.
-    Press(Key::kReturn);
-    const auto eerst = AwaitPopup(10s);
-    ASSERT_TRUE(eerst.first) << Title() << Picture("geen-eerst-hulp");
-    EXPECT_EQ(eerst.second, "Info");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(eerst.first));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
 
     // The debts help, now in the menu below "Sparen en beleggen": the mortgage (no kind in the
     // file) not for consumption, wholly for the own home, no home sold with surplus value.
@@ -47,17 +42,11 @@ TEST_F(PrefilledHomeWalk, TheHomeAndItsMortgageGoHelpTakeOverScreensOnce) {
 
     // F3 finishes the help. Nothing was taken over, so no warning that the screens were filled
     // already: the next task opens without a box.
-    Press(Key::kF3);
-    const auto box =
-        AwaitPopupUnless([&] { return Title().find("Aftrekposten") != std::string::npos; }, 10s);
-    EXPECT_FALSE(box.first) << box.second << Picture("box-na-hulp");
-    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
 
     // "Gegevens overnemen" (the fourth row of the menu): everything taken over, the help's
     // outcome with it.
-    ClickMenu(71);
-    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
-    ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
+    ASSERT_NO_FATAL_FAILURE(TakeOver(71));
 
     // The own home: the home placed with its period and WOZ value, the mortgage with its
     // interest; the questions of the year answered, the mortgage's window confirmed as it

@@ -1,14 +1,13 @@
 // The help for pre-filled real estate on the installed program with the keyboard: a single
 // employee who moved in 2012 (the old home sold on 1 May, the new one lived in from that day) and
 // who also owned a holiday home and a plot. The pre-filled file is opened through the file
-// manager, the personal screens are confirmed and the data taken over, which places the two homes
-// on the own home and the holiday home and the plot on box 3's real-estate screen. The walk goes
-// on through the own home and box 3, where the two placed properties ask for their details; then
-// each property is specified in the help until its outcome shows, and the help is completed,
-// answering yes to the question whether the pre-filled tax screens may be filled again. The data
-// are taken over again ("Gegevens overnemen" is offered in the menu once more), the own home and
-// box 3 are gone through again, and the computation is compared with the one after the first
-// take-over. Saved, the program started again on the return prints it, compared whole.
+// manager and the personal screens are confirmed; "Gegevens overnemen" says to finish the help
+// first and takes nothing over yet. Each property is specified in the help until its outcome
+// shows, and the help is completed without a warning. The data are then taken over, which places
+// the two homes on the own home and the holiday home and the plot on box 3's real-estate screen;
+// the walk goes on through the own home and box 3, where the two placed properties ask for their
+// details, and the computation is checked. Saved, the program started again on the return prints
+// it, compared whole.
 
 #include <string>
 #include <utility>
@@ -35,9 +34,9 @@ protected:
     // Box 3's real estate, its first description (the placed holiday home) with the focus: the
     // details of the holiday home and of the plot given through their "Gegevens invullen", then
     // the screen confirmed. The holiday home came with its WOZ value and "not abroad": the single
-    // owner, no ground lease (its value for box 3 is then its WOZ value). The plot is no home: the
-    // value typed, or kept when the help placed it.
-    void GiveTheDetailsInBox3(const char* plotValue) {
+    // owner, no ground lease (its value for box 3 is then its WOZ value). The plot is no home: its
+    // value is the one the help placed.
+    void GiveTheDetailsInBox3() {
         Tab();  // the holiday home's "Gegevens invullen"
         Press(Key::kSpace);
         const auto woning = AwaitPopup(10s);
@@ -45,7 +44,7 @@ protected:
         Tab(3);           // past "not abroad" and the WOZ value
         AnswerYes();      // the single owner
         AnswerNo(false);  // no ground lease
-        Picture(std::string("vakantiewoning-box3-") + plotValue);
+        Picture("vakantiewoning-box3");
         Press(Key::kReturn);
         ASSERT_TRUE(AwaitGone(woning.first)) << Picture("vakantiewoning-blijft");
         // From the holiday home's button past the empty second row, its button and "Woning
@@ -54,9 +53,8 @@ protected:
         Press(Key::kSpace);
         const auto kavel = AwaitPopup(10s);
         ASSERT_EQ(kavel.second, "Gegevens onroerende zaak") << Picture("geen-kavel");
-        Tab(2);  // past "no home" to the value in the economy
-        if (*plotValue) Type(plotValue);
-        Picture(std::string("kavel-box3-") + plotValue);
+        Tab(2);  // past "no home" to the value in the economy, as the help placed it
+        Picture("kavel-box3");
         Press(Key::kReturn);
         ASSERT_TRUE(AwaitGone(kavel.first)) << Picture("kavel-blijft");
         // The focus is on the plot's button, now "Gegevens wijzigen": back to its description,
@@ -76,51 +74,23 @@ protected:
 // of 7,137 = 2,997: 4,977; premiums on 33,863 (31.15%): 10,548; together 15,525. Credits: the
 // general 2,033 and the labour credit 1,611, 3,644. Withheld 11,200.
 //
-// Before the details are given, box 3 counts nothing (a placed property counts once its
-// details are confirmed): 15,525 - 3,644 - 11,200 = 681 to pay.
-//
-// After: box 3 holds the holiday home at its WOZ value, 150,000, and the plot at its value in
+// Box 3 holds the holiday home at its WOZ value, 150,000, and the plot at its value in
 // the economy, 58,000: 208,000, less the tax-free capital of 21,139: 186,861; the yield of 4%
 // 7,474.44, taken as 7,474; box 3's tax 30%: 2,242.20, taken as 2,242. The aggregate income
 // 41,000 + 7,474 = 48,474; tax and premiums 15,525 + 2,242 = 17,767; less the credits, 14,123;
-// less the withheld wage tax: 2,923 to pay. The computation changed because box 3 now holds the
-// holiday home and the plot; the credits of 2012 do not depend on the income of box 3.
+// less the withheld wage tax: 2,923 to pay. The credits of 2012 do not depend on the income of
+// box 3.
 TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     // The overview, the address typed and the pre-filled account number confirmed; civil status
-    // taken over; the take-over confirmed (the help is not in use yet, so the tax screens are
-    // filled at once).
+    // taken over; the take-over confirmed: the properties go to the help, which comes first.
     ASSERT_NO_FATAL_FAILURE(
         ImportTheSingle("onroerend.ZQV2012", "Molenweg 12", "7411AB", "Deventer"));
-    ASSERT_TRUE(Confirm("Werk en woning")) << Title();
-    std::string voor;
-    ASSERT_NO_FATAL_FAILURE(voor = ExpectPrinted(3, "overzicht-voor",
-                                                 {{"Verzamelinkomen", "41.000"},
-                                                  {"Totaal belasting en premie", "15.525"},
-                                                  {"Verschil na ingehouden belasting", "681"}}));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
 
-    // The take-over placed the move on the own home (a home sold and one bought, both answered
-    // yes): past those answers, the debt not increased, then the prices of the two homes and the
-    // debt of the sold one.
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-    Tab(4);
-    AnswerNo();
-    for (const char* text : {"240000", "180000", "265000"})
-        TypeTab(text);
-    // The single owner, the home not empty for a while: the placed periods need no share.
-    Press(Key::kSpace);
-    Tab(2);
-    AnswerNo();
-    Picture("eigen-woning");
-
-    // On through the own home (its remaining questions answered no), the income screens and
-    // box 3's questions (no other assets) to box 3's real estate: the holiday home and the plot
-    // the take-over placed there, each still asking for its details.
-    ASSERT_NO_FATAL_FAILURE(OnwardsTo("Onroerende zaken (box 3)"));
-    Picture("box3");
-    ASSERT_NO_FATAL_FAILURE(GiveTheDetailsInBox3("58000"));
-    // Box 3 is done, and the help is next.
-    ASSERT_TRUE(xdrive::WaitUntil([&] { return On("Onroerende zaken"); }, 10s))
-        << Title() << Picture("geen-hulp");
+    // The help, in the menu below "Sparen en beleggen" (clicked: the task menu is a list that
+    // keys do not reach from the screen).
+    ClickMenu(159);
+    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title() << Picture("geen-hulp");
     Settle();
     Picture("hulp");
 
@@ -150,18 +120,34 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
     Picture("kavel");
     ASSERT_TRUE(ConfirmWindow(pand.first));
 
-    // The help completed: the tax screens were filled before, so it asks whether they may be
-    // filled again (Ja). "Gegevens overnemen" is offered again, the fourth row of the menu: the
-    // data taken over again, from the help's outcomes.
+    // The help completed (Enter on its "Verder"), then "Gegevens overnemen", the fourth row of
+    // the menu: the data taken over, the help's outcomes with them.
     Tab(3);
     Picture("hulp-klaar");
-    ASSERT_NO_FATAL_FAILURE(TakeOverAgainAfterTheHelp(70));
-    // The own home again (the answers kept, the question whether it stood empty asked again:
-    // no), box 3's questions again, and box 3's real estate, whose placed rows ask for their
-    // details again; the plot comes with the value given in the help.
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kReturn));
+    ASSERT_NO_FATAL_FAILURE(TakeOver(70));
+
+    // The take-over placed the move on the own home (a home sold and one bought, both answered
+    // yes): past those answers, the debt not increased, then the prices of the two homes and the
+    // debt of the sold one.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+    Tab(4);
+    AnswerNo();
+    for (const char* text : {"240000", "180000", "265000"})
+        TypeTab(text);
+    // The single owner, the home not empty for a while: the placed periods need no share.
+    Press(Key::kSpace);
+    Tab(2);
+    AnswerNo();
+    Picture("eigen-woning");
+
+    // On through the own home (its remaining questions answered no), the income screens and
+    // box 3's questions (no other assets) to box 3's real estate: the holiday home and the plot
+    // the take-over placed there, each asking for its details; the plot comes with the value
+    // given in the help.
     ASSERT_NO_FATAL_FAILURE(OnwardsTo("Onroerende zaken (box 3)"));
-    Picture("box3-opnieuw");
-    ASSERT_NO_FATAL_FAILURE(GiveTheDetailsInBox3(""));
+    Picture("box3");
+    ASSERT_NO_FATAL_FAILURE(GiveTheDetailsInBox3());
     ASSERT_TRUE(xdrive::WaitUntil([&] { return !On("Onroerende zaken (box 3)"); }, 10s))
         << Picture("box3-blijft");
 
@@ -175,8 +161,7 @@ TEST_F(RealEstateWizardWalk, AMoveAHolidayHomeAndAPlotEachToItsOutcome) {
                             {"Totaal belasting en premie", "17.767"},
                             {"Verschil na ingehouden belasting", "2.923"}}));
     QuitAnsweringYes();
-    for (const char* name : {"overzicht-voor.txt", "overzicht-na.txt"})
-        fs::remove(fs::path(DataDir()) / name);
+    fs::remove(fs::path(DataDir()) / "overzicht-na.txt");
 
     // Started again on the saved return: its printout.
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -716,9 +716,33 @@ protected:
         ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
         ASSERT_TRUE(AnswerBoxYes(letop.first));
         ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
+        ASSERT_NO_FATAL_FAILURE(TakeOver(menuRow));
+    }
+    // "Gegevens overnemen", the menu's row at that height, clicked and confirmed: the data are
+    // taken over, the helps' outcomes with them, and "Werk en woning" opens.
+    void TakeOver(int menuRow) {
         ClickMenu(menuRow);
         ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
-        ASSERT_TRUE(Confirm("Werk en woning")) << Title();
+        ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
+    }
+    // "Gegevens overnemen" confirmed while a help that shows is not done: the data go to the
+    // helps, nothing else is taken over, and a box ("Info") says which task comes first.
+    void ConfirmTheHelpComesFirst() {
+        Press(Key::kReturn);
+        const auto eerst = AwaitPopup(10s);
+        ASSERT_EQ(eerst.second, "Info") << Title() << Picture("geen-eerst-hulp");
+        Picture("eerst-hulp");
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(eerst.first));
+    }
+    // A help finished with that key before the take-over: nothing was taken over, so no warning
+    // that the screens were filled already; the next task ("Aftrekposten") opens without a box.
+    void FinishTheHelpBeforeTheTakeOver(Key key) {
+        Press(key);
+        const auto box = AwaitPopupUnless(
+            [&] { return Title().find("Aftrekposten") != std::string::npos; }, 10s);
+        EXPECT_FALSE(box.first) << box.second << Picture("box-na-hulp");
+        ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
     }
     // The debts help: from the help's "Nee" or the "Verwijderen" of the debt before, the next
     // debt's "Specificeren" pressed (Space) and its window waited for.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "form/return/ZQCGOM.h"
+#include "form/wizards/OnrZakenWizard.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -60,12 +62,20 @@ TEST_F(TakeoverScreen, NamesEverySectionTheFileWillFill) {
 TEST_F(TakeoverScreen, TheOwnHomeShowsThePlacedAddressesUnderTheirHeading) {
     ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("onroerend.ZQV2012"));
     // The overview, the personal data (the address added) and the civil status, then the
-    // take-over confirmed.
+    // take-over confirmed: the properties go to the help, which comes first. Each property
+    // confirmed in the help and the help finished, the take-over is confirmed again.
     ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Molenweg 12", "7411AB", "Deventer"));
     EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_NO_FATAL_FAILURE(ConfirmSingle());
     ASSERT_EQ(ActiveScript(), "OVERNEM");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("VIWOZ"))) << ::testing::PrintToString(Shown());
+    ZQCOnroerendeZaken* hulp = ZQCGOM::Root()->Aangever()->onrZakenWizard(0);
+    for (int i = 0; i < 4; ++i)
+        hulp->Lijst()->Regel(i)->Situaties()->ACTbDone();
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("OVERNEM"))) << ::testing::PrintToString(Shown());
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_TRUE(main->doTask(Task("WONING"))) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "WONING");

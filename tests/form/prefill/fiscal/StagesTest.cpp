@@ -103,18 +103,22 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
         bool wizardsGevuld, onrDone;
         bool loopt;
         const char* taken;  // what the user is told to finish first; empty: nothing is told
+        bool afOnr;         // the user then finishes the property wizard, else the debts wizard
     };
     const Geval gevallen[] = {
-        {"a property wizard in use but not shown yet", false, 2, false, false, false, ""},
-        {"the property wizard shows, the debts wizard does not", false, 2, true, false, true, ""},
+        {"a property wizard in use but not shown yet", false, 2, false, false, false, "", false},
+        {"the property wizard shows, the debts wizard does not", false, 2, true, false, false,
+         "de taak \"Onroerende zaken\"", true},
         {"both show, neither is done", true, 2, true, false, false,
-         "de taak \"(Hypotheek)schulden\" of de taak \"Onroerende zaken\""},
-        {"both show, the property wizard is done", true, 2, true, true, true, ""},
-        {"debts without a property: only the debts wizard applies", true, 0, true, false, true, ""},
+         "de taak \"(Hypotheek)schulden\" of de taak \"Onroerende zaken\"", false},
+        {"both show, the property wizard is done", true, 2, true, true, true, "", false},
+        {"debts without a property: only the debts wizard shows", true, 0, true, false, false,
+         "de taak \"(Hypotheek)schulden\"", false},
         // A main residence with its mortgage: only the debts wizard shows, and its outcome is
         // taken over with the rest once it is done, not through its overwrite warning later.
         {"the debts wizard shows, the property wizard does not", true, 1, true, false, false,
-         "de taak \"(Hypotheek)schulden\""},
+         "de taak \"(Hypotheek)schulden\"", false},
+        {"a main residence without debts: neither shows", false, 1, true, false, true, "", false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -140,8 +144,8 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
         EXPECT_EQ(Bool(OA()->VISEerstHulpAfmaken()), wacht);
         EXPECT_EQ(OA()->TXTEerstHulpAfmaken().IsNil(), !wacht);
         if (!wacht) continue;
-        // Once the debts are done the stage runs at the next confirmation, without a word.
-        Zet(A()->SchuldWizard(), "bDone", EVariant(true));
+        // Once the named wizard is done the stage runs at the next confirmation, without a word.
+        Zet(g.afOnr ? A()->OnrZakenWizard() : A()->SchuldWizard(), "bDone", EVariant(true));
         Cache::Reset();
         EXPECT_FALSE(Bool(OA()->VISEerstHulpAfmaken()));
         host.messages.clear();
