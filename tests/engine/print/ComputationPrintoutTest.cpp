@@ -246,6 +246,81 @@ TEST_F(ComputationPrintout, TheLossCreditIsARowBetweenTheBox1TaxAndItsTotal) {
               total("Belasting en premie over box 1"));
 }
 
+// A single employee with a substantial interest and savings abroad who asks relief for double
+// taxation in boxes 2 and 3 (foreign dividend with tax withheld, the foreign assets exempt): each
+// box's rate row shows the tax before relief, the reliefs follow as "Min:" rows, and what they
+// leave is the tax after relief, which the total adds up with the tax and premiums of box 1.
+TEST_F(ComputationPrintout, TheReliefInBoxesTwoAndThreeIsRowsBetweenTheTaxAndWhatIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
+    EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(10000)));
+    const std::string box3 = "aangever.box3.";
+    for (const char* question :
+         {"bezittingenVraag", "vrijstellingBox3Vraag", "bank.rekInBuitenlandVraag"})
+        EXPECT_TRUE(Set(box3 + question + ".cAntwoord", EVariant('J'))) << question;
+    const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
+    EXPECT_TRUE(Set(rekening + "sOmschrijving", EVariant("Spaarrekening")));
+    EXPECT_TRUE(Set(rekening + "sRekeningNr", EVariant("FR7630006000011234567890189")));
+    EXPECT_TRUE(Set(rekening + "land.sAntwoord", EVariant("FRA")));
+    EXPECT_TRUE(Set(rekening + "invoerWaarde.wBedrag", EVariant(100000)));
+    EXPECT_TRUE(Set("aangever.vrijstVerm.dubbelBelVraag.bGeselecteerd", EVariant(true)));
+    const std::string relief = "aangever.vrijstVerm.dubbelBel.";
+    EXPECT_TRUE(Set(relief + "bDubbelBelBox2", EVariant(true)));
+    const std::string dividend = relief + "dubbelBelBox2.dividend.regels(0).";
+    EXPECT_TRUE(Set(dividend + "sOmschrijving", EVariant("Dividend")));
+    EXPECT_TRUE(Set(dividend + "land.sAntwoord", EVariant("BEL")));
+    EXPECT_TRUE(Set(dividend + "wBedrag", EVariant(5000)));
+    EXPECT_TRUE(Set(dividend + "bronbelasting.wBedrag", EVariant(750)));
+    EXPECT_TRUE(Set(relief + "bDubbelBelBox3", EVariant(true)));
+    EXPECT_TRUE(Set(relief + "dubbelBelBox3.bOnroerendGeselecteerd", EVariant(true)));
+    const std::string bezit = relief + "dubbelBelBox3.vrijstelling.regels(0).";
+    EXPECT_TRUE(Set(bezit + "sOmschrijving", EVariant("Spaarrekening")));
+    EXPECT_TRUE(Set(bezit + "land.sAntwoord", EVariant("FRA")));
+    EXPECT_TRUE(Set(bezit + "wBezittingen", EVariant(40000)));
+
+    const std::vector<std::string> lines = PrintThroughOptions('Y');
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    // The amount in the totals column of the row with the label; 0 where no such row is printed.
+    const auto total = [&](const std::string& label) {
+        const std::string line = Line(lines, label);
+        return line.empty() ? 0 : PrintedEuros(AmountAt(line, kRight));
+    };
+    const std::string aanslag = "aangever.overzicht.overzichtAanslag.";
+    const struct {
+        const char* tax;
+        const char* before;  // the model's tax before relief
+        std::vector<const char*> reliefs;
+        const char* after;
+        const char* rule;  // the model's tax after relief
+    } boxes[] = {
+        {"Belasting over box 2",
+         "BelNormaalTariefBox2()",
+         {"Min: buitenlandse belasting in box 2"},
+         "Belasting over box 2 na voorkoming",
+         "AanslagInkBox2()"},
+        {"Belasting over box 3",
+         "AanslagBox3VoorEldersBelast()",
+         {"Min: vrijstelling buitenlands vermogen", "Min: buitenlandse belasting in box 3"},
+         "Belasting over box 3 na voorkoming",
+         "AanslagInkBox3()"},
+    };
+    long sum = total("Belasting en premie over box 1");
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.tax);
+        EXPECT_EQ(AmountAt(Line(lines, box.tax), kRight), Euros(Value(aanslag + box.before)));
+        long left = total(box.tax);
+        for (const char* row : box.reliefs)
+            left -= total(row);
+        EXPECT_LT(left, total(box.tax)) << "no relief printed";
+        EXPECT_EQ(AmountAt(Line(lines, box.after), kRight), Euros(Value(aanslag + box.rule)));
+        EXPECT_EQ(total(box.after), left) << text;
+        sum += total(box.after);
+    }
+    EXPECT_EQ(total("Totaal belasting en premie"), sum) << text;
+}
+
 // The model paths a script names outside its comments: angle texts (fields, "@@<...>"
 // references, whose format "~x~" is dropped) and square texts (conditions, "!" dropped).
 std::vector<std::string> PathsOf(const std::string& script) {
