@@ -51,8 +51,8 @@ bool WxDisplaySettings::SetSystemColors(bool on) {
             WxSettings::ChangeColourSettings();
         else
             WxSettings::RestoreColourSettings();
+        WxSettings::Keep(UseSystemColors(), UseTooltipInfo());
     }
-    WxSettings::Keep(UseSystemColors(), UseTooltipInfo());
     return UseSystemColors();
 }
 
@@ -70,8 +70,10 @@ bool WxDisplaySettings::UseTooltipInfo() {
 }
 
 bool WxDisplaySettings::SetTooltipInfo(bool on) {
-    if (on != UseTooltipInfo()) WxSettings::SetTooltipInfo(on);
-    WxSettings::Keep(UseSystemColors(), UseTooltipInfo());
+    if (on != UseTooltipInfo()) {
+        WxSettings::SetTooltipInfo(on);
+        WxSettings::Keep(UseSystemColors(), UseTooltipInfo());
+    }
     return UseTooltipInfo();
 }
 
