@@ -14,8 +14,9 @@ class wxButton;
 
 // The modal box of one message: an icon by severity, the wrapped text and the buttons of the
 // style. The toolkit's own message box cannot leave an OK/Cancel box without a default button
-// nor answer the close button with Cancel, so the box is our own: Escape never answers it, the
-// close button answers Cancel except in a box of exactly Yes and No, which ignores it.
+// nor answer the close button with Cancel, so the box is our own: Escape answers Cancel where the
+// box has it (and nothing else), the close button answers Cancel except in a box of exactly Yes
+// and No, which ignores it.
 class WxMessageDialog : public wxDialog {
 public:
     // buttons: the toolkit ids of the buttons in their order; defaultId: the default button,
