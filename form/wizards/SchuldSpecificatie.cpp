@@ -708,15 +708,18 @@ EVariant ZQCSchuldSpecificatie::VIS_VIWLNRH2(const EVariant&, bool, bool) {
     return Memo([&] { return Valid() && !IsHypothecaireLening() && bestedingsDoelen(0)->Valid(); });
 }
 
+// The overview shows every debt's balance at 1 January: the user's amount where the help asks
+// for it, else the lender's pre-filled balance, also once the debt is specified without that
+// question (a mortgage spent wholly on the home keeps the balance it started the year with).
 EVariant ZQCSchuldSpecificatie::VISSchuldOverzichtBegin(const EVariant&, bool, bool) {
-    ZQCSchuldWaardeSchuld* t = totaleSchuld(0);
-    return EVariant(Valid() && !(t->Valid() && !t->begin(0)->Valid()));
+    return EVariant(Valid());
 }
 
 EVariant ZQCSchuldSpecificatie::HulpSchuldOverzichtBegin(const EVariant&, bool, bool) {
     if (!Valid()) return kit::LeegBedrag();
     ZQCSchuldWaardeSchuld* t = totaleSchuld(0);
-    return t->Valid() ? BedragVan(t->begin(0)) : schuldOvixSaldo(0)->Begin();
+    return t->Valid() && t->begin(0)->Valid() ? BedragVan(t->begin(0))
+                                              : schuldOvixSaldo(0)->Begin();
 }
 
 EVariant ZQCSchuldSpecificatie::HulpSchuldOverzichtEinde(const EVariant&, bool, bool) {

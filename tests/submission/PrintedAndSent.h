@@ -144,6 +144,8 @@ inline const std::vector<Row>& Rows() {
         {"", "Aftrek wegens geen of geringe eigenwoningschuld", "", "", "Box1/EigenWoning/AftrekGeringeEigenWoningSchuld"},
         // The helps: real estate and debts
         {"Onroerende zaken", "", "Adres en gemeente, situaties en uitkomst/WOZ-waarde", "", "OnroerendeZakenHulp/OnroerendeZaak/WOZWaarde"},
+        {"Schulden", "Hele schuld", "Schuld/1 januari", "", "SchuldenHulp/Schuld/SaldoBegindatum"},
+        {"Schulden", "Hele schuld", "Schuld/31 december", "", "SchuldenHulp/Schuld/SaldoEinddatum"},
         {"Schulden", "Eigen woning: schuld", "", "", "SchuldenHulp/Schuld/EigenWoningSchuldEinddatum"},
         {"Schulden", "Eigen woning: betaalde rente", "", "", "SchuldenHulp/Schuld/EigenWoningRente"},
         {"Schulden", "Box 3: schuld", "", "", "SchuldenHulp/Schuld/Box3SchuldBegindatum"},
@@ -181,6 +183,7 @@ inline const std::vector<Row>& Rows() {
         {"Sparen en beleggen (box 3)", "Rechten op periodieke uitkeringen", "", "", "Box3/PeriodiekeUitkeringen"},
         {"Sparen en beleggen (box 3)", "Overige bezittingen", "", "", "Box3/OverigeBezittingenBedrag"},
         {"Sparen en beleggen (box 3)", "Totaal andere bezittingen", "", "", "Box3/TotaalAndereBezittingen"},
+        {"Sparen en beleggen (box 3)", "Totaal schulden", "", "", "Box3/TotaalSchulden"},
         {"Sparen en beleggen (box 3)", "Schulden boven de drempel", "", "", "Box3/SchuldenBovenDrempel"},
         {"Sparen en beleggen (box 3)", "Rendementsgrondslag", "", "", "Box3/Rendementsgrondslag"},
         {"Sparen en beleggen (box 3)", "Heffingvrij vermogen", "", "", "Box3/HeffingvrijVermogenTotaal"},

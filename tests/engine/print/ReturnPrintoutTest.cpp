@@ -65,7 +65,7 @@ protected:
         const std::string row =
             set + "teVerrekenenDividendOfKansspelbelasting.dividendbelasting.regels(0).";
         EXPECT_TRUE(Set(row + "sOmschrijving", EVariant("Dividend De Vries Holding BV")));
-        EXPECT_TRUE(Set(row + "rekening.sNr", EVariant("NL20INGB0001234567")));
+        EXPECT_TRUE(Set(row + "rekening.sNr", EVariant("GB29NWBK60161331926819")));
         EXPECT_TRUE(Set(row + "wBedrag", EVariant(1500)));
         EXPECT_TRUE(Set("aangever.verdeling.dividendBelasting.wBedrag", EVariant(900)));
         EXPECT_TRUE(Set("partner.verdeling.dividendBelasting.wBedrag", EVariant(600)));
@@ -132,6 +132,14 @@ std::string AmountUnder(const std::vector<std::string>& lines, const std::string
     return "(no line)";
 }
 
+// The text that starts at the column of the line, up to two spaces or the end.
+std::string TextAt(const std::string& line, size_t column) {
+    if (line.size() <= column || line[column] == ' ' || (column > 0 && line[column - 1] != ' '))
+        return "";
+    const size_t end = line.find("  ", column);
+    return line.substr(column, end == std::string::npos ? std::string::npos : end - column);
+}
+
 TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole) {
     ASSERT_NO_FATAL_FAILURE(FillCouple());
     const struct {
@@ -179,6 +187,12 @@ TEST_F(ReturnPrintout, TotalsStandUnderWhatTheyAddUpAndEachPersonSetsOffTheirOwn
             << text;
         const std::string heading = "Te verrekenen bedragen";
         EXPECT_EQ(AmountUnder(lines, heading, "Uw te verrekenen dividend"), person.part) << text;
+        // The household's row: its foreign account number whole on it.
+        const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.compare(0, 12, "Dividend De ") == 0;
+        });
+        ASSERT_TRUE(row != lines.end()) << text;
+        EXPECT_EQ(TextAt(*row, 30), "GB29NWBK60161331926819") << *row;
     }
 }
 
@@ -208,14 +222,6 @@ TEST_F(ReturnPrintout, ATableWithoutRowsHasNoColumnHeading) {
     EXPECT_EQ(EmptySections(text), std::vector<std::string>{}) << text;
 }
 
-// The text that starts at the column of the line, up to two spaces or the end.
-std::string TextAt(const std::string& line, size_t column) {
-    if (line.size() <= column || line[column] == ' ' || (column > 0 && line[column - 1] != ' '))
-        return "";
-    const size_t end = line.find("  ", column);
-    return line.substr(column, end == std::string::npos ? std::string::npos : end - column);
-}
-
 // Whether the text is printed whole at the column, wrapped over the lines that follow: the
 // pieces, read on, give the text (a piece ends at a space, or mid-word where a word is longer
 // than the column).
@@ -233,26 +239,47 @@ bool PrintedWhole(const std::vector<std::string>& lines, size_t column, const st
     return false;
 }
 
-// A single employee with a long employer's name, an account abroad with a long description and a
-// foreign account number, a provisional assessment and income to conserve: each name and number
-// is printed whole, wrapped within its column, the account's number, balance and country under
-// their headings, and the amounts to set off and the special situations under their headings,
-// also without dividend tax or revision interest.
+// A single employee with a long employer's name, an account abroad with a long description and an
+// account number of the greatest length, a debt with a foreign number, foreign assets and shares
+// in the United States, a provisional assessment and income to conserve: a
+// description wraps within its column, while each account number and each country's name stands
+// whole on its row; the amounts stand under their headings, and the amounts to set off and the
+// special situations under their headings, also without dividend tax or revision interest.
 TEST_F(ReturnPrintout, EveryGroupHasItsHeadingAndNothingIsCutWhereAColumnStarts) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     const std::string werkgever = "Stichting Thuiszorg Midden-Brabant";
     EXPECT_TRUE(Set("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever",
                     EVariant(werkgever.c_str())));
     const std::string box3 = "aangever.box3.";
-    AnswerBox3("JJNNNNNJ");
+    AnswerBox3("JJNNNNJJ");
     const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
     const std::string omschrijving = "Spaarrekening Banque Populaire du Nord";
-    const std::string nummer = "DE89370400440532013000";
+    const std::string nummer = "MT84MALT011000012345MTLCAST001S123";  // 34 characters
+    const std::string land = "Verenigde Staten van Amerika";
     SetValue(rekening + "sOmschrijving", EVariant(omschrijving.c_str()));
     SetValue(rekening + "sRekeningNr", EVariant(nummer.c_str()));
-    SetValue(rekening + "land.sAntwoord", EVariant("DEU"));
+    SetValue(rekening + "land.sAntwoord", EVariant("USA"));
     SetValue(rekening + "invoerWaarde.wBedrag", EVariant(50000));
+    const std::string schuld = box3 + "schuld.specificatie.regels(0).";
+    const std::string schuldNummer = "FR7630006000011234567890189";
+    SetValue(schuld + "sOmschrijving", EVariant("Lening"));
+    SetValue(schuld + "sRekeningNr", EVariant(schuldNummer.c_str()));
+    SetValue(schuld + "invoerWaarde.wBedrag", EVariant(20000));
     const std::string verrekenen = "aangever.teVerrekenenBedragen.";
+    EXPECT_TRUE(Set("aangever.vrijstVerm.dubbelBelVraag.bGeselecteerd", EVariant(true)));
+    const std::string relief = "aangever.vrijstVerm.dubbelBel.";
+    EXPECT_TRUE(Set(relief + "bDubbelBelBox3", EVariant(true)));
+    EXPECT_TRUE(Set(relief + "dubbelBelBox3.bOnroerendGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(relief + "dubbelBelBox3.bAandelenGeselecteerd", EVariant(true)));
+    const std::string bezit = relief + "dubbelBelBox3.vrijstelling.regels(0).";
+    EXPECT_TRUE(Set(bezit + "sOmschrijving", EVariant("Appartement Miami")));
+    EXPECT_TRUE(Set(bezit + "land.sAntwoord", EVariant("USA")));
+    EXPECT_TRUE(Set(bezit + "wBezittingen", EVariant(40000)));
+    const std::string aandelen = relief + "dubbelBelBox3.verrekenen.regels(0).";
+    EXPECT_TRUE(Set(aandelen + "sOmschrijving", EVariant("Aandelen Acme Inc")));
+    EXPECT_TRUE(Set(aandelen + "land.sAntwoord", EVariant("USA")));
+    EXPECT_TRUE(Set(aandelen + "wBedrag", EVariant(1000)));
+    EXPECT_TRUE(Set(aandelen + "bronbelasting.wBedrag", EVariant(150)));
     EXPECT_TRUE(
         Set(verrekenen + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", EVariant(true)));
     EXPECT_TRUE(Set(verrekenen + "teVerrekenenVAT.teVerrekenenVATZQPV.wBedragVA", EVariant(1000)));
@@ -264,17 +291,34 @@ TEST_F(ReturnPrintout, EveryGroupHasItsHeadingAndNothingIsCutWhereAColumnStarts)
     const std::string text = Joined(lines);
     EXPECT_TRUE(PrintedWhole(lines, 0, werkgever)) << text;
     EXPECT_TRUE(PrintedWhole(lines, 0, omschrijving)) << text;
-    EXPECT_TRUE(PrintedWhole(lines, 26, nummer)) << text;
     EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
-    // The account's row: its number whole under "Rekeningnummer", its country by name under
-    // "Land".
-    const std::string heading = "Buitenlandse rekening     Rekeningnummer";
-    const auto table = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.compare(0, heading.size(), heading) == 0;
-    });
-    ASSERT_TRUE(table != lines.end() && table + 1 != lines.end()) << text;
-    EXPECT_EQ(table->find("Land"), 67u) << *table;
-    EXPECT_EQ(TextAt(*(table + 1), 67), "Duitsland") << *(table + 1);
+    // Each number and each country whole on the row that starts with the text before it, at
+    // its column, and what follows it on that row.
+    const struct {
+        std::string row;  // the start of the row
+        size_t column;
+        std::string whole;
+        std::string after;  // the text after it on the row ("" for none)
+    } whole[] = {
+        {"Spaarrekening Banque", 30, nummer, "\x80      50.000"},
+        {"  Land:", 8, land, ""},
+        {"Lening", 30, schuldNummer, "\x80      20.000"},
+        {"Appartement Miami", 52, land, ""},
+        {"Aandelen Acme Inc", 37, land, "\x80         150"},
+    };
+    for (const auto& w : whole) {
+        const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.compare(0, w.row.size(), w.row) == 0;
+        });
+        ASSERT_TRUE(row != lines.end()) << w.row << "\n" << text;
+        EXPECT_EQ(TextAt(*row, w.column), w.whole) << *row;
+        const std::string columns = PrintedColumns(*row);
+        const size_t rest = columns.find_first_not_of(' ', w.column + w.whole.size());
+        EXPECT_EQ(rest == std::string::npos ? "" : columns.substr(rest), w.after) << *row;
+        if (rest != std::string::npos) {
+            EXPECT_GE(rest, w.column + w.whole.size() + 2) << *row;
+        }
+    }
     // The headings of the groups whose usual first row is missing.
     for (const auto& [first, group] :
          {std::pair{"Voorlopige aanslag 2012", "Te verrekenen bedragen"},

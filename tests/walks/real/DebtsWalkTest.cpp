@@ -4,7 +4,8 @@
 // the personal data of both; "Gegevens overnemen" says to finish the debts wizard first and takes
 // nothing over yet; each debt specified in its own window, the personal loan removed (yes to the
 // question), the wizard finished without a warning, and the data taken over. The printout lists
-// the debts as specified; the amount due is that of the wages alone. Saved, read back: the debts
+// the debts as specified, each with its whole balance on 1 January and 31 December; the amount
+// due is that of the wages alone. Saved, read back: the debts
 // as left.
 // A second couple's walk shares the opening: a mortgage split between the own home and box 3 and
 // a joint loan divided over purposes between the partners, the outcomes placed by the take-over,
@@ -117,6 +118,12 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
                                                {"Eigen woning: schuld", "196.000"},
                                                {"Eigen woning: betaalde rente", "8.400"}}));
     EXPECT_NE(printed.find("€      39.000"), std::string::npos);
+    // The declarant's mortgage, wholly for the own home, is not asked its balance on 1 January:
+    // its whole debt keeps the pre-filled one under that heading, beside the 31 December one.
+    EXPECT_NE(printed.find("  Hele schuld                                       €     200.000  "
+                           "€     196.000"),
+              std::string::npos)
+        << printed;
     EXPECT_EQ(printed.find("Persoonlijke lening"), std::string::npos);
 
     EXPECT_FALSE(QuitAnsweringYes().empty());

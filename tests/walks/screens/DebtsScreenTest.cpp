@@ -41,6 +41,7 @@ TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
     Importeer("/aangever.ovix.bHasOVIX", EVariant(true));
     Importeer("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
     Schuld(0, "NL01", "Hypotheek Dorpsstraat 1", "51", 180000);
+    Importeer("/aangever.ovix.schulden.regels(0).beginStand.wSaldo", EVariant(220000));
     Schuld(1, "NL02", "Autolening", "10", 4000);
     Wizard()->ACT_VI_VIWLENEN();
     Importeer("/aangever.schuldWizard.cGebruikWizard", EVariant('J'));
@@ -61,14 +62,15 @@ TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
     EXPECT_NE(std::find(getoond.begin(), getoond.end(),
                         "U hebt deze schuld nog niet gespecificeerd. Klik op Specificeren."),
               getoond.end());
-    // The mortgage spent wholly on the own home without surplus value has no balance at
-    // 1 January: the overview leaves that figure out instead of showing an empty amount, and
-    // still shows the account's balance at 31 December. The car loan keeps its figure.
+    // The mortgage spent wholly on the own home without surplus value is not asked its balance
+    // at 1 January: the overview keeps the pre-filled one beside the balance at 31 December.
+    // The car loan keeps its figure.
     const std::string hypotheek = "aangever.schuldWizard.schuldSpecificatie(0).";
-    EXPECT_NE(Field(hypotheek + "HulpSchuldOverzichtBegin()"), nullptr);
+    EXPECT_EQ(Shows(hypotheek + "HulpSchuldOverzichtBegin()"), "220.000");
     SetValue(hypotheek + "bestedingsDoelen.hoofdDoelVolledigVraag.cAntwoord", EVariant('J'));
     EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'N'));
-    EXPECT_EQ(Field(hypotheek + "HulpSchuldOverzichtBegin()"), nullptr);
+    ASSERT_FALSE(Wizard()->schuldSpecificatie(0)->totaleSchuld(0)->begin(0)->Valid());
+    EXPECT_EQ(Shows(hypotheek + "HulpSchuldOverzichtBegin()"), "220.000");
     EXPECT_EQ(Shows(hypotheek + "HulpSchuldOverzichtEinde()"), "180.000");
     EXPECT_NE(Field("aangever.schuldWizard.schuldSpecificatie(1).HulpSchuldOverzichtBegin()"),
               nullptr);

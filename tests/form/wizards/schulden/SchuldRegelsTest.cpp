@@ -60,7 +60,9 @@ TEST_F(SchuldRegels, MortgageSpentWhollyOnTheHome) {
     ZQCSchuldWaardeSchuld* t = H()->totaleSchuld(0);
     EXPECT_TRUE(t->Valid());
     EXPECT_FALSE(t->begin(0)->Valid());
-    EXPECT_FALSE(Bool(H()->VISSchuldOverzichtBegin()));
+    // The overview keeps the lender's balance at 1 January, which the question no longer asks.
+    EXPECT_TRUE(Bool(H()->VISSchuldOverzichtBegin()));
+    EXPECT_EQ(H()->HulpSchuldOverzichtBegin().Get(), EVariant(200000).Get());
     EXPECT_TRUE(H()->HulpPlafondSchuldBegin().IsNil());
     EXPECT_EQ(H()->HulpPlafondSchuldEinde().Get(), EVariant(190000).Get());
     EXPECT_EQ(H()->HulpPlafondBetaaldeRente().Get(), EVariant(8000).Get());
@@ -93,6 +95,9 @@ TEST_F(SchuldRegels, OtherLoanAsksConsumptionFirstAndTheHomeAfterIt) {
     EXPECT_TRUE(Bool(d->HulpAlleVragenBeantwoord()));
     EXPECT_FALSE(Bool(d->ERRGeenSchuldDoelGeselecteerd()));
     EXPECT_TRUE(L()->totaleSchuld(0)->begin(0)->Valid());  // consumption: balance at 1 January
+    // Where the help asks for the balance at 1 January, the overview shows the user's amount.
+    Bedrag(L()->totaleSchuld(0)->begin(0), 4500);
+    EXPECT_EQ(L()->HulpSchuldOverzichtBegin().Get(), EVariant(4500).Get());
     // No main residence: neither prepaid interest nor a deposit is asked.
     Zet(L(), "sSoortRente", EVariant("22"));
     Cache::Reset();
