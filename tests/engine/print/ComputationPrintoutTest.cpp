@@ -2,7 +2,9 @@
 // model: a married couple filing jointly, each with a wage and wage tax, printed to a print file
 // through the print options (the declarant's overview and the partner's), every figure compared
 // with the model's own rules of the person printed, and the printout's heading, rates, signs and
-// currency symbols as the file shows them.
+// currency symbols as the file shows them. Each total adds up the rows printed before it: the
+// taxable income of each box after the personal deductions set off, the deductions themselves
+// and, over two households that have every credit the printout can print, the credits.
 
 #include <gtest/gtest.h>
 
