@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ComputationTotals.h"
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
 #include "tests/support/PrintedSections.h"
@@ -25,6 +26,7 @@ namespace {
 // The euro's currency symbol as the print file holds it: the euro sign of the model's code page.
 constexpr char kEuro = '\x80';
 
+using computationtotals::UnsummedTotals;
 using modelpath::Set;
 
 // An amount as the printout shows it: whole euros, a dot between thousands, a minus sign.
@@ -107,8 +109,8 @@ std::string AmountAt(const std::string& line, size_t column) {
     return start == std::string::npos ? "" : field.substr(start);
 }
 
-constexpr size_t kMiddle = 46;  // amounts that lead to a total
-constexpr size_t kRight = 62;   // totals
+using computationtotals::kMiddle;
+using computationtotals::kRight;
 
 TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
     FillJointReturn();
@@ -152,6 +154,7 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         ASSERT_FALSE(lines.empty());
         // The declarant is selected again after printing.
         EXPECT_FALSE(CAppl::GOM::IsSelectedPartner());
+        EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{});
         for (const Figure& f : figures) {
             const std::string line = Line(lines, f.label);
             EXPECT_FALSE(line.empty()) << f.label << " is not printed";
@@ -211,30 +214,6 @@ std::vector<std::string> Unreconciled(const std::vector<std::string>& lines) {
         }
     }
     faults.push_back("no result");
-    return faults;
-}
-
-// The totals that are not what the rows before them add up to. The rows with an amount in the
-// column of the amounts that lead to a total (and none in the totals' column) run up to the next
-// row with only a total; "Min:" rows are taken off. A row with both, or with no amount, ends a run.
-std::vector<std::string> UnsummedTotals(const std::vector<std::string>& lines) {
-    std::vector<std::string> faults;
-    long sum = 0;
-    int rows = 0;
-    for (const std::string& line : lines) {
-        const bool middle = line.size() > kMiddle && line[kMiddle] == kEuro;
-        const bool right = line.size() > kRight && line[kRight] == kEuro;
-        if (middle && !right) {
-            const long amount = PrintedEuros(AmountAt(line, kMiddle));
-            sum += line.compare(0, 4, "Min:") == 0 ? -amount : amount;
-            ++rows;
-            continue;
-        }
-        if (right && !middle && rows > 0 && PrintedEuros(AmountAt(line, kRight)) != sum)
-            faults.push_back(line + " (the rows before it add up to " + std::to_string(sum) + ")");
-        sum = 0;
-        rows = 0;
-    }
     return faults;
 }
 
@@ -403,6 +382,9 @@ TEST_F(ComputationPrintout, TheResultFollowsRowByRowFromTheTotal) {
     for (const char option : {'Y', 'A'}) {
         const std::vector<std::string> lines = PrintThroughOptions(option);
         EXPECT_EQ(Unreconciled(lines), std::vector<std::string>{}) << option;
+        if (option == 'Y') {
+            EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{});
+        }
         EXPECT_NE(Line(lines, "Min: voorlopige aanslag 2012"), "") << option;
     }
 }
