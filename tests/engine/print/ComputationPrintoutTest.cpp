@@ -56,6 +56,22 @@ protected:
         EXPECT_TRUE(Set("partner.box1.perAlimentCheck.bGeselecteerd", EVariant(true)));
         EXPECT_TRUE(Set("partner.box1.perAliment.wOntvangen", EVariant(1200)));
     }
+    // The declarant's substantial interest (an advantage of 10,000) and a savings account in
+    // France of 100,000.
+    static void SubstantialInterestAndSavingsAbroad() {
+        EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
+        EXPECT_TRUE(
+            Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(10000)));
+        const std::string box3 = "aangever.box3.";
+        for (const char* question :
+             {"bezittingenVraag", "vrijstellingBox3Vraag", "bank.rekInBuitenlandVraag"})
+            EXPECT_TRUE(Set(box3 + question + ".cAntwoord", EVariant('J'))) << question;
+        const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
+        EXPECT_TRUE(Set(rekening + "sOmschrijving", EVariant("Spaarrekening")));
+        EXPECT_TRUE(Set(rekening + "sRekeningNr", EVariant("FR7630006000011234567890189")));
+        EXPECT_TRUE(Set(rekening + "land.sAntwoord", EVariant("FRA")));
+        EXPECT_TRUE(Set(rekening + "invoerWaarde.wBedrag", EVariant(100000)));
+    }
     static void Wage(const std::string& person, long wage, long tax, long credit) {
         EXPECT_TRUE(Set(person + ".box1.binnenlandVraag.bGeselecteerd", EVariant(true)));
         EXPECT_TRUE(Set(person + ".box1.loonCheck.bGeselecteerd", EVariant(true)));
@@ -224,17 +240,7 @@ std::vector<std::string> Unreconciled(const std::vector<std::string>& lines) {
 // more than all three: 65,000.
 TEST_F(ComputationPrintout, EachSetOffOfThePersonalDeductionsAndTheRemainder) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
-    EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(10000)));
-    const std::string box3 = "aangever.box3.";
-    for (const char* question :
-         {"bezittingenVraag", "vrijstellingBox3Vraag", "bank.rekInBuitenlandVraag"})
-        EXPECT_TRUE(Set(box3 + question + ".cAntwoord", EVariant('J'))) << question;
-    const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
-    EXPECT_TRUE(Set(rekening + "sOmschrijving", EVariant("Spaarrekening")));
-    EXPECT_TRUE(Set(rekening + "sRekeningNr", EVariant("FR7630006000011234567890189")));
-    EXPECT_TRUE(Set(rekening + "land.sAntwoord", EVariant("FRA")));
-    EXPECT_TRUE(Set(rekening + "invoerWaarde.wBedrag", EVariant(100000)));
+    SubstantialInterestAndSavingsAbroad();
     for (const char* tick : {"alimentatieCheck", "restantPGACheck"})
         EXPECT_TRUE(Set(std::string("aangever.aftrek.") + tick + ".bGeselecteerd", EVariant(true)));
     EXPECT_TRUE(Set("aangever.aftrek.alimentatie.wAlimentatie", EVariant(5000)));
@@ -414,17 +420,7 @@ TEST_F(ComputationPrintout, TheLossCreditIsARowBetweenTheBox1TaxAndItsTotal) {
 // leave is the tax after relief, which the total adds up with the tax and premiums of box 1.
 TEST_F(ComputationPrintout, TheReliefInBoxesTwoAndThreeIsRowsBetweenTheTaxAndWhatIsLeft) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
-    EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(10000)));
-    const std::string box3 = "aangever.box3.";
-    for (const char* question :
-         {"bezittingenVraag", "vrijstellingBox3Vraag", "bank.rekInBuitenlandVraag"})
-        EXPECT_TRUE(Set(box3 + question + ".cAntwoord", EVariant('J'))) << question;
-    const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
-    EXPECT_TRUE(Set(rekening + "sOmschrijving", EVariant("Spaarrekening")));
-    EXPECT_TRUE(Set(rekening + "sRekeningNr", EVariant("FR7630006000011234567890189")));
-    EXPECT_TRUE(Set(rekening + "land.sAntwoord", EVariant("FRA")));
-    EXPECT_TRUE(Set(rekening + "invoerWaarde.wBedrag", EVariant(100000)));
+    SubstantialInterestAndSavingsAbroad();
     EXPECT_TRUE(Set("aangever.vrijstVerm.dubbelBelVraag.bGeselecteerd", EVariant(true)));
     const std::string relief = "aangever.vrijstVerm.dubbelBel.";
     EXPECT_TRUE(Set(relief + "bDubbelBelBox2", EVariant(true)));
