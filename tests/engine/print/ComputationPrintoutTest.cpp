@@ -2,7 +2,9 @@
 // model: a married couple filing jointly, each with a wage and wage tax, printed to a print file
 // through the print options (the declarant's overview and the partner's), every figure compared
 // with the model's own rules of the person printed, and the printout's heading, rates, signs and
-// currency symbols as the file shows them.
+// currency symbols as the file shows them. Each total adds up the rows printed before it: the
+// taxable income of each box after the personal deductions set off, the deductions themselves
+// and, over two households that have every credit the printout can print, the credits.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ComputationTotals.h"
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
 #include "tests/support/PrintedSections.h"
@@ -23,6 +26,7 @@ namespace {
 // The euro's currency symbol as the print file holds it: the euro sign of the model's code page.
 constexpr char kEuro = '\x80';
 
+using computationtotals::UnsummedTotals;
 using modelpath::Set;
 
 // An amount as the printout shows it: whole euros, a dot between thousands, a minus sign.
@@ -51,6 +55,22 @@ protected:
         EXPECT_TRUE(Set("aangever.box1.perAlimentVraag.bGeselecteerd", EVariant(true)));
         EXPECT_TRUE(Set("partner.box1.perAlimentCheck.bGeselecteerd", EVariant(true)));
         EXPECT_TRUE(Set("partner.box1.perAliment.wOntvangen", EVariant(1200)));
+    }
+    // The declarant's substantial interest (an advantage of 10,000) and a savings account in
+    // France of 100,000.
+    static void SubstantialInterestAndSavingsAbroad() {
+        EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
+        EXPECT_TRUE(
+            Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(10000)));
+        const std::string box3 = "aangever.box3.";
+        for (const char* question :
+             {"bezittingenVraag", "vrijstellingBox3Vraag", "bank.rekInBuitenlandVraag"})
+            EXPECT_TRUE(Set(box3 + question + ".cAntwoord", EVariant('J'))) << question;
+        const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
+        EXPECT_TRUE(Set(rekening + "sOmschrijving", EVariant("Spaarrekening")));
+        EXPECT_TRUE(Set(rekening + "sRekeningNr", EVariant("FR7630006000011234567890189")));
+        EXPECT_TRUE(Set(rekening + "land.sAntwoord", EVariant("FRA")));
+        EXPECT_TRUE(Set(rekening + "invoerWaarde.wBedrag", EVariant(100000)));
     }
     static void Wage(const std::string& person, long wage, long tax, long credit) {
         EXPECT_TRUE(Set(person + ".box1.binnenlandVraag.bGeselecteerd", EVariant(true)));
@@ -105,8 +125,8 @@ std::string AmountAt(const std::string& line, size_t column) {
     return start == std::string::npos ? "" : field.substr(start);
 }
 
-constexpr size_t kMiddle = 46;  // amounts that lead to a total
-constexpr size_t kRight = 62;   // totals
+using computationtotals::kMiddle;
+using computationtotals::kRight;
 
 TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
     FillJointReturn();
@@ -150,6 +170,7 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         ASSERT_FALSE(lines.empty());
         // The declarant is selected again after printing.
         EXPECT_FALSE(CAppl::GOM::IsSelectedPartner());
+        EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{});
         for (const Figure& f : figures) {
             const std::string line = Line(lines, f.label);
             EXPECT_FALSE(line.empty()) << f.label << " is not printed";
@@ -212,6 +233,150 @@ std::vector<std::string> Unreconciled(const std::vector<std::string>& lines) {
     return faults;
 }
 
+// The personal deductions are set off against box 1, then box 3, then box 2; each box's income,
+// the part set off and its taxable income are rows that add up, and the deductions' own block
+// lists each deduction, the total, the three set-offs and what is left. A single employee
+// (box 1 income 40,000) with a substantial interest (10,000) and savings (yield 3,154) deducts
+// more than all three: 65,000.
+TEST_F(ComputationPrintout, EachSetOffOfThePersonalDeductionsAndTheRemainder) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    SubstantialInterestAndSavingsAbroad();
+    for (const char* tick : {"alimentatieCheck", "restantPGACheck"})
+        EXPECT_TRUE(Set(std::string("aangever.aftrek.") + tick + ".bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set("aangever.aftrek.alimentatie.wAlimentatie", EVariant(5000)));
+    EXPECT_TRUE(Set("aangever.aftrek.restantPGA.wBedrag", EVariant(60000)));
+
+    const std::vector<std::string> lines = PrintThroughOptions('Y');
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    const std::string pga = "aangever.overzicht.overzichtPGA.";
+    const struct {
+        const char* label;
+        const char* rule;
+        long euros;
+        size_t column;
+    } figures[] = {
+        {"Inkomen uit aanmerkelijk belang", "aangever.box2.Totaal()", 10000, kMiddle},
+        {"Voordeel uit sparen en beleggen", "aangever.overzicht.overzichtBox3.PercVanGrondslag()",
+         3154, kMiddle},
+        {"Betaalde partneralimentatie", "aangever.aftrek.alimentatie.Totaal()", 5000, kMiddle},
+        {"Restant aftrek van vorige jaren", "aangever.aftrek.restantPGA.Totaal()", 60000, kMiddle},
+        {"Totaal persoonsgebonden aftrek",
+         "aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()", 65000, kRight},
+        {"Min: verrekend met box 1", "aangever.overzicht.overzichtPGA.PGABox1()", 40000, kRight},
+        {"Min: verrekend met box 3", "aangever.overzicht.overzichtPGA.PGABox3()", 3154, kRight},
+        {"Min: verrekend met box 2", "aangever.overzicht.overzichtPGA.PGABox2()", 10000, kRight},
+        {"Niet verrekende persoonsgebonden aftrek",
+         "aangever.overzicht.overzichtPGA.RestantVerrekening()", 11846, kRight},
+    };
+    for (const auto& f : figures) {
+        EXPECT_EQ(Double(Value(f.rule)), static_cast<double>(f.euros)) << f.rule;
+        EXPECT_EQ(PrintedEuros(AmountAt(Line(lines, f.label), f.column)), f.euros)
+            << f.label << "\n"
+            << text;
+    }
+    // Each box's taxable income is its income less what is set off; the deductions' total is the
+    // sum of the deductions, and what is left is the total less the three set-offs.
+    EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{}) << text;
+    const auto total = [&](const char* label) {
+        return PrintedEuros(AmountAt(Line(lines, label), kRight));
+    };
+    EXPECT_EQ(total("Totaal persoonsgebonden aftrek") - total("Min: verrekend met box 1") -
+                  total("Min: verrekend met box 3") - total("Min: verrekend met box 2"),
+              total("Niet verrekende persoonsgebonden aftrek"));
+    for (const char* box : {"(box 1)", "(box 2)", "(box 3)"})
+        for (const std::string& line : lines) {
+            if (line.find(box) != std::string::npos && line.compare(0, 10, "Belastbaar") == 0) {
+                EXPECT_EQ(AmountAt(line, kRight), "0") << line;
+            }
+        }
+    // Undivided: no row of a divided part.
+    EXPECT_EQ(text.find("(verdeeld)"), std::string::npos) << text;
+}
+
+// A couple of pensioners divides the remainder of earlier years' deductions (10,000): the wife,
+// with an income of 6,000, takes 6,598. Her computation shows her part, the 6,000 set off against
+// her income and the 598 left, which no box takes.
+TEST_F(ComputationPrintout, ADividedDeductionShowsThePersonsPartAndWhatIsLeft) {
+    Value("aangever.sNaam");
+    for (const auto& [path, value] : JointCoupleAnswers(EVariant(1, 6, 1940)))
+        EXPECT_TRUE(Set(path, value)) << path;
+    EXPECT_TRUE(Set("partner.geboorte.dGeboorte", EVariant(3, 3, 1942)));
+    Wage("aangever", 30000, 5000, 0);
+    Wage("partner", 6000, 0, 0);
+    EXPECT_TRUE(Set("aangever.aftrek.restantPGACheck.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set("aangever.aftrek.restantPGA.wBedrag", EVariant(10000)));
+    EXPECT_TRUE(Set("aangever.verdeling.restantPGA.wBedrag", EVariant(3402)));
+    EXPECT_TRUE(Set("partner.verdeling.restantPGA.wBedrag", EVariant(6598)));
+    const struct {
+        const char* label;
+        const char* rule;  // below the partner's overview of the deductions
+        long euros;
+    } figures[] = {
+        {"Restant aftrek van vorige jaren (verdeeld)", "PersoonsgebondenAftrek()", 6598},
+        {"Totaal persoonsgebonden aftrek", "PersoonsgebondenAftrek()", 6598},
+        {"Min: verrekend met box 1", "PGABox1()", 6000},
+        {"Niet verrekende persoonsgebonden aftrek", "RestantVerrekening()", 598},
+    };
+    {
+        const std::vector<std::string> lines = PrintThroughOptions('Z');
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        for (const auto& f : figures) {
+            EXPECT_EQ(Double(Value(std::string("partner.overzicht.overzichtPGA.") + f.rule)),
+                      static_cast<double>(f.euros))
+                << f.rule;
+            const std::string line = Line(lines, f.label);
+            EXPECT_EQ(PrintedEuros(AmountAt(line, f.label[0] == 'R' ? kMiddle : kRight)), f.euros)
+                << f.label << "\n"
+                << text;
+        }
+        EXPECT_EQ(Line(lines, "Min: verrekend met box 3"), "") << text;
+        EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{}) << text;
+        // The undivided row of the same deduction is not printed beside her part.
+        EXPECT_EQ(Line(lines, "Restant aftrek van vorige jaren  "), "") << text;
+    }
+    // The declarant's printout shows his own part.
+    EXPECT_EQ(AmountAt(Line(PrintThroughOptions('Y'), "Restant aftrek van vorige jaren (verdeeld)"),
+                       kMiddle),
+              "3.402");
+}
+
+// Insured for AOW and Anw for eight months of 2012 (1 January to 31 August): their premium
+// income is the maximum for 240 days, 33,863 x 240 / 360 = 22,575, and the line under each of
+// those premiums says so; the AWBZ premium, insured all year, has no such line.
+TEST_F(ComputationPrintout, ADerivedPremiumIncomeIsNamedUnderItsPremium) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    EXPECT_TRUE(
+        Set("aangever.vrijstVerm.vrijstellingOfVerminderingPVVraag.bGeselecteerd", EVariant(true)));
+    const std::string pv = "aangever.vrijstVerm.vrijstVermPV.";
+    EXPECT_TRUE(Set(pv + "verzekerdAowAnwVraag.cAntwoord", EVariant('J')));
+    EXPECT_TRUE(Set(pv + "verplichtVerzekerdAOWANW.dmTotPeriode", EVariant("3108", AD_DAGMND)));
+    EXPECT_TRUE(Set(pv + "verzekerdAWBZVraag.cAntwoord", EVariant('J')));
+    const std::vector<std::string> lines = PrintThroughOptions('Y');
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    const struct {
+        const char* premium;
+        const char* income;
+        const char* note;  // the line after the premium's row
+    } premiums[] = {
+        {"Premie AOW", "22.575", "  Maximum premie-inkomen (afgeleid)"},
+        {"Premie Anw", "22.575", "  Maximum premie-inkomen (afgeleid)"},
+        {"Premie AWBZ", "33.863", ""},
+    };
+    for (const auto& p : premiums) {
+        const auto row = std::find(lines.begin(), lines.end(), Line(lines, p.premium));
+        ASSERT_TRUE(row != lines.end() && row + 1 != lines.end()) << text;
+        EXPECT_EQ(AmountAt(*row, kMiddle), p.income) << text;
+        const std::string next = *(row + 1);
+        EXPECT_EQ(next.compare(0, 2, "  ") == 0 ? next : "", p.note) << text;
+    }
+}
+
 // A provisional assessment paid and the source tax withheld are rows of their own between the
 // tax withheld and the result, in the computation and in the printed return.
 TEST_F(ComputationPrintout, TheResultFollowsRowByRowFromTheTotal) {
@@ -223,6 +388,9 @@ TEST_F(ComputationPrintout, TheResultFollowsRowByRowFromTheTotal) {
     for (const char option : {'Y', 'A'}) {
         const std::vector<std::string> lines = PrintThroughOptions(option);
         EXPECT_EQ(Unreconciled(lines), std::vector<std::string>{}) << option;
+        if (option == 'Y') {
+            EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{});
+        }
         EXPECT_NE(Line(lines, "Min: voorlopige aanslag 2012"), "") << option;
     }
 }
@@ -252,17 +420,7 @@ TEST_F(ComputationPrintout, TheLossCreditIsARowBetweenTheBox1TaxAndItsTotal) {
 // leave is the tax after relief, which the total adds up with the tax and premiums of box 1.
 TEST_F(ComputationPrintout, TheReliefInBoxesTwoAndThreeIsRowsBetweenTheTaxAndWhatIsLeft) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
-    EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(10000)));
-    const std::string box3 = "aangever.box3.";
-    for (const char* question :
-         {"bezittingenVraag", "vrijstellingBox3Vraag", "bank.rekInBuitenlandVraag"})
-        EXPECT_TRUE(Set(box3 + question + ".cAntwoord", EVariant('J'))) << question;
-    const std::string rekening = box3 + "bank.rekInBuitenland.regels(0).";
-    EXPECT_TRUE(Set(rekening + "sOmschrijving", EVariant("Spaarrekening")));
-    EXPECT_TRUE(Set(rekening + "sRekeningNr", EVariant("FR7630006000011234567890189")));
-    EXPECT_TRUE(Set(rekening + "land.sAntwoord", EVariant("FRA")));
-    EXPECT_TRUE(Set(rekening + "invoerWaarde.wBedrag", EVariant(100000)));
+    SubstantialInterestAndSavingsAbroad();
     EXPECT_TRUE(Set("aangever.vrijstVerm.dubbelBelVraag.bGeselecteerd", EVariant(true)));
     const std::string relief = "aangever.vrijstVerm.dubbelBel.";
     EXPECT_TRUE(Set(relief + "bDubbelBelBox2", EVariant(true)));
@@ -341,6 +499,92 @@ std::vector<std::string> PathsOf(const std::string& script) {
         i = end;
     }
     return paths;
+}
+
+// Between them two single employees have every tax credit the printout can print, each a row of
+// the credits' total: one born on 15 May 1947 (general, labour, work bonus, elderly and single
+// elderly credits, green and venture-capital investments in box 3), one born in 1980, a young
+// disabled single parent with a child of 2008, parental leave and life-course leave (general,
+// labour, combination, single-parent, parental-leave, life-course and young-disabled credits).
+// The screen's credits are those the printout prints.
+TEST_F(ComputationPrintout, EveryCreditIsARowOfTheCreditsTotal) {
+    using Answers = std::vector<std::pair<std::string, EVariant>>;
+    const std::string vrij = "aangever.box3.beleg.blkBelegMetVrijstelling.";
+    const std::string korting = "aangever.korting.";
+    const struct {
+        const char* born;
+        Answers answers;
+    } households[] = {
+        {"15-05-1947",
+         {{korting + "hogerLagerVraag.cAntwoord", EVariant('N')},
+          {korting + "kindGeborenNaVraag.cAntwoord", EVariant('N')},
+          {korting + "alleenstaand.zelfdeAdresKinderenGeborenNa.cAntwoord", EVariant('N')},
+          {korting + "opnameVraag.cAntwoord", EVariant('N')},
+          {korting + "wajongVraag.cAntwoord", EVariant('N')},
+          {korting + "alleenstaandeOuderenKortingVraag.cAntwoord", EVariant('J')},
+          {"aangever.box3.bezittingenVraag.cAntwoord", EVariant('J')},
+          {"aangever.box3.vrijstellingBox3Vraag.cAntwoord", EVariant('J')},
+          {"aangever.box3.belegMetVrijstellingVraag.cAntwoord", EVariant('J')},
+          {vrij + "rekMaatschBelegging.regels(0).sOmschrijving", EVariant("Groenfonds")},
+          {vrij + "rekMaatschBelegging.regels(0).invoerWaarde.wBedrag", EVariant(70000)},
+          {vrij + "rekDurfkapBelegging.regels(0).sOmschrijving", EVariant("Startersfonds")},
+          {vrij + "rekDurfkapBelegging.regels(0).specificatie.soortBeleggingVraag.cAntwoord",
+           EVariant('D')},
+          {vrij + "rekDurfkapBelegging.regels(0).specificatie.saldo.wBedrag", EVariant(60000)}}},
+        {"01-03-1980",
+         {{"aangever.box1.loon.binnenland.levensloopVerlofKorting.wBedrag", EVariant(180)},
+          {korting + "kindGeborenNaVraag.cAntwoord", EVariant('J')},
+          {korting + "minstens6maandenVraag.cAntwoord", EVariant('J')},
+          {korting + "alleenstaand.zelfdeAdresKinderenGeborenNa.cAntwoord", EVariant('J')},
+          {korting + "alleenstaand.kind.dGeboortedatum", EVariant(1, 9, 2008)},
+          {korting + "opnameVraag.cAntwoord", EVariant('J')},
+          {korting + "ouderschapsverlof.uren.iAantal", EVariant(100)},
+          {korting + "ouderschapsverlof.terugvalLoon.wBedrag", EVariant(300)},
+          {korting + "wajongVraag.cAntwoord", EVariant('J')}}},
+    };
+    // The credits of the printout's rows ("aangifte.korting.X()"), without their total.
+    std::vector<std::string> credits;
+    for (const std::string& path : PathsOf(Entry("bereken.PRT", "PRT")))
+        if (path.compare(0, 17, "aangifte.korting.") == 0 &&
+            path != "aangifte.korting.StandaardHeffingsKortingen()" &&
+            std::find(credits.begin(), credits.end(), path) == credits.end())
+            credits.push_back(path);
+    for (const std::string& path : PathsOf(Entry("bereken.SCR", "SCR"))) {
+        if (path.compare(0, 17, "aangifte.korting.") == 0) {
+            EXPECT_TRUE(std::find(credits.begin(), credits.end(), path) != credits.end() ||
+                        path == "aangifte.korting.StandaardHeffingsKortingen()")
+                << path << " is shown and not printed";
+        }
+    }
+    std::vector<std::string> granted;
+    for (const auto& household : households) {
+        SCOPED_TRACE(household.born);
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1(household.born));
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "30000", "6000", "1611");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        for (const auto& [path, value] : household.answers)
+            EXPECT_TRUE(Set(path, value)) << path;
+        for (const std::string& credit : credits) {
+            const EVariant amount = Value("aangever" + credit.substr(8));
+            if (!amount.IsNil() && Double(amount) > 0) granted.push_back(credit);
+        }
+        const std::vector<std::string> lines = PrintThroughOptions('Y');
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        EXPECT_NE(Line(lines, "Totaal heffingskortingen"), "") << text;
+        EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{}) << text;
+        // The next household starts as the program does, with a new return.
+        CloseMain();
+        StopAppl();
+        ASSERT_NO_FATAL_FAILURE(StartAppl());
+    }
+    for (const std::string& credit : credits)
+        EXPECT_TRUE(std::find(granted.begin(), granted.end(), credit) != granted.end())
+            << credit << " is in no household";
 }
 
 // The withholdings' line holds the dividend and gaming tax set off with the wage tax; when any is

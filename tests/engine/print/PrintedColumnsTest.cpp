@@ -1,6 +1,7 @@
 // Each amount of a printed table stands under its own column heading, and a total under the
 // column it adds up: the check (MisplacedAmounts) on tables made for it, and on every printed
-// return and computation that the walks of the real program keep as expected printouts.
+// return and computation that the walks of the real program keep as expected printouts; each
+// total of those computations is what the rows before it add up to.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ComputationTotals.h"
 #include "tests/support/PrintedSections.h"
 
 namespace {
@@ -98,6 +100,27 @@ TEST(PrintedColumns, EveryExpectedPrintoutOfTheWalksHasItsAmountsInTheirColumns)
         text << in.rdbuf();
         ++read;
         EXPECT_EQ(MisplacedAmounts(text.str()), std::vector<std::string>{}) << name;
+    }
+    EXPECT_GT(read, 0) << expected;
+}
+
+// The printed computations that the walks compare whole: each total is what the rows before it
+// add up to.
+TEST(PrintedColumns, EveryExpectedComputationOfTheWalksAddsUpItsTotals) {
+    const std::filesystem::path expected =
+        std::filesystem::path(PRINT_TEST_DIR) / ".." / ".." / "walks" / "real" / "expected";
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(expected)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".txt" || name.compare(0, 9, "overzicht") != 0) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> lines;
+        for (const std::string& line : PrintedLines(text.str()))
+            lines.push_back(PrintedColumns(line));
+        ++read;
+        EXPECT_EQ(computationtotals::UnsummedTotals(lines), std::vector<std::string>{}) << name;
     }
     EXPECT_GT(read, 0) << expected;
 }

@@ -9,7 +9,9 @@
 // the done lists of the credit and overview tasks send the user back when another screen changes
 // what they ask or show.
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/controllers/ElementControllers.h"
@@ -140,6 +142,89 @@ TEST_F(Screens, TheOverviewShowsRatesAsPercentagesSignsAndTheCompletenessWarning
     EXPECT_EQ(Shows(kAanslagPad + "BedragAbsoluutVerschuldigdeZQnaVA()"), "539");
     EXPECT_EQ(Label("TXTTeBetalenTerugTeOntvangen()"), "Terug te krijgen");
     EXPECT_EQ(Label("TXTmaximum()"), "Inkomen waarover u premie betaalt (maximum)");
+}
+
+// A single employee (box 1 income 40,000) with a substantial interest (10,000), savings abroad
+// (yield 3,154), alimony paid (5,000) and 60,000 left of earlier years' deductions: the overview
+// shows each box's income with the part of the deductions set off above its taxable income, and
+// then the deductions, their total, what is set off against box 1, box 3 and box 2, and what is
+// left.
+TEST_F(Screens, TheOverviewShowsEachSetOffOfThePersonalDeductionsAndWhatIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(FillSingle("01-06-1960", false));
+    const std::vector<std::pair<std::string, EVariant>> answers = {
+        {"aangever.box2.cAanmBelang", EVariant('J')},
+        {"aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(10000)},
+        {"aangever.box3.bezittingenVraag.cAntwoord", EVariant('J')},
+        {"aangever.box3.vrijstellingBox3Vraag.cAntwoord", EVariant('J')},
+        {"aangever.box3.bank.rekInBuitenlandVraag.cAntwoord", EVariant('J')},
+        {"aangever.box3.bank.rekInBuitenland.regels(0).sOmschrijving", EVariant("Spaarrekening")},
+        {"aangever.box3.bank.rekInBuitenland.regels(0).land.sAntwoord", EVariant("FRA")},
+        {"aangever.box3.bank.rekInBuitenland.regels(0).invoerWaarde.wBedrag", EVariant(100000)},
+        {"aangever.aftrek.alimentatieCheck.bGeselecteerd", EVariant(true)},
+        {"aangever.aftrek.restantPGACheck.bGeselecteerd", EVariant(true)},
+        {"aangever.aftrek.alimentatie.wAlimentatie", EVariant(5000)},
+        {"aangever.aftrek.restantPGA.wBedrag", EVariant(60000)},
+    };
+    for (const auto& [path, value] : answers)
+        SetValue(path, value);
+    Open("BEREKEN");
+    Shown();
+    const std::string pga = "aangever.overzicht.overzichtPGA.";
+    const struct {
+        std::string path;
+        const char* shows;
+    } figures[] = {
+        {"aangever.box2.Totaal()", "10.000"},
+        {"aangever.overzicht.overzichtBox3.PercVanGrondslag()", "3.154"},
+        {"aangever.aftrek.alimentatie.Totaal()", "5.000"},
+        {"aangever.aftrek.restantPGA.Totaal()", "60.000"},
+        {pga + "PersoonsgebondenAftrek()", "65.000"},
+        {pga + "PGABox1()", "40.000"},
+        {pga + "PGABox3()", "3.154"},
+        {pga + "PGABox2()", "10.000"},
+        {pga + "RestantVerrekening()", "11.846"},
+    };
+    for (const auto& figure : figures)
+        EXPECT_EQ(Shows(figure.path), figure.shows) << figure.path;
+    const std::vector<std::string> labels = ShownLabels();
+    const auto from = std::find(labels.begin(), labels.end(), "Inkomsten uit werk en woning");
+    const auto to =
+        std::find(labels.begin(), labels.end(), "Niet verrekende persoonsgebonden aftrek");
+    ASSERT_TRUE(from != labels.end() && to != labels.end()) << ::testing::PrintToString(labels);
+    EXPECT_EQ(
+        std::vector<std::string>(from, to + 1),
+        (std::vector<std::string>{
+            "Inkomsten uit werk en woning", "Min: persoonsgebonden aftrek",
+            "Belastbaar inkomen uit werk en woning (box 1)", "Inkomen uit aanmerkelijk belang",
+            "Min: persoonsgebonden aftrek", "Belastbaar inkomen uit aanmerkelijk belang (box 2)",
+            "Voordeel uit sparen en beleggen", "Min: persoonsgebonden aftrek",
+            "Belastbaar inkomen uit sparen en beleggen (box 3)", "Verzamelinkomen",
+            "Persoonsgebonden aftrek", "Betaalde partneralimentatie",
+            "Restant aftrek van vorige jaren", "Totaal persoonsgebonden aftrek",
+            "Min: verrekend met box 1", "Min: verrekend met box 3", "Min: verrekend met box 2",
+            "Niet verrekende persoonsgebonden aftrek"}));
+}
+
+// Insured for AOW and Anw from 1 January to 31 August and for AWBZ all year: the AOW and Anw
+// premiums each show their premium income, the maximum for 240 days (22,575), named so; the
+// AWBZ premium income is not derived and is not shown apart.
+TEST_F(Screens, TheOverviewNamesAndShowsADerivedPremiumIncome) {
+    ASSERT_NO_FATAL_FAILURE(FillSingle("01-06-1960", false));
+    const std::string pv = "aangever.vrijstVerm.vrijstVermPV.";
+    SetValue("aangever.vrijstVerm.vrijstellingOfVerminderingPVVraag.bGeselecteerd", EVariant(true));
+    SetValue(pv + "verzekerdAowAnwVraag.cAntwoord", EVariant('J'));
+    SetValue(pv + "verplichtVerzekerdAOWANW.dmTotPeriode", EVariant("3108", AD_DAGMND));
+    SetValue(pv + "verzekerdAWBZVraag.cAntwoord", EVariant('J'));
+    Open("BEREKEN");
+    Shown();
+    const std::string premie = kAanslagPad + "premie";
+    EXPECT_EQ(Label("premieAOW.TXTMaximumPremieInkomen()"),
+              "Maximum premie-inkomen AOW (afgeleid)");
+    EXPECT_EQ(Shows(premie + "AOW.PremieInkomenVV()"), "22.575");
+    EXPECT_EQ(Label("premieANW.TXTMaximumPremieInkomen()"),
+              "Maximum premie-inkomen Anw (afgeleid)");
+    EXPECT_EQ(Shows(premie + "ANW.PremieInkomenVV()"), "22.575");
+    EXPECT_EQ(Label("premieAWBZ.TXTMaximumPremieInkomen()"), "");
 }
 
 TEST_F(Screens, TheSingleElderlyQuestionOnTheCreditScreenGivesItsCredit) {
