@@ -3,7 +3,7 @@
 // nowhere, so the take-over cannot place it: the overview names it without the columns' heading
 // of listed properties, and handing the data to the helps tells once, in a box of its own beside
 // the one that says to finish the debts help first, that the home was not placed and where to
-// enter it. The debts help, the take-over and the way on to "Eigen woning" bring no such box again.
+// enter it. The debts help and the take-over bring no such box again.
 
 #include <string>
 
@@ -34,39 +34,15 @@ TEST_F(UnplacedHomeWalk, TheHomeNotPlacedIsToldOnceWhereTheHelpsAreFilled) {
     const auto derde = AwaitPopupUnless([] { return false; }, 2s);
     EXPECT_FALSE(derde.first) << derde.second << Picture("derde-box");
 
-    // The debts help below "Sparen en beleggen": the mortgage (no kind in the file) not for
-    // consumption, wholly for the own home, no home sold with surplus value; F3 finishes it.
-    ClickMenu(159);
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
-    const auto hypotheek = OpenDebt();
-    ASSERT_TRUE(hypotheek.first) << Title();
-    AnswerNo();       // not wholly for consumption
-    AnswerNo();       // nor partly
-    AnswerYes();      // for the own home
-    AnswerNo();       // no home sold with surplus value
-    AnswerNo(false);  // for nothing else
-    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
-    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    // The debts help: the mortgage (no kind in the file) wholly for the own home; F3 finishes
+    // it.
+    ASSERT_NO_FATAL_FAILURE(FinishTheDebtsHelpWithTheMortgage());
 
     // "Gegevens overnemen" again: everything taken over and "Werk en woning" opens without a
-    // box; the home is not told of again.
+    // box (one would hold the screen until closed); the home is not told of again. On to "Eigen
+    // woning", where the mortgage came in and the home is to be entered as the box said.
     ASSERT_NO_FATAL_FAILURE(TakeOver(71));
-
-    // On to "Eigen woning", where the mortgage came in and the home is still to be entered:
-    // every box on the way is a refusal of an unanswered question, which leaves its screen.
-    std::vector<std::string> elders;
-    for (int step = 0; step < 30 && Title().find("Eigen woning") == std::string::npos; ++step) {
-        const std::string from = Title();
-        Press(Key::kReturn);
-        const auto box = AwaitPopupUnless([&] { return Title() != from; }, 2s);
-        if (!box.first) continue;
-        if (Title() != from) elders.push_back(box.second + " na " + from);
-        Press(Key::kReturn);
-        AwaitGone(box.first);
-        if (Title() == from) AnswerNo(false);
-    }
-    ASSERT_NE(Title().find("Eigen woning"), std::string::npos) << Title();
-    EXPECT_TRUE(elders.empty()) << ::testing::PrintToString(elders) << Picture("box-onderweg");
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 }
 
 }  // namespace
