@@ -160,6 +160,7 @@ private:
 
     static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         auto* self = static_cast<Parser*>(data);
+        if (self->guideRoot_ && !self->WithinLimits(name, attributes)) return;
         if (self->stopped_) {
             // After a refusal nothing more is kept, but the rest is still read through, so that
             // a damaged file is told from a readable one; a document's year mark is noted.
@@ -269,6 +270,32 @@ private:
         self->stack_.back()->children.push_back(std::move(node));
     }
 
+    // A data document's element within the reader's limits; else the parse ends at once with
+    // this refusal in place of any earlier one: the file cannot be read, so nothing else it
+    // holds matters, not even a year mark.
+    bool WithinLimits(const XML_Char* name, const XML_Char** attributes) {
+        std::size_t attributeCount = 0;
+        for (const XML_Char** a = attributes; a && a[0]; a += 2)
+            ++attributeCount;
+        const std::size_t length = std::char_traits<char>::length(name);
+        XmlRefusal::Kind kind = XmlRefusal::kNone;
+        if (length > WxXmlDocument::kMaxDataName)
+            kind = XmlRefusal::kTooLongName;
+        else if (attributeCount > WxXmlDocument::kMaxAttributes)
+            kind = XmlRefusal::kTooManyAttributes;
+        if (kind == XmlRefusal::kNone) return true;
+        if (refusal_) {
+            *refusal_ = XmlRefusal{};
+            refusal_->kind = kind;
+            // A name too long to tell is left out of the path.
+            refusal_->element = GuidePath(kind == XmlRefusal::kTooLongName ? "" : name);
+        }
+        stopped_ = true;
+        pastLimit_ = true;
+        XML_StopParser(parser_, XML_FALSE);
+        return false;
+    }
+
     // Stops the parse with a refusal (the first one counts).
     void Stop(XmlRefusal::Kind kind, std::string_view name, long limit) {
         if (refusal_ && !*refusal_) {
@@ -356,6 +383,8 @@ private:
 public:
     // The guide refused the document: nothing after the refusal was kept.
     bool stopped_ = false;
+    // A data document's element past the reader's limits ended the parse (WithinLimits).
+    bool pastLimit_ = false;
     // Year marks ("ZQPV" and a year) among the elements after the refusal.
     static constexpr std::size_t kMaxLateMarks = 4;
     std::vector<std::string> lateMarks_;
@@ -736,6 +765,7 @@ bool WxXmlDocument::ParseGuided(std::string_view text, const WxXmlDocument& guid
     mLateMarks.clear();
     if (!parser.Parse(text)) {
         mParseError = parser.error_;
+        if (parser.pastLimit_) return false;
         // A refusal of the guide reads the rest through, so a failed parse is a damaged file
         // whatever the guide said before.
         if (parser.stopped_) why = XmlRefusal{};

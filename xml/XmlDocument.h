@@ -47,6 +47,8 @@ struct XmlRefusal {
         kValue,      // a value that fails a facet of its element or the model's check
         kMissing,    // a mandatory element is absent
         kModel,      // the model refused the data while they were set
+        // an element's name longer than the reader takes
+        kTooLongName,
     };
     // What a refused value failed (kValue only).
     enum Fault : int {
@@ -295,6 +297,9 @@ public:
     static constexpr std::size_t kMaxAttributes = 32;
     // The longest text of one element of a data document (ParseGuided); far above any value's.
     static constexpr std::size_t kMaxDataText = 4096;
+    // The longest element name of a data document (ParseGuided), prefix included; far above any
+    // name of a format.
+    static constexpr std::size_t kMaxDataName = 256;
 
     explicit WxXmlDocument(WxXmlDocumentController* controller = nullptr);
     ~WxXmlDocument();
@@ -315,7 +320,9 @@ public:
     // is kept (true, with the refusal set), so that a caller can still see which document it
     // is; the rest is read through without keeping anything but the year marks (HasNode finds
     // them). Comments, CDATA sections and processing instructions are not kept. False, and why
-    // in *refusal, when the text is not well-formed XML (anywhere) or is too large.
+    // in *refusal, when the text is not well-formed XML (anywhere), is too large, or has an
+    // element past the reader's limits (more than kMaxAttributes attributes, a name longer than
+    // kMaxDataName): such a file cannot be read, whichever year it names.
     bool ParseGuided(std::string_view text, const WxXmlDocument& guide, XmlRefusal* refusal);
     // Why the last parse failed ("XML parsing error: '...' at line n"); empty after success.
     const std::string& GetParseError() const { return mParseError; }

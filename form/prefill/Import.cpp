@@ -172,6 +172,7 @@ std::string ZQCVoorinvulImport::RedenVan(const XmlRefusal& r, int jaar) {
                                 : std::string()) +
                    ".";
         case XmlRefusal::kTooManyAttributes:
+        case XmlRefusal::kTooLongName:
             return "Het bestand is beschadigd of niet volledig.";
         case XmlRefusal::kOtherDocument:
             return "Dit is geen bestand met vooraf ingevulde gegevens voor " +

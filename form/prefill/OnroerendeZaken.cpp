@@ -294,3 +294,8 @@ EVariant ZQCOvix::TXTOnroerendeZakenNietGeplaatst(const EVariant&, bool, bool) {
         panden + ".";
     return EVariant(tekst.c_str());
 }
+
+EVariant ZQCOvix::VISOnroerendeZakenLijst(const EVariant&, bool, bool) {
+    ZQCOvixBlokOnroerendeZaken* blok = onroerendeZaken(0);
+    return EVariant(Valid() && blok->Valid() && blok->AantalVolleRegels() > 0);
+}

@@ -88,6 +88,9 @@ public:
     // The line of the overview under this person's properties that names those not placed
     // (their situations leave out how or when they were used); empty when there are none.
     GOM_RULE(TXTOnroerendeZakenNietGeplaatst);
+    // The overview lists a property of this person with its address and value (a complete
+    // one): the column heading above the list shows only then.
+    GOM_RULE(VISOnroerendeZakenLijst);
     GOM_END_MEMBERS();
 
     // The always-empty relation that look-ups give when they find none; created and owned by

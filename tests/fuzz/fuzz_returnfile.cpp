@@ -94,20 +94,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzzing& f = *gFuzzing;
     WriteBytes(f.file, std::string(reinterpret_cast<const char*>(data), size));
-
-    int error = 0;
-    f.root->CheckAangifte(f.file.c_str(), &error);
-
-    char name[73], number[10], partnerName[73], partnerNumber[10], time[36], partnerTime[36],
-        type[2];
-    int year = 0;
-    int productType = 0;
-    f.root->IsAangifte(f.file.c_str(), name, number, partnerName, partnerNumber, year, productType,
-                       time, partnerTime, type);
-
-    CGOM::CreateNewGOM(false);
-    f.root->NameFile(f.file);
-    f.root->GetGOMrw()->Read(false);
-    f.host.messages.clear();
+    ReadReturnInput(f.root, f.host, f.file);
     return 0;
 }

@@ -446,6 +446,45 @@ TEST_F(ImportFile, AGroupPastItsMaximumOrAnOverlongTextEndsTheReadAtOnce) {
     EXPECT_LE(tekst2, WxXmlDocument::kMaxDataText);
 }
 
+// An element past the reader's limits (too many attributes, a name too long) makes a file that
+// cannot be read, wherever it stands: also on the year mark, which then no longer tells the
+// file's year, and also in a file of another year.
+TEST_F(ImportFile, AFilePastTheReadersLimitsCannotBeReadWhateverYearItNames) {
+    std::string veel;
+    for (int i = 0; i < 100000; ++i)
+        veel += " a" + std::to_string(i) + "=\"x\"";
+    const std::string lang(1 << 20, 'N');
+    const std::string aangever = "<Aangever>" + Persoon("111222333") + "</Aangever>";
+    struct Geval {
+        const char* naam;
+        std::string kenmerk;
+        std::string rest;
+    };
+    const Geval gevallen[] = {
+        {"100,000 attributes on the year mark", "<ZQPV2012" + veel + "/>", aangever},
+        {"100,000 attributes on the root", "", aangever},
+        {"a year mark with a name of 1 MB", "<ZQPV2012" + lang + "/>", aangever},
+        {"a name of 1 MB after the year mark", "<ZQPV2012/>", "<" + lang + "/>" + aangever},
+        {"a name of 1 MB in a file of another year", "<ZQPV2011/>", aangever + "<" + lang + "/>"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = dir / "grens.zqv2012";
+        std::ofstream(pad, std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Voorinvulling"
+            << (g.kenmerk.empty() ? veel + "><ZQPV2012/>" : ">" + g.kenmerk) << g.rest
+            << "</Voorinvulling>";
+        host.messages.clear();
+        EXPECT_EQ(Importeer(pad), 1);
+        EXPECT_EQ(host.messages, std::vector<std::string>{
+                                     Weigering("Het bestand is beschadigd of niet volledig.")});
+        char naam[73] = "", nummer[10] = "";
+        int jaar = 0, type = 0;
+        EXPECT_FALSE(root->VIB_GetInfo(pad.c_str(), naam, nummer, nullptr, nullptr, jaar, type,
+                                       nullptr, nullptr, nullptr));
+    }
+}
+
 // A damaged, a cut-short, a foreign and an over-large file: each its own reason.
 TEST_F(ImportFile, DamagedCutShortForeignAndTooLargeFilesSayWhy) {
     const std::string goed =

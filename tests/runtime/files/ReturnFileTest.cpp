@@ -14,7 +14,31 @@
 #include "runtime/blocks/Numbers.h"
 #include "tests/runtime/files/ReturnFileFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_HEAP_OF_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_HEAP_OF_ASAN 1
+#endif
+#endif
+#ifdef VELMORA_HEAP_OF_ASAN
+// The sanitizer's count of live heap bytes (its header comes with clang only).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
+
+// The bytes the process has allocated and not freed (the sanitizer's count, which leaves out
+// what it holds back of freed memory; else the C library's).
+std::size_t LiveHeapBytes() {
+#ifdef VELMORA_HEAP_OF_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 using ReferenceFile::Record;
 
@@ -52,6 +76,28 @@ protected:
         return {"\n", name, sofi, "", "", "", "", " "};
     }
 };
+
+// The fuzz target's read of one input, again and again, keeps nothing from one read to the
+// next: a filled return, a short damaged file and one that is no return at all.
+TEST_F(ReturnFile, ReadingAFileAgainAndAgainKeepsNothing) {
+    Fill();
+    ASSERT_EQ(WriteTo(ReturnName()), 0);
+    const std::string kort = dir / "kort.ZQD";
+    WriteBytes(kort, kHeader + "\x44" + "0001");
+    const std::string tekst = dir / "tekst.ZQD";
+    WriteBytes(tekst, "abcdefg");
+    for (const std::string& file : {ReturnName(), kort, tekst}) {
+        SCOPED_TRACE(file);
+        // The first reads make what every read then reuses.
+        for (int i = 0; i < 3; ++i)
+            ReadReturnInput(root, host, file);
+        const std::size_t before = LiveHeapBytes();
+        for (int i = 0; i < 200; ++i)
+            ReadReturnInput(root, host, file);
+        // Less than a byte a read: nothing of a read is kept.
+        EXPECT_LT(LiveHeapBytes(), before + 200) << LiveHeapBytes() - before << " bytes kept";
+    }
+}
 
 TEST_F(ReturnFile, ValuesOfEveryKindComeBackByIndexInTheSameBuild) {
     Fill();

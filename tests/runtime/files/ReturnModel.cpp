@@ -138,6 +138,24 @@ void WriteBytes(const std::string& file, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void ReadReturnInput(RRoot* root, ReturnHost& host, const std::string& file) {
+    int error = 0;
+    root->CheckAangifte(file.c_str(), &error);
+
+    char name[73], number[10], partnerName[73], partnerNumber[10], time[36], partnerTime[36],
+        type[2];
+    int year = 0;
+    int productType = 0;
+    root->IsAangifte(file.c_str(), name, number, partnerName, partnerNumber, year, productType,
+                     time, partnerTime, type);
+
+    CGOM::CreateNewGOM(false);
+    root->NameFile(file);
+    root->GetGOMrw()->Read(false);
+    host.messages.clear();
+    host.notified.clear();
+}
+
 namespace ReferenceFile {
 
 unsigned char Scramble(unsigned char b, unsigned char key) {

@@ -168,6 +168,12 @@ constexpr int kZQ = ('Z' << 8) | 'Q';
 std::string ReadBytes(const std::string& file);
 void WriteBytes(const std::string& file, const std::string& bytes);
 
+// What the return-file fuzz target does with one input, the file: the check read, the header
+// test of the file manager and the full read into a new model. The host then forgets what it
+// recorded of the input (its queued messages and the model's notifications), so that nothing
+// is kept from one input to the next.
+void ReadReturnInput(RRoot* root, ReturnHost& host, const std::string& file);
+
 // The file format, encoded and decoded without the code under test.
 namespace ReferenceFile {
 

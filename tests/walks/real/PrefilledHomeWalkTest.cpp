@@ -28,21 +28,9 @@ TEST_F(PrefilledHomeWalk, TheHomeAndItsMortgageGoHelpTakeOverScreensOnce) {
     ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
 
     // The debts help, now in the menu below "Sparen en beleggen": the mortgage (no kind in the
-    // file) not for consumption, wholly for the own home, no home sold with surplus value.
-    ClickMenu(159);
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
-    const auto hypotheek = OpenDebt();
-    ASSERT_TRUE(hypotheek.first) << Title();
-    AnswerNo();       // not wholly for consumption
-    AnswerNo();       // nor partly
-    AnswerYes();      // for the own home
-    AnswerNo();       // no home sold with surplus value
-    AnswerNo(false);  // for nothing else
-    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
-
-    // F3 finishes the help. Nothing was taken over, so no warning that the screens were filled
-    // already: the next task opens without a box.
-    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    // file) wholly for the own home. F3 finishes the help. Nothing was taken over, so no
+    // warning that the screens were filled already: the next task opens without a box.
+    ASSERT_NO_FATAL_FAILURE(FinishTheDebtsHelpWithTheMortgage());
 
     // "Gegevens overnemen" (the fourth row of the menu): everything taken over, the help's
     // outcome with it.

@@ -751,6 +751,23 @@ protected:
         Press(Key::kSpace);
         return AwaitPopup(10s);
     }
+    // A single person's debts help before the take-over, in the menu below "Sparen en beleggen":
+    // the one mortgage (no kind in the file) not for consumption, wholly for the own home, no
+    // home sold with surplus value, for nothing else; then F3 finishes the help, without a box
+    // (FinishTheHelpBeforeTheTakeOver).
+    void FinishTheDebtsHelpWithTheMortgage() {
+        ClickMenu(159);
+        ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+        const auto hypotheek = OpenDebt();
+        ASSERT_TRUE(hypotheek.first) << Title();
+        AnswerNo();       // not wholly for consumption
+        AnswerNo();       // nor partly
+        AnswerYes();      // for the own home
+        AnswerNo();       // no home sold with surplus value
+        AnswerNo(false);  // for nothing else
+        ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+        ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    }
 
     // The PIN typed twice on the signing screen ("Hebt u uw pincode bij de hand?" answered yes);
     // the focus stays in the second PIN field, where Enter signs (Tab would go on to Vorige).

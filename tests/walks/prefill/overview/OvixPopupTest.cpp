@@ -97,18 +97,34 @@ TEST_F(OvixPopup, BothOverviewsNameTheTaxAdministrationAsEveryOtherText) {
 }
 
 // A property whose situation leaves out the occupancy applies nowhere, yet the overview lists
-// real estate and names that property with its value.
+// real estate and names that property with its value. The columns' heading (address, WOZ value)
+// stands only above a property listed under it.
 TEST_F(OvixPopup, APropertyWithoutOccupancyIsShownInBothOverviews) {
-    ASSERT_NO_FATAL_FAILURE(Importeer("zonder-bewoning.ZQV2012"));
-    ASSERT_EQ(Popup(), "OVIXPOP");
-    EXPECT_THAT(ShownLabels(), ::testing::Contains("woningen en andere onroerende zaken"));
-    ASSERT_TRUE(ScreenController::getScreenController()->doOk());
-    ASSERT_EQ(ActiveScript(), "OVIX");
-    EXPECT_THAT(ShownLabels(), ::testing::IsSupersetOf(
-                                   {"Uw woningen en andere onroerende zaken",
-                                    "Niet in de aangifte gezet, omdat de gegevens niet zeggen hoe "
-                                    "of wanneer deze werd gebruikt: Vondelstraat 7 in Haarlem "
-                                    "(WOZ-waarde 185.000)."}));
+    const std::string nietGeplaatst =
+        "Niet in de aangifte gezet, omdat de gegevens niet zeggen hoe of wanneer deze werd "
+        "gebruikt: Vondelstraat 7 in Haarlem (WOZ-waarde 185.000).";
+    struct Geval {
+        const char* bestand;
+        bool lijst;  // a complete property is listed, under the heading
+        bool regel;  // the line of the property not placed
+    };
+    for (const Geval& g : {Geval{"zonder-bewoning.ZQV2012", false, true},
+                           Geval{"woning-hypotheek.ZQV2012", true, false}}) {
+        SCOPED_TRACE(g.bestand);
+        ASSERT_NO_FATAL_FAILURE(Importeer(g.bestand));
+        ASSERT_EQ(Popup(), "OVIXPOP");
+        EXPECT_THAT(ShownLabels(), ::testing::Contains("woningen en andere onroerende zaken"));
+        ASSERT_TRUE(ScreenController::getScreenController()->doOk());
+        ASSERT_EQ(ActiveScript(), "OVIX");
+        const auto labels = ShownLabels();
+        EXPECT_THAT(labels, ::testing::Contains("Uw woningen en andere onroerende zaken"));
+        for (const char* kop : {"Adres", "WOZ-waarde"})
+            EXPECT_EQ(::testing::Value(labels, ::testing::Contains(kop)), g.lijst) << kop;
+        EXPECT_EQ(::testing::Value(labels, ::testing::Contains(nietGeplaatst)), g.regel);
+        CloseMain();
+        StopAppl();
+        StartAppl();
+    }
 }
 
 // The saved return opens without the popup, confirmed or not; the answer is kept.
