@@ -6,8 +6,8 @@
 
 #include <cctype>
 #include <cstddef>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ModelPath.h"
@@ -123,7 +123,8 @@ TEST_F(OvixPrintout, EveryItemTakenOverIsPrintedInTheOrderOfTheOverview) {
     ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("echtpaar.ZQV2012"));
     const std::vector<std::string> lines = PrintOvix();
     std::string text;
-    for (const std::string& line : lines) text += line + "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
     // A heading and a line of its section that shows the item, in the order printed.
     const std::pair<const char*, const char*> items[] = {
         {"Uw loon", "Bakkerij Zoet BV"},
@@ -149,7 +150,7 @@ TEST_F(OvixPrintout, EveryItemTakenOverIsPrintedInTheOrderOfTheOverview) {
         ASSERT_NE(at, std::string::npos) << heading << " after " << from << "\n" << text;
         const std::size_t end = text.find("\n\n", at + 1);
         EXPECT_NE(text.substr(at, end - at).find(item), std::string::npos) << heading << "\n"
-                                                                              << text;
+                                                                           << text;
         from = at + 1;
     }
     // The amounts that a user checks on paper, on the row of their section: the debt's balances
