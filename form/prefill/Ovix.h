@@ -38,6 +38,9 @@ public:
     GOM_SAVED(cAlleenstaandeOuderenKorting, AlleenstaandeOuderenKorting, AD_CHAR);
     GOM_SAVED(cVoorlInkAfhankCombKorting, VoorlInkAfhankCombKorting, AD_CHAR);
     GOM_SAVED(cVoorlopigeAlleenstaandeOuderKorting, VoorlopigeAlleenstaandeOuderKorting, AD_CHAR);
+    // The addressee's name as the file gives it, beside the person's name (sNaam), which the file
+    // may leave out; the overview and its printout name the person by it then.
+    GOM_SAVED(sNaamGeadresseerde, NaamGeadresseerde, TextKind(200));
     // The stages of the take-over; they answer true until the take-over fills them.
     GOM_RULE(ACTshowPrintButton);
     GOM_RULE(ACTDoVoorinvullenAangever);
@@ -135,6 +138,9 @@ public:
     // Identity: the record's own, or for a partner without an own citizen number the
     // declarant's partner row.
     EVariant GetNaam();
+    // The name that heads the overview of the pre-filled data: the person's name, or the
+    // addressee's where the file gives no name.
+    std::string NaamInOverzicht();
     EVariant GetSoFiNr();
     EVariant GetGeboorteDatum();
     // The day and month the relation begins within the tax year (1 January when earlier or

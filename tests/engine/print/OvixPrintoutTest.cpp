@@ -186,4 +186,16 @@ TEST_F(OvixPrintout, EveryItemTakenOverIsPrintedInTheOrderOfTheOverview) {
     EXPECT_EQ(EmptySections(text), std::vector<std::string>{});
 }
 
+// A file that names the person only as its addressee (no name of its own): the title and each
+// page's header (on paper) name the person by it, not by nothing.
+TEST_F(OvixPrintout, TheTitleNamesThePersonOfAFileWithOnlyAnAddressee) {
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("alleen-geadresseerde.ZQV2012"));
+    const std::vector<std::string> lines = PrintOvix();
+    EXPECT_NE(LineWith(lines, "Vooraf ingevulde gegevens 2012 van De heer P. Smit"), "");
+    EXPECT_NE(LineWith(lines, "Drukkerij West"), "");
+    // A name of its own goes before the addressee's.
+    Raw("/aangever.ovix.sNaam", EVariant("Smit, P."));
+    EXPECT_NE(LineWith(PrintOvix(), "Vooraf ingevulde gegevens 2012 van Smit, P."), "");
+}
+
 }  // namespace
