@@ -464,7 +464,7 @@ void ZQCOvix::NeemOvixGegevensOverInGezamenlijkeGom() {
     ModelHost& host = ModelHost::get();
     const char* tekst = host.GetMelding(kMeldingNietGeplaatst, nullptr);
     host.CreateMessage(
-        msg::kWaarschuwing,
+        msg::kInformatie,
         FormatMeldingText(tekst ? tekst : "", gezamenlijk::Opsomming(nietGeplaatst).c_str())
             .c_str(),
         nullptr, msg::kStijlOk);
