@@ -198,4 +198,21 @@ TEST_F(OvixPrintout, TheTitleNamesThePersonOfAFileWithOnlyAnAddressee) {
     EXPECT_NE(LineWith(PrintOvix(), "Vooraf ingevulde gegevens 2012 van Smit, P."), "");
 }
 
+// A property whose use the file leaves out is placed nowhere; the printout names it under the
+// properties, as the overview does.
+TEST_F(OvixPrintout, APropertyNotPlacedIsNamedUnderTheProperties) {
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("zonder-bewoning.ZQV2012"));
+    const std::vector<std::string> lines = PrintOvix();
+    std::size_t kop = 0;
+    while (kop < lines.size() && lines[kop] != "Uw woningen en andere onroerende zaken")
+        ++kop;
+    ASSERT_LT(kop, lines.size());
+    std::string sectie;
+    for (std::size_t i = kop; i < lines.size() && !lines[i].empty(); ++i)
+        sectie += lines[i] + " ";
+    EXPECT_NE(sectie.find("Niet in de aangifte gezet"), std::string::npos) << sectie;
+    EXPECT_NE(sectie.find("Vondelstraat 7 in Haarlem (WOZ-waarde 185.000)"), std::string::npos)
+        << sectie;
+}
+
 }  // namespace
