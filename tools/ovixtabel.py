@@ -45,7 +45,8 @@ def tekst(n):
 # A group: (element, path of its rows, with "#" for the occurrence when it repeats, maxOccurs,
 # [fields and groups]); a group's paths are below its parent's.
 IDENTITEIT = [
-    ("NaamAangever", None, tekst(200), 1, "name of the addressee (not bound)"),
+    ("NaamAangever", "sNaamGeadresseerde", tekst(200), 1,
+     "name of the addressee (names the person where Naam is missing)"),
     ("IdentNrAangever", "sSoFiNummer", BSN, 1, "citizen number (11-test)"),
     ("Naam", "sNaam", tekst(72), 0, "name"),
     ("GeboorteDatum", "dGeboorteDatum", DATUM, 0, "date of birth"),

@@ -41,12 +41,19 @@ EVariant ZQCGegevens::ACTDoOkay(const EVariant&, bool, bool) {
     return EVariant(true);
 }
 
+std::string ZQCOvix::NaamInOverzicht() {
+    const EVariant naam = Naam();
+    if (!naam.IsNil() && !naam.Get().empty()) return naam.Get();
+    const EVariant geadresseerde = NaamGeadresseerde();
+    return geadresseerde.IsNil() ? std::string() : geadresseerde.Get();
+}
+
 EVariant ZQCGegevens::TXTNaamAangNaamFiPa(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
     ZQCOvix* a = ovix::RecordAangever();
     ZQCOvix* p = ovix::RecordPartner();
-    std::string tekst = a ? a->Naam().Get() : std::string();
-    if (p && Bool(VISPartnerGebruiktOVIX())) tekst += " en " + p->Naam().Get();
+    std::string tekst = a ? a->NaamInOverzicht() : std::string();
+    if (p && Bool(VISPartnerGebruiktOVIX())) tekst += " en " + p->NaamInOverzicht();
     return EVariant(tekst.c_str());
 }
 

@@ -7,7 +7,9 @@
 // screen's transaction) and what only box 3 itself can do (one more visible row, a question
 // answered as pre-filled, foreign rows removed again) goes through its typed view CBox3Sectie.
 // The routing never writes a block's last row for domestic accounts (the user keeps one row);
-// foreign investment accounts may fill it.
+// foreign investment accounts may fill it. An account that finds no row (the declarant's forty
+// accounts fill the bank list, and the partner's come after them) is not left out in silence: the
+// joint step names every such account to the user in one message, to be entered by hand.
 
 #include "form/prefill/GezamenlijkeOvername.h"
 
@@ -19,6 +21,9 @@
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/model/Cache.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
+#include "runtime/text/Messages.h"
 
 using modelpad::KindOp;
 using modelpad::Lees;
@@ -44,6 +49,21 @@ bool DividendBedragOvernemen(bool ouderlijkGezag, bool enOf, bool enOf2, bool du
     return ouderlijkGezag && (!enOf || (enOf2 && dubbel));
 }
 
+std::string RekeningTekst(const std::string& nummer, const std::string& bank,
+                          const std::string& omschrijving) {
+    if (nummer.empty()) return omschrijving;
+    return "rekening " + nummer + (bank.empty() ? std::string() : " bij " + bank);
+}
+
+std::string Opsomming(const std::vector<std::string>& delen) {
+    std::string tekst;
+    for (std::size_t i = 0; i < delen.size(); ++i) {
+        if (i > 0) tekst += i + 1 == delen.size() ? " en " : ", ";
+        tekst += delen[i];
+    }
+    return tekst;
+}
+
 }  // namespace gezamenlijk
 
 using gezamenlijk::Bestemming;
@@ -51,6 +71,22 @@ using gezamenlijk::Bestemming;
 namespace {
 
 const EVariant kJa(true);
+
+// Names the pre-filled accounts that the take-over could not place for lack of a row, and tells
+// the user to enter them; %s lists them.
+constexpr int kMeldingNietGeplaatst = 5679;
+
+std::string Tekst(const EVariant& v) {
+    return v.IsNil() ? std::string() : v.Get();
+}
+
+// Adds an account that was not placed to the list, when there is one.
+void NietGeplaatst(std::vector<std::string>* lijst, const EVariant& nummer, const EVariant& bank,
+                   const EVariant& omschrijving) {
+    if (lijst)
+        lijst->push_back(
+            gezamenlijk::RekeningTekst(Tekst(nummer), Tekst(bank), Tekst(omschrijving)));
+}
 
 // The shared box 3 (reached through the declarant's return) and its typed view.
 Component* Box3() {
@@ -127,46 +163,50 @@ bool StaatAlAlsSchuld(CBlok* blok, COVIXRekening* r) {
 
 // ---- Domestic accounts ----
 
-void ZQCOvix::NeemRekeningenOver(ZQCOvixBlokRekening* lijst) {
+void ZQCOvix::NeemRekeningenOver(ZQCOvixBlokRekening* lijst,
+                                 std::vector<std::string>* nietGeplaatst) {
     Component* box3 = Box3();
     if (!lijst || !box3) return;
     const bool effecten = IsEffectenLijst(lijst);
     for (int i = 0; i < lijst->MaxAantalRegels(); ++i) {
         COVIXRekening* r = lijst->regels(static_cast<unsigned short>(i));
         if (!r->IsUniekeRekening()) continue;
+        bool geplaatst = true;
         switch (BestemmingVan(r, effecten)) {
             case Bestemming::kSchuld:
-                NeemRekeningOverNaarB3Schuld(r, BlokOp(box3, kSchuld));
+                geplaatst = NeemRekeningOverNaarB3Schuld(r, BlokOp(box3, kSchuld));
                 break;
             case Bestemming::kMaatsch:
-                NeemRekeningOverNaarB3Beleg(r, BlokOp(box3, kMaatsch), false, true);
+                geplaatst = NeemRekeningOverNaarB3Beleg(r, BlokOp(box3, kMaatsch), false, true);
                 break;
             case Bestemming::kDurfkap:
-                NeemRekeningOverNaarB3Beleg(r, BlokOp(box3, kDurfkap), true, true);
+                geplaatst = NeemRekeningOverNaarB3Beleg(r, BlokOp(box3, kDurfkap), true, true);
                 break;
             case Bestemming::kAndere:
-                NeemRekeningOverNaarB3Beleg(r, BlokOp(box3, kAndere), false, false);
+                geplaatst = NeemRekeningOverNaarB3Beleg(r, BlokOp(box3, kAndere), false, false);
                 break;
             case Bestemming::kGeen:
                 break;
             case Bestemming::kBank:
-                NeemRekeningOverNaarB3Bank(r, BlokOp(box3, kNederland));
+                geplaatst = NeemRekeningOverNaarB3Bank(r, BlokOp(box3, kNederland));
                 break;
         }
+        if (!geplaatst)
+            NietGeplaatst(nietGeplaatst, r->RekeningNummer(), r->NaamBank(), r->Omschrijving());
     }
 }
 
-void ZQCOvix::NeemRekeningOverNaarB3Schuld(COVIXRekening* r, CBlok* blok) {
-    if (!r || !blok) return;
+bool ZQCOvix::NeemRekeningOverNaarB3Schuld(COVIXRekening* r, CBlok* blok) {
+    if (!r || !blok) return true;
     // A take-over run again finds the debt it placed before (the debts are not cleared).
-    if (StaatAlAlsSchuld(blok, r)) return;
+    if (StaatAlAlsSchuld(blok, r)) return true;
     int i = 0;
     while (i < blok->MaxAantalRegels()) {
         Component* rij = blok->regels(static_cast<unsigned short>(i));
         if (ZonderTekst(rij, "sOmschrijving") && ZonderTekst(rij, "sRekeningNr")) break;
         ++i;
     }
-    if (i + 1 >= blok->MaxAantalRegels()) return;
+    if (i + 1 >= blok->MaxAantalRegels()) return false;
     Component* rij = LegeRij(blok, i);
     const EVariant schuld = r->beginStand(0)->Saldo() * EVariant(-1);
     ZQCGOM* root = ZQCGOM::Root();
@@ -185,6 +225,7 @@ void ZQCOvix::NeemRekeningOverNaarB3Schuld(COVIXRekening* r, CBlok* blok) {
     Zet(blok, "bOVIXvoorgevuld", kJa);
     if (CBox3Sectie* box3 = Box3Sectie()) box3->OvixVraagJa(CBox3Sectie::OvixVraag::kSchulden);
     if (Zichtbaar(blok) < i + 1) ZetZichtbaar(blok, i + 1);
+    return true;
 }
 
 namespace {
@@ -213,69 +254,77 @@ Component* VoegRekeningToe(COVIXRekening* r, CBlok* blok, bool& eenHouder) {
 
 }  // namespace
 
-void ZQCOvix::NeemRekeningOverNaarB3Bank(COVIXRekening* r, CBlok* blok) {
-    if (!r || !blok) return;
+bool ZQCOvix::NeemRekeningOverNaarB3Bank(COVIXRekening* r, CBlok* blok) {
+    if (!r || !blok) return true;
     bool eenHouder = false;
     Component* rij = VoegRekeningToe(r, blok, eenHouder);
-    if (!rij) return;
+    if (!rij) return false;
     if (r->HulpRekeningVolledig(eenHouder)) Zet(KindOp(rij, "specificatie"), "bDone", kJa);
     if (r->IsKind()) Zet(blok, "bKindRekeningVooringevuld", kJa);
+    return true;
 }
 
-void ZQCOvix::NeemRekeningOverNaarB3Beleg(COVIXRekening* r, CBlok* blok, bool durfkapitaal,
+bool ZQCOvix::NeemRekeningOverNaarB3Beleg(COVIXRekening* r, CBlok* blok, bool durfkapitaal,
                                           bool meldVol) {
-    if (!r || !blok) return;
+    if (!r || !blok) return true;
     bool eenHouder = false;
     Component* rij = VoegRekeningToe(r, blok, eenHouder);
     if (!rij) {
         if (meldVol) Zet(blok, "bMeerOVIXDanGom", kJa);
-        return;
+        return false;
     }
     if (!durfkapitaal) {
         if (r->HulpRekeningVolledig(eenHouder)) Zet(KindOp(rij, "specificatie"), "bDone", kJa);
-        return;
+        return true;
     }
     if (r->Soort().Get() == std::string("12"))
         Zet(KindOp(rij, "specificatie.soortBeleggingVraag"), "cAntwoord", EVariant('I'));
+    return true;
 }
 
 // ---- Foreign accounts ----
 
-void ZQCOvix::NeemAlleBuitenlandseRekeningenOver(bool aangever, bool partner) {
+void ZQCOvix::NeemAlleBuitenlandseRekeningenOver(bool aangever, bool partner,
+                                                 std::vector<std::string>* nietGeplaatst) {
     Component* box3 = Box3();
     CBlok* andere = box3 ? BlokOp(box3, kAndere) : nullptr;
     if (!andere) return;
     const int voor = Zichtbaar(andere);
     ZQCOvix* a = ovix::RecordAangever();
     ZQCOvix* p = ovix::RecordPartner();
-    if (aangever && a) NeemBuitenlandseRekeningenOver(a->bezittingen(0)->bankRekeningBuitenland(0));
-    if (partner && p) NeemBuitenlandseRekeningenOver(p->bezittingen(0)->bankRekeningBuitenland(0));
+    if (aangever && a)
+        NeemBuitenlandseRekeningenOver(a->bezittingen(0)->bankRekeningBuitenland(0), nietGeplaatst);
+    if (partner && p)
+        NeemBuitenlandseRekeningenOver(p->bezittingen(0)->bankRekeningBuitenland(0), nietGeplaatst);
     if (Bool(Lees(andere, "bMeerOVIXDanGom", true)))
         if (CBox3Sectie* sectie = Box3Sectie()) sectie->OvixWisBuitenlandseBeleggingen(voor);
 }
 
-void ZQCOvix::NeemBuitenlandseRekeningenOver(ZQCOvixBlokRekeningBuitenland* lijst) {
+void ZQCOvix::NeemBuitenlandseRekeningenOver(ZQCOvixBlokRekeningBuitenland* lijst,
+                                             std::vector<std::string>* nietGeplaatst) {
     Component* box3 = Box3();
     if (!lijst || !box3) return;
     for (int i = 0; i < lijst->MaxAantalRegels(); ++i) {
         ZQCOVIXRekeningBuitenland* r = lijst->regels(static_cast<unsigned short>(i));
-        if (Bool(r->IsUniekeBankrekening()))
-            NeemRekeningOverNaarB3BankBuitenland(r, BlokOp(box3, kBuitenland));
-        else if (Bool(r->IsUniekeBelegingsrekening()))
+        if (Bool(r->IsUniekeBankrekening())) {
+            if (!NeemRekeningOverNaarB3BankBuitenland(r, BlokOp(box3, kBuitenland)))
+                NietGeplaatst(nietGeplaatst, r->RekeningNummer(), r->NaamBank(), EVariant());
+        } else if (Bool(r->IsUniekeBelegingsrekening()))
             NeemRekeningOverNaarB3BelegBuitenland(r, BlokOp(box3, kAndere));
     }
 }
 
-void ZQCOvix::NeemRekeningOverNaarB3BankBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok) {
-    if (!r || !blok) return;
+bool ZQCOvix::NeemRekeningOverNaarB3BankBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok) {
+    if (!r || !blok) return true;
     const int n = Zichtbaar(blok);
-    if (n >= blok->MaxAantalRegels() - 1) return;
+    if (n >= blok->MaxAantalRegels() - 1) return false;
     Component* rij = LegeRij(blok, n);
     Zet(rij, "sOmschrijving", r->NaamBank());
     Zet(rij, "sRekeningNr", r->RekeningNummer());
     Zet(KindOp(rij, "land"), "sAntwoord", r->LandCode());
     Zet(rij, "bVooringevuld", kJa);
     ZetZichtbaar(blok, n + 1);
+    return true;
 }
 
 void ZQCOvix::NeemRekeningOverNaarB3BelegBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok) {
@@ -295,7 +344,7 @@ void ZQCOvix::NeemRekeningOverNaarB3BelegBuitenland(ZQCOVIXRekeningBuitenland* r
 
 // ---- The whole box-3 take-over ----
 
-bool ZQCOvix::ACT_VI_BEZIT(bool aangever, bool partner) {
+bool ZQCOvix::ACT_VI_BEZIT(bool aangever, bool partner, std::vector<std::string>* nietGeplaatst) {
     Component* box3 = Box3();
     CBox3Sectie* sectie = Box3Sectie();
     if (!box3 || !sectie) return true;
@@ -306,15 +355,15 @@ bool ZQCOvix::ACT_VI_BEZIT(bool aangever, bool partner) {
         for (const char* pad : blokken)
             if (CBlok* b = BlokOp(box3, pad)) ZetZichtbaar(b, 0);
         if (a) {
-            NeemRekeningenOver(a->bezittingen(0)->bankRekening(0));
-            NeemRekeningenOver(a->bezittingen(0)->effectenRekening(0));
+            NeemRekeningenOver(a->bezittingen(0)->bankRekening(0), nietGeplaatst);
+            NeemRekeningenOver(a->bezittingen(0)->effectenRekening(0), nietGeplaatst);
         }
     }
     if (partner && p) {
-        NeemRekeningenOver(p->bezittingen(0)->bankRekening(0));
-        NeemRekeningenOver(p->bezittingen(0)->effectenRekening(0));
+        NeemRekeningenOver(p->bezittingen(0)->bankRekening(0), nietGeplaatst);
+        NeemRekeningenOver(p->bezittingen(0)->effectenRekening(0), nietGeplaatst);
     }
-    NeemAlleBuitenlandseRekeningenOver(aangever, partner);
+    NeemAlleBuitenlandseRekeningenOver(aangever, partner, nietGeplaatst);
     if (!aangever) return true;
 
     using B = CBox3Sectie::OvixBlok;
@@ -406,9 +455,19 @@ void ZQCOvix::NeemOvixGegevensOverInGezamenlijkeGom() {
     // Past the undo log, as the stages' own flags: the holder rules read it while this runs.
     bPartnerStroomMeenemen = EVariant(stroom);
     Cache::Reset();
-    ACT_VI_BEZIT(true, stroom);
+    std::vector<std::string> nietGeplaatst;
+    ACT_VI_BEZIT(true, stroom, &nietGeplaatst);
     dividendbelasting(0)->ACT_VI_DIVI();
     if (stroom) p->dividendbelasting(0)->ACT_VI_DIVI();
+    // An account that no row could take is not left out in silence: the user is told which.
+    if (nietGeplaatst.empty()) return;
+    ModelHost& host = ModelHost::get();
+    const char* tekst = host.GetMelding(kMeldingNietGeplaatst, nullptr);
+    host.CreateMessage(
+        msg::kInformatie,
+        FormatMeldingText(tekst ? tekst : "", gezamenlijk::Opsomming(nietGeplaatst).c_str())
+            .c_str(),
+        nullptr, msg::kStijlOk);
 }
 
 // ---- What box 3 and the own home read of the accounts ----

@@ -5,6 +5,7 @@
 // accounts are bank or investment accounts, and whether a dividend row brings its amount.
 
 #include <string>
+#include <vector>
 
 namespace gezamenlijk {
 
@@ -24,5 +25,13 @@ bool SchuldWaardeOvernemen(bool enOf, bool enOf2, bool dubbelMetPartner, bool he
 // A dividend row brings its withheld tax when the parental-authority test holds and it is no
 // joint account, or a joint account with indicator "02" held by two persons of the household.
 bool DividendBedragOvernemen(bool ouderlijkGezag, bool enOf, bool enOf2, bool dubbel);
+
+// An account as the user reads it in the notice of those not taken over: "rekening <number> bij
+// <bank>", without the bank when it has no name, its description when it has no number.
+std::string RekeningTekst(const std::string& nummer, const std::string& bank,
+                          const std::string& omschrijving);
+
+// The accounts joined as a list: "a", "a en b", "a, b en c".
+std::string Opsomming(const std::vector<std::string>& delen);
 
 }  // namespace gezamenlijk

@@ -5,6 +5,9 @@
 // lists of imported records. It applies in an edition that supports pre-filled data, whether or
 // not a file was imported.
 
+#include <string>
+#include <vector>
+
 #include "form/prefill/Inkomsten.h"
 #include "form/prefill/OnroerendeZaken.h"
 #include "form/prefill/Premies.h"
@@ -35,6 +38,9 @@ public:
     GOM_SAVED(cAlleenstaandeOuderenKorting, AlleenstaandeOuderenKorting, AD_CHAR);
     GOM_SAVED(cVoorlInkAfhankCombKorting, VoorlInkAfhankCombKorting, AD_CHAR);
     GOM_SAVED(cVoorlopigeAlleenstaandeOuderKorting, VoorlopigeAlleenstaandeOuderKorting, AD_CHAR);
+    // The addressee's name as the file gives it, beside the person's name (sNaam), which the file
+    // may leave out; the overview and its printout name the person by it then.
+    GOM_SAVED(sNaamGeadresseerde, NaamGeadresseerde, TextKind(200));
     // The stages of the take-over; they answer true until the take-over fills them.
     GOM_RULE(ACTshowPrintButton);
     GOM_RULE(ACTDoVoorinvullenAangever);
@@ -135,6 +141,9 @@ public:
     // Identity: the record's own, or for a partner without an own citizen number the
     // declarant's partner row.
     EVariant GetNaam();
+    // The name that heads the overview of the pre-filled data: the person's name, or the
+    // addressee's where the file gives no name.
+    std::string NaamInOverzicht();
     EVariant GetSoFiNr();
     EVariant GetGeboorteDatum();
     // The day and month the relation begins within the tax year (1 January when earlier or
@@ -197,23 +206,34 @@ public:
     void Poets_VI_BEZIT();
     // ---- The accounts of both persons into box 3 (GezamenlijkeOvername.cpp) ----
     // The declarant's turn (aangever: empty the five account blocks, take the declarant's lists,
-    // count the rows and answer the questions) and the partner's lists (partner). Always true.
-    bool ACT_VI_BEZIT(bool aangever, bool partner);
-    // Routes every row of one domestic list (bank or securities, of either person).
-    void NeemRekeningenOver(ZQCOvixBlokRekening* lijst);
+    // count the rows and answer the questions) and the partner's lists (partner). Each account
+    // that no row of its block can take is added to nietGeplaatst (when given), as the user reads
+    // it (gezamenlijk::RekeningTekst). Always true.
+    bool ACT_VI_BEZIT(bool aangever, bool partner,
+                      std::vector<std::string>* nietGeplaatst = nullptr);
+    // Routes every row of one domestic list (bank or securities, of either person); the accounts
+    // not placed as for ACT_VI_BEZIT.
+    void NeemRekeningenOver(ZQCOvixBlokRekening* lijst,
+                            std::vector<std::string>* nietGeplaatst = nullptr);
     // Places one account as a debt at 1 January in the first empty row; an account already
-    // standing there as a pre-filled debt is not placed again.
-    void NeemRekeningOverNaarB3Schuld(COVIXRekening* r, CBlok* blok);
+    // standing there as a pre-filled debt is not placed again. False when the block has no empty
+    // row for it (its last row stays the user's).
+    bool NeemRekeningOverNaarB3Schuld(COVIXRekening* r, CBlok* blok);
     // Appends one account to the bank accounts or to an investment block (social, venture
-    // capital, other); the receiving row is cleared first.
-    void NeemRekeningOverNaarB3Bank(COVIXRekening* r, CBlok* blok);
-    void NeemRekeningOverNaarB3Beleg(COVIXRekening* r, CBlok* blok, bool durfkapitaal,
+    // capital, other); the receiving row is cleared first. False when the block is full (its last
+    // row stays the user's).
+    bool NeemRekeningOverNaarB3Bank(COVIXRekening* r, CBlok* blok);
+    bool NeemRekeningOverNaarB3Beleg(COVIXRekening* r, CBlok* blok, bool durfkapitaal,
                                      bool meldVol);
     // The foreign accounts of the declarant (aangever) and the partner (partner); an overflow of
-    // the other investments removes every foreign investment row again.
-    void NeemAlleBuitenlandseRekeningenOver(bool aangever, bool partner);
-    void NeemBuitenlandseRekeningenOver(ZQCOvixBlokRekeningBuitenland* lijst);
-    void NeemRekeningOverNaarB3BankBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok);
+    // the other investments removes every foreign investment row again (the block warns of it
+    // itself); a foreign bank account that does not fit is added to nietGeplaatst.
+    void NeemAlleBuitenlandseRekeningenOver(bool aangever, bool partner,
+                                            std::vector<std::string>* nietGeplaatst = nullptr);
+    void NeemBuitenlandseRekeningenOver(ZQCOvixBlokRekeningBuitenland* lijst,
+                                        std::vector<std::string>* nietGeplaatst = nullptr);
+    // False when the block has no row left for it.
+    bool NeemRekeningOverNaarB3BankBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok);
     void NeemRekeningOverNaarB3BelegBuitenland(ZQCOVIXRekeningBuitenland* r, CBlok* blok);
 
     // ---- The take-overs into one person's sections (FiscaleOvername.cpp) ----

@@ -37,4 +37,7 @@
 #define MSG_BOX3_BELEG_DURFKAP_MEER 5677 //"Niet alle beleggingen in durfkapitaal of cultuurfondsen uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
 #define MSG_BOX3_BELEG_ANDERE_MEER 5678 //"Niet alle beleggingen in het buitenland uit de vooraf ingevulde gegevens passen op dit scherm. Tel de beleggingen die niet zijn overgenomen bij elkaar op en vul ze samen op een eigen regel in."
 
+// Box 3: rekeningen uit de vooraf ingevulde gegevens waarvoor geen regel meer vrij was; %s noemt ze.
+#define MSG_BOX3_OVIX_NIET_OVERGENOMEN 5679 //"Niet alle rekeningen uit de vooraf ingevulde gegevens passen in uw aangifte. Het programma heeft daarom %s niet overgenomen. Vul die zelf in bij de taken onder \"Sparen en beleggen\": tel de bedragen van de rekeningen die in dezelfde lijst horen bij elkaar op en vul het totaal in op de laatste, lege regel van die lijst."
+
 #endif

@@ -27,10 +27,11 @@ inline std::vector<std::string> PrintedCells(const std::string& line) {
 // the other columns of the printouts' tables (a line of data carries a value there instead).
 inline bool IsColumnHeading(const std::string& line) {
     static const std::string titles =
-        " 1 31 Afkoopsom Arbeidskorting Bedrag Belasting Bezittingen Burgerservicenummer december"
-        " Deel en Forfait Geboortedatum Inkomen januari Km Land Loon Loonheffing met Omschrijving"
-        " Reisdagen Rekeningnummer Saldo Schuld Schulden Soort Tarief Tot Uitkering Van Waarde"
-        " WOZ-waarde ";
+        " 1 31 Afkoopsom Arbeidskorting Bedrag Belasting beurs Bezittingen Burgerservicenummer"
+        " Dagtekening december Deel Definitieve en Forfait Gemeente Geboortedatum Inkomen januari"
+        " Km Land lening Loon Loonheffing met Omschrijving Ontvangen Polisnummer Premie Reisdagen"
+        " Rekeningnummer Rente Saldo Schuld Schulden Soort Tarief Tot Uitkering Van Waarde"
+        " WOZ-objectnummer WOZ-waarde Zvw ";
     const std::vector<std::string> cells = PrintedCells(line);
     if (cells.size() < 2) return false;
     for (std::size_t i = 1; i < cells.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ public:
     void CreateMessage(int severity, const char* text, BaseController*, int style) override {
         messages.push_back(text ? text : "");
     }
+    // The text of message n from meldingen, else the default host's.
+    const char* GetMelding(int number, bool* found) override {
+        const auto it = meldingen.find(number);
+        if (it == meldingen.end()) return ScopedTestHost::GetMelding(number, found);
+        if (found) *found = true;
+        return it->second.c_str();
+    }
     struct Print {
         std::string script;
         std::string file;
@@ -53,6 +61,7 @@ public:
     std::string signature = "Dec 13 2026 12:00:00";
     std::string datDir;
     std::vector<std::string> messages;
+    std::map<int, std::string> meldingen;
     std::vector<Print> prints;
 };
 

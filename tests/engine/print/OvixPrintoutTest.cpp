@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ModelPath.h"
+#include "tests/support/PrintedSections.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -111,6 +114,105 @@ TEST_F(OvixPrintout, NoCurrencySignWithoutAnAmount) {
                         line[amount] == '-')
                 << line;
         }
+}
+
+// The couple's whole file imported as the program imports it: every kind of item that the
+// take-over brings into the return is printed, under its own heading, in the order of the
+// overview screen, and each table's amounts stand under their headings.
+TEST_F(OvixPrintout, EveryItemTakenOverIsPrintedInTheOrderOfTheOverview) {
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("echtpaar.ZQV2012"));
+    const std::vector<std::string> lines = PrintOvix();
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    // A heading and a line of its section that shows the item, in the order printed.
+    const std::pair<const char*, const char*> items[] = {
+        {"Uw loon", "Bakkerij Zoet BV"},
+        {"Uw uitkeringen en pensioen", "Pensioenfonds Bouw"},
+        {"Loon van uw partner", "Zorggroep Midden"},
+        {"Uw woningen en andere onroerende zaken", "Strandweg 8"},
+        {"Uw bankrekeningen", "555000111"},
+        {"Uw rekeningen in het buitenland", "BE001234"},
+        {"Uw beleggingen", "777000111"},
+        {"Uw ingehouden dividendbelasting", "Beleggingsbank Oost"},
+        {"Uw schulden", "555000444"},
+        {"Uw bouwdepots", "555000222"},
+        {"Bankrekeningen van uw partner", "987654321"},
+        {"Uw premies voor lijfrenten", "LV-1002"},
+        {"Gegevens voor uw jaarruimte", "Loon uit vroegere arbeid"},
+        {"Studiefinanciering van uw partner in 2012", "Hbo/wo"},
+        {"Studiefinanciering van uw partner in eerdere jaren", "2011"},
+        {"Uw voorlopige aanslagen", "1112.22.333.H.26"},
+    };
+    std::size_t from = 0;
+    for (const auto& [heading, item] : items) {
+        const std::size_t at = text.find("\n" + std::string(heading) + "\n", from);
+        ASSERT_NE(at, std::string::npos) << heading << " after " << from << "\n" << text;
+        const std::size_t end = text.find("\n\n", at + 1);
+        EXPECT_NE(text.substr(at, end - at).find(item), std::string::npos) << heading << "\n"
+                                                                           << text;
+        from = at + 1;
+    }
+    // The amounts that a user checks on paper, on the row of their section: the debt's balances
+    // at both ends of the year and its interest, the construction deposit's, the dividend tax,
+    // the year room's wage.
+    const struct {
+        const char* heading;
+        const char* row;
+        std::vector<const char*> values;
+    } amounts[] = {
+        {"Uw loon", "Bakkerij Zoet BV", {"38.000", "2.750", "14.210", "1.611"}},
+        {"Uw schulden", "555000444", {"240.000", "236.000", "9.800"}},
+        {"Uw bouwdepots", "555000222", {"12.000", "3.000", "210"}},
+        {"Uw ingehouden dividendbelasting", "777000111", {"96"}},
+        {"Gegevens voor uw jaarruimte", "Loon uit vroegere arbeid", {"1.200"}},
+        {"Uw rekeningen in het buitenland", "BE001234", {"BEL", "45"}},
+    };
+    for (const auto& a : amounts) {
+        const std::size_t at = text.find("\n" + std::string(a.heading) + "\n");
+        ASSERT_NE(at, std::string::npos) << a.heading;
+        const std::string section = text.substr(at, text.find("\n\n", at + 1) - at);
+        const std::size_t row = section.find(a.row);
+        ASSERT_NE(row, std::string::npos) << a.heading;
+        const std::string line = section.substr(row, section.find('\n', row) - row);
+        for (const char* value : a.values)
+            EXPECT_NE(line.find(value), std::string::npos) << a.heading << ": " << line;
+    }
+    // The kind of a provisional assessment in words.
+    EXPECT_NE(LineWith(lines, "1112.22.333.H.26").find("Inkomstenbelasting"), std::string::npos);
+    EXPECT_NE(LineWith(lines, "1112.22.333.Z.26").find("Bijdrage Zvw"), std::string::npos);
+    EXPECT_EQ(LineWith(lines, "ZQPV"), "");
+    EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{});
+    EXPECT_EQ(EmptySections(text), std::vector<std::string>{});
+}
+
+// A file that names the person only as its addressee (no name of its own): the title and each
+// page's header (on paper) name the person by it, not by nothing.
+TEST_F(OvixPrintout, TheTitleNamesThePersonOfAFileWithOnlyAnAddressee) {
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("alleen-geadresseerde.ZQV2012"));
+    const std::vector<std::string> lines = PrintOvix();
+    EXPECT_NE(LineWith(lines, "Vooraf ingevulde gegevens 2012 van De heer P. Smit"), "");
+    EXPECT_NE(LineWith(lines, "Drukkerij West"), "");
+    // A name of its own goes before the addressee's.
+    Raw("/aangever.ovix.sNaam", EVariant("Smit, P."));
+    EXPECT_NE(LineWith(PrintOvix(), "Vooraf ingevulde gegevens 2012 van Smit, P."), "");
+}
+
+// A property whose use the file leaves out is placed nowhere; the printout names it under the
+// properties, as the overview does.
+TEST_F(OvixPrintout, APropertyNotPlacedIsNamedUnderTheProperties) {
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("zonder-bewoning.ZQV2012"));
+    const std::vector<std::string> lines = PrintOvix();
+    std::size_t kop = 0;
+    while (kop < lines.size() && lines[kop] != "Uw woningen en andere onroerende zaken")
+        ++kop;
+    ASSERT_LT(kop, lines.size());
+    std::string sectie;
+    for (std::size_t i = kop; i < lines.size() && !lines[i].empty(); ++i)
+        sectie += lines[i] + " ";
+    EXPECT_NE(sectie.find("Niet in de aangifte gezet"), std::string::npos) << sectie;
+    EXPECT_NE(sectie.find("Vondelstraat 7 in Haarlem (WOZ-waarde 185.000)"), std::string::npos)
+        << sectie;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Each amount of a printed table stands under its own column heading, and a total under the
 // column it adds up: the check (MisplacedAmounts) on tables made for it, and on every printed
-// return and computation that the walks of the real program keep as expected printouts; each
-// total of those computations is what the rows before it add up to.
+// return, computation and printout of pre-filled data that the walks of the real program keep as
+// expected printouts; each total of those computations is what the rows before it add up to.
 
 #include <gtest/gtest.h>
 
@@ -87,14 +87,14 @@ TEST(PrintedColumns, AnAmountOutsideItsColumnOrATotalUnderAnotherColumnIsCaught)
     }
 }
 
-// The printed returns and computations that the walks compare whole.
+// The printed returns, computations and pre-filled data that the walks compare whole.
 TEST(PrintedColumns, EveryExpectedPrintoutOfTheWalksHasItsAmountsInTheirColumns) {
     const std::filesystem::path expected =
         std::filesystem::path(PRINT_TEST_DIR) / ".." / ".." / "walks" / "real" / "expected";
     int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(expected)) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".txt" || name.compare(0, 4, "ovix") == 0) continue;
+        if (entry.path().extension() != ".txt") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

@@ -111,7 +111,11 @@ TEST_F(Structure, KindsOfTheStoredMembers) {
     EXPECT_EQ(OA()->sBankrekeningNummer.MaxLength(), 34);
     EXPECT_EQ(OA()->MethodID("bHasOVIX"), 1);
     EXPECT_EQ(OA()->MethodID("bPartnerStroomMeenemen"), 6);
-    EXPECT_EQ(OA()->MethodID("TotaalLevensloopverlofKorting"), 55);
+    // The addressee's name follows the stored properties of the file's own fields, before the
+    // rules: every earlier stored member keeps its index.
+    EXPECT_EQ(OA()->sNaamGeadresseerde.MaxLength(), 200);
+    EXPECT_EQ(OA()->MethodID("sNaamGeadresseerde"), 16);
+    EXPECT_EQ(OA()->MethodID("TotaalLevensloopverlofKorting"), 56);
     EXPECT_EQ(G()->MethodID("WRNOvixGegevensNietBekeken"), 19);
 }
 

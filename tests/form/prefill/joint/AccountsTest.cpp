@@ -84,6 +84,65 @@ TEST(GezamenlijkeKeuzes, TheBankListSaysHowManyAccountsDidNotFitOnlyWhenItIsFull
     }
 }
 
+TEST(GezamenlijkeKeuzes, TheAccountsNotTakenOverAreNamedAsAList) {
+    EXPECT_EQ(gezamenlijk::RekeningTekst("444000222", "Spaarbank Noord", "Spaarrekening"),
+              "rekening 444000222 bij Spaarbank Noord");
+    EXPECT_EQ(gezamenlijk::RekeningTekst("444000222", "", "Spaarrekening"), "rekening 444000222");
+    EXPECT_EQ(gezamenlijk::RekeningTekst("", "Spaarbank Noord", "Spaarrekening"), "Spaarrekening");
+    const std::pair<std::vector<std::string>, const char*> lijsten[] = {
+        {{}, ""}, {{"a"}, "a"}, {{"a", "b"}, "a en b"}, {{"a", "b", "c"}, "a, b en c"}};
+    for (const auto& [delen, tekst] : lijsten)
+        EXPECT_EQ(gezamenlijk::Opsomming(delen), tekst);
+}
+
+// The declarant's forty bank accounts fill the forty rows that the take-over may write (the last
+// is the user's): the partner's own account does not fit, and the user is told which account it
+// is; with thirty, it is taken over and nothing is told. An account of every kind that finds no
+// row is named the same way: other investments, debts.
+TEST_F(JointTest, AnAccountWithoutARowIsNamedToTheUser) {
+    host.meldingen[5679] = "Niet overgenomen: %s.";
+    struct Geval {
+        int eigen;            // the declarant's own bank accounts
+        const char* laatste;  // the account in the last row taken over
+        const char* gemeld;   // the message, or "" for none
+    };
+    const Geval gevallen[] = {
+        {30, "444000222", ""},
+        {40, "B39", "Niet overgenomen: rekening 444000222 bij Spaarbank Noord."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.eigen);
+        ASSERT_NO_FATAL_FAILURE(NewModel());
+        Gegevens();
+        for (int i = 0; i < g.eigen; ++i)
+            Rekening(OA(), i, {.nr = ("B" + std::to_string(i)).c_str()});
+        Rekening(OP(), 0, {.nr = "444000222", .bsn = kP});
+        Vul(OP()->bezittingen(0)->bankRekening(0)->regels(0),
+            {{"sNaamBank", EVariant("Spaarbank Noord")}});
+        host.messages.clear();
+        NeemGezamenlijkOver();
+        const std::string nummers = Nummers(Box3(), kBank);
+        EXPECT_EQ(nummers.substr(nummers.rfind(' ') + 1), g.laatste);
+        EXPECT_EQ(host.messages,
+                  *g.gemeld ? std::vector<std::string>{g.gemeld} : std::vector<std::string>{});
+    }
+
+    // Other investments and debts whose blocks are full.
+    ASSERT_NO_FATAL_FAILURE(NewModel());
+    Gegevens();
+    for (int i = 0; i < 40; ++i) {
+        Rekening(OA(), i, {.nr = ("E" + std::to_string(i)).c_str(), .recordType = "07"}, true);
+        Vul(Rij(Box3(), kSchuld, i),
+            {{"sRekeningNr", EVariant(("X" + std::to_string(i)).c_str())}});
+    }
+    Rekening(OP(), 0, {.nr = "E40", .bsn = kP, .recordType = "07"}, true);
+    Rekening(OP(), 1, {.nr = "RK01", .bsn = kP, .schuld = true, .saldo = -100});
+    host.messages.clear();
+    NeemGezamenlijkOver();
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"Niet overgenomen: rekening RK01 en rekening E40."});
+}
+
 TEST_F(JointTest, EachDomesticAccountLandsInTheBlockOfItsKindWithItsMarks) {
     Gegevens();
     Rekening(OA(), 0, {.nr = "NL01"});

@@ -6,6 +6,9 @@
 // dividend tax among the amounts to set off; their screens show the rows with their marks, the
 // division, the credits and the amount due of both count them, and the saved return keeps them.
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/walks/prefill/joint/JointWalk.h"
@@ -262,15 +265,15 @@ TEST_F(CoupleWalk, TheCouplesAccountsAndDividendTaxAreTakenOverDividedAndKept) {
         const char* begin;
         const char* bedrag;
     } regels[] = {
-        {"Kinderspaarrekening             555000111", "3.000"},
-        {"Internetsparen                  444000222", "20.000"},
-        {"Groenfonds                      777000111", "120.000"},
+        {"Kinderspaarrekening           555000111", "3.000"},
+        {"Internetsparen                444000222", "20.000"},
+        {"Groenfonds                    777000111", "120.000"},
         {"Vrijgesteld deel maatschappelijke beleggingen", "112.840"},
         {"Niet-vrijgesteld deel", "7.160"},
-        {"Startersfonds                   777000444", "30.000"},
+        {"Startersfonds                 777000444", "30.000"},
         {"Vrijgesteld deel durfkapitaal en cultuurfondsen", "50.000"},
-        {"Effectendepot                   777000333", "25.000"},
-        {"Participatiebank                777000444", "45"},
+        {"Effectendepot                 777000333", "25.000"},
+        {"Participatiebank              777000444", "45"},
         {"Grondslag sparen en beleggen  ", "66.882"},
     };
     for (const auto& regel : regels) {
@@ -289,6 +292,53 @@ TEST_F(CoupleWalk, TheCouplesAccountsAndDividendTaxAreTakenOverDividedAndKept) {
     ASSERT_NO_FATAL_FAILURE(Overgenomen());
     EXPECT_EQ(Raw(durf + "regels(1).specificatie.soortBeleggingVraag.cAntwoord"), "D");
     ASSERT_NO_FATAL_FAILURE(TeBetalen());
+}
+
+// The couple's file with thirty-seven more accounts of the declarant's, written into a copy: his
+// forty take every row of box 3's bank list that the take-over writes, so the partner's own
+// account (444000222) finds none. The take-over names it to the user, with where to enter it,
+// and the bank screen says that one account did not fit.
+TEST_F(CoupleWalk, AnAccountThatFindsNoRowIsNamedAtTheTakeOver) {
+    std::ifstream in(std::string(VELMORA_PREFILL_FIXTURES) + "/beleggers-paar.ZQV2012");
+    std::stringstream bestand;
+    bestand << in.rdbuf();
+    std::string xml = bestand.str();
+    std::string meer;
+    for (int i = 0; i < 37; ++i)
+        meer += "<Bankrekening><NaamBank>Spaarbank Noord</NaamBank><RekeningNummer>6000000" +
+                std::to_string(10 + i) +
+                "</RekeningNummer><Omschrijving>Spaarrekening</Omschrijving><BSN>111222333</BSN>"
+                "<IndicatieGezamenlijkBelang>01</IndicatieGezamenlijkBelang><BeginSaldo>100"
+                "</BeginSaldo></Bankrekening>";
+    const std::size_t na = xml.find("</Bankrekening>") + std::string("</Bankrekening>").size();
+    xml.insert(na, meer);
+    const std::string pad = importDir.file("veel-rekeningen.ZQV2012");
+    std::ofstream(pad, std::ios::binary) << xml;
+    ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5) << ::testing::PrintToString(Shown());
+
+    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Kerkstraat 12", "7311AA", "Apeldoorn"));
+    EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
+    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
+    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "OVERNEM");
+    Shown();
+    ASSERT_TRUE(main->doOk());
+    const std::vector<std::string> getoond = Shown();
+    ASSERT_EQ(getoond.size(), 1u) << ::testing::PrintToString(getoond);
+    EXPECT_NE(getoond[0].find("heeft daarom rekening 444000222 bij Internetbank niet overgenomen"),
+              std::string::npos)
+        << getoond[0];
+    for (int i = 0; i < 41; ++i)
+        EXPECT_NE(Raw(std::string(kBank) + "regels(" + std::to_string(i) + ").sRekeningNr"),
+                  "444000222");
+    EXPECT_TRUE(Bool(Value("aangever.box3.bank.VISRekeningenNietOvergenomen()")));
 }
 
 }  // namespace
