@@ -286,14 +286,25 @@ void CGOM::SetBestandNaam() {
         host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
         return;
     }
-    char full[kNaamRuimte];
-    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
-                              host.AangifteFile().Extension())) {
+    const std::string full = AangifteBestandVan();
+    if (full.empty()) {
         WriteGOMIOError(host, CGOMrw::kErrCreate);
         return;
     }
     mBestandNaam = full;
     WriteHistory();
+}
+
+std::string CGOM::AangifteBestandVan(const char* number) {
+    char base[kNaamRuimte];
+    BuildBestandBaseName(base, sizeof base, nullptr, number);
+    if (!*base) return {};
+    ModelHost& host = ModelHost::get();
+    char full[kNaamRuimte];
+    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
+                              host.AangifteFile().Extension()))
+        return {};
+    return full;
 }
 
 char* CGOM::BuildBestandBaseName(char* buffer, unsigned size, const char* /*name*/,
@@ -449,29 +460,26 @@ bool CGOM::OpenNieuweAangifte() {
     return WriteHistory();
 }
 
-void CGOM::AangifteBestaat() {
+bool CGOM::AangifteBestaat() {
     int object = -1;
     int member = -1;
     Query("aangever.soFi.sNr", &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return;
-    if (!CTransaction::HasChanged(object, member, false)) return;
+    if (object < 0 || member < 0) return false;
+    if (!CTransaction::HasChanged(object, member, false)) return false;
     const EVariant before = CTransaction::GetLastValue(object, member);
     const EVariant now = Query(object, member, EVariant::NULLVariant, false, nullptr);
-    if (!(now != before)) return;
+    if (!(now != before)) return false;
 
     const std::string number = now.Format(nullptr);
-    if (!IsNegenCijfers(number)) return;
+    const std::string full = AangifteBestandVan(number.c_str());
+    // The open return's own file (a number changed within its first eight digits) is no other.
+    if (full.empty() || full == mBestandNaam || !CheckFileExist(full.c_str())) return false;
+    // Only a return that opens stands in the way here; the save names anything else.
+    if (!CheckAangifte(full.c_str(), nullptr)) return false;
     ModelHost& host = ModelHost::get();
-    char full[kNaamRuimte];
-    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(),
-                              number.substr(0, kBasisNaamLengte).c_str(),
-                              host.AangifteFile().Extension())) {
-        return;
-    }
-    if (CheckFileExist(full)) {
-        host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingAangifteBestaat, nullptr),
-                           nullptr, kStijlOk);
-    }
+    host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingAangifteBestaat, nullptr), nullptr,
+                       kStijlOk);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -547,12 +555,9 @@ bool CGOM::OvernemenEnBestandNaamBijBevestiging(const std::string& nummer) {
     OvernemenDone(EVariant(true), false, false);
     bool genoemd = false;
     const std::string oudeNaam = mBestandNaam;
-    char full[kNaamRuimte];
     if (!IsNegenCijfers(nummer) || !VoldoetAanElfProef(nummer)) {
         host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
-    } else if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(),
-                                     nummer.substr(0, kBasisNaamLengte).c_str(),
-                                     host.AangifteFile().Extension())) {
+    } else if (const std::string full = AangifteBestandVan(nummer.c_str()); full.empty()) {
         WriteGOMIOError(host, CGOMrw::kErrCreate);
     } else {
         mBestandNaam = full;
