@@ -153,6 +153,9 @@ bool MainController::KeepChanges(TaskController* task, bool tell) {
 }
 
 bool MainController::KeepChangesUnasked() {
+    // A popup open over the screen holds changes of its own that nobody confirmed: nothing is
+    // kept then.
+    if (getScreenController() != this) return false;
     ContentController* content = mContent;
     const bool keepByOk =
         content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;

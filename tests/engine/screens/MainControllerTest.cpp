@@ -256,6 +256,28 @@ TEST_F(ScreensTest, AfterAFailedWriteOkWritesAgainEvenWithNothingPending) {
     EXPECT_NE(TaskController::ActiveTask(), Task("Eerste"));
 }
 
+// Ended by the system: the screen's changes are kept (actions, write, commit) without a box, as
+// "Ja" to keeping them would; with a popup open over the screen nothing is kept.
+TEST_F(ScreensTest, EndedByTheSystemTheScreensChangesAreKeptUnasked) {
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    const int writes = appl.writes;
+    const int goed = Taak::goed;
+    const std::size_t shown = factory.messages().size();
+    EXPECT_TRUE(main->KeepChangesUnasked());
+    EXPECT_EQ(appl.writes, writes + 1);
+    EXPECT_EQ(Taak::goed, goed + 1);
+    EXPECT_FALSE(CAppl::TxHasChangedGom(-1, -1, true));
+    EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
+    EXPECT_EQ(factory.messages().size(), shown);
+
+    main->StartTransaction("EERSTE", false);
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
+    ScreenController::StartPopup("POPUP", nullptr);
+    EXPECT_FALSE(main->KeepChangesUnasked());
+    EXPECT_EQ(appl.writes, writes + 1);
+}
+
 TEST_F(ScreensTest, AnUnavailableTaskIsRefusedWith1602) {
     Start();
     aangever->Verberg(EVariant(true));
