@@ -153,5 +153,36 @@ TEST_F(DamagedReturnWalk, ADamagedLastReturnIsReportedAtStartRefusedInBestandenA
     EXPECT_EQ(Text("aangever.sNaam"), "J. de Vries");
 }
 
+// A folder where the last return's file was: the start says what is in the way (and goes on
+// with a new return); its citizen number typed again, Verder says so too and the screen stays.
+TEST_F(DamagedReturnWalk, AFolderOfTheReturnsNameIsSaidAtTheStartAndOnVerder) {
+    FillSingleEmployee();
+    ASSERT_TRUE(appl->WriteGom());
+    const std::string saved = CGOM::getGOM()->CurrentFileName();
+    fs::remove(saved);
+    fs::create_directory(saved);
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto told = AwaitPopup();
+    EXPECT_EQ(told.second, "Fout!");
+    Settle();
+    Press(Key::kReturn);
+    AwaitGone(told.first);
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+
+    ClickName();
+    TypeDeclarant("01-06-1960");
+    Press(Key::kReturn);
+    const auto refused = AwaitPopup();
+    EXPECT_EQ(refused.second, "Fout!");
+    Settle();
+    Press(Key::kReturn);
+    AwaitGone(refused.first);
+    EXPECT_NE(Title().find("Uw persoonlijke gegevens"), std::string::npos) << Title();
+    EXPECT_TRUE(fs::is_directory(saved));
+}
+
 }  // namespace
 }  // namespace realwalk
