@@ -1,6 +1,10 @@
 #include "app/AppController.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <clocale>
 #include <cstdio>
@@ -9,6 +13,7 @@
 #include <ctime>
 
 #include <wx/apptrait.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -34,6 +39,8 @@
 #include "platform/WxBitmaps.h"
 #include "platform/WxFactory.h"
 #include "platform/WxToolkitTexts.h"
+#include "platform/api/PlatformSession.h"
+#include "platform/controls/WxControlMessage.h"
 #include "platform/events/WxEventHandler.h"
 #include "runtime/model/GOM.h"
 #include "submission/driver/VerzendController.h"
@@ -509,7 +516,59 @@ bool wxAppController::OnInit() {
         file = ToModelText(commandLineFile.GetFullPath());
     if (!startGom(file)) return failStartup();
     ShowQueued();
+    // Ended by the system (logout, shutdown): the toolkit calls the handler from its event
+    // loop, never from within the signal itself.
+    SetSignalHandler(SIGTERM, &wxAppController::OnSystemEnd);
     return true;
+}
+
+// --- Ended by the system ---
+
+void wxAppController::OnSystemEnd(int) {
+    if (_instance) _instance->endBySystem();
+}
+
+bool wxAppController::closeModalWindows() {
+    bool open = false;
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (!dialog || !dialog->IsModal()) continue;
+        open = true;
+        // A box is answered with the answer that loses nothing: Cancel where it has it, else
+        // No, else OK. Another dialog is closed as its close button would.
+        if (auto* box = dynamic_cast<WxMessageDialog*>(dialog)) {
+            const std::vector<int>& buttons = box->Buttons();
+            const auto has = [&](int id) {
+                return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
+            };
+            box->Press(has(wxID_CANCEL) ? wxID_CANCEL : has(wxID_NO) ? wxID_NO : wxID_OK);
+        } else {
+            dialog->Close();
+        }
+    }
+    return open;
+}
+
+void wxAppController::endBySystem() {
+    if (systemEnd.IsRunning() || endedBySystem) return;
+    // A box or dialog open is answered first; the end goes on once the program is back from it
+    // (a few tries, each a moment later: the code that showed it goes on first).
+    constexpr int kTries = 25;
+    constexpr int kPauseMs = 200;
+    if (closeModalWindows() && ++systemEndTries < kTries) {
+        if (systemEndTries == 1)
+            systemEnd.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { endBySystem(); });
+        systemEnd.StartOnce(kPauseMs);
+        return;
+    }
+    endedBySystem = true;
+    // As "Afsluiten" with "Ja" to keeping the screen's changes: kept where they pass the
+    // screen's checks, and the program ends without a further question.
+    if (myMain) myMain->KeepChangesUnasked();
+    if (PlatformSession* session = PlatformSession::Get())
+        session->Terminate();
+    else
+        ExitMainLoop();
 }
 
 // The first key, click or command of the user (a key reaches the window first as a key hook; a

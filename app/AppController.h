@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/filename.h>
+#include <wx/timer.h>
 
 #include <memory>
 #include <string>
@@ -77,6 +78,12 @@ private:
     void stopMessageOutput();
     void restartMessageOutput();
     void teardown();
+    // The signal that the system ends the program (SIGTERM), as the toolkit's event loop hands
+    // it on; endBySystem keeps the open screen's changes unasked and ends the program.
+    static void OnSystemEnd(int signal);
+    void endBySystem();
+    // Answers or closes every modal box and dialog that is open; whether one was.
+    static bool closeModalWindows();
 
     wxMessageOutput* savedMessageOutput = nullptr;
     wxFileName commandLineFile;
@@ -85,6 +92,9 @@ private:
     PlatformControl* splash = nullptr;
     bool tornDown = false;
     bool firstScreenShown = false;
+    wxTimer systemEnd;  // the end by the system, tried again after a box it answered
+    int systemEndTries = 0;
+    bool endedBySystem = false;
 
     static wxAppController* _instance;
     static MainController* myMain;

@@ -117,7 +117,11 @@ bool MainController::SaveChanges(TaskController* task, bool) {
         return true;
     }
     if (reply != eMsgReplyYes) return false;
+    return KeepChanges(task, true);
+}
 
+bool MainController::KeepChanges(TaskController* task, bool tell) {
+    ContentController* content = mContent;
     TaskController* activeTask = TaskController::ActiveTask();
     if (activeTask && activeTask->GomDone()) activeTask->SetGomDataRefValue(false, false);
     if (CAppl* appl = CAppl::getAppl())
@@ -127,14 +131,50 @@ bool MainController::SaveChanges(TaskController* task, bool) {
         return false;
     }
     if (content && !content->DoActions(eActionSave)) {
-        MessageStack::ShowError();
+        if (tell)
+            MessageStack::ShowError();
+        else
+            MessageStack::ClearStack();
         return false;
     }
     // Written before the commit: a write that fails keeps the changes pending and the user on
     // the screen (the write messages were shown).
-    if (!WriteReturn()) return false;
+    if (!tell) {
+        CAppl* appl = CAppl::getAppl();
+        const bool written = appl && appl->WriteGom();
+        MessageStack::ClearStack();
+        if (!written) return false;
+        SetReturnUnsaved(false);
+    } else if (!WriteReturn()) {
+        return false;
+    }
     CommitTransaction(false);
     return true;
+}
+
+bool MainController::KeepChangesUnasked() {
+    // A popup open over the screen holds changes of its own that nobody confirmed: nothing is
+    // kept then.
+    if (getScreenController() != this) return false;
+    ContentController* content = mContent;
+    const bool keepByOk =
+        content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;
+    const bool saved = BaseView::SaveCurrentActive();
+    bool kept = false;
+    if (saved && !keepByOk && content && CTransaction::HasChanged(-1, -1, true)) {
+        content->CalcChecks();
+        const bool refused = MessageStack::getSeverity() == eMsgError;
+        MessageStack::ClearStack();
+        kept = !refused && KeepChanges(nullptr, false);
+    }
+    MessageStack::ClearStack();
+    // A return that an earlier save could not write is written now (as "Ja" to 2405 would).
+    if (!kept && ReturnUnsaved()) {
+        CAppl* appl = CAppl::getAppl();
+        if (appl && appl->WriteGom()) SetReturnUnsaved(false);
+        MessageStack::ClearStack();
+    }
+    return kept;
 }
 
 void MainController::OpenTask(TaskController* task) {

@@ -37,6 +37,12 @@ public:
     // null); handles its changes: nothing changed, discard, or save (checks, actions, commit and
     // the return written). False keeps the user on the screen.
     bool SaveChanges(TaskController* task, bool flag = false) override;
+    // The program is ended by the system (at logout or shutdown): the open screen's changes are
+    // kept as "Ja" to the question whether to keep them would keep them (actions, the return
+    // written, the commit), when they pass the screen's checks; nothing is asked or shown. A
+    // return that an earlier save could not write is written. Nothing while a popup is open
+    // over the main window. True when changes were kept.
+    bool KeepChangesUnasked();
     NoteController* getNote() const override { return mNote; }
     bool IsMainWindow() const override { return true; }
     // At exit: the open screen transaction is rolled back, then the tree is flushed.
@@ -45,6 +51,10 @@ public:
 private:
     // Opens task's content screen in a new screen transaction and lays the screen out.
     void OpenTask(TaskController* task);
+    // Keeps the screen's changes once they may be kept: the task's done mark cleared, the
+    // untick table, the "ssave" actions, the return written, the commit. With tell, a refusal
+    // is shown (the user stays on the screen); without, nothing is shown. True when kept.
+    bool KeepChanges(TaskController* task, bool tell);
 
     NoteController* mNote = nullptr;
 };

@@ -371,6 +371,9 @@ bool ScreenController::CommitContent() {
     // actions changed them on a task already done (the take-over of pre-filled data): otherwise
     // they would be committed in memory and lost at the next start.
     if (CTransaction::HasChanged(-1, -1, true)) mustWrite = true;
+    // A save that failed is tried again before the screen is left, also when the changes it
+    // had to write were committed meanwhile: never on without a word after a failed save.
+    if (_returnUnsaved) mustWrite = true;
     if (!doneBefore && doneRef && doneRef->GetType() != GRT_TRANSIENT) {
         active->SetGomDataRefValue(true, true);
         mustWrite = true;

@@ -92,28 +92,11 @@ std::string GecontroleerdNummer(ZQCGOM* root) {
     return tekst && VoldoetAanElfProef(tekst) ? tekst : "";
 }
 
+// The file a save gives the declarant's return with that number; empty when none can be named.
 std::filesystem::path BestaandeAangifte(ZQCGOM* root) {
     const std::string nummer = GecontroleerdNummer(root);
     if (nummer.empty()) return {};
-    ModelHost& host = ModelHost::get();
-    const char* map = host.GetDatDir();
-    return std::filesystem::path(map ? map : "") / (nummer + host.AangifteFile().Extension());
-}
-
-// The name a save gives the declarant's return with that number (its base name is the
-// number's first digits); empty when none can be made.
-std::filesystem::path EigenAangifte(ZQCGOM* root) {
-    const std::string nummer = GecontroleerdNummer(root);
-    char basis[CGOM::kMaxBestandNaam + 1];
-    char vol[CGOM::kMaxBestandNaam + 1];
-    if (nummer.empty() ||
-        !*root->BuildBestandBaseName(basis, sizeof basis, nullptr, nummer.c_str()))
-        return {};
-    ModelHost& host = ModelHost::get();
-    if (!root->BuildBestandFullName(vol, sizeof vol, host.GetDatDir(), basis,
-                                    host.AangifteFile().Extension()))
-        return {};
-    return vol;
+    return root->AangifteBestandVan(nummer.c_str());
 }
 
 bool ZelfdeBestand(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -324,7 +307,7 @@ int ZQCVoorinvulImport::ImportVoorinvulGegevens(const char* file) {
         resultaat = Lees(file);
         if (resultaat != kGeimporteerd) return resultaat;
     }
-    bewaakt = {bestaand, EigenAangifte(ZQCGOM::Root())};
+    bewaakt = {bestaand};
     NaImport();
     return resultaat;
 }

@@ -62,8 +62,8 @@ private:
     // The post-import steps of both persons, the declarant's first.
     static void NaImport();
 
-    // The existing return files of the declarant that the import was asked over: by the full
-    // number and by the name a save gives the return.
+    // The existing return file of the declarant that the import was asked over (the name a
+    // save gives the return).
     std::vector<std::filesystem::path> bewaakt;
     std::string reden;
 };

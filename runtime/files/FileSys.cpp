@@ -366,6 +366,11 @@ bool CheckFileExist(const char* path) {
     return path && *path && ::stat(path, &st) == 0;
 }
 
+bool IsNoPlainFile(const char* path) {
+    struct stat st {};
+    return path && *path && ::stat(path, &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 bool CheckFileForReadOnly(const char* path) {
     if (!path || ::access(path, W_OK) == 0) return false;
     return errno == EACCES || errno == EROFS;

@@ -107,6 +107,8 @@ char* unix_strrev(char* text);
 
 // Disk and file functions.
 bool CheckFileExist(const char* path);
+// Whether something other than a plain file has that name: a folder, a device, a pipe.
+bool IsNoPlainFile(const char* path);
 // True when the file cannot be written because access is denied.
 bool CheckFileForReadOnly(const char* path);
 // True when the text holds a byte of 128 or more.

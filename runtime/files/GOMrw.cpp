@@ -213,6 +213,8 @@ int CGOMrw::Write() {
     const char* file = m_root->GetBestandNaam();
     const std::string name = file ? file : "";
     if (name.empty()) return m_error;
+    // A folder (or a device) of that name is said as such: no file can be saved there.
+    if (IsNoPlainFile(name.c_str())) return m_error = kErrNotAFile;
     // An existing file must be writable.
     if (CheckFileExist(name.c_str()) && CheckFileForReadOnly(name.c_str())) {
         return m_error = kErrReadOnly;
@@ -251,7 +253,7 @@ bool CGOMrw::LoadReadFile(const char* name, bool checkOnly, std::string* bytes) 
             return false;
         }
         case LoadResult::kNotAFile:
-            m_error = kErrOpen;
+            m_error = kErrNotAFile;
             return false;
         case LoadResult::kReadFailed:
             m_error = kErrRecord;

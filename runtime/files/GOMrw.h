@@ -52,6 +52,7 @@ public:
     static constexpr int kErrOtherPerson = 13;  // the existing file is another person's return
     static constexpr int kErrTooLarge = 14;     // far larger than any return: not read
     static constexpr int kErrDamaged = 15;      // the existing file is damaged: not written over
+    static constexpr int kErrNotAFile = 16;     // a folder (or other non-file) has the file's name
 
     // Limits of the data header fields.
     static constexpr int kMaxNaam = 72;

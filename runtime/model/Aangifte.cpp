@@ -96,8 +96,9 @@ EVariant CAangifte::VISIsWindowsVersie(const EVariant&, bool, bool) {
 }
 
 EVariant CAangifte::ACTAangifteBestaat(const EVariant&, bool, bool) {
-    if (CGOM* gom = CGOM::getGOM()) gom->AangifteBestaat();
-    return EVariant(true);
+    // False keeps the user on the screen: the save would write over that return.
+    CGOM* gom = CGOM::getGOM();
+    return EVariant(!(gom && gom->AangifteBestaat()));
 }
 
 EVariant CAangifte::ACTCheckVerzendtermijn(const EVariant&, bool, bool) {

@@ -27,6 +27,8 @@ int ReadErrorMelding(int kind) {
             return 2010;
         case 14:
             return 2031;
+        case 16:  // a folder or another non-file in the way
+            return 16303;
         default:
             return 2004;
     }
@@ -40,6 +42,8 @@ int WriteErrorMelding(int kind) {
             return 2040;
         case 15:  // a damaged return is not written over
             return 16301;
+        case 16:  // a folder or another non-file in the way
+            return 16304;
         default:
             return 2002;
     }

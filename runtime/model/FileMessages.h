@@ -11,13 +11,15 @@
 #include "runtime/model/ModelHost.h"
 
 // The text for read error kind: 1 and 7 message 2000, 2 2003, 3 2030, 8 2010, 14 (a file far too
-// large) 2031, any other 2004; written into buffer (size bytes, cut to fit) and returned.
+// large) 2031, 16 (a folder or other non-file) 16303, any other 2004; written into buffer (size
+// bytes, cut to fit) and returned.
 char* GetGOMReadError(ModelHost& host, int kind, char* buffer, const char* file,
                       unsigned size = ModelHost::kMaxMelding);
 // Queues that text as an error.
 void MsgBoxGOMError(ModelHost& host, int kind, const char* file);
 // Queues the write error of kind with the current file name: 10 message 2016, 11 2040, 15 (a
-// damaged return not written over) 16301, any other 2002.
+// damaged return not written over) 16301, 16 (a folder or other non-file in the way) 16304, any
+// other 2002.
 void WriteGOMIOError(ModelHost& host, int kind);
 // Joins the texts of the message numbers (0 is skipped) without separator, at most
 // (count + 1) * 400 characters, and shows them at once as a warning with Yes and No. True on Yes.

@@ -92,7 +92,11 @@ public:
     virtual EVariant VDone(const EVariant& value = EVariant::NULLVariant, bool raw = false,
                            bool notify = false) = 0;
     virtual bool VerzondenDoorgaanMetVerzenden();
-    virtual void AangifteBestaat();
+    // The citizen number typed on the open screen names a readable return other than the
+    // open one: queues message 2110 and answers true, so that the screen is not left and the
+    // save does not write over that return. A damaged file or a folder of that name is left to
+    // the save, which says what is in the way.
+    virtual bool AangifteBestaat();
     virtual bool Read(int* error);
     virtual char* BuildBestandBaseName(char* buffer, unsigned size, const char* name = nullptr,
                                        const char* number = nullptr,
@@ -248,6 +252,11 @@ public:
     void SetBestandNaam();
     char* BuildBestandFullName(char* buffer, unsigned size, const char* directory, const char* base,
                                const char* extension);
+    // The file a save gives the return of that citizen number (the declarant's when null): the
+    // data directory, the base name (BuildBestandBaseName) and the return extension. Every
+    // lookup of a return by its number goes through here. Empty when the number names no file
+    // or the name does not fit.
+    std::string AangifteBestandVan(const char* number = nullptr);
     bool HasBestandNaam() const { return !mBestandNaam.empty(); }
     bool OpenNieuweAangifte();
     bool WriteHistory();

@@ -5,9 +5,11 @@
 // data folder from one run to the next.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -44,6 +46,7 @@ constexpr int kMeldingAndereVersie = 2115;
 constexpr int kMeldingAangifteBestaat = 2110;
 constexpr int kMeldingDataPadWeg = 2602;
 constexpr int kMeldingVorigeOnleesbaar = 16300;
+constexpr int kMeldingBeschadigdApart = 16302;
 // Read-error kind of a return file name that cannot be made (shown as the generic read error).
 constexpr int kFoutBestandNaam = 2913;
 
@@ -79,12 +82,6 @@ bool IsNegenCijfers(const std::string& number) {
     return true;
 }
 
-// Whether name exists as something other than a plain file (a directory, a device, a pipe).
-bool IsSomethingElseThanAFile(const std::string& name) {
-    struct stat info {};
-    return ::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-}
-
 bool HasDirectoryPart(const char* name) {
     return std::strchr(name, '/') != nullptr || std::strchr(name, '\\') != nullptr;
 }
@@ -100,6 +97,62 @@ std::string MetBestand(const char* text, const char* file) {
     const std::size_t at = result.find("%s");
     if (at != std::string::npos) result.replace(at, 2, file ? file : "");
     return result;
+}
+
+// The text with the two names in place of its first two "%s" (a name's own "%s" stays).
+std::string MetTweeBestanden(const char* text, const std::string& first,
+                             const std::string& second) {
+    std::string result = text ? text : "";
+    std::size_t at = result.find("%s");
+    if (at == std::string::npos) return result;
+    result.replace(at, 2, first);
+    at = result.find("%s", at + first.size());
+    if (at != std::string::npos) result.replace(at, 2, second);
+    return result;
+}
+
+// Whether nothing at all has that name (not even a dangling link).
+bool NaamIsVrij(const std::string& name) {
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+// A free name beside the damaged file to keep it under: "<name>.beschadigd", else the first of
+// "<name>.beschadigd2", "<name>.beschadigd3", ... that is free; empty when none is.
+std::string VrijeNaamVoorBeschadigd(const std::string& name) {
+    const std::string basis = name + ".beschadigd";
+    for (int i = 1; i <= 999; ++i) {
+        const std::string kandidaat = i == 1 ? basis : basis + std::to_string(i);
+        if (kandidaat.size() > CGOM::kMaxBestandNaam) return {};
+        if (NaamIsVrij(kandidaat)) return kandidaat;
+    }
+    return {};
+}
+
+// Gives the file the free name without replacing anything that took that name meanwhile: a
+// link under the new name (which fails when the name is taken), then the old name removed.
+bool GeefAndereNaam(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        // Should the old name stay, the save still replaces only that name, not the kept file.
+        ::unlink(from.c_str());
+        return true;
+    }
+    // A file system without links: the name was free a moment ago.
+    return errno != EEXIST && NaamIsVrij(to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A save refused for a damaged file of the return's name: asks whether to keep that file under
+// a free name beside it (16302); true once it is kept there, so that the save can go ahead.
+bool BeschadigdBestandApartZetten(ModelHost& host, const std::string& name) {
+    const std::string apart = VrijeNaamVoorBeschadigd(name);
+    if (apart.empty()) return false;
+    std::string vraag =
+        MetTweeBestanden(host.GetMelding(kMeldingBeschadigdApart, nullptr), name, apart);
+    if (vraag.size() >= ModelHost::kMaxMelding) vraag.resize(ModelHost::kMaxMelding - 1);
+    if (host.ShowMessage(kWaarschuwing, vraag.c_str(), msg::kStijlJaNee, nullptr) !=
+        msg::kAntwoordJa)
+        return false;
+    return GeefAndereNaam(name, apart);
 }
 
 // The history file's name and header.
@@ -148,7 +201,10 @@ bool CGOM::Read(int* error) {
 bool CGOM::Write() {
     const char* naam = GetBestandNaam();
     if (naam && *naam && CheckFileExist(naam) && !MagBestandVervangen(naam)) return false;
-    const int code = mGOMrw ? mGOMrw->Write() : CGOMrw::kErrCreate;
+    int code = mGOMrw ? mGOMrw->Write() : CGOMrw::kErrCreate;
+    if (code == CGOMrw::kErrDamaged &&
+        BeschadigdBestandApartZetten(ModelHost::get(), naam ? naam : ""))
+        code = mGOMrw->Write();
     if (code == CGOMrw::kOk) return true;
     WriteError(code);
     return false;
@@ -286,14 +342,25 @@ void CGOM::SetBestandNaam() {
         host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
         return;
     }
-    char full[kNaamRuimte];
-    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
-                              host.AangifteFile().Extension())) {
+    const std::string full = AangifteBestandVan();
+    if (full.empty()) {
         WriteGOMIOError(host, CGOMrw::kErrCreate);
         return;
     }
     mBestandNaam = full;
     WriteHistory();
+}
+
+std::string CGOM::AangifteBestandVan(const char* number) {
+    char base[kNaamRuimte];
+    BuildBestandBaseName(base, sizeof base, nullptr, number);
+    if (!*base) return {};
+    ModelHost& host = ModelHost::get();
+    char full[kNaamRuimte];
+    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(), base,
+                              host.AangifteFile().Extension()))
+        return {};
+    return full;
 }
 
 char* CGOM::BuildBestandBaseName(char* buffer, unsigned size, const char* /*name*/,
@@ -449,29 +516,26 @@ bool CGOM::OpenNieuweAangifte() {
     return WriteHistory();
 }
 
-void CGOM::AangifteBestaat() {
+bool CGOM::AangifteBestaat() {
     int object = -1;
     int member = -1;
     Query("aangever.soFi.sNr", &object, &member, -1, nullptr);
-    if (object < 0 || member < 0) return;
-    if (!CTransaction::HasChanged(object, member, false)) return;
+    if (object < 0 || member < 0) return false;
+    if (!CTransaction::HasChanged(object, member, false)) return false;
     const EVariant before = CTransaction::GetLastValue(object, member);
     const EVariant now = Query(object, member, EVariant::NULLVariant, false, nullptr);
-    if (!(now != before)) return;
+    if (!(now != before)) return false;
 
     const std::string number = now.Format(nullptr);
-    if (!IsNegenCijfers(number)) return;
+    const std::string full = AangifteBestandVan(number.c_str());
+    // The open return's own file (a number changed within its first eight digits) is no other.
+    if (full.empty() || full == mBestandNaam || !CheckFileExist(full.c_str())) return false;
+    // Only a return that opens stands in the way here; the save names anything else.
+    if (!CheckAangifte(full.c_str(), nullptr)) return false;
     ModelHost& host = ModelHost::get();
-    char full[kNaamRuimte];
-    if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(),
-                              number.substr(0, kBasisNaamLengte).c_str(),
-                              host.AangifteFile().Extension())) {
-        return;
-    }
-    if (CheckFileExist(full)) {
-        host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingAangifteBestaat, nullptr),
-                           nullptr, kStijlOk);
-    }
+    host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingAangifteBestaat, nullptr), nullptr,
+                       kStijlOk);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -502,9 +566,9 @@ bool CGOM::ReadHistory() {
             const char* dir = host.GetDatDir();
             name = std::string(dir ? dir : "") + name;
         }
-        // Only a return file is followed: a name that has come to stand for a directory or a
-        // device is forgotten.
-        if (name.size() > kMaxBestandNaam || IsSomethingElseThanAFile(name)) name.clear();
+        // A name that has come to stand for a folder or a device is kept: the start reports
+        // what is in the way (CheckVorigeAangifte, VergeetOnleesbareVorigeAangifte).
+        if (name.size() > kMaxBestandNaam) name.clear();
         mBestandNaam = name;
         result = !name.empty() || !*value;
     }
@@ -547,12 +611,9 @@ bool CGOM::OvernemenEnBestandNaamBijBevestiging(const std::string& nummer) {
     OvernemenDone(EVariant(true), false, false);
     bool genoemd = false;
     const std::string oudeNaam = mBestandNaam;
-    char full[kNaamRuimte];
     if (!IsNegenCijfers(nummer) || !VoldoetAanElfProef(nummer)) {
         host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
-    } else if (!BuildBestandFullName(full, sizeof full, host.GetDatDir(),
-                                     nummer.substr(0, kBasisNaamLengte).c_str(),
-                                     host.AangifteFile().Extension())) {
+    } else if (const std::string full = AangifteBestandVan(nummer.c_str()); full.empty()) {
         WriteGOMIOError(host, CGOMrw::kErrCreate);
     } else {
         mBestandNaam = full;

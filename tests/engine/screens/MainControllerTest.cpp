@@ -231,6 +231,53 @@ TEST_F(ScreensTest, AFailedWriteIsNoCommitAndLeavingOffersItAgain) {
     EXPECT_FALSE(ScreenController::ReturnUnsaved());
 }
 
+// After a failed write, OK writes again before the screen is left, also when the screen's
+// changes were committed meanwhile (a popup's transaction commits them): it never goes on
+// without a word while the return is not written.
+TEST_F(ScreensTest, AfterAFailedWriteOkWritesAgainEvenWithNothingPending) {
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    appl.failWrites = true;
+    EXPECT_FALSE(main->doOk());
+    main->CommitTransaction(false);
+    main->StartTransaction("EERSTE", false);
+    ASSERT_FALSE(CAppl::TxHasChangedGom(-1, -1, true));
+
+    const int writes = appl.writes;
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(appl.writes, writes + 1);
+    EXPECT_EQ(factory.messages().back().text, "melding 2406");
+    EXPECT_EQ(TaskController::ActiveTask(), Task("Eerste"));
+
+    appl.failWrites = false;
+    EXPECT_TRUE(main->doOk());
+    EXPECT_EQ(appl.writes, writes + 2);
+    EXPECT_FALSE(ScreenController::ReturnUnsaved());
+    EXPECT_NE(TaskController::ActiveTask(), Task("Eerste"));
+}
+
+// Ended by the system: the screen's changes are kept (actions, write, commit) without a box, as
+// "Ja" to keeping them would; with a popup open over the screen nothing is kept.
+TEST_F(ScreensTest, EndedByTheSystemTheScreensChangesAreKeptUnasked) {
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+    const int writes = appl.writes;
+    const int goed = Taak::goed;
+    const std::size_t shown = factory.messages().size();
+    EXPECT_TRUE(main->KeepChangesUnasked());
+    EXPECT_EQ(appl.writes, writes + 1);
+    EXPECT_EQ(Taak::goed, goed + 1);
+    EXPECT_FALSE(CAppl::TxHasChangedGom(-1, -1, true));
+    EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
+    EXPECT_EQ(factory.messages().size(), shown);
+
+    main->StartTransaction("EERSTE", false);
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
+    ScreenController::StartPopup("POPUP", nullptr);
+    EXPECT_FALSE(main->KeepChangesUnasked());
+    EXPECT_EQ(appl.writes, writes + 1);
+}
+
 TEST_F(ScreensTest, AnUnavailableTaskIsRefusedWith1602) {
     Start();
     aangever->Verberg(EVariant(true));

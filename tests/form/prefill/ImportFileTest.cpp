@@ -644,19 +644,28 @@ TEST_F(ImportFile, ACoupleFileFillsBothRecordsAndIsTidied) {
 }
 
 TEST_F(ImportFile, AnExistingReturnIsOpenedOnNoAndTheFileImportedOnYes) {
+    host.datDir = dir.path() + "/";
     const std::string pad = Bestand(Persoon("111222333", "A", Loon("", 10) + Loon("B", 20)));
-    // A return file of the declarant that does not open.
-    std::ofstream(dir / "111222333.ZQD") << "geen aangifte";
-    for (const int antwoord : {msg::kAntwoordJa, msg::kAntwoordNee}) {
-        SCOPED_TRACE(antwoord);
-        host.gevraagd.clear();
-        host.antwoord = antwoord;
-        // Yes imports; No to a return that does not open imports as well: never 5 for a model
-        // without the data.
-        EXPECT_EQ(Importeer(pad), 5);
-        EXPECT_EQ(host.gevraagd, (std::vector<std::string>{"M2111"}));
-        EXPECT_TRUE(Bool(OA()->HasOVIX()));
-        EXPECT_STREQ(OA()->loon(0)->regels(0)->Werkgever().Text(), "B");
+    // A return file of the declarant that does not open, under the name a save gives it (the
+    // number's first eight digits); a file under the whole number is no return of this program.
+    struct Geval {
+        const char* naam;
+        std::vector<std::string> gevraagd;
+    };
+    for (const Geval& g : {Geval{"11122233.ZQD", {"M2111"}}, Geval{"111222333.ZQD", {}}}) {
+        std::ofstream(dir / g.naam) << "geen aangifte";
+        for (const int antwoord : {msg::kAntwoordJa, msg::kAntwoordNee}) {
+            SCOPED_TRACE(std::string(g.naam) + " " + std::to_string(antwoord));
+            host.gevraagd.clear();
+            host.antwoord = antwoord;
+            // Yes imports; No to a return that does not open imports as well: never 5 for a
+            // model without the data.
+            EXPECT_EQ(Importeer(pad), 5);
+            EXPECT_EQ(host.gevraagd, g.gevraagd);
+            EXPECT_TRUE(Bool(OA()->HasOVIX()));
+            EXPECT_STREQ(OA()->loon(0)->regels(0)->Werkgever().Text(), "B");
+        }
+        std::filesystem::remove(dir / g.naam);
     }
 }
 
@@ -664,13 +673,10 @@ TEST_F(ImportFile, ASaveOverTheExistingReturnAfterYesAsksAndKeepsABackup) {
     host.datDir = dir.path() + "/";
     const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
     const std::string oud = EerdereAangifte();
-    // The return by the full number (which the import looks for) and by the name a save gives it.
-    for (const char* naam : {"111222333.ZQD", "11122233.ZQD"}) {
-        SCOPED_TRACE(naam);
-        const std::string bestaand = dir / naam;
-        std::ofstream(dir / "111222333.ZQD", std::ios::binary) << oud;
+    // The return under the name a save gives it (the number's first eight digits).
+    {
+        const std::string bestaand = dir / "11122233.ZQD";
         std::ofstream(bestaand, std::ios::binary) << oud;
-        std::filesystem::remove(bestaand + ".bak");
         host.antwoord = msg::kAntwoordJa;
         ASSERT_EQ(Importeer(pad), 5);
         root->SetBestandNaam(bestaand.c_str());

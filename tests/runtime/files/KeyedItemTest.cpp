@@ -270,13 +270,15 @@ TEST_F(History, WriteAndReadTheHistory) {
     EXPECT_TRUE(root->ReadHistory());
     EXPECT_STREQ(root->CurrentFileName(), (host.datDir + "kaal.ZQD").c_str());
 
-    // A name that has come to stand for a directory is not followed.
+    // A name that has come to stand for a directory is not opened: its check says what is in
+    // the way (the start reports it and forgets the name).
     ASSERT_EQ(::mkdir((dir / "map.ZQD").c_str(), 0700), 0);
     ASSERT_TRUE(root->SetDataItem(HistoryFile().c_str(), kKeyedHeader.c_str(), 2,
                                   (dir / "map.ZQD").c_str()));
-    EXPECT_FALSE(root->ReadHistory());
-    EXPECT_FALSE(root->HasBestandNaam());
-    EXPECT_FALSE(root->CheckVorigeAangifte());
+    EXPECT_TRUE(root->ReadHistory());
+    int error = 0;
+    EXPECT_FALSE(root->CheckVorigeAangifte(&error));
+    EXPECT_EQ(error, CGOMrw::kErrNotAFile);
 
     // Without a history file there is no current file.
     std::filesystem::remove(HistoryFile());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/blocks/Numbers.h"
+#include "runtime/text/MessageKinds.h"
 #include "tests/runtime/files/ReturnFileFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -414,7 +415,8 @@ TEST_F(ReturnFile, WhatIsNoReturnFileIsAReadError) {
         int code;
         const char* message;
     };
-    for (const Case& c : {Case{folder, 1, "M2000"}, Case{"/dev/null", 1, "M2000"},
+    for (const Case& c : {Case{folder, CGOMrw::kErrNotAFile, "M16303"},
+                          Case{"/dev/null", CGOMrw::kErrNotAFile, "M16303"},
                           Case{huge, CGOMrw::kErrTooLarge, "M2031"}}) {
         EXPECT_EQ(ReadFrom(c.file), c.code) << c.file;
         int code = 0;
@@ -433,6 +435,12 @@ TEST_F(ReturnFile, WhatIsNoReturnFileIsAReadError) {
     }
     root->NameFile(folder);
     EXPECT_FALSE(root->CheckVorigeAangifte());
+    // A save to that name says what is in the way.
+    host.messages.clear();
+    EXPECT_FALSE(root->Write());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "M16304");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 TEST_F(ReturnFile, AFileThatFailsWhileItIsReadLeavesANewReturn) {
@@ -558,7 +566,8 @@ TEST_F(ReturnFile, AnotherPersonsReturnIsNotOverwritten) {
 }
 
 // A file of the return's name that cannot be read whole may be all that is left of a return: a
-// save does not write over it, unless the model came from it.
+// save does not write over it, unless the model came from it. It offers to keep that file under
+// a free name beside it (16302): No refuses the save (16301), Yes keeps the file and saves.
 TEST_F(ReturnFile, ADamagedReturnIsNotOverwritten) {
     // The name a new return with the citizen number 123456789 derives.
     const std::string name = ReturnName("12345678");
@@ -583,11 +592,37 @@ TEST_F(ReturnFile, ADamagedReturnIsNotOverwritten) {
         root->A()->soFi(0)->Nr(EVariant("123456789"), true);
         root->A()->Done(EVariant(true), true);
         host.messages.clear();
+        host.shown.clear();
+        host.replies = {msg::kAntwoordNee};
         EXPECT_FALSE(root->Write());
         EXPECT_EQ(ReadBytes(name), c.bytes);
+        EXPECT_EQ(host.shown, std::vector<std::string>{"M16302"});
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, "M16301");
     }
+
+    // Yes: the damaged file is kept under the first free name (never over a file there), and
+    // the return is saved.
+    host.texts[16302] = "%s als %s?";
+    const std::string kept = name + ".beschadigd";
+    WriteBytes(kept, "eerder bewaard");
+    for (const std::string& free : {name + ".beschadigd2", name + ".beschadigd3"}) {
+        SCOPED_TRACE(free);
+        WriteBytes(name, "geen aangifte");
+        host.messages.clear();
+        host.shown.clear();
+        host.replies = {msg::kAntwoordJa};
+        EXPECT_TRUE(root->Write());
+        EXPECT_EQ(host.shown, std::vector<std::string>{name + " als " + free + "?"});
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(ReadBytes(free), "geen aangifte");
+        EXPECT_EQ(ReadFrom(name), 0);
+        root->GetGOMrw()->ForgetFile();
+        ASSERT_TRUE(root->OpenNieuweAangifte());
+        root->A()->soFi(0)->Nr(EVariant("123456789"), true);
+        root->A()->Done(EVariant(true), true);
+    }
+    EXPECT_EQ(ReadBytes(kept), "eerder bewaard");
 
     // The return read from the file is saved there again, also when the file got damaged since.
     WriteBytes(name, good);

@@ -1,7 +1,8 @@
 // A damaged return file (cut short, or with a byte changed so that its check sum no longer holds)
 // through the installed program: named in the history, it is reported when the program starts,
 // which goes on with a new return; picked in "Bestanden" it is refused with its read error, also
-// once the new return has the same citizen number; a save never writes over it. Temporary copies
+// once the new return has the same citizen number; a save never writes over it, and offers to
+// keep it under another name beside the return, so that the save can go ahead. Temporary copies
 // that killed saves left in the returns folder are removed when the program starts, and nothing
 // else is.
 
@@ -118,26 +119,69 @@ TEST_F(DamagedReturnWalk, ADamagedLastReturnIsReportedAtStartRefusedInBestandenA
         EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     }
 
-    // The same citizen number typed into the new return: the screen kept is not saved over the
-    // damaged file (a box says so); the file picked in "Bestanden" is still refused, and the
-    // typed return stays open.
+    // The same citizen number typed into the new return: the save offers to keep the damaged
+    // file under another name. No: nothing is saved (a box says so), the screen stays, and the
+    // file picked in "Bestanden" is still refused.
     ClickName();
     TypeDeclarant("01-06-1960");
     Press(Key::kReturn);
+    const auto offer = AwaitPopup();
+    EXPECT_EQ(offer.second, "Let op!");
+    Settle();
+    Press(Key::kSpace);  // its focused "Nee"
+    AwaitGone(offer.first);
     EXPECT_EQ(CloseBox(), "Fout!");
+    EXPECT_NE(Title().find("Uw persoonlijke gegevens"), std::string::npos) << Title();
     EXPECT_EQ(OpenFirstRowThroughBestanden(), "Fout!");
-    EXPECT_EQ(ReadText(saved), damaged);
+    EXPECT_TRUE(ReadText(saved) == damaged);
 
-    // Moved aside, as the box advises, the damaged file makes room: leaving saves the new return.
+    // Verder again asks again (it never goes on without a save); yes keeps the damaged file
+    // beside the return as "….beschadigd" and saves the new return.
+    Press(Key::kReturn);
+    const auto again = AwaitPopup();
+    EXPECT_EQ(again.second, "Let op!") << Picture("geen-tweede-vraag");
+    if (again.first) AnswerBoxYes(again.first);
+    EXPECT_TRUE(AwaitTitle("Burgerlijke staat")) << Title();
     const std::string aside = saved + ".beschadigd";
-    fs::rename(saved, aside);
+    EXPECT_TRUE(ReadText(aside) == damaged);
     QuitAnsweringYes();
-    EXPECT_EQ(ReadText(aside), damaged);
+    EXPECT_TRUE(ReadText(aside) == damaged);
     StopAppl();
     StartAppl();
     ASSERT_TRUE(appl->OpenBestaandeAangifte(saved.c_str(), false));
     EXPECT_EQ(Text("aangever.soFi.sNr"), "111222333");
     EXPECT_EQ(Text("aangever.sNaam"), "J. de Vries");
+}
+
+// A folder where the last return's file was: the start says what is in the way (and goes on
+// with a new return); its citizen number typed again, Verder says so too and the screen stays.
+TEST_F(DamagedReturnWalk, AFolderOfTheReturnsNameIsSaidAtTheStartAndOnVerder) {
+    FillSingleEmployee();
+    ASSERT_TRUE(appl->WriteGom());
+    const std::string saved = CGOM::getGOM()->CurrentFileName();
+    fs::remove(saved);
+    fs::create_directory(saved);
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto told = AwaitPopup();
+    EXPECT_EQ(told.second, "Fout!");
+    Settle();
+    Press(Key::kReturn);
+    AwaitGone(told.first);
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+
+    ClickName();
+    TypeDeclarant("01-06-1960");
+    Press(Key::kReturn);
+    const auto refused = AwaitPopup();
+    EXPECT_EQ(refused.second, "Fout!");
+    Settle();
+    Press(Key::kReturn);
+    AwaitGone(refused.first);
+    EXPECT_NE(Title().find("Uw persoonlijke gegevens"), std::string::npos) << Title();
+    EXPECT_TRUE(fs::is_directory(saved));
 }
 
 }  // namespace
