@@ -565,6 +565,7 @@ TEST_F(ComputationPrintout, EveryCreditIsARowOfTheCreditsTotal) {
         ASSERT_EQ(ActiveScript(), "INKWERK");
         FillWage("aangever", "Bakkerij Jansen", "30000", "6000", "1611");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        const std::string saved = SavedFile();
         for (const auto& [path, value] : household.answers)
             EXPECT_TRUE(Set(path, value)) << path;
         for (const std::string& credit : credits) {
@@ -577,9 +578,12 @@ TEST_F(ComputationPrintout, EveryCreditIsARowOfTheCreditsTotal) {
             text += line + "\n";
         EXPECT_NE(Line(lines, "Totaal heffingskortingen"), "") << text;
         EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{}) << text;
-        // The next household starts as the program does, with a new return.
+        // The next household starts as the program does, with a new return; it has the same
+        // citizen number, so the first household's saved return goes first (a new return never
+        // saves over another person's).
         CloseMain();
         StopAppl();
+        std::filesystem::remove(saved);
         ASSERT_NO_FATAL_FAILURE(StartAppl());
     }
     for (const std::string& credit : credits)
