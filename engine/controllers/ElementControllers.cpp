@@ -260,11 +260,16 @@ bool LabelController::Print(PrintPanel* panel, int&, int&) {
     Cursor* cursor = panel->getCursor();
     const int before = cursor->getRow();
     const int width = GetDisplayWidth();
+    const CPrintElem* last = panel->LastPrinted();
     // A screen title stands between two rules.
     const bool printed =
         mStyle == eTextStyleScreenTitle
             ? panel->PrintTitle(text, GetRow(), GetColumn(), width, GetTextAlignment())
             : panel->PrintText(text, GetRow(), GetColumn(), width, GetTextAlignment(), width, true);
+    // A section's heading, or a fixed text (a row of them can head a table), for the layout.
+    if (printed && mStyle != eTextStyleScreenTitle)
+        panel->SetRole(last,
+                       mStyle == eTextStyleSection ? PrintRole::SectionHeading : PrintRole::Label);
     // The group the label stands in brings the cursor back for the elements beside it.
     if (width > 0 && cursor->getRow() > before) SetWrappedFlag(true);
     return printed;

@@ -6,6 +6,7 @@
 // page model.
 
 #include "engine/controllers/GroupControllers.h"
+#include "engine/controllers/PrintRole.h"
 #include "platform/api/PlatformTypes.h"
 
 class CPrintElem;
@@ -31,6 +32,10 @@ public:
     // An optional part: what is printed after the marker is dropped again when suppress.
     virtual const CPrintElem* StartOptional() = 0;
     virtual bool EndOptional(bool suppress, const CPrintElem* marker) = 0;
+    // The last element printed into the body so far (null: none), and the role of every body
+    // element printed after it (what a label printed is to the layout of the pages).
+    virtual const CPrintElem* LastPrinted() const = 0;
+    virtual void SetRole(const CPrintElem* after, PrintRole role) = 0;
     virtual bool StartHeader() = 0;
     virtual bool EndHeader() = 0;
     virtual bool StartFooter() = 0;

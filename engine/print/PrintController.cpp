@@ -266,7 +266,8 @@ bool PrintPanelController::PageNumber(int rowOffset, int columnOffset) {
     // Page numbers never reach the print file.
     if (PrintingToFile()) return true;
     Cursor* cursor = getCursor();
-    return AddElement(new CPrintPageNumber(&CPrintPage::m_curPage, cursor->getRow() + rowOffset,
+    return AddElement(new CPrintPageNumber(&CPrintPage::m_curPage, &CPrintPage::m_pageCount,
+                                           cursor->getRow() + rowOffset,
                                            cursor->getColumn() + columnOffset));
 }
 
@@ -295,6 +296,14 @@ const CPrintElem* PrintPanelController::StartOptional() {
 
 bool PrintPanelController::EndOptional(bool suppress, const CPrintElem* marker) {
     return mPage ? mPage->EndOptional(suppress, marker) : false;
+}
+
+const CPrintElem* PrintPanelController::LastPrinted() const {
+    return mPage ? mPage->LastBody() : nullptr;
+}
+
+void PrintPanelController::SetRole(const CPrintElem* after, PrintRole role) {
+    if (mPage) mPage->SetRole(after, role);
 }
 
 bool PrintPanelController::StartHeader() {
@@ -331,7 +340,10 @@ int PrintPanelController::PrinterPageLength() {
     PrintDevice* factory = PrintDevice::Get();
     if (!factory) return 0;
     factory->PrinterPageLength();
-    return factory->GetLastResult();
+    const int length = factory->GetLastResult();
+    // The length came as the result code; the call itself succeeded.
+    factory->SetStatus(0);
+    return length;
 }
 
 bool PrintPanelController::PrinterStart() {

@@ -62,6 +62,8 @@ public:
     bool EndBlock() override;
     const CPrintElem* StartOptional() override;
     bool EndOptional(bool suppress, const CPrintElem* marker) override;
+    const CPrintElem* LastPrinted() const override;
+    void SetRole(const CPrintElem* after, PrintRole role) override;
     bool StartHeader() override;
     bool EndHeader() override;
     bool StartFooter() override;

@@ -10,6 +10,7 @@
 #include "runtime/values/CValuta.h"
 
 int32_t CPrintPage::m_curPage = 0;
+int32_t CPrintPage::m_pageCount = 0;
 
 // --- Elements ---
 
@@ -144,8 +145,13 @@ bool CPrintCurrencySymbol::Print(PrintPanelController* panel, int rowOffset) con
 }
 
 std::string CPrintPageNumber::Text() const {
-    char text[16];
-    std::snprintf(text, sizeof text, "%2u", static_cast<unsigned>(*mCounter + 1));
+    char text[48];
+    const unsigned page = static_cast<unsigned>(*mCounter + 1);
+    const unsigned total = mTotal && *mTotal > 0 ? static_cast<unsigned>(*mTotal) : 0;
+    if (total > 0)
+        std::snprintf(text, sizeof text, "Pagina %u van %u", page, total);
+    else
+        std::snprintf(text, sizeof text, "Pagina %u", page);
     return text;
 }
 
@@ -164,6 +170,7 @@ bool CPrintPageNumber::Print(PrintPanelController* panel, int rowOffset) const {
 
 CPrintPage::CPrintPage() {
     m_curPage = 0;
+    m_pageCount = 0;
 }
 
 void CPrintPage::StartHeader() {
@@ -232,6 +239,11 @@ void CPrintPage::SuppressBlock(const CPrintElem* marker) {
         mBody.pop_back();
 }
 
+void CPrintPage::SetRole(const CPrintElem* after, PrintRole role) {
+    for (auto it = mBody.rbegin(); it != mBody.rend() && it->get() != after; ++it)
+        (*it)->SetRole(role);
+}
+
 int CPrintPage::linesInBlock(const CPrintElemList& list) {
     bool any = false;
     int low = 0;
@@ -245,26 +257,29 @@ int CPrintPage::linesInBlock(const CPrintElemList& list) {
     return any ? high - low + 1 : 0;
 }
 
-bool CPrintPage::print(PrintPanelController* panel, const CPrintElemList& list, int base) {
+void CPrintPage::place(const CPrintElem& element, int offset) {
+    if (mPages.empty()) mPages.emplace_back();
+    mPages.back().push_back({&element, offset});
+}
+
+void CPrintPage::placeList(const CPrintElemList& list, int base) {
     mCurrentRow = base;
     for (const auto& element : list) {
         if (!element->Printable()) continue;
-        if (!element->Print(panel, base)) return false;
+        place(*element, base);
         mCurrentRow = element->Row() + base;
     }
-    return true;
 }
 
-bool CPrintPage::printHeader(PrintPanelController* panel) {
-    if (mHeaderLines == 0) return true;
-    const bool ok = print(panel, mHeader, 0);
+void CPrintPage::placeHeader() {
+    if (mHeaderLines == 0) return;
+    placeList(mHeader, 0);
     mCurrentRow = mHeaderLines;
-    return ok;
 }
 
-bool CPrintPage::printFooter(PrintPanelController* panel) {
-    if (mFooterLines == 0) return true;
-    return print(panel, mFooter, panel->PrinterPageLength() - mFooterLines);
+void CPrintPage::placeFooter() {
+    if (mFooterLines == 0) return;
+    placeList(mFooter, mPageLength - mFooterLines);
 }
 
 void CPrintPage::KeepColumnsApart(CPrintElemList& list) {
@@ -294,27 +309,45 @@ bool CPrintPage::Start(PrintPanelController* panel) {
 
 bool CPrintPage::Stop(PrintPanelController* panel) {
     const int32_t pages = m_curPage;
-    bool ok = true;
     if (mCurrentRow != 0) {
-        ok = printFooter(panel);
-        ++m_curPage;
+        placeFooter();
+        mCurrentRow = 0;
     }
+    const bool ok = Output(panel);
     const bool stopped = panel->PrinterStop();
     if (m_curPage != pages) panel->UpdateProgress(m_curPage, false);
     panel->UpdateProgress(0, false);
     return ok && stopped;
 }
 
-bool CPrintPage::StartNewPage(PrintPanelController* panel, bool withHeader) {
-    bool ok = printFooter(panel);
-    if (ok) ok = panel->PrinterEndPage();
-    if (ok) {
-        ok = panel->PrinterNewPage();
-        ++m_curPage;
+bool CPrintPage::Output(PrintPanelController* panel) {
+    m_pageCount = static_cast<int32_t>(mPages.size());
+    bool ok = true;
+    for (std::size_t p = 0; ok && p < mPages.size(); ++p) {
+        if (p > 0) {
+            // The page before is finished (the progress shows its number), the next one starts.
+            m_curPage = static_cast<int32_t>(p) - 1;
+            ok = panel->PrinterEndPage() && panel->PrinterNewPage();
+        }
+        m_curPage = static_cast<int32_t>(p);
+        for (const Placed& placed : mPages[p]) {
+            if (!ok) break;
+            ok = placed.element->Print(panel, placed.offset);
+        }
     }
-    mCurrentRow = 0;
-    if (ok && withHeader) ok = printHeader(panel);
+    m_curPage = m_pageCount;
+    mPages.clear();
+    mLaidOut.clear();
     return ok;
+}
+
+void CPrintPage::StartNewPage(bool withHeader) {
+    placeFooter();
+    mPages.emplace_back();
+    ++m_curPage;
+    mCurrentRow = 0;
+    mPageHasBody = false;
+    if (withHeader) placeHeader();
 }
 
 bool CPrintPage::BlockFitsOnPage(std::size_t index, int rowOffset, int lastRow) const {
@@ -327,40 +360,176 @@ bool CPrintPage::BlockFitsOnPage(std::size_t index, int rowOffset, int lastRow) 
     return true;
 }
 
+namespace {
+
+// What each body element is to the layout: part of a section's heading, part of a table's column
+// heading (rows of fixed texts directly above rows one block deeper: the table's rows), or
+// neither.
+std::vector<PrintHeading> ClassifyHeadings(const CPrintElemList& body) {
+    struct Run {
+        std::size_t begin, end;  // the printable elements of one row, one after the other
+        PrintHeading kind;
+        bool labels;  // fixed texts only
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < body.size();) {
+        if (!body[i]->Printable()) {
+            ++i;
+            continue;
+        }
+        Run run{i, i, PrintHeading::None, false};
+        bool other = false;
+        for (; run.end < body.size() && body[run.end]->Printable() &&
+               body[run.end]->Row() == body[i]->Row();
+             ++run.end) {
+            const CPrintElem& element = *body[run.end];
+            const auto* text = dynamic_cast<const CPrintText*>(&element);
+            if (element.Role() == PrintRole::SectionHeading) run.kind = PrintHeading::Section;
+            if (element.Role() == PrintRole::Label && text)
+                run.labels = true;
+            else if (!text || !text->Text().empty())
+                other = true;
+        }
+        run.labels = run.labels && !other;
+        runs.push_back(run);
+        i = run.end;
+    }
+    std::vector<PrintHeading> kinds(body.size(), PrintHeading::None);
+    // From the last row up: a row of fixed texts heads a table when the next row lies one block
+    // deeper and holds values (the table's first row), or is itself the table's heading on the
+    // next row (a heading of two rows).
+    for (std::size_t r = runs.size(); r-- > 0;) {
+        Run& run = runs[r];
+        if (run.kind == PrintHeading::None && run.labels && r + 1 < runs.size()) {
+            const Run& nextRun = runs[r + 1];
+            const CPrintElem& first = *body[run.begin];
+            const CPrintElem& next = *body[nextRun.begin];
+            if ((next.Depth() > first.Depth() && !nextRun.labels &&
+                 nextRun.kind == PrintHeading::None) ||
+                (nextRun.kind == PrintHeading::Table && next.Depth() == first.Depth() &&
+                 next.Row() == first.Row() + 1))
+                run.kind = PrintHeading::Table;
+        }
+        for (std::size_t i = run.begin; i < run.end; ++i)
+            kinds[i] = run.kind;
+    }
+    return kinds;
+}
+
+}  // namespace
+
+int CPrintPage::BreakPage(std::size_t index, std::vector<std::size_t>& onPage,
+                          const std::vector<PrintHeading>& kinds,
+                          const std::vector<std::size_t>& section,
+                          const std::vector<std::size_t>& table) {
+    // The headings at the foot of the page go with what follows them, unless the page would be
+    // left without body rows.
+    std::size_t keep = onPage.size();
+    while (keep > 0 && kinds[onPage[keep - 1]] != PrintHeading::None)
+        --keep;
+    std::vector<std::size_t> moved;
+    if (keep < onPage.size() && (keep > 0 || mBodyBeforeScope)) {
+        moved.assign(onPage.begin() + static_cast<std::ptrdiff_t>(keep), onPage.end());
+        mPages.back().resize(mPages.back().size() - moved.size());
+    }
+    StartNewPage(true);
+    mBodyBeforeScope = false;
+    int row = mCurrentRow;
+    // A section or a table that goes on repeats its heading: the section's with "(vervolg)",
+    // the table's as it is; not when a heading of the same kind opens the new page.
+    const std::size_t first = moved.empty() ? index : moved.front();
+    const auto repeat = [&](const std::vector<std::size_t>& heading, const char* suffix) {
+        if (heading.empty() ||
+            std::find(moved.begin(), moved.end(), heading.front()) != moved.end())
+            return;
+        const int top = mBody[heading.front()]->Row();
+        int bottom = top;
+        for (std::size_t at = 0; at < heading.size(); ++at) {
+            const auto* text = dynamic_cast<const CPrintText*>(mBody[heading[at]].get());
+            if (!text) continue;
+            std::string copy = text->Text();
+            if (at + 1 == heading.size()) copy += suffix;
+            auto repeated = std::make_unique<CPrintText>(copy.c_str(), text->Row(), text->Column(),
+                                                         text->Width());
+            repeated->SetRole(text->Role());
+            place(*repeated, row - top);
+            mLaidOut.push_back(std::move(repeated));
+            bottom = std::max(bottom, text->Row());
+        }
+        row += bottom - top + 1;
+        mPageHasBody = true;
+    };
+    if (kinds[first] == PrintHeading::None || kinds[first] == PrintHeading::Table)
+        repeat(section, " (vervolg)");
+    if (kinds[first] == PrintHeading::None) repeat(table, "");
+    const int offset = row - mBody[first]->Row();
+    for (const std::size_t at : moved) {
+        place(*mBody[at], offset);
+        mCurrentRow = mBody[at]->Row() + offset;
+        mPageHasBody = true;
+    }
+    onPage = moved;
+    return offset;
+}
+
 bool CPrintPage::PrintToPrinter(PrintPanelController* panel) {
     if (mBody.empty()) return true;
-    bool ok = true;
-    if (mCurrentRow == 0) ok = printHeader(panel);
-    const int pageLength = panel->PrinterPageLength();
-    const int lastRow = pageLength - (mFooterLines + 1);
+    mPageLength = panel->PrinterPageLength();
+    if (mPages.empty()) mPages.emplace_back();
+    if (mCurrentRow == 0) placeHeader();
+    const int lastRow = mPageLength - (mFooterLines + 1);
+    const std::vector<PrintHeading> kinds = ClassifyHeadings(mBody);
+    mBodyBeforeScope = mPageHasBody;
     int rowOffset = mCurrentRow;
     bool output = false;
     bool blockChecked = false;
-    for (std::size_t i = 0; ok && i < mBody.size(); ++i) {
+    // This scope's elements on the page being laid out; the headings in force (the section's and
+    // the table's) with their block depths.
+    std::vector<std::size_t> onPage;
+    std::vector<std::size_t> section;
+    std::vector<std::size_t> table;
+    PrintHeading previous = PrintHeading::None;
+    for (std::size_t i = 0; i < mBody.size(); ++i) {
         const CPrintElem& element = *mBody[i];
+        // A heading holds for the rest of the block it stands in.
+        if (!section.empty() && element.Depth() < mBody[section.front()]->Depth()) section.clear();
+        if (!table.empty() && element.Depth() < mBody[table.front()]->Depth()) table.clear();
         if (!element.Printable()) continue;
-        mCurrentRow = element.Row() + rowOffset;
+        bool newPage = false;
         if (!blockChecked && element.Depth() > 0) {
             blockChecked = true;
-            if (!BlockFitsOnPage(i, rowOffset, lastRow)) {
-                ok = StartNewPage(panel, true);
-                rowOffset = mCurrentRow - element.Row();
-                mCurrentRow = element.Row() + rowOffset;
+            // A block that does not fit on the rest of the page starts on the next one; on a
+            // page without body rows it starts where it is (a new page would stay empty).
+            newPage = mPageHasBody && !BlockFitsOnPage(i, rowOffset, lastRow);
+        }
+        if (!newPage && !element.FitsOnPage(lastRow, rowOffset)) newPage = true;
+        if (newPage) rowOffset = BreakPage(i, onPage, kinds, section, table);
+        place(element, rowOffset);
+        mCurrentRow = element.Row() + rowOffset;
+        mPageHasBody = true;
+        onPage.push_back(i);
+        output = true;
+        const PrintHeading kind = kinds[i];
+        if (kind == PrintHeading::Section) {
+            // A new section: its heading replaces the one before, and no table is open yet.
+            if (previous != PrintHeading::Section) {
+                section.clear();
+                table.clear();
             }
+            section.push_back(i);
+        } else if (kind == PrintHeading::Table) {
+            if (previous != PrintHeading::Table) table.clear();
+            table.push_back(i);
         }
-        if (ok && !element.FitsOnPage(lastRow, rowOffset)) {
-            ok = StartNewPage(panel, true);
-            rowOffset = mCurrentRow - element.Row();
-            mCurrentRow = element.Row() + rowOffset;
-        }
-        if (ok) ok = element.Print(panel, rowOffset);
-        output = output || ok;
+        previous = kind;
     }
+    // The body's elements stay until the pages are output.
+    for (auto& element : mBody)
+        mLaidOut.push_back(std::move(element));
     mBody.clear();
-    // The next scope starts on the row below the last one output, also after a scope of one
-    // row (which would otherwise be overprinted by the next one).
-    if (output) ++mCurrentRow;
-    return ok;
+    // The next scope starts below an empty row, as in the print file.
+    if (output) mCurrentRow += 2;
+    return true;
 }
 
 bool CPrintPage::RenderLines(const CPrintElemList& list, PrintTextLines& lines) {

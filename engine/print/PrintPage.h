@@ -4,16 +4,23 @@
 // pages of a character grid (80 columns, the platform's page length) with a header and a footer
 // repeated on every page, blocks kept on one page and optional regions, and output through the
 // print panel to the printer, or rendered as text lines of at most 80 characters for the print
-// file.
+// file. On paper the pages are laid out scope by scope and output at the end of the printout,
+// when their number is known ("Pagina 2 van 3"); a heading is kept with what follows it, and a
+// section or a table that goes on over a page repeats its heading there.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/controllers/PrintRole.h"
 #include "platform/api/PlatformTypes.h"
 
 class PrintPanelController;
+
+// What a body element is to the layout of a scope: part of a section's heading, part of a
+// table's column heading, or neither.
+enum class PrintHeading { None, Section, Table };
 
 // The lines of the text output; each at most kPrintColumns characters.
 using PrintTextLines = std::vector<std::string>;
@@ -42,12 +49,15 @@ public:
     int Width() const { return mWidth; }
     int Depth() const { return mDepth; }
     void SetDepth(int depth) { mDepth = depth; }
+    PrintRole Role() const { return mRole; }
+    void SetRole(PrintRole role) { mRole = role; }
 
 protected:
     int32_t mRow;
     int32_t mColumn;
     int32_t mWidth;
     int32_t mDepth = 0;
+    PrintRole mRole = PrintRole::Content;
 };
 
 class CPrintText : public CPrintElem {
@@ -137,15 +147,17 @@ private:
 
 class CPrintPageNumber : public CPrintElem {
 public:
-    CPrintPageNumber(const int32_t* counter, int row, int column)
-        : CPrintElem(row, column, 0), mCounter(counter) {}
+    // counter: the pages before this one; total: the pages of the printout (0 while unknown).
+    CPrintPageNumber(const int32_t* counter, const int32_t* total, int row, int column)
+        : CPrintElem(row, column, 0), mCounter(counter), mTotal(total) {}
     bool Print(PrintTextLines& lines) const override;
     bool Print(PrintPanelController* panel, int rowOffset) const override;
-    // The page number as printed: right-aligned in two places.
+    // The page number as printed: "Pagina 2 van 3".
     std::string Text() const;
 
 private:
     const int32_t* mCounter;
+    const int32_t* mTotal;
 };
 
 class CPrintPageBreak : public CPrintElem {
@@ -192,15 +204,19 @@ public:
     const CPrintElem* StartOptional();
     bool EndOptional(bool suppress, const CPrintElem* marker);
     void SuppressBlock(const CPrintElem* marker);
+    // The last body element (null: empty body), and the role of every body element after it.
+    const CPrintElem* LastBody() const { return mBody.empty() ? nullptr : mBody.back().get(); }
+    void SetRole(const CPrintElem* after, PrintRole role);
 
     // Lays out and outputs the body (to the print file or to the printer).
     bool Print(PrintPanelController* panel);
     bool Start(PrintPanelController* panel);
-    // The last footer, then the printer stops.
+    // The last footer; the pages laid out are output, then the printer stops.
     bool Stop(PrintPanelController* panel);
-    bool StartNewPage(PrintPanelController* panel, bool withHeader);
+    // Ends the page being laid out with its footer and starts the next one (with its header).
+    void StartNewPage(bool withHeader);
 
-    // Lays out the body on the printer (pages of the panel's page length).
+    // Lays out the body on pages of the panel's page length; the pages are output by Stop.
     bool PrintToPrinter(PrintPanelController* panel);
     // Renders the body into text lines and writes them through the panel.
     bool PrintToFile(PrintPanelController* panel);
@@ -219,16 +235,41 @@ public:
 
     // Pages finished in the current printout.
     static int32_t m_curPage;
+    // The pages of the current printout, known once they are output (0 before).
+    static int32_t m_pageCount;
 
 private:
-    bool print(PrintPanelController* panel, const CPrintElemList& list, int base);
-    bool printHeader(PrintPanelController* panel);
-    bool printFooter(PrintPanelController* panel);
+    // An element on a laid-out page: printed at its row + offset.
+    struct Placed {
+        const CPrintElem* element;
+        int offset;
+    };
+    using LaidOutPage = std::vector<Placed>;
+
+    void place(const CPrintElem& element, int offset);
+    void placeList(const CPrintElemList& list, int base);
+    void placeHeader();
+    void placeFooter();
     bool BlockFitsOnPage(std::size_t index, int rowOffset, int lastRow) const;
+    // Starts a new page before the body element at index. The headings at the foot of the page
+    // (onPage: this scope's elements on it) go along; the section's and the table's heading in
+    // force are repeated. Returns the row offset that puts the element below them; onPage
+    // becomes the elements moved.
+    int BreakPage(std::size_t index, std::vector<std::size_t>& onPage,
+                  const std::vector<PrintHeading>& kinds, const std::vector<std::size_t>& section,
+                  const std::vector<std::size_t>& table);
+    // Outputs the laid-out pages through the panel.
+    bool Output(PrintPanelController* panel);
 
     CPrintElemList mHeader;
     CPrintElemList mFooter;
     CPrintElemList mBody;
+    // The body elements of the scopes laid out, and the copies of repeated headings.
+    CPrintElemList mLaidOut;
+    std::vector<LaidOutPage> mPages;
+    int32_t mPageLength = 0;
+    bool mPageHasBody = false;
+    bool mBodyBeforeScope = false;
     int32_t mHeaderLines = 0;
     int32_t mFooterLines = 0;
     int32_t mCurrentRow = 0;

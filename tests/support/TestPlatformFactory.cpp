@@ -378,6 +378,7 @@ PlatformControl* TestPrintDevice::CreatePrint(ControlListener* view, const char*
 PlatformControl* TestPrintDevice::CreatePrintLine(ControlListener* view, int row, int column,
                                                   int width, eSigns sign, int pointSize, int length,
                                                   eLineStyles style, bool horizontal) {
+    if (horizontal) paperRules_.push_back({newPages_, row, column, length});
     return Controls().Make("PrintLine", view,
                            {row, column, width, sign, pointSize, length, style, horizontal});
 }

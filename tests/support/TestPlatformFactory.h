@@ -216,6 +216,11 @@ public:
         std::string text;
     };
     const std::vector<PaperText>& paperTexts() const { return paperTexts_; }
+    // A horizontal rule drawn on paper (on the upper edge of its row): page, row, column, length.
+    struct PaperRule {
+        int page, row, column, length;
+    };
+    const std::vector<PaperRule>& paperRules() const { return paperRules_; }
 
     PlatformControl* CreatePrint(ControlListener* view, const char* fileName,
                                  bool preview) override;
@@ -246,6 +251,7 @@ private:
 
     std::vector<std::string> printedLines_;
     std::vector<PaperText> paperTexts_;
+    std::vector<PaperRule> paperRules_;
     int printRefusal_ = 0;
     int newPages_ = 0;
 };

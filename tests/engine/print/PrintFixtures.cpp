@@ -81,7 +81,7 @@ void RunFixture(PrintController& printer) {
     auto* header = new PrintHeaderController;
     panel->AddSubController(header, true);
     Place(header, new FixtureLabel("Velmora 2012 - proefafdruk"), 0, 0);
-    Place(header, new PrintCmdPageNumberController, 0, 70);
+    Place(header, new PrintCmdPageNumberController, 0, 60);
     Place(header, new FixtureLabel(std::string(40, '=')), 1, 0);
     printer.EndScope();
 

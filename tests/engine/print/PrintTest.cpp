@@ -118,6 +118,8 @@ TEST_F(PrintTest, RowThatStartsANewPage) {
         EXPECT_EQ(page->HeaderLines(), c.header);
         page->Add(new CPrintText("X", c.scopeRow, 5, 0));
         ASSERT_TRUE(page->Print(printer.Panel()));
+        // The pages reach the printer when the printout ends.
+        EXPECT_TRUE(printer.Finish());
         int foundPage = 0, foundRow = -1;
         for (std::size_t p = 0; p < factory.pages.size(); ++p)
             for (std::size_t r = 0; r < factory.pages[p].size(); ++r)
@@ -131,7 +133,6 @@ TEST_F(PrintTest, RowThatStartsANewPage) {
         if (c.page == 2 && c.footer > 0) {
             EXPECT_EQ(factory.pages[0][static_cast<std::size_t>(c.length - c.footer)], "V");
         }
-        EXPECT_TRUE(printer.Finish());
     }
 }
 
@@ -306,7 +307,7 @@ TEST_F(PrintTest, BlockMovesWholeAndPageNumbersCount) {
     ASSERT_TRUE(printer.Init(false, nullptr, false));
     CPrintPage* page = printer.Panel()->Page();
     page->StartFooter();
-    page->Add(new CPrintPageNumber(&CPrintPage::m_curPage, 0, 0));
+    page->Add(new CPrintPageNumber(&CPrintPage::m_curPage, &CPrintPage::m_pageCount, 0, 0));
     page->EndFooter();
     // 24 rows used, then a block of 10 rows that starts 5 rows above the footer.
     page->Add(new CPrintText("vul", 23, 0, 0));
@@ -320,17 +321,135 @@ TEST_F(PrintTest, BlockMovesWholeAndPageNumbersCount) {
     ASSERT_EQ(factory.pages.size(), 2u);
     EXPECT_EQ(factory.pages[0][23], "vul");
     EXPECT_EQ(factory.pages[0].size(), 30u);
-    EXPECT_EQ(factory.pages[0][29], " 1");
+    EXPECT_EQ(factory.pages[0][29], "Pagina 1 van 2");
     EXPECT_EQ(factory.pages[1][0], "blok");
     EXPECT_EQ(factory.pages[1][9], "blok");
-    EXPECT_EQ(factory.pages[1][29], " 2");
+    EXPECT_EQ(factory.pages[1][29], "Pagina 2 van 2");
+}
+
+// A section as a print script gives it: one block with its heading, rows of its own, a table (a
+// block with a column heading and a block per row, then its total) and a row after the table.
+void AddSection(CPrintPage& page, int ownRows, int tableRows) {
+    int row = 0;
+    const auto add = [&page](const std::string& text, int at, int column, PrintRole role) {
+        auto* element = new CPrintText(text.c_str(), at, column, 0);
+        element->SetRole(role);
+        page.Add(element);
+    };
+    page.StartBlock();
+    add("Sparen en beleggen", row++, 0, PrintRole::SectionHeading);
+    for (int i = 1; i <= ownRows; ++i)
+        add("Vraag " + std::to_string(i), row++, 0, PrintRole::Label);
+    page.StartBlock();
+    add("Schuld", row, 0, PrintRole::Label);
+    add("Bedrag", row++, 60, PrintRole::Label);
+    for (int i = 1; i <= tableRows; ++i) {
+        page.StartBlock();
+        add("Lening " + std::to_string(i), row, 0, PrintRole::Content);
+        add("1.000", row++, 60, PrintRole::Content);
+        page.EndBlock();
+    }
+    add("Totaal schulden", row++, 0, PrintRole::Label);
+    page.EndBlock();
+    add("Grondslag", row++, 0, PrintRole::Label);
+    page.EndBlock();
+}
+
+// On pages of 20 lines (a header and a footer line: body rows 1 to 18) a heading never stands
+// alone at a page's foot: it goes to the next page with what follows it. A section or a table
+// that goes on over a page repeats there the section's heading with "(vervolg)" and the table's
+// column heading.
+TEST_F(PrintTest, AHeadingGoesWithWhatFollowsItAndATableGoingOnRepeatsItsHeading) {
+    struct Line {
+        std::size_t page;
+        int row;
+        std::string text;
+    };
+    struct Case {
+        const char* name;
+        int fillRows;  // rows of a section before, without a block (0: none)
+        int ownRows, tableRows;
+        std::vector<Line> lines;
+    };
+    const std::string columns = "Schuld" + std::string(54, ' ') + "Bedrag";
+    const std::string loan7 = "Lening 7" + std::string(52, ' ') + "1.000";
+    const Case cases[] = {
+        {"a table going on",
+         0,
+         1,
+         20,
+         {{0, 1, "Sparen en beleggen"},
+          {0, 3, columns},
+          {0, 18, "Lening 15" + std::string(51, ' ') + "1.000"},
+          {1, 1, "Sparen en beleggen (vervolg)"},
+          {1, 2, columns},
+          {1, 3, "Lening 16" + std::string(51, ' ') + "1.000"},
+          {1, 8, "Totaal schulden"},
+          {1, 9, "Grondslag"}}},
+        {"the column heading on the last row",
+         0,
+         16,
+         7,
+         {{0, 17, "Vraag 16"},
+          {0, 18, ""},
+          {1, 1, "Sparen en beleggen (vervolg)"},
+          {1, 2, columns},
+          {1, 3, "Lening 1" + std::string(52, ' ') + "1.000"}}},
+        {"the section heading on the last row",
+         16,
+         0,
+         7,
+         {{0, 16, "Vul 16"},
+          {0, 18, ""},
+          {1, 1, "Sparen en beleggen"},
+          {1, 2, columns},
+          {1, 9, loan7}}},
+        {"a table after the rows of the section that fits",
+         0,
+         1,
+         7,
+         {{0, 3, columns}, {0, 10, loan7}, {0, 12, "Grondslag"}, {1, 0, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        factory.pageLength = 20;
+        PrintController printer;
+        ASSERT_TRUE(printer.Init(false, nullptr, false));
+        CPrintPage* page = printer.Panel()->Page();
+        page->StartHeader();
+        page->Add(new CPrintText("Kop", 0, 0, 0));
+        page->EndHeader();
+        page->StartFooter();
+        page->Add(new CPrintText("Voet", 0, 0, 0));
+        page->EndFooter();
+        if (c.fillRows > 0) {
+            for (int r = 0; r < c.fillRows; ++r)
+                page->Add(new CPrintText(("Vul " + std::to_string(r + 1)).c_str(), r, 0, 0));
+            ASSERT_TRUE(page->Print(printer.Panel()));
+        }
+        AddSection(*page, c.ownRows, c.tableRows);
+        ASSERT_TRUE(page->Print(printer.Panel()));
+        ASSERT_TRUE(printer.Finish());
+        for (const Line& line : c.lines) {
+            const std::string printed =
+                line.page < factory.pages.size() &&
+                        static_cast<std::size_t>(line.row) < factory.pages[line.page].size()
+                    ? factory.pages[line.page][static_cast<std::size_t>(line.row)]
+                    : std::string();
+            EXPECT_EQ(printed, line.text) << "page " << line.page + 1 << " row " << line.row;
+        }
+    }
 }
 
 TEST_F(PrintTest, PageNumberFormat) {
-    int32_t counter = 0;
-    EXPECT_EQ(CPrintPageNumber(&counter, 0, 0).Text(), " 1");
-    counter = 11;
-    EXPECT_EQ(CPrintPageNumber(&counter, 0, 0).Text(), "12");
+    struct Case {
+        int32_t before, total;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 3, "Pagina 1 van 3"}, {11, 12, "Pagina 12 van 12"}, {0, 0, "Pagina 1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CPrintPageNumber(&c.before, &c.total, 0, 0).Text(), c.text);
 }
 
 TEST_F(PrintTest, ProgressMarks) {
@@ -418,11 +537,12 @@ TEST_F(PrintTest, MissingElementControlIsAFailureWithAMessage) {
     PrintController printer;
     ASSERT_TRUE(printer.Init(false, nullptr, false));
     printer.GetPanel()->AddSubController(new FixtureLabel("tekst"), true);
-    EXPECT_FALSE(printer.Panel()->PrintScope());
+    // The scope is laid out; the pages go to the printer at the end of the printout.
+    EXPECT_TRUE(printer.Panel()->PrintScope());
+    EXPECT_FALSE(printer.Finish());
     EXPECT_FALSE(printer.CancelledByUser());
     ASSERT_EQ(MessageStack::getMessageCount(), 1);
     EXPECT_EQ(MessageStack::getSeverity(), eMsgError);
-    printer.Finish();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/print/PrintPage.h"
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
 #include "tests/support/PrintedSections.h"
@@ -20,6 +21,13 @@
 namespace {
 
 using modelpath::Set;
+
+// The pages of a printout on paper (the printer of the test factory), each as its lines of text
+// and the rows of its rules.
+struct PaperPage {
+    std::vector<std::string> lines;
+    std::vector<int> rules;
+};
 
 class ReturnPrintout : public WalkFixture {
 protected:
@@ -88,6 +96,32 @@ protected:
         for (size_t i = 0; i < std::size(questions); ++i)
             SetValue(std::string("aangever.box3.") + questions[i] + ".cAntwoord",
                      EVariant(answers[i]));
+    }
+    // The whole return of the person on paper, page by page.
+    std::vector<PaperPage> OnPaper(char option) {
+        const size_t texts = factory.paperTexts().size();
+        const size_t rules = factory.paperRules().size();
+        EXPECT_TRUE(Set("/printerInst.aangifte", EVariant(option)));
+        EXPECT_TRUE(Set("/printerInst.destination", EVariant('P')));
+        EXPECT_TRUE(Bool(Value("/ACTDoAfdrukken()")));
+        EXPECT_EQ(MessageStack::getMessageCount(), 0);
+        std::vector<PaperPage> pages;
+        const int first =
+            texts < factory.paperTexts().size() ? factory.paperTexts()[texts].page : 0;
+        const auto page = [&](int number) -> PaperPage& {
+            const size_t at = static_cast<size_t>(number - first);
+            if (pages.size() <= at) pages.resize(at + 1);
+            return pages[at];
+        };
+        for (size_t i = texts; i < factory.paperTexts().size(); ++i) {
+            const TestPrintDevice::PaperText& text = factory.paperTexts()[i];
+            std::vector<std::string>& lines = page(text.page).lines;
+            if (lines.size() <= static_cast<size_t>(text.row)) lines.resize(text.row + 1);
+            RenderText(lines[static_cast<size_t>(text.row)], text.column, text.text);
+        }
+        for (size_t i = rules; i < factory.paperRules().size(); ++i)
+            page(factory.paperRules()[i].page).rules.push_back(factory.paperRules()[i].row);
+        return pages;
     }
     // The lines of the whole return of the person ('A' the declarant's, 'P' the partner's) as
     // the print file receives them, each ended by the line end written after it.
@@ -369,6 +403,104 @@ TEST_F(ReturnPrintout, BoxesTwoAndThreeShowThePersonsOwnPart) {
             EXPECT_EQ(text.find(row) != std::string::npos, person.household) << row << "\n" << text;
         EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
         EXPECT_EQ(EmptySections(text), std::vector<std::string>{}) << text;
+    }
+}
+
+// The couple's return with forty bank accounts here, fifteen abroad and three debts on paper, 72
+// lines a page, runs over three pages (box 3 longer than a page): each is numbered "Pagina n van N"
+// on its footer line, below a rule and an empty line after the last row; a page never ends with a
+// heading; each account and each debt stands on a page that holds the heading of its table and of
+// its section (with "(vervolg)" where it goes on), and the sections stand apart by an empty line,
+// as in the print file.
+TEST_F(ReturnPrintout, OnPaperThePagesAreNumberedAndATableGoingOnRepeatsItsHeading) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    const std::string box3 = "aangever.box3.";
+    AnswerBox3("JJNNNNJJ");
+    SetValue(box3 + "bank.rekInNederland.iAantalZichtbareRegels", EVariant(40));
+    SetValue(box3 + "bank.rekInBuitenland.iAantalZichtbareRegels", EVariant(15));
+    for (int i = 0; i < 15; ++i) {
+        const std::string row = box3 + "bank.rekInBuitenland.regels(" + std::to_string(i) + ").";
+        SetValue(row + "sOmschrijving", EVariant(("Compte " + std::to_string(i + 1)).c_str()));
+        SetValue(row + "sRekeningNr", EVariant("DE89370400440532013000"));
+        SetValue(row + "land.sAntwoord", EVariant("DEU"));
+        SetValue(row + "invoerWaarde.wBedrag", EVariant(1000 + i));
+    }
+    SetValue(box3 + "schuld.specificatie.iAantalZichtbareRegels", EVariant(3));
+    for (int i = 0; i < 40; ++i) {
+        const std::string row = box3 + "bank.rekInNederland.regels(" + std::to_string(i) + ").";
+        SetValue(row + "sOmschrijving",
+                 EVariant(("Spaarrekening " + std::to_string(i + 1)).c_str()));
+        SetValue(row + "sRekeningNr", EVariant("NL91ABNA0417164300"));
+        SetValue(row + "invoerWaarde.wBedrag", EVariant(20000 + i));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string row = box3 + "schuld.specificatie.regels(" + std::to_string(i) + ").";
+        SetValue(row + "sOmschrijving", EVariant(("Lening auto " + std::to_string(i + 1)).c_str()));
+        SetValue(row + "invoerWaarde.wBedrag", EVariant(15000 + i));
+    }
+    const std::vector<PaperPage> pages = OnPaper('A');
+    ASSERT_GE(pages.size(), 3u) << [&] {
+        std::string all;
+        for (const PaperPage& page : pages)
+            all += Joined(page.lines) + "=== pagina ===\n";
+        return all;
+    }();
+    const std::string total = std::to_string(pages.size());
+    const std::string section = "Sparen en beleggen (box 3)";
+    const auto starts = [](const std::string& line, const std::string& text) {
+        return line.compare(0, text.size(), text) == 0;
+    };
+    // Box 3 goes on over a page: the next one starts with its name and "(vervolg)".
+    EXPECT_TRUE(std::any_of(pages.begin() + 1, pages.end(), [&](const PaperPage& page) {
+        return page.lines.size() > 2 && page.lines[2] == section + " (vervolg)";
+    }));
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        std::vector<std::string> lines = pages[p].lines;
+        lines.resize(72);
+        const std::string text = Joined(lines);
+        const std::string number = "Pagina " + std::to_string(p + 1) + " van " + total;
+        EXPECT_EQ(lines[71].substr(std::min(lines[71].size(), lines[71].find("Pagina"))), number)
+            << text;
+        EXPECT_EQ(lines[70], "") << text;
+        EXPECT_NE(std::find(pages[p].rules.begin(), pages[p].rules.end(), 70),
+                  pages[p].rules.end());
+        // The last row of the page's body, and above each row its table's and section's heading.
+        int last = 69;
+        while (last > 2 && lines[static_cast<size_t>(last)].empty())
+            --last;
+        for (const char* heading :
+             {"Bankrekening", "Buitenlandse rekening", "Schuld ", section.c_str()})
+            EXPECT_FALSE(p + 1 < pages.size() && starts(lines[static_cast<size_t>(last)], heading))
+                << text;
+        std::string table;
+        bool inSection = false;
+        for (size_t r = 2; r < 70; ++r) {
+            const std::string& line = lines[r];
+            if (starts(line, "Bankrekening") || starts(line, "Buitenlandse rekening") ||
+                starts(line, "Schuld "))
+                table = line.substr(0, 6);
+            if (line == section || line == section + " (vervolg)") inSection = true;
+            if (starts(line, "Spaarrekening")) {
+                EXPECT_EQ(table, "Bankre") << text;
+            }
+            if (starts(line, "Compte")) {
+                EXPECT_EQ(table, "Buiten") << text;
+            }
+            if (starts(line, "Lening auto")) {
+                EXPECT_EQ(table, "Schuld") << text;
+            }
+            if (starts(line, "Spaarrekening") || starts(line, "Compte") ||
+                starts(line, "Lening auto") || starts(line, "Rendementsgrondslag")) {
+                EXPECT_TRUE(inSection) << line << "\n" << text;
+            }
+            // A section's heading after the first body row has an empty line above it.
+            for (const char* heading : {"Burgerlijke staat", "Loon van werkgevers in Nederland"}) {
+                if (line == heading && r > 2) {
+                    EXPECT_EQ(lines[r - 1], "") << text;
+                }
+            }
+        }
     }
 }
 
