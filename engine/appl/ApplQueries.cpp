@@ -4,7 +4,6 @@
 // that hands the return to the submission and opens the returned signing address.
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <string>
