@@ -305,8 +305,7 @@ public:
     // The address comes from outside: it is opened only when IsOndertekenAdres accepts it,
     // otherwise an error is shown. False when the submission fails.
     bool DoVerzendVexa(const char* urlPath, const char* digestPath, const char** subjects);
-    // A well-formed https address: "https://", a host of letters, digits, "-" and ".", an
-    // optional port, then only the characters of an address (at most 2048 in all).
+    // A well-formed https address (CVerzend::IsOndertekenAdres).
     static bool IsOndertekenAdres(const char* url);
     // Clears the success flag of each person who sends and the return's sent flag (raw, without
     // notification).

@@ -4,7 +4,6 @@
 // that hands the return to the submission and opens the returned signing address.
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -51,9 +50,6 @@ constexpr const char* kPadGeenOntvangstbevestiging =
     "/aangever.verzend.bGeenOntvangstbevestigingGekregen";
 constexpr const char* kPadUrl = "/aangever.verzend.sUrl";
 constexpr const char* kPadBrowserNietGestart = "/aangever.verzend.bBrowserNietGestart";
-
-// The longest signing address that is opened in the browser.
-constexpr std::size_t kMaxUrl = 2048;
 
 // Sets the yes/no value at path (a transient mark of the send screen), when the model has it;
 // the screen shows the change.
@@ -126,25 +122,6 @@ std::string TekstVanPad(const char* path) {
     CAppl::QueryIds(path, &object, &member, -1, nullptr);
     if (object < 0 || member < 0) return std::string();
     return Tekst(CAppl::QueryGet(object, member, false));
-}
-
-bool IsUrlTeken(unsigned char c) {
-    // Unreserved and reserved characters of an address, and "%" of an escape.
-    return std::isalnum(c) || std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr;
-}
-
-// A host name: labels of letters, digits and "-" separated by ".", none empty and none
-// beginning or ending with "-".
-bool IsHostNaam(const std::string& host) {
-    if (host.empty()) return false;
-    std::size_t begin = 0;
-    while (begin <= host.size()) {
-        std::size_t end = host.find('.', begin);
-        if (end == std::string::npos) end = host.size();
-        if (end == begin || host[begin] == '-' || host[end - 1] == '-') return false;
-        begin = end + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -365,34 +342,7 @@ bool CAppl::Verzend() {
 }
 
 bool CAppl::IsOndertekenAdres(const char* url) {
-    if (!url) return false;
-    const std::size_t length = std::strlen(url);
-    constexpr std::size_t kScheme = 8;  // "https://"
-    if (length <= kScheme || length > kMaxUrl) return false;
-    std::string scheme(url, kScheme);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (scheme != "https://") return false;
-
-    // The host name (no user name), an optional port.
-    std::size_t i = kScheme;
-    const std::size_t hostBegin = i;
-    while (i < length &&
-           (std::isalnum(static_cast<unsigned char>(url[i])) || url[i] == '-' || url[i] == '.')) {
-        ++i;
-    }
-    if (!IsHostNaam(std::string(url + hostBegin, i - hostBegin))) return false;
-    if (i < length && url[i] == ':') {
-        const std::size_t portBegin = ++i;
-        while (i < length && std::isdigit(static_cast<unsigned char>(url[i])))
-            ++i;
-        if (i == portBegin || i - portBegin > 5) return false;
-    }
-    if (i < length && url[i] != '/' && url[i] != '?' && url[i] != '#') return false;
-    for (; i < length; ++i) {
-        if (!IsUrlTeken(static_cast<unsigned char>(url[i]))) return false;
-    }
-    return true;
+    return CVerzend::IsOndertekenAdres(url);
 }
 
 bool CAppl::DoVerzendVexa(const char* urlPath, const char* digestPath, const char** subjects) {
@@ -409,13 +359,15 @@ bool CAppl::DoVerzendVexa(const char* urlPath, const char* digestPath, const cha
 
     // The signing address comes from the service: it is opened only when it is a well-formed
     // https address. When no browser could be started, the send screen says so and gives the
-    // address.
+    // address; of an address that is not well-formed it says that nothing was opened (the mark
+    // of an earlier send's browser goes).
     const std::string url = TekstVanPad(urlPath);
     if (IsOndertekenAdres(url.c_str())) {
         DesktopServices* factory = DesktopServices::Get();
         const bool started = factory && factory->startBrowser(url.c_str(), true);
         ZetVlag(kPadBrowserNietGestart, !started);
     } else {
+        ZetVlag(kPadBrowserNietGestart, false);
         const std::string text = Melding(kMeldingOndertekenAdresOngeldig);
         MessageStack::ShowMessage(eMsgError, text.c_str(), nullptr, eMsgStyleOk, nullptr, 0);
     }

@@ -22,7 +22,11 @@ constexpr const char kSheet[] =
     "tooltip { padding: 2px; }\n"
     // The toolkit draws its focus ring only once the keyboard was used in a window: a button of
     // a box or dialog shows the focus at once (the program's own flat buttons draw theirs).
-    "button:not(.flat):focus { box-shadow: inset 0 0 0 2px #1c5fb5; }\n";
+    "button:not(.flat):focus { box-shadow: inset 0 0 0 2px #1c5fb5; }\n"
+    // Likewise the box of a check box (every "Ja" and "Nee" is one) with the focus: ticked or
+    // not, it gets the same blue edge at once.
+    "checkbutton:focus > check, radiobutton:focus > radio "
+    "{ box-shadow: inset 0 0 0 2px #1c5fb5; }\n";
 
 // The marks of a ticked check box and a chosen radio button (and the dash of one neither on nor
 // off). The toolkit's built-in theme draws them from vector pictures, and the first tick drawn

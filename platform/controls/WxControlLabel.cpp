@@ -78,12 +78,21 @@ void WxControlLabelBase::SetText(const char* text) {
     if (!text || !*text || mText == text) return;
     mText = text;
     if (!window_) return;
-    window_->SetLabel(getAdjustedText(text));
-    WxTextWrapper::WrapLabel(window_, WxMetrics::wxAPP_CEL_X(mWidth));
+    // The text is shown as it is: an "&" (of a name, of an address) is no mnemonic. The
+    // toolkit's own label text would take it as one and drop it.
+    wxString shown = getAdjustedText(text);
+    WxTextWrapper::Wrap(window_, shown, WxMetrics::wxAPP_CEL_X(mWidth));
+    if (auto* control = dynamic_cast<wxControl*>(window_))
+        control->SetLabelText(shown);
+    else
+        window_->SetLabel(shown);
 }
 
 const char* WxControlLabelBase::GetText() const {
-    shown_ = window_ ? ToModelText(window_->GetLabel()) : std::string();
+    const auto* control = dynamic_cast<const wxControl*>(window_);
+    shown_ = control   ? ToModelText(control->GetLabelText())
+             : window_ ? ToModelText(window_->GetLabel())
+                       : std::string();
     return shown_.c_str();
 }
 

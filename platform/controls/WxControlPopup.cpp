@@ -150,7 +150,16 @@ void WxControlPopup::WxOnActivate(wxActivateEvent& event) {
     gPopupActivating = true;
     active_ = event.GetActive();
     if (active_) {
-        if (WxPlatformControl* target = FocusOnActivation()) FocusHandler::SetFocus(target, false);
+        WxPlatformControl* target = FocusOnActivation();
+        // The popup's first control was given the focus before the window manager activated the
+        // popup (late, after the file manager had closed): the toolkit then put its focus on
+        // another window of the popup (a button, unframed), where Space clicked it. The focus
+        // goes to the control the program gave it.
+        WxPlatformControl* given = FocusHandler::getFocusControl();
+        if (!target && given && !FocusHandler::HasFocus() && given->getWxHandle(false) &&
+            wxGetTopLevelParent(given->getWxHandle(false)) == this)
+            target = given;
+        if (target) FocusHandler::SetFocus(target, false);
         if (focusRemembered_) {
             FocusHandler::Monitor(focusRemembered_, false);
             focusRemembered_ = nullptr;

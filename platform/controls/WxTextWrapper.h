@@ -9,7 +9,9 @@ class wxWindow;
 // Breaks texts into lines that fit a width in pixels and shortens the lines that still do not
 // fit with "...". A line is cut before its last word when it grows wider than the width while
 // it holds a space; existing line breaks stay; a single word wider than the width keeps a line
-// of its own and is then shortened.
+// of its own and is then shortened, except a web address or a path (a word with a "/"): it
+// starts a line and is broken over as many lines as it needs, after a "/", "?", "&" or "="
+// where it can, so that it is shown whole (the address to open by hand on the send screen).
 class WxTextWrapper {
 public:
     // The width of a text in pixels.

@@ -1,6 +1,9 @@
 #include "runtime/model/Verzend.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "runtime/model/Aangifte.h"
@@ -28,6 +31,28 @@ std::string Afgekapt(std::size_t limit, const char* format, Args... args) {
 CVerzend* VerzendVan(bool partner) {
     CGOM* gom = CGOM::getGOM();
     return gom ? VerzendVan(partner ? gom->partner(0) : gom->aangever(0)) : nullptr;
+}
+
+// The longest signing address that is opened in the browser.
+constexpr std::size_t kMaxUrl = 2048;
+
+bool IsUrlTeken(unsigned char c) {
+    // Unreserved and reserved characters of an address, and "%" of an escape.
+    return std::isalnum(c) || std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr;
+}
+
+// A host name: labels of letters, digits and "-" separated by ".", none empty and none
+// beginning or ending with "-".
+bool IsHostNaam(const std::string& host) {
+    if (host.empty()) return false;
+    std::size_t begin = 0;
+    while (begin <= host.size()) {
+        std::size_t end = host.find('.', begin);
+        if (end == std::string::npos) end = host.size();
+        if (end == begin || host[begin] == '-' || host[end - 1] == '-') return false;
+        begin = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -157,4 +182,35 @@ EVariant CVerzend::ACTResetVerzendScherm(const EVariant&, bool, bool) {
         }
     }
     return EVariant(true);
+}
+
+bool CVerzend::IsOndertekenAdres(const char* url) {
+    if (!url) return false;
+    const std::size_t length = std::strlen(url);
+    constexpr std::size_t kScheme = 8;  // "https://"
+    if (length <= kScheme || length > kMaxUrl) return false;
+    std::string scheme(url, kScheme);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (scheme != "https://") return false;
+
+    // The host name (no user name), an optional port.
+    std::size_t i = kScheme;
+    const std::size_t hostBegin = i;
+    while (i < length &&
+           (std::isalnum(static_cast<unsigned char>(url[i])) || url[i] == '-' || url[i] == '.')) {
+        ++i;
+    }
+    if (!IsHostNaam(std::string(url + hostBegin, i - hostBegin))) return false;
+    if (i < length && url[i] == ':') {
+        const std::size_t portBegin = ++i;
+        while (i < length && std::isdigit(static_cast<unsigned char>(url[i])))
+            ++i;
+        if (i == portBegin || i - portBegin > 5) return false;
+    }
+    if (i < length && url[i] != '/' && url[i] != '?' && url[i] != '#') return false;
+    for (; i < length; ++i) {
+        if (!IsUrlTeken(static_cast<unsigned char>(url[i]))) return false;
+    }
+    return true;
 }

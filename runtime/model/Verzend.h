@@ -70,6 +70,11 @@ public:
     GOM_VRULE(BERProductVersie);
     GOM_END_MEMBERS();
 
+    // The signing address the service returned is a well-formed https address: "https://", a
+    // host of letters, digits, "-" and ".", an optional port, then only the characters of an
+    // address (at most 2048 in all). Only such an address is opened or offered to be opened.
+    static bool IsOndertekenAdres(const char* url);
+
     // The edition data of the outgoing message.
     struct Editie {
         std::string programmaCode;  // "ZQ"

@@ -17,6 +17,13 @@ std::string Tekst(const EVariant& value) {
     return value.IsNil() ? std::string() : value.Format(nullptr);
 }
 
+// The declarant's section after a send to a well-formed signing address; null otherwise.
+ZQCACVerzend* NaGeldigAdres(ZQCACVerzend& sectie) {
+    ZQCACVerzend* aangever = ZQCACVerzend::VanAangever();
+    if (!Bool(sectie.VISViaInternet()) || !aangever) return nullptr;
+    return CVerzend::IsOndertekenAdres(Tekst(aangever->Url()).c_str()) ? aangever : nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -132,13 +139,24 @@ EVariant ZQCACVerzend::Kenmerk(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCACVerzend::VISBrowserGestart(const EVariant&, bool, bool) {
-    ZQCACVerzend* aangever = VanAangever();
-    return EVariant(Bool(VISViaInternet()) && aangever && !Bool(aangever->BrowserNietGestart()));
+    ZQCACVerzend* aangever = NaGeldigAdres(*this);
+    return EVariant(aangever && !Bool(aangever->BrowserNietGestart()));
 }
 
 EVariant ZQCACVerzend::VISBrowserNietGestart(const EVariant&, bool, bool) {
+    ZQCACVerzend* aangever = NaGeldigAdres(*this);
+    return EVariant(aangever && Bool(aangever->BrowserNietGestart()));
+}
+
+EVariant ZQCACVerzend::VISAdresOngeldig(const EVariant&, bool, bool) {
+    return EVariant(Bool(VISViaInternet()) && VanAangever() && !NaGeldigAdres(*this));
+}
+
+EVariant ZQCACVerzend::VISOpnieuwOndertekenen(const EVariant&, bool, bool) {
     ZQCACVerzend* aangever = VanAangever();
-    return EVariant(Bool(VISViaInternet()) && aangever && Bool(aangever->BrowserNietGestart()));
+    ZQCACHandtekening* handtekening = Handtekening();
+    return EVariant(aangever && Bool(aangever->GeenOntvangstbevestigingGekregen()) &&
+                    handtekening && handtekening->Valid() && !Ondertekend());
 }
 
 EVariant ZQCACVerzend::ERRVerzondenZonderMelding(const EVariant&, bool, bool) {

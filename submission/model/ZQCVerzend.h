@@ -107,14 +107,20 @@ public:
     GOM_RULE(Kenmerk);
     // "uw aangifte", or the joint form with the partner's name.
     GOM_RULE(TXTuwAangifte);
-    // The send screen after a send: the browser showed the signing page, or none could be
-    // started (then the screen gives the address).
+    // The send screen after a send to a well-formed signing address: the browser showed the
+    // signing page, or none could be started (then the screen gives the address).
     GOM_RULE(VISBrowserGestart);
     GOM_RULE(VISBrowserNietGestart);
     // The send screen's first refusal of a return that went out signed and unchanged, while the
     // signing still shows its mark: sending again starts with reporting that no acknowledgement
     // of receipt came, which asks for the PIN again.
     GOM_RULE(ERRVerzondenZonderMelding);
+    // The send screen after a send whose signing address was not a well-formed https address:
+    // the program opened nothing and offers no address to open.
+    GOM_RULE(VISAdresOngeldig);
+    // After the report that no acknowledgement of receipt came: this person, who signs, has
+    // not signed again yet. The send screen's advice to sign again goes once it is followed.
+    GOM_RULE(VISOpnieuwOndertekenen);
     GOM_END_MEMBERS();
 
     GOM_OVERRIDE(ACTInitVerzenden);

@@ -299,3 +299,8 @@ EVariant CBerichtJaarruimteJaar::BERNietGebruikt(const EVariant&, bool, bool) {
     return static_cast<CInkVoorziening*>(Base())->BERNietGebruikteJaarruimteInJaar(
         EVariant(static_cast<long>(m_tMin)), false, false);
 }
+
+EVariant CBerichtJaarruimteJaar::BERJaar(const EVariant&, bool, bool) {
+    if (BERNietGebruikt().IsNil()) return EVariant(AD_STRING);
+    return EVariant(std::to_string(kit::Jaar() - m_tMin).c_str());
+}

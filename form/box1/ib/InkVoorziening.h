@@ -449,6 +449,9 @@ class CBerichtJaarruimteJaar : public Component {
 public:
     GOM_MEMBERS(CBerichtJaarruimteJaar, Component);
     GOM_VRULE(BERNietGebruikt);
+    // The year the row's unused margin belongs to ("2010"); empty while the row has no margin,
+    // so that the message carries a year only beside an amount.
+    GOM_RULE(BERJaar);
     GOM_END_MEMBERS();
 
     // The row stands for the tax year minus index.

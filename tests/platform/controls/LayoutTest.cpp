@@ -46,6 +46,11 @@ const WrapCase kWraps[] = {
     {"LongWordIsShortened", "onderhoudskosten", 100, "onderho..."},
     {"LongFirstLineOnly", "belastingplichtige\nkort", 100, "belasti...\nkort"},
     {"NarrowerThanDots", "abcd", 20, "..."},
+    // An address is shown whole: broken after its marks, else where the line is full.
+    {"AddressBreaksAfterItsMarks", "ga naar https://a.nl/teken?id=B1&id2=B2", 100,
+     "ga naar\nhttps://\na.nl/\nteken?id=\nB1&id2=B2"},
+    {"AddressWithoutMarksBreaksWhereFull", "abc/defghijklmnop", 50, "abc/\ndefgh\nijklm\nnop"},
+    {"WordsGoOnAfterAnAddress", "https://a.nl/x en verder", 100, "https://\na.nl/x en\nverder"},
 };
 // clang-format on
 
@@ -276,6 +281,29 @@ TEST_F(RowTest, TitleGivesItsRowTheHeightOfItsFont) {
     EXPECT_GE(title->GetBestSize().x, width);
     LayOut(row);
     EXPECT_GE(row->GetMinSize().y, height);
+}
+
+// A label shows its text as it is, whole: the address to open by hand keeps the "&" between its
+// message ids (the toolkit took it for a mnemonic and dropped it) and is broken over lines of the
+// label's width, never cut off.
+TEST_F(RowTest, LabelShowsAnAddressExactlyAndWhole) {
+    WxFonts fonts;
+    ASSERT_TRUE(fonts.Init());
+    FakeView rowView;
+    FakeView labelView;
+    Row(rowView);
+    auto* label = dynamic_cast<WxControlLabel*>(Make(labelView, 0, 0, [&] {
+        return WxFactory::Get()->CreateLabel(labelView.view(), 20, eTextAlignLeft, eTextStylePlain);
+    }));
+    ASSERT_NE(label, nullptr);
+    const std::string address =
+        "https://teken.korvandel.example/teken?berichtID=BER-0001&bericht2ID=BER-0002";
+    label->SetText(address.c_str());
+    std::string shown = ToModelText(label->GetLabelText());
+    EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
+    shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+    EXPECT_EQ(shown, address);
+    EXPECT_EQ(std::string(label->GetText()).find("..."), std::string::npos);
 }
 
 // A label takes the font and colours of its text style (given before its window is made): a

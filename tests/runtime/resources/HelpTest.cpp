@@ -1,4 +1,5 @@
-// The help pages name only buttons that the program shows.
+// The help pages name only buttons that the program shows, and the page on the keys names every
+// key the program answers.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,32 @@ TEST(Help, NamesOnlyButtonsTheProgramShows) {
         }
     }
     EXPECT_GT(pages, 1);
+}
+
+// The first cells of the key table of "Het programma bedienen": the keys it explains.
+std::set<std::string> KeysOnThePage(const std::string& page) {
+    std::set<std::string> keys;
+    for (size_t row = page.find("<tr><td>"); row != std::string::npos;
+         row = page.find("<tr><td>", row + 8)) {
+        const size_t begin = row + 8;
+        const size_t end = page.find("</td>", begin);
+        if (end == std::string::npos) break;
+        std::istringstream cell(page.substr(begin, end - begin));
+        for (std::string key; std::getline(cell, key, ',');) {
+            key.erase(0, key.find_first_not_of(' '));
+            keys.insert(key);
+        }
+    }
+    return keys;
+}
+
+// F6 and Control+Tab are the only keys that reach the task menu from a screen: without them on
+// the page a user of the keyboard never finds the menu.
+TEST(Help, TheKeysPageNamesEveryKeyOfTheProgram) {
+    const std::set<std::string> keys =
+        KeysOnThePage(ReadText(std::filesystem::path(VELMORA_HELP_SOURCE) / "bediening.html"));
+    for (const char* key : {"F1", "F2", "F3", "F5", "F6", "Ctrl+Tab", "F7", "Esc", "Alt+Links"})
+        EXPECT_TRUE(keys.count(key)) << key;
 }
 
 }  // namespace

@@ -96,10 +96,12 @@ TEST_F(SendModelTest, SectionsAndChildrenOfBothReturns) {
                                  "VISBrowserGestart",
                                  "VISBrowserNietGestart",
                                  "ERRVerzondenZonderMelding",
+                                 "VISAdresOngeldig",
+                                 "VISOpnieuwOndertekenen",
                                  "bDone"};
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 13; ++i)
         EXPECT_EQ(VA()->MethodID(eigen[i]), i) << eigen[i];
-    EXPECT_EQ(VA()->MethodID("BERProductVersie"), 10 + 15);
+    EXPECT_EQ(VA()->MethodID("BERProductVersie"), 12 + 15);
     EXPECT_EQ(VA()->Handtekening()->MethodID("ERRPinTeKortPin2"), 6);
     EXPECT_EQ(VA()->pin(0)->MethodID("BERPinType"), 10);
 }
@@ -133,13 +135,33 @@ TEST_F(SendModelTest, VisibilityFollowsTheSend) {
     Cache::Reset();
     EXPECT_TRUE(Bool(VA()->VISViaInternet()));
     EXPECT_TRUE(Bool(VA()->VISVerzendenIsOK()));
-    // After the send the screen says whether a browser showed the signing page.
-    for (const bool started : {true, false}) {
-        VA()->BrowserNietGestart(EVariant(!started));
+    // After the send the screen says what became of the signing address: a browser showed it,
+    // none could be started (the screen gives the address), or it was no well-formed https
+    // address and nothing was opened, whatever an earlier send left of the browser's mark.
+    struct Adres {
+        const char* url;
+        bool nietGestart;
+        bool gestart, zonderBrowser, ongeldig;
+    };
+    const char* const goed = "https://teken.korvandel.example/teken?berichtID=BER-0001";
+    const Adres adressen[] = {{goed, false, true, false, false},
+                              {goed, true, false, true, false},
+                              {"http://teken.korvandel.example/teken", false, false, false, true},
+                              {"javascript:alert(1)", true, false, false, true},
+                              {"", false, false, false, true}};
+    for (const Adres& a : adressen) {
+        Zet(VA(), "sUrl", EVariant(a.url));
+        VA()->BrowserNietGestart(EVariant(a.nietGestart));
         Cache::Reset();
-        EXPECT_EQ(Bool(VA()->VISBrowserGestart()), started);
-        EXPECT_EQ(Bool(VA()->VISBrowserNietGestart()), !started);
+        EXPECT_EQ(Bool(VA()->VISBrowserGestart()), a.gestart) << a.url;
+        EXPECT_EQ(Bool(VA()->VISBrowserNietGestart()), a.zonderBrowser) << a.url;
+        EXPECT_EQ(Bool(VA()->VISAdresOngeldig()), a.ongeldig) << a.url;
     }
+    // Before a send the screen says nothing of an address.
+    Zet(VA(), "bVerzendOk", EVariant(false));
+    Cache::Reset();
+    EXPECT_FALSE(Bool(VA()->VISAdresOngeldig()));
+    Zet(VA(), "bVerzendOk", EVariant(true));
     // Sent but not marked done: not shown as sent.
     EXPECT_FALSE(Bool(VA()->VISVerzendenDone()));
     EXPECT_FALSE(Bool(VA()->VISIsVerzonden()));
@@ -294,6 +316,19 @@ TEST_F(SendModelTest, SignedWhileThePinIsTypedTwiceAlike) {
     EXPECT_FALSE(VP()->Ondertekend());
     EXPECT_FALSE(Bool(VA()->ERRVerzondenZonderMelding()));
     EXPECT_TRUE(Bool(VA()->Handtekening()->ERRPinTeKort()));
+    // The send screen's advice to sign again stands for each until that person signed again.
+    auto advies = [&] {
+        Cache::Reset();
+        return std::make_pair(Bool(VA()->VISOpnieuwOndertekenen()),
+                              Bool(VP()->VISOpnieuwOndertekenen()));
+    };
+    EXPECT_EQ(advies(), std::make_pair(true, true));
+    ASSERT_TRUE(teken(VA(), 'J', "12345", "12345"));
+    EXPECT_EQ(advies(), std::make_pair(false, true));
+    ASSERT_TRUE(teken(VP(), 'J', "54321", "54321"));
+    EXPECT_EQ(advies(), std::make_pair(false, false));
+    EXPECT_TRUE(Bool(VA()->ACTResetVerzendScherm()));
+    EXPECT_EQ(advies(), std::make_pair(true, true));
     VA()->GeenOntvangstbevestigingGekregen(EVariant(false));
     Cache::Reset();
     EXPECT_TRUE(VA()->Ondertekend());

@@ -2,7 +2,8 @@
 // (the return of a wage, saved beforehand) ticks the premiums on the annuity screen, enters the
 // premium paid in its list, chooses the year 2012 for the year room and works it out in its aid
 // from the income of 2011 and the pension accrual. The printed return carries the deduction and
-// the amount to get back; the saved return holds every value.
+// the amount to get back, its message the room as the year's unused room; the saved return holds
+// every value.
 
 #include <string>
 
@@ -91,6 +92,12 @@ TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     // The printout and the message of the saved return agree amount by amount.
     printedandsent::ExpectSameAmounts(printed, messageshape::ReturnMessage());
+    // The room of 2012 goes out as an unused room: the year in its element, the amount in its own.
+    const auto message = messageshape::Parse(messageshape::ReturnMessage());
+    ASSERT_TRUE(message);
+    const std::string ongebruikt = "Box1/Inkomensvoorzieningen/NietGebruikteJaarruimte/";
+    EXPECT_EQ(messageshape::ValueAt(*message, ongebruikt + "Jaar"), "2012");
+    EXPECT_EQ(messageshape::ValueAt(*message, ongebruikt + "Bedrag"), "2640");
     const std::string v = "aangever.box1.inkVoorziening.";
     const std::string rij = v + "betaaldeLijfrente.betaaldInBeljaar.regels(0).";
     EXPECT_EQ(Text(rij + "sOmschrijving"), "Verzekeraar Noord");

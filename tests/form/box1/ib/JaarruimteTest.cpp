@@ -2,6 +2,8 @@
 // values of the return message.
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "tests/form/box1/ib/IbFixture.h"
 
@@ -182,6 +184,16 @@ TEST_F(IbTest, RowsLimitEachOtherAndTheirYears) {
     EXPECT_TRUE(Gelijk(Pad("aangever.box1.inkVoorziening.berichtJaarruimteJaren(3)."
                            "BERNietGebruikt()"),
                        B(4000)));
+    // The message's rows of unused margins carry the year beside the amount (row t: the tax year
+    // minus t), and nothing for a year without a margin.
+    const std::pair<int, const char*> jaren[] = {
+        {0, ""}, {1, ""}, {2, "2010"}, {3, "2009"}, {4, ""}};
+    for (const auto& [rij, jaar] : jaren) {
+        const std::string pad = "aangever.box1.inkVoorziening.berichtJaarruimteJaren(" +
+                                std::to_string(rij) + ").BERJaar()";
+        const EVariant v = Pad(pad.c_str());
+        EXPECT_EQ(v.IsNil() ? std::string() : v.Get(), jaar) << rij;
+    }
     // An earlier year alone never warns that only the tax year was entered.
     EXPECT_FALSE(Bool(IV()->WRNAlleenBelJaarEnBetalingenTeVeel()));
 
