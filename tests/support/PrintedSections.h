@@ -263,15 +263,15 @@ inline std::vector<std::string> UnreconciledRows(const std::string& text) {
     return faults;
 }
 
-// The headings of the household's sections, which the household enters once and which stand on
-// the declarant's printout only, found in a printed text.
+// The headings and rows of the household's sections, which the household enters once and which
+// stand on the declarant's printout only, found in a printed text.
 inline std::vector<std::string> HouseholdHeadings(const std::string& text) {
     static const char* const headings[] = {"Eigen woning",
                                            "Onroerende zaken",
-                                           "Schulden",
                                            "Aftrekposten",
                                            "Ingehouden dividendbelasting",
-                                           "Had u of uw fiscale partner een aanmerkelijk belang?",
+                                           "Inkomen uit aanmerkelijk belang",
+                                           "Verlies uit aanmerkelijk belang",
                                            "Heffingvrij vermogen"};
     std::vector<std::string> found;
     for (const std::string& line : PrintedLines(text))

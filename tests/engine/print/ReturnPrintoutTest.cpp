@@ -412,22 +412,19 @@ TEST_F(ReturnPrintout, EachPersonsPrintoutShowsThatPersonsValuesOnce) {
         const char* dividend;
         std::vector<std::string> household;
     } people[] = {
-        {'A', "2.700", "900", {"Aftrekposten", "Ingehouden dividendbelasting"}},
+        {'A',
+         "2.700",
+         "900",
+         {"Eigen woning", "Verlies uit aanmerkelijk belang", "Aftrekposten",
+          "Ingehouden dividendbelasting"}},
         {'P', "300", "600", {}},
     };
     for (const auto& person : people) {
         const std::vector<std::string> lines = Printed(person.option);
         const std::string text = Joined(lines);
-        std::vector<std::string> household = HouseholdHeadings(text);
-        household.erase(std::remove(household.begin(), household.end(), "Eigen woning"),
-                        household.end());
-        household.erase(std::remove(household.begin(), household.end(),
-                                    "Had u of uw fiscale partner een aanmerkelijk belang?"),
-                        household.end());
-        EXPECT_EQ(household, person.household) << text;
+        EXPECT_EQ(HouseholdHeadings(text), person.household) << text;
         const std::string deel = "Uw deel van de gezamenlijke bedragen";
-        EXPECT_EQ(AmountUnder(lines, deel, "Aftrek alimentatie en onderhoudsverplichtingen"),
-                  person.alimony)
+        EXPECT_EQ(AmountUnder(lines, deel, "Deel van de aftrek alimentatie"), person.alimony)
             << text;
         for (const char* once :
              {"Inkomen uit aanmerkelijk belang (box 2)", "Grondslag sparen en beleggen (box 3)",
@@ -515,6 +512,28 @@ TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
     ASSERT_TRUE(heading != rows.end() && heading + 1 != rows.end()) << text;
     EXPECT_EQ(TextAt(*(heading + 1), 35), "100") << text;
     EXPECT_EQ(TextAt(*(heading + 1), 42), "50") << text;
+}
+
+// The couple's home nearly paid off (interest 599 against a notional rental value of 1,800): the
+// deduction for little own-home debt, 1,201, divided 60/40 with the home's result, stands with
+// each person's part on that person's printout.
+TEST_F(ReturnPrintout, EachPersonsPartOfTheLowDebtDeductionIsOnTheirPrintout) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    const std::string debt =
+        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
+    EXPECT_TRUE(Set(debt + "wBedrag", EVariant(20000)));
+    EXPECT_TRUE(Set(debt + "wAftrekbareRente", EVariant(599)));
+    ASSERT_EQ(Double(Value("aangever.box1.eigenwoningen.aftrekGeringeEWS.Totaal()")), 1201.0);
+    EXPECT_TRUE(Set("aangever.verdeling.eigenwoning.wBedrag", EVariant(721)));
+    EXPECT_TRUE(Set("partner.verdeling.eigenwoning.wBedrag", EVariant(480)));
+    for (const auto& [option, part] : {std::pair{'A', "721"}, std::pair{'P', "480"}}) {
+        const std::vector<std::string> lines = Printed(option);
+        EXPECT_EQ(AmountUnder(SectionRows(lines, "Uw deel van de gezamenlijke bedragen"),
+                              "Uw deel van de gezamenlijke bedragen",
+                              "Deel van de aftrek geringe eigenwoningschuld"),
+                  part)
+            << Joined(lines);
+    }
 }
 
 }  // namespace
