@@ -980,9 +980,10 @@ protected:
         if (text.find("Aangifte inkomstenbelasting 2012 van") != std::string::npos) {
             EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << file << "\n" << text;
             EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << file << "\n" << text;
-            if (person == "partner")
+            if (person == "partner") {
                 EXPECT_EQ(HouseholdHeadings(text), std::vector<std::string>{}) << file << "\n"
                                                                                << text;
+            }
         }
         if (!person.empty()) {
             ReplaceAll(text, Text(person + ".verzend.sVerzendTijdstip"), "<TIJDSTIP>");
