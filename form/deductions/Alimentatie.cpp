@@ -6,6 +6,9 @@
 #include "form/deductions/Aftrek.h"
 #include "runtime/blocks/RegelKit.h"
 
+#include <initializer_list>
+#include <string>
+
 bool CAlimentatie::Valid() {
     return Memo([&] {
         auto* sectie = static_cast<CAftrek*>(Base());
@@ -82,4 +85,44 @@ EVariant CRegelAlimentatie::ERRAchternaamVerplicht(const EVariant&, bool, bool) 
 
 EVariant CRegelAlimentatie::ERRGeboorteDatumVerplicht(const EVariant&, bool, bool) {
     return EVariant(Valid() && !Voorletters().IsNil() && !Achternaam().IsNil() && Datum().IsNil());
+}
+
+namespace {
+
+// The texts that are filled in, joined with a space; empty text when none is.
+EVariant AlimentatieDelen(std::initializer_list<std::string> delen) {
+    std::string tekst;
+    for (const std::string& deel : delen) {
+        if (deel.empty()) continue;
+        if (!tekst.empty()) tekst += ' ';
+        tekst += deel;
+    }
+    return tekst.empty() ? EVariant(AD_STRING) : EVariant(tekst.c_str());
+}
+
+std::string AlimentatieTekst(const EVariant& waarde) {
+    return waarde.IsNil() || waarde.Type() != AD_STRING || !waarde.Text() ? std::string()
+                                                                          : waarde.Text();
+}
+
+}  // namespace
+
+EVariant CRegelAlimentatie::PRTNaam(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    return AlimentatieDelen({AlimentatieTekst(Voorletters()), AlimentatieTekst(Tussenvoegsels()),
+                             AlimentatieTekst(Achternaam())});
+}
+
+EVariant CRegelAlimentatie::PRTAdres(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    const EVariant nummer = Huisnummer();
+    const std::string huisnummer =
+        nummer.IsNil() ? std::string() : std::to_string(static_cast<long>(Double(nummer)));
+    const EVariant straat = AlimentatieDelen(
+        {AlimentatieTekst(Straat()), huisnummer, AlimentatieTekst(HuisnummerToevoeging())});
+    const EVariant plaats =
+        AlimentatieDelen({AlimentatieTekst(Postcode()), AlimentatieTekst(Plaats())});
+    if (straat.IsNil()) return plaats;
+    if (plaats.IsNil()) return straat;
+    return EVariant((std::string(straat.Text()) + ", " + plaats.Text()).c_str());
 }

@@ -24,6 +24,11 @@ public:
     GOM_RULE(ERRVoorlettersVerplicht);
     GOM_RULE(ERRAchternaamVerplicht);
     GOM_RULE(ERRGeboorteDatumVerplicht);
+    // For the printout: the name (initials, prefix and surname) and the address (street, house
+    // number and suffix, postcode and place), the parts filled in, each with one space between
+    // them; empty when no part is filled in.
+    GOM_RULE(PRTNaam);
+    GOM_RULE(PRTAdres);
     GOM_END_MEMBERS();
 
     // Applies and one of the seven required fields (all but the name prefix and the house-number

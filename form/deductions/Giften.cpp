@@ -154,6 +154,15 @@ EVariant CGewoneGiften::HulpMaximaleExtraAftrek() {
     return Giften()->HulpMaximaleExtraGewoneAftrek();
 }
 
+EVariant CGewoneGiften::PRTGegeven(const EVariant&, bool, bool) {
+    if (!Valid()) return kit::LeegBedrag();
+    EVariant totaal = kit::LeegBedrag();
+    totaal += rekenhulpCultureel(0)->BlokTotaal();
+    totaal += rekenhulpOverig(0)->BlokTotaal();
+    totaal += rekenhulpVereniging(0)->BlokTotaal();
+    return totaal;
+}
+
 EVariant CGewoneGiften::Drempel(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return kit::LeegBedrag();

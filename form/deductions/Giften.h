@@ -86,6 +86,8 @@ public:
     GOM_RULE(TotaalAftrek);
     GOM_RULE(Drempel);
     GOM_RULE(BERDrempel);
+    // For the printout: the gifts given, without the extra deduction for cultural gifts.
+    GOM_RULE(PRTGegeven);
     GOM_END_MEMBERS();
 
     EVariant HulpMaximaleExtraAftrek() override;

@@ -30,7 +30,9 @@ namespace printedandsent {
 // (empty: any); na: the start of the label of the amount row before it in the section (empty:
 // any), for rows such as "Drempel" that several parts print; elements: the message's paths
 // (local names below the return element), several separated by "|" when the message carries
-// the amount in more than one place.
+// the amount in more than one place; none (empty) for a row that the printout adds to show how
+// a block adds up (a subtotal, the amount before a relief or an increase), which the message does
+// not carry.
 struct Row {
     const char* kop;
     const char* label;
@@ -42,20 +44,18 @@ struct Row {
 // clang-format off
 inline const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
-        // Uw deel van de gezamenlijke bedragen
+        // Uw deel van de gezamenlijke bedragen (the own home and each deduction's part)
         {"Uw deel van de gezamenlijke bedragen", "Inkomsten uit eigen woning", "", "", "Verdeling/EigenWoning"},
-        {"Uw deel van de gezamenlijke bedragen", "Inkomen uit aanmerkelijk belang", "", "", "Verdeling/Box2"},
-        {"Uw deel van de gezamenlijke bedragen", "Grondslag sparen en beleggen", "", "", "Verdeling/GrondslagBox3"},
-        {"Uw deel van de gezamenlijke bedragen", "Betaalde partneralimentatie", "", "", "Verdeling/Alimentatie"},
-        {"Uw deel van de gezamenlijke bedragen", "Levensonderhoud van kinderen", "", "", "Verdeling/LevensonderhoudKinderen"},
-        {"Uw deel van de gezamenlijke bedragen", "Specifieke zorgkosten", "", "", "Verdeling/SpecifiekeZorgkosten"},
-        {"Uw deel van de gezamenlijke bedragen", "Weekenduitgaven gehandicapten", "", "", "Verdeling/Weekenduitgaven"},
-        {"Uw deel van de gezamenlijke bedragen", "Scholingsuitgaven", "", "", "Verdeling/Scholingsuitgaven"},
-        {"Uw deel van de gezamenlijke bedragen", "Giften", "", "", "Verdeling/Giften"},
-        {"Uw deel van de gezamenlijke bedragen", "Uitgaven monumentenpanden", "", "", "Verdeling/Monumentenpanden"},
-        {"Uw deel van de gezamenlijke bedragen", "Durfkapitaal", "", "", "Verdeling/Durfkapitaal"},
-        {"Uw deel van de gezamenlijke bedragen", "Restant aftrek van vorige jaren", "", "", "Verdeling/RestantAftrek"},
-        {"Uw deel van de gezamenlijke bedragen", "Ingehouden dividendbelasting", "", "", "Verdeling/Dividendbelasting"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek geringe eigenwoningschuld", "", "", "Verdeling/AftrekGeringeEigenWoningSchuld"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek alimentatie", "", "", "Verdeling/Alimentatie"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek levensonderhoud kinderen", "", "", "Verdeling/LevensonderhoudKinderen"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek specifieke zorgkosten", "", "", "Verdeling/SpecifiekeZorgkosten"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek weekenduitgaven gehandicapten", "", "", "Verdeling/Weekenduitgaven"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek scholingsuitgaven", "", "", "Verdeling/Scholingsuitgaven"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek giften", "", "", "Verdeling/Giften"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek monumentenpanden", "", "", "Verdeling/Monumentenpanden"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek durfkapitaal", "", "", "Verdeling/Durfkapitaal"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek uit eerdere jaren", "", "", "Verdeling/RestantAftrek"},
         // Box 1: wages, benefits, lump sums, foreign wages
         {"Loon van werkgevers in Nederland", "Totaal loon", "", "", "Box1/TotaalLoon"},
         {"Loon van werkgevers in Nederland", "Fooien en andere inkomsten", "", "", "Box1/FooienEnAndereInkomsten"},
@@ -73,7 +73,11 @@ inline const std::vector<Row>& Rows() {
         {"Loon uit het buitenland", "", "Werkgever en land/Loon", "", "Box1/LoonBuitenland/Loon"},
         {"Uitkeringen en pensioen uit het buitenland", "Totaal", "", "", "Box1/TotaalUitkeringenBuitenland"},
         {"Uitkeringen en pensioen uit het buitenland", "", "Instantie en land/Bedrag", "", "Box1/UitkeringBuitenland/Bedrag"},
-        {"Reisaftrek openbaar vervoer", "Reiskostenvergoeding van uw werkgever", "", "", "Box1/ReisaftrekOpenbaarVervoer/Vergoeding"},
+        {"Reisaftrek openbaar vervoer", "Min: reiskostenvergoeding van uw werkgever", "", "", "Box1/ReisaftrekOpenbaarVervoer/Vergoeding"},
+        {"Reisaftrek openbaar vervoer", "Totaal reiskosten", "", "", ""},
+        {"Reisaftrek openbaar vervoer", "Andere werkplaatsen samen", "", "", ""},
+        {"Reisaftrek openbaar vervoer", "Ten hoogste de maximale reisaftrek", "", "", ""},
+        {"Reisaftrek openbaar vervoer", "", "Werkplaats/Bedrag", "", ""},
         {"Reisaftrek openbaar vervoer", "Uw reisaftrek", "", "", "Box1/ReisaftrekOpenbaarVervoer/Aftrek"},
         // Box 1: results of other work and of assets made available
         {"Resultaat uit overig werk", "Opbrengsten in één bedrag", "", "", "Box1/ResultaatOverigWerk/OpbrengstenInEenBedrag"},
@@ -198,12 +202,17 @@ inline const std::vector<Row>& Rows() {
         {"Sparen en beleggen (box 3)", "", "Andere onroerende zaak/Waarde", "", "Box3/OverigeOnroerendeZaak/Waarde"},
         {"Sparen en beleggen (box 3)", "", "Schuld/Bedrag", "", "Box3/Schuld/Bedrag"},
         // Deductions
+        {"Aftrekposten", "Specifieke zorgkosten voor de verhoging", "", "", "PersoonsgebondenAftrek/SpecifiekeZorgkosten/UitgavenVoorVerhoging"},
+        {"Aftrekposten", "Plus: verhoging", "", "", ""},
         {"Aftrekposten", "Specifieke zorgkosten", "", "", "PersoonsgebondenAftrek/Aftrekposten/UitgavenSpecifiekeZorgkosten"},
-        {"Aftrekposten", "Drempel", "", "Specifieke zorgkosten", "PersoonsgebondenAftrek/Aftrekposten/DrempelSpecifiekeZorgkosten"},
+        {"Aftrekposten", "Min: drempel", "", "Specifieke zorgkosten", "PersoonsgebondenAftrek/Aftrekposten/DrempelSpecifiekeZorgkosten"},
         {"Aftrekposten", "Aftrek specifieke zorgkosten", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekSpecifiekeZorgkosten"},
         {"Aftrekposten", "Periodieke giften", "", "", "PersoonsgebondenAftrek/Aftrekposten/PeriodiekeGiften"},
-        {"Aftrekposten", "Andere giften", "", "", "PersoonsgebondenAftrek/Aftrekposten/AndereGiften"},
-        {"Aftrekposten", "Drempel andere giften", "", "", "PersoonsgebondenAftrek/Aftrekposten/DrempelAndereGiften"},
+        {"Aftrekposten", "Andere giften", "", "", ""},
+        {"Aftrekposten", "Plus: extra voor culturele giften", "", "", ""},
+        {"Aftrekposten", "Totaal andere giften", "", "", "PersoonsgebondenAftrek/Aftrekposten/AndereGiften"},
+        {"Aftrekposten", "Min: drempel", "", "Totaal andere giften", "PersoonsgebondenAftrek/Aftrekposten/DrempelAndereGiften"},
+        {"Aftrekposten", "Aftrek andere giften", "", "", ""},
         {"Aftrekposten", "Aftrek giften", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekGiften"},
         {"Aftrekposten", "Betaalde alimentatie en onderhoudsverplichtingen", "", "", "PersoonsgebondenAftrek/Aftrekposten/Alimentatie"},
         {"Aftrekposten", "Aftrek voor durfkapitaal", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekDurfkapitaal"},
@@ -211,7 +220,9 @@ inline const std::vector<Row>& Rows() {
         {"Aftrekposten", "Aftrek onderhoud monumentenpanden", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekMonumentenpanden"},
         {"Aftrekposten", "Kind ", "", "", "PersoonsgebondenAftrek/Aftrekposten/Kind/Aftrek"},
         {"Aftrekposten", "Aftrek levensonderhoud kinderen", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekLevensonderhoudKinderen"},
-        {"Aftrekposten", "Ontvangen vergoeding", "", "", "PersoonsgebondenAftrek/Aftrekposten/VergoedingWeekenduitgaven"},
+        {"Aftrekposten", "", "Kind/Bedrag", "", ""},
+        {"Aftrekposten", "Totaal weekenduitgaven", "", "", ""},
+        {"Aftrekposten", "Min: ontvangen vergoeding", "", "", "PersoonsgebondenAftrek/Aftrekposten/VergoedingWeekenduitgaven"},
         {"Aftrekposten", "Aftrek weekenduitgaven gehandicapte kinderen", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekWeekenduitgaven"},
         {"Aftrekposten", "Aftrek uit eerdere jaren", "", "", "PersoonsgebondenAftrek/Aftrekposten/AftrekEerdereJaren"},
         // (the study costs' rows name the person: "van <name>" read as the declarant or partner)
@@ -244,6 +255,9 @@ inline const std::vector<Row>& Rows() {
         {"", "Buitenlandse belasting uit eerdere jaren", "", "", "DubbeleBelasting/BronbelastingEerdereJaren"},
         // Amounts to set off
         {"Ingehouden dividendbelasting", "", "Omschrijving/Bedrag", "", "TeVerrekenen/IngehoudenDividendbelasting/Bedrag"},
+        {"", "Totaal ingehouden dividendbelasting", "", "", ""},
+        {"", "Uw deel van de ingehouden dividendbelasting", "", "", "Verdeling/Dividendbelasting"},
+        {"", "Kansspelbelasting", "", "", "TeVerrekenen/DividendOfKansspelbelasting/Bedrag"},
         {"", "Uw te verrekenen dividend- en kansspelbelasting", "", "", "TeVerrekenen/DividendEnKansspelbelasting"},
         {"", "Verliezen uit werk en woning", "", "", "TeVerrekenen/VerliezenBox1"},
         {"", "Verliezen uit aanmerkelijk belang", "", "", "TeVerrekenen/VerliezenBox2"},
@@ -251,7 +265,8 @@ inline const std::vector<Row>& Rows() {
         {"", "Voorlopige aanslag 2012", "", "", "TeVerrekenen/VoorlopigeAanslag"},
         {"", "Voorlopige teruggaaf 2012", "", "", "TeVerrekenen/VoorlopigeTeruggaaf"},
         {"", "Voorlopige aanslag bijdrage Zvw 2012", "", "", "TeVerrekenen/VoorlopigeAanslagZvw"},
-        {"", "Ingehouden bronheffing", "", "", "TeVerrekenen/BronheffingTotaal"},
+        {"Ingehouden bronheffing", "", "Land/Bedrag", "", "TeVerrekenen/Bronheffing/Bedrag"},
+        {"", "Totaal ingehouden bronheffing", "", "", "TeVerrekenen/BronheffingTotaal"},
         {"", "Revisierente", "", "", "BijzondereSituaties/Revisierente"},
         {"", "Te conserveren inkomen", "", "", "BijzondereSituaties/TeConserverenInkomen"},
         // Zvw
@@ -273,6 +288,12 @@ inline const std::vector<Row>& Rows() {
         {"Berekening", "Min: vrijstelling buitenlands vermogen", "", "", "Aanslag/VrijstellingBuitenlandsVermogen"},
         {"Berekening", "Min: buitenlandse belasting in box 3", "", "", "Aanslag/BuitenlandseBelastingBox3"},
         {"Berekening", "Belasting over box 1", "", "", "Aanslag/BelastingBox1"},
+        {"Berekening", "Belasting en premie over box 1", "", "", ""},
+        {"Berekening", "Min: belastingkorting verliezen 2001", "", "", ""},
+        {"Berekening", "Belasting box 2 voor voorkoming", "", "", ""},
+        {"Berekening", "Belasting box 3 voor voorkoming", "", "", ""},
+        {"Berekening", "Min: verschil zonder aanslag", "", "", ""},
+        {"Berekening", "Bijdrage Zvw:", "", "", ""},
         {"Berekening", "Belasting over box 2", "", "", "Aanslag/BelastingBox2"},
         {"Berekening", "Belasting over box 3", "", "", "Aanslag/BelastingBox3"},
         {"Berekening", "Premie volksverzekeringen", "", "", "Aanslag/PremieVolksverzekeringen"},
@@ -304,7 +325,8 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
         {"Aanslag/VerschilPartner", "the other person's result, on that person's printout"},
         {"Box3/HeffingvrijVermogen",
          "the exempt capital without the elderly allowance: a part of the printed total"},
-        {"Box3/TussensaldoOuderentoeslag", "an intermediate figure of the elderly allowance"},
+        {"Box3/TussensaldoOuderentoeslag",
+         "the person's part of the box-3 base, printed as the part or, undivided, as the base"},
         {"Box3/Ouderentoeslag", "the elderly allowance: a part of the printed exempt capital"},
         {"Box1/EigenWoning/RenteEnKosten/Bedrag",
          "the items of interest and costs whose total is printed"},
@@ -352,8 +374,6 @@ inline const std::map<std::string, std::string>& OnlyInTheMessage() {
     return elements;
 }
 
-// What belongs to the household and is printed on the declarant's return only, while both
-// persons' messages carry it: the own home, box 2, box 3, the real-estate help and the debts help.
 // The Zvw contribution's elements, which the printout leaves out when no contribution is to be
 // paid or got back (it prints no zeros there), while the message carries them (docs/MESSAGE.md).
 inline const std::vector<std::string>& ZvwWhenSomethingIsDue() {
@@ -362,10 +382,17 @@ inline const std::vector<std::string>& ZvwWhenSomethingIsDue() {
     return elements;
 }
 
+// What belongs to the household and is printed on the declarant's return only, while both
+// persons' messages carry it: the own home, box 2, box 3, the real-estate help, the debts help,
+// the deductions and the dividend tax rows.
 inline const std::vector<std::string>& OnlyOnTheDeclarantsPrintout() {
-    static const std::vector<std::string> prefixes = {"Box1/EigenWoning/", "AanmerkelijkBelang/",
-                                                      "Box3/", "OnroerendeZakenHulp/",
-                                                      "SchuldenHulp/"};
+    static const std::vector<std::string> prefixes = {"Box1/EigenWoning/",
+                                                      "AanmerkelijkBelang/",
+                                                      "Box3/",
+                                                      "OnroerendeZakenHulp/",
+                                                      "SchuldenHulp/",
+                                                      "PersoonsgebondenAftrek/Aftrekposten/",
+                                                      "TeVerrekenen/IngehoudenDividendbelasting/"};
     return prefixes;
 }
 
@@ -669,6 +696,7 @@ inline void ExpectSameAmounts(const std::string& printout, const std::string& me
                           << ", column '" << a.column << "')";
             continue;
         }
+        if (!*row->elements) continue;
         for (const std::string& path : Split(row->elements)) {
             printed[path].insert(a.cents);
             const auto at = sent.find(path);

@@ -28,10 +28,10 @@ inline std::vector<std::string> PrintedCells(const std::string& line) {
 inline bool IsColumnHeading(const std::string& line) {
     static const std::string titles =
         " 1 31 Afkoopsom Arbeidskorting Bedrag Belasting beurs Bezittingen Burgerservicenummer"
-        " Dagtekening december Deel Definitieve en Forfait Gemeente Geboortedatum Inkomen januari"
-        " Km Land lening Loon Loonheffing met Omschrijving Ontvangen Polisnummer Premie Reisdagen"
-        " Rekeningnummer Rente Saldo Schuld Schulden Soort Tarief Tot Uitkering Van Waarde"
-        " WOZ-objectnummer WOZ-waarde Zvw ";
+        " Dagen Dagtekening december Deel Definitieve en Forfait Geboortedatum Gemeente Inkomen"
+        " januari Km Land lening Loon Loonheffing met Omschrijving Ontvangen Per Polisnummer"
+        " Premie Reisdagen Rekeningnummer Rente Saldo Schuld Schulden Soort Tarief Tot Uitkering"
+        " Van Waarde week WOZ-objectnummer WOZ-waarde Zvw ";
     const std::vector<std::string> cells = PrintedCells(line);
     if (cells.size() < 2) return false;
     for (std::size_t i = 1; i < cells.size(); ++i) {
@@ -216,4 +216,68 @@ inline std::vector<std::string> MisplacedAmounts(const std::string& text) {
         if (EndsTable(line)) headings.clear();
     }
     return faults;
+}
+
+// The rows of a printed block that do not add up from what it prints, each described with the
+// rows above it. A row "Min: ..." takes its amount off, a row "Plus: ..." adds it to the amount
+// of the row just above the run of such rows; the first row with an amount under the run is what
+// is left and must be that amount: "Terug te krijgen..." prints it without its minus sign, what
+// is left does not go below 0, and a row that names its bound may be less ("(maximaal)") or more
+// ("(minimaal)"). A heading, a line of column headings or an empty line starts a new block; a
+// remark (a line without an amount) between the rows is read over.
+inline std::vector<std::string> UnreconciledRows(const std::string& text) {
+    std::vector<std::string> faults;
+    bool haveBase = false;
+    bool pending = false;
+    long running = 0;
+    for (const std::string& line : PrintedLines(text)) {
+        const std::string columns = PrintedColumns(line);
+        const std::vector<PrintedSpan> amounts = PrintedAmounts(columns);
+        if (amounts.empty()) {
+            const std::vector<std::string> cells = PrintedCells(line);
+            const bool remark = !cells.empty() && cells.back().back() == '.';
+            if (!remark) haveBase = pending = false;
+            continue;
+        }
+        const long amount = PrintedEuros(amounts.back().text);
+        const bool min = line.compare(0, 4, "Min:") == 0;
+        if (min || line.compare(0, 5, "Plus:") == 0) {
+            if (!haveBase) {
+                faults.push_back("no amount above to change: " + line);
+            } else {
+                running += min ? -amount : amount;
+                pending = true;
+            }
+            continue;
+        }
+        if (pending) {
+            const long left = line.compare(0, 16, "Terug te krijgen") == 0 ? -amount : amount;
+            const bool bounded = (line.find("(maximaal)") != std::string::npos && left < running) ||
+                                 (line.find("(minimaal)") != std::string::npos && left > running);
+            if (left != running && !(left == 0 && running < 0) && !bounded)
+                faults.push_back(line + " (the rows above leave " + std::to_string(running) + ")");
+            pending = false;
+        }
+        running = amount;
+        haveBase = true;
+    }
+    return faults;
+}
+
+// The headings and rows of the household's sections, which the household enters once and which
+// stand on the declarant's printout only, found in a printed text.
+inline std::vector<std::string> HouseholdHeadings(const std::string& text) {
+    static const char* const headings[] = {"Eigen woning",
+                                           "Onroerende zaken",
+                                           "Aftrekposten",
+                                           "Ingehouden dividendbelasting",
+                                           "Inkomen uit aanmerkelijk belang",
+                                           "Verlies uit aanmerkelijk belang",
+                                           "Heffingvrij vermogen"};
+    std::vector<std::string> found;
+    for (const std::string& line : PrintedLines(text))
+        for (const char* heading : headings)
+            if (PrintedCells(line).size() > 0 && PrintedCells(line).front() == heading)
+                found.push_back(heading);
+    return found;
 }

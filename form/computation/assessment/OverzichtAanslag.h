@@ -150,6 +150,11 @@ public:
     GOM_RULE(BERVerrekBuitlBronBel);
     GOM_RULE(BERAftrekEldersBox3);
     GOM_RULE(BERAftrekBronBelasting);
+    // For the printed return: the tax credit of 2001 set off, empty when none is; and the
+    // difference after the provisional refund that counts as 0 (inside the no-assessment band),
+    // empty when there is none or it is 0.
+    GOM_RULE(PRTBelastingkortingBox2In2001);
+    GOM_RULE(PRTKleinVerschil);
     GOM_END_MEMBERS();
 
     GOM_OVERRIDE(InkBelBox1);

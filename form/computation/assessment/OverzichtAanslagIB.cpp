@@ -62,6 +62,17 @@ EVariant ZQCOverzichtAanslag::MaxBelKortingVerlAanmBelangIn2001(const EVariant&,
     });
 }
 
+EVariant ZQCOverzichtAanslag::PRTBelastingkortingBox2In2001(const EVariant&, bool, bool) {
+    const EVariant korting = MaxBelKortingVerlAanmBelangIn2001();
+    return korting > EVariant(0) ? korting : LeegBedrag();
+}
+
+EVariant ZQCOverzichtAanslag::PRTKleinVerschil(const EVariant&, bool, bool) {
+    if (!Valid() || !definitieveAanslag(0)->Valid()) return LeegBedrag();
+    const EVariant verschil = AanslagVerschZQNaTeruggaaf();
+    return verschil == EVariant(0) ? LeegBedrag() : verschil;
+}
+
 EVariant ZQCOverzichtAanslag::AanslagInkBox1(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return LeegBedrag();

@@ -18,6 +18,7 @@
 #include "tests/support/ComputationTotals.h"
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
+#include "tests/support/PrintedHouseholds.h"
 #include "tests/support/PrintedSections.h"
 #include "tests/support/WalkFixture.h"
 
@@ -28,15 +29,6 @@ constexpr char kEuro = '\x80';
 
 using computationtotals::UnsummedTotals;
 using modelpath::Set;
-
-// An amount as the printout shows it: whole euros, a dot between thousands, a minus sign.
-std::string Euros(const EVariant& amount) {
-    const long value = std::lround(Double(amount));
-    std::string digits = std::to_string(std::labs(value));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ".");
-    return (value < 0 ? "-" : "") + digits;
-}
 
 // The installed resources and the real return model (WalkFixture), without screens.
 class ComputationPrintout : public WalkFixture {
@@ -174,7 +166,8 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         for (const Figure& f : figures) {
             const std::string line = Line(lines, f.label);
             EXPECT_FALSE(line.empty()) << f.label << " is not printed";
-            EXPECT_EQ(AmountAt(line, f.column), Euros(Value(std::string(person) + "." + f.rule)))
+            EXPECT_EQ(AmountAt(line, f.column),
+                      printedhouseholds::AsPrinted(Value(std::string(person) + "." + f.rule)))
                 << line;
         }
         // The refund (the difference after the wage tax withheld is negative), worded so on the
@@ -186,8 +179,9 @@ TEST_F(ComputationPrintout, EachPersonsFiguresAsTheModelComputesThem) {
         ASSERT_TRUE(difference != lines.end() && difference + 1 != lines.end());
         const std::string refund = *(difference + 1);
         EXPECT_EQ(refund.substr(0, 17), "Terug te krijgen ");
-        EXPECT_EQ(AmountAt(refund, kRight),
-                  Euros(Value(aanslag + "BedragAbsoluutVerschuldigdeZQnaVA()")))
+        EXPECT_EQ(
+            AmountAt(refund, kRight),
+            printedhouseholds::AsPrinted(Value(aanslag + "BedragAbsoluutVerschuldigdeZQnaVA()")))
             << refund;
         // Neither owes a Zvw contribution nor gets one back: no Zvw line, no zeros.
         const std::string zvw = std::string(person) + ".overzicht.overzichtZvw.";
@@ -421,20 +415,7 @@ TEST_F(ComputationPrintout, TheLossCreditIsARowBetweenTheBox1TaxAndItsTotal) {
 TEST_F(ComputationPrintout, TheReliefInBoxesTwoAndThreeIsRowsBetweenTheTaxAndWhatIsLeft) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     SubstantialInterestAndSavingsAbroad();
-    EXPECT_TRUE(Set("aangever.vrijstVerm.dubbelBelVraag.bGeselecteerd", EVariant(true)));
-    const std::string relief = "aangever.vrijstVerm.dubbelBel.";
-    EXPECT_TRUE(Set(relief + "bDubbelBelBox2", EVariant(true)));
-    const std::string dividend = relief + "dubbelBelBox2.dividend.regels(0).";
-    EXPECT_TRUE(Set(dividend + "sOmschrijving", EVariant("Dividend")));
-    EXPECT_TRUE(Set(dividend + "land.sAntwoord", EVariant("BEL")));
-    EXPECT_TRUE(Set(dividend + "wBedrag", EVariant(5000)));
-    EXPECT_TRUE(Set(dividend + "bronbelasting.wBedrag", EVariant(750)));
-    EXPECT_TRUE(Set(relief + "bDubbelBelBox3", EVariant(true)));
-    EXPECT_TRUE(Set(relief + "dubbelBelBox3.bOnroerendGeselecteerd", EVariant(true)));
-    const std::string bezit = relief + "dubbelBelBox3.vrijstelling.regels(0).";
-    EXPECT_TRUE(Set(bezit + "sOmschrijving", EVariant("Spaarrekening")));
-    EXPECT_TRUE(Set(bezit + "land.sAntwoord", EVariant("FRA")));
-    EXPECT_TRUE(Set(bezit + "wBezittingen", EVariant(40000)));
+    printedhouseholds::AddReliefInBoxesTwoAndThree();
 
     const std::vector<std::string> lines = PrintThroughOptions('Y');
     std::string text;
@@ -467,12 +448,14 @@ TEST_F(ComputationPrintout, TheReliefInBoxesTwoAndThreeIsRowsBetweenTheTaxAndWha
     long sum = total("Belasting en premie over box 1");
     for (const auto& box : boxes) {
         SCOPED_TRACE(box.tax);
-        EXPECT_EQ(AmountAt(Line(lines, box.tax), kRight), Euros(Value(aanslag + box.before)));
+        EXPECT_EQ(AmountAt(Line(lines, box.tax), kRight),
+                  printedhouseholds::AsPrinted(Value(aanslag + box.before)));
         long left = total(box.tax);
         for (const char* row : box.reliefs)
             left -= total(row);
         EXPECT_LT(left, total(box.tax)) << "no relief printed";
-        EXPECT_EQ(AmountAt(Line(lines, box.after), kRight), Euros(Value(aanslag + box.rule)));
+        EXPECT_EQ(AmountAt(Line(lines, box.after), kRight),
+                  printedhouseholds::AsPrinted(Value(aanslag + box.rule)));
         EXPECT_EQ(total(box.after), left) << text;
         sum += total(box.after);
     }

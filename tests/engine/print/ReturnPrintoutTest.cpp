@@ -15,6 +15,7 @@
 #include "engine/print/PrintPage.h"
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
+#include "tests/support/PrintedHouseholds.h"
 #include "tests/support/PrintedSections.h"
 #include "tests/support/WalkFixture.h"
 
@@ -179,16 +180,12 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
     const struct {
         char option;
         const char* home;
-        const char* box2;
         const char* withheld;  // wage tax 7,000 and the person's part of the dividend tax
-    } people[] = {{'A', "-6.000", "-2.000", "7.900"}, {'P', "-4.200", "-3.000", "7.600"}};
+    } people[] = {{'A', "-6.000", "7.900"}, {'P', "-4.200", "7.600"}};
     for (const auto& person : people) {
         const std::vector<std::string> lines = Printed(person.option);
         const std::string heading = "Uw deel van de gezamenlijke bedragen";
         EXPECT_EQ(AmountUnder(lines, heading, "Inkomsten uit eigen woning"), person.home)
-            << person.option;
-        EXPECT_EQ(AmountUnder(lines, heading, "Inkomen uit aanmerkelijk belang (box 2)"),
-                  person.box2)
             << person.option;
         EXPECT_EQ(
             AmountUnder(lines, "Berekening", "Min: loonheffing, dividend- en kansspelbelasting"),
@@ -200,8 +197,8 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
 
 // The couple's printouts: every amount of a table under its own column, every total under the
 // column it adds up and after what it adds (the declarant's tips before the total wage they are
-// part of); the dividend tax rows are the household's on both printouts, and the amount under
-// them is named as the part the person sets off.
+// part of); the dividend tax rows are the household's, on the declarant's printout only, and the
+// amount under them is named as the part the person sets off.
 TEST_F(ReturnPrintout, TotalsStandUnderWhatTheyAddUpAndEachPersonSetsOffTheirOwnPart) {
     ASSERT_NO_FATAL_FAILURE(FillCouple());
     const std::string loon = "aangever.box1.loon.binnenland.loonTegenwoordig.";
@@ -221,12 +218,14 @@ TEST_F(ReturnPrintout, TotalsStandUnderWhatTheyAddUpAndEachPersonSetsOffTheirOwn
             << text;
         const std::string heading = "Te verrekenen bedragen";
         EXPECT_EQ(AmountUnder(lines, heading, "Uw te verrekenen dividend"), person.part) << text;
-        // The household's row: its foreign account number whole on it.
+        // The household's row, on the declarant's printout: its foreign account number whole.
         const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
             return line.compare(0, 12, "Dividend De ") == 0;
         });
-        ASSERT_TRUE(row != lines.end()) << text;
-        EXPECT_EQ(TextAt(*row, 30), "GB29NWBK60161331926819") << *row;
+        ASSERT_EQ(row != lines.end(), person.option == 'A') << text;
+        if (row != lines.end()) {
+            EXPECT_EQ(TextAt(*row, 30), "GB29NWBK60161331926819") << *row;
+        }
     }
 }
 
@@ -501,6 +500,217 @@ TEST_F(ReturnPrintout, OnPaperThePagesAreNumberedAndATableGoingOnRepeatsItsHeadi
                 }
             }
         }
+    }
+}
+
+// The rows of the section with the heading: from the heading to the next empty line.
+std::vector<std::string> SectionRows(const std::vector<std::string>& lines,
+                                     const std::string& heading) {
+    std::vector<std::string> rows;
+    bool in = false;
+    for (const std::string& line : lines) {
+        if (line == heading) in = true;
+        if (in && line.empty()) break;
+        if (in) rows.push_back(line);
+    }
+    return rows;
+}
+
+// A single employee's computation with relief for double taxation in boxes 2 and 3 (foreign
+// dividend tax of 750, foreign assets exempt), a loss credit of 2001 of 500, a provisional Zvw
+// assessment of 300 and two periods of travel by public transport less a reimbursement of 250; a
+// second return whose difference after the provisional refund is 12. Each block adds up from the
+// rows it prints: each box's tax before relief, the relief and what is left; the loss credit
+// between the tax and premiums of box 1 and what is left; the Zvw contribution under its heading
+// with the rate; each period's days a week and amount, their total less the reimbursement; and
+// the small difference that counts as 0 as a row of its own, only when it is not 0.
+TEST_F(ReturnPrintout, EachBlockAddsUpFromTheRowsItPrints) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    printedhouseholds::AddReliefsCreditsAndTravel();
+    const std::string reis = "aangever.box1.reisAftrek.";
+    const auto& periods = printedhouseholds::kReisPerioden;
+
+    const std::vector<std::string> lines = Printed('A');
+    const std::string text = Joined(lines);
+    EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << text;
+    EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+    const std::string aanslag = "aangever.overzicht.overzichtAanslag.";
+    for (const auto& [label, rule] :
+         {std::pair{"Belasting box 2 voor voorkoming", "BelNormaalTariefBox2()"},
+          std::pair{"Belasting box 3 voor voorkoming", "AanslagBox3VoorEldersBelast()"},
+          std::pair{"Min: belastingkorting verliezen 2001", "MaxBelKortingVerlAanmBelangIn2001()"}})
+        EXPECT_EQ(AmountUnder(lines, "Berekening", label),
+                  printedhouseholds::AsPrinted(Value(aanslag + rule)))
+            << label << "\n"
+            << text;
+    const std::vector<std::string> zvw = SectionRows(lines, "Inkomensafhankelijke bijdrage Zvw");
+    const auto contribution = std::find_if(zvw.begin(), zvw.end(), [](const std::string& line) {
+        return line.compare(0, 17, "Bijdrage Zvw: 5% ") == 0;
+    });
+    EXPECT_NE(contribution, zvw.end()) << text;
+    // Each period's amount under "Bedrag", its days a week under "Per week".
+    const std::vector<std::string> travel = SectionRows(lines, "Reisaftrek openbaar vervoer");
+    ASSERT_GE(travel.size(), 4u) << text;
+    const size_t perWeek = travel[1].find("Per week");
+    for (int i = 0; i < 2; ++i) {
+        const std::string& row = travel[2 + i];
+        EXPECT_EQ(row.compare(0, std::string(periods[i].plaats).size(), periods[i].plaats), 0)
+            << text;
+        EXPECT_EQ(row.substr(perWeek + 7, 1), std::to_string(periods[i].dagen)) << text;
+        EXPECT_EQ(row.substr(row.find_last_of(' ') + 1),
+                  printedhouseholds::AsPrinted(
+                      Value(reis + "aftrekOV.regels(" + std::to_string(i) + ").Bedrag()")))
+            << text;
+    }
+    EXPECT_EQ(AmountUnder(lines, "Reisaftrek openbaar vervoer", "Uw reisaftrek"),
+              printedhouseholds::AsPrinted(Value(reis + "Totaal()")));
+    EXPECT_EQ(text.find("het telt als 0"), std::string::npos) << text;
+
+    // More wage tax withheld, so that a difference of 12 is left: it is a row of its own.
+    const long after = static_cast<long>(Double(Value(aanslag + "AanslagVerschZQNaInhoudingen()")));
+    const std::string loonheffing = "aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).";
+    EXPECT_TRUE(Set(loonheffing + "wLoonheffing",
+                    EVariant(Double(Value(loonheffing + "wLoonheffing")) + after - 12)));
+    const std::vector<std::string> small = Printed('A');
+    EXPECT_EQ(AmountUnder(small, "Berekening", "Min: verschil zonder aanslag"), "12")
+        << Joined(small);
+    EXPECT_EQ(UnreconciledRows(Joined(small)), std::vector<std::string>{}) << Joined(small);
+}
+
+// The couple with alimony of 3,000 paid to one recipient, divided 2,700 and 300: the household's
+// deductions and dividend tax rows stand on the declarant's printout only, with the recipient's
+// name, address and birth date; each printout shows the person's own parts, named as parts of the
+// deduction, each once, and the amount the person sets off in the column of the amounts above it.
+TEST_F(ReturnPrintout, EachPersonsPrintoutShowsThatPersonsValuesOnce) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    printedhouseholds::AddAlimony();
+    const struct {
+        char option;
+        const char* alimony;
+        const char* dividend;
+        std::vector<std::string> household;
+    } people[] = {
+        {'A',
+         "2.700",
+         "900",
+         {"Eigen woning", "Verlies uit aanmerkelijk belang", "Aftrekposten",
+          "Ingehouden dividendbelasting"}},
+        {'P', "300", "600", {}},
+    };
+    for (const auto& person : people) {
+        const std::vector<std::string> lines = Printed(person.option);
+        const std::string text = Joined(lines);
+        EXPECT_EQ(HouseholdHeadings(text), person.household) << text;
+        const std::string deel = "Uw deel van de gezamenlijke bedragen";
+        EXPECT_EQ(AmountUnder(lines, deel, "Deel van de aftrek alimentatie"), person.alimony)
+            << text;
+        for (const char* once :
+             {"Inkomen uit aanmerkelijk belang (box 2)", "Grondslag sparen en beleggen (box 3)",
+              "Ingehouden dividendbelasting  "})
+            EXPECT_EQ(AmountUnder(SectionRows(lines, deel), deel, once), "(no line)") << text;
+        const std::vector<std::string> setOff = SectionRows(lines, "Te verrekenen bedragen");
+        EXPECT_EQ(AmountUnder(setOff, "Te verrekenen bedragen",
+                              "Uw deel van de ingehouden dividendbelasting"),
+                  person.dividend)
+            << text;
+        EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+        // Every amount of the set-off section ends in one column.
+        for (const std::string& row : setOff) {
+            if (row.find('\x80') != std::string::npos) {
+                EXPECT_EQ(row.size(), setOff.back().size()) << row << "\n" << text;
+            }
+        }
+        const bool declarant = person.option == 'A';
+        for (const char* shown : {"Ontvanger van de alimentatie", "M. van Dijk",
+                                  "Kerkstraat 12 A, 1234 AB Velmora", "01-02-1960"})
+            EXPECT_EQ(text.find(shown) != std::string::npos, declarant) << shown << "\n" << text;
+    }
+}
+
+// The source tax withheld per country and the gambling tax set off are rows of their own, which
+// the totals under them add up.
+TEST_F(ReturnPrintout, SourceTaxAndGamblingTaxArePrintedRowByRow) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    printedhouseholds::AddSourceDividendAndGamblingTax();
+    const std::vector<std::string> lines = Printed('A');
+    const std::string text = Joined(lines);
+    EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+    const std::vector<std::string> setOff = SectionRows(lines, "Te verrekenen bedragen");
+    const std::string heading = "Te verrekenen bedragen";
+    for (const auto& row : printedhouseholds::kBronheffing)
+        EXPECT_EQ(AmountUnder(setOff, heading, row.naam), std::to_string(row.bedrag)) << text;
+    for (const auto& [label, amount] :
+         {std::pair{"Totaal ingehouden bronheffing", "200"}, std::pair{"Kansspelbelasting", "350"},
+          std::pair{"Uw te verrekenen dividend- en kansspelbelasting", "590"}})
+        EXPECT_EQ(AmountUnder(setOff, heading, label), amount) << label << "\n" << text;
+}
+
+// A single pensioner's deductions: healthcare costs of 1,625 that are increased, gifts of 5,400
+// of which 1,000 cultural (an extra deduction, and a deduction capped at its maximum) and the
+// weekend visits of a disabled child less a reimbursement of 100. Each block prints what it is
+// computed from and adds up: the costs before the increase and the increase, the gifts given and
+// the extra, the cap named on the deduction, and each child's days, kilometres and costs.
+TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
+    ASSERT_NO_FATAL_FAILURE(FillSinglePensioner());
+    printedhouseholds::AddDeductions();
+    const std::string aftrek = "aangever.aftrek.";
+    const std::string gewoon = aftrek + "giften.gewoneGiften.";
+    const std::string kind = aftrek + "weekendBezoek.gehandicaptKind.regels(0).";
+
+    const std::vector<std::string> lines = Printed('A');
+    const std::string text = Joined(lines);
+    EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << text;
+    EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+    const std::vector<std::string> rows = SectionRows(lines, "Aftrekposten");
+    const struct {
+        const char* label;
+        std::string rule;
+    } shown[] = {
+        {"Specifieke zorgkosten voor de verhoging",
+         aftrek + "specZorgKosten.EDIUitgSpecZorgKstnVoorVerhoging()"},
+        {"Plus: verhoging", aftrek + "specZorgKosten.verhogingUitgSpecZorgkstn.Totaal()"},
+        {"Andere giften", gewoon + "PRTGegeven()"},
+        {"Plus: extra voor culturele giften", gewoon + "ExtraAftrekCultureleGiften()"},
+        {"Aftrek andere giften (maximaal)", gewoon + "TotaalAftrek()"},
+        {"Totaal weekenduitgaven", aftrek + "weekendBezoek.gehandicaptKind.Totaal()"},
+        {"P.", kind + "Totaal()"},
+    };
+    for (const auto& row : shown)
+        EXPECT_EQ(AmountUnder(rows, "Aftrekposten", row.label),
+                  printedhouseholds::AsPrinted(Value(row.rule)))
+            << row.label << "\n"
+            << text;
+    EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Specifieke zorgkosten voor de verhoging"), "1.625")
+        << text;
+    EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Andere giften"), "5.400") << text;
+    // The child's days and kilometres under their headings.
+    const auto heading = std::find_if(rows.begin(), rows.end(), [](const std::string& line) {
+        return line.compare(0, 4, "Kind") == 0;
+    });
+    ASSERT_TRUE(heading != rows.end() && heading + 1 != rows.end()) << text;
+    EXPECT_EQ(TextAt(*(heading + 1), 35), "100") << text;
+    EXPECT_EQ(TextAt(*(heading + 1), 42), "50") << text;
+}
+
+// The couple's home nearly paid off (interest 599 against a notional rental value of 1,800): the
+// deduction for little own-home debt, 1,201, divided 60/40 with the home's result, stands with
+// each person's part on that person's printout.
+TEST_F(ReturnPrintout, EachPersonsPartOfTheLowDebtDeductionIsOnTheirPrintout) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    const std::string debt =
+        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
+    EXPECT_TRUE(Set(debt + "wBedrag", EVariant(20000)));
+    EXPECT_TRUE(Set(debt + "wAftrekbareRente", EVariant(599)));
+    ASSERT_EQ(Double(Value("aangever.box1.eigenwoningen.aftrekGeringeEWS.Totaal()")), 1201.0);
+    EXPECT_TRUE(Set("aangever.verdeling.eigenwoning.wBedrag", EVariant(721)));
+    EXPECT_TRUE(Set("partner.verdeling.eigenwoning.wBedrag", EVariant(480)));
+    for (const auto& [option, part] : {std::pair{'A', "721"}, std::pair{'P', "480"}}) {
+        const std::vector<std::string> lines = Printed(option);
+        EXPECT_EQ(AmountUnder(SectionRows(lines, "Uw deel van de gezamenlijke bedragen"),
+                              "Uw deel van de gezamenlijke bedragen",
+                              "Deel van de aftrek geringe eigenwoningschuld"),
+                  part)
+            << Joined(lines);
     }
 }
 

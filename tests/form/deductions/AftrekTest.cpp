@@ -133,7 +133,7 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
   durfKapitaalCheck 47
   alimentatie 48 | bDone:2 wAlimentatie:2 wBijstand:2 wPerUitker:2 wVerrekening:2 wOnderhoudsverplichtingen:2 Totaal:8
     blokAlimentatie 49 | WRNNietVolledig:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
-      regels(0) 50 | sVoorletters:2 sTussenvoegsels:2 sAchternaam:2 sStraat:2 wHuisnummer:2 sHuisnummerToevoeging:2 sPostcode:2 sPlaats:2 dDatum:2 ERRVoorlettersVerplicht:8 ERRAchternaamVerplicht:8 ERRGeboorteDatumVerplicht:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
+      regels(0) 50 | sVoorletters:2 sTussenvoegsels:2 sAchternaam:2 sStraat:2 wHuisnummer:2 sHuisnummerToevoeging:2 sPostcode:2 sPlaats:2 dDatum:2 ERRVoorlettersVerplicht:8 ERRAchternaamVerplicht:8 ERRGeboorteDatumVerplicht:8 PRTNaam:8 PRTAdres:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
   durfKapitaal 54 | bDone:2 wDurfKapitaal:2 Totaal:8
   giften 55 | bDone:2 Totaal:8 TXTMaximaleExtraPeriodiekeAftrek:8 TXTMaximaleExtraGewoneAftrek:8 TXTMaximaleGewoneAftrek:8 VISToonUitkomst:8 VISToonOptelstreep:8
     vastgelegdBijNotarisVraag 56
@@ -154,7 +154,7 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
         blok 107
           regels(0) 108
         invoer 127
-    gewoneGiften 128 | TotaalAftrek:8 Drempel:8 BERDrempel:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
+    gewoneGiften 128 | TotaalAftrek:8 Drempel:8 BERDrempel:8 PRTGegeven:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
       rekenhulpCultureel 129
         onderdelenCheck 130
         blok 131

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/submission/PrintedAndSent.h"
+#include "tests/support/PrintedHouseholds.h"
 #include "tests/support/WalkFixture.h"
 
 namespace {
@@ -61,6 +62,36 @@ TEST_F(PrintAndMessageTest, PensionerOver65) {
 // that person's message.
 TEST_F(PrintAndMessageTest, JointCouple) {
     ASSERT_NO_FATAL_FAILURE(FillJointCouple());
+    Vergelijk('A');
+    Vergelijk('P');
+}
+
+// The households of the printout tests (tests/support/PrintedHouseholds.h): the single employee
+// with relief in boxes 2 and 3, a loss credit, a Zvw assessment and travel; with source, dividend
+// and gambling tax; the pensioner with healthcare costs, gifts and weekend visits; the couple with
+// alimony divided. The rows that show how a block adds up carry no element; every other printed
+// amount is in the message under its element.
+TEST_F(PrintAndMessageTest, SingleEmployeeWithReliefsCreditsAndTravel) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    printedhouseholds::AddReliefsCreditsAndTravel();
+    Vergelijk('A');
+}
+
+TEST_F(PrintAndMessageTest, SingleEmployeeWithSourceDividendAndGamblingTax) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    printedhouseholds::AddSourceDividendAndGamblingTax();
+    Vergelijk('A');
+}
+
+TEST_F(PrintAndMessageTest, PensionerWithDeductions) {
+    ASSERT_NO_FATAL_FAILURE(FillSinglePensioner());
+    printedhouseholds::AddDeductions();
+    Vergelijk('A');
+}
+
+TEST_F(PrintAndMessageTest, JointCoupleWithAlimony) {
+    ASSERT_NO_FATAL_FAILURE(FillJointCouple());
+    printedhouseholds::AddAlimony();
     Vergelijk('A');
     Vergelijk('P');
 }

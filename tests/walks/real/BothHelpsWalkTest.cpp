@@ -292,7 +292,6 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
                                 {"Aftrekbare rente en financieringskosten", "8.000"},
                                 {"Saldo eigen woning (aftrekbaar)", "6.301"},
                                 {"Inkomsten uit eigen woning", "-6.301"},
-                                {"Grondslag sparen en beleggen (box 3)", "80.000"},
                                 {"Totaal onroerende zaken", "210.000"},
                                 {"Schulden boven de drempel", "4.200"},
                                 {"Rendementsgrondslag", "205.800"},
@@ -301,7 +300,6 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
                             });
     // The household's box 3 stands on the declarant's printout; the partner's shows their part.
     ExpectFigures(partner, {
-                               {"Grondslag sparen en beleggen (box 3)", "83.522"},
                                {"Uw deel van de grondslag sparen en beleggen", "83.522"},
                            });
     EXPECT_EQ(PrintedLine(partner, "Heffingvrij vermogen"), "") << partner;

@@ -35,6 +35,7 @@
 #include "tests/submission/service/TestHttpsService.h"
 #include "tests/submission/service/TestPki.h"
 #include "tests/submission/service/TremloReplies.h"
+#include "tests/support/PrintedSections.h"
 #include "tests/support/Spawn.h"
 #include "tests/support/WalkFixture.h"
 #include "tests/support_x/XDriver.h"
@@ -988,9 +989,19 @@ protected:
 
     // The text is the expected file's of that name (VELMORA_UPDATE_EXPECTED=1 rewrites the file);
     // a person's printout with the person's send time and reference, which differ per run, as
-    // placeholders (read from the saved return, which is open).
+    // placeholders (read from the saved return, which is open). A printed return is read through
+    // first: each block adds up from its rows, each amount of a table stands under its column,
+    // and the partner's shows none of the household's sections.
     void ExpectExpectedText(std::string text, const std::string& file,
                             const std::string& person = "") {
+        if (text.find("Aangifte inkomstenbelasting 2012 van") != std::string::npos) {
+            EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << file << "\n" << text;
+            EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << file << "\n" << text;
+            if (person == "partner") {
+                EXPECT_EQ(HouseholdHeadings(text), std::vector<std::string>{}) << file << "\n"
+                                                                               << text;
+            }
+        }
         if (!person.empty()) {
             ReplaceAll(text, Text(person + ".verzend.sVerzendTijdstip"), "<TIJDSTIP>");
             ReplaceAll(text, Text(person + ".verzend.Kenmerk()"), "<KENMERK>");

@@ -60,7 +60,7 @@ TEST_F(WholeReturnWalk, ASingleEmployeeWithAHomeAMortgageSavingsAndGifts) {
     ASSERT_NO_FATAL_FAILURE(
         printed = ExpectPrinted(1, "aangifte",
                                 {{"Belastbaar inkomen uit werk en woning", "32.143"},
-                                 {"Drempel andere giften", "343"},
+                                 {"Min: drempel", "343"},
                                  {"Aftrek giften", "657"},
                                  {"Spaarrekening", "60.000"},
                                  {"Heffingvrij vermogen", "21.139"},
