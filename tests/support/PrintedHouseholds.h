@@ -160,6 +160,31 @@ inline void AddDeductions() {
     EXPECT_TRUE(Set(kind + "gegevens.aDagenThuis", EVariant(100)));
     EXPECT_TRUE(Set(kind + "gegevens.aKm", EVariant(50)));
     EXPECT_TRUE(Set(aftrek + "weekendBezoek.wVergoeding", EVariant(100)));
+    // Two listed buildings: one without an agreement (10,000 less 2,500 subsidy, 80% of it) and
+    // one under an irrevocable agreement for 6,000 of its 10,000 (1,000 subsidy on those), not
+    // lived in, economic value 20,000: 4,200 above the threshold of 800 plus 80% of the other
+    // 4,000 is 7,400, more than 80% of 9,000.
+    EXPECT_TRUE(Set(aftrek + "monumentenPandenCheck.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(aftrek + "monumentenPanden.iAantalZichtbareRegels", EVariant(2)));
+    const struct {
+        const char* omschrijving;
+        int kosten, subsidie;
+    } panden[] = {{"Molen De Hoop", 10000, 2500}, {"Pakhuis Velmora", 10000, 1000}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string pand = aftrek + "monumentenPanden.regels(" + std::to_string(i) + ").";
+        EXPECT_TRUE(Set(pand + "sOmschrijving", EVariant(panden[i].omschrijving))) << i;
+        EXPECT_TRUE(Set(pand + "monumentenPand.wOnderhoudskosten", EVariant(panden[i].kosten)));
+        EXPECT_TRUE(Set(pand + "monumentenPand.wSubsidie", EVariant(panden[i].subsidie)));
+        EXPECT_TRUE(Set(pand + "monumentenPand.bDone", EVariant(true)));
+    }
+    const std::string hulp = aftrek + "monumentenPanden.regels(1).monumentenPand.";
+    const std::string regeling = hulp + "overgangsRegeling.";
+    EXPECT_TRUE(
+        Set(hulp + "onderhoudskostenBlok.onherroepelijkeOvereenkomst.cAntwoord", EVariant('J')));
+    EXPECT_TRUE(Set(regeling + "bewoontUDitMonupand.cAntwoord", EVariant('N')));
+    EXPECT_TRUE(Set(regeling + "economischeWaarde.wBedrag", EVariant(20000)));
+    EXPECT_TRUE(Set(regeling + "onderhoudskostenMetOvereenkomst.wBedrag", EVariant(6000)));
+    EXPECT_TRUE(Set(regeling + "subsidieOnderhoudskosten.wBedrag", EVariant(1000)));
 }
 
 // A joint couple's alimony of 3,000 paid to one recipient, divided 2,700 and 300.

@@ -389,6 +389,33 @@ TEST_F(ComputationPrintout, TheResultFollowsRowByRowFromTheTotal) {
     }
 }
 
+// A difference too small for an assessment counts as 0: the printout says so and takes the
+// difference off on a row of its own, so that the result still follows from the rows; a
+// difference of exactly 0 needs neither the sentence nor the row.
+TEST_F(ComputationPrintout, ASmallDifferenceIsTakenOffOnARowOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    const std::string aanslag = "aangever.overzicht.overzichtAanslag.";
+    const std::string loonheffing = "aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).";
+    const struct {
+        long left;
+        const char* row;
+    } cases[] = {{12, "12"}, {-7, "-7"}, {0, ""}};
+    for (const auto& c : cases) {
+        const double after = Double(Value(aanslag + "AanslagVerschZQNaInhoudingen()"));
+        EXPECT_TRUE(Set(loonheffing + "wLoonheffing",
+                        EVariant(Double(Value(loonheffing + "wLoonheffing")) + after - c.left)));
+        const std::vector<std::string> lines = PrintThroughOptions('Y');
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        const std::string row = Line(lines, "Min: verschil zonder aanslag");
+        EXPECT_EQ(row.empty() ? "" : AmountAt(row, kRight), c.row) << c.left << "\n" << text;
+        EXPECT_EQ(text.find("het telt als 0") != std::string::npos, c.left != 0) << c.left << "\n"
+                                                                                 << text;
+        EXPECT_EQ(Unreconciled(lines), std::vector<std::string>{}) << c.left << "\n" << text;
+    }
+}
+
 // A tax credit for losses on a substantial interest of 2001 is taken off the tax and premiums of
 // box 1 on a row of its own: the tax over box 1 and the premiums, less that row, are what the
 // printout shows as the tax and premiums over box 1.

@@ -647,15 +647,19 @@ TEST_F(ReturnPrintout, SourceTaxAndGamblingTaxArePrintedRowByRow) {
 
 // A single pensioner's deductions: healthcare costs of 1,625 that are increased, gifts of 5,400
 // of which 1,000 cultural (an extra deduction, and a deduction capped at its maximum) and the
-// weekend visits of a disabled child less a reimbursement of 100. Each block prints what it is
-// computed from and adds up: the costs before the increase and the increase, the gifts given and
-// the extra, the cap named on the deduction, and each child's days, kilometres and costs.
+// weekend visits of a disabled child less a reimbursement of 100, and two listed buildings, one
+// under an irrevocable agreement. Each block prints what it is computed from and adds up: the
+// costs before the increase and the increase, the gifts given and the extra, the cap named on the
+// deduction, each child's days, kilometres and costs, and each building's costs, subsidy,
+// threshold and deductible share.
 TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
     ASSERT_NO_FATAL_FAILURE(FillSinglePensioner());
     printedhouseholds::AddDeductions();
     const std::string aftrek = "aangever.aftrek.";
     const std::string gewoon = aftrek + "giften.gewoneGiften.";
     const std::string kind = aftrek + "weekendBezoek.gehandicaptKind.regels(0).";
+    const std::string pand0 = aftrek + "monumentenPanden.regels(0).monumentenPand.";
+    const std::string pand1 = aftrek + "monumentenPanden.regels(1).monumentenPand.";
 
     const std::vector<std::string> lines = Printed('A');
     const std::string text = Joined(lines);
@@ -674,6 +678,14 @@ TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
         {"Aftrek andere giften (maximaal)", gewoon + "TotaalAftrek()"},
         {"Totaal weekenduitgaven", aftrek + "weekendBezoek.gehandicaptKind.Totaal()"},
         {"P.", kind + "Totaal()"},
+        {"Kosten na subsidie",
+         pand0 + "onderhoudskostenBlok.AftrekOnderhoudskostenZonderOvergangsregeling()"},
+        {"Aftrek monument: 80% daarvan", pand0 + "AftrekkostenRijksmonumentpand()"},
+        {"Kosten met overeenkomst na subsidie",
+         pand1 + "overgangsRegeling.BEROnderhoudskostenVerplichting()"},
+        {"Aftrekbaar met overeenkomst", pand1 + "overgangsRegeling.AftrekbareKosten()"},
+        {"Aftrek monument met overeenkomst", pand1 + "AftrekkostenRijksmonumentpand()"},
+        {"Aftrek onderhoud monumentenpanden", aftrek + "monumentenPanden.Totaal()"},
     };
     for (const auto& row : shown)
         EXPECT_EQ(AmountUnder(rows, "Aftrekposten", row.label),
@@ -683,6 +695,13 @@ TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
     EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Specifieke zorgkosten voor de verhoging"), "1.625")
         << text;
     EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Andere giften"), "5.400") << text;
+    // The listed buildings: 80% of 7,500; 4,200 with the agreement plus 80% of the other 4,000.
+    for (const auto& [label, amount] : {std::pair{"Aftrek monument: 80% daarvan", "6.000"},
+                                        std::pair{"Aftrekbaar met overeenkomst", "4.200"},
+                                        std::pair{"Aftrekbaar deel: 80% daarvan", "3.200"},
+                                        std::pair{"Aftrek monument met overeenkomst", "7.400"},
+                                        std::pair{"Aftrek onderhoud monumentenpanden", "13.400"}})
+        EXPECT_EQ(AmountUnder(rows, "Aftrekposten", label), amount) << label << "\n" << text;
     // The child's days and kilometres under their headings.
     const auto heading = std::find_if(rows.begin(), rows.end(), [](const std::string& line) {
         return line.compare(0, 4, "Kind") == 0;
