@@ -46,12 +46,7 @@ TEST_F(FocusShownWalk, AnUntickedBoxShowsTheFocus) {
 TEST_F(FocusShownWalk, ThePrintOptionsAfterTheFileManagerStartOnTheirFirstChoice) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    Press(Key::kF5);
-    const auto bestanden = AwaitPopup();
-    ASSERT_EQ(bestanden.second, "Bestanden");
-    Press(Key::kSpace);
-    Press(Key::kReturn);
-    AwaitGone(bestanden.first);
+    ASSERT_TRUE(ChooseInBestanden(0));
     const auto manager = AwaitPopup();
     ASSERT_EQ(manager.second, "Aangifte openen");
     Press(Key::kEscape);

@@ -242,16 +242,22 @@ protected:
     // "Bestanden", the fourth choice (Tab goes from choice to choice), the file's row (the only
     // one, the first) clicked in the file manager, Enter (OK); the overview that opens by itself
     // over its own task confirmed, or closed (its window's close button) when not to confirm.
+    // F5 "Bestanden": the choice that many Tabs below the first ("Een bestaande aangifte openen")
+    // taken with Space and OK (Enter); true once the window is gone.
+    bool ChooseInBestanden(int tabs) {
+        Press(Key::kF5);
+        const auto bestanden = AwaitPopup();
+        EXPECT_EQ(bestanden.second, "Bestanden");
+        if (!bestanden.first) return false;
+        if (tabs > 0) Tab(tabs);
+        Press(Key::kSpace);
+        Press(Key::kReturn);
+        return AwaitGone(bestanden.first);
+    }
     void ImportPrefilled(const char* name, bool confirm = true) {
         const fs::path download = fs::path(DataDir()) / name;
         fs::copy_file(fs::path(VELMORA_PREFILL_FIXTURES) / name, download);
-        Press(Key::kF5);
-        const auto bestanden = AwaitPopup();
-        ASSERT_EQ(bestanden.second, "Bestanden");
-        Tab(3);
-        Press(Key::kSpace);
-        Press(Key::kReturn);
-        AwaitGone(bestanden.first);
+        ASSERT_TRUE(ChooseInBestanden(3));
         const auto manager = AwaitPopup();
         ASSERT_EQ(manager.second, "Bestand met vooraf ingevulde gegevens openen")
             << Picture("geen-bestandsbeheer");
@@ -543,9 +549,10 @@ protected:
     void ClickName() { ClickAt(kNaamField.first, kNaamField.second); }
     // The declarant's personal data, typed field after field from the focused name; no tax
     // adviser, both questions about the refund account answered no.
-    void TypeDeclarant(const char* born) {
-        TypeTab("J. de Vries");
-        TypeTab("111222333");
+    void TypeDeclarant(const char* born, const char* name = "J. de Vries",
+                       const char* number = "111222333") {
+        TypeTab(name);
+        TypeTab(number);
         TypeTab(born);
         TypeTab("Dorpsstraat 1");
         TypeTab("1234AB");

@@ -16,26 +16,13 @@ namespace {
 
 class ReturnKeptWalk : public RealWalk {
 protected:
-    // The personal data of a new return typed from its focused name field, as TypeDeclarant.
-    void TypePerson(const char* name, const char* number, const char* born) {
-        TypeTab(name);
-        TypeTab(number);
-        TypeTab(born);
-        TypeTab("Dorpsstraat 1");
-        TypeTab("1234AB");
-        TypeTab("Velmora");
-        Tab();  // no telephone number
-        Tab();  // no tax adviser
-        AnswerNo();
-        AnswerNo();
-    }
     // A new return's personal data typed and confirmed: saved under the number's name; the
     // program then closed (answering yes). The saved file's bytes.
     std::string TypeAndQuit(const char* name, const char* number, const fs::path& saved) {
         Start();
         EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
         ClickName();
-        TypePerson(name, number, "12-04-1970");
+        TypeDeclarant("12-04-1970", name, number);
         EXPECT_TRUE(Confirm("Burgerlijke staat")) << Title();
         QuitAnsweringYes();
         EXPECT_TRUE(fs::exists(saved)) << saved;
@@ -108,18 +95,12 @@ TEST_F(ReturnKeptWalk, TheNumberOfAnotherSavedReturnKeepsTheNewReturnOnItsScreen
     // "Bestanden": a new, empty return (the second choice), for Piet Beta with Jan's number.
     Start();
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
-    Press(Key::kF5);
-    const auto bestanden = AwaitPopup();
-    ASSERT_EQ(bestanden.second, "Bestanden");
-    Tab();
-    Press(Key::kSpace);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(bestanden.first));
+    ASSERT_TRUE(ChooseInBestanden(1));
     const auto asked = AwaitPopupUnless([] { return false; }, 5s, {});
     if (asked.first) AnswerBoxYes(asked.first);
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     ClickName();
-    TypePerson("Piet Beta", "205000058", "01-01-1980");
+    TypeDeclarant("01-01-1980", "Piet Beta", "205000058");
     // Verder: the box says a return of that number exists, and the screen stays.
     Press(Key::kReturn);
     EXPECT_NE(CloseBox(), "") << "no box";

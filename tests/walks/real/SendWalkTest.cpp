@@ -65,12 +65,7 @@ protected:
     // F5 "Bestanden", its first choice "Een bestaande aangifte openen" (Space) and OK: the file
     // manager, pictured, then closed.
     void LookAtTheReturns(const std::string& picture) {
-        Press(Key::kF5);
-        const auto bestanden = AwaitPopup();
-        ASSERT_EQ(bestanden.second, "Bestanden");
-        Press(Key::kSpace);
-        Press(Key::kReturn);
-        AwaitGone(bestanden.first);
+        ASSERT_TRUE(ChooseInBestanden(0));
         const auto manager = AwaitPopup();
         EXPECT_NE(manager.first, 0u) << Picture(picture + "-geen");
         Picture(picture);

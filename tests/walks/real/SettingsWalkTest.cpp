@@ -147,13 +147,7 @@ TEST_F(SettingsWalk, ColoursTooltipsAndFolderAreKeptAcrossARestart) {
 
     // A new return begun after the restart (F5, the second choice) is saved in the chosen
     // folder too; the program's own folder stays empty.
-    Press(Key::kF5);
-    const auto bestanden = AwaitPopup();
-    ASSERT_EQ(bestanden.second, "Bestanden");
-    Tab();
-    Press(Key::kSpace);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(bestanden.first));
+    ASSERT_TRUE(ChooseInBestanden(1));
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     ClickName();
     TypeTab("M. Jansen");
