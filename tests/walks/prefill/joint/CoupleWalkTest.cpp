@@ -27,6 +27,23 @@ protected:
     static constexpr const char* kDividend =
         "aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting.dividendbelasting.";
 
+    // From the imported couple's first screen to the take-over: the address, married the whole
+    // year, a joint return with the partner; every screen confirmed.
+    void ToTheTakeOver() {
+        ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Kerkstraat 12", "7311AA", "Apeldoorn"));
+        EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "BURGSTAT");
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
+        EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "PARTNER");
+        EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
+        EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
+        EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
+        EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
     // What the joint take-over placed, in the order of the lists: the declarant's accounts, his
     // securities, then the partner's accounts (the joint account only once, from his list) and
     // her securities.
@@ -147,19 +164,7 @@ protected:
 
 TEST_F(CoupleWalk, TheCouplesAccountsAndDividendTaxAreTakenOverDividedAndKept) {
     ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("beleggers-paar.ZQV2012"));
-    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Kerkstraat 12", "7311AA", "Apeldoorn"));
-    EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "BURGSTAT");
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "PARTNER");
-    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(ToTheTakeOver());
 
     // Nothing is taken over before the task's OK.
     ASSERT_EQ(ActiveScript(), "OVERNEM");
@@ -316,17 +321,7 @@ TEST_F(CoupleWalk, AnAccountThatFindsNoRowIsNamedAtTheTakeOver) {
     std::ofstream(pad, std::ios::binary) << xml;
     ASSERT_EQ(appl->ImportVoorinvulGegevens(pad.c_str()), 5) << ::testing::PrintToString(Shown());
 
-    ASSERT_NO_FATAL_FAILURE(PrefilledToAddress("Kerkstraat 12", "7311AA", "Apeldoorn"));
-    EXPECT_TRUE(Answer("aangever.persoon.rekOvixVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwdVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.burgerlijkeStaat.getrouwd.heleJaarVraag", 'J'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(ToTheTakeOver());
     ASSERT_EQ(ActiveScript(), "OVERNEM");
     Shown();
     ASSERT_TRUE(main->doOk());
