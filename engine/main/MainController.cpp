@@ -139,15 +139,7 @@ bool MainController::KeepChanges(TaskController* task, bool tell) {
     }
     // Written before the commit: a write that fails keeps the changes pending and the user on
     // the screen (the write messages were shown).
-    if (!tell) {
-        CAppl* appl = CAppl::getAppl();
-        const bool written = appl && appl->WriteGom();
-        MessageStack::ClearStack();
-        if (!written) return false;
-        SetReturnUnsaved(false);
-    } else if (!WriteReturn()) {
-        return false;
-    }
+    if (!WriteReturn(tell)) return false;
     CommitTransaction(false);
     return true;
 }
@@ -169,11 +161,7 @@ bool MainController::KeepChangesUnasked() {
     }
     MessageStack::ClearStack();
     // A return that an earlier save could not write is written now (as "Ja" to 2405 would).
-    if (!kept && ReturnUnsaved()) {
-        CAppl* appl = CAppl::getAppl();
-        if (appl && appl->WriteGom()) SetReturnUnsaved(false);
-        MessageStack::ClearStack();
-    }
+    if (!kept && ReturnUnsaved()) WriteReturn(false);
     return kept;
 }
 

@@ -385,13 +385,12 @@ bool ScreenController::CommitContent() {
     return true;
 }
 
-bool ScreenController::WriteReturn() {
+bool ScreenController::WriteReturn(bool tell) {
     CAppl* appl = CAppl::getAppl();
-    if (appl && appl->WriteGom()) {
-        _returnUnsaved = false;
-        return true;
-    }
-    _returnUnsaved = true;
+    const bool written = appl && appl->WriteGom();
+    _returnUnsaved = !written;
+    if (!tell) MessageStack::ClearStack();
+    if (written || !tell) return written;
     if (MessageStack::getMessageCount() == 0)
         MessageStack::CreateMessage(eMsgError, MeldingText(kOpslaanMislukt));
     MessageStack::ShowAllMessagesInStack(false);

@@ -138,10 +138,11 @@ public:
     BaseController* GetPreviousAvailablePanel(BaseController* from);
 
     // --- The return file ---
-    // Writes the return data file. A failure shows every queued message, keeps the return
-    // marked as not written (so that leaving the program offers the write again) and answers
-    // false; a success clears the mark.
-    static bool WriteReturn();
+    // Writes the return data file. A failure shows every queued message (with tell; without,
+    // nothing is shown and the queue is emptied), keeps the return marked as not written (so
+    // that leaving the program offers the write again) and answers false; a success clears the
+    // mark.
+    static bool WriteReturn(bool tell = true);
     // The last write of the return failed and no write succeeded since.
     static bool ReturnUnsaved() { return _returnUnsaved; }
     static void SetReturnUnsaved(bool unsaved) { _returnUnsaved = unsaved; }

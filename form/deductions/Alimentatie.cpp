@@ -100,17 +100,12 @@ EVariant AlimentatieDelen(std::initializer_list<std::string> delen) {
     return tekst.empty() ? EVariant(AD_STRING) : EVariant(tekst.c_str());
 }
 
-std::string AlimentatieTekst(const EVariant& waarde) {
-    return waarde.IsNil() || waarde.Type() != AD_STRING || !waarde.Text() ? std::string()
-                                                                          : waarde.Text();
-}
-
 }  // namespace
 
 EVariant CRegelAlimentatie::PRTNaam(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(AD_STRING);
-    return AlimentatieDelen({AlimentatieTekst(Voorletters()), AlimentatieTekst(Tussenvoegsels()),
-                             AlimentatieTekst(Achternaam())});
+    return AlimentatieDelen({kit::TekstVan(Voorletters()), kit::TekstVan(Tussenvoegsels()),
+                             kit::TekstVan(Achternaam())});
 }
 
 EVariant CRegelAlimentatie::PRTAdres(const EVariant&, bool, bool) {
@@ -119,9 +114,8 @@ EVariant CRegelAlimentatie::PRTAdres(const EVariant&, bool, bool) {
     const std::string huisnummer =
         nummer.IsNil() ? std::string() : std::to_string(static_cast<long>(Double(nummer)));
     const EVariant straat = AlimentatieDelen(
-        {AlimentatieTekst(Straat()), huisnummer, AlimentatieTekst(HuisnummerToevoeging())});
-    const EVariant plaats =
-        AlimentatieDelen({AlimentatieTekst(Postcode()), AlimentatieTekst(Plaats())});
+        {kit::TekstVan(Straat()), huisnummer, kit::TekstVan(HuisnummerToevoeging())});
+    const EVariant plaats = AlimentatieDelen({kit::TekstVan(Postcode()), kit::TekstVan(Plaats())});
     if (straat.IsNil()) return plaats;
     if (plaats.IsNil()) return straat;
     return EVariant((std::string(straat.Text()) + ", " + plaats.Text()).c_str());

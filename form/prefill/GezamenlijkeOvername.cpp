@@ -20,6 +20,7 @@
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/blocks/RegelKit.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
@@ -76,16 +77,12 @@ const EVariant kJa(true);
 // the user to enter them; %s lists them.
 constexpr int kMeldingNietGeplaatst = 5679;
 
-std::string Tekst(const EVariant& v) {
-    return v.IsNil() ? std::string() : v.Get();
-}
-
 // Adds an account that was not placed to the list, when there is one.
 void NietGeplaatst(std::vector<std::string>* lijst, const EVariant& nummer, const EVariant& bank,
                    const EVariant& omschrijving) {
     if (lijst)
-        lijst->push_back(
-            gezamenlijk::RekeningTekst(Tekst(nummer), Tekst(bank), Tekst(omschrijving)));
+        lijst->push_back(gezamenlijk::RekeningTekst(kit::TekstVan(nummer), kit::TekstVan(bank),
+                                                    kit::TekstVan(omschrijving)));
 }
 
 // The shared box 3 (reached through the declarant's return) and its typed view.
