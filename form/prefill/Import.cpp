@@ -11,6 +11,7 @@
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/Numbers.h"
 #include "runtime/blocks/RegelKit.h"
+#include "runtime/files/FileSys.h"
 #include "runtime/files/FileVersion.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
@@ -105,10 +106,13 @@ bool ZelfdeBestand(const std::filesystem::path& a, const std::filesystem::path& 
     return fout ? a.lexically_normal() == b.lexically_normal() : zelfde;
 }
 
+// The question names the copy it makes ("%s": the copy's name in the same folder).
 constexpr const char* kVraagVervangen =
     "Op deze computer staat al een aangifte van u. Als u nu opslaat, vervangt deze aangifte met "
     "de vooraf ingevulde gegevens die aangifte.\n\nDe oude aangifte bewaren wij als reservekopie "
-    "met de extensie .bak in dezelfde map.\n\nWilt u de aangifte vervangen?";
+    "%s in dezelfde map.\n\nWilt u de aangifte vervangen?";
+// Every earlier copy stays: the copy takes the first free name of "<name>.bak", "<name>.bak2", ...
+constexpr const char* kBackupExtensie = ".bak";
 constexpr const char* kKopieMislukt =
     "Er kon geen reservekopie van uw bestaande aangifte worden gemaakt. De aangifte is niet "
     "opgeslagen; uw bestaande aangifte is ongewijzigd.";
@@ -320,15 +324,18 @@ bool ZQCVoorinvulImport::MagBestandVervangen(const char* file) {
         gevonden = gevonden || (!p.empty() && ZelfdeBestand(p, doel));
     if (!gevonden) return true;
     ModelHost& host = ModelHost::get();
-    if (host.ShowMessage(msg::kWaarschuwing, kVraagVervangen, msg::kStijlJaNee, nullptr) !=
+    const std::string oud = doel.string();
+    const std::string kopie = FreeNameBeside(oud, kBackupExtensie, CGOM::kMaxBestandNaam);
+    if (kopie.empty()) {
+        host.ShowMessage(msg::kFout, kKopieMislukt, msg::kStijlOk, nullptr);
+        return false;
+    }
+    std::string vraag = kVraagVervangen;
+    vraag.replace(vraag.find("%s"), 2, std::filesystem::path(kopie).filename().string());
+    if (host.ShowMessage(msg::kWaarschuwing, vraag.c_str(), msg::kStijlJaNee, nullptr) !=
         msg::kAntwoordJa)
         return false;
-    std::error_code fout;
-    std::filesystem::path kopie = doel;
-    kopie += ".bak";
-    std::filesystem::copy_file(doel, kopie, std::filesystem::copy_options::overwrite_existing,
-                               fout);
-    if (fout) {
+    if (CopyToFreeName(oud, kBackupExtensie, CGOM::kMaxBestandNaam, kopie).empty()) {
         host.ShowMessage(msg::kFout, kKopieMislukt, msg::kStijlOk, nullptr);
         return false;
     }

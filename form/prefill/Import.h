@@ -34,8 +34,10 @@ public:
     bool VIB_GetInfo(const char* file, char* name, char* number, char* partnerName,
                      char* partnerNumber, int& year, int& productType, char* kind) override;
     // After Yes to importing over an existing return (2111), a save over that return asks
-    // first and, on Yes, keeps the old file as "<name>.bak"; No, or a copy that fails, keeps
-    // the return as it is and nothing is written. Asked once per import.
+    // first, naming the copy it makes, and on Yes keeps the old file as a new file of the first
+    // free name of "<name>.bak", "<name>.bak2", ... (an earlier copy, a link or anything else
+    // of that name stays as it is); No, or a copy that fails, keeps the return as it is and
+    // nothing is written. Asked once per import.
     bool MagBestandVervangen(const char* file) override;
 
     // No check of the fiscal content beyond the template's.

@@ -371,6 +371,82 @@ bool IsNoPlainFile(const char* path) {
     return path && *path && ::stat(path, &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+bool NameIsFree(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+std::string FreeNameBeside(const std::string& path, const std::string& suffix,
+                           std::size_t maxLength) {
+    const std::string base = path + suffix;
+    for (int i = 1; i <= 999; ++i) {
+        const std::string candidate = i == 1 ? base : base + std::to_string(i);
+        if (candidate.size() > maxLength) return {};
+        if (NameIsFree(candidate)) return candidate;
+    }
+    return {};
+}
+
+namespace {
+
+// Closes a descriptor when it goes.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Every byte of in written to out, and out on disk.
+bool CopyBytes(int in, int out) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
+            done += put;
+        }
+    }
+    return ::fsync(out) == 0;
+}
+
+}  // namespace
+
+std::string CopyToFreeName(const std::string& from, const std::string& suffix,
+                           std::size_t maxLength, const std::string& wanted) {
+    const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.fd < 0) return {};
+    std::string name = wanted.empty() ? FreeNameBeside(from, suffix, maxLength) : wanted;
+    // A name taken between the search and the making (by a file, a link, a folder) is passed
+    // over for the next free one; a few tries, then no copy.
+    for (int tries = 0; !name.empty() && tries < 100; ++tries) {
+        // O_EXCL: made new or not at all, also where a (dangling) link has the name.
+        Descriptor out(
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (out.fd < 0) {
+            if (errno != EEXIST) return {};
+            name = FreeNameBeside(from, suffix, maxLength);
+            continue;
+        }
+        const bool copied = CopyBytes(in.fd, out.fd);
+        const int closed = ::close(out.fd);
+        out.fd = -1;
+        if (copied && closed == 0) return name;
+        // The new file is this copy's own: nothing half written stays.
+        ::unlink(name.c_str());
+        return {};
+    }
+    return {};
+}
+
 bool CheckFileForReadOnly(const char* path) {
     if (!path || ::access(path, W_OK) == 0) return false;
     return errno == EACCES || errno == EROFS;

@@ -109,6 +109,18 @@ char* unix_strrev(char* text);
 bool CheckFileExist(const char* path);
 // Whether something other than a plain file has that name: a folder, a device, a pipe.
 bool IsNoPlainFile(const char* path);
+// Whether nothing at all has that name (not even a dangling link).
+bool NameIsFree(const std::string& path);
+// The first free name beside a file to keep a file under: path + suffix, else path + suffix +
+// "2", "3", ... (up to 999); empty when none is free within maxLength characters.
+std::string FreeNameBeside(const std::string& path, const std::string& suffix,
+                           std::size_t maxLength);
+// Copies the file at from into a new file of the first free name beside it (FreeNameBeside,
+// starting at wanted when that is given): the copy is always a new file, made exclusively, so
+// never written through a link or over a file that took the name meanwhile (then the next free
+// name is taken). The name of the copy; empty when no copy was made (nothing is left behind).
+std::string CopyToFreeName(const std::string& from, const std::string& suffix,
+                           std::size_t maxLength, const std::string& wanted = {});
 // True when the file cannot be written because access is denied.
 bool CheckFileForReadOnly(const char* path);
 // True when the text holds a byte of 128 or more.

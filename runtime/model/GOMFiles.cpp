@@ -111,22 +111,10 @@ std::string MetTweeBestanden(const char* text, const std::string& first,
     return result;
 }
 
-// Whether nothing at all has that name (not even a dangling link).
-bool NaamIsVrij(const std::string& name) {
-    struct stat info {};
-    return ::lstat(name.c_str(), &info) != 0 && errno == ENOENT;
-}
-
 // A free name beside the damaged file to keep it under: "<name>.beschadigd", else the first of
 // "<name>.beschadigd2", "<name>.beschadigd3", ... that is free; empty when none is.
 std::string VrijeNaamVoorBeschadigd(const std::string& name) {
-    const std::string basis = name + ".beschadigd";
-    for (int i = 1; i <= 999; ++i) {
-        const std::string kandidaat = i == 1 ? basis : basis + std::to_string(i);
-        if (kandidaat.size() > CGOM::kMaxBestandNaam) return {};
-        if (NaamIsVrij(kandidaat)) return kandidaat;
-    }
-    return {};
+    return FreeNameBeside(name, ".beschadigd", CGOM::kMaxBestandNaam);
 }
 
 // Gives the file the free name without replacing anything that took that name meanwhile: a
@@ -138,7 +126,7 @@ bool GeefAndereNaam(const std::string& from, const std::string& to) {
         return true;
     }
     // A file system without links: the name was free a moment ago.
-    return errno != EEXIST && NaamIsVrij(to) && ::rename(from.c_str(), to.c_str()) == 0;
+    return errno != EEXIST && NameIsFree(to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // A save refused for a damaged file of the return's name: asks whether to keep that file under

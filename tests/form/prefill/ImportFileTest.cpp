@@ -700,6 +700,42 @@ TEST_F(ImportFile, ASaveOverTheExistingReturnAfterYesAsksAndKeepsABackup) {
     }
 }
 
+// Two starts with the pre-filled file, each answered Yes twice: each save over the return keeps
+// the return it replaces as a new file of the first free name, which the question names; an
+// earlier copy, a link to a file outside the folder and a folder of a copy's name stay as they
+// are.
+TEST_F(ImportFile, EveryReplacedReturnIsKeptAsANewCopyThatTheQuestionNames) {
+    host.datDir = dir.path() + "/";
+    const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));
+    const std::string bestaand = dir / "11122233.ZQD";
+    std::ofstream(bestaand, std::ios::binary) << EerdereAangifte();
+    TempDir elders;
+    const std::string buiten = elders / "buiten";
+    std::ofstream(buiten) << "buiten de map";
+    std::filesystem::create_symlink(buiten, bestaand + ".bak");
+    std::filesystem::create_directory(bestaand + ".bak2");
+    host.antwoord = msg::kAntwoordJa;
+    for (const char* kopie : {".bak3", ".bak4"}) {
+        SCOPED_TRACE(kopie);
+        const std::string vervangen = LeesBestand(bestaand);
+        ASSERT_EQ(Importeer(pad), 5);
+        root->SetBestandNaam(bestaand.c_str());
+        host.gevraagd.clear();
+        EXPECT_TRUE(root->Write());
+        ASSERT_EQ(host.gevraagd.size(), 1u);
+        EXPECT_NE(host.gevraagd[0].find("reservekopie 11122233.ZQD" + std::string(kopie) +
+                                        " in dezelfde map"),
+                  std::string::npos)
+            << host.gevraagd[0];
+        EXPECT_EQ(LeesBestand(bestaand + kopie), vervangen);
+        EXPECT_FALSE(std::filesystem::is_symlink(bestaand + kopie));
+    }
+    EXPECT_NE(LeesBestand(bestaand + ".bak3"), LeesBestand(bestaand + ".bak4"));
+    EXPECT_EQ(LeesBestand(buiten), "buiten de map");
+    EXPECT_TRUE(std::filesystem::is_symlink(bestaand + ".bak"));
+    EXPECT_TRUE(std::filesystem::is_directory(bestaand + ".bak2"));
+}
+
 TEST_F(ImportFile, ASaveOverAnotherFileOrWithoutTheQuestionIsNotAsked) {
     host.datDir = dir.path() + "/";
     const std::string pad = Bestand(Persoon("111222333", "A", Loon("B", 20)));

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -315,6 +316,46 @@ TEST_F(TempDir, FileWrappersReportFailureAsTrue) {
     ASSERT_EQ(stat((root / "made").string().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700U);
     EXPECT_EQ(unix_mkdir((root / "made").string().c_str()), -1);
+}
+
+// ---- A copy under a free name ------------------------------------------------------------------
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A copy is always a new file: whatever has a candidate's name (a file, a link to a file
+// elsewhere, a dangling link, a folder) stays as it is and the next free name is taken, also
+// when the name asked for was taken after it was found free.
+TEST_F(TempDir, ACopyIsMadeNewUnderTheFirstFreeNameAndNeverThroughALink) {
+    const fs::path file = root / "aangifte";
+    const fs::path outside = root / "elders" / "buiten";
+    Touch(file, "de aangifte");
+    Touch(outside, "buiten de map");
+    Touch(root / "aangifte.bak", "eerdere kopie");
+    fs::create_symlink(outside, root / "aangifte.bak2");
+    fs::create_symlink(root / "weg", root / "aangifte.bak3");
+    fs::create_directory(root / "aangifte.bak4");
+    const std::string name = file.string();
+    EXPECT_EQ(FreeNameBeside(name, ".bak", 4095), name + ".bak5");
+    EXPECT_EQ(CopyToFreeName(name, ".bak", 4095), name + ".bak5");
+    // Asked for a name a link took meanwhile: the link is not followed.
+    fs::create_symlink(outside, root / "aangifte.bak6");
+    EXPECT_EQ(CopyToFreeName(name, ".bak", 4095, name + ".bak6"), name + ".bak7");
+    for (const char* made : {"aangifte.bak5", "aangifte.bak7"}) {
+        EXPECT_EQ(Bytes(root / made), "de aangifte") << made;
+        EXPECT_FALSE(fs::is_symlink(root / made)) << made;
+    }
+    EXPECT_EQ(Bytes(outside), "buiten de map");
+    EXPECT_EQ(Bytes(root / "aangifte.bak"), "eerdere kopie");
+    EXPECT_TRUE(fs::is_symlink(root / "aangifte.bak3"));
+    EXPECT_FALSE(fs::exists(root / "weg"));
+    EXPECT_TRUE(fs::is_directory(root / "aangifte.bak4"));
+    // No name within the length, or no file to copy: no copy, nothing left behind.
+    EXPECT_EQ(CopyToFreeName(name, ".bak", name.size() + 4), "");
+    EXPECT_EQ(CopyToFreeName((root / "geen").string(), ".bak", 4095), "");
+    EXPECT_FALSE(fs::exists(root / "geen.bak"));
 }
 
 TEST(FileWrappers, HallocRefusesAnOverflowingSize) {
