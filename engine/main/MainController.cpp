@@ -145,9 +145,15 @@ bool MainController::KeepChanges(TaskController* task, bool tell) {
 }
 
 bool MainController::KeepChangesUnasked() {
-    // A popup open over the screen holds changes of its own that nobody confirmed: nothing is
-    // kept then.
-    if (getScreenController() != this) return false;
+    // A popup open over the screen ("Bestanden", "Afdrukken", "Instellingen") holds changes of
+    // its own that nobody confirmed: it is closed first and keeps nothing, as "Annuleren"
+    // without its questions would; the screen below keeps its changes as without a popup.
+    for (ScreenController* top = getScreenController(); top && top != this;
+         top = getScreenController()) {
+        if (dynamic_cast<PopupController*>(top)) top->RollbackTransaction(true);
+        StopScreen(top);
+        if (getScreenController() == top) return false;
+    }
     ContentController* content = mContent;
     const bool keepByOk =
         content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;

@@ -40,8 +40,8 @@ public:
     // The program is ended by the system (at logout or shutdown): the open screen's changes are
     // kept as "Ja" to the question whether to keep them would keep them (actions, the return
     // written, the commit), when they pass the screen's checks; nothing is asked or shown. A
-    // return that an earlier save could not write is written. Nothing while a popup is open
-    // over the main window. True when changes were kept.
+    // return that an earlier save could not write is written. A popup open over the main
+    // window is closed first and keeps nothing of its own. True when changes were kept.
     bool KeepChangesUnasked();
     NoteController* getNote() const override { return mNote; }
     bool IsMainWindow() const override { return true; }

@@ -257,7 +257,8 @@ TEST_F(ScreensTest, AfterAFailedWriteOkWritesAgainEvenWithNothingPending) {
 }
 
 // Ended by the system: the screen's changes are kept (actions, write, commit) without a box, as
-// "Ja" to keeping them would; with a popup open over the screen nothing is kept.
+// "Ja" to keeping them would; a popup open over the screen is closed and keeps nothing of its
+// own, while the screen below keeps its changes as without it.
 TEST_F(ScreensTest, EndedByTheSystemTheScreensChangesAreKeptUnasked) {
     Start();
     ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
@@ -274,8 +275,16 @@ TEST_F(ScreensTest, EndedByTheSystemTheScreensChangesAreKeptUnasked) {
     main->StartTransaction("EERSTE", false);
     ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
     ScreenController::StartPopup("POPUP", nullptr);
-    EXPECT_FALSE(main->KeepChangesUnasked());
-    EXPECT_EQ(appl.writes, writes + 1);
+    ASSERT_NE(ScreenController::getScreenController(), main.get());
+    ASSERT_TRUE(Field()->SetGomDataRefValue("uit venster", true));
+    EXPECT_TRUE(main->KeepChangesUnasked());
+    EXPECT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(appl.writes, writes + 2);
+    EXPECT_EQ(Taak::goed, goed + 2);
+    EXPECT_FALSE(CAppl::TxInTransaction());
+    EXPECT_EQ(Text(aangever->Voornaam()), "Piet");
+    EXPECT_EQ(Text(aangever->Extra()), "");
+    EXPECT_EQ(factory.messages().size(), shown);
 }
 
 TEST_F(ScreensTest, AnUnavailableTaskIsRefusedWith1602) {
