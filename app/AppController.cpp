@@ -537,11 +537,7 @@ bool wxAppController::closeModalWindows() {
         // A box is answered with the answer that loses nothing: Cancel where it has it, else
         // No, else OK. Another dialog is closed as its close button would.
         if (auto* box = dynamic_cast<WxMessageDialog*>(dialog)) {
-            const std::vector<int>& buttons = box->Buttons();
-            const auto has = [&](int id) {
-                return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
-            };
-            box->Press(has(wxID_CANCEL) ? wxID_CANCEL : has(wxID_NO) ? wxID_NO : wxID_OK);
+            box->Press(box->AnswerChangingNothing());
         } else {
             dialog->Close();
         }
@@ -551,6 +547,10 @@ bool wxAppController::closeModalWindows() {
 
 void wxAppController::endBySystem() {
     if (systemEnd.IsRunning() || endedBySystem) return;
+    // From now on no question is asked: each box that the code on its way out would show (the
+    // one that was open asked again, the backup error, the write's own questions) is answered
+    // at once with the answer that changes nothing (no rename, no replace).
+    WxMessageDialog::AnswerUnasked(true);
     // A box or dialog open is answered first; the end goes on once the program is back from it
     // (a few tries, each a moment later: the code that showed it goes on first).
     constexpr int kTries = 25;

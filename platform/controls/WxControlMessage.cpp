@@ -31,6 +31,9 @@ WxMessageDialog::ModalHook& modalHook() {
 // Nesting depth of Show: a box is open further up the call chain when it is above 0.
 int gShowDepth = 0;
 
+// Boxes are answered without being shown (the end by the system).
+bool gUnasked = false;
+
 wxString buttonLabel(int id) {
     switch (id) {
         case wxID_OK:
@@ -131,6 +134,21 @@ int WxMessageDialog::FocusId() const {
     return defaultId_;
 }
 
+int WxMessageDialog::AnswerChangingNothing() const {
+    const auto has = [this](int id) {
+        return std::find(buttons_.begin(), buttons_.end(), id) != buttons_.end();
+    };
+    return has(wxID_CANCEL) ? wxID_CANCEL : has(wxID_NO) ? wxID_NO : wxID_OK;
+}
+
+void WxMessageDialog::AnswerUnasked(bool on) {
+    gUnasked = on;
+}
+
+bool WxMessageDialog::AnsweringUnasked() {
+    return gUnasked;
+}
+
 void WxMessageDialog::SetModalHook(ModalHook hook) {
     modalHook() = std::move(hook);
 }
@@ -140,6 +158,10 @@ wxButton* WxMessageDialog::ButtonById(int id) const {
 }
 
 int WxMessageDialog::Run() {
+    if (gUnasked) {
+        answer_ = AnswerChangingNothing();
+        return answer_;
+    }
     if (modalHook()) return modalHook()(*this);
     // Centred once more when shown, on the size the toolkit gave the box.
     CallAfter([this] { WxControlScreen::CentreOnMainWindow(*this); });

@@ -39,6 +39,13 @@ public:
     const wxString& Text() const { return text_; }
     wxButton* ButtonById(int id) const;
 
+    // The answer that changes nothing: Cancel where the box has it, else No, else OK.
+    int AnswerChangingNothing() const;
+    // While set (the program is being ended by the system), no box is shown: each is answered
+    // at once with the answer that changes nothing.
+    static void AnswerUnasked(bool on);
+    static bool AnsweringUnasked();
+
     using ModalHook = std::function<int(WxMessageDialog&)>;
     static void SetModalHook(ModalHook hook);
     // The picture of a severity: information, warning or error; none for another severity.

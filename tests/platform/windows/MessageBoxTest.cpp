@@ -164,6 +164,26 @@ TEST_F(MessageBoxTest, CloseButtonAnswersCancelExceptInAYesNoBox) {
     EXPECT_EQ(Show(eMsgWarning, eMsgStyleDefault), eMsgReplyYes);
 }
 
+// Ended by the system, no box is shown: each is answered at once with the answer that changes
+// nothing (Cancel where the box has it, else No, else OK).
+TEST_F(MessageBoxTest, AnsweredUnaskedNoBoxIsShownAndNothingChanges) {
+    int shown = 0;
+    WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+        ++shown;
+        box.Press(box.Buttons().front());
+        return box.Answer();
+    });
+    WxMessageDialog::AnswerUnasked(true);
+    EXPECT_EQ(Show(eMsgWarning, eMsgStyleYesNo), eMsgReplyNo);
+    EXPECT_EQ(Show(eMsgWarning, eMsgStyleYesNoCancel), eMsgReplyCancel);
+    EXPECT_EQ(Show(eMsgInfo, eMsgStyleOkCancel), eMsgReplyCancel);
+    EXPECT_EQ(Show(eMsgError, eMsgStyleOk), eMsgReplyOk);
+    WxMessageDialog::AnswerUnasked(false);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Show(eMsgWarning, eMsgStyleYesNo), eMsgReplyYes);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MessageBoxTest, KeyStateBusyStateAndHelpTopicAroundTheBox) {
     for (int i = 0; i < 3; ++i)
         factory->ShowBusy(nullptr, true);
