@@ -72,9 +72,15 @@ bool ActionListController::DoActions(eActionType type) {
         auto* action = dynamic_cast<ActionController*>(mChildren->GetItem(i));
         if (!action || action->GetActionType() != type) continue;
         ScreenHost::get().SetACTiveMember(action);
+        const int queued = MessageStack::getMessageCount();
+        const bool before = result;
         if (result) result = action->DoIt(type);
         // The action replaced the screen: this list may be gone.
         if (ScreenHost::get().GetACTiveMember() != action) return result;
+        // A field's action that refuses (another return has the typed number) is about that
+        // field: what it says without naming a field of its own puts the focus there.
+        if (before && !result && mParent && mParent->HasGomDataRef() && SupportFocus(mParent))
+            MessageStack::FocusSince(queued, mParent);
         if (!HasSubControllers()) return result;
         ScreenHost::get().SetACTiveMember(this);
     }

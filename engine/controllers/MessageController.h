@@ -34,7 +34,7 @@ public:
     eMsgSeverity GetSeverity() const override { return mSeverity; }
     void SetStyle(eMsgStyle style) override { mStyle = style; }
     eMsgStyle GetStyle() const override { return mStyle; }
-    void SetFocusController(BaseController* focus) { mFocus = focus; }
+    void SetFocusController(BaseController* focus) override { mFocus = focus; }
     BaseController* GetFocusController() const override { return mFocus; }
     // An empty title is not stored: the box then takes the title of its severity.
     void SetTitle(const char* title) { mTitle = title ? title : ""; }

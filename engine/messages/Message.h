@@ -29,6 +29,7 @@ public:
     virtual int BoxHelpTopic() const = 0;
     // The field the message is about (null when none).
     virtual BaseController* GetFocusController() const = 0;
+    virtual void SetFocusController(BaseController* focus) = 0;
 
     // Shows the message modally; then the field it is about gets the focus.
     virtual void Show() = 0;

@@ -111,6 +111,15 @@ int MessageStack::getMessageCount() {
     return static_cast<int>(_stack.size());
 }
 
+void MessageStack::FocusSince(int count, BaseController* focus) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(count, 0)); i < _stack.size(); ++i) {
+        Node& node = _stack[i];
+        // A script's own message keeps the field it was written for.
+        if (node.owned && !node.controller->GetFocusController())
+            node.controller->SetFocusController(focus);
+    }
+}
+
 eMsgSeverity MessageStack::getSeverity() {
     return _maxseverity;
 }

@@ -63,6 +63,9 @@ public:
     // Delete, so that the caller can still show it and read its reply.
     static Message* Pop();
     static int getMessageCount();
+    // The stack's own messages queued after the first count that are about no field are about
+    // focus: it gets the focus when their box closes.
+    static void FocusSince(int count, BaseController* focus);
     // The highest severity queued since the stack was last empty; eMsgSeverityNone when empty.
     static eMsgSeverity getSeverity();
     // Pops every message.

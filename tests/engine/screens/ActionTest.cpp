@@ -111,3 +111,33 @@ TEST_F(ScreensTest, AnElementsPopupActionOpensThePopupScriptAsAScreen) {
     EXPECT_TRUE(dynamic_cast<PopupController*>(ScreenController::getScreenController()));
     list.Flush();
 }
+
+// A field's action that refuses with a message about no field of its own (another return has
+// the typed number) puts the focus in that field when the box closes, not where OK was given.
+TEST_F(ScreensTest, AFieldsRefusingActionPutsTheFocusInThatField) {
+    appl.archive["SCR/EERSTE.SCR"] = R"(ok "Velden"
+{
+    (+) itekst 20 <aangifte.sVoornaam> 20
+        ssave <aangifte.ACTFout()>
+    (+) itekst 20 <aangifte.sPlaats> 20
+}
+)";
+    Start();
+    std::vector<BaseController*> fields;
+    std::vector<BaseController*> open{ScreenController::getScreenController()->getContent()};
+    while (!open.empty()) {
+        BaseController* at = open.front();
+        open.erase(open.begin());
+        if (dynamic_cast<ITextController*>(at)) fields.push_back(at);
+        BaseControllerList* children = at->GetSubControllers();
+        for (int i = 0; children && i < children->Count(); ++i)
+            open.push_back(children->GetItem(i));
+    }
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(fields[0]->SetGomDataRefValue("Jan", true));
+    ASSERT_TRUE(fields[1]->View()->SetFocus());
+    EXPECT_FALSE(main->doOk());
+    EXPECT_EQ(Taak::fout, 1);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"actie mislukt"});
+    EXPECT_EQ(BaseView::GetCurrentActiveView(), fields[0]->View());
+}
