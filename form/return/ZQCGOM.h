@@ -41,8 +41,9 @@ public:
     GOM_OVERRIDE(VPersoonDone);
     bool Gezamenlijk() override;
     bool SelectSubject(const char* name) override;
-    // The converter of last year's return (dormant in the concrete root): a file of the tax year
-    // minus one may be handed over entry by entry, and its values copied after the last entry.
+    // The converter of last year's return (the concrete root takes such a file over by its
+    // paths instead): a file of the tax year minus one may be handed over entry by entry, and
+    // its values copied after the last entry.
     bool KanOvernemen(int year, int productType) override;
     bool LeesVorigJaar(const char* path, const char* value) override;
     bool NeemOverVorigJaar() override;
