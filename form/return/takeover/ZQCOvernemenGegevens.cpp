@@ -244,8 +244,8 @@ ZQCACAangifte* ZQCACOvernemenGegevensPersoon::GetAangifte() {
 bool VraagPartnerOvernemen(const EVariant& naam, const EVariant& nummer) {
     if (nummer.IsNil()) return false;
     ModelHost& host = ModelHost::get();
-    std::string tekst = Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr),
-                            kit::TekstVan(naam), kit::TekstVan(nummer));
+    std::string tekst = Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr), kit::TekstVan(naam),
+                            kit::TekstVan(nummer));
     if (tekst.size() > kMaxMelding) tekst.resize(kMaxMelding);
     return host.ShowMessage(msg::kWaarschuwing, tekst.c_str(), msg::kStijlJaNee,
                             host.GetMelding(kMeldingPartnerTitel, nullptr)) == msg::kAntwoordJa;

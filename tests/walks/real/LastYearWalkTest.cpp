@@ -75,8 +75,7 @@ protected:
 
         ASSERT_NO_FATAL_FAILURE(OpenSaved());
         EXPECT_EQ(ReadText(saved).rfind("Aangifte ZQ2012\r\n\x1a", 0), 0u);
-        for (const auto& [path, value] :
-             std::vector<std::pair<std::string, std::string>>{
+        for (const auto& [path, value] : std::vector<std::pair<std::string, std::string>>{
                  {"aangever.sNaam", "J. de Vries"},
                  {"aangever.soFi.sNr", "111222333"},
                  {"aangever.persoon.sAdres", "Dorpsstraat 1"},

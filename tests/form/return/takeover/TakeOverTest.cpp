@@ -372,8 +372,9 @@ TEST_F(LastYear, EveryValueGoesInByItsPathAndThePartnerAfterYes) {
     };
     for (const Case c : {Case{false, msg::kAntwoordJa}, Case{true, msg::kAntwoordJa},
                          Case{true, msg::kAntwoordNee}}) {
-        SCOPED_TRACE(!c.paar ? "single" : c.antwoord == msg::kAntwoordJa ? "couple, Ja"
-                                                                          : "couple, Nee");
+        SCOPED_TRACE(!c.paar                          ? "single"
+                     : c.antwoord == msg::kAntwoordJa ? "couple, Ja"
+                                                      : "couple, Nee");
         host.asked.clear();
         host.antwoord = c.antwoord;
         int error = -1;
