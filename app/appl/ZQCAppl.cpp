@@ -17,6 +17,10 @@
 namespace {
 
 constexpr const char* kTitel = "Velmora 2012";
+// The description that heads a return file.
+constexpr const char* kAangifteOmschrijving = "Aangifte";
+// Last year's edition of the program, as the file manager names its returns.
+constexpr const char* kTitelVorigJaar = "Velmora 2011";
 constexpr int kJaar = 2012;
 constexpr const char* kProductCode = "ZQ";
 constexpr int kProductType = ('Z' << 8) | 'Q';
@@ -97,7 +101,7 @@ ZQCAppl::ZQCAppl() {
     SetProgrammaCode(kProductCode);
     SetEdifactSoortAangifte(kProductCode);
     SetProgrammaType(kProductType);
-    CAppl::AangifteFile().Set("", "", "ZQD", "Aangifte");
+    CAppl::AangifteFile().Set("", "", "ZQD", kAangifteOmschrijving);
     CAppl::VoorinvulFile().Set("", "", "ZQV2012", "Aangifte");
     char deadline[16];
     std::snprintf(deadline, sizeof deadline, "3101%04d", kJaar + 6);
@@ -108,7 +112,13 @@ ZQCAppl::ZQCAppl() {
                   kProductType, kJaar, true, eFilePurposeAangifte);
     SetFileHeader(1, "Vooringevulde data\r\n\x1A", CAppl::VoorinvulFile().Extension(), "",
                   kProductType, kJaar, true, eFilePurposeVoorinvul);
-    SetFileHeader(2, nullptr, nullptr, nullptr, 0, 0, false, eFilePurposeNone);
+    // Last year's returns, to take over: what the previous edition of this program wrote, this
+    // year's return file under the header of its own year, in its own folder (zq2011).
+    const std::string vorigJaarHeader = std::string(kAangifteOmschrijving) + " " + kProductCode +
+                                        std::to_string(kJaar - 1) + "\r\n\x1A";
+    SetFileHeader(2, vorigJaarHeader.c_str(), CAppl::AangifteFile().Extension(), kTitelVorigJaar,
+                  kProductType, kJaar - 1, true, eFilePurposeVorigJaar);
+    SetFileHeader(3, nullptr, nullptr, nullptr, 0, 0, false, eFilePurposeNone);
 
     if (DisplaySettings* factory = DisplaySettings::Get()) {
         const Rgb& a = kKleurenA[kKleurRij];

@@ -2,10 +2,12 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "form/return/ZQCModelHost.h"
 #include "runtime/blocks/ModelPad.h"
 #include "runtime/blocks/RegelKit.h"
+#include "runtime/files/GOMrw.h"
 #include "runtime/model/GomPrinter.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/values/EDatum.h"
@@ -19,6 +21,11 @@ bool Nu(std::tm& out) {
     const std::time_t now = std::time(nullptr);
     return now != static_cast<std::time_t>(-1) && localtime_r(&now, &out) != nullptr;
 }
+
+// The partner's values in a return file, and the partner's name and citizen number there.
+constexpr std::string_view kPartnerPad = "partner.";
+constexpr std::string_view kPartnerNaam = "partner.sNaam";
+constexpr std::string_view kPartnerNummer = "partner.soFi.sNr";
 
 // The message a print of pre-filled data gives for a person without them.
 constexpr const char* kGeenOvix = "Voor deze persoon zijn geen ovix gegevens beschikbaar";
@@ -418,6 +425,36 @@ EVariant ZQCGOM::VISPersoonlijkeGegevensPartnerTonen(const EVariant&, bool, bool
     return Memo([&] { return Valid() && Partner()->Valid() && Bool(Aangever()->Done()); });
 }
 
+// ---- Last year's return ----
+
+bool ZQCGOM::KanOvernemen(int year, int productType) {
+    return year == GetGOMAangifteJaar() - 1 && productType == ModelHost::get().ProgrammaType();
+}
+
+bool ZQCGOM::LeesVorigJaar(const char* path, const char* value) {
+    if (std::string_view(path).starts_with(kPartnerPad)) {
+        partnerVorigJaar.emplace_back(path, value);
+    } else {
+        CGOMrw::ApplyByPath(path, value);
+    }
+    return true;
+}
+
+bool ZQCGOM::NeemOverVorigJaar() {
+    const auto gegevens = std::move(partnerVorigJaar);
+    partnerVorigJaar.clear();
+    EVariant naam;
+    EVariant nummer;
+    for (const auto& [pad, waarde] : gegevens) {
+        if (pad == kPartnerNaam) naam = EVariant(waarde.c_str());
+        if (pad == kPartnerNummer) nummer = EVariant(waarde.c_str());
+    }
+    if (!VraagPartnerOvernemen(naam, nummer)) return true;
+    for (const auto& [pad, waarde] : gegevens)
+        CGOMrw::ApplyByPath(pad.c_str(), waarde.c_str());
+    return true;
+}
+
 EVariant ZQCGOM::ACTInitGeenOvernemen(const EVariant&, bool, bool) {
     SetOvernemenDone();
     return EVariant(true);
@@ -446,6 +483,7 @@ const char* ZQCGOM::ZelfOpenendePopup() {
 void ZQCGOM::ResetDataHook() {
     ZQCAGOM::ResetDataHook();
     ovixPopupNaImport = false;
+    partnerVorigJaar.clear();
 }
 
 void ZQCGOM::GeenVoorinvulGegevens() {

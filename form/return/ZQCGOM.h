@@ -9,6 +9,9 @@
 // model.
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "form/return/ZQCAangifte.h"
 #include "form/return/takeover/ZQCOvernemenGegevens.h"
@@ -38,8 +41,9 @@ public:
     GOM_OVERRIDE(VPersoonDone);
     bool Gezamenlijk() override;
     bool SelectSubject(const char* name) override;
-    // The converter of last year's return (dormant in the concrete root): a file of the tax year
-    // minus one may be handed over entry by entry, and its values copied after the last entry.
+    // The converter of last year's return (the concrete root takes such a file over by its
+    // paths instead): a file of the tax year minus one may be handed over entry by entry, and
+    // its values copied after the last entry.
     bool KanOvernemen(int year, int productType) override;
     bool LeesVorigJaar(const char* path, const char* value) override;
     bool NeemOverVorigJaar() override;
@@ -112,8 +116,13 @@ public:
     GOM_OVERRIDE(GebruiktPinVerzending);
     GOM_OVERRIDE(ACTDoAfdrukken);
     void StopFileManager(bool stop) override;
-    // Last year's returns are taken over through the take-over screen, never converted here.
-    bool KanOvernemen(int, int) override { return false; }
+    // A return of last year of this program (the take-over screen, "Bestanden") is read as a
+    // return of another build: each value goes in by its path, where this year's model still has
+    // it. The partner's values wait for the end of the file, whose checksum must hold, and then
+    // go in only when the user takes the partner over (message 1906).
+    bool KanOvernemen(int year, int productType) override;
+    bool LeesVorigJaar(const char* path, const char* value) override;
+    bool NeemOverVorigJaar() override;
     // Reads the return file; afterwards the partner's pre-filled accounts always take part in
     // the searches again, whatever the file held.
     bool Read(int* error) override;
@@ -159,4 +168,6 @@ protected:
 private:
     // An import read a file into the model and its overview has not opened by itself yet.
     bool ovixPopupNaImport = false;
+    // The partner's values of last year's return being read: (path, value) in file order.
+    std::vector<std::pair<std::string, std::string>> partnerVorigJaar;
 };

@@ -428,6 +428,11 @@ int CGOMrw::ApplyRecord(bool sameBuild, bool& tookOver) {
         tookOver = true;
         return kOk;
     }
+    ApplyByPath(path, value);
+    return kOk;
+}
+
+void CGOMrw::ApplyByPath(const char* path, const char* value) {
     int resolvedObject = -1;
     int resolvedMember = -1;
     GomRefType kind = GRT_NONE;
@@ -435,7 +440,6 @@ int CGOMrw::ApplyRecord(bool sameBuild, bool& tookOver) {
     if (resolvedObject >= 0 && resolvedMember >= 0 && kind == GRT_SAVED) {
         ApplyValue(Component::Index(resolvedObject), resolvedMember, value);
     }
-    return kOk;
 }
 
 int CGOMrw::ReadBody(bool checkOnly) {

@@ -180,6 +180,10 @@ public:
     // many were removed.
     static int RemoveLeftCopies(const std::string& directory, const std::string& extension);
 
+    // A value of a return of another build: the saved member at that model path takes it (raw,
+    // without notification); a path this model does not have is skipped.
+    static void ApplyByPath(const char* path, const char* value);
+
     // Test seam: every new file gets this key (0: a new random key per file, the default).
     static void SetFixedKey(unsigned char key);
 

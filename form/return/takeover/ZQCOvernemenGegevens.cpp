@@ -241,15 +241,18 @@ ZQCACAangifte* ZQCACOvernemenGegevensPersoon::GetAangifte() {
     return mAangever ? root->Aangever() : root->Partner();
 }
 
-bool ZQCACOvernemenGegevensPersoon::MagCopy() {
-    if (mAangever) return true;
-    if (mSofi.IsNil()) return false;
+bool VraagPartnerOvernemen(const EVariant& naam, const EVariant& nummer) {
+    if (nummer.IsNil()) return false;
     ModelHost& host = ModelHost::get();
-    std::string tekst = Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr),
-                            kit::TekstVan(mNaam), kit::TekstVan(mSofi));
+    std::string tekst = Vul(host.GetMelding(kMeldingPartnerOvernemen, nullptr), kit::TekstVan(naam),
+                            kit::TekstVan(nummer));
     if (tekst.size() > kMaxMelding) tekst.resize(kMaxMelding);
     return host.ShowMessage(msg::kWaarschuwing, tekst.c_str(), msg::kStijlJaNee,
                             host.GetMelding(kMeldingPartnerTitel, nullptr)) == msg::kAntwoordJa;
+}
+
+bool ZQCACOvernemenGegevensPersoon::MagCopy() {
+    return mAangever || VraagPartnerOvernemen(mNaam, mSofi);
 }
 
 void ZQCACOvernemenGegevensPersoon::Copy() {

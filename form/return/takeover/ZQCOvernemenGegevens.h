@@ -16,6 +16,10 @@
 
 class ZQCACAangifte;
 
+// Asks whether last year's partner (name and citizen number as last year's return has them) is
+// to be taken over too (message 1906, Ja/Nee); true on Ja. Nothing is asked without a number.
+bool VraagPartnerOvernemen(const EVariant& naam, const EVariant& nummer);
+
 // One annual-margin row of last year: twenty values below the row.
 class ZQCACOvernemenInkomensVoorzieningen {
 public:

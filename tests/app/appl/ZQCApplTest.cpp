@@ -2,9 +2,14 @@
 // it creates and the texts it formats.
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "runtime/files/GOMrw.h"
+#include "runtime/model/Overnemen.h"
 #include "runtime/text/TxtRepl.h"
 #include "tests/app/appl/ApplFixtures.h"
 
@@ -43,12 +48,118 @@ TEST_F(ApplTest, Identity) {
     EXPECT_STREQ(kinds[1].extension, ".ZQV2012");
     EXPECT_STREQ(kinds[1].description, "");
     EXPECT_EQ(kinds[1].purpose, eFilePurposeVoorinvul);
-    for (int i = 0; i < 2; ++i) {
+    // Last year's returns: the return file of the previous edition, under the header of 2011.
+    EXPECT_STREQ(kinds[2].header, "Aangifte ZQ2011\r\n\x1A");
+    EXPECT_STREQ(kinds[2].extension, ".ZQD");
+    EXPECT_STREQ(kinds[2].description, "Velmora 2011");
+    EXPECT_EQ(kinds[2].purpose, eFilePurposeVorigJaar);
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(kinds[i].productType, ('Z' << 8) | 'Q');
-        EXPECT_EQ(kinds[i].year, 2012);
+        EXPECT_EQ(kinds[i].year, i < 2 ? 2012 : 2011);
         EXPECT_TRUE(kinds[i].enabled);
     }
-    EXPECT_EQ(kinds[2].extension, nullptr);
+    EXPECT_EQ(kinds[3].extension, nullptr);
+    EXPECT_EQ(appl.GetHeader(eFilePurposeVorigJaar), &kinds[2]);
+    // The file manager of last year's returns shows those alone.
+    appl.SetHeader(eFilePurposeVorigJaar);
+    EXPECT_FALSE(kinds[0].enabled);
+    EXPECT_FALSE(kinds[1].enabled);
+    EXPECT_TRUE(kinds[2].enabled);
+}
+
+// Last year's returns: the folder of the previous edition beside this year's returns folder
+// (Korvandel/zq2011), found by the take-over and the file manager; a return there is read with
+// the header of 2011, and a file that is damaged or of another year is refused with its message.
+class LastYearsReturns : public ApplTest {
+protected:
+    void SetUp() override {
+        ApplTest::SetUp();
+        vorigJaar = std::filesystem::path(appl.GetDatDir()).parent_path().parent_path() / "zq2011";
+    }
+    // A return of the model, saved as file and then given the header text (of the same length).
+    std::string Schrijf(const std::filesystem::path& file, const std::string& header) {
+        root->aangever(0)->Naam(EVariant("J. de Vries"), true);
+        root->aangever(0)->soFi(0)->Nr(EVariant("111222333"), true);
+        root->SetBestandNaam(file.string().c_str());
+        EXPECT_TRUE(root->Write());
+        std::string bytes = Bytes(file);
+        bytes.replace(0, header.size(), header);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        CGOM::CreateNewGOM(true);
+        return bytes;
+    }
+    static std::string Bytes(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path vorigJaar;
+};
+
+TEST_F(LastYearsReturns, AreFoundInTheFolderOfLastYear) {
+    EXPECT_EQ(vorigJaar, std::filesystem::path(home.path()) / "Korvandel/zq2011");
+    char map[4096] = {};
+    // No folder, or one without returns: none.
+    EXPECT_FALSE(appl.GetDirectoryAangifteVorigJaar(map, sizeof map, 2));
+    std::filesystem::create_directories(vorigJaar);
+    EXPECT_FALSE(appl.AangiftesVorigJaarAanwezig());
+    Schrijf(vorigJaar / "11122233.ZQD", "Aangifte ZQ2011");
+    ASSERT_TRUE(appl.GetDirectoryAangifteVorigJaar(map, sizeof map, 2));
+    EXPECT_EQ(std::string(map), vorigJaar.string() + "/");
+    EXPECT_TRUE(appl.AangiftesVorigJaarAanwezig());
+
+    // The take-over finds it with its name and number.
+    COvernemen* overnemen = root->overnemenGeg(0);
+    ASSERT_TRUE(overnemen->HaalGegevensUitAangifteVorigJaar());
+    EXPECT_EQ(overnemen->OverneemNaam().Get(), "J. de Vries");
+    EXPECT_EQ(overnemen->OverneemSoFiNr().Get(), "1112.22.333");
+    EXPECT_EQ(overnemen->OverneemJaar().Get(), "2011");
+    EXPECT_EQ(overnemen->BestandNaam().Get(), (vorigJaar / "11122233.ZQD").string());
+}
+
+TEST_F(LastYearsReturns, AreReadWithTheirHeaderAndRefusedWhenDamagedOrOfAnotherYear) {
+    std::filesystem::create_directories(vorigJaar);
+    const std::filesystem::path file = vorigJaar / "11122233.ZQD";
+    const std::string bytes = Schrijf(file, "Aangifte ZQ2011");
+    char naam[73] = {}, nummer[10] = {}, partner[73] = {}, partnerNummer[10] = {};
+    char tijd[36] = {}, partnerTijd[36] = {}, soort[2] = {};
+    int jaar = 0;
+    int type = 0;
+    ASSERT_TRUE(appl.IsAangifte(file.c_str(), naam, nummer, partner, partnerNummer, jaar, type,
+                                tijd, partnerTijd, soort));
+    EXPECT_STREQ(naam, "J. de Vries");
+    EXPECT_EQ(jaar, 2011);
+    EXPECT_EQ(type, ('Z' << 8) | 'Q');
+    int error = -1;
+    EXPECT_TRUE(appl.CheckAangifte(file.c_str(), &error));
+    EXPECT_EQ(error, 0);
+
+    // Each odd or damaged file is refused, with the message of its read error.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int error;
+        int melding;
+    };
+    std::string veranderd = bytes;
+    veranderd[bytes.size() - 40] = static_cast<char>(veranderd[bytes.size() - 40] ^ 0x11);
+    const Case cases[] = {
+        {"of 2010", std::string("Aangifte ZQ2010") + bytes.substr(15), CGOMrw::kErrHeader, 2003},
+        {"of another product", std::string("Aangifte ZZ2011") + bytes.substr(15),
+         CGOMrw::kErrHeader, 2003},
+        {"a byte changed", veranderd, CGOMrw::kErrCrc, 2030},
+        {"cut short", bytes.substr(0, bytes.size() / 2), CGOMrw::kErrRecord, 2004},
+        {"no return at all", "Aangifte ZQ2011 maar verder niets", CGOMrw::kErrHeader, 2003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        error = 0;
+        EXPECT_FALSE(appl.CheckAangifte(file.c_str(), &error));
+        EXPECT_EQ(error, c.error);
+        char tekst[1024] = {};
+        EXPECT_EQ(std::string(appl.GetGOMReadError(error, tekst, file.c_str())),
+                  appl.GetMelding(c.melding, nullptr));
+    }
 }
 
 TEST_F(ApplTest, VersionText) {

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "runtime/files/GOMrw.h"
 #include "runtime/model/Overnemen.h"
 #include "runtime/text/MessageKinds.h"
 #include "tests/support/ReturnFixture.h"
@@ -16,12 +18,21 @@
 
 namespace {
 
-// A root that converts files of the tax year minus one, as the income-tax layer does.
+// The concrete root, which takes a return of last year over by its paths; or, as converter, a
+// root that converts files of the tax year minus one, as the income-tax layer does.
 class ConverterRoot : public ZQCGOM {
 public:
     bool KanOvernemen(int year, int productType) override {
-        return ZQCAGOM::KanOvernemen(year, productType);
+        return converter ? ZQCAGOM::KanOvernemen(year, productType)
+                         : ZQCGOM::KanOvernemen(year, productType);
     }
+    bool LeesVorigJaar(const char* path, const char* value) override {
+        return converter ? ZQCAGOM::LeesVorigJaar(path, value) : ZQCGOM::LeesVorigJaar(path, value);
+    }
+    bool NeemOverVorigJaar() override {
+        return converter ? ZQCAGOM::NeemOverVorigJaar() : ZQCGOM::NeemOverVorigJaar();
+    }
+    bool converter = true;
 };
 
 const std::string kHeader2012 = "Aangifte ZQ2012";
@@ -170,8 +181,13 @@ protected:
     std::unique_ptr<TempDir> dir;
 };
 
-TEST_F(TakeOver, TheConcreteRootNeverConverts) {
-    EXPECT_FALSE(static_cast<ZQCGOM*>(root)->ZQCGOM::KanOvernemen(2011, ('Z' << 8) | 'Q'));
+TEST_F(TakeOver, TheConcreteRootTakesOverLastYearsReturnsOfThisProgram) {
+    const int zq = ('Z' << 8) | 'Q';
+    ZQCGOM* concreet = root;
+    EXPECT_TRUE(concreet->ZQCGOM::KanOvernemen(2011, zq));
+    EXPECT_FALSE(concreet->ZQCGOM::KanOvernemen(2012, zq));
+    EXPECT_FALSE(concreet->ZQCGOM::KanOvernemen(2010, zq));
+    EXPECT_FALSE(concreet->ZQCGOM::KanOvernemen(2011, ('V' << 8) | 'A'));
     EXPECT_TRUE(root->KanOvernemen(2011, 0));
     EXPECT_FALSE(root->KanOvernemen(2012, 0));
     EXPECT_FALSE(root->KanOvernemen(2010, 0));
@@ -236,6 +252,212 @@ TEST_F(TakeOver, ADamagedFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(Lees("aangever.box1.reisAftrek.aftrekOV.regels(0).sPlaats"), "");
     EXPECT_TRUE(host.asked.empty());
     EXPECT_FALSE(root->NeemOverVorigJaar());
+}
+
+// ---- Last year's return through the concrete root: every value by its path ----
+
+// What last year's returns of the fixtures hold (tests/fixtures/lastyear/): a single employee
+// with an address, a refund account, a savings account and an own home; the couple's return adds
+// a partner, married all year, with a wage of her own.
+struct VorigJaarWaarde {
+    std::string pad;
+    EVariant waarde;
+};
+std::vector<VorigJaarWaarde> VorigJaarAangever(bool paar) {
+    const std::string loon = "aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).";
+    const std::string bank = "aangever.box3.bank.rekInNederland.regels(0).";
+    const std::string woning = "aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).";
+    return {
+        {"aangever.sNaam", EVariant("J. de Vries")},
+        {"aangever.soFi.sNr", EVariant("111222333")},
+        {"aangever.geboorte.dGeboorte", EVariant(1, 6, 1960)},
+        {"aangever.persoon.sAdres", EVariant("Dorpsstraat 1")},
+        {"aangever.persoon.sPostcode", EVariant("1234AB")},
+        {"aangever.persoon.sPlaats", EVariant("Velmora")},
+        {"aangever.persoon.sTelThuis", EVariant("0301234567")},
+        {"aangever.persoon.berichtKorvandelVraag.cAntwoord", EVariant('N')},
+        {"aangever.persoon.rekNieuwVraag.cAntwoord", EVariant('N')},
+        {"aangever.persoon.sRekeningNummer", EVariant("NL91ABNA0417164300")},
+        {"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", EVariant(paar ? 'J' : 'N')},
+        {"aangever.box1.binnenlandVraag.bGeselecteerd", EVariant(true)},
+        {"aangever.box1.eigenWoningVraag.bGeselecteerd", EVariant(true)},
+        {loon + "sWerkgever", EVariant("Bakkerij Jansen")},
+        {loon + "wLoon", EVariant(40000)},
+        {bank + "sOmschrijving", EVariant("Spaarrekening")},
+        {bank + "sRekeningNr", EVariant("NL20INGB0001234567")},
+        {bank + "invoerWaarde.wBedrag", EVariant(25000)},
+        {woning + "sAdres", EVariant("1234AB 1")},
+        {woning + "wWoz", EVariant(300000)},
+    };
+}
+std::vector<VorigJaarWaarde> VorigJaarPartner() {
+    return {
+        {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", EVariant('J')},
+        {"partner.sNaam", EVariant("A. de Vries-Bakker")},
+        {"partner.soFi.sNr", EVariant("123456782")},
+        {"partner.geboorte.dGeboorte", EVariant(20, 5, 1962)},
+        {"partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever",
+         EVariant("Zorggroep Velmora")},
+        {"partner.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon", EVariant(25000)},
+    };
+}
+
+class LastYear : public TakeOver {
+protected:
+    void SetUp() override {
+        TakeOver::SetUp();
+        root->converter = false;
+    }
+    static std::filesystem::path Fixture(bool paar) {
+        return std::filesystem::path(VELMORA_LASTYEAR_FIXTURES) /
+               (paar ? "echtpaar.ZQD" : "alleenstaande.ZQD");
+    }
+    // The fixture as the previous edition wrote it: the household's values written by the
+    // return-file code with a fixed key and another build's signature, then given the header
+    // of 2011 (of the same length; the checksum does not cover the header).
+    void SchrijfFixture(bool paar, const std::filesystem::path& file) {
+        host.meldingen[1500] = "KVIB";  // the edition's supplier code
+        CGOM::CreateNewGOM(true);
+        root->LeveranciersCode(EVariant("KVIB"), true);
+        for (const auto& w : VorigJaarAangever(paar))
+            Zet(w.pad, w.waarde);
+        if (paar) {
+            for (const auto& w : VorigJaarPartner())
+                Zet(w.pad, w.waarde);
+        }
+        host.signature = "Feb 14 2012 09:12:44";
+        CGOMrw::SetFixedKey(0x5B);
+        root->SetBestandNaam(file.string().c_str());
+        EXPECT_TRUE(root->Write());
+        CGOMrw::SetFixedKey(0);
+        std::string bytes = Bytes(file);
+        ASSERT_EQ(bytes.compare(0, kHeader2012.size(), kHeader2012), 0);
+        bytes.replace(0, kHeader2012.size(), kHeader2011.substr(0, kHeader2012.size()));
+        Schrijf(file, bytes);
+        host.signature = "Dec 13 2026 12:00:00";
+    }
+    // The fixture copied into the test's folder.
+    std::filesystem::path Kopie(bool paar) {
+        const std::filesystem::path file = std::filesystem::path(dir->path()) / "vorig.ZQD";
+        std::filesystem::copy_file(Fixture(paar), file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return file;
+    }
+};
+
+// The fixtures are last year's returns of another build: VELMORA_WRITE_LASTYEAR=1 writes them
+// anew from the households' values (after a change of the model's paths).
+TEST_F(LastYear, TheFixturesAreReturnsOf2011OfAnotherBuild) {
+    for (bool paar : {false, true}) {
+        SCOPED_TRACE(paar ? "couple" : "single");
+        if (std::getenv("VELMORA_WRITE_LASTYEAR")) {
+            ASSERT_NO_FATAL_FAILURE(SchrijfFixture(paar, Fixture(paar)));
+        }
+        const std::string bytes = Bytes(Fixture(paar));
+        EXPECT_EQ(bytes.compare(0, kHeader2011.size(), kHeader2011), 0);
+        int error = -1;
+        EXPECT_TRUE(root->CheckAangifte(Fixture(paar).string().c_str(), &error)) << error;
+        CGOMrw::DataHeader kop;
+        ASSERT_TRUE(root->GetGOMrw()->PeekDataHeader(Fixture(paar).string().c_str(), &kop));
+        EXPECT_EQ(kop.year, 2011);
+        EXPECT_EQ(kop.naamAangever, "J. de Vries");
+        EXPECT_EQ(kop.sofiPartner, paar ? "123456782" : "");
+    }
+}
+
+TEST_F(LastYear, EveryValueGoesInByItsPathAndThePartnerAfterYes) {
+    struct Case {
+        bool paar;
+        int antwoord;
+    };
+    for (const Case c : {Case{false, msg::kAntwoordJa}, Case{true, msg::kAntwoordJa},
+                         Case{true, msg::kAntwoordNee}}) {
+        SCOPED_TRACE(!c.paar                          ? "single"
+                     : c.antwoord == msg::kAntwoordJa ? "couple, Ja"
+                                                      : "couple, Nee");
+        host.asked.clear();
+        host.antwoord = c.antwoord;
+        int error = -1;
+        ASSERT_TRUE(Lees(Kopie(c.paar), &error)) << error;
+        for (const auto& w : VorigJaarAangever(c.paar))
+            EXPECT_EQ(Lees(w.pad), T(w.waarde)) << w.pad;
+        if (!c.paar) {
+            EXPECT_TRUE(host.asked.empty());
+            EXPECT_EQ(Lees("partner.sNaam"), "");
+            continue;
+        }
+        ASSERT_EQ(host.asked.size(), 1u);
+        EXPECT_EQ(host.asked[0],
+                  "Partner overnemen|Partner A. de Vries-Bakker (123456782) overnemen? 100%");
+        // After Nee the partner's members hold what a new return holds.
+        const bool ja = c.antwoord == msg::kAntwoordJa;
+        std::vector<std::string> gelezen;
+        for (const auto& w : VorigJaarPartner())
+            gelezen.push_back(Lees(w.pad));
+        CGOM::CreateNewGOM(true);
+        Cache::Reset();
+        const std::vector<VorigJaarWaarde> partner = VorigJaarPartner();
+        for (std::size_t i = 0; i < partner.size(); ++i) {
+            const VorigJaarWaarde& w = partner[i];
+            const bool vanPartner = w.pad.starts_with("partner.");
+            EXPECT_EQ(gelezen[i], ja || !vanPartner ? T(w.waarde) : Lees(w.pad)) << w.pad;
+        }
+        if (!ja) {
+            EXPECT_EQ(gelezen[1], "");  // the partner's name
+        }
+    }
+}
+
+TEST_F(LastYear, OpenedItIsSavedUnderItsOwnNameAndLastYearsFileStaysAsItWas) {
+    const std::filesystem::path file = Kopie(true);
+    const std::string voor = Bytes(file);
+    bool nieuw = true;
+    ASSERT_TRUE(root->OpenBestaandeAangifte(file.string().c_str(), nieuw, false));
+    EXPECT_FALSE(nieuw);
+    const std::string eigen = host.datDir + "11122233.ZQD";
+    EXPECT_EQ(std::string(root->CurrentFileName()), eigen);
+    EXPECT_TRUE(Bytes(file) == voor);
+    // This year's return, with last year's values and the partner's after yes.
+    const std::string opgeslagen = Bytes(eigen);
+    EXPECT_EQ(opgeslagen.compare(0, kHeader2012.size(), kHeader2012), 0);
+    int error = -1;
+    CGOM::CreateNewGOM(true);
+    root->SetBestandNaam(eigen.c_str());
+    ASSERT_TRUE(root->Read(&error)) << error;
+    EXPECT_EQ(Lees("aangever.persoon.sAdres"), "Dorpsstraat 1");
+    EXPECT_EQ(Lees("partner.sNaam"), "A. de Vries-Bakker");
+}
+
+TEST_F(LastYear, ADamagedOrOddFileIsRefusedAndTakesNothing) {
+    const std::string heel = Bytes(Fixture(true));
+    std::string veranderd = heel;
+    veranderd[heel.size() / 2] = static_cast<char>(veranderd[heel.size() / 2] ^ 0x5A);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a byte changed", veranderd},
+        {"cut short", heel.substr(0, heel.size() / 2)},
+        {"of 2010", "Aangifte ZQ2010" + heel.substr(15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = std::filesystem::path(dir->path()) / "vorig.ZQD";
+        Schrijf(file, c.bytes);
+        int error = 0;
+        EXPECT_FALSE(Lees(file, &error));
+        EXPECT_NE(error, 0);
+        char tekst[1024];
+        EXPECT_NE(std::string(root->GetReadError(error, tekst, file.string().c_str())), "");
+        // Nothing asked and nothing of the partner's taken, and after the model's reset (as
+        // opening does after a failed read) nothing of last year is left.
+        EXPECT_TRUE(host.asked.empty());
+        EXPECT_EQ(Lees("partner.sNaam"), "");
+        CGOM::CreateNewGOM(true);
+        EXPECT_EQ(Lees("aangever.persoon.sAdres"), "");
+        EXPECT_EQ(Lees("partner.sNaam"), "");
+    }
 }
 
 // The take-over screen: last year's returns in the folder of last year's returns.

@@ -1,0 +1,144 @@
+// Last year's return taken over through the installed program: a return the previous edition
+// wrote (tests/fixtures/lastyear/, header "Aangifte ZQ2011"), in its folder beside this year's
+// returns folder (Korvandel/zq2011). "Bestanden", "Een nieuwe aangifte beginnen met de gegevens
+// van vorig jaar" lists it in that folder; opened, its values are this year's return, which is
+// saved under its own name while last year's file stays as it was; a couple's return asks
+// whether to take the partner over too. A damaged file of last year is refused with its message.
+
+#include <string>
+
+#include "tests/walks/real/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+// What the partner question does: not asked (a single person's return), or answered.
+enum class Partner { kNone, kYes, kNo };
+
+class LastYearWalk : public RealWalk {
+protected:
+    // Last year's return of the fixture, where the previous edition kept it: Korvandel/zq2011
+    // beside this year's returns folder, under the citizen number. Its bytes.
+    std::string PlaceLastYear(const std::string& fixture, const std::string& bytes = "") {
+        lastYear = fs::path(DataDir()).parent_path().parent_path() / "zq2011" / "11122233.ZQD";
+        fs::create_directories(lastYear.parent_path());
+        const std::string whole =
+            bytes.empty() ? ReadText(fs::path(VELMORA_LASTYEAR_FIXTURES) / fixture) : bytes;
+        std::ofstream(lastYear, std::ios::binary | std::ios::trunc) << whole;
+        return whole;
+    }
+    // F5 "Bestanden", its third choice (the data of last year), OK: the file manager opens on
+    // last year's folder; its one row clicked and opened (Enter). The file manager, waited for
+    // until it is gone; false when it stays (a box refused the file).
+    std::pair<WindowId, std::string> OpenLastYearThroughBestanden() {
+        EXPECT_TRUE(ChooseInBestanden(2));
+        const auto manager = AwaitPopup();
+        EXPECT_EQ(manager.second, "Aangifte openen") << Picture("geen-bestandsbeheer");
+        if (!manager.first) return manager;
+        // The folder of last year's returns, and its one return listed.
+        EXPECT_TRUE(x.AwaitRest());
+        const xdrive::Area area = x.AreaOf(manager.first);
+        x.Click(area.x + area.width * 3 / 5, area.y + 34);
+        Settle();
+        Press(Key::kReturn);
+        return manager;
+    }
+
+    // Takes last year's return of the fixture over and checks what this year's return holds:
+    // the declarant's values, and the partner's as answered.
+    void TakeOver(const std::string& fixture, Partner partner) {
+        const std::string before = PlaceLastYear(fixture);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+        const auto manager = OpenLastYearThroughBestanden();
+        ASSERT_TRUE(manager.first);
+        if (partner != Partner::kNone) {
+            const auto question =
+                AwaitPopupUnless([&] { return !Shows(manager.first); }, 20s, {manager.first});
+            ASSERT_EQ(question.second, "Gegevens van uw partner overnemen")
+                << Picture("geen-partnervraag");
+            if (partner == Partner::kYes) {
+                ASSERT_TRUE(AnswerBoxYes(question.first));
+            } else {
+                Press(Key::kSpace);  // its focused "Nee"
+                ASSERT_TRUE(AwaitGone(question.first));
+            }
+        }
+        ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
+        EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+        // The screen shows last year's name; the new return is saved under its own name.
+        const fs::path saved = fs::path(DataDir()) / "11122233.ZQD";
+        EXPECT_TRUE(AwaitFile(saved).has_value()) << Picture("niet-bewaard");
+        EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+        EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
+
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        EXPECT_EQ(ReadText(saved).rfind("Aangifte ZQ2012\r\n\x1a", 0), 0u);
+        for (const auto& [path, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"aangever.sNaam", "J. de Vries"},
+                 {"aangever.soFi.sNr", "111222333"},
+                 {"aangever.persoon.sAdres", "Dorpsstraat 1"},
+                 {"aangever.persoon.sPostcode", "1234AB"},
+                 {"aangever.persoon.sPlaats", "Velmora"},
+                 {"aangever.persoon.sRekeningNummer", "NL91ABNA0417164300"},
+                 {"aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever",
+                  "Bakkerij Jansen"},
+                 {"aangever.box3.bank.rekInNederland.regels(0).sRekeningNr", "NL20INGB0001234567"},
+                 {"aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres",
+                  "1234AB 1"}})
+            EXPECT_EQ(Saved(path), value) << path;
+        const bool taken = partner == Partner::kYes;
+        EXPECT_EQ(Saved("partner.sNaam"), taken ? "A. de Vries-Bakker" : "");
+        EXPECT_EQ(Saved("partner.soFi.sNr"), taken ? "123456782" : "");
+        EXPECT_EQ(Saved("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+                  taken ? "Zorggroep Velmora" : "");
+    }
+
+    // The saved value of the member at the path, as read from the file ("?": no such member).
+    static std::string Saved(const std::string& path) {
+        int object = -1;
+        int member = -1;
+        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
+        if (object < 0 || member < 0) return "?";
+        const EVariant value = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
+        return value.IsNone() || value.IsNil() ? std::string() : std::string(value.Get());
+    }
+
+    fs::path lastYear;
+};
+
+TEST_F(LastYearWalk, ASinglePersonsReturnIsTakenOverAndADamagedOneRefused) {
+    // A damaged return of last year first: listed, and refused with its message when opened;
+    // nothing is saved.
+    std::string damaged = ReadText(fs::path(VELMORA_LASTYEAR_FIXTURES) / "alleenstaande.ZQD");
+    damaged = damaged.substr(0, damaged.size() - 20) + std::string(20, 'x');
+    PlaceLastYear("", damaged);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    const auto manager = OpenLastYearThroughBestanden();
+    ASSERT_TRUE(manager.first);
+    const auto box = AwaitPopupUnless([&] { return !Shows(manager.first); }, 20s, {manager.first});
+    EXPECT_EQ(box.second, "Fout!") << Picture("niet-geweigerd");
+    if (box.first) ConfirmWindow(box.first);
+    ASSERT_TRUE(Shows(manager.first));
+    Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(manager.first));
+    EXPECT_FALSE(fs::exists(fs::path(DataDir()) / "11122233.ZQD"));
+    EXPECT_TRUE(ReadText(lastYear) == damaged);
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+
+    // The whole return of last year, taken over.
+    ASSERT_NO_FATAL_FAILURE(TakeOver("alleenstaande.ZQD", Partner::kNone));
+}
+
+TEST_F(LastYearWalk, ACouplesReturnTakesThePartnerOverAfterJa) {
+    ASSERT_NO_FATAL_FAILURE(TakeOver("echtpaar.ZQD", Partner::kYes));
+}
+
+TEST_F(LastYearWalk, ACouplesReturnLeavesThePartnerOutAfterNee) {
+    ASSERT_NO_FATAL_FAILURE(TakeOver("echtpaar.ZQD", Partner::kNo));
+}
+
+}  // namespace
+}  // namespace realwalk
