@@ -416,6 +416,19 @@ std::vector<PrintHeading> ClassifyHeadings(const CPrintElemList& body) {
     return kinds;
 }
 
+// The end (one past its last element) of the entry that the body element at index starts: a
+// block of rows without a block of its own, as a table's row with the lines that go with it (an
+// account abroad and its country, a debt and its amounts). index itself when the element starts
+// no such block.
+std::size_t EntryEnd(const CPrintElemList& body, std::size_t index) {
+    const int depth = body[index]->Depth();
+    if (depth < 1 || (index > 0 && body[index - 1]->Depth() >= depth)) return index;
+    std::size_t end = index + 1;
+    for (; end < body.size() && body[end]->Depth() >= depth; ++end)
+        if (body[end]->Depth() > depth) return index;
+    return end;
+}
+
 }  // namespace
 
 int CPrintPage::BreakPage(std::size_t index, std::vector<std::size_t>& onPage,
@@ -489,6 +502,7 @@ bool CPrintPage::PrintToPrinter(PrintPanelController* panel) {
     std::vector<std::size_t> section;
     std::vector<std::size_t> table;
     PrintHeading previous = PrintHeading::None;
+    std::size_t entryEnd = 0;  // past the entry being laid out
     for (std::size_t i = 0; i < mBody.size(); ++i) {
         const CPrintElem& element = *mBody[i];
         // A heading holds for the rest of the block it stands in.
@@ -501,6 +515,19 @@ bool CPrintPage::PrintToPrinter(PrintPanelController* panel) {
             // A block that does not fit on the rest of the page starts on the next one; on a
             // page without body rows it starts where it is (a new page would stay empty).
             newPage = mPageHasBody && !BlockFitsOnPage(i, rowOffset, lastRow);
+        }
+        if (!newPage && i >= entryEnd) {
+            // The rows of one entry stay together: one that does not fit on the rest of the page
+            // starts on the next one, unless it would not fit on an empty page either.
+            entryEnd = EntryEnd(mBody, i);
+            if (entryEnd > i && mPageHasBody) {
+                int last = element.Row();
+                for (std::size_t at = i; at < entryEnd; ++at)
+                    if (mBody[at]->Printable())
+                        last = std::max(last, mBody[at]->Row() + mBody[at]->Rows() - 1);
+                newPage =
+                    last + rowOffset > lastRow && last - element.Row() < lastRow + 1 - mHeaderLines;
+            }
         }
         if (!newPage && !element.FitsOnPage(lastRow, rowOffset)) newPage = true;
         if (newPage) rowOffset = BreakPage(i, onPage, kinds, section, table);

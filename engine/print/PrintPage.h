@@ -5,8 +5,10 @@
 // repeated on every page, blocks kept on one page and optional regions, and output through the
 // print panel to the printer, or rendered as text lines of at most 80 characters for the print
 // file. On paper the pages are laid out scope by scope and output at the end of the printout,
-// when their number is known ("Pagina 2 van 3"); a heading is kept with what follows it, and a
-// section or a table that goes on over a page repeats its heading there.
+// when their number is known ("Pagina 2 van 3"); a heading is kept with what follows it, the rows
+// of one entry (a block of rows without a block of its own: a table's row and its follow-up
+// lines) are kept on one page, and a section or a table that goes on over a page repeats its
+// heading there.
 
 #include <cstdint>
 #include <memory>

@@ -65,6 +65,15 @@ std::string Opsomming(const std::vector<std::string>& delen) {
     return tekst;
 }
 
+void MeldNietOvergenomen(int melding, const std::vector<std::string>& wat) {
+    if (wat.empty()) return;
+    ModelHost& host = ModelHost::get();
+    const char* tekst = host.GetMelding(melding, nullptr);
+    host.CreateMessage(msg::kInformatie,
+                       FormatMeldingText(tekst ? tekst : "", Opsomming(wat).c_str()).c_str(),
+                       nullptr, msg::kStijlOk);
+}
+
 }  // namespace gezamenlijk
 
 using gezamenlijk::Bestemming;
@@ -457,14 +466,7 @@ void ZQCOvix::NeemOvixGegevensOverInGezamenlijkeGom() {
     dividendbelasting(0)->ACT_VI_DIVI();
     if (stroom) p->dividendbelasting(0)->ACT_VI_DIVI();
     // An account that no row could take is not left out in silence: the user is told which.
-    if (nietGeplaatst.empty()) return;
-    ModelHost& host = ModelHost::get();
-    const char* tekst = host.GetMelding(kMeldingNietGeplaatst, nullptr);
-    host.CreateMessage(
-        msg::kInformatie,
-        FormatMeldingText(tekst ? tekst : "", gezamenlijk::Opsomming(nietGeplaatst).c_str())
-            .c_str(),
-        nullptr, msg::kStijlOk);
+    gezamenlijk::MeldNietOvergenomen(kMeldingNietGeplaatst, nietGeplaatst);
 }
 
 // ---- What box 3 and the own home read of the accounts ----

@@ -34,4 +34,8 @@ std::string RekeningTekst(const std::string& nummer, const std::string& bank,
 // The accounts joined as a list: "a", "a en b", "a, b en c".
 std::string Opsomming(const std::vector<std::string>& delen);
 
+// Tells the user in an information message (its %s the list of wat) what the take-over left
+// out, when it left out something.
+void MeldNietOvergenomen(int melding, const std::vector<std::string>& wat);
+
 }  // namespace gezamenlijk

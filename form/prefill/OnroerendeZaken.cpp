@@ -269,13 +269,20 @@ std::string ZQCOvixRegelOnroerendeZaken::Omschrijving() {
     return sWozAdres.Get() + " in " + sGemeenteNaam.Get() + " (WOZ-waarde " + waarde + ")";
 }
 
-std::string ZQCOvixBlokOnroerendeZaken::NietGeplaatst() {
-    std::string tekst;
+std::vector<std::string> ZQCOvixBlokOnroerendeZaken::NietGeplaatstePanden() {
+    std::vector<std::string> panden;
     for (int i = 0; i < MaxAantalRegels(); ++i) {
         ZQCOvixRegelOnroerendeZaken* pand = regels(static_cast<unsigned short>(i));
-        if (!pand->NietGeplaatst()) continue;
+        if (pand->NietGeplaatst()) panden.push_back(pand->Omschrijving());
+    }
+    return panden;
+}
+
+std::string ZQCOvixBlokOnroerendeZaken::NietGeplaatst() {
+    std::string tekst;
+    for (const std::string& pand : NietGeplaatstePanden()) {
         if (!tekst.empty()) tekst += " en ";
-        tekst += pand->Omschrijving();
+        tekst += pand;
     }
     return tekst;
 }

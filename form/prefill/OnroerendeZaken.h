@@ -6,6 +6,7 @@
 // is pre-qualified, and merge the periods of overlapping records.
 
 #include <string>
+#include <vector>
 
 #include "form/prefill/OnroerendeZakenBasis.h"
 
@@ -124,7 +125,8 @@ public:
     ZQCOvixRegelOnroerendeZaken* regels(unsigned short i) const {
         return static_cast<ZQCOvixRegelOnroerendeZaken*>(CBlok::regels(i));
     }
-    // The descriptions of the properties not placed, in list order, joined by " en "; empty
-    // when there are none.
+    // The descriptions of the properties not placed, in list order.
+    std::vector<std::string> NietGeplaatstePanden();
+    // The same joined by " en "; empty when there are none.
     std::string NietGeplaatst();
 };

@@ -97,6 +97,10 @@ public:
     // The overview lists a property of this person with its address and value (a complete
     // one): the column heading above the list shows only then.
     GOM_RULE(VISOnroerendeZakenLijst);
+    // The line of the printout under this person's annuity premiums and under the disability
+    // premiums that names those not taken over (not complete); empty when there are none.
+    GOM_RULE(TXTLijfrentepremiesNietOvergenomen);
+    GOM_RULE(TXTPremiesAovNietOvergenomen);
     GOM_END_MEMBERS();
 
     // The always-empty relation that look-ups give when they find none; created and owned by

@@ -5,6 +5,7 @@
 
 #include "form/prefill/Ovix.h"
 #include "runtime/blocks/RegelKit.h"
+#include "runtime/text/TextReplacer.h"
 
 bool COVIXBlokLijfrenteEnAovPremies::Valid() {
     return Memo([&] {
@@ -12,6 +13,29 @@ bool COVIXBlokLijfrenteEnAovPremies::Valid() {
             if (regels(static_cast<unsigned short>(i))->Valid()) return true;
         return false;
     });
+}
+
+std::vector<std::string> COVIXBlokLijfrenteEnAovPremies::NietOvergenomen() {
+    std::vector<std::string> premies;
+    for (int i = 0; i < MaxAantalRegels(); ++i) {
+        COVIXRegelLijfrenteEnAovPremies* premie = regels(static_cast<unsigned short>(i));
+        if (premie->NietOvergenomen()) premies.push_back(premie->Omschrijving());
+    }
+    return premies;
+}
+
+std::string COVIXRegelLijfrenteEnAovPremies::Omschrijving() {
+    std::string tekst;
+    if (!sVerzekeraar.IsNil() && !sVerzekeraar.Get().empty()) tekst += "bij " + sVerzekeraar.Get();
+    std::string details;
+    if (!sPolisnummer.IsNil() && !sPolisnummer.Get().empty())
+        details = "polisnummer " + sPolisnummer.Get();
+    if (!wPremie.IsNil()) {
+        if (!details.empty()) details += ", ";
+        details += "premie " + CTextReplacer::FormatEuro(wPremie.Get(), eFormatGetal);
+    }
+    if (!details.empty()) tekst += (tekst.empty() ? "(" : " (") + details + ")";
+    return tekst;
 }
 
 bool COVIXJaarruimte::Valid() {
@@ -126,4 +150,29 @@ bool COVIXStudieFinanciering::IsGevuld() {
 
 bool COVIXNiad::QueryValidateValue(int member, const char* text) {
     return ovix::ToetsLid(this, member, text);
+}
+
+namespace {
+
+// The printout's line under a list of premiums that names those not taken over; empty when there
+// are none.
+EVariant PremiesNietOvergenomenTekst(ZQCOvix* record, COVIXBlokLijfrenteEnAovPremies* blok) {
+    if (!record->Valid()) return EVariant(AD_STRING);
+    std::string premies;
+    for (const std::string& premie : blok->NietOvergenomen())
+        premies += (premies.empty() ? "de premie " : " en de premie ") + premie;
+    if (premies.empty()) return EVariant(AD_STRING);
+    return EVariant(
+        ("Niet in de aangifte overgenomen, omdat de gegevens niet volledig zijn: " + premies + ".")
+            .c_str());
+}
+
+}  // namespace
+
+EVariant ZQCOvix::TXTLijfrentepremiesNietOvergenomen(const EVariant&, bool, bool) {
+    return PremiesNietOvergenomenTekst(this, lijfrentepremies(0));
+}
+
+EVariant ZQCOvix::TXTPremiesAovNietOvergenomen(const EVariant&, bool, bool) {
+    return PremiesNietOvergenomenTekst(this, premiesAov(0));
 }

@@ -3,6 +3,9 @@
 // The pre-filled premiums (annuity and disability insurance), the year-room figures, the study
 // finance and the answer record.
 
+#include <string>
+#include <vector>
+
 #include "form/prefill/Inkomsten.h"
 
 // One premium: insurer, policy number, premium and record code; it applies when complete.
@@ -14,6 +17,11 @@ public:
     GOM_SAVED(wPremie, Premie, AD_WAARDE);
     GOM_SAVED(sCode, Code, TextKind(20));
     GOM_END_MEMBERS();
+    // The row holds something but is not complete (a disability premium without its code): it
+    // does not apply, so the take-over leaves it out; the user is told and the printout names it.
+    bool NietOvergenomen() { return !IsLeeg() && !IsVol(); }
+    // "bij insurer (polisnummer number, premie amount)", each part only when given.
+    std::string Omschrijving();
     bool IsVol() override {
         return !sVerzekeraar.IsNil() && !sPolisnummer.IsNil() && !wPremie.IsNil() && !sCode.IsNil();
     }
@@ -27,6 +35,8 @@ public:
     using COVIXBlok::COVIXBlok;
     // Some row applies (is complete).
     bool Valid() override;
+    // The descriptions of the rows not taken over (NietOvergenomen), in row order.
+    std::vector<std::string> NietOvergenomen();
 };
 
 // The ten amounts behind the year room.

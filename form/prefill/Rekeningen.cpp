@@ -353,6 +353,16 @@ EVariant COVIXRekening::VISNaamRekeninghouder(const EVariant&, bool, bool) {
     });
 }
 
+EVariant COVIXRekening::TXTSoort(const EVariant&, bool, bool) {
+    if (!Valid()) return EVariant(AD_STRING);
+    if (HulpMaatschappelijkeBelegrekening()) return EVariant("Maatschappelijke belegging");
+    if (SoortIs("11")) return EVariant("Durfkapitaal");
+    if (SoortIs("12")) return EVariant("Durfkapitaal of cultuur via een fonds");
+    if (HulpBouwdepot()) return EVariant("Bouwdepot");
+    if (dynamic_cast<ZQCOVIXEffectenRekening*>(this)) return EVariant("Andere belegging");
+    return EVariant("Bankrekening");
+}
+
 template <class Test>
 bool ZQCOvixBlokRekening::EenRegel(Test test) {
     if (!Valid()) return false;

@@ -186,6 +186,10 @@ public:
     GOM_LIST(OVIX_HOUDER_ZICHTBAAR);
     GOM_RULE(VISUniekBouwdepot);
     GOM_RULE(VISNaamRekeninghouder);
+    // The kind of account in words, as box 3 takes it: a social investment, venture capital
+    // (directly or through a fund), a construction deposit, else an ordinary account or, in a
+    // securities list, another investment; empty while the row does not apply.
+    GOM_RULE(TXTSoort);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<COVIXRekeningStand> beginStand;

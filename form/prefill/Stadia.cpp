@@ -9,9 +9,12 @@
 // undo log of the screen's transaction with the values taken over: a cancelled screen rolls both
 // back together and the next confirmation takes the data over again, instead of never.
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "form/prefill/GezamenlijkeOvername.h"
 #include "form/prefill/Ovix.h"
 #include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
@@ -44,22 +47,35 @@ constexpr int kMeldingEerstHulpNieuw = 1908;
 // %s names the properties.
 constexpr int kMeldingNietGeplaatst = 16310;
 
+// A pre-filled premium that is not complete (a disability premium without its code) is not taken
+// over; %s names the premiums.
+constexpr int kMeldingPremieNietOvergenomen = 16311;
+
 // Tells once, when the wizards are filled, which pre-filled properties the take-over leaves out
-// and where to enter them: the declarant's, and the partner's when the wizards take them.
+// and where to enter them: the declarant's, and the partner's when the wizards take them; a
+// property in both persons' data is named once.
 void MeldNietGeplaatst(ZQCGOM* root) {
-    std::string panden = ovix::RecordAangever()->onroerendeZaken(0)->NietGeplaatst();
+    std::vector<std::string> panden =
+        ovix::RecordAangever()->onroerendeZaken(0)->NietGeplaatstePanden();
     ZQCOvix* p = ovix::RecordPartner();
     if (p && Bool(root->HeleJaarFiscalePartner()) &&
-        root->Partner()->HLPPartnerIsOVIXDownloadpartner()) {
-        const std::string partner = p->onroerendeZaken(0)->NietGeplaatst();
-        if (!panden.empty() && !partner.empty()) panden += " en ";
-        panden += partner;
-    }
-    if (panden.empty()) return;
-    const char* tekst = ModelHost::get().GetMelding(kMeldingNietGeplaatst, nullptr);
-    ModelHost::get().CreateMessage(msg::kInformatie,
-                                   FormatMeldingText(tekst ? tekst : "", panden.c_str()).c_str(),
-                                   nullptr, msg::kStijlOk);
+        root->Partner()->HLPPartnerIsOVIXDownloadpartner())
+        for (const std::string& pand : p->onroerendeZaken(0)->NietGeplaatstePanden())
+            if (std::find(panden.begin(), panden.end(), pand) == panden.end())
+                panden.push_back(pand);
+    gezamenlijk::MeldNietOvergenomen(kMeldingNietGeplaatst, panden);
+}
+
+// The premiums of the record that the take-over leaves out, each named as the user reads it;
+// "van uw partner" after the partner's.
+void PremiesNietOvergenomen(ZQCOvix* record, bool partner, std::vector<std::string>& premies) {
+    const std::pair<COVIXBlokLijfrenteEnAovPremies*, const char*> blokken[] = {
+        {record->lijfrentepremies(0), "de lijfrentepremie"},
+        {record->premiesAov(0), "de premie voor een arbeidsongeschiktheidsverzekering"}};
+    for (const auto& [blok, soort] : blokken)
+        for (const std::string& premie : blok->NietOvergenomen())
+            premies.push_back(std::string(soort) + " " + premie +
+                              (partner ? " van uw partner" : ""));
 }
 
 std::string EerstHulpTekst(const std::string& taken) {
@@ -177,10 +193,16 @@ EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bo
     // What a clearing emptied is read afresh by the take-overs' guards.
     Cache::Reset();
     ovix::RecordAangever()->NeemOvixGegevensOverInIndividueleGom();
+    std::vector<std::string> premies;
+    PremiesNietOvergenomen(ovix::RecordAangever(), false, premies);
     ZQCOvix* p = ovix::RecordPartner();
     if (p && Bool(aangifte->GezamenlijkeAangifte()) &&
-        root->Partner()->HLPPartnerIsOVIXDownloadpartner())
+        root->Partner()->HLPPartnerIsOVIXDownloadpartner()) {
         p->NeemOvixGegevensOverInIndividueleGom();
+        PremiesNietOvergenomen(p, true, premies);
+    }
+    // A premium left out is not left out in silence: the user is told which, and where to enter.
+    gezamenlijk::MeldNietOvergenomen(kMeldingPremieNietOvergenomen, premies);
     aangifte->OnrZakenWizard()->PlaatsUitkomsten();
     aangifte->SchuldWizard()->PlaatsUitkomsten();
     NeemOvixGegevensOverInGezamenlijkeGom();

@@ -16,4 +16,8 @@
 // noemt de onroerende zaken.
 #define MSG_OVERNEMEN_NIET_GEPLAATST 16310 //"In uw vooraf ingevulde gegevens staat niet hoe of wanneer %s werd gebruikt. Het programma heeft die daarom niet in uw aangifte gezet. Was het in 2012 uw eigen woning, vink dan bij \"Werk en woning\" de eigen woning aan en vul haar in bij de taak \"Eigen woning\". Anders vult u haar in bij de taak \"Onroerende zaken (box 3)\" onder \"Sparen en beleggen\"."
 
+// Een vooraf ingevulde premie die niet volledig is (een premie voor een
+// arbeidsongeschiktheidsverzekering zonder code) is niet overgenomen; %s noemt de premies.
+#define MSG_OVERNEMEN_PREMIE_NIET_OVERGENOMEN 16311 //"In uw vooraf ingevulde gegevens zijn de gegevens van %s niet volledig. Het programma heeft die daarom niet overgenomen. Hebt u de premie betaald, vul haar dan zelf in bij de taak \"Lijfrentepremies\" (voor uw partner: \"Lijfrentepremies partner\")."
+
 #endif

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <string>
@@ -51,6 +52,13 @@ protected:
 std::string LineWith(const std::vector<std::string>& lines, const std::string& text) {
     for (const std::string& line : lines)
         if (line.find(text) != std::string::npos) return line;
+    return "";
+}
+
+// The line after the first line holding the text; empty when there is none.
+std::string LineAfter(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return lines[i + 1];
     return "";
 }
 
@@ -166,7 +174,7 @@ TEST_F(OvixPrintout, EveryItemTakenOverIsPrintedInTheOrderOfTheOverview) {
         {"Uw bouwdepots", "555000222", {"12.000", "3.000", "210"}},
         {"Uw ingehouden dividendbelasting", "777000111", {"96"}},
         {"Gegevens voor uw jaarruimte", "Loon uit vroegere arbeid", {"1.200"}},
-        {"Uw rekeningen in het buitenland", "BE001234", {"BEL", "45"}},
+        {"Uw rekeningen in het buitenland", "BE001234", {"45"}},
     };
     for (const auto& a : amounts) {
         const std::size_t at = text.find("\n" + std::string(a.heading) + "\n");
@@ -178,6 +186,24 @@ TEST_F(OvixPrintout, EveryItemTakenOverIsPrintedInTheOrderOfTheOverview) {
         for (const char* value : a.values)
             EXPECT_NE(line.find(value), std::string::npos) << a.heading << ": " << line;
     }
+    // The country of an account abroad in words, on the line under the account.
+    const std::string land = LineAfter(lines, "BE001234");
+    EXPECT_EQ(land.find("Land: Belgi"), 2u) << land;
+    // A premium that the take-over leaves out (the partner's disability premium has no code) is
+    // printed under its heading, named as left out, with no column heading over no row.
+    const std::string kop = "\nPremies voor arbeidsongeschiktheidsverzekeringen van uw partner\n";
+    const std::size_t aov = text.find(kop);
+    ASSERT_NE(aov, std::string::npos) << text;
+    std::string premies = text.substr(aov + kop.size(), text.find("\n\n", aov) - aov - kop.size());
+    std::replace(premies.begin(), premies.end(), '\n', ' ');
+    EXPECT_EQ(premies,
+              "Niet in de aangifte overgenomen, omdat de gegevens niet volledig zijn: de premie "
+              "bij Schadeverzekeraar Oost (polisnummer AOV-77, premie 640).");
+    // The properties listed have their column heading.
+    const std::size_t panden = text.find("\nUw woningen en andere onroerende zaken\n");
+    EXPECT_NE(text.substr(panden, text.find("\n\n", panden + 1) - panden).find("WOZ-objectnummer"),
+              std::string::npos)
+        << text;
     // The kind of a provisional assessment in words.
     EXPECT_NE(LineWith(lines, "1112.22.333.H.26").find("Inkomstenbelasting"), std::string::npos);
     EXPECT_NE(LineWith(lines, "1112.22.333.Z.26").find("Bijdrage Zvw"), std::string::npos);
@@ -213,6 +239,32 @@ TEST_F(OvixPrintout, APropertyNotPlacedIsNamedUnderTheProperties) {
     EXPECT_NE(sectie.find("Niet in de aangifte gezet"), std::string::npos) << sectie;
     EXPECT_NE(sectie.find("Vondelstraat 7 in Haarlem (WOZ-waarde 185.000)"), std::string::npos)
         << sectie;
+    // No column heading stands over it: it is no row of the list.
+    EXPECT_EQ(sectie.find("WOZ-objectnummer"), std::string::npos) << sectie;
+}
+
+// Each securities account with its description and its kind in words under its bank, number and
+// value: the kinds that decide where box 3 takes it (a social investment, venture capital
+// directly or through a fund, another investment).
+TEST_F(OvixPrintout, ASecuritiesAccountPrintsItsDescriptionAndKind) {
+    ASSERT_NO_FATAL_FAILURE(ImportThroughAppl("beleggers-paar.ZQV2012"));
+    const std::vector<std::string> lines = PrintOvix();
+    const std::pair<const char*, std::vector<const char*>> rekeningen[] = {
+        {"777000111", {"Groenfonds", "Maatschappelijke belegging"}},
+        {"777000222", {"Cultuurfonds", "Durfkapitaal of cultuur via een fonds"}},
+        {"777000333", {"Effectendepot", "Andere belegging"}},
+    };
+    for (const auto& [nummer, teksten] : rekeningen) {
+        const std::string regel = LineAfter(lines, nummer);
+        for (const char* tekst : teksten)
+            EXPECT_NE(regel.find(tekst), std::string::npos) << nummer << ": " << regel;
+    }
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    EXPECT_NE(text.find("Startersfonds"), std::string::npos) << text;
+    EXPECT_NE(LineWith(lines, "Startersfonds").find("  Durfkapitaal"), std::string::npos) << text;
+    EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -328,8 +328,9 @@ TEST_F(PrintTest, BlockMovesWholeAndPageNumbersCount) {
 }
 
 // A section as a print script gives it: one block with its heading, rows of its own, a table (a
-// block with a column heading and a block per row, then its total) and a row after the table.
-void AddSection(CPrintPage& page, int ownRows, int tableRows) {
+// block with a column heading and a block per row, then its total) and a row after the table. Each
+// row of the table has its follow-up lines in its block ("Land: Duitsland").
+void AddSection(CPrintPage& page, int ownRows, int tableRows, int linesPerRow = 1) {
     int row = 0;
     const auto add = [&page](const std::string& text, int at, int column, PrintRole role) {
         auto* element = new CPrintText(text.c_str(), at, column, 0);
@@ -347,6 +348,8 @@ void AddSection(CPrintPage& page, int ownRows, int tableRows) {
         page.StartBlock();
         add("Lening " + std::to_string(i), row, 0, PrintRole::Content);
         add("1.000", row++, 60, PrintRole::Content);
+        for (int line = 1; line < linesPerRow; ++line)
+            add("  Land: Duitsland", row++, 0, PrintRole::Content);
         page.EndBlock();
     }
     add("Totaal schulden", row++, 0, PrintRole::Label);
@@ -428,6 +431,84 @@ TEST_F(PrintTest, AHeadingGoesWithWhatFollowsItAndATableGoingOnRepeatsItsHeading
             ASSERT_TRUE(page->Print(printer.Panel()));
         }
         AddSection(*page, c.ownRows, c.tableRows);
+        ASSERT_TRUE(page->Print(printer.Panel()));
+        ASSERT_TRUE(printer.Finish());
+        for (const Line& line : c.lines) {
+            const std::string printed =
+                line.page < factory.pages.size() &&
+                        static_cast<std::size_t>(line.row) < factory.pages[line.page].size()
+                    ? factory.pages[line.page][static_cast<std::size_t>(line.row)]
+                    : std::string();
+            EXPECT_EQ(printed, line.text) << "page " << line.page + 1 << " row " << line.row;
+        }
+    }
+}
+
+// The rows of one entry (a table's row and its follow-up lines, one block) stay on one page: an
+// entry that does not fit on the rest of the page goes whole to the next, under the headings
+// repeated there; an entry longer than a page goes on row by row.
+TEST_F(PrintTest, TheRowsOfAnEntryStayTogether) {
+    struct Line {
+        std::size_t page;
+        int row;
+        std::string text;
+    };
+    struct Case {
+        const char* name;
+        int ownRows, tableRows, linesPerRow;
+        std::vector<Line> lines;
+    };
+    const std::string columns = "Schuld" + std::string(54, ' ') + "Bedrag";
+    const auto loan = [](int n) {
+        const std::string name = "Lening " + std::to_string(n);
+        return name + std::string(60 - name.size(), ' ') + "1.000";
+    };
+    const std::string land = "  Land: Duitsland";
+    const Case cases[] = {
+        {"an account and its country",
+         1,
+         10,
+         2,
+         {{0, 16, loan(7)},
+          {0, 17, land},
+          {0, 18, ""},
+          {1, 1, "Sparen en beleggen (vervolg)"},
+          {1, 2, columns},
+          {1, 3, loan(8)},
+          {1, 4, land},
+          {1, 5, loan(9)}}},
+        {"a debt of three lines",
+         2,
+         8,
+         3,
+         {{0, 14, loan(4)},
+          {0, 16, land},
+          {0, 17, ""},
+          {0, 18, ""},
+          {1, 1, "Sparen en beleggen (vervolg)"},
+          {1, 2, columns},
+          {1, 3, loan(5)},
+          {1, 5, land},
+          {1, 6, loan(6)}}},
+        {"an entry longer than a page",
+         1,
+         1,
+         25,
+         {{0, 4, loan(1)}, {0, 18, land}, {1, 1, "Sparen en beleggen (vervolg)"}, {1, 3, land}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        factory.pageLength = 20;
+        PrintController printer;
+        ASSERT_TRUE(printer.Init(false, nullptr, false));
+        CPrintPage* page = printer.Panel()->Page();
+        page->StartHeader();
+        page->Add(new CPrintText("Kop", 0, 0, 0));
+        page->EndHeader();
+        page->StartFooter();
+        page->Add(new CPrintText("Voet", 0, 0, 0));
+        page->EndFooter();
+        AddSection(*page, c.ownRows, c.tableRows, c.linesPerRow);
         ASSERT_TRUE(page->Print(printer.Panel()));
         ASSERT_TRUE(printer.Finish());
         for (const Line& line : c.lines) {

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "engine/print/PrintPage.h"
+#include "form/return/ZQCAangifte.h"
+#include "form/return/ZQCGOM.h"
+#include "form/wizards/SchuldWizard.h"
 #include "tests/support/JointCouple.h"
 #include "tests/support/ModelPath.h"
 #include "tests/support/PrintedHouseholds.h"
@@ -97,6 +100,36 @@ protected:
         for (size_t i = 0; i < std::size(questions); ++i)
             SetValue(std::string("aangever.box3.") + questions[i] + ".cAntwoord",
                      EVariant(answers[i]));
+    }
+    // Box 3 with that many bank accounts here ("Spaarrekening n") and abroad ("Compte n", in
+    // Germany) and debts ("Lening auto n").
+    void FillAccounts(int here, int abroad, int debts) {
+        const std::string box3 = "aangever.box3.";
+        AnswerBox3("JJNNNNJJ");
+        SetValue(box3 + "bank.rekInNederland.iAantalZichtbareRegels", EVariant(here));
+        SetValue(box3 + "bank.rekInBuitenland.iAantalZichtbareRegels", EVariant(abroad));
+        for (int i = 0; i < abroad; ++i) {
+            const std::string row =
+                box3 + "bank.rekInBuitenland.regels(" + std::to_string(i) + ").";
+            SetValue(row + "sOmschrijving", EVariant(("Compte " + std::to_string(i + 1)).c_str()));
+            SetValue(row + "sRekeningNr", EVariant("DE89370400440532013000"));
+            SetValue(row + "land.sAntwoord", EVariant("DEU"));
+            SetValue(row + "invoerWaarde.wBedrag", EVariant(1000 + i));
+        }
+        SetValue(box3 + "schuld.specificatie.iAantalZichtbareRegels", EVariant(debts));
+        for (int i = 0; i < here; ++i) {
+            const std::string row = box3 + "bank.rekInNederland.regels(" + std::to_string(i) + ").";
+            SetValue(row + "sOmschrijving",
+                     EVariant(("Spaarrekening " + std::to_string(i + 1)).c_str()));
+            SetValue(row + "sRekeningNr", EVariant("NL91ABNA0417164300"));
+            SetValue(row + "invoerWaarde.wBedrag", EVariant(20000 + i));
+        }
+        for (int i = 0; i < debts; ++i) {
+            const std::string row = box3 + "schuld.specificatie.regels(" + std::to_string(i) + ").";
+            SetValue(row + "sOmschrijving",
+                     EVariant(("Lening auto " + std::to_string(i + 1)).c_str()));
+            SetValue(row + "invoerWaarde.wBedrag", EVariant(15000 + i));
+        }
     }
     // The whole return of the person on paper, page by page.
     std::vector<PaperPage> OnPaper(char option) {
@@ -413,30 +446,7 @@ TEST_F(ReturnPrintout, BoxesTwoAndThreeShowThePersonsOwnPart) {
 // as in the print file.
 TEST_F(ReturnPrintout, OnPaperThePagesAreNumberedAndATableGoingOnRepeatsItsHeading) {
     ASSERT_NO_FATAL_FAILURE(FillCouple());
-    const std::string box3 = "aangever.box3.";
-    AnswerBox3("JJNNNNJJ");
-    SetValue(box3 + "bank.rekInNederland.iAantalZichtbareRegels", EVariant(40));
-    SetValue(box3 + "bank.rekInBuitenland.iAantalZichtbareRegels", EVariant(15));
-    for (int i = 0; i < 15; ++i) {
-        const std::string row = box3 + "bank.rekInBuitenland.regels(" + std::to_string(i) + ").";
-        SetValue(row + "sOmschrijving", EVariant(("Compte " + std::to_string(i + 1)).c_str()));
-        SetValue(row + "sRekeningNr", EVariant("DE89370400440532013000"));
-        SetValue(row + "land.sAntwoord", EVariant("DEU"));
-        SetValue(row + "invoerWaarde.wBedrag", EVariant(1000 + i));
-    }
-    SetValue(box3 + "schuld.specificatie.iAantalZichtbareRegels", EVariant(3));
-    for (int i = 0; i < 40; ++i) {
-        const std::string row = box3 + "bank.rekInNederland.regels(" + std::to_string(i) + ").";
-        SetValue(row + "sOmschrijving",
-                 EVariant(("Spaarrekening " + std::to_string(i + 1)).c_str()));
-        SetValue(row + "sRekeningNr", EVariant("NL91ABNA0417164300"));
-        SetValue(row + "invoerWaarde.wBedrag", EVariant(20000 + i));
-    }
-    for (int i = 0; i < 3; ++i) {
-        const std::string row = box3 + "schuld.specificatie.regels(" + std::to_string(i) + ").";
-        SetValue(row + "sOmschrijving", EVariant(("Lening auto " + std::to_string(i + 1)).c_str()));
-        SetValue(row + "invoerWaarde.wBedrag", EVariant(15000 + i));
-    }
+    FillAccounts(40, 15, 3);
     const std::vector<PaperPage> pages = OnPaper('A');
     ASSERT_GE(pages.size(), 3u) << [&] {
         std::string all;
@@ -501,6 +511,39 @@ TEST_F(ReturnPrintout, OnPaperThePagesAreNumberedAndATableGoingOnRepeatsItsHeadi
             }
         }
     }
+}
+
+// The couple's return over three pages with fourteen accounts abroad after many here and ten debts
+// after them: the page breaks among the accounts abroad, and each stands on the same page as its
+// country, on the line under it (one account here more or less moves the break from between two
+// accounts to between an account and its country).
+TEST_F(ReturnPrintout, OnPaperAnAccountAbroadStaysOnThePageOfItsCountry) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    bool split = false;  // a page break fell among the accounts abroad
+    for (int here = 39; here <= 40; ++here) {
+        SCOPED_TRACE(std::to_string(here) + " accounts here");
+        FillAccounts(here, 14, 10);
+        const std::vector<PaperPage> pages = OnPaper('A');
+        ASSERT_GE(pages.size(), 3u);
+        std::string all;
+        for (const PaperPage& page : pages)
+            all += Joined(page.lines) + "=== pagina ===\n";
+        int accounts = 0;
+        std::vector<size_t> onPages;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<std::string>& lines = pages[p].lines;
+            for (size_t r = 0; r < lines.size(); ++r) {
+                if (lines[r].compare(0, 7, "Compte ") != 0) continue;
+                ++accounts;
+                onPages.push_back(p);
+                ASSERT_LT(r + 1, lines.size()) << all;
+                EXPECT_EQ(lines[r + 1].find("Land: Duitsland"), 2u) << lines[r] << "\n" << all;
+            }
+        }
+        EXPECT_EQ(accounts, 14) << all;
+        if (!onPages.empty() && onPages.front() != onPages.back()) split = true;
+    }
+    EXPECT_TRUE(split) << "no page break fell among the accounts abroad";
 }
 
 // The rows of the section with the heading: from the heading to the next empty line.
@@ -584,6 +627,25 @@ TEST_F(ReturnPrintout, EachBlockAddsUpFromTheRowsItPrints) {
 TEST_F(ReturnPrintout, EachPersonsPrintoutShowsThatPersonsValuesOnce) {
     ASSERT_NO_FATAL_FAILURE(FillCouple());
     printedhouseholds::AddAlimony();
+    // A pre-filled loan in the debts help, which the household specifies once.
+    const auto raw = [](const std::string& path, const EVariant& value) {
+        const modelpath::detail::Ids ids = modelpath::detail::Resolve(path);
+        ASSERT_GE(ids.member, 0) << path;
+        CGOM::Query(ids.object, ids.member, value, true, nullptr);
+    };
+    const std::string lening = "/aangever.ovix.schulden.regels(0).";
+    for (const auto& [member, value] :
+         {std::pair{"bHasOVIX", EVariant(true)}, std::pair{"sSoFiNummer", EVariant("111222333")}})
+        raw(std::string("/aangever.ovix.") + member, value);
+    for (const auto& [member, value] :
+         {std::pair{"sRekeningNummer", EVariant("NL02LOAN")},
+          std::pair{"sOmschrijving", EVariant("Autolening")}, std::pair{"sSoort", EVariant("10")},
+          std::pair{"sBSN", EVariant("111222333")}, std::pair{"sRecordType", EVariant("06")},
+          std::pair{"eindStand.wSaldo", EVariant(4000)}})
+        raw(lening + member, value);
+    ZQCGOM::Root()->Aangever()->schuldWizard(0)->ACT_VI_VIWLENEN();
+    raw("/aangever.schuldWizard.cGebruikWizard", EVariant('J'));
+    ASSERT_TRUE(Bool(Value("/aangever.schuldWizard.VISMinimaal1Schuld()")));
     const struct {
         char option;
         const char* alimony;
@@ -621,8 +683,10 @@ TEST_F(ReturnPrintout, EachPersonsPrintoutShowsThatPersonsValuesOnce) {
             }
         }
         const bool declarant = person.option == 'A';
-        for (const char* shown : {"Ontvanger van de alimentatie", "M. van Dijk",
-                                  "Kerkstraat 12 A, 1234 AB Velmora", "01-02-1960"})
+        // The debts help's table is the household's too.
+        for (const char* shown :
+             {"Ontvanger van de alimentatie", "M. van Dijk", "Kerkstraat 12 A, 1234 AB Velmora",
+              "01-02-1960", "Autolening", "31 december"})
             EXPECT_EQ(text.find(shown) != std::string::npos, declarant) << shown << "\n" << text;
     }
 }

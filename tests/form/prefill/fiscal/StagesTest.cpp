@@ -197,6 +197,88 @@ TEST_F(Stadia, APropertyWithoutOccupancyIsShownAndToldOnceButPlacedNowhere) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// The same property without occupancy in both persons' data (a home they share) is named once in
+// the message; another property of the partner's is named beside it.
+TEST_F(Stadia, APropertyInBothPersonsDataIsNamedOnce) {
+    host.meldingen[16310] = "Niet gezet: %s.";
+    const auto zonder = [](ZQCOvix* o, int i, const char* adres) {
+        auto* pand = o->onroerendeZaken(0)->regels(static_cast<unsigned short>(i));
+        Vul(pand, {{"wWozWaarde", EVariant(185000)},
+                   {"sWozAdres", EVariant(adres)},
+                   {"sGemeenteNaam", EVariant("Haarlem")}});
+        Vul(pand->situaties()->regels(0),
+            {{"dBeginDatum", EVariant(1, 1, 2012)}, {"dEindDatum", EVariant(31, 12, 2012)}});
+    };
+    const std::pair<bool, const char*> gevallen[] = {
+        {false, "Niet gezet: Vondelstraat 7 in Haarlem (WOZ-waarde 185.000)."},
+        {true,
+         "Niet gezet: Vondelstraat 7 in Haarlem (WOZ-waarde 185.000) en Leidsevaart 2 in Haarlem "
+         "(WOZ-waarde 185.000)."},
+    };
+    for (const auto& [ander, melding] : gevallen) {
+        SCOPED_TRACE(ander);
+        NewModel();
+        Gegevens();
+        Lonen(OA(), 1);
+        zonder(OA(), 0, "Vondelstraat 7");
+        zonder(OP(), 0, "Vondelstraat 7");
+        if (ander) zonder(OP(), 1, "Leidsevaart 2");
+        Zet(P(), "bDone", EVariant(true));
+        Cache::Reset();
+        host.messages.clear();
+        OA()->ACTDoVoorinvullenWizards();
+        EXPECT_EQ(host.messages, std::vector<std::string>{melding});
+    }
+}
+
+// A pre-filled premium that is not complete (a disability premium without its code) is not taken
+// over, as before, but the user is told which it is and where to enter it; the declarant's and the
+// partner's in one message. A complete premium is taken over and nothing is told.
+TEST_F(Stadia, APremiumWithoutItsCodeIsNamedToTheUser) {
+    host.meldingen[16311] = "Niet overgenomen: %s.";
+    struct Geval {
+        const char* naam;
+        const char* code;        // of the declarant's disability premium
+        bool partnerZonderCode;  // the partner has an annuity premium without a code
+        const char* melding;     // "" for none
+    };
+    const Geval gevallen[] = {
+        {"complete", "AOV", false, ""},
+        {"without a code", nullptr, false,
+         "Niet overgenomen: de premie voor een arbeidsongeschiktheidsverzekering bij "
+         "Schadeverzekeraar Oost (polisnummer AOV-77, premie 640)."},
+        {"both persons", nullptr, true,
+         "Niet overgenomen: de premie voor een arbeidsongeschiktheidsverzekering bij "
+         "Schadeverzekeraar Oost (polisnummer AOV-77, premie 640) en de lijfrentepremie bij "
+         "Levensverzekeraar Zuid (premie 1.200) van uw partner."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Gegevens();
+        Lonen(OA(), 1);
+        Lonen(OP(), 1);
+        Vul(OA()->premiesAov(0)->regels(0), {{"sVerzekeraar", EVariant("Schadeverzekeraar Oost")},
+                                             {"sPolisnummer", EVariant("AOV-77")},
+                                             {"wPremie", EVariant(640)}});
+        if (g.code) Zet(OA()->premiesAov(0)->regels(0), "sCode", EVariant(g.code));
+        if (g.partnerZonderCode)
+            Vul(OP()->lijfrentepremies(0)->regels(0),
+                {{"sVerzekeraar", EVariant("Levensverzekeraar Zuid")},
+                 {"wPremie", EVariant(1200)}});
+        Cache::Reset();
+        host.messages.clear();
+        OA()->ACTDoVoorinvullenWizards();
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        ASSERT_TRUE(Fiscaal());
+        EXPECT_EQ(host.messages,
+                  *g.melding ? std::vector<std::string>{g.melding} : std::vector<std::string>{});
+        EXPECT_EQ(Raw(Rij(Op(A(), "box1"), "inkVoorziening.specPremiesAOV.betaaldInBeljaar", 0),
+                      "sOmschrijving"),
+                  g.code ? "Schadeverzekeraar Oost" : "");
+    }
+}
+
 TEST_F(Stadia, AStageRunsAgainOnlyAfterItsFlagIsClearedAndThenWithoutDoubledRows) {
     const std::pair<const char*, std::function<void(Stadia&)>> resets[] = {
         {"the application's screens reset",

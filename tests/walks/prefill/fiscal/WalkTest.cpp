@@ -204,7 +204,15 @@ TEST_F(OvernameWalk, ACoupleFinishesTheDebtsFirstAndThenTakesTheDataOver) {
     ASSERT_EQ(ActiveScript(), "OVERNEM");
     EXPECT_FALSE(Bool(Value("aangever.ovix.VISEerstHulpAfmaken()")));
     ASSERT_TRUE(main->doOk());
-    EXPECT_TRUE(Shown().empty());
+    // The partner's disability premium has no code: it is not taken over, and the user is told.
+    const std::vector<std::string> premie = Shown();
+    ASSERT_EQ(premie.size(), 1u) << ::testing::PrintToString(premie);
+    EXPECT_EQ(premie[0],
+              "In uw vooraf ingevulde gegevens zijn de gegevens van de premie voor een "
+              "arbeidsongeschiktheidsverzekering bij Schadeverzekeraar Oost (polisnummer AOV-77, "
+              "premie 640) van uw partner niet volledig. Het programma heeft die daarom niet "
+              "overgenomen. Hebt u de premie betaald, vul haar dan zelf in bij de taak "
+              "\"Lijfrentepremies\" (voor uw partner: \"Lijfrentepremies partner\").");
     ASSERT_NO_FATAL_FAILURE(PaarOvergenomen());
     EXPECT_FALSE(Bool(Value("aangever.ovix.VISGegevensOvernemen()"))) << "offered no more";
 
