@@ -94,11 +94,10 @@ bool MainController::SaveChanges(TaskController* task, bool) {
 
     eMsgSeverity severity = MessageStack::getSeverity();
     if (changed && !keepByOk && !saveFailed && content) {
+        // Checks that refuse the changes lead to the one question whether to leave without
+        // them; their own box is not shown first.
         saveFailed = content->CalcChecks();
         severity = MessageStack::getSeverity();
-        if (severity == eMsgError)
-            if (Message* first = MessageStack::Pop())
-                MessageStack::ShowMessage(first, eMsgStyleDefault);
     }
     if (!saveFailed && !changed) {
         RollbackTransaction(false);
