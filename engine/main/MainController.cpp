@@ -94,10 +94,14 @@ bool MainController::SaveChanges(TaskController* task, bool) {
 
     eMsgSeverity severity = MessageStack::getSeverity();
     if (changed && !keepByOk && !saveFailed && content) {
-        // Checks that refuse the changes lead to the one question whether to leave without
-        // them; their own box is not shown first.
         saveFailed = content->CalcChecks();
         severity = MessageStack::getSeverity();
+        // For another task the first refusal is shown before the question (its field gets the
+        // focus back when the user stays). Leaving the screen for another window ("Bestanden")
+        // asks only whether to leave without the changes.
+        if (severity == eMsgError && task)
+            if (Message* first = MessageStack::Pop())
+                MessageStack::ShowMessage(first, eMsgStyleDefault);
     }
     if (!saveFailed && !changed) {
         RollbackTransaction(false);

@@ -308,10 +308,10 @@ TEST_F(ScreensTest, AScreenKeptOnlyByItsOwnOkOffersOnlyToDiscard) {
     EXPECT_EQ(appl.writes, 0);
 }
 
-// A change on a screen whose checks refuse it (a field left empty): leaving it asks only whether
-// to leave without the changes, for another task or for another window (as "Bestanden" does);
-// the check's own box is not shown first.
-TEST_F(ScreensTest, LeavingAScreenItsChecksRefuseAsksOnlyToDiscard) {
+// A change on a screen whose checks refuse it (a field left empty): leaving it for another
+// window (as "Bestanden" does) asks only whether to leave without the changes; for another task
+// the refusal is shown first.
+TEST_F(ScreensTest, LeavingAScreenItsChecksRefuseForAnotherWindowAsksOnlyToDiscard) {
     appl.archive["SCR/TWEEVELD.SCR"] = R"(ok "Twee velden"
 {
     "Naam"
@@ -330,7 +330,10 @@ TEST_F(ScreensTest, LeavingAScreenItsChecksRefuseAsksOnlyToDiscard) {
         factory.ScriptReplies({eMsgReplyOk});
         const size_t before = factory.messages().size();
         EXPECT_TRUE(viaTaak ? main->doTask(Task("Tweede")) : main->SaveChanges(nullptr));
-        ASSERT_EQ(factory.messages().size(), before + 1);
+        ASSERT_EQ(factory.messages().size(), before + (viaTaak ? 2 : 1));
+        if (viaTaak) {
+            EXPECT_EQ(factory.messages()[before].text, "Plaats ontbreekt");
+        }
         EXPECT_EQ(factory.messages().back().text, "melding 2402");
         EXPECT_EQ(factory.messages().back().style, eMsgStyleOkCancel);
         EXPECT_EQ(Text(aangever->Voornaam()), "");

@@ -4,6 +4,7 @@
 // the file manager, stands centred on the main window each time it opens, inside the screen, also
 // on a busy machine; the file manager shows a couple's names whole.
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -97,6 +98,48 @@ TEST_F(DialogsWalk, EnterOnTheQuestionToLeaveTheDivisionKeepsWhatWasTyped) {
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     EXPECT_EQ(Double(Value("aangever.verdeling.giften.wBedrag")), 100.0);
     EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
+}
+
+// The same division typed wrong, left through "Bestanden" for a new, empty return: only the
+// question whether to leave the screen, its changes lost, comes (no box of the refused part
+// before it); Annuleren keeps the screen.
+TEST_F(DialogsWalk, LeavingTheDivisionThroughBestandenAsksOnlyTheQuestion) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    Tab();               // past healthcare costs to the gifts
+    Press(Key::kSpace);  // gifts
+    ASSERT_TRUE(Confirm("Giften")) << Title();
+    TypeTheGift();
+    ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
+    TypeTab("100");
+    TypeTab("200");
+    Press(Key::kF5);
+    std::vector<std::string> boxes;
+    for (int step = 0; step < 4; ++step) {
+        const auto popup = AwaitPopup(10s);
+        if (!popup.first) break;
+        boxes.push_back(popup.second);
+        if (popup.second == "Bestanden") {
+            Tab();                // "Een nieuwe, lege aangifte beginnen"
+            Press(Key::kSpace);
+            Press(Key::kReturn);  // OK
+            AwaitGone(popup.first);
+            continue;
+        }
+        if (popup.second == "Let op!") Picture("vraag-bestanden");
+        Press(Key::kEscape);  // Annuleren: stays
+        AwaitGone(popup.first);
+        if (popup.second == "Let op!" || popup.second == "Aangifte openen") break;
+    }
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "Fout!"), boxes.end())
+        << ::testing::PrintToString(boxes);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Let op!"), boxes.end())
+        << ::testing::PrintToString(boxes);
+    EXPECT_NE(Title().find("Verdeling"), std::string::npos) << Title();
 }
 
 // The print options open on their first choice with the list focused; Space there opens the
