@@ -130,9 +130,10 @@ std::vector<_cOntvink> BouwTabel() {
     // Wage, pension and a bought-out annuity share the screen of the wages.
     for (const std::string p : kPersonen) {
         const std::string loon = p + ".box1.loon.binnenland.bDone";
-        for (const auto& [vraag, check] : {std::pair{"binnenlandVraag", "loonCheck"},
-                                           {"pensioenVraag", "pensioenCheck"},
-                                           {"afkoopsomLijfrenteVraag", "afkoopsomLijfrenteCheck"}}) {
+        for (const auto& [vraag, check] :
+             {std::pair{"binnenlandVraag", "loonCheck"},
+              {"pensioenVraag", "pensioenCheck"},
+              {"afkoopsomLijfrenteVraag", "afkoopsomLijfrenteCheck"}}) {
             nieuwVeld(Vraag(vraag), loon);
             nieuwVeld(Check(p, check), loon);
         }

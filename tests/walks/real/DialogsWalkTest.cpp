@@ -123,7 +123,7 @@ TEST_F(DialogsWalk, LeavingTheDivisionThroughBestandenAsksOnlyTheQuestion) {
         if (!popup.first) break;
         boxes.push_back(popup.second);
         if (popup.second == "Bestanden") {
-            Tab();                // "Een nieuwe, lege aangifte beginnen"
+            Tab();  // "Een nieuwe, lege aangifte beginnen"
             Press(Key::kSpace);
             Press(Key::kReturn);  // OK
             AwaitGone(popup.first);
