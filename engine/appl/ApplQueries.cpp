@@ -322,8 +322,11 @@ bool CAppl::DomainAct(int code) {
             RefreshCurrentScreen();
             return true;
         case 803: {
+            // Only the address the screen shows: a well-formed signing address.
+            const std::string url = TekstVanPad(kPadUrl);
+            if (!IsOndertekenAdres(url.c_str())) return false;
             DesktopServices* factory = DesktopServices::Get();
-            return factory && factory->copyStringToClipboard(TekstVanPad(kPadUrl).c_str());
+            return factory && factory->copyStringToClipboard(url.c_str());
         }
         default:
             return true;

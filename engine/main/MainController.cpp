@@ -96,7 +96,10 @@ bool MainController::SaveChanges(TaskController* task, bool) {
     if (changed && !keepByOk && !saveFailed && content) {
         saveFailed = content->CalcChecks();
         severity = MessageStack::getSeverity();
-        if (severity == eMsgError)
+        // For another task the first refusal is shown before the question (its field gets the
+        // focus back when the user stays). Leaving the screen for another window ("Bestanden")
+        // asks only whether to leave without the changes.
+        if (severity == eMsgError && task)
             if (Message* first = MessageStack::Pop())
                 MessageStack::ShowMessage(first, eMsgStyleDefault);
     }

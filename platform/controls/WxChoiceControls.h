@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/panel.h>
 
+#include "platform/WxMetrics.h"
 #include "platform/WxPlatformControl.h"
 
 class WxControlListbox;
@@ -126,6 +127,9 @@ public:
     void SetupColors() override;
     bool AdjustMinSize() override { return true; }
     bool AcceptsFocus() const override { return true; }
+    // Its row keeps the space above and below it that an input field has: a section band on
+    // the next row covered the box's lower edge.
+    int GetBorder() override { return WxMetrics::kFieldBorderY; }
 
     void WxOnChoice(wxCommandEvent& event);
 

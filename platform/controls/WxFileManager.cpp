@@ -433,9 +433,7 @@ void WxFileManagerDialog::RefreshList() {
                 list_->SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
                 if (list_->GetColumnWidth(c) < contents) list_->SetColumnWidth(c, contents);
             }
-            const int numberWidth = list_->GetColumnWidth(ColNumber);
-            if (!statusColumn_ || list_->GetColumnWidth(ColName) > numberWidth)
-                list_->SetColumnWidth(ColName, numberWidth);
+            // The names keep their own width: a couple's two names stand whole.
             columnsSized_ = true;
             MakeRoomForColumns();
         }
@@ -608,6 +606,14 @@ bool WxFileManagerDialog::ColumnTitleFits(int column) const {
     item.SetMask(wxLIST_MASK_TEXT);
     list_->GetColumn(column, item);
     return list_->GetColumnWidth(column) >= list_->GetTextExtent(item.GetText()).GetWidth();
+}
+
+bool WxFileManagerDialog::ColumnTextsFit(int column) const {
+    if (!list_ || column >= list_->GetColumnCount()) return false;
+    for (long i = 0; i < list_->GetItemCount(); ++i)
+        if (list_->GetColumnWidth(column) < list_->GetTextExtent(list_->GetItemText(i, column)).x)
+            return false;
+    return true;
 }
 
 long WxFileManagerDialog::RowCount() const {

@@ -88,6 +88,8 @@ public:
     // A column's heading, and whether the column is wide enough to show all of it.
     std::string ColumnTitle(int column) const;
     bool ColumnTitleFits(int column) const;
+    // Whether the column is wide enough to show each row's text whole.
+    bool ColumnTextsFit(int column) const;
     long RowCount() const;
     bool EmptyTextShown() const;
     std::string EmptyText() const;

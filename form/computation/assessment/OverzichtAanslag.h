@@ -155,6 +155,9 @@ public:
     // empty when there is none or it is 0.
     GOM_RULE(PRTBelastingkortingBox2In2001);
     GOM_RULE(PRTKleinVerschil);
+    // The note under the premiums, on screen and on paper, while the rounding shows: each
+    // premium and their total are rounded down apart, so the total can be higher than the sum.
+    GOM_RULE(TXTWaarschuwingAfronding);
     GOM_END_MEMBERS();
 
     GOM_OVERRIDE(InkBelBox1);

@@ -174,6 +174,13 @@ EVariant ZQCOverzichtAanslag::VISWaarschuwingAfronding(const EVariant&, bool, bo
     });
 }
 
+EVariant ZQCOverzichtAanslag::TXTWaarschuwingAfronding(const EVariant&, bool, bool) {
+    if (!Bool(VISWaarschuwingAfronding())) return EVariant(AD_STRING);
+    return EVariant(
+        "De premies zijn samen in \xE9\xE9n keer naar beneden afgerond; daardoor kan het totaal "
+        "hoger zijn dan de som van de premies.");
+}
+
 EVariant ZQCOverzichtAanslag::VISPremieVolksverzekeringen(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid() || Overzicht()->overzichtBox1(0)->BelastbaarInkomenGeminimaliseerd().IsNil()) {

@@ -84,6 +84,11 @@ std::vector<_cOntvink> BouwTabel() {
             t.GroepM(p);
     };
     using T = TabelBouwer;
+    // A question ticked after the screen its fields stand on was done: that screen is asked
+    // again, so that the new field is filled in. Unticking removes a field and asks nothing.
+    auto nieuwVeld = [&](const std::string& vinkje, const std::string& done) {
+        t.Rij(vinkje, done, vinkje);
+    };
 
     t.Scherm("AANGEVER");
     t.Rij("HeleJaarFiscalePartner()", T::DubbelBel("aangever"),
@@ -122,6 +127,17 @@ std::vector<_cOntvink> BouwTabel() {
             dubbel, T::W(p, "loon"));
     }
     groepG();
+    // Wage, pension and a bought-out annuity share the screen of the wages.
+    for (const std::string p : kPersonen) {
+        const std::string loon = p + ".box1.loon.binnenland.bDone";
+        for (const auto& [vraag, check] :
+             {std::pair{"binnenlandVraag", "loonCheck"},
+              {"pensioenVraag", "pensioenCheck"},
+              {"afkoopsomLijfrenteVraag", "afkoopsomLijfrenteCheck"}}) {
+            nieuwVeld(Vraag(vraag), loon);
+            nieuwVeld(Check(p, check), loon);
+        }
+    }
 
     t.Scherm("INKWERK");
     groepG();
@@ -174,6 +190,11 @@ std::vector<_cOntvink> BouwTabel() {
                 dubbel, T::W(p, "overigeInk"));
     }
 
+    // Other work brings the question of gambling tax to the amounts to set off.
+    nieuwVeld(Vraag("resultaatArbeidVraag"), "aangever.teVerrekenenBedragen.bDone");
+    for (const std::string p : kPersonen)
+        nieuwVeld(Check(p, "resultaatArbeidCheck"), "aangever.teVerrekenenBedragen.bDone");
+
     t.Scherm("PERALIMT");
     groepM();
 
@@ -220,6 +241,23 @@ std::vector<_cOntvink> BouwTabel() {
     for (const std::string p : kPersonen)
         t.Rij(p + ".box1.WRNVrijstellingInkomstenbelasting()", p + ".box1.loon.buitenland.bDone",
               p + ".box1.WRNVrijstellingInkomstenbelasting()");
+
+    t.Scherm("TEVERREK");
+    const std::string teVerrekenen = ".teVerrekenenBedragen.";
+    const std::string dividend =
+        "aangever" + teVerrekenen + "teVerrekenenDividendOfKansspelbelasting.bDone";
+    for (const char* vraag : {"dividendbelastingVraag", "kansspelbelastingVraag"})
+        nieuwVeld("aangever" + teVerrekenen + vraag + ".bGeselecteerd", dividend);
+    for (const std::string p : kPersonen)
+        nieuwVeld(p + teVerrekenen + "kansspelbelastingCheck.bGeselecteerd", dividend);
+    for (const char* soort : {"ZQPV", "ZVW"}) {
+        const std::string vraag = std::string("voorlopigeAanslagTeruggaaf") + soort;
+        for (const std::string p : kPersonen) {
+            const std::string vavt = p + teVerrekenen + "teVerrekenenVAT.bDone";
+            nieuwVeld("aangever" + teVerrekenen + vraag + "Vraag.bGeselecteerd", vavt);
+            nieuwVeld(p + teVerrekenen + vraag + "Check.bGeselecteerd", vavt);
+        }
+    }
 
     return std::move(t).Klaar();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The untick list of the concrete income-tax model: the rows of the shared income-tax layer and
-// then the 173 rows of the screens on foreign income, exemptions and double taxation, the box 1
-// questions, boxes 2 and 3 and the tax-credit payment.
+// then the rows of the screens on foreign income, exemptions and double taxation, the box 1
+// questions, boxes 2 and 3, the tax-credit payment, and the questions that add a field to a
+// screen that may already be done.
 
 #include <vector>
 

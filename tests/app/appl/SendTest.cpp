@@ -283,9 +283,9 @@ TEST_F(SendTest, ActionCodes) {
 
     // 303 resets the send screen: the PIN fields are emptied.
     EXPECT_TRUE(appl.DomainAct(303));
-    // 803 copies the signing address (none in this model) to the clipboard.
-    EXPECT_TRUE(appl.DomainAct(803));
-    EXPECT_EQ(factory.clipboard(), Strings{""});
+    // 803 copies only a well-formed signing address: none in this model, so nothing.
+    EXPECT_FALSE(appl.DomainAct(803));
+    EXPECT_TRUE(factory.clipboard().empty());
     // 802 records that no receipt came and refreshes the current screen; any other code.
     EXPECT_EQ(screens.refreshes, 0);
     EXPECT_TRUE(appl.DomainAct(802));

@@ -317,6 +317,40 @@ TEST_F(ScreensTest, AScreenKeptOnlyByItsOwnOkOffersOnlyToDiscard) {
     EXPECT_EQ(appl.writes, 0);
 }
 
+// A change on a screen whose checks refuse it (a field left empty): leaving it for another
+// window (as "Bestanden" does) asks only whether to leave without the changes; for another task
+// the refusal is shown first.
+TEST_F(ScreensTest, LeavingAScreenItsChecksRefuseForAnotherWindowAsksOnlyToDiscard) {
+    appl.archive["SCR/TWEEVELD.SCR"] = R"(ok "Twee velden"
+{
+    "Naam"
+    (+) itekst 20 <aangifte.sVoornaam> 20
+    "Plaats"
+    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
+}
+)";
+    for (const bool viaTaak : {true, false}) {
+        SCOPED_TRACE(viaTaak ? "another task" : "another window");
+        Start();
+        main->RollbackTransaction(false);
+        ASSERT_TRUE(main->OpenContent("TWEEVELD", true, nullptr));
+        main->StartTransaction("TWEEVELD", false);
+        ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+        factory.ScriptReplies({eMsgReplyOk});
+        const size_t before = factory.messages().size();
+        EXPECT_TRUE(viaTaak ? main->doTask(Task("Tweede")) : main->SaveChanges(nullptr));
+        ASSERT_EQ(factory.messages().size(), before + (viaTaak ? 2 : 1));
+        if (viaTaak) {
+            EXPECT_EQ(factory.messages()[before].text, "Plaats ontbreekt");
+        }
+        EXPECT_EQ(factory.messages().back().text, "melding 2402");
+        EXPECT_EQ(factory.messages().back().style, eMsgStyleOkCancel);
+        EXPECT_EQ(Text(aangever->Voornaam()), "");
+        main->Cleanup();
+        main.reset();
+    }
+}
+
 TEST_F(ScreensTest, OkToContinueAsksOnlyWhenThereIsSomethingToLose) {
     Start();
     EXPECT_TRUE(main->OkToContinue(-1, true));

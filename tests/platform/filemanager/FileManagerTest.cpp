@@ -378,4 +378,16 @@ TEST_F(FileManagerTest, TheInstalledHeadingsNameTheirColumnsAndFit) {
         EXPECT_TRUE(dialog->ColumnTitleFits(column)) << dialog->ColumnTitle(column);
 }
 
+// A couple's return shows both names whole: the name column is as wide as its longest name.
+TEST_F(FileManagerTest, ACouplesNamesStandWhole) {
+    Write("paar.ZQD", "444444444", "Anna de Vries-van Leeuwenhoek", "Kees de Vries", "");
+    WxFileManagerDialog* dialog = Open(dir.path());
+    ASSERT_NE(RowOf(dialog, "4444.44.444"), -1);
+    EXPECT_EQ(dialog->ColumnTexts(WxFileManagerDialog::ColName)[RowOf(dialog, "4444.44.444")],
+              "Anna de Vries-van Leeuwenhoek & Kees de Vries");
+    for (const int column : {WxFileManagerDialog::ColNumber, WxFileManagerDialog::ColName,
+                             WxFileManagerDialog::ColSaved, WxFileManagerDialog::ColStatus})
+        EXPECT_TRUE(dialog->ColumnTextsFit(column)) << dialog->ColumnTitle(column);
+}
+
 }  // namespace

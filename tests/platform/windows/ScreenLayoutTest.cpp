@@ -103,6 +103,33 @@ TEST_F(ScreenLayoutTest, ATextUnderASectionBandKeepsAGapToIt) {
     EXPECT_GE(labelRect.y, bandRect.GetBottom() + 3);
 }
 
+// The print options: a choice list and, on the next line, a section band. The band keeps a gap
+// to the list's lower edge, as it does to a field.
+TEST_F(ScreenLayoutTest, ASectionBandUnderAChoiceListKeepsAGapToIt) {
+    parts = BuildMain();
+    Pen().SetParentWindow(parts.contentPanel);
+    Pen().SetPos(0, 0);
+    PlatformControl* first = factory->CreateRow(View().view(), 1);
+    Pen().SetParentWindow(first);
+    Pen().SetPos(0, 0);
+    PlatformControl* list = factory->CreateListbox(View().view(), 60, 0);
+    ASSERT_NE(list, nullptr);
+    Pen().SetParentWindow(parts.contentPanel);
+    Pen().SetPos(1, 0);
+    PlatformControl* second = factory->CreateRow(View().view(), 1);
+    Pen().SetParentWindow(second);
+    Pen().SetPos(0, 0);
+    PlatformControl* band =
+        factory->CreateLabel(View().view(), 76, eTextAlignLeft, eTextStyleSection);
+    band->SetText("Waarheen?");
+    parts.main->LayoutMe();
+    Settle();
+    const wxRect listRect = Window(list)->GetScreenRect();
+    const wxRect rowRect = Window(second)->GetScreenRect();
+    EXPECT_GE(rowRect.y, listRect.GetBottom() + 1 + WxMetrics::kFieldBorderY)
+        << "list " << listRect.y << "+" << listRect.height << ", band row at " << rowRect.y;
+}
+
 // A line shown after the screen was laid out (a question that an answer brings up) gets its
 // control then: it takes its place between the lines around it, on the screen and in the tab
 // order (the order of its parent's children).

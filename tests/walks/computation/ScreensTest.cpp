@@ -142,6 +142,22 @@ TEST_F(Screens, TheOverviewShowsRatesAsPercentagesSignsAndTheCompletenessWarning
     EXPECT_EQ(Shows(kAanslagPad + "BedragAbsoluutVerschuldigdeZQnaVA()"), "539");
     EXPECT_EQ(Label("TXTTeBetalenTerugTeOntvangen()"), "Terug te krijgen");
     EXPECT_EQ(Label("TXTmaximum()"), "Inkomen waarover u premie betaalt (maximum)");
+
+    // The premiums (6,061 + 372 + 4,114) are rounded down apart and their total (10,548) once:
+    // the total is higher than their sum, as the note says, in the words of the printout, which
+    // reads the same rule.
+    EXPECT_NE(Label("TXTWaarschuwingAfronding()").find("hoger zijn dan de som van de premies"),
+              std::string::npos)
+        << Label("TXTWaarschuwingAfronding()");
+    for (const char* soort : {"SCR", "PRT"}) {
+        const std::string script = std::string("bereken.") + soort;
+        const std::string text = Entry(script, soort);
+        ASSERT_FALSE(text.empty()) << script;
+        EXPECT_NE(text.find("@@<aangifte.overzicht.overzichtAanslag.TXTWaarschuwingAfronding()>"),
+                  std::string::npos)
+            << script;
+        EXPECT_EQ(text.find("som van de premies"), std::string::npos) << script;
+    }
 }
 
 // A single employee (box 1 income 40,000) with a substantial interest (10,000), savings abroad

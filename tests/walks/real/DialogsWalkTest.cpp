@@ -1,9 +1,14 @@
 // The program's boxes and windows on the installed program: Enter on a question whose OK throws
 // the open screen's work away keeps the work; the print options start on their first choice
 // with the focus shown, and Space does not close them; every window the function keys open, and
-// the file manager, stands centred on the main window each time it opens, inside the screen.
+// the file manager, stands centred on the main window each time it opens, inside the screen, also
+// on a busy machine; the file manager shows a couple's names whole.
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/walks/real/RealWalk.h"
 
@@ -20,6 +25,36 @@ protected:
         EXPECT_LE(area.x + area.width, 1280) << what << " " << area.width << " wide";
         EXPECT_LE(area.y + area.height, 1024) << what << " " << area.height << " high";
     }
+    // The window's centre within a few pixels of the main window's.
+    bool CentredOnMain(WindowId popup) {
+        const xdrive::Area main = x.AreaOf(window);
+        const xdrive::Area area = x.AreaOf(popup);
+        return std::abs((area.x + area.width / 2) - (main.x + main.width / 2)) <= 16 &&
+               std::abs((area.y + area.height / 2) - (main.y + main.height / 2)) <= 24;
+    }
+};
+
+// Every core of the machine kept busy while it lives.
+class CpuLoad {
+public:
+    CpuLoad() {
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i)
+            threads_.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!stop_.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+    }
+    ~CpuLoad() {
+        stop_ = true;
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
 };
 
 // A joint couple divides their gifts, the partner's part typed wrong (the parts do not add up
@@ -63,6 +98,48 @@ TEST_F(DialogsWalk, EnterOnTheQuestionToLeaveTheDivisionKeepsWhatWasTyped) {
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     EXPECT_EQ(Double(Value("aangever.verdeling.giften.wBedrag")), 100.0);
     EXPECT_EQ(Double(Value("partner.verdeling.giften.wBedrag")), 300.0);
+}
+
+// The same division typed wrong, left through "Bestanden" for a new, empty return: only the
+// question whether to leave the screen, its changes lost, comes (no box of the refused part
+// before it); Annuleren keeps the screen.
+TEST_F(DialogsWalk, LeavingTheDivisionThroughBestandenAsksOnlyTheQuestion) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    Tab();               // past healthcare costs to the gifts
+    Press(Key::kSpace);  // gifts
+    ASSERT_TRUE(Confirm("Giften")) << Title();
+    TypeTheGift();
+    ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
+    TypeTab("100");
+    TypeTab("200");
+    Press(Key::kF5);
+    std::vector<std::string> boxes;
+    for (int step = 0; step < 4; ++step) {
+        const auto popup = AwaitPopup(10s);
+        if (!popup.first) break;
+        boxes.push_back(popup.second);
+        if (popup.second == "Bestanden") {
+            Tab();  // "Een nieuwe, lege aangifte beginnen"
+            Press(Key::kSpace);
+            Press(Key::kReturn);  // OK
+            AwaitGone(popup.first);
+            continue;
+        }
+        if (popup.second == "Let op!") Picture("vraag-bestanden");
+        Press(Key::kEscape);  // Annuleren: stays
+        AwaitGone(popup.first);
+        if (popup.second == "Let op!" || popup.second == "Aangifte openen") break;
+    }
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(std::find(boxes.begin(), boxes.end(), "Fout!"), boxes.end())
+        << ::testing::PrintToString(boxes);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Let op!"), boxes.end())
+        << ::testing::PrintToString(boxes);
+    EXPECT_NE(Title().find("Verdeling"), std::string::npos) << Title();
 }
 
 // The print options open on their first choice with the list focused; Space there opens the
@@ -122,6 +199,49 @@ TEST_F(DialogsWalk, EveryWindowOpensCentredOnTheMainWindowEachTime) {
         Press(Key::kEscape);
         ASSERT_TRUE(AwaitGone(manager.first)) << what;
     }
+}
+
+// On a machine whose every core is busy, "Bestanden" (F5), "Afdrukken" (F7) and "Instellingen"
+// (F2) are each opened five times from the first screen and closed with Escape: each time the
+// window comes to rest centred on the main window.
+TEST_F(DialogsWalk, EveryWindowOpensCentredOnABusyMachine) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    CpuLoad load;
+    const std::pair<Key, const char*> windows[] = {
+        {Key::kF5, "Bestanden"}, {Key::kF7, "Afdrukken"}, {Key::kF2, "Instellingen"}};
+    for (int opening = 1; opening <= 5; ++opening) {
+        for (const auto& [key, title] : windows) {
+            const std::string what = std::string(title) + "-belast-" + std::to_string(opening);
+            Press(key);
+            const auto popup = AwaitPopup(30s);
+            ASSERT_NE(popup.first, 0u) << what;
+            EXPECT_EQ(popup.second, title);
+            // Placed by the window manager and then by the program: where it comes to rest.
+            xdrive::WaitUntil([&] { return CentredOnMain(popup.first); }, 5s);
+            ExpectCentredOnMain(popup.first, what);
+            Press(Key::kEscape);
+            ASSERT_TRUE(AwaitGone(popup.first)) << what;
+        }
+    }
+}
+
+// "Aangifte openen" lists a couple's return with both names whole (pictured).
+TEST_F(DialogsWalk, AangifteOpenenShowsACouplesNamesWhole) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    Press(Key::kF5);
+    const auto bestanden = AwaitPopup(10s);
+    ASSERT_EQ(bestanden.second, "Bestanden");
+    Press(Key::kReturn);  // "Een bestaande aangifte openen"
+    AwaitGone(bestanden.first);
+    const auto manager = AwaitPopup(10s);
+    ASSERT_EQ(manager.second, "Aangifte openen");
+    Picture("aangifte-openen-paar");
+    Press(Key::kEscape);
+    EXPECT_TRUE(AwaitGone(manager.first));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/controllers/ButtonController.h"
 #include "submission/VexaWebserviceClient.h"
 #include "submission/driver/VerzendController.h"
 #include "tests/submission/service/LoopbackSubmission.h"
@@ -85,6 +86,26 @@ protected:
             if (OpenQuestionNo(child)) return true;
         }
         return false;
+    }
+    // The shown buttons of the open screen whose text starts so.
+    static std::vector<BaseController*> ShownButtons(const std::string& start) {
+        std::vector<BaseController*> found;
+        ScreenController* screen = ScreenController::getScreenController();
+        Buttons(screen ? screen->getContent() : nullptr, start, found);
+        return found;
+    }
+    static void Buttons(BaseController* c, const std::string& start,
+                        std::vector<BaseController*>& found) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            if (dynamic_cast<ButtonController*>(child) && child->View() &&
+                child->View()->Visible() && child->View()->GetOwnControl() &&
+                static_cast<TestPlatformControl*>(child->View()->GetOwnControl())
+                    ->text.starts_with(start))
+                found.push_back(child);
+            Buttons(child, start, found);
+        }
     }
     static bool ShowsLabel(const std::string& part) {
         for (const std::string& text : ShownLabels())
@@ -168,6 +189,69 @@ TEST_F(SendWalk, TheSendScreenOfAJointReturnAndTheQuestionBeforeItChanges) {
     EXPECT_FALSE(Type("aangever.persoon.sPlaats", "Velmora-Noord"));
     EXPECT_EQ(Shown(), SentQuestion(true));
     EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+}
+
+// "Adres kopiëren" stands only under a signing address the screen shows, whether or not the
+// browser opened it, and copies that address; of an address that is not valid nothing is shown
+// and nothing can be copied.
+TEST_F(SendWalk, TheAddressToCopyIsTheOneShown) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkUntil("VERZEPIN"));
+    EXPECT_TRUE(Answer("aangever.verzend.pincodeBekendVraag", 'J'));
+    EXPECT_TRUE(Type("aangever.verzend.handtekening.sPin1", kPin));
+    EXPECT_TRUE(Type("aangever.verzend.handtekening.sPin2", kPin));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VERZEND");
+    EXPECT_TRUE(ShownButtons("Adres kopi").empty());
+    EXPECT_TRUE(Choose("aangever.verzend.handtekening.cHandtekeningType", 'P'));
+    loopback->service.Script({TremloReply()});
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(loopback->service.Requests().size(), 1u);
+    const std::string goed = Text("aangever.verzend.sUrl");
+    ASSERT_TRUE(goed.starts_with("https://")) << goed;
+
+    struct Geval {
+        std::string url;
+        bool browserGestart;
+        bool aangeboden;
+    };
+    const Geval gevallen[] = {{goed, true, true},
+                              {goed, false, true},
+                              {"http://ondertekenen.korvandel.example/teken", true, false},
+                              {"javascript:alert(1)", false, false}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.url + (g.browserGestart ? " opened" : " not opened"));
+        ASSERT_TRUE(main->doTask(Task("VERZEND"))) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "VERZEND");
+        // As a send leaves them: the address the service gave and the browser's mark.
+        for (const auto& [pad, waarde] :
+             {std::pair{"aangever.verzend.sUrl", EVariant(g.url.c_str())},
+              {"aangever.verzend.bBrowserNietGestart", EVariant(!g.browserGestart)}}) {
+            int object = -1;
+            int member = -1;
+            CGOM::Query(pad, &object, &member, -1, nullptr);
+            ASSERT_GE(member, 0) << pad;
+            CGOM::Query(object, member, waarde, true, nullptr);
+        }
+        Cache::Reset();
+        CAppl::RefreshCurrentScreen();
+        ASSERT_EQ(Text("aangever.verzend.sUrl"), g.url);
+        const std::vector<BaseController*> knoppen = ShownButtons("Adres kopi");
+        EXPECT_EQ(knoppen.size(), g.aangeboden ? 1u : 0u)
+            << Text("aangever.verzend.VISBrowserGestart()")
+            << Text("aangever.verzend.VISBrowserNietGestart()")
+            << ::testing::PrintToString(ShownLabels());
+        EXPECT_EQ(ShowsLabel(g.url), g.aangeboden) << ::testing::PrintToString(ShownLabels());
+        const size_t gekopieerd = factory.clipboard().size();
+        if (!knoppen.empty()) {
+            EXPECT_TRUE(knoppen.front()->View()->Clicked());
+            ASSERT_EQ(factory.clipboard().size(), gekopieerd + 1);
+            EXPECT_EQ(factory.clipboard().back(), g.url);
+        }
+        // The action itself copies no address that is not valid.
+        EXPECT_EQ(appl->DomainAct(803), g.aangeboden);
+        EXPECT_EQ(factory.clipboard().size(), gekopieerd + (g.aangeboden ? 2u : 0u));
+    }
 }
 
 }  // namespace

@@ -32,15 +32,15 @@ std::map<std::string, std::vector<_cOntvink>> PerScherm(std::vector<std::string>
 
 TEST(UntickRows, CountsPerScreenInOrder) {
     const auto& tabel = OntvinkInkomstenbelasting();
-    ASSERT_EQ(tabel.size(), 173u);
+    ASSERT_EQ(tabel.size(), 200u);
     ASSERT_NE(tabel.front().screen, nullptr);
     std::vector<std::string> volgorde;
     const auto rijen = PerScherm(&volgorde);
     const std::vector<std::pair<std::string, size_t>> verwacht = {
-        {"AANGEVER", 8}, {"VBOX11", 52},  {"INKWERK", 12}, {"VRIJFUNC", 2}, {"INKWERKB", 18},
-        {"VBOX12", 35},  {"PERALIMT", 2}, {"PERUITK", 6},  {"BIJVERD", 11}, {"RESVERM", 8},
+        {"AANGEVER", 8}, {"VBOX11", 64},  {"INKWERK", 12}, {"VRIJFUNC", 2}, {"INKWERKB", 18},
+        {"VBOX12", 38},  {"PERALIMT", 2}, {"PERUITK", 6},  {"BIJVERD", 11}, {"RESVERM", 8},
         {"BOX2", 3},     {"BOX3", 2},     {"B3BANK", 2},   {"B3BELEG", 2},  {"B3ONRGD", 2},
-        {"B3OVERIG", 2}, {"B3SCHULD", 2}, {"VAVT", 2},     {"DUBBEL", 2}};
+        {"B3OVERIG", 2}, {"B3SCHULD", 2}, {"VAVT", 2},     {"DUBBEL", 2},   {"TEVERREK", 12}};
     ASSERT_EQ(volgorde.size(), verwacht.size());
     for (size_t i = 0; i < verwacht.size(); ++i) {
         EXPECT_EQ(volgorde[i], verwacht[i].first);
@@ -111,11 +111,11 @@ using UntickList = ReturnModelTest<>;
 TEST_F(UntickList, TheRootsListHoldsTheSharedRowsAndThese) {
     auto* ontvink = dynamic_cast<ZQCOntvink*>(root->ontvink(0));
     ASSERT_NE(ontvink, nullptr);
-    EXPECT_EQ(ontvink->AantalRegels(), 173);
+    EXPECT_EQ(ontvink->AantalRegels(), 200);
     int acties = 0;
     for (const OntvinkActie* a = ontvink->Eerste(); a; a = a->m_next)
         ++acties;
-    EXPECT_EQ(acties, 108 + 173);
+    EXPECT_EQ(acties, 108 + 200);
 }
 
 // A value of the member's kind that differs from the one it holds.
@@ -198,6 +198,152 @@ TEST_F(UntickList, ChangedWatchedValuesClearTheirDoneFlags) {
     // Rows of both tables lead into sections that exist now.
     RecordProperty("rijen", getest);
     EXPECT_GT(getest, 0);
+}
+
+// The value at a model path, read or written raw.
+EVariant LeesPad(const char* pad) {
+    int member = -1;
+    const int object = Id(pad, &member);
+    if (object < 0 || member < 0) return EVariant::NULLVariant;
+    return Component::Index(object)->Method(member, EVariant::NULLVariant, true);
+}
+void ZetPad(const char* pad, const EVariant& waarde) {
+    int member = -1;
+    const int object = Id(pad, &member);
+    ASSERT_GE(object, 0) << pad;
+    ASSERT_GE(member, 0) << pad;
+    Component::Index(object)->Method(member, waarde, true);
+    Cache::Reset();
+}
+
+// A question ticked after the screen that its field stands on was done: leaving the question's
+// screen clears that screen's done mark, so that Verder asks the new field. A question that
+// takes a field away, or a screen the question does not reach, keeps its mark.
+TEST_F(UntickList, AQuestionTickedAfterItsScreenWasDoneAsksThatScreenAgain) {
+    const std::string tv = "aangever.teVerrekenenBedragen.";
+    const std::string tvP = "partner.teVerrekenenBedragen.";
+    const std::string vavt = tv + "teVerrekenenVAT.bDone";
+    const std::string vavtP = tvP + "teVerrekenenVAT.bDone";
+    const std::string dividend = tv + "teVerrekenenDividendOfKansspelbelasting.bDone";
+    const std::string loon = "aangever.box1.loon.binnenland.bDone";
+    const std::string arbeid = "aangever.box1.resultaatArbeidVraag.bGeselecteerd";
+    using Vinkjes = std::vector<std::pair<std::string, bool>>;
+    struct Geval {
+        const char* naam;
+        bool partner;
+        Vinkjes vooraf;      // ticks before the visit; the screens they open are done
+        std::string scherm;  // the question's screen
+        Vinkjes wijziging;   // ticks changed on it
+        std::string done;    // the done mark looked at
+        bool blijft;         // ... still set after the visit
+    };
+    const Geval gevallen[] = {
+        {"Zvw assessment after the provisional assessments",
+         false,
+         {{tv + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tv + "voorlopigeAanslagTeruggaafZVWVraag.bGeselecteerd", true}},
+         vavt,
+         false},
+        {"provisional assessment after the Zvw one",
+         false,
+         {{tv + "voorlopigeAanslagTeruggaafZVWVraag.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tv + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", true}},
+         vavt,
+         false},
+        {"Zvw assessment unticked",
+         false,
+         {{tv + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", true},
+          {tv + "voorlopigeAanslagTeruggaafZVWVraag.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tv + "voorlopigeAanslagTeruggaafZVWVraag.bGeselecteerd", false}},
+         vavt,
+         true},
+        {"gambling tax after the dividend tax",
+         false,
+         {{arbeid, true}, {tv + "dividendbelastingVraag.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tv + "kansspelbelastingVraag.bGeselecteerd", true}},
+         dividend,
+         false},
+        {"dividend tax after the gambling tax",
+         false,
+         {{arbeid, true}, {tv + "kansspelbelastingVraag.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tv + "dividendbelastingVraag.bGeselecteerd", true}},
+         dividend,
+         false},
+        {"the partner's Zvw assessment: the partner's screen",
+         true,
+         {{tv + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", true},
+          {tv + "voorlopigeAanslagTeruggaafZQPVCheck.bGeselecteerd", true},
+          {tvP + "voorlopigeAanslagTeruggaafZQPVCheck.bGeselecteerd", true},
+          {tv + "voorlopigeAanslagTeruggaafZVWVraag.bGeselecteerd", true},
+          {tv + "voorlopigeAanslagTeruggaafZVWCheck.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tvP + "voorlopigeAanslagTeruggaafZVWCheck.bGeselecteerd", true}},
+         vavtP,
+         false},
+        {"the partner's Zvw assessment: not the declarant's screen",
+         true,
+         {{tv + "voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd", true},
+          {tv + "voorlopigeAanslagTeruggaafZQPVCheck.bGeselecteerd", true},
+          {tvP + "voorlopigeAanslagTeruggaafZQPVCheck.bGeselecteerd", true},
+          {tv + "voorlopigeAanslagTeruggaafZVWVraag.bGeselecteerd", true},
+          {tv + "voorlopigeAanslagTeruggaafZVWCheck.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tvP + "voorlopigeAanslagTeruggaafZVWCheck.bGeselecteerd", true}},
+         vavt,
+         true},
+        {"the partner's gambling tax after the declarant's",
+         true,
+         {{arbeid, true},
+          {"aangever.box1.resultaatArbeidCheck.bGeselecteerd", true},
+          {"partner.box1.resultaatArbeidCheck.bGeselecteerd", true},
+          {tv + "kansspelbelastingVraag.bGeselecteerd", true},
+          {tv + "kansspelbelastingCheck.bGeselecteerd", true}},
+         "TEVERREK",
+         {{tvP + "kansspelbelastingCheck.bGeselecteerd", true}},
+         dividend,
+         false},
+        {"a pension after the wage",
+         false,
+         {{"aangever.box1.binnenlandVraag.bGeselecteerd", true}},
+         "VBOX11",
+         {{"aangever.box1.pensioenVraag.bGeselecteerd", true}},
+         loon,
+         false},
+        {"other work brings the gambling tax question",
+         false,
+         {{tv + "dividendbelastingVraag.bGeselecteerd", true}},
+         "VBOX12",
+         {{arbeid, true}},
+         tv + "bDone",
+         false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Huishouden(g.partner);
+        if (g.partner) {
+            Zet(P()->persoon(0)->berichtKorvandelVraag(0), "cAntwoord", EVariant('N'));
+            Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+            Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+        }
+        for (const auto& [pad, aan] : g.vooraf)
+            ZetPad(pad.c_str(), EVariant(aan));
+        // Every screen the ticks opened was done, and so was the question's own.
+        for (const std::string& done : {vavt, vavtP, dividend, loon, tv + "bDone"})
+            ZetPad(done.c_str(), EVariant(true));
+        ASSERT_TRUE(Bool(LeesPad(g.done.c_str())));
+        COntvink* ontvink = root->ontvink(0);
+        ontvink->InitOntvinkLijst(g.scherm.c_str());
+        for (const auto& [pad, aan] : g.wijziging)
+            ZetPad(pad.c_str(), EVariant(aan));
+        ontvink->DoOntvink(g.scherm.c_str());
+        EXPECT_EQ(Bool(LeesPad(g.done.c_str())), g.blijft);
+    }
 }
 
 }  // namespace
