@@ -110,7 +110,8 @@ EVariant CSpecZorgKstn::TXTNietLagerDanNul(const EVariant&, bool, bool) {
     if (!Valid()) return kit::LeegTekst();
     const EVariant kosten = TotaalSpecifiekeZorgkstn();
     const EVariant drempel = DrempelSpecZorgkstn();
-    const bool lager = !drempel.IsNil() && (kosten.IsNil() ? drempel > EVariant(0) : drempel > kosten);
+    const bool lager =
+        !drempel.IsNil() && (kosten.IsNil() ? drempel > EVariant(0) : drempel > kosten);
     return kit::Tekst(lager ? " (niet lager dan 0)" : "");
 }
 

@@ -72,11 +72,11 @@ inline void AddWeekendVisits() {
 }
 
 // What a couple's return adds so that every block of items the printout explains has rows:
-// healthcare costs of 100 for aids, increased (and below their threshold); gifts of 6,000 to a cultural institution (their extra reaches its maximum)
-// and 300 to others; the weekend visits (AddWeekendVisits); the declarant's study costs (1,200
-// less 200 reimbursed); box 3 with an account, other assets and a debt; and separated private
-// assets that paid no tax, with 3,000 attributed in box 1, 50,000 in box 3 at the start of the
-// year and a gift to it of 10,000.
+// healthcare costs of 100 for aids, increased (and below their threshold); gifts of 6,000 to a
+// cultural institution (their extra reaches its maximum) and 300 to others; the weekend visits
+// (AddWeekendVisits); the declarant's study costs (1,200 less 200 reimbursed); box 3 with an
+// account, other assets and a debt; and separated private assets that paid no tax, with 3,000
+// attributed in box 1, 50,000 in box 3 at the start of the year and a gift to it of 10,000.
 inline void AddEveryExplainedBlock() {
     using modelpath::Set;
     AddWeekendVisits();
@@ -114,8 +114,7 @@ inline void AddEveryExplainedBlock() {
     EXPECT_TRUE(Set(box3 + "bank.rekInNederland.regels(0).invoerWaarde.wBedrag", EVariant(90000)));
     EXPECT_TRUE(Set(box3 + "overig.overigeBezittingen.wBedrag", EVariant(5000)));
     EXPECT_TRUE(Set(box3 + "schuld.specificatie.regels(0).sOmschrijving", EVariant("Lening")));
-    EXPECT_TRUE(
-        Set(box3 + "schuld.specificatie.regels(0).invoerWaarde.wBedrag", EVariant(20000)));
+    EXPECT_TRUE(Set(box3 + "schuld.specificatie.regels(0).invoerWaarde.wBedrag", EVariant(20000)));
     const std::string bijzonder = "aangever.bijzondereSituaties.";
     EXPECT_TRUE(Set(bijzonder + "apvVraag.bGeselecteerd", EVariant(true)));
     EXPECT_TRUE(Set(bijzonder + "apvCheck.bGeselecteerd", EVariant(true)));

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -654,12 +654,12 @@ TEST_F(ReturnPrintout, SourceTaxAndGamblingTaxArePrintedRowByRow) {
 }
 
 // A single pensioner's deductions: healthcare costs of 1,625 that are increased, gifts of 5,400
-// of which 1,000 cultural, printed apart (an extra deduction, and a deduction capped at its maximum) and the
-// weekend visits of a disabled child less a reimbursement of 100, and two listed buildings, one
-// under an irrevocable agreement. Each block prints what it is computed from and adds up: the
-// costs before the increase and the increase, the gifts given and the extra, the cap named on the
-// deduction, each child's days, kilometres and costs, and each building's costs, subsidy,
-// threshold and deductible share.
+// of which 1,000 cultural, printed apart (an extra deduction, and a deduction capped at its
+// maximum) and the weekend visits of a disabled child less a reimbursement of 100, and two listed
+// buildings, one under an irrevocable agreement. Each block prints what it is computed from and
+// adds up: the costs before the increase and the increase, the gifts given and the extra, the cap
+// named on the deduction, each child's days, kilometres and costs, and each building's costs,
+// subsidy, threshold and deductible share.
 TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
     ASSERT_NO_FATAL_FAILURE(FillSinglePensioner());
     printedhouseholds::AddDeductions();
@@ -756,8 +756,8 @@ std::vector<std::string> ComputationRows(const std::vector<std::string>& lines) 
 // is left; each box's income, what is set off and its taxable income add up.
 TEST_F(ReturnPrintout, TheComputationPrintsEachSetOffAndWhatIsLeft) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    EXPECT_TRUE(Set("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon",
-                    EVariant(20000)));
+    EXPECT_TRUE(
+        Set("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon", EVariant(20000)));
     EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
     EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(8000)));
     AnswerBox3("JJNNNNNN");
@@ -770,7 +770,8 @@ TEST_F(ReturnPrintout, TheComputationPrintsEachSetOffAndWhatIsLeft) {
     ASSERT_EQ(Double(Value("aangever.overzicht.overzichtBox3.PercVanGrondslag()")), 1500.0);
     EXPECT_TRUE(Set("aangever.aftrek.alimentatieCheck.bGeselecteerd", EVariant(true)));
     EXPECT_TRUE(Set("aangever.aftrek.alimentatie.wAlimentatie", EVariant(40000)));
-    ASSERT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")), 20000.0);
+    ASSERT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              20000.0);
 
     const std::vector<std::string> lines = Printed('A');
     const std::string text = Joined(lines);
@@ -792,14 +793,14 @@ TEST_F(ReturnPrintout, TheComputationPrintsEachSetOffAndWhatIsLeft) {
         EXPECT_EQ(AmountUnder(rows, "Berekening", box), "0") << box << "\n" << text;
     // Each set-off stands between the box's income and its taxable income.
     const auto at = [&](const std::string& label) {
-        return std::find_if(rows.begin(), rows.end(), [&](const std::string& row) {
-                   return row.compare(0, label.size(), label) == 0;
-               }) -
+        return std::find_if(rows.begin(), rows.end(),
+                            [&](const std::string& row) {
+                                return row.compare(0, label.size(), label) == 0;
+                            }) -
                rows.begin();
     };
     EXPECT_LT(at("Inkomsten uit werk en woning"), at("Min: persoonsgebonden aftrek"));
     EXPECT_LT(at("Min: persoonsgebonden aftrek"), at("Belastbaar inkomen uit werk en woning"));
-
 }
 
 // The partner of a couple of pensioners who takes 6,598 of a remainder of earlier years, with an
@@ -850,10 +851,10 @@ TEST_F(ReturnPrintout, EveryExplainedBlockCanBeFollowedFromItsRows) {
     for (const auto& [deduction, declarant, partner] :
          {std::tuple{"giften", 1310, 874}, std::tuple{"weekendBezoek", 546, 364},
           std::tuple{"scholing", 300, 200}}) {
-        EXPECT_TRUE(Set(std::string("aangever.verdeling.") + deduction + ".wBedrag",
-                        EVariant(declarant)));
-        EXPECT_TRUE(Set(std::string("partner.verdeling.") + deduction + ".wBedrag",
-                        EVariant(partner)));
+        EXPECT_TRUE(
+            Set(std::string("aangever.verdeling.") + deduction + ".wBedrag", EVariant(declarant)));
+        EXPECT_TRUE(
+            Set(std::string("partner.verdeling.") + deduction + ".wBedrag", EVariant(partner)));
     }
     const std::string schuld =
         "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
@@ -897,16 +898,15 @@ TEST_F(ReturnPrintout, EveryExplainedBlockCanBeFollowedFromItsRows) {
             {"Min: drempel", printedhouseholds::AsPrinted(Value(zorg + "DrempelSpecZorgkstn()"))},
         };
         for (const auto& row : shown)
-            EXPECT_EQ(AmountUnder(rows, "Aftrekposten", row.label), row.amount)
-                << row.label << "\n"
-                << text;
+            EXPECT_EQ(AmountUnder(rows, "Aftrekposten", row.label), row.amount) << row.label << "\n"
+                                                                                << text;
         // The maximum is the rate of the threshold income plus the cultural extra.
         EXPECT_EQ(PrintedEuros(AmountUnder(rows, "Aftrekposten", "Maximum: 10% daarvan")) + 1250,
                   PrintedEuros(AmountUnder(rows, "Aftrekposten", "Maximale aftrek andere giften")))
             << text;
         // The increase names its rate and the amount it is a share of.
-        const std::string base = printedhouseholds::AsPrinted(
-            Value(zorg + "grondslVerhogingSpecZorgksten.Totaal()"));
+        const std::string base =
+            printedhouseholds::AsPrinted(Value(zorg + "grondslVerhogingSpecZorgksten.Totaal()"));
         EXPECT_NE(text.find("Plus: verhoging, 40% van " + base + " "), std::string::npos) << text;
         // The study costs: the threshold is taken off the costs.
         const auto study = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
@@ -939,9 +939,8 @@ TEST_F(ReturnPrintout, EveryExplainedBlockCanBeFollowedFromItsRows) {
              {std::pair{"APV: inkomsten uit werk en woning", "3.000"},
               std::pair{"APV: sparen en beleggen op 1 januari 2012", "50.000"},
               std::pair{"Schenking aan het APV", "10.000"}})
-            EXPECT_EQ(AmountUnder(special, "Bijzondere situaties", label), amount)
-                << label << "\n"
-                << text;
+            EXPECT_EQ(AmountUnder(special, "Bijzondere situaties", label), amount) << label << "\n"
+                                                                                   << text;
         // Box 3's tables apart.
         for (const char* first : {"Overige bezittingen", "Schuld  "}) {
             const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {

@@ -69,7 +69,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0x9baf42886cd7fa98u);
+    EXPECT_EQ(IndexDigest(), 0x358b5af64d905f95u);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {

@@ -212,8 +212,7 @@ TEST_F(Screens, TheOverviewShowsABox2LossSetOffWithTheIncomeItComesOff) {
     SetValue("aangever.box2.cAanmBelang", EVariant('J'));
     SetValue("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(8000));
     SetValue("aangever.teVerrekenenBedragen.verliezenVraag.bGeselecteerd", EVariant(true));
-    SetValue("aangever.teVerrekenenBedragen.teVerrekenenVerliezen.wVerliezenBox2",
-             EVariant(1000));
+    SetValue("aangever.teVerrekenenBedragen.teVerrekenenVerliezen.wVerliezenBox2", EVariant(1000));
     Open("BEREKEN");
     Shown();
     EXPECT_EQ(Shows("aangever.box2.Totaal()"), "8.000");
@@ -223,10 +222,10 @@ TEST_F(Screens, TheOverviewShowsABox2LossSetOffWithTheIncomeItComesOff) {
     const auto from = std::find(labels.begin(), labels.end(), "Inkomen uit aanmerkelijk belang");
     ASSERT_TRUE(from != labels.end() && labels.end() - from >= 3)
         << ::testing::PrintToString(labels);
-    EXPECT_EQ(std::vector<std::string>(from, from + 3),
-              (std::vector<std::string>{"Inkomen uit aanmerkelijk belang",
-                                        "Min: verrekende verliezen",
-                                        "Belastbaar inkomen uit aanmerkelijk belang (box 2)"}));
+    EXPECT_EQ(
+        std::vector<std::string>(from, from + 3),
+        (std::vector<std::string>{"Inkomen uit aanmerkelijk belang", "Min: verrekende verliezen",
+                                  "Belastbaar inkomen uit aanmerkelijk belang (box 2)"}));
 }
 
 // Insured for AOW and Anw from 1 January to 31 August and for AWBZ all year: the AOW and Anw
