@@ -163,6 +163,24 @@ EVariant CGewoneGiften::PRTGegeven(const EVariant&, bool, bool) {
     return totaal;
 }
 
+EVariant CGewoneGiften::PRTCultureel(const EVariant&, bool, bool) {
+    if (!Valid()) return kit::LeegBedrag();
+    return rekenhulpCultureel(0)->BlokTotaal();
+}
+
+EVariant CGewoneGiften::PRTAndere(const EVariant&, bool, bool) {
+    if (!Valid()) return kit::LeegBedrag();
+    EVariant totaal = rekenhulpOverig(0)->BlokTotaal();
+    totaal += rekenhulpVereniging(0)->BlokTotaal();
+    return totaal;
+}
+
+EVariant CGewoneGiften::PRTCultureelMetExtra(const EVariant&, bool, bool) {
+    const EVariant cultureel = PRTCultureel();
+    if (cultureel.IsNil()) return kit::LeegBedrag();
+    return cultureel + ExtraAftrekCultureleGiften();
+}
+
 EVariant CGewoneGiften::Drempel(const EVariant&, bool, bool) {
     return Memo([&] {
         if (!Valid()) return kit::LeegBedrag();
@@ -231,6 +249,25 @@ EVariant CGiften::HulpMaximaleGewoneAftrek() {
     if (!Valid()) return kit::LeegBedrag();
     return aftrek::MaximumGewoneGiften(HulpDrempelInkomen(),
                                        gewoneGiften(0)->ExtraAftrekCultureleGiften(), Parameters());
+}
+
+EVariant CGiften::PRTDrempelInkomen(const EVariant&, bool, bool) {
+    if (!Valid() || !gewoneGiften(0)->Valid()) return kit::LeegBedrag();
+    return HulpDrempelInkomen();
+}
+
+EVariant CGiften::PRTMaximumPercentage(const EVariant&, bool, bool) {
+    return EVariant(Parameters().maximumPerc);
+}
+
+EVariant CGiften::PRTMaximumZonderExtra(const EVariant&, bool, bool) {
+    if (!Valid() || !gewoneGiften(0)->Valid()) return kit::LeegBedrag();
+    return aftrek::MaximumGewoneGiften(HulpDrempelInkomen(), kit::LeegBedrag(), Parameters());
+}
+
+EVariant CGiften::PRTMaximaleGewoneAftrek(const EVariant&, bool, bool) {
+    if (!Valid() || !gewoneGiften(0)->Valid()) return kit::LeegBedrag();
+    return HulpMaximaleGewoneAftrek();
 }
 
 EVariant CGiften::Totaal(const EVariant&, bool, bool) {

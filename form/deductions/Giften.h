@@ -86,8 +86,12 @@ public:
     GOM_RULE(TotaalAftrek);
     GOM_RULE(Drempel);
     GOM_RULE(BERDrempel);
-    // For the printout: the gifts given, without the extra deduction for cultural gifts.
+    // For the printout: the gifts given, without the extra deduction for cultural gifts; of them
+    // the gifts to cultural institutions, and the others; the cultural gifts with their extra.
     GOM_RULE(PRTGegeven);
+    GOM_RULE(PRTCultureel);
+    GOM_RULE(PRTAndere);
+    GOM_RULE(PRTCultureelMetExtra);
     GOM_END_MEMBERS();
 
     EVariant HulpMaximaleExtraAftrek() override;
@@ -110,6 +114,12 @@ public:
     GOM_RULE(TXTMaximaleGewoneAftrek);
     GOM_RULE(VISToonUitkomst);
     GOM_RULE(VISToonOptelstreep);
+    // For the printout: the joint threshold income, the maximum of the ordinary gifts without
+    // their cultural extra (its rate of that income) and with it.
+    GOM_RULE(PRTDrempelInkomen);
+    GOM_RULE(PRTMaximumPercentage);
+    GOM_RULE(PRTMaximumZonderExtra);
+    GOM_RULE(PRTMaximaleGewoneAftrek);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<CVraag> vastgelegdBijNotarisVraag;

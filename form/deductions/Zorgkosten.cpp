@@ -1,6 +1,8 @@
 // Specific healthcare costs: the rules gather the amounts and the threshold income; the
 // thresholds and the increase are computed in AftrekRekenen.
 
+#include <cmath>
+
 #include "form/deductions/Aftrek.h"
 #include "form/deductions/AftrekRekenen.h"
 #include "form/return/ZQCGOM.h"
@@ -104,6 +106,15 @@ EVariant CSpecZorgKstn::Totaal(const EVariant&, bool, bool) {
     });
 }
 
+EVariant CSpecZorgKstn::TXTNietLagerDanNul(const EVariant&, bool, bool) {
+    if (!Valid()) return kit::LeegTekst();
+    const EVariant kosten = TotaalSpecifiekeZorgkstn();
+    const EVariant drempel = DrempelSpecZorgkstn();
+    const bool lager =
+        !drempel.IsNil() && (kosten.IsNil() ? drempel > EVariant(0) : drempel > kosten);
+    return kit::Tekst(lager ? " (niet lager dan 0)" : "");
+}
+
 EVariant CSpecZorgKstn::BERdrempelUitgavenExtraGezinshulp(const EVariant&, bool, bool) {
     if (!Valid() || UitgavenExtraGezinshulp().IsNil()) return kit::LeegBedrag();
     return DrempelUitgavenExtraGezinshulp();
@@ -148,6 +159,18 @@ bool CGrondslVerhogingSpecZorgksten::Valid() {
 
 EVariant CGrondslVerhogingSpecZorgksten::Totaal(const EVariant&, bool, bool) {
     return Memo([&] { return Valid() ? Kosten(this)->HulpTeVerhogen() : kit::LeegBedrag(); });
+}
+
+EVariant CGrondslVerhogingSpecZorgksten::PRTPercentage(const EVariant&, bool, bool) {
+    return HulpPercentageVerhoging();
+}
+
+EVariant CGrondslVerhogingSpecZorgksten::PRTGrondslag(const EVariant&, bool, bool) {
+    const EVariant grondslag = Totaal();
+    if (grondslag.IsNil()) return EVariant(WS_GETAL);
+    EVariant getal(static_cast<int>(std::lround(Double(grondslag))));
+    getal.SetSubtype(WS_GETAL);
+    return getal;
 }
 
 EVariant CGrondslVerhogingSpecZorgksten::HulpPercentageVerhoging() {

@@ -13,6 +13,10 @@ class CGrondslVerhogingSpecZorgksten : public Component {
 public:
     GOM_MEMBERS(CGrondslVerhogingSpecZorgksten, Component);
     GOM_RULE(Totaal);
+    // For the printout: the rate of the increase (HulpPercentageVerhoging) and the base as a
+    // number, named in the row of the increase.
+    GOM_RULE(PRTPercentage);
+    GOM_RULE(PRTGrondslag);
     GOM_END_MEMBERS();
 
     // The rate of the increase: the higher one when the declarant, or a whole-year partner, is
@@ -57,6 +61,8 @@ public:
     GOM_RULE(BERtotaalUitgavenExtraGezinshulpNaDrempel);
     GOM_RULE(BERDrempelSpecZorgkstn);
     GOM_RULE(EDIUitgSpecZorgKstnVoorVerhoging);
+    // For the printout: " (niet lager dan 0)" when the threshold is more than the costs.
+    GOM_RULE(TXTNietLagerDanNul);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<CGrondslVerhogingSpecZorgksten> grondslVerhogingSpecZorgksten;

@@ -74,6 +74,13 @@ EVariant CWoningHoofdRegel::Forfait(const EVariant&, bool, bool) {
     });
 }
 
+EVariant CWoningHoofdRegel::PRTDeel(const EVariant&, bool, bool) {
+    if (!Valid() || IsLeeg()) return EVariant(WS_GETAL);
+    if (percentageEigendom(0)->Valid()) return percentageEigendom(0)->Eigendom();
+    const EVariant antwoord = BlokVan(this)->Woning()->VolEigendom();
+    return !antwoord.IsNil() && Char(antwoord) == 'J' ? EVariant(100) : EVariant(WS_GETAL);
+}
+
 bool CWoningHoofdRegel::IsVol() {
     if (!Valid() || Van().IsNil() || Tot().IsNil() || Woz().IsNil()) return false;
     CPercentageEigendom* pc = percentageEigendom(0);

@@ -38,6 +38,8 @@ public:
     GOM_LIST(WOZ_PERIODE_LEDEN);
     // The period's notional rental value in whole euros, rounded down (memoised).
     GOM_VRULE(Forfait);
+    // For the printout: the share owned, 100 for a home owned alone (as the message has it).
+    GOM_RULE(PRTDeel);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<CPercentageEigendom> percentageEigendom;

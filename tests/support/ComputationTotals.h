@@ -26,8 +26,10 @@ inline long EurosAt(const std::string& columns, std::size_t column) {
 
 // The totals that are not what the rows before them add up to, each with its line. The rows with
 // an amount in the middle column (and none among the totals) run up to the next row with only a
-// total; "Min:" rows are taken off. A row with both, or with no amount, ends a run. The lines are
-// lines of columns (PrintedColumns, or the print file's own lines).
+// total; "Min:" rows are taken off. A row with both, or with no amount, ends a run. And every
+// "Min:" or "Plus:" row, in either column, against the row it is taken from: the row above the
+// run of such rows, less or plus each, leaves the row under the run (UnreconciledRows). The lines
+// are lines of columns (PrintedColumns, or the print file's own lines).
 inline std::vector<std::string> UnsummedTotals(const std::vector<std::string>& lines) {
     std::vector<std::string> faults;
     long sum = 0;
@@ -46,6 +48,11 @@ inline std::vector<std::string> UnsummedTotals(const std::vector<std::string>& l
         sum = 0;
         rows = 0;
     }
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    for (const std::string& fault : UnreconciledRows(text))
+        faults.push_back(fault);
     return faults;
 }
 

@@ -39,6 +39,101 @@ struct ReisPeriode {
 inline constexpr ReisPeriode kReisPerioden[] = {{"Utrecht", "0101", "3006", 20, 5},
                                                 {"Amersfoort", "0107", "3112", 40, 3}};
 
+// The declarant's two periods of travel by public transport (kReisPerioden) less a reimbursement
+// of 250.
+inline void AddTravel() {
+    using modelpath::Set;
+    EXPECT_TRUE(Set("aangever.box1.reisaftrekVraag.bGeselecteerd", EVariant(true)));
+    const std::string reis = "aangever.box1.reisAftrek.";
+    EXPECT_TRUE(Set(reis + "meerderePlaatsenVraag.cAntwoord", EVariant('N')));
+    for (int i = 0; i < 2; ++i) {
+        const ReisPeriode& p = kReisPerioden[i];
+        const std::string row = reis + "aftrekOV.regels(" + std::to_string(i) + ").";
+        EXPECT_TRUE(Set(row + "sPlaats", EVariant(p.plaats)));
+        EXPECT_TRUE(Set(row + "dmVan", EVariant(p.van, AD_DAGMND)));
+        EXPECT_TRUE(Set(row + "dmTot", EVariant(p.tot, AD_DAGMND)));
+        EXPECT_TRUE(Set(row + "aKm", EVariant(p.km)));
+        EXPECT_TRUE(Set(row + "aWeekdagen", EVariant(p.dagen)));
+    }
+    EXPECT_TRUE(Set(reis + "aftrekOV.wVergoeding", EVariant(250)));
+}
+
+// The weekend visits of a disabled child (100 days, 50 km) less a reimbursement of 100.
+inline void AddWeekendVisits() {
+    using modelpath::Set;
+    const std::string aftrek = "aangever.aftrek.";
+    EXPECT_TRUE(Set(aftrek + "weekendBezoekCheck.bGeselecteerd", EVariant(true)));
+    const std::string kind = aftrek + "weekendBezoek.gehandicaptKind.regels(0).";
+    EXPECT_TRUE(Set(kind + "sVoorletters", EVariant("P.")));
+    EXPECT_TRUE(Set(kind + "dGeboorte", EVariant(3, 4, 1985)));
+    EXPECT_TRUE(Set(kind + "gegevens.aDagenThuis", EVariant(100)));
+    EXPECT_TRUE(Set(kind + "gegevens.aKm", EVariant(50)));
+    EXPECT_TRUE(Set(aftrek + "weekendBezoek.wVergoeding", EVariant(100)));
+}
+
+// What a couple's return adds so that every block of items the printout explains has rows:
+// healthcare costs of 100 for aids, increased (and below their threshold); gifts of 6,000 to a
+// cultural institution (their extra reaches its maximum) and 300 to others; the weekend visits
+// (AddWeekendVisits); the declarant's study costs (1,200 less 200 reimbursed); box 3 with an
+// account, other assets and a debt; and separated private assets that paid no tax, with 3,000
+// attributed in box 1, 50,000 in box 3 at the start of the year and a gift to it of 10,000.
+inline void AddEveryExplainedBlock() {
+    using modelpath::Set;
+    AddWeekendVisits();
+    const std::string aftrek = "aangever.aftrek.";
+    for (const char* tick : {"specZorgKostenCheck", "giftenCheck", "scholingCheck"})
+        EXPECT_TRUE(Set(aftrek + tick + ".bGeselecteerd", EVariant(true))) << tick;
+    EXPECT_TRUE(Set(aftrek + "specZorgKosten.wHulpMiddelen", EVariant(100)));
+    EXPECT_TRUE(Set(aftrek + "giften.vastgelegdBijNotarisVraag.cAntwoord", EVariant('N')));
+    EXPECT_TRUE(Set(aftrek + "giften.gewoneGiftenVraag.cAntwoord", EVariant('J')));
+    const std::string gewoon = aftrek + "giften.gewoneGiften.";
+    for (const auto& [hulp, omschrijving, bedrag] :
+         {std::tuple{"rekenhulpCultureel", "Concertgebouw", 6000},
+          std::tuple{"rekenhulpOverig", "Rode Kruis", 300}}) {
+        const std::string h = gewoon + hulp + ".";
+        EXPECT_TRUE(Set(h + "onderdelenCheck.bGeselecteerd", EVariant(true))) << hulp;
+        EXPECT_TRUE(Set(h + "blok.regels(0).sOmschrijving", EVariant(omschrijving))) << hulp;
+        EXPECT_TRUE(Set(h + "blok.regels(0).wBedrag", EVariant(bedrag))) << hulp;
+    }
+    const std::string studie = aftrek + "scholing.scholingAangever.";
+    EXPECT_TRUE(Set(aftrek + "scholingAangeverCheck.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(studie + "bStudieZonderBeursHuidigJaar", EVariant(true)));
+    EXPECT_TRUE(Set(studie + "kostenGeenVergoedingRek.invoer.wBedrag", EVariant(1200)));
+    EXPECT_TRUE(Set(studie + "kostenGeenVergoedingRek.wOntvangenVergoedingen", EVariant(200)));
+    EXPECT_TRUE(Set(studie + "kostenGeenVergoedingRek.bDone", EVariant(true)));
+    const std::string box3 = "aangever.box3.";
+    for (const auto& [question, answer] :
+         {std::pair{"bezittingenVraag", 'J'}, std::pair{"vrijstellingBox3Vraag", 'J'},
+          std::pair{"belegMetVrijstellingVraag", 'N'}, std::pair{"andereBeleggingenVraag", 'N'},
+          std::pair{"tweedeWoningVraag", 'N'}, std::pair{"overigeBezittingenVraag", 'J'},
+          std::pair{"schuldenVraag", 'J'}, std::pair{"bank.rekInBuitenlandVraag", 'N'}})
+        EXPECT_TRUE(Set(box3 + question + ".cAntwoord", EVariant(answer))) << question;
+    EXPECT_TRUE(Set(box3 + "bank.rekInNederland.regels(0).sOmschrijving", EVariant("Sparen")));
+    EXPECT_TRUE(
+        Set(box3 + "bank.rekInNederland.regels(0).sRekeningNr", EVariant("NL91ABNA0417164300")));
+    EXPECT_TRUE(Set(box3 + "bank.rekInNederland.regels(0).invoerWaarde.wBedrag", EVariant(90000)));
+    EXPECT_TRUE(Set(box3 + "overig.overigeBezittingen.wBedrag", EVariant(5000)));
+    EXPECT_TRUE(Set(box3 + "schuld.specificatie.regels(0).sOmschrijving", EVariant("Lening")));
+    EXPECT_TRUE(Set(box3 + "schuld.specificatie.regels(0).invoerWaarde.wBedrag", EVariant(20000)));
+    const std::string bijzonder = "aangever.bijzondereSituaties.";
+    EXPECT_TRUE(Set(bijzonder + "apvVraag.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(bijzonder + "apvCheck.bGeselecteerd", EVariant(true)));
+    const std::string apv = bijzonder + "apv.";
+    EXPECT_TRUE(Set(apv + "vermogenInAPVvraag.cAntwoord", EVariant('J')));
+    EXPECT_TRUE(Set(apv + "transactieMetEenAPVVraag.cAntwoord", EVariant('J')));
+    const std::string regel = apv + "apvBlok.regels(0).";
+    EXPECT_TRUE(Set(regel + "sNaamAPV", EVariant("Stichting Velmora Trust")));
+    EXPECT_TRUE(Set(regel + "sLandAPV", EVariant("CUW")));
+    EXPECT_TRUE(Set(regel + "sRechtsvormAPV", EVariant("Stichting")));
+    EXPECT_TRUE(Set(regel + "betaaldAPVbelastingVraag.cAntwoord", EVariant('N')));
+    const std::string evb = apv + "apvBlok.economischeVerkeerBlok.";
+    EXPECT_TRUE(Set(evb + "wBox1Inkomsten", EVariant(3000)));
+    EXPECT_TRUE(Set(evb + "box3BeginBelJaar.wBedrag", EVariant(50000)));
+    const std::string transactie = evb + "transactieMetEenAPVBlok.regels(0).";
+    EXPECT_TRUE(Set(transactie + "sOmschrijving", EVariant("Schenking aan het APV")));
+    EXPECT_TRUE(Set(transactie + "wTransactieBedrag", EVariant(10000)));
+}
+
 // Relief for double taxation in boxes 2 and 3: foreign dividend of 5,000 from a substantial
 // interest with 750 tax withheld, and foreign assets of 40,000 exempt.
 inline void AddReliefInBoxesTwoAndThree() {
@@ -86,19 +181,7 @@ inline void AddReliefsCreditsAndTravel() {
     EXPECT_TRUE(
         Set(verrekenen + "voorlopigeAanslagTeruggaafZVWVraag.bGeselecteerd", EVariant(true)));
     EXPECT_TRUE(Set(verrekenen + "teVerrekenenVAT.teVerrekenenVATZVW.wBedrag", EVariant(300)));
-    EXPECT_TRUE(Set("aangever.box1.reisaftrekVraag.bGeselecteerd", EVariant(true)));
-    const std::string reis = "aangever.box1.reisAftrek.";
-    EXPECT_TRUE(Set(reis + "meerderePlaatsenVraag.cAntwoord", EVariant('N')));
-    for (int i = 0; i < 2; ++i) {
-        const ReisPeriode& p = kReisPerioden[i];
-        const std::string row = reis + "aftrekOV.regels(" + std::to_string(i) + ").";
-        EXPECT_TRUE(Set(row + "sPlaats", EVariant(p.plaats)));
-        EXPECT_TRUE(Set(row + "dmVan", EVariant(p.van, AD_DAGMND)));
-        EXPECT_TRUE(Set(row + "dmTot", EVariant(p.tot, AD_DAGMND)));
-        EXPECT_TRUE(Set(row + "aKm", EVariant(p.km)));
-        EXPECT_TRUE(Set(row + "aWeekdagen", EVariant(p.dagen)));
-    }
-    EXPECT_TRUE(Set(reis + "aftrekOV.wVergoeding", EVariant(250)));
+    AddTravel();
 }
 
 // The source tax of the single employee, one row a country.
@@ -140,7 +223,7 @@ inline void AddSourceDividendAndGamblingTax() {
 inline void AddDeductions() {
     using modelpath::Set;
     const std::string aftrek = "aangever.aftrek.";
-    for (const char* tick : {"specZorgKostenCheck", "giftenCheck", "weekendBezoekCheck"})
+    for (const char* tick : {"specZorgKostenCheck", "giftenCheck"})
         EXPECT_TRUE(Set(aftrek + tick + ".bGeselecteerd", EVariant(true))) << tick;
     EXPECT_TRUE(Set(aftrek + "specZorgKosten.wHulpMiddelen", EVariant(1625)));
     EXPECT_TRUE(Set(aftrek + "giften.vastgelegdBijNotarisVraag.cAntwoord", EVariant('N')));
@@ -154,12 +237,7 @@ inline void AddDeductions() {
         EXPECT_TRUE(Set(h + "blok.regels(0).sOmschrijving", EVariant(omschrijving))) << hulp;
         EXPECT_TRUE(Set(h + "blok.regels(0).wBedrag", EVariant(bedrag))) << hulp;
     }
-    const std::string kind = aftrek + "weekendBezoek.gehandicaptKind.regels(0).";
-    EXPECT_TRUE(Set(kind + "sVoorletters", EVariant("P.")));
-    EXPECT_TRUE(Set(kind + "dGeboorte", EVariant(3, 4, 1985)));
-    EXPECT_TRUE(Set(kind + "gegevens.aDagenThuis", EVariant(100)));
-    EXPECT_TRUE(Set(kind + "gegevens.aKm", EVariant(50)));
-    EXPECT_TRUE(Set(aftrek + "weekendBezoek.wVergoeding", EVariant(100)));
+    AddWeekendVisits();
     // Two listed buildings: one without an agreement (10,000 less 2,500 subsidy, 80% of it) and
     // one under an irrevocable agreement for 6,000 of its 10,000 (1,000 subsidy on those), not
     // lived in, economic value 20,000: 4,200 above the threshold of 800 plus 80% of the other

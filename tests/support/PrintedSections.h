@@ -224,19 +224,24 @@ inline std::vector<std::string> MisplacedAmounts(const std::string& text) {
 // is left and must be that amount: "Terug te krijgen..." prints it without its minus sign, what
 // is left does not go below 0, and a row that names its bound may be less ("(maximaal)") or more
 // ("(minimaal)"). A heading, a line of column headings or an empty line starts a new block; a
-// remark (a line without an amount) between the rows is read over.
+// remark (a line without an amount) between the rows is read over. Every "Min:" and "Plus:" row is
+// checked so: a run of them that no row with what is left follows is a fault too.
 inline std::vector<std::string> UnreconciledRows(const std::string& text) {
     std::vector<std::string> faults;
     bool haveBase = false;
     bool pending = false;
     long running = 0;
+    std::string last;  // the last row of the pending run
     for (const std::string& line : PrintedLines(text)) {
         const std::string columns = PrintedColumns(line);
         const std::vector<PrintedSpan> amounts = PrintedAmounts(columns);
         if (amounts.empty()) {
             const std::vector<std::string> cells = PrintedCells(line);
             const bool remark = !cells.empty() && cells.back().back() == '.';
-            if (!remark) haveBase = pending = false;
+            if (!remark) {
+                if (pending) faults.push_back("no row with what is left after: " + last);
+                haveBase = pending = false;
+            }
             continue;
         }
         const long amount = PrintedEuros(amounts.back().text);
@@ -247,6 +252,7 @@ inline std::vector<std::string> UnreconciledRows(const std::string& text) {
             } else {
                 running += min ? -amount : amount;
                 pending = true;
+                last = line;
             }
             continue;
         }
@@ -261,11 +267,13 @@ inline std::vector<std::string> UnreconciledRows(const std::string& text) {
         running = amount;
         haveBase = true;
     }
+    if (pending) faults.push_back("no row with what is left after: " + last);
     return faults;
 }
 
 // The headings and rows of the household's sections, which the household enters once and which
-// stand on the declarant's printout only, found in a printed text.
+// stand on the declarant's printout only, found in a printed text before its computation (which
+// shows the person's own income under the same names).
 inline std::vector<std::string> HouseholdHeadings(const std::string& text) {
     static const char* const headings[] = {"Eigen woning",
                                            "Onroerende zaken",
@@ -275,9 +283,11 @@ inline std::vector<std::string> HouseholdHeadings(const std::string& text) {
                                            "Verlies uit aanmerkelijk belang",
                                            "Heffingvrij vermogen"};
     std::vector<std::string> found;
-    for (const std::string& line : PrintedLines(text))
+    for (const std::string& line : PrintedLines(text)) {
+        if (line == "Berekening") break;
         for (const char* heading : headings)
             if (PrintedCells(line).size() > 0 && PrintedCells(line).front() == heading)
                 found.push_back(heading);
+    }
     return found;
 }

@@ -417,8 +417,9 @@ TEST_F(ComputationPrintout, ASmallDifferenceIsTakenOffOnARowOfItsOwn) {
 }
 
 // A tax credit for losses on a substantial interest of 2001 is taken off the tax and premiums of
-// box 1 on a row of its own: the tax over box 1 and the premiums, less that row, are what the
-// printout shows as the tax and premiums over box 1.
+// box 1 on a row of its own, as on the printed return and named as there: the tax and premiums
+// over box 1 (the tax over box 1 and the premiums), the credit, and what is left after it, each
+// "Min:" row taken off the row it is taken from.
 TEST_F(ComputationPrintout, TheLossCreditIsARowBetweenTheBox1TaxAndItsTotal) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     const std::string verrekenen = "aangever.teVerrekenenBedragen.";
@@ -426,13 +427,56 @@ TEST_F(ComputationPrintout, TheLossCreditIsARowBetweenTheBox1TaxAndItsTotal) {
     EXPECT_TRUE(
         Set(verrekenen + "teVerrekenenVerliezen.wBelastingkortingBox2In2001", EVariant(500)));
     const std::vector<std::string> lines = PrintThroughOptions('Y');
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    EXPECT_EQ(UnsummedTotals(lines), std::vector<std::string>{}) << text;
     const auto total = [&](const char* label) {
         return PrintedEuros(AmountAt(Line(lines, label), kRight));
     };
-    const char* credit = "Min: belastingkorting verliezen aanmerkelijk belang";
-    EXPECT_EQ(AmountAt(Line(lines, credit), kRight), "500");
-    EXPECT_EQ(total("Belasting over box 1") + total("Premie volksverzekeringen") - total(credit),
-              total("Belasting en premie over box 1"));
+    const std::string aanslag = "aangever.overzicht.overzichtAanslag.";
+    const char* credit = "Min: belastingkorting verliezen 2001";
+    EXPECT_EQ(AmountAt(Line(lines, credit), kRight), "500") << text;
+    EXPECT_EQ(AmountAt(Line(lines, "Belasting en premie over box 1 "), kRight),
+              printedhouseholds::AsPrinted(Value(aanslag + "AanslagInkBox1VoorAanmBelang()")))
+        << text;
+    EXPECT_EQ(total("Belasting over box 1") + total("Premie volksverzekeringen"),
+              total("Belasting en premie over box 1 "))
+        << text;
+    EXPECT_EQ(AmountAt(Line(lines, "Belasting en premie over box 1 na de korting"), kRight),
+              printedhouseholds::AsPrinted(Value(aanslag + "AanslagInkBox1()")))
+        << text;
+    // The printed return names the credit alike.
+    EXPECT_NE(Line(PrintThroughOptions('A'), credit), "");
+}
+
+// A loss of earlier years set off against box 2 income of 8,000 stands in the computation with
+// the income it comes off, also without personal deductions: 8,000 less 1,000 is the taxable
+// income of 7,000.
+TEST_F(ComputationPrintout, ABox2LossSetOffStandsWithTheIncomeItComesOff) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
+    EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(8000)));
+    const std::string verrekenen = "aangever.teVerrekenenBedragen.";
+    EXPECT_TRUE(Set(verrekenen + "verliezenVraag.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set(verrekenen + "teVerrekenenVerliezen.wVerliezenBox2", EVariant(1000)));
+    ASSERT_EQ(Double(Value("aangever.overzicht.overzichtBox2.MaxVerlies()")), 1000.0);
+    for (const char option : {'Y', 'A'}) {
+        const std::vector<std::string> lines = PrintThroughOptions(option);
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        // The computation's column of the amounts that lead to a total and of the totals; the
+        // return's one column.
+        const auto amount = [&](const std::string& label, size_t column) {
+            const std::string line = Line(lines, label);
+            return AmountAt(line, option == 'Y' ? column : line.rfind(kEuro));
+        };
+        EXPECT_EQ(amount("Inkomen uit aanmerkelijk belang", kMiddle), "8.000") << text;
+        EXPECT_EQ(amount("Min: verrekende verliezen", kMiddle), "1.000") << text;
+        EXPECT_EQ(amount("Belastbaar inkomen uit aanmerkelijk belang", kRight), "7.000") << text;
+        EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << text;
+    }
 }
 
 // A single employee with a substantial interest and savings abroad who asks relief for double

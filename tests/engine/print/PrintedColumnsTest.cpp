@@ -87,6 +87,55 @@ TEST(PrintedColumns, AnAmountOutsideItsColumnOrATotalUnderAnotherColumnIsCaught)
     }
 }
 
+// Every "Min:" row of a printed computation is checked against the row it is taken from, in the
+// column of the totals as in that of the amounts leading to them: the credit taken off the
+// premiums' row where it comes off their sum with the tax, and a credit with nothing left after
+// it, are caught; the sum, the credit and what is left are not.
+TEST(PrintedColumns, EveryMinRowOfAComputationIsCheckedAgainstTheRowItIsTakenFrom) {
+    const auto right = [](const char* label, const char* amount) {
+        return Line({{0, label}, {62, amount}});
+    };
+    const std::string tax = right("Belasting over box 1", "4.557");
+    const struct {
+        std::string lines;
+        const char* fault;  // the start of the one fault, or "" for none
+    } cases[] = {
+        {tax + right("Premie volksverzekeringen", "10.548") +
+             right("Min: belastingkorting verliezen 2001", "500") +
+             right("Belasting en premie over box 1", "14.605"),
+         "Belasting en premie over box 1"},
+        {tax + right("Premie volksverzekeringen", "10.548") +
+             right("Belasting en premie over box 1", "15.105") +
+             right("Min: belastingkorting verliezen 2001", "500") +
+             right("Belasting en premie over box 1 na de korting", "14.605"),
+         ""},
+        {right("Belasting en premie over box 1", "15.105") +
+             right("Min: belastingkorting verliezen 2001", "500") + "\n",
+         "no row with what is left after: Min: belastingkorting"},
+        // The amounts leading to a total: the income less what is set off against it.
+        {Line({{0, "Inkomen uit aanmerkelijk belang"}, {46, "8.000"}}) +
+             Line({{0, "Min: verrekende verliezen"}, {46, "1.000"}}) +
+             right("Belastbaar inkomen uit aanmerkelijk belang (box 2)", "7.000"),
+         ""},
+        {Line({{0, "Inkomen uit aanmerkelijk belang"}, {46, "8.000"}}) +
+             Line({{0, "Min: verrekende verliezen"}, {46, "1.000"}}) +
+             right("Belastbaar inkomen uit aanmerkelijk belang (box 2)", "8.000"),
+         "Belastbaar inkomen uit aanmerkelijk belang (box 2)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        for (const std::string& line : PrintedLines(c.lines))
+            lines.push_back(PrintedColumns(line));
+        const std::vector<std::string> faults = computationtotals::UnsummedTotals(lines);
+        if (*c.fault == '\0') {
+            EXPECT_EQ(faults, std::vector<std::string>{}) << c.lines;
+        } else {
+            ASSERT_FALSE(faults.empty()) << c.lines;
+            EXPECT_EQ(faults[0].compare(0, std::string(c.fault).size(), c.fault), 0) << faults[0];
+        }
+    }
+}
+
 // The printed returns, computations and pre-filled data that the walks compare whole.
 TEST(PrintedColumns, EveryExpectedPrintoutOfTheWalksHasItsAmountsInTheirColumns) {
     const std::filesystem::path expected =

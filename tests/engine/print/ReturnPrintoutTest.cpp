@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -577,6 +578,13 @@ TEST_F(ReturnPrintout, EachBlockAddsUpFromTheRowsItPrints) {
     const std::string text = Joined(lines);
     EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << text;
     EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+    // No currency in the empty days column of the travel rows.
+    EXPECT_EQ(text.find("EUR"), std::string::npos) << text;
+    // The Zvw contribution's heading stands apart from the result above it.
+    const auto zvwHeading =
+        std::find(lines.rbegin(), lines.rend(), "Inkomensafhankelijke bijdrage Zvw");
+    ASSERT_TRUE(zvwHeading != lines.rend() && zvwHeading + 1 != lines.rend()) << text;
+    EXPECT_EQ(*(zvwHeading + 1), "") << text;
     const std::string aanslag = "aangever.overzicht.overzichtAanslag.";
     for (const auto& [label, rule] :
          {std::pair{"Belasting box 2 voor voorkoming", "BelNormaalTariefBox2()"},
@@ -710,12 +718,12 @@ TEST_F(ReturnPrintout, SourceTaxAndGamblingTaxArePrintedRowByRow) {
 }
 
 // A single pensioner's deductions: healthcare costs of 1,625 that are increased, gifts of 5,400
-// of which 1,000 cultural (an extra deduction, and a deduction capped at its maximum) and the
-// weekend visits of a disabled child less a reimbursement of 100, and two listed buildings, one
-// under an irrevocable agreement. Each block prints what it is computed from and adds up: the
-// costs before the increase and the increase, the gifts given and the extra, the cap named on the
-// deduction, each child's days, kilometres and costs, and each building's costs, subsidy,
-// threshold and deductible share.
+// of which 1,000 cultural, printed apart (an extra deduction, and a deduction capped at its
+// maximum) and the weekend visits of a disabled child less a reimbursement of 100, and two listed
+// buildings, one under an irrevocable agreement. Each block prints what it is computed from and
+// adds up: the costs before the increase and the increase, the gifts given and the extra, the cap
+// named on the deduction, each child's days, kilometres and costs, and each building's costs,
+// subsidy, threshold and deductible share.
 TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
     ASSERT_NO_FATAL_FAILURE(FillSinglePensioner());
     printedhouseholds::AddDeductions();
@@ -737,7 +745,8 @@ TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
         {"Specifieke zorgkosten voor de verhoging",
          aftrek + "specZorgKosten.EDIUitgSpecZorgKstnVoorVerhoging()"},
         {"Plus: verhoging", aftrek + "specZorgKosten.verhogingUitgSpecZorgkstn.Totaal()"},
-        {"Andere giften", gewoon + "PRTGegeven()"},
+        {"Giften aan culturele instellingen", gewoon + "PRTCultureel()"},
+        {"Plus: andere giften", gewoon + "PRTAndere()"},
         {"Plus: extra voor culturele giften", gewoon + "ExtraAftrekCultureleGiften()"},
         {"Aftrek andere giften (maximaal)", gewoon + "TotaalAftrek()"},
         {"Totaal weekenduitgaven", aftrek + "weekendBezoek.gehandicaptKind.Totaal()"},
@@ -758,7 +767,9 @@ TEST_F(ReturnPrintout, TheDeductionsAddUpFromTheRowsTheyPrint) {
             << text;
     EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Specifieke zorgkosten voor de verhoging"), "1.625")
         << text;
-    EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Andere giften"), "5.400") << text;
+    EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Giften aan culturele instellingen"), "1.000")
+        << text;
+    EXPECT_EQ(AmountUnder(rows, "Aftrekposten", "Plus: andere giften"), "4.400") << text;
     // The listed buildings: 80% of 7,500; 4,200 with the agreement plus 80% of the other 4,000.
     for (const auto& [label, amount] : {std::pair{"Aftrek monument: 80% daarvan", "6.000"},
                                         std::pair{"Aftrekbaar met overeenkomst", "4.200"},
@@ -794,6 +805,214 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheLowDebtDeductionIsOnTheirPrintout) {
                               "Deel van de aftrek geringe eigenwoningschuld"),
                   part)
             << Joined(lines);
+    }
+}
+
+// The rows of the computation ("Berekening") of the printed return, from its heading to the next
+// empty line.
+std::vector<std::string> ComputationRows(const std::vector<std::string>& lines) {
+    return SectionRows(lines, "Berekening");
+}
+
+// The personal deductions set off against the boxes, as the printed computation shows them, on
+// the printed return too: a single employee with box 1 income of 20,000, a box-3 yield of 1,500,
+// box 2 income of 8,000 and alimony paid of 40,000 sets off 20,000, 1,500 and 8,000, and 10,500
+// is left; each box's income, what is set off and its taxable income add up.
+TEST_F(ReturnPrintout, TheComputationPrintsEachSetOffAndWhatIsLeft) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    EXPECT_TRUE(
+        Set("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon", EVariant(20000)));
+    EXPECT_TRUE(Set("aangever.box2.cAanmBelang", EVariant('J')));
+    EXPECT_TRUE(Set("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(8000)));
+    AnswerBox3("JJNNNNNN");
+    const std::string rekening = "aangever.box3.bank.rekInNederland.regels(0).";
+    SetValue(rekening + "sOmschrijving", EVariant("Spaarrekening"));
+    SetValue(rekening + "sRekeningNr", EVariant("NL91ABNA0417164300"));
+    // The yield is 4% of the assets above the exempt capital.
+    const double vrij = Double(Value("aangever.box3.HeffingvrijVermogen()"));
+    SetValue(rekening + "invoerWaarde.wBedrag", EVariant(static_cast<long>(vrij) + 37500));
+    ASSERT_EQ(Double(Value("aangever.overzicht.overzichtBox3.PercVanGrondslag()")), 1500.0);
+    EXPECT_TRUE(Set("aangever.aftrek.alimentatieCheck.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set("aangever.aftrek.alimentatie.wAlimentatie", EVariant(40000)));
+    ASSERT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              20000.0);
+
+    const std::vector<std::string> lines = Printed('A');
+    const std::string text = Joined(lines);
+    EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << text;
+    const std::vector<std::string> rows = ComputationRows(lines);
+    for (const auto& [label, amount] :
+         {std::pair{"Inkomsten uit werk en woning", "20.000"},
+          std::pair{"Inkomen uit aanmerkelijk belang", "8.000"},
+          std::pair{"Voordeel uit sparen en beleggen", "1.500"},
+          std::pair{"Totaal persoonsgebonden aftrek", "40.000"},
+          std::pair{"Min: verrekend met box 1", "20.000"},
+          std::pair{"Min: verrekend met box 3", "1.500"},
+          std::pair{"Min: verrekend met box 2", "8.000"},
+          std::pair{"Niet verrekende persoonsgebonden aftrek", "10.500"}})
+        EXPECT_EQ(AmountUnder(rows, "Berekening", label), amount) << label << "\n" << text;
+    for (const char* box : {"Belastbaar inkomen uit werk en woning (box 1)",
+                            "Belastbaar inkomen uit aanmerkelijk belang (box 2)",
+                            "Belastbaar inkomen uit sparen en beleggen (box 3)"})
+        EXPECT_EQ(AmountUnder(rows, "Berekening", box), "0") << box << "\n" << text;
+    // Each set-off stands between the box's income and its taxable income.
+    const auto at = [&](const std::string& label) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&](const std::string& row) {
+                                return row.compare(0, label.size(), label) == 0;
+                            }) -
+               rows.begin();
+    };
+    EXPECT_LT(at("Inkomsten uit werk en woning"), at("Min: persoonsgebonden aftrek"));
+    EXPECT_LT(at("Min: persoonsgebonden aftrek"), at("Belastbaar inkomen uit werk en woning"));
+}
+
+// The partner of a couple of pensioners who takes 6,598 of a remainder of earlier years, with an
+// income of 6,000: her printout shows her own set-off and the 598 left.
+TEST_F(ReturnPrintout, ThePartnersComputationPrintsWhatIsLeftOfHerPart) {
+    Value("aangever.sNaam");
+    for (const auto& [path, value] : JointCoupleAnswers(EVariant(1, 6, 1940)))
+        EXPECT_TRUE(Set(path, value)) << path;
+    EXPECT_TRUE(Set("partner.geboorte.dGeboorte", EVariant(3, 3, 1942)));
+    for (const auto& [person, wage] : {std::pair{"aangever", 30000}, std::pair{"partner", 6000}}) {
+        const std::string p = person;
+        EXPECT_TRUE(Set(p + ".box1.binnenlandVraag.bGeselecteerd", EVariant(true)));
+        EXPECT_TRUE(Set(p + ".box1.loonCheck.bGeselecteerd", EVariant(true)));
+        const std::string row = p + ".box1.loon.binnenland.loonTegenwoordig.regels(0).";
+        EXPECT_TRUE(Set(row + "sWerkgever", EVariant("Bakkerij Jansen")));
+        EXPECT_TRUE(Set(row + "wLoon", EVariant(wage)));
+    }
+    EXPECT_TRUE(Set("aangever.aftrek.restantPGACheck.bGeselecteerd", EVariant(true)));
+    EXPECT_TRUE(Set("aangever.aftrek.restantPGA.wBedrag", EVariant(10000)));
+    EXPECT_TRUE(Set("aangever.verdeling.restantPGA.wBedrag", EVariant(3402)));
+    EXPECT_TRUE(Set("partner.verdeling.restantPGA.wBedrag", EVariant(6598)));
+    const std::vector<std::string> partner = Printed('P');
+    EXPECT_EQ(UnreconciledRows(Joined(partner)), std::vector<std::string>{}) << Joined(partner);
+    const std::vector<std::string> hers = ComputationRows(partner);
+    for (const auto& [label, amount] :
+         {std::pair{"Totaal persoonsgebonden aftrek", "6.598"},
+          std::pair{"Min: verrekend met box 1", "6.000"},
+          std::pair{"Niet verrekende persoonsgebonden aftrek", "598"}})
+        EXPECT_EQ(AmountUnder(hers, "Berekening", label), amount) << label << "\n"
+                                                                  << Joined(partner);
+}
+
+// A couple whose return has every block that the printout explains row by row
+// (printedhouseholds::AddEveryExplainedBlock), its deductions divided 60/40: each block can be
+// followed from its rows. The gifts to a cultural institution apart, their
+// extra and the maximum of the ordinary gifts with the threshold income it is computed from; the
+// healthcare costs' increase with the amount it is a share of, and the deduction named as not
+// going below 0; the study costs' threshold taken off; the share owned of the home and its debt's
+// description and number; the separated private assets' tax question, amounts and transaction;
+// box 3's tables apart by an empty line.
+TEST_F(ReturnPrintout, EveryExplainedBlockCanBeFollowedFromItsRows) {
+    ASSERT_NO_FATAL_FAILURE(FillCouple());
+    for (const auto& [person, wage] : {std::pair{"aangever", 14000}, std::pair{"partner", 9000}})
+        EXPECT_TRUE(Set(std::string(person) + ".box1.loon.binnenland.loonTegenwoordig.regels(0)."
+                                              "wLoon",
+                        EVariant(wage)));
+    printedhouseholds::AddEveryExplainedBlock();
+    for (const auto& [deduction, declarant, partner] :
+         {std::tuple{"giften", 1310, 874}, std::tuple{"weekendBezoek", 546, 364},
+          std::tuple{"scholing", 300, 200}}) {
+        EXPECT_TRUE(
+            Set(std::string("aangever.verdeling.") + deduction + ".wBedrag", EVariant(declarant)));
+        EXPECT_TRUE(
+            Set(std::string("partner.verdeling.") + deduction + ".wBedrag", EVariant(partner)));
+    }
+    const std::string schuld =
+        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
+    EXPECT_TRUE(Set(schuld + "sOmschrijving", EVariant("Restant hypotheek")));
+    EXPECT_TRUE(Set(schuld + "rekening.sNr", EVariant("NL39RABO0300065264")));
+    const std::string aftrek = "aangever.aftrek.";
+    const std::string zorg = aftrek + "specZorgKosten.";
+    ASSERT_FALSE(Value(zorg + "verhogingUitgSpecZorgkstn.Totaal()").IsNil());
+    ASSERT_GT(Double(Value(zorg + "DrempelSpecZorgkstn()")),
+              Double(Value(zorg + "TotaalSpecifiekeZorgkstn()")));
+
+    for (const char option : {'A', 'P'}) {
+        const std::vector<std::string> lines = Printed(option);
+        const std::string text = Joined(lines);
+        SCOPED_TRACE(option);
+        EXPECT_EQ(UnreconciledRows(text), std::vector<std::string>{}) << text;
+        EXPECT_EQ(MisplacedAmounts(text), std::vector<std::string>{}) << text;
+        EXPECT_EQ(EmptySections(text), std::vector<std::string>{}) << text;
+        EXPECT_EQ(text.find("EUR"), std::string::npos) << text;
+        if (option == 'P') continue;
+        const std::vector<std::string> rows = SectionRows(lines, "Aftrekposten");
+        const std::string gewoon = aftrek + "giften.gewoneGiften.";
+        const struct {
+            const char* label;
+            std::string amount;
+        } shown[] = {
+            {"Giften aan culturele instellingen", "6.000"},
+            {"Plus: extra voor culturele giften (25%) (maximaal)", "1.250"},
+            {"Culturele giften met de extra aftrek", "7.250"},
+            {"Plus: andere giften", "300"},
+            {"Totaal andere giften", "7.550"},
+            {"Drempelinkomen",
+             printedhouseholds::AsPrinted(Value(aftrek + "giften.PRTDrempelInkomen()"))},
+            {"Maximale aftrek andere giften",
+             printedhouseholds::AsPrinted(Value(aftrek + "giften.PRTMaximaleGewoneAftrek()"))},
+            {"Aftrek andere giften (maximaal)",
+             printedhouseholds::AsPrinted(Value(gewoon + "TotaalAftrek()"))},
+            {"Plus: verhoging, ",
+             printedhouseholds::AsPrinted(Value(zorg + "verhogingUitgSpecZorgkstn.Totaal()"))},
+            {"Aftrek specifieke zorgkosten (niet lager dan 0)", "0"},
+            {"Min: drempel", printedhouseholds::AsPrinted(Value(zorg + "DrempelSpecZorgkstn()"))},
+        };
+        for (const auto& row : shown)
+            EXPECT_EQ(AmountUnder(rows, "Aftrekposten", row.label), row.amount) << row.label << "\n"
+                                                                                << text;
+        // The maximum is the rate of the threshold income plus the cultural extra.
+        EXPECT_EQ(PrintedEuros(AmountUnder(rows, "Aftrekposten", "Maximum: 10% daarvan")) + 1250,
+                  PrintedEuros(AmountUnder(rows, "Aftrekposten", "Maximale aftrek andere giften")))
+            << text;
+        // The increase names its rate and the amount it is a share of.
+        const std::string base =
+            printedhouseholds::AsPrinted(Value(zorg + "grondslVerhogingSpecZorgksten.Totaal()"));
+        EXPECT_NE(text.find("Plus: verhoging, 40% van " + base + " "), std::string::npos) << text;
+        // The study costs: the threshold is taken off the costs.
+        const auto study = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+            return row.compare(0, 18, "Scholingsuitgaven ") == 0;
+        });
+        ASSERT_TRUE(study != rows.end() && study + 1 != rows.end()) << text;
+        EXPECT_EQ((study + 1)->substr(0, 13), "Min: drempel ") << text;
+        // The home: the share owned under "Deel", the debt's description and number.
+        const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.compare(0, 5, "Adres") == 0;
+        });
+        ASSERT_TRUE(heading != lines.end() && heading + 1 != lines.end()) << text;
+        const size_t deel = heading->find("Deel");
+        EXPECT_EQ(PrintedCells((heading + 1)->substr(deel - 2, 8)),
+                  std::vector<std::string>{"100%"})
+            << text;
+        const auto debt = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.compare(0, 17, "Restant hypotheek") == 0;
+        });
+        ASSERT_TRUE(debt != lines.end()) << text;
+        EXPECT_EQ(TextAt(*debt, 32), "NL39RABO0300065264") << text;
+        // The separated private assets.
+        const std::vector<std::string> special = SectionRows(lines, "Bijzondere situaties");
+        const auto paid = std::find_if(special.begin(), special.end(), [](const std::string& l) {
+            return l.find("Betaalde dit APV belasting?") != std::string::npos;
+        });
+        ASSERT_TRUE(paid != special.end()) << text;
+        EXPECT_EQ(PrintedCells(*paid).back(), "Nee") << text;
+        for (const auto& [label, amount] :
+             {std::pair{"APV: inkomsten uit werk en woning", "3.000"},
+              std::pair{"APV: sparen en beleggen op 1 januari 2012", "50.000"},
+              std::pair{"Schenking aan het APV", "10.000"}})
+            EXPECT_EQ(AmountUnder(special, "Bijzondere situaties", label), amount) << label << "\n"
+                                                                                   << text;
+        // Box 3's tables apart.
+        for (const char* first : {"Overige bezittingen", "Schuld  "}) {
+            const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.compare(0, std::string(first).size(), first) == 0;
+            });
+            ASSERT_TRUE(row != lines.end() && row != lines.begin()) << first << "\n" << text;
+            EXPECT_EQ(*(row - 1), "") << first << "\n" << text;
+        }
     }
 }
 

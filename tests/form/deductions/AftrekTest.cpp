@@ -135,7 +135,7 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
     blokAlimentatie 49 | WRNNietVolledig:8 bDone:2 iAantalZichtbareRegels:2 RGLSchonen:8 ERRBlokOK:8 ERRIsLeeg:8
       regels(0) 50 | sVoorletters:2 sTussenvoegsels:2 sAchternaam:2 sStraat:2 wHuisnummer:2 sHuisnummerToevoeging:2 sPostcode:2 sPlaats:2 dDatum:2 ERRVoorlettersVerplicht:8 ERRAchternaamVerplicht:8 ERRGeboorteDatumVerplicht:8 PRTNaam:8 PRTAdres:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
   durfKapitaal 54 | bDone:2 wDurfKapitaal:2 Totaal:8
-  giften 55 | bDone:2 Totaal:8 TXTMaximaleExtraPeriodiekeAftrek:8 TXTMaximaleExtraGewoneAftrek:8 TXTMaximaleGewoneAftrek:8 VISToonUitkomst:8 VISToonOptelstreep:8
+  giften 55 | bDone:2 Totaal:8 TXTMaximaleExtraPeriodiekeAftrek:8 TXTMaximaleExtraGewoneAftrek:8 TXTMaximaleGewoneAftrek:8 VISToonUitkomst:8 VISToonOptelstreep:8 PRTDrempelInkomen:8 PRTMaximumPercentage:8 PRTMaximumZonderExtra:8 PRTMaximaleGewoneAftrek:8
     vastgelegdBijNotarisVraag 56
     gewoneGiftenVraag 57
     periodiekeGiften 58 | TotaalAftrek:8 ToonBlok1:8 BERTotaalOverigeGiften:8 BEROmschrijving:8 BERWaarde:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
@@ -154,7 +154,7 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
         blok 107
           regels(0) 108
         invoer 127
-    gewoneGiften 128 | TotaalAftrek:8 Drempel:8 BERDrempel:8 PRTGegeven:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
+    gewoneGiften 128 | TotaalAftrek:8 Drempel:8 BERDrempel:8 PRTGegeven:8 PRTCultureel:8 PRTAndere:8 PRTCultureelMetExtra:8 bDone:2 ACTbDone:8 VISSpecificeer:8 VISWijzig:8 ExtraAftrekCultureleGiften:8 TotaalGiften:8 TXTMultiplier:8
       rekenhulpCultureel 129
         onderdelenCheck 130
         blok 131
@@ -187,8 +187,8 @@ aftrek 0 | bTaskDone:4 bDone:2 ERRScholing:8 ACTVooringevuldeVinkjesVAFTREKUitge
       regels(0) 803 | sVoorletters:2 dGeboorte:2 Totaal:8 bDone:2 TXTIndexPlus1:8 ERRRegelOK:8 VISEersteRegel:8
         gegevens 804 | aDagenThuis:2 aKm:2 ERRMaxDagenBereikt:8
           partnerVraag 805
-  specZorgKosten 818 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8
-    grondslVerhogingSpecZorgksten 819 | Totaal:8
+  specZorgKosten 818 | bDone:2 wGeneesEnHeelKunde:2 wReiskostenZiekenBezoek:2 wVoorgeschrMedicijnen:2 wHulpMiddelen:2 wVervoerZiekeOfInvalide:2 wDieetOpDoktersvrschrift:2 wExtrUitgKledingEnBeddenGoed:2 wAanpassingenAanWoning:2 wAndereAanpassingen:2 wUitgavenExtraGezinshulp:2 DrempelUitgavenExtraGezinshulp:8 TotaalUitgavenExtrGezHulpNaDrempel:8 TotaalSpecifiekUitgaven:8 TotaalSpecifiekeZorgkstn:8 DrempelSpecZorgkstn:8 Totaal:8 BERdrempelUitgavenExtraGezinshulp:8 BERtotaalUitgavenExtraGezinshulpNaDrempel:8 BERDrempelSpecZorgkstn:8 EDIUitgSpecZorgKstnVoorVerhoging:8 TXTNietLagerDanNul:8
+    grondslVerhogingSpecZorgksten 819 | Totaal:8 PRTPercentage:8 PRTGrondslag:8
     verhogingUitgSpecZorgkstn 820 | Totaal:8
   scholing 821 | bDonePartner:2 BERTotaleKostenNaAftrek:8 BERTotaleKostenNaAftrekPartner:8 BERDrempel:8 BERDrempelPartner:8 BERTotaleKostenNaVergoed:8 BERTotaleKostenNaVergoedPartner:8 BERUitgavenOmschrijving:8 BERUitgavenOmschrijvingPartner:8 BERUitgavenBedrag:8 BERUitgavenBedragPartner:8 BERVergoeding:8 BERVergoedingPartner:8 Totaal:8
     scholingAangever 822 | bDone:2 bStudieZonderBeursHuidigJaar:2 bStudieMetBeursHuidigJaar:2 bStudieMetBeursVorigeJaren:2 SomAftrekbareKosten:8 Drempel:8 Totaal:8 WRNMaxScholing:8 MaxScholingBedrag:8 ERRAftrekbareStudieKostenMetBeurs:8 TXTVanNaamAangVanNaamFiPa:8 TXTURechtHebtNaamFipaRechtHeeft:8 TXTUwBeursDeBeursVanNaamFiPa:8 TXTUwDiplTermDeDiplTermVanNaamFiPa:8 TXTUNaamFiPa:8 VISPartnerBinnenlandBelastPlicht:8 VISSomAftrekbareKosten:8

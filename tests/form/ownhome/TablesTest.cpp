@@ -98,7 +98,8 @@ TEST_F(OwnHomeTest, MemberTablesAndChildOrderAreThoseOfTheReturnFile) {
     EXPECT_EQ(Tabel(Hoofd()->regels(0)),
               "0 bVooringevuld S\n1 sWozObjectNummer S\n2 sWozObjectNrAanhorigheid S\n"
               "3 sAdresOvix S\n4 sAdres S\n5 dmVan S\n6 dmTot S\n7 wWoz S\n8 Forfait R\n"
-              "9 bDone S\n10 TXTIndexPlus1 R\n11 ERRRegelOK R\n12 VISEersteRegel R\n");
+              "9 PRTDeel R\n10 bDone S\n11 TXTIndexPlus1 R\n12 ERRRegelOK R\n"
+              "13 VISEersteRegel R\n");
     EXPECT_EQ(Tabel(Hoofd()->regels(0)->percentageEigendom(0)), "0 pcEigendom S\n");
     EXPECT_EQ(Tabel(Rente()),
               "0 bDone S\n1 bOVIXvoorgevuld S\n2 Bedrag R\n3 IsLeeg R\n4 VISSpecificeer R\n"

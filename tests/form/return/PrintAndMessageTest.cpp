@@ -77,6 +77,13 @@ TEST_F(PrintAndMessageTest, SingleEmployeeWithReliefsCreditsAndTravel) {
     Vergelijk('A');
 }
 
+TEST_F(PrintAndMessageTest, JointCoupleWithEveryExplainedBlock) {
+    ASSERT_NO_FATAL_FAILURE(FillJointCouple());
+    printedhouseholds::AddEveryExplainedBlock();
+    Vergelijk('A');
+    Vergelijk('P');
+}
+
 TEST_F(PrintAndMessageTest, SingleEmployeeWithSourceDividendAndGamblingTax) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     printedhouseholds::AddSourceDividendAndGamblingTax();

@@ -221,6 +221,29 @@ TEST_F(Screens, TheOverviewShowsEachSetOffOfThePersonalDeductionsAndWhatIsLeft) 
             "Niet verrekende persoonsgebonden aftrek"}));
 }
 
+// A loss of earlier years set off against box 2 income of 8,000, without personal deductions:
+// the overview shows the income, the loss set off and the taxable income of 7,000.
+TEST_F(Screens, TheOverviewShowsABox2LossSetOffWithTheIncomeItComesOff) {
+    ASSERT_NO_FATAL_FAILURE(FillSingle("01-06-1960", false));
+    SetValue("aangever.box2.cAanmBelang", EVariant('J'));
+    SetValue("aangever.box2.aanmBelang.voordeelUitAB.wRegulierVoordeel", EVariant(8000));
+    SetValue("aangever.teVerrekenenBedragen.verliezenVraag.bGeselecteerd", EVariant(true));
+    SetValue("aangever.teVerrekenenBedragen.teVerrekenenVerliezen.wVerliezenBox2", EVariant(1000));
+    Open("BEREKEN");
+    Shown();
+    EXPECT_EQ(Shows("aangever.box2.Totaal()"), "8.000");
+    EXPECT_EQ(Shows("aangever.overzicht.overzichtBox2.MaxVerlies()"), "1.000");
+    EXPECT_EQ(Shows("aangever.overzicht.overzichtBox2.BelastbaarInkomen()"), "7.000");
+    const std::vector<std::string> labels = ShownLabels();
+    const auto from = std::find(labels.begin(), labels.end(), "Inkomen uit aanmerkelijk belang");
+    ASSERT_TRUE(from != labels.end() && labels.end() - from >= 3)
+        << ::testing::PrintToString(labels);
+    EXPECT_EQ(
+        std::vector<std::string>(from, from + 3),
+        (std::vector<std::string>{"Inkomen uit aanmerkelijk belang", "Min: verrekende verliezen",
+                                  "Belastbaar inkomen uit aanmerkelijk belang (box 2)"}));
+}
+
 // Insured for AOW and Anw from 1 January to 31 August and for AWBZ all year: the AOW and Anw
 // premiums each show their premium income, the maximum for 240 days (22,575), named so; the
 // AWBZ premium income is not derived and is not shown apart.
