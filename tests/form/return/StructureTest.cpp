@@ -69,7 +69,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0x2aec47efb6cb6ba8u);
+    EXPECT_EQ(IndexDigest(), 0x974a74d986f27465u);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {
