@@ -112,6 +112,10 @@ TEST_F(HelpWalk, F1OnEveryScreenOfACouplesReturnOpensItsOwnExplanation) {
         const std::string opened = PressF1();
         screens.emplace_back(title, opened);
         if (opened.rfind("Toelichting", 0) == 0) {
+            // A picture of each explanation that the screen did not have before.
+            for (const char* added : {"DIVIDEND", "VERLIEZ", "BRONHEF", "VAVT", "APV", "TECONS"})
+                if (opened.find(std::string(" ") + added + ".") != std::string::npos)
+                    Picture("toelichting-" + std::to_string(step) + "-" + added);
             EXPECT_TRUE(EscapeCloses("Toelichting")) << title << Picture("toelichting-blijft");
         } else if (!opened.empty()) {
             Picture("geen-toelichting-" + std::to_string(step));
