@@ -207,6 +207,31 @@ TEST_F(HelpWalk, EscapeClosesAPopupsExplanationFirstAndTheOwnershipBoxGivesItsHe
     ASSERT_TRUE(AwaitGone(bijz.first, 10s)) << Picture("popup-blijft");
     EXPECT_FALSE(WindowTitled("Toelichting"));
 
+    // Opened again, a situation ticked and its explanation shown, the popup left by its button
+    // "Annuleren" (the mouse): the question whether to leave it and lose the change answered
+    // "Ok" (Shift+Tab from its focused "Annuleren", Space); the popup goes and its explanation
+    // with it.
+    Press(Key::kSpace);
+    const auto again = AwaitPopup(10s);
+    ASSERT_EQ(again.second, "Bijzondere situaties");
+    Press(Key::kSpace);
+    EXPECT_EQ(PressF1(), "Toelichting WONBIJZ.I01");
+    const WindowId note = WindowTitled("Toelichting");
+    const xdrive::Area popupArea = x.AreaOf(again.first);
+    x.Click(popupArea.x + 50, popupArea.y + popupArea.height - 18);
+    Settle();
+    Picture("annuleren-met-toelichting");
+    if (const auto asked =
+            AwaitPopupUnless([&] { return !Shows(again.first); }, 10s, {again.first, note});
+        asked.first) {
+        BackTab();
+        Press(Key::kSpace);
+        AwaitGone(asked.first, 10s);
+    }
+    EXPECT_TRUE(AwaitGone(again.first, 10s)) << Picture("popup-blijft-na-annuleren");
+    EXPECT_TRUE(xdrive::WaitUntil([&] { return !WindowTitled("Toelichting"); }, 10s))
+        << Picture("toelichting-blijft-na-annuleren");
+
     // The period with a share of 150 %, left with Tab: the box refuses it.
     Tab();
     for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
