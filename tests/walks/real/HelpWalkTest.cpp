@@ -113,7 +113,8 @@ TEST_F(HelpWalk, F1OnEveryScreenOfACouplesReturnOpensItsOwnExplanation) {
         screens.emplace_back(title, opened);
         if (opened.rfind("Toelichting", 0) == 0) {
             // A picture of each explanation that the screen did not have before.
-            for (const char* added : {"DIVIDEND", "VERLIEZ", "BRONHEF", "VAVT", "APV", "TECONS"})
+            for (const char* added :
+                 {"DIVIDEND", "VERLIEZ", "BRONHEF", "VAVT", "APV", "TECONS", "VERZEPIN"})
                 if (opened.find(std::string(" ") + added + ".") != std::string::npos)
                     Picture("toelichting-" + std::to_string(step) + "-" + added);
             EXPECT_TRUE(EscapeCloses("Toelichting")) << title << Picture("toelichting-blijft");
@@ -150,6 +151,15 @@ TEST_F(HelpWalk, F1OnEveryScreenOfACouplesReturnOpensItsOwnExplanation) {
             << "the explanation " << entry << " is not this screen's";
         // The explanation is there: not the note that says its entry is missing.
         EXPECT_FALSE(Entry(entry, "TOP").empty()) << entry;
+    }
+    // The signing screen explains signing to the person whose task it is.
+    for (const auto& [title, opened] : screens) {
+        if (title.find("Ondertekenen door u") != std::string::npos) {
+            EXPECT_EQ(opened, "Toelichting VERZEPIN.I01") << title;
+        }
+        if (title.find("Ondertekenen door A. de Vries-Bakker") != std::string::npos) {
+            EXPECT_EQ(opened, "Toelichting VERZEPIN.I02") << title;
+        }
     }
     // The screens that opened only the help book's front page before.
     for (const char* script :
