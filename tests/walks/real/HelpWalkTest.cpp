@@ -256,16 +256,8 @@ TEST_F(HelpWalk, EscapeClosesAPopupsExplanationFirstAndTheOwnershipBoxGivesItsHe
     EXPECT_TRUE(Shows(box.first)) << "the box went with its help";
     EXPECT_TRUE(EscapeCloses("Help: Eigen woning")) << Picture("help-blijft");
     ASSERT_TRUE(Shows(box.first));
-    // Its button "Help", after "Ok", likewise.
+    // Its button "Help" does the same (MessageBoxTest.ABoxThatOffersHelpGivesIt).
     x.Activate(box.first);
-    Tab();
-    Press(Key::kSpace);
-    EXPECT_TRUE(xdrive::WaitUntil([&] { return WindowTitled("Help: Eigen woning") != 0; }, 10s))
-        << Picture("geen-help-knop");
-    EXPECT_TRUE(EscapeCloses("Help: Eigen woning")) << Picture("help-blijft");
-    ASSERT_TRUE(Shows(box.first));
-    x.Activate(box.first);
-    BackTab();
     Press(Key::kReturn);
     EXPECT_TRUE(AwaitGone(box.first, 10s)) << Picture("fout-blijft");
 }
