@@ -1,5 +1,7 @@
 #include "platform/WxDesktopServices.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bookctrl.h>
 #include <wx/clipbrd.h>
 #include <wx/filefn.h>
 #include <wx/filesys.h>
@@ -37,7 +40,94 @@ wxString helpBookName() {
     return FromModelText(host.ResourceDir() + host.ProgramName());
 }
 
-// The help controller whose window closes with Escape.
+// The tabs of the help window ("Inhoud", "Index", "Zoeken"); null when it has none.
+wxBookCtrlBase* HelpTabs(wxWindow* window) {
+    if (auto* tabs = dynamic_cast<wxBookCtrlBase*>(window)) return tabs;
+    for (wxWindow* child : window->GetChildren())
+        if (wxBookCtrlBase* tabs = HelpTabs(child)) return tabs;
+    return nullptr;
+}
+
+// The first window at or below window that takes the focus from the keyboard.
+wxWindow* FirstFocusable(wxWindow* window) {
+    if (!window->IsShown() || !window->IsEnabled()) return nullptr;
+    if (window->CanAcceptFocusFromKeyboard()) return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* found = FirstFocusable(child)) return found;
+    return nullptr;
+}
+
+// Where the focus goes in a page of the help window: the contents' tree, else the page's first
+// field (the index's and the search's words).
+wxWindow* PageFocus(wxWindow* page) {
+    if (!page) return nullptr;
+    if (auto* tree = dynamic_cast<wxTreeCtrl*>(page)) return tree;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* tree = dynamic_cast<wxTreeCtrl*>(child)) return tree;
+    return FirstFocusable(page);
+}
+
+// The keys of the help window, which the toolkit's window does not take by itself: Escape closes
+// it; Control+PageDown and Control+Tab go to the next tab, Control+PageUp and
+// Control+Shift+Tab to the one before (round), with the focus in its page; Shift+Tab from where
+// a page puts the focus (or its first field) goes to the tabs, where the arrows choose one, and
+// Tab from the tabs into the page. True when the key was taken.
+bool HelpWindowKey(wxWindow& frame, int key, int modifiers) {
+    if (key == WXK_ESCAPE && modifiers == wxMOD_NONE) {
+        frame.Close();
+        return true;
+    }
+    wxBookCtrlBase* tabs = HelpTabs(&frame);
+    if (!tabs || tabs->GetPageCount() == 0) return false;
+    const bool control = modifiers == wxMOD_CONTROL;
+    const bool controlShift = modifiers == (wxMOD_CONTROL | wxMOD_SHIFT);
+    bool forward = true;
+    if ((control && key == WXK_PAGEDOWN) || (control && key == WXK_TAB))
+        forward = true;
+    else if ((control && key == WXK_PAGEUP) || (controlShift && key == WXK_TAB))
+        forward = false;
+    else if (key == WXK_TAB && (modifiers == wxMOD_SHIFT || modifiers == wxMOD_NONE)) {
+        wxWindow* page = tabs->GetCurrentPage();
+        wxWindow* focus = wxWindow::FindFocus();
+        if (!page || !focus) return false;
+        if (modifiers == wxMOD_NONE) {
+            if (focus != tabs) return false;
+            if (wxWindow* target = PageFocus(page)) target->SetFocus();
+            return true;
+        }
+        if (focus != PageFocus(page) && focus != FirstFocusable(page)) return false;
+        tabs->SetFocus();
+        return true;
+    } else {
+        return false;
+    }
+    tabs->AdvanceSelection(forward);
+    if (wxWindow* target = PageFocus(tabs->GetCurrentPage())) target->SetFocus();
+    return true;
+}
+
+// Puts the top-level window in a window group of its own: a box open in the program (whose help
+// the window shows, F1 in the box) then holds the input of its own group only, and the help
+// window can be read, scrolled and closed while the box waits for its answer. The toolkit's
+// header is not part of the build, so its functions are looked up in the process (they are there
+// whenever the windows are GTK ones).
+void OwnWindowGroup(wxWindow& window) {
+    using NewGroup = void* (*)();
+    using AddWindow = void (*)(void*, void*);
+    using Unref = void (*)(void*);
+    static const auto newGroup =
+        reinterpret_cast<NewGroup>(::dlsym(RTLD_DEFAULT, "gtk_window_group_new"));
+    static const auto addWindow =
+        reinterpret_cast<AddWindow>(::dlsym(RTLD_DEFAULT, "gtk_window_group_add_window"));
+    static const auto unref = reinterpret_cast<Unref>(::dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!newGroup || !addWindow || !unref || !window.GetHandle()) return;
+    void* group = newGroup();
+    addWindow(group, window.GetHandle());
+    unref(group);  // the window holds the group
+}
+
+// The help controller whose window is used with the keys alone (HelpWindowKey), also while a box
+// is open.
 class HelpController : public wxHtmlHelpController {
 public:
     using wxHtmlHelpController::wxHtmlHelpController;
@@ -45,11 +135,9 @@ public:
 protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        OwnWindowGroup(*frame);
         frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
-            if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
-                frame->Close();
-            else
-                event.Skip();
+            if (!HelpWindowKey(*frame, event.GetKeyCode(), event.GetModifiers())) event.Skip();
         });
         return frame;
     }
@@ -159,6 +247,10 @@ bool WxDesktopServices::StartProgram(ProgramType type, const char* text, ...) {
     }
     if (!LoadHelp()) return false;
     const long topic = text ? std::strtol(text, nullptr, 10) : 0;
+    // A help window left open when a box opened was disabled with the other windows; help
+    // asked in the box (F1) is read in it.
+    if (wxHtmlHelpFrame* frame = helpController_->GetFrame(); frame && !frame->IsEnabled())
+        frame->Enable();
     const bool shown = (topic > 0 && helpController_->Display(static_cast<int>(topic))) ||
                        helpController_->DisplayContents();
     if (shown) PrepareHelpWindow(*helpController_);

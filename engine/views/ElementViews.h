@@ -79,6 +79,9 @@ public:
     // The text of the explanations archive (loaded once); a missing entry says so.
     const char* GetText() override;
     void SetText(const char* text) override;
+    const char* ExplanationEntry() override {
+        return Owner() ? Owner()->InstructionFile() : nullptr;
+    }
 
 private:
     bool mLoaded = false;

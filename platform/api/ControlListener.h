@@ -39,6 +39,8 @@ public:
     virtual int ContextLayout() { return 0; }
     // A note: the instruction it belongs to; null when none.
     virtual ControlListener* InstructionOfNote() { return nullptr; }
+    // An instruction: the entry of the explanation it shows (as "WONING.I02"); null when none.
+    virtual const char* ExplanationEntry() { return nullptr; }
 
     // --- Keys, clicks and screens ---
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -17,6 +18,7 @@
 #include "platform/WxFonts.h"
 #include "platform/WxMetrics.h"
 #include "platform/api/AbstractPlatformFactory.h"
+#include "platform/api/DesktopServices.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/controls/WxControlScreen.h"
 #include "platform/events/WxEventHandler.h"
@@ -88,8 +90,9 @@ wxBitmap WxMessageDialog::MessageIcon(eMsgSeverity severity) {
 
 WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const wxString& title,
                                  eMsgSeverity severity, const std::vector<int>& buttons,
-                                 int defaultId)
+                                 int defaultId, std::function<void()> help)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+      help_(std::move(help)),
       buttons_(buttons),
       defaultId_(defaultId),
       text_(text) {
@@ -116,11 +119,14 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const w
         if (id == defaultId_) button->SetDefault();
         if (id == focusId) button->SetFocus();
     }
+    // The text says "Kies Help": the button that opens the help it names.
+    if (help_) row->Add(new wxButton(this, kHelpId, "Help"), 0, wxALL, 5);
     top->Add(row, 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(top);
     WxControlScreen::CentreOnMainWindow(*this);
     Bind(wxEVT_BUTTON, &WxMessageDialog::OnButton, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMessageDialog::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &WxMessageDialog::OnCharHook, this);
 }
 
 int WxMessageDialog::FocusId() const {
@@ -175,12 +181,31 @@ void WxMessageDialog::Press(int id) {
     ProcessWindowEvent(event);
 }
 
+void WxMessageDialog::PressKey(int keyCode) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = keyCode;
+    event.SetEventObject(this);
+    ProcessWindowEvent(event);
+}
+
+void WxMessageDialog::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_NONE && help_) {
+        help_();
+        return;
+    }
+    event.Skip();
+}
+
 void WxMessageDialog::Finish(int id) {
     answer_ = id;
     if (IsModal()) EndModal(id);
 }
 
 void WxMessageDialog::OnButton(wxCommandEvent& event) {
+    if (event.GetId() == kHelpId && help_) {
+        help_();
+        return;
+    }
     if (std::find(buttons_.begin(), buttons_.end(), event.GetId()) != buttons_.end())
         Finish(event.GetId());
 }
@@ -336,7 +361,19 @@ void WxControlMessage::Show() {
     }
     int answer = wxID_NONE;
     {
-        WxMessageDialog box(parent, text, FromModelText(title), severity_, buttons, defaultId);
+        // Help on the message's topic, as F1 elsewhere: through the view, which prefers the
+        // topic of the open box, else straight to the help book.
+        std::function<void()> help;
+        if (helpTopic_ > 0)
+            help = [this] {
+                if (view_) {
+                    view_->OnHelp();
+                } else if (DesktopServices* desktop = DesktopServices::Get()) {
+                    desktop->StartProgram(ProgramHelp, std::to_string(helpTopic_).c_str());
+                }
+            };
+        WxMessageDialog box(parent, text, FromModelText(title), severity_, buttons, defaultId,
+                            std::move(help));
         const wxIcon& icon = WxBitmaps::AppIcon();
         if (icon.IsOk()) box.SetIcon(icon);
         box.SetBackgroundColour(WxColors::GetColor(static_cast<eColoredItems>(10)));

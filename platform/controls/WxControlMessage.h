@@ -20,15 +20,22 @@ class wxButton;
 class WxMessageDialog : public wxDialog {
 public:
     // buttons: the toolkit ids of the buttons in their order; defaultId: the default button,
-    // wxID_NONE for none.
+    // wxID_NONE for none. A box whose message has help gets a "Help" button after them, and F1
+    // in it does the same: help opens while the box stays open for its answer.
     WxMessageDialog(wxWindow* parent, const wxString& text, const wxString& title,
-                    eMsgSeverity severity, const std::vector<int>& buttons, int defaultId);
+                    eMsgSeverity severity, const std::vector<int>& buttons, int defaultId,
+                    std::function<void()> help = {});
+
+    // The id of the "Help" button: no stock id, whose label the toolkit would translate.
+    static constexpr int kHelpId = wxID_HIGHEST + 1;
 
     // Shows the box modally; the id of the button that closed it (wxID_CANCEL for the close
     // button). Tests replace the modal loop with a hook that drives the open box.
     int Run();
     // Presses a button of the box (as the user does).
     void Press(int id);
+    // A key pressed in the box (as the user does): F1 opens the box's help.
+    void PressKey(int keyCode);
     // The answer so far (wxID_NONE while open).
     int Answer() const { return answer_; }
     const std::vector<int>& Buttons() const { return buttons_; }
@@ -55,7 +62,9 @@ private:
     void Finish(int id);
     void OnButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
+    std::function<void()> help_;
     std::vector<int> buttons_;
     int defaultId_;
     wxString text_;

@@ -1,5 +1,7 @@
 #include "platform/controls/WxControlNote.h"
 
+#include <dlfcn.h>
+
 #include <wx/dc.h>
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
@@ -167,9 +169,25 @@ void WxControlNote::SetText(const char* text) {
     html_->SetBackgroundColour(WxColors::GetColor(kBack));
 }
 
+// The window's role names the explanation shown (its entry, as "WONING.I02"): the title is
+// "Toelichting" for each, and tools that read the windows (a screen reader, the walks) tell them
+// apart by the role. The toolkit's header is not part of the build, so its function is looked up
+// in the process (it is there whenever the windows are GTK ones).
+namespace {
+void SetWindowRole(wxWindow& window, const std::string& role) {
+    using SetRole = void (*)(void*, const char*);
+    static const auto setRole =
+        reinterpret_cast<SetRole>(::dlsym(RTLD_DEFAULT, "gtk_window_set_role"));
+    if (setRole && window.GetHandle()) setRole(window.GetHandle(), role.c_str());
+}
+}  // namespace
+
 void WxControlNote::Show() {
     InitializeSizer();
     SetTitle(kTitle);
+    ControlListener* shown = view_ ? view_->InstructionOfNote() : nullptr;
+    const char* entry = shown ? shown->ExplanationEntry() : nullptr;
+    SetWindowRole(*this, entry ? entry : "");
     if (title_) title_->SetLabel(kTitle);
     if (wxSizer* sizer = GetSizer()) {
         sizer->ShowItems(true);
@@ -215,12 +233,21 @@ void WxControlNote::AlignToScreen() {
 
 bool WxControlNote::CloseByEscape() {
     WxControlNote* note = _instance;
-    // The note belongs to the main window: in a popup Escape is the popup's own.
+    if (!note || !note->IsShown() || !note->view_) return false;
+    // An explanation of the window Escape is pressed in closes before that window is left; one
+    // of the main window under a popup leaves Escape to the popup.
     WxControlScreen* screen = WxControlScreen::GetScreen(false);
-    if (!note || !note->IsShown() || !note->view_ || !screen || screen->PreviousScreen())
-        return false;
+    if (screen && screen->PreviousScreen() && !note->Explains(screen)) return false;
     note->view_->OnClick();
     return true;
+}
+
+bool WxControlNote::Explains(WxControlScreen* screen) const {
+    ControlListener* instruction = view_ ? view_->InstructionOfNote() : nullptr;
+    auto* control =
+        instruction ? dynamic_cast<WxPlatformControl*>(instruction->ShownControl()) : nullptr;
+    wxWindow* target = control ? control->getWxHandle() : nullptr;
+    return target && screen && wxGetTopLevelParent(target) == screen->getWxHandle();
 }
 
 void WxControlNote::WxOnCloseButton(wxCommandEvent&) {

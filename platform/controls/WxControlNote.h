@@ -9,6 +9,7 @@
 #include "platform/WxPlatformControl.h"
 
 class wxHtmlWindow;
+class WxControlScreen;
 
 // The caption bar of a note: its title and its close button.
 class NoteCaptionTitle : public wxStaticText {
@@ -51,9 +52,12 @@ public:
     // menu).
     void AlignToScreen();
     static WxControlNote* getInstance() { return _instance; }
-    // Escape on the main window: a shown note closes as by its close button (the key goes no
-    // further); false when no note is shown there.
+    // Escape: a shown note that explains the window on top (or any shown note when the main
+    // window is on top) closes as by its close button, and the key goes no further; false when
+    // no such note is shown.
     static bool CloseByEscape();
+    // The note explains an element of the screen's window.
+    bool Explains(WxControlScreen* screen) const;
 
     // The page a text becomes: plain text (without "<p>" and "<br />") is escaped as page text
     // (&, < and >; control characters but TAB and line breaks dropped) and its line breaks become

@@ -17,6 +17,8 @@
 #include <wx/clipbrd.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/snglinst.h>
 #include <wx/splitter.h>
@@ -275,6 +277,60 @@ TEST_F(WxFactoryTest, TheHelpBookOpensWithTheFocusInItsWholeContentsEscapeCloses
     help->GetFrame()->GetEventHandler()->ProcessEvent(escape);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(help->GetFrame(), nullptr);
+}
+
+// A window without explanations opens its own page of the book; the book's tabs ("Inhoud",
+// "Index", "Zoeken") are reached with the keys alone.
+TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
+    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
+        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    ASSERT_TRUE(factory->Init());
+    const std::pair<const char*, const char*> pages[] = {{"810", "Instellingen"},
+                                                         {"820", "Afdrukken voor eigen gebruik"},
+                                                         {"815", "Bestanden"},
+                                                         {"0", "Velmora 2012"}};
+    for (const auto& [topic, title] : pages) {
+        ASSERT_TRUE(factory->StartProgram(ProgramHelp, topic));
+        wxHtmlWindow* page = factory->GetHelpController()->GetHelpWindow()->GetHtmlWindow();
+        EXPECT_EQ(ToModelText(page->GetOpenedPageTitle()), title) << "topic " << topic;
+    }
+    wxHtmlHelpController* help = factory->GetHelpController();
+    wxHtmlHelpWindow* window = help->GetHelpWindow();
+    wxNotebook* tabs = nullptr;
+    for (wxWindow* w = window->GetTreeCtrl(); w && !tabs; w = w->GetParent())
+        tabs = dynamic_cast<wxNotebook*>(w);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetPageCount(), 3u);
+    window->GetTreeCtrl()->SetFocus();
+    auto press = [&](int key, int modifiers) {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = key;
+        event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+        event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+        event.SetEventObject(wxWindow::FindFocus());
+        help->GetFrame()->GetEventHandler()->ProcessEvent(event);
+        wxTheApp->ProcessIdle();
+    };
+    // Each key to its tab, round at the ends; the focus in the page's first field.
+    const std::pair<std::pair<int, int>, int> steps[] = {
+        {{WXK_PAGEDOWN, wxMOD_CONTROL}, 1},          {{WXK_TAB, wxMOD_CONTROL}, 2},
+        {{WXK_PAGEDOWN, wxMOD_CONTROL}, 0},          {{WXK_PAGEUP, wxMOD_CONTROL}, 2},
+        {{WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT}, 1}, {{WXK_PAGEUP, wxMOD_CONTROL}, 0}};
+    for (const auto& [key, tab] : steps) {
+        press(key.first, key.second);
+        EXPECT_EQ(tabs->GetSelection(), tab) << key.first << " " << key.second;
+        wxWindow* focus = wxWindow::FindFocus();
+        EXPECT_TRUE(focus && (focus == tabs->GetCurrentPage() ||
+                              tabs->GetCurrentPage()->IsDescendant(focus)))
+            << "the focus is not in tab " << tab;
+    }
+    // Back on "Inhoud" the focus is in the contents; Shift+Tab from there goes to the tabs, Tab
+    // back into the contents.
+    EXPECT_EQ(wxWindow::FindFocus(), window->GetTreeCtrl());
+    press(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(wxWindow::FindFocus(), tabs);
+    press(WXK_TAB, wxMOD_NONE);
+    EXPECT_EQ(wxWindow::FindFocus(), window->GetTreeCtrl());
 }
 
 TEST_F(WxFactoryTest, LastResultCodes) {

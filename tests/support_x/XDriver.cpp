@@ -191,9 +191,9 @@ bool XDriver::WindowManagerRunning() const {
 
 void XDriver::Press(Key key, unsigned modifiers) {
     static const KeySym kSyms[] = {
-        XK_Tab, XK_space, XK_Return, XK_Escape, XK_BackSpace, XK_Delete, XK_Home, XK_End,
-        XK_Up,  XK_Down,  XK_Left,   XK_Right,  XK_F1,        XK_F2,     XK_F3,   XK_F4,
-        XK_F5,  XK_F6,    XK_F7,     XK_F8,     XK_F9,        XK_F10,
+        XK_Tab, XK_space, XK_Return, XK_Escape, XK_BackSpace, XK_Delete, XK_Home,  XK_End,
+        XK_Up,  XK_Down,  XK_Left,   XK_Right,  XK_F1,        XK_F2,     XK_F3,    XK_F4,
+        XK_F5,  XK_F6,    XK_F7,     XK_F8,     XK_F9,        XK_F10,    XK_Prior, XK_Next,
     };
     impl_->PressSym(kSyms[static_cast<int>(key)], modifiers);
 }
@@ -410,6 +410,22 @@ Area XDriver::AreaOf(WindowId window) const {
 
 std::string XDriver::TitleOf(WindowId window) const {
     return ::TitleOf(impl_->d, window);
+}
+
+std::string XDriver::RoleOf(WindowId window) const {
+    Display* d = impl_->d;
+    const Atom role = XInternAtom(d, "WM_WINDOW_ROLE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(d, window, role, 0, 256, False, AnyPropertyType, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 8)
+        text.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    return text;
 }
 
 std::vector<unsigned char> XDriver::Grab(Area area) const {

@@ -46,6 +46,8 @@ enum class Key {
     kF8,
     kF9,
     kF10,
+    kPageUp,
+    kPageDown,
 };
 // Modifiers held while a key is pressed.
 enum Modifier : unsigned { kShift = 1, kControl = 2, kAlt = 4 };
@@ -103,6 +105,8 @@ public:
     void Close(WindowId window);
     Area AreaOf(WindowId window) const;
     std::string TitleOf(WindowId window) const;
+    // The window's role (WM_WINDOW_ROLE); empty when it has none.
+    std::string RoleOf(WindowId window) const;
 
     // The screen's pixels as RGB rows (the whole screen when the area is empty).
     std::vector<unsigned char> Grab(Area area = {}) const;

@@ -211,6 +211,43 @@ TEST_F(MessageBoxTest, KeyStateBusyStateAndHelpTopicAroundTheBox) {
     EXPECT_EQ(factory->GetKeyState(), 0);
 }
 
+// The element a box was raised for, counting the help asked of it.
+struct HelpAsked : ControlListener {
+    void OnHelp() override { ++times; }
+    int times = 0;
+};
+
+// A box whose message has help ("Kies Help voor meer uitleg. Druk op F1 voor meer informatie.")
+// gives it: its Help button and F1 open help, and the box stays open for its answer. A box
+// without help has neither.
+TEST_F(MessageBoxTest, ABoxThatOffersHelpGivesIt) {
+    for (const int topic : {1200, 0}) {
+        SCOPED_TRACE(topic);
+        HelpAsked view;
+        bool helpButton = false;
+        int openAfterHelp = -1;
+        WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+            helpButton = box.ButtonById(WxMessageDialog::kHelpId) != nullptr;
+            if (helpButton) {
+                EXPECT_EQ(box.ButtonById(WxMessageDialog::kHelpId)->GetLabel(), "Help");
+            }
+            box.PressKey(WXK_F1);
+            if (helpButton) box.Press(WxMessageDialog::kHelpId);
+            openAfterHelp = box.Answer();
+            box.Press(wxID_OK);
+            return box.Answer();
+        });
+        PlatformControl* message =
+            factory->CreateMessage(&view, "Tekst", eMsgError, eMsgStyleOk, nullptr, topic);
+        message->Show();
+        EXPECT_EQ(As<WxControlMessage>(message)->GetReply(), eMsgReplyOk);
+        message->DestroyControl();
+        EXPECT_EQ(helpButton, topic != 0);
+        EXPECT_EQ(view.times, topic != 0 ? 2 : 0);
+        EXPECT_EQ(openAfterHelp, wxID_NONE);
+    }
+}
+
 TEST_F(MessageBoxTest, ANestedShowGetsNoAnswerOfItsOwn) {
     int innerStatus = -1;
     int innerReply = -1;

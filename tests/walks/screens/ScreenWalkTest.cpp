@@ -1,12 +1,17 @@
 // Every script of the installed screens archive parses, and every model path it names leads to a
 // member, rule or component of the real return model; every task of the menu has its script and
-// every explanation a screen asks for is in the explanations archive; every task done list
+// every explanation a screen asks for is in the explanations archive; every screen and window has
+// an explanation or a page of the help book of its own, and every help topic a script names is a
+// page of the book; every task done list
 // (".SUR") is well formed, names tasks of the menu and binds each path to a member or rule.
 
 #include <strings.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -432,6 +437,83 @@ TEST_F(ScreenWalk, TasksHaveTheirScriptsAndScreensTheirExplanations) {
             std::snprintf(entry, sizeof entry, "%s.I%02d", name.c_str(), std::stoi(all[i + 1]));
             EXPECT_FALSE(Entry(entry, "TOP").empty()) << name << ".SCR asks for " << entry;
         }
+    }
+}
+
+// The topics of the help book: the ids its contents give their pages ("ID" after "Local"), with
+// the page each opens; a page that is not in the book is named with "missing: " before it.
+std::map<int, std::string> HelpBookTopics() {
+    const std::filesystem::path book = VELMORA_HELP_BOOK;
+    std::ifstream in(book / "zq2012.hhc", std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    std::map<int, std::string> topics;
+    std::string page;
+    const std::string local = "name=\"Local\" value=\"";
+    const std::string id = "name=\"ID\" value=\"";
+    for (size_t at = 0; at < contents.size(); ++at) {
+        if (contents.compare(at, local.size(), local) == 0) {
+            const size_t start = at + local.size();
+            page = contents.substr(start, contents.find('"', start) - start);
+        } else if (contents.compare(at, id.size(), id) == 0) {
+            const std::string file = page.substr(0, page.find('#'));
+            topics[std::atoi(contents.c_str() + at + id.size())] =
+                std::filesystem::exists(book / file) ? page : "missing: " + page;
+        }
+    }
+    return topics;
+}
+
+// A help topic of a script: "t" and four digits.
+bool IsHelpNumber(const std::string& word) {
+    return word.size() == 5 && word[0] == 't' &&
+           std::all_of(word.begin() + 1, word.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+TEST_F(ScreenWalk, EveryScreenAndWindowHasItsOwnExplanationOrPage) {
+    const std::map<int, std::string> topics = HelpBookTopics();
+    ASSERT_FALSE(topics.empty()) << "no topics in the help book";
+    for (const auto& [topic, page] : topics)
+        EXPECT_EQ(page.rfind("missing: ", 0), std::string::npos) << topic << " opens " << page;
+    std::set<std::string> asked;
+    for (const std::string& name : ScriptNames()) {
+        // The menu is no screen: its tasks open the screens.
+        if (name == "MENU") continue;
+        SCOPED_TRACE(name);
+        const std::vector<std::string> words = Words(WithoutComments(Entry(name + ".SCR", "SCR")));
+        // F1 on a screen opens the explanation of the part the focus is in ("help N" on its
+        // headings, the entries "<script>.INN"), or, in a window without explanations, the page
+        // of the help book that the help number of its header names.
+        bool ownExplanation = false;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            if (words[i] != "help" || !std::isdigit(static_cast<unsigned char>(words[i + 1][0])))
+                continue;
+            char entry[32];
+            std::snprintf(entry, sizeof entry, "%s.I%02d", name.c_str(), std::stoi(words[i + 1]));
+            asked.insert(entry);
+            if (!Entry(entry, "TOP").empty()) ownExplanation = true;
+        }
+        const bool ownPage = !words.empty() && IsHelpNumber(words.front()) &&
+                             topics.count(std::stoi(words.front().substr(1)));
+        EXPECT_TRUE(ownExplanation || ownPage)
+            << name << ".SCR has neither an explanation nor a page of the help book: F1 there "
+            << "opens the book's front page";
+        // Every help topic a script names (its header's, a message's) is a page of the book.
+        for (const std::string& word : words) {
+            if (!IsHelpNumber(word)) continue;
+            EXPECT_TRUE(topics.count(std::stoi(word.substr(1))))
+                << name << ".SCR names help topic " << word << ", which the book lacks";
+        }
+    }
+    // Every explanation is asked for by its screen: one that none asks for is never shown.
+    CArchiveRepos archive((InstalledResourceDir() + "zq2012.top").c_str(), nullptr, 'R');
+    for (unsigned i = 0; i < archive.EntryMax(); ++i) {
+        const ReposIndex* index = archive.GetInfo(i);
+        const std::string entry = index ? index->name : "";
+        const size_t dot = entry.rfind(".I");
+        if (dot == std::string::npos || dot + 4 != entry.size()) continue;
+        EXPECT_TRUE(asked.count(entry)) << "no screen asks for the explanation " << entry;
     }
 }
 
