@@ -133,7 +133,9 @@ TEST_F(OnroerendWalk, ASharedDwellingOnGroundLeaseAndADwellingLetUnderRentProtec
               "Vakantiehuis Texel                                  \x80     104.600\n\n"
               "Andere onroerende zaak                                     Waarde\n\n"
               "Verhuurde woning Utrecht                            \x80     144.000\n\n"
-              "Totaal onroerende zaken                             \x80     248.600\n\n");
+              "Totaal onroerende zaken                             \x80     248.600\n\n"
+              // the empty row that sets box 3's tables apart from its basis
+              "\n");
     // The message: per property its description, value and the abroad answer; no WOZ object
     // number while the description is not the pre-filled address.
     XmlDocumentController* doc =
