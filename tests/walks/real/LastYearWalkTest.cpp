@@ -4,6 +4,9 @@
 // van vorig jaar" lists it in that folder; opened, its values are this year's return, which is
 // saved under its own name while last year's file stays as it was; a couple's return asks
 // whether to take the partner over too. A damaged file of last year is refused with its message.
+// The same return is offered at the start of a new, empty return: "Gegevens van vorig jaar"
+// opens by itself over the first screen; "Ja" and OK take it over, "Nee" and OK mark the
+// take-over handled, and neither start after that offers it again.
 
 #include <string>
 
@@ -44,17 +47,44 @@ protected:
         return manager;
     }
 
-    // Takes last year's return of the fixture over and checks what this year's return holds:
-    // the declarant's values, and the partner's as answered.
-    void TakeOver(const std::string& fixture, Partner partner) {
+    // The take-over screen that a new return's start offers by itself, waited for; its picture
+    // under the name given.
+    WindowId AwaitOffer(const std::string& picture) {
+        const auto offer = AwaitPopup();
+        EXPECT_EQ(offer.second, "Gegevens van vorig jaar") << Picture("geen-aanbod");
+        if (offer.first) Picture(picture);
+        return offer.first;
+    }
+    // The start comes to the first screen without offering the take-over.
+    void ExpectNoOffer() {
+        const auto offer = AwaitPopupUnless(
+            [&] { return Title().find("Uw persoonlijke gegevens") != std::string::npos; }, 30s);
+        EXPECT_EQ(offer.first, 0u) << offer.second << " " << Picture("aanbod-opnieuw");
+    }
+
+    // Takes last year's return of the fixture over, through Bestanden or through the screen the
+    // start offers, and checks what this year's return holds: the declarant's values, and the
+    // partner's as answered. A second start opens that return and offers nothing.
+    void TakeOver(const std::string& fixture, Partner partner, bool atTheStart = false) {
         const std::string before = PlaceLastYear(fixture);
         ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
-        const auto manager = OpenLastYearThroughBestanden();
-        ASSERT_TRUE(manager.first);
+        const WindowId offer = AwaitOffer(atTheStart ? "aanbod" : "aanbod-gesloten");
+        ASSERT_TRUE(offer);
+        WindowId manager = offer;
+        if (atTheStart) {
+            AnswerYes(false);
+            Press(Key::kReturn);
+        } else {
+            // Annuleren leaves the offer open; Bestanden takes the return over.
+            Press(Key::kEscape);
+            ASSERT_TRUE(AwaitGone(offer));
+            ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+            manager = OpenLastYearThroughBestanden().first;
+            ASSERT_TRUE(manager);
+        }
         if (partner != Partner::kNone) {
             const auto question =
-                AwaitPopupUnless([&] { return !Shows(manager.first); }, 20s, {manager.first});
+                AwaitPopupUnless([&] { return !Shows(manager); }, 20s, {manager});
             ASSERT_EQ(question.second, "Gegevens van uw partner overnemen")
                 << Picture("geen-partnervraag");
             if (partner == Partner::kYes) {
@@ -64,7 +94,7 @@ protected:
                 ASSERT_TRUE(AwaitGone(question.first));
             }
         }
-        ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
+        ASSERT_TRUE(AwaitGone(manager)) << Picture("bestandsbeheer-blijft");
         EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
         // The screen shows last year's name; the new return is saved under its own name.
         const fs::path saved = fs::path(DataDir()) / "11122233.ZQD";
@@ -72,6 +102,9 @@ protected:
         EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
         EXPECT_FALSE(QuitAnsweringYes().empty());
         EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ExpectNoOffer();
+        EXPECT_FALSE(QuitAnsweringYes().empty());
 
         ASSERT_NO_FATAL_FAILURE(OpenSaved());
         EXPECT_EQ(ReadText(saved).rfind("Aangifte ZQ2012\r\n\x1a", 0), 0u);
@@ -115,6 +148,11 @@ TEST_F(LastYearWalk, ASinglePersonsReturnIsTakenOverAndADamagedOneRefused) {
     damaged = damaged.substr(0, damaged.size() - 20) + std::string(20, 'x');
     PlaceLastYear("", damaged);
     ASSERT_NO_FATAL_FAILURE(Start());
+    // Its header is whole: the start offers it; Annuleren leaves the offer for later.
+    const WindowId offer = AwaitOffer("aanbod-beschadigd");
+    ASSERT_TRUE(offer);
+    Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(offer));
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     const auto manager = OpenLastYearThroughBestanden();
     ASSERT_TRUE(manager.first);
@@ -138,6 +176,32 @@ TEST_F(LastYearWalk, ACouplesReturnTakesThePartnerOverAfterJa) {
 
 TEST_F(LastYearWalk, ACouplesReturnLeavesThePartnerOutAfterNee) {
     ASSERT_NO_FATAL_FAILURE(TakeOver("echtpaar.ZQD", Partner::kNo));
+}
+
+TEST_F(LastYearWalk, TheStartOffersASinglePersonsReturnAndJaTakesItOver) {
+    ASSERT_NO_FATAL_FAILURE(TakeOver("alleenstaande.ZQD", Partner::kNone, true));
+}
+
+TEST_F(LastYearWalk, TheStartOffersACouplesReturnAndJaTakesItOverWithThePartner) {
+    ASSERT_NO_FATAL_FAILURE(TakeOver("echtpaar.ZQD", Partner::kYes, true));
+}
+
+TEST_F(LastYearWalk, NeeOnTheOfferMarksTheTakeOverHandled) {
+    const std::string before = PlaceLastYear("alleenstaande.ZQD");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId offer = AwaitOffer("aanbod-nee");
+    ASSERT_TRUE(offer);
+    AnswerNo(false);
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(offer)) << Picture("aanbod-blijft");
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // The new return stays empty: nothing of last year's is shown or saved.
+    QuitAnsweringYes();
+    EXPECT_FALSE(fs::exists(fs::path(DataDir()) / "11122233.ZQD"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ExpectNoOffer();
+    QuitAnsweringYes();
+    EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
 }
 
 }  // namespace
