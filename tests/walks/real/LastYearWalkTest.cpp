@@ -31,14 +31,18 @@ protected:
         return whole;
     }
     // F5 "Bestanden", its third choice (the data of last year), OK: the file manager opens on
-    // last year's folder; its one row clicked and opened (Enter). The file manager, waited for
-    // until it is gone; false when it stays (a box refused the file).
+    // last year's folder; its first row opened (OpenFirstRow). The file manager.
     std::pair<WindowId, std::string> OpenLastYearThroughBestanden() {
         EXPECT_TRUE(ChooseInBestanden(2));
+        return OpenFirstRow();
+    }
+    // The file manager, waited for, on the folder of last year's returns: its first row clicked
+    // and opened (Enter). The file manager; it goes once the return is open and stays when a box
+    // refused the file.
+    std::pair<WindowId, std::string> OpenFirstRow() {
         const auto manager = AwaitPopup();
         EXPECT_EQ(manager.second, "Aangifte openen") << Picture("geen-bestandsbeheer");
         if (!manager.first) return manager;
-        // The folder of last year's returns, and its one return listed.
         EXPECT_TRUE(x.AwaitRest());
         const xdrive::Area area = x.AreaOf(manager.first);
         x.Click(area.x + area.width * 3 / 5, area.y + 34);
@@ -184,6 +188,27 @@ TEST_F(LastYearWalk, TheStartOffersASinglePersonsReturnAndJaTakesItOver) {
 
 TEST_F(LastYearWalk, TheStartOffersACouplesReturnAndJaTakesItOverWithThePartner) {
     ASSERT_NO_FATAL_FAILURE(TakeOver("echtpaar.ZQD", Partner::kYes, true));
+}
+
+TEST_F(LastYearWalk, WithTwoReturnsJaOnTheOfferOpensTheirFolderToChooseOne) {
+    const std::string before = PlaceLastYear("alleenstaande.ZQD");
+    const fs::path second = lastYear.parent_path() / "11122234.ZQD";
+    std::ofstream(second, std::ios::binary | std::ios::trunc) << before;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId offer = AwaitOffer("aanbod-meerdere");
+    ASSERT_TRUE(offer);
+    AnswerYes(false);
+    Press(Key::kReturn);
+    const auto manager = OpenFirstRow();
+    ASSERT_TRUE(manager.first);
+    EXPECT_FALSE(Shows(offer));
+    ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
+    EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    EXPECT_TRUE(AwaitFile(fs::path(DataDir()) / "11122233.ZQD").has_value())
+        << Picture("niet-bewaard");
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    EXPECT_TRUE(ReadText(lastYear) == before && ReadText(second) == before)
+        << "last year's files were changed";
 }
 
 TEST_F(LastYearWalk, NeeOnTheOfferMarksTheTakeOverHandled) {
