@@ -12,6 +12,7 @@
 #include "platform/api/DesktopServices.h"
 #include "platform/api/PlatformSession.h"
 #include "runtime/model/GOM.h"
+#include "runtime/model/Overnemen.h"
 
 namespace {
 
@@ -149,6 +150,8 @@ bool ActionController::DoIt(eActionType type) {
             return StartBestandsBeheer();
         case kSokayBestandsBeheer:
             return sokayBestandsBeheer();
+        case kOvernemenVorigJaar:
+            return OvernemenVorigJaar();
         default:
             return !appl || appl->DomainAct(mCode);
     }
@@ -217,6 +220,24 @@ bool OpenNieuwMetOvernemen() {
     const eMsgReply reply =
         MessageStack::ShowMessage(eMsgInfo, eMsgStyleOkCancel, nullptr, kGeenAangiftesVorigJaar);
     if (reply == eMsgReplyOk) OpenFileManagerOn(nullptr);
+    return true;
+}
+
+bool OvernemenVorigJaar() {
+    CGOM* gom = CGOM::getGOM();
+    if (!gom || gom->overnemenGeg.Count() == 0) return true;
+    COvernemen* overnemen = gom->overnemenGeg(0);
+    // Leaving the screen undoes what was answered there: the answers are taken along.
+    const EVariant enkele = overnemen->enkeleAangifteOvernemenVraag(0)->Antwoord();
+    const EVariant meerdere = overnemen->meerdereAangiftesOvernemenVraag(0)->Antwoord();
+    if (!CancelCurrentPopup(true)) return false;
+    if (!ScreenHost::get().SaveChanges()) return true;
+    overnemen->enkeleAangifteOvernemenVraag(0)->Antwoord(enkele, true, false);
+    overnemen->meerdereAangiftesOvernemenVraag(0)->Antwoord(meerdere, true, false);
+    overnemen->ACTDoOk();
+    // Several returns: the file manager is open, and its OK starts the return chosen.
+    CAppl* appl = CAppl::getAppl();
+    if (appl && ScreenStack::get().MainScreenIsCurrent()) appl->RestartFirstScreen();
     return true;
 }
 

@@ -41,6 +41,7 @@ public:
     static constexpr int kStartHelp = 12;
     static constexpr int kBestandsBeheer = 600;
     static constexpr int kSokayBestandsBeheer = 601;
+    static constexpr int kOvernemenVorigJaar = 602;
 
     ActionController();
     ~ActionController() override;
@@ -71,10 +72,14 @@ private:
     std::string mScript;
 };
 
-// The file-management operations started by the actions 600 and 601 and by the start-up.
+// The file-management operations started by the actions 600 to 602 and by the start-up.
 bool StartBestandsBeheer();
 bool sokayBestandsBeheer();
 bool OpenBestaande();
 bool OpenNieuwZonderOvernemen();
 bool OpenNieuwMetOvernemen();
 bool OpenNieuwMetVoorinvullen(bool fromScreen, const char* directory);
+// OK on the take-over screen of last year's return: the screen is left, then the take-over
+// (COvernemen::ACTDoOk) opens the return found, opens the file manager on several, or marks
+// the take-over handled; the return starts at its first screen.
+bool OvernemenVorigJaar();

@@ -477,7 +477,8 @@ int ZQCGOM::ImportVoorinvulGegevens(const char* file) {
 const char* ZQCGOM::ZelfOpenendePopup() {
     const bool naImport = ovixPopupNaImport;
     ovixPopupNaImport = false;
-    return naImport && Aangever()->Gegevens()->OvixPopupTonen() ? "OVIXPOP" : nullptr;
+    if (naImport && Aangever()->Gegevens()->OvixPopupTonen()) return "OVIXPOP";
+    return ZQCAGOM::ZelfOpenendePopup();
 }
 
 void ZQCGOM::ResetDataHook() {

@@ -12,6 +12,7 @@
 #include "runtime/model/Ontvink.h"
 #include "runtime/model/Overnemen.h"
 #include "runtime/model/Settings.h"
+#include "runtime/model/Transaction.h"
 #include "runtime/text/TxtRepl.h"
 #include "runtime/values/EDatum.h"
 
@@ -197,3 +198,15 @@ bool CGOM::KanOvernemen(int /*year*/, int /*productType*/) {
 }
 
 void CGOM::StopFileManager(bool /*stop*/) {}
+
+const char* CGOM::ZelfOpenendePopup() {
+    if (ReedsOvergenomen() == 'J' || overnemenGeg.Count() == 0 ||
+        !ModelHost::get().AangiftesVorigJaarAanwezig())
+        return nullptr;
+    // The texts the search fills for the screen are no change of the new return: leaving the
+    // screen does not undo them, and the return is not changed by them.
+    COvernemen* overnemen = overnemenGeg(0);
+    const CTransaction::Unlogged stil;
+    return overnemen->HaalGegevensUitAangifteVorigJaar() && overnemen->Valid() ? "VORIGJR"
+                                                                               : nullptr;
+}

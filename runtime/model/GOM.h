@@ -111,8 +111,9 @@ public:
     virtual bool MagBestandVervangen(const char* /*file*/) { return true; }
     // A popup that opens by itself over the first screen of a return just opened, started or
     // imported (CAppl::RestartFirstScreen): its screen script, or null when none is due. Asked
-    // only when it is opened. None here.
-    virtual const char* ZelfOpenendePopup() { return nullptr; }
+    // only when it is opened. Here the take-over of last year's return ("VORIGJR"), while the
+    // take-over was not handled and a return of last year is found.
+    virtual const char* ZelfOpenendePopup();
     // Pre-filled data: not supported by this root (0, nothing, false).
     virtual int ImportVoorinvulGegevens(const char* file);
     virtual void GeenVoorinvulGegevens();

@@ -54,6 +54,18 @@ public:
     // with false when they are undone (this frame or an outer one rolls back). Called with true
     // at once while no frame is open.
     static void AtEnd(std::function<void(bool kept)> done);
+    // While one lives, changes are not recorded: values the program finds for itself that are
+    // no change of the user's (what a screen offering a choice shows).
+    class Unlogged {
+    public:
+        Unlogged() : m_was(m_bSkipLog) { m_bSkipLog = true; }
+        ~Unlogged() { m_bSkipLog = m_was; }
+        Unlogged(const Unlogged&) = delete;
+        Unlogged& operator=(const Unlogged&) = delete;
+
+    private:
+        bool m_was;
+    };
 
 private:
     CTransaction() = default;

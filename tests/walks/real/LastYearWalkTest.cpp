@@ -4,6 +4,9 @@
 // van vorig jaar" lists it in that folder; opened, its values are this year's return, which is
 // saved under its own name while last year's file stays as it was; a couple's return asks
 // whether to take the partner over too. A damaged file of last year is refused with its message.
+// The same return is offered at the start of a new, empty return: "Gegevens van vorig jaar"
+// opens by itself over the first screen; "Ja" and OK take it over, "Nee" and OK mark the
+// take-over handled, and neither start after that offers it again.
 
 #include <string>
 
@@ -28,14 +31,18 @@ protected:
         return whole;
     }
     // F5 "Bestanden", its third choice (the data of last year), OK: the file manager opens on
-    // last year's folder; its one row clicked and opened (Enter). The file manager, waited for
-    // until it is gone; false when it stays (a box refused the file).
+    // last year's folder; its first row opened (OpenFirstRow). The file manager.
     std::pair<WindowId, std::string> OpenLastYearThroughBestanden() {
         EXPECT_TRUE(ChooseInBestanden(2));
+        return OpenFirstRow();
+    }
+    // The file manager, waited for, on the folder of last year's returns: its first row clicked
+    // and opened (Enter). The file manager; it goes once the return is open and stays when a box
+    // refused the file.
+    std::pair<WindowId, std::string> OpenFirstRow() {
         const auto manager = AwaitPopup();
         EXPECT_EQ(manager.second, "Aangifte openen") << Picture("geen-bestandsbeheer");
         if (!manager.first) return manager;
-        // The folder of last year's returns, and its one return listed.
         EXPECT_TRUE(x.AwaitRest());
         const xdrive::Area area = x.AreaOf(manager.first);
         x.Click(area.x + area.width * 3 / 5, area.y + 34);
@@ -44,17 +51,44 @@ protected:
         return manager;
     }
 
-    // Takes last year's return of the fixture over and checks what this year's return holds:
-    // the declarant's values, and the partner's as answered.
-    void TakeOver(const std::string& fixture, Partner partner) {
+    // The take-over screen that a new return's start offers by itself, waited for; its picture
+    // under the name given.
+    WindowId AwaitOffer(const std::string& picture) {
+        const auto offer = AwaitPopup();
+        EXPECT_EQ(offer.second, "Gegevens van vorig jaar") << Picture("geen-aanbod");
+        if (offer.first) Picture(picture);
+        return offer.first;
+    }
+    // The start comes to the first screen without offering the take-over.
+    void ExpectNoOffer() {
+        const auto offer = AwaitPopupUnless(
+            [&] { return Title().find("Uw persoonlijke gegevens") != std::string::npos; }, 30s);
+        EXPECT_EQ(offer.first, 0u) << offer.second << " " << Picture("aanbod-opnieuw");
+    }
+
+    // Takes last year's return of the fixture over, through Bestanden or through the screen the
+    // start offers, and checks what this year's return holds: the declarant's values, and the
+    // partner's as answered. A second start opens that return and offers nothing.
+    void TakeOver(const std::string& fixture, Partner partner, bool atTheStart = false) {
         const std::string before = PlaceLastYear(fixture);
         ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
-        const auto manager = OpenLastYearThroughBestanden();
-        ASSERT_TRUE(manager.first);
+        const WindowId offer = AwaitOffer(atTheStart ? "aanbod" : "aanbod-gesloten");
+        ASSERT_TRUE(offer);
+        WindowId manager = offer;
+        if (atTheStart) {
+            AnswerYes(false);
+            Press(Key::kReturn);
+        } else {
+            // Annuleren leaves the offer open; Bestanden takes the return over.
+            Press(Key::kEscape);
+            ASSERT_TRUE(AwaitGone(offer));
+            ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+            manager = OpenLastYearThroughBestanden().first;
+            ASSERT_TRUE(manager);
+        }
         if (partner != Partner::kNone) {
             const auto question =
-                AwaitPopupUnless([&] { return !Shows(manager.first); }, 20s, {manager.first});
+                AwaitPopupUnless([&] { return !Shows(manager); }, 20s, {manager});
             ASSERT_EQ(question.second, "Gegevens van uw partner overnemen")
                 << Picture("geen-partnervraag");
             if (partner == Partner::kYes) {
@@ -64,7 +98,7 @@ protected:
                 ASSERT_TRUE(AwaitGone(question.first));
             }
         }
-        ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
+        ASSERT_TRUE(AwaitGone(manager)) << Picture("bestandsbeheer-blijft");
         EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
         // The screen shows last year's name; the new return is saved under its own name.
         const fs::path saved = fs::path(DataDir()) / "11122233.ZQD";
@@ -72,6 +106,9 @@ protected:
         EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
         EXPECT_FALSE(QuitAnsweringYes().empty());
         EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ExpectNoOffer();
+        EXPECT_FALSE(QuitAnsweringYes().empty());
 
         ASSERT_NO_FATAL_FAILURE(OpenSaved());
         EXPECT_EQ(ReadText(saved).rfind("Aangifte ZQ2012\r\n\x1a", 0), 0u);
@@ -115,6 +152,11 @@ TEST_F(LastYearWalk, ASinglePersonsReturnIsTakenOverAndADamagedOneRefused) {
     damaged = damaged.substr(0, damaged.size() - 20) + std::string(20, 'x');
     PlaceLastYear("", damaged);
     ASSERT_NO_FATAL_FAILURE(Start());
+    // Its header is whole: the start offers it; Annuleren leaves the offer for later.
+    const WindowId offer = AwaitOffer("aanbod-beschadigd");
+    ASSERT_TRUE(offer);
+    Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(offer));
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     const auto manager = OpenLastYearThroughBestanden();
     ASSERT_TRUE(manager.first);
@@ -138,6 +180,53 @@ TEST_F(LastYearWalk, ACouplesReturnTakesThePartnerOverAfterJa) {
 
 TEST_F(LastYearWalk, ACouplesReturnLeavesThePartnerOutAfterNee) {
     ASSERT_NO_FATAL_FAILURE(TakeOver("echtpaar.ZQD", Partner::kNo));
+}
+
+TEST_F(LastYearWalk, TheStartOffersASinglePersonsReturnAndJaTakesItOver) {
+    ASSERT_NO_FATAL_FAILURE(TakeOver("alleenstaande.ZQD", Partner::kNone, true));
+}
+
+TEST_F(LastYearWalk, TheStartOffersACouplesReturnAndJaTakesItOverWithThePartner) {
+    ASSERT_NO_FATAL_FAILURE(TakeOver("echtpaar.ZQD", Partner::kYes, true));
+}
+
+TEST_F(LastYearWalk, WithTwoReturnsJaOnTheOfferOpensTheirFolderToChooseOne) {
+    const std::string before = PlaceLastYear("alleenstaande.ZQD");
+    const fs::path second = lastYear.parent_path() / "11122234.ZQD";
+    std::ofstream(second, std::ios::binary | std::ios::trunc) << before;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId offer = AwaitOffer("aanbod-meerdere");
+    ASSERT_TRUE(offer);
+    AnswerYes(false);
+    Press(Key::kReturn);
+    const auto manager = OpenFirstRow();
+    ASSERT_TRUE(manager.first);
+    EXPECT_FALSE(Shows(offer));
+    ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
+    EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    EXPECT_TRUE(AwaitFile(fs::path(DataDir()) / "11122233.ZQD").has_value())
+        << Picture("niet-bewaard");
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    EXPECT_TRUE(ReadText(lastYear) == before && ReadText(second) == before)
+        << "last year's files were changed";
+}
+
+TEST_F(LastYearWalk, NeeOnTheOfferMarksTheTakeOverHandled) {
+    const std::string before = PlaceLastYear("alleenstaande.ZQD");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId offer = AwaitOffer("aanbod-nee");
+    ASSERT_TRUE(offer);
+    AnswerNo(false);
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(offer)) << Picture("aanbod-blijft");
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // The new return stays empty: nothing of last year's is shown or saved.
+    QuitAnsweringYes();
+    EXPECT_FALSE(fs::exists(fs::path(DataDir()) / "11122233.ZQD"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ExpectNoOffer();
+    QuitAnsweringYes();
+    EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
 }
 
 }  // namespace

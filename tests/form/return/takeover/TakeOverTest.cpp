@@ -12,6 +12,7 @@
 
 #include "runtime/files/GOMrw.h"
 #include "runtime/model/Overnemen.h"
+#include "runtime/model/Transaction.h"
 #include "runtime/text/MessageKinds.h"
 #include "tests/support/ReturnFixture.h"
 #include "tests/support/TestFiles.h"
@@ -543,6 +544,31 @@ TEST_F(TakeOverScreen, NoAnswerMarksTheTakeOverDone) {
     EXPECT_EQ(root->ReedsOvergenomen(), 'J');
     EXPECT_TRUE(Bool(O()->ACTNietInTaakHistory()));
     EXPECT_TRUE(host.nietInHistorie);
+}
+
+// A new return offers the take-over screen over its first screen while a return of last year
+// is there and the take-over was not handled; what the search fills for the screen is no change
+// of the return. Not offered without last year's folder, after the take-over was handled, or
+// with nothing of last year in the folder (a return of this year alone).
+TEST_F(TakeOverScreen, ANewReturnOffersTheScreenWhileLastYearsReturnIsThere) {
+    EXPECT_EQ(root->ZelfOpenendePopup(), nullptr);
+    EXPECT_EQ(root->ReedsOvergenomen(), 0);  // no search, nothing marked
+
+    Bestanden(1, true);
+    CTransaction::Start();
+    EXPECT_STREQ(root->ZelfOpenendePopup(), "VORIGJR");
+    EXPECT_FALSE(CTransaction::HasChanged(-1, -1, false));
+    CTransaction::End(false);
+    EXPECT_EQ(T(O()->OverneemNaam()), "Jan");
+    EXPECT_EQ(T(O()->OverneemSoFiNr()), "1112.22.333");
+
+    root->SetOvernemenDone();
+    EXPECT_EQ(root->ZelfOpenendePopup(), nullptr);
+}
+
+TEST_F(TakeOverScreen, OnlyThisYearsReturnInTheFolderOffersNothing) {
+    Bestanden(0, true);
+    EXPECT_EQ(root->ZelfOpenendePopup(), nullptr);
 }
 
 TEST_F(TakeOverScreen, KindsOfForm) {
