@@ -17,6 +17,23 @@ namespace {
 
 class DialogsWalk : public RealWalk {
 protected:
+    // A joint couple's saved return, its gift divided so that the parts do not add up: joint
+    // threshold income 60,000, the gift of 1,000 less 600 leaves 400 to divide, typed as 100
+    // and 200; the focus is on "Vorige".
+    void DivideTheGiftWrong() {
+        ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+        ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+        Tab();               // past healthcare costs to the gifts
+        Press(Key::kSpace);  // gifts
+        ASSERT_TRUE(Confirm("Giften")) << Title();
+        TypeTheGift();
+        ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
+        TypeTab("100");
+        TypeTab("200");
+    }
     // The window lies wholly on the screen (the virtual display is 1280 by 1024).
     void ExpectOnTheScreen(WindowId popup, const std::string& what) {
         const xdrive::Area area = x.AreaOf(popup);
@@ -62,19 +79,7 @@ private:
 // changes lost (OK) or not (Annuleren). Enter on that question keeps them: the screen stays with
 // what was typed, and once the part is corrected it saves both parts.
 TEST_F(DialogsWalk, EnterOnTheQuestionToLeaveTheDivisionKeepsWhatWasTyped) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
-    Tab();               // past healthcare costs to the gifts
-    Press(Key::kSpace);  // gifts
-    ASSERT_TRUE(Confirm("Giften")) << Title();
-    TypeTheGift();
-    // Joint threshold income 60,000: the gift of 1,000 less 600 leaves 400 to divide.
-    ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
-    TypeTab("100");
-    TypeTab("200");  // on to "Vorige"
+    ASSERT_NO_FATAL_FAILURE(DivideTheGiftWrong());  // on to "Vorige"
     Press(Key::kReturn);
     // The screen's error first, then the question.
     const auto error = AwaitPopup(10s);
@@ -104,18 +109,7 @@ TEST_F(DialogsWalk, EnterOnTheQuestionToLeaveTheDivisionKeepsWhatWasTyped) {
 // question whether to leave the screen, its changes lost, comes (no box of the refused part
 // before it); Annuleren keeps the screen.
 TEST_F(DialogsWalk, LeavingTheDivisionThroughBestandenAsksOnlyTheQuestion) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
-    Tab();               // past healthcare costs to the gifts
-    Press(Key::kSpace);  // gifts
-    ASSERT_TRUE(Confirm("Giften")) << Title();
-    TypeTheGift();
-    ASSERT_NO_FATAL_FAILURE(ConfirmOnToTheDivision());
-    TypeTab("100");
-    TypeTab("200");
+    ASSERT_NO_FATAL_FAILURE(DivideTheGiftWrong());
     Press(Key::kF5);
     std::vector<std::string> boxes;
     for (int step = 0; step < 4; ++step) {
