@@ -87,8 +87,7 @@ protected:
             ASSERT_TRUE(manager);
         }
         if (partner != Partner::kNone) {
-            const auto question =
-                AwaitPopupUnless([&] { return !Shows(manager); }, 20s, {manager});
+            const auto question = AwaitPopupUnless([&] { return !Shows(manager); }, 20s, {manager});
             ASSERT_EQ(question.second, "Gegevens van uw partner overnemen")
                 << Picture("geen-partnervraag");
             if (partner == Partner::kYes) {
