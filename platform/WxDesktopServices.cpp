@@ -126,6 +126,27 @@ void OwnWindowGroup(wxWindow& window) {
     unref(group);  // the window holds the group
 }
 
+// The help window laid out in its frame before the frame first shows. It is built at a
+// placeholder size (its tool bar 20 pixels wide, the contents' tree 10 by 10), and the toolkit
+// gives the parts their places only while it shows the window, after a first pass that meets
+// scroll bars and a tool bar smaller than they can be drawn (it complains on stderr). The pages
+// of the tabs are the toolkit's to size, so they are given the size the tabs leave them.
+void LayOutHelpWindow(wxHtmlHelpFrame& frame) {
+    wxHtmlHelpWindow* window = frame.GetHelpWindow();
+    if (!window) return;
+    window->SetSize(frame.GetClientSize());
+    window->Layout();
+    wxBookCtrlBase* tabs = HelpTabs(window);
+    if (!tabs) return;
+    const wxSize around = tabs->CalcSizeFromPage(wxSize(0, 0));
+    const wxSize page(std::max(0, tabs->GetSize().x - around.x),
+                      std::max(0, tabs->GetSize().y - around.y));
+    for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
+        tabs->GetPage(i)->SetSize(page);
+        tabs->GetPage(i)->Layout();
+    }
+}
+
 // The help controller whose window is used with the keys alone (HelpWindowKey), also while a box
 // is open.
 class HelpController : public wxHtmlHelpController {
@@ -135,6 +156,7 @@ public:
 protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        LayOutHelpWindow(*frame);
         OwnWindowGroup(*frame);
         frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
             if (!HelpWindowKey(*frame, event.GetKeyCode(), event.GetModifiers())) event.Skip();

@@ -33,6 +33,7 @@
 #include "platform/WxPen.h"
 #include "platform/events/WxEventHandler.h"
 #include "tests/platform/PlatformTestSupport.h"
+#include "tests/support_x/CapturedStderr.h"
 
 namespace fs = std::filesystem;
 
@@ -277,6 +278,23 @@ TEST_F(WxFactoryTest, TheHelpBookOpensWithTheFocusInItsWholeContentsEscapeCloses
     help->GetFrame()->GetEventHandler()->ProcessEvent(escape);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(help->GetFrame(), nullptr);
+}
+
+// The help window's parts have their places before the window first shows: the toolkit, which
+// sizes them as it shows the window, never meets a scroll bar or a tool bar smaller than its least
+// size (it says so on stderr, as "Gtk-CRITICAL" or "Gtk-WARNING").
+TEST_F(WxFactoryTest, TheHelpWindowOpensWithoutAPartTooSmallForTheToolkit) {
+    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
+        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    ASSERT_TRUE(factory->Init());
+    CapturedStderr errors;
+    errors.Start();
+    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "815"));
+    for (int i = 0; i < 25; ++i) {
+        wxMilliSleep(20);
+        wxYield();
+    }
+    EXPECT_EQ(errors.Stop("Gtk-"), 0);
 }
 
 // A window without explanations opens its own page of the book; the book's tabs ("Inhoud",
