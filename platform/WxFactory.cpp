@@ -5,6 +5,7 @@
 #include "platform/WxFonts.h"
 #include "platform/WxPen.h"
 #include "platform/WxSettings.h"
+#include "platform/WxWindowFrames.h"
 
 WxPen* WxFactory::pen = nullptr;
 wxSingleInstanceChecker* WxFactory::_instChecker = nullptr;
@@ -24,6 +25,7 @@ WxFactory::WxFactory() {
     _theColors = new WxColors;
     WxSettings::Reset();
     _theSettings = new WxSettings;
+    frames_ = std::make_unique<WxWindowFrames>();
 }
 
 WxFactory::~WxFactory() {

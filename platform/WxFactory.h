@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/WxControlFactory.h"
 #include "platform/WxDesktopServices.h"
 #include "platform/WxDisplaySettings.h"
@@ -13,6 +15,7 @@ class WxColors;
 class WxFonts;
 class WxPen;
 class WxSettings;
+class WxWindowFrames;
 class wxSingleInstanceChecker;
 
 // The platform factory on wxWidgets, composed of one implementation of each part: the
@@ -23,7 +26,8 @@ class wxSingleInstanceChecker;
 // through the factory it belongs to (the parts share their interfaces as virtual bases).
 //
 // One per process: CreatePlatformFactory makes it with its pen, bitmap, font, colour and
-// settings singletons and stores it in thePlatFact; DeletePlatformFactory ends it and releases
+// settings singletons, and the keeper of the window frames' size (WxWindowFrames), and stores
+// it in thePlatFact; DeletePlatformFactory ends it and releases
 // the single-instance lock.
 //
 // What it needs of the screen engine and the application object (the command-line font, the
@@ -65,4 +69,6 @@ public:
 
 private:
     WxFactory();
+
+    std::unique_ptr<WxWindowFrames> frames_;
 };

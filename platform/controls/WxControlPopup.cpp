@@ -59,9 +59,7 @@ bool WxControlPopup::Show(bool show) {
     // The screen shows its window as its content becomes visible, before Show() above.
     const bool appearing = show && !IsShown();
     if (appearing) WxControlScreen::CentreOnMainWindow(*this);
-    const bool changed = wxDialog::Show(show);
-    placing_ = appearing;
-    return changed;
+    return wxDialog::Show(show);
 }
 
 wxSizer* WxControlPopup::InitializeSizer() {
@@ -176,14 +174,6 @@ void WxControlPopup::WxOnClose(wxCloseEvent& event) {
 }
 
 void WxControlPopup::WxOnMove(wxMoveEvent& event) {
-    // The first move after the window appeared is the window manager's placement. Openbox takes
-    // no position from a window as it maps it and puts it at the top left corner of the screen
-    // (from the second window of a run on: the first is mapped later, once its frame's size is
-    // known); the popup goes back to the middle of the main window.
-    if (placing_) {
-        placing_ = false;
-        CallAfter([this] { WxControlScreen::CentreOnMainWindow(*this); });
-    }
     if (WxControlNote* note = WxControlNote::getInstance()) note->AlignToScreen();
     event.Skip();
 }

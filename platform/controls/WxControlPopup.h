@@ -38,6 +38,5 @@ private:
     wxSize minimum_;
     bool growing_ = false;
     bool fitPending_ = false;
-    bool placing_ = false;  // shown, and not moved since
-    int held_ = -1;         // the scroll area's content height at the last fit
+    int held_ = -1;  // the scroll area's content height at the last fit
 };

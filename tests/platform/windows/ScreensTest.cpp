@@ -1,6 +1,10 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
+#include <dlfcn.h>
+
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
@@ -18,6 +22,8 @@
 #include "platform/controls/WxControlMenu.h"
 #include "platform/controls/WxControlPopup.h"
 #include "platform/controls/WxControlToolbar.h"
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -355,6 +361,89 @@ TEST_F(ScreensTest, AWindowCentredOnTheMainWindowStaysOnTheScreen) {
         EXPECT_EQ(dialog.GetPosition(), c.at) << c.size.x << "x" << c.size.y;
         EXPECT_TRUE(work.Contains(dialog.GetRect())) << c.size.x << "x" << c.size.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the window's inside stands on the screen while the X server shows it; none while it
+// is not shown.
+std::optional<wxPoint> ShownAt(Display* display, wxWindow* window) {
+    using WidgetWindow = void* (*)(void*);
+    using Xid = unsigned long (*)(void*);
+    static const auto widgetWindow =
+        reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto xid = reinterpret_cast<Xid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (!display || !widgetWindow || !xid) return std::nullopt;
+    void* gdkWindow = widgetWindow(window->GetHandle());
+    if (!gdkWindow) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, xid(gdkWindow), &attributes) ||
+        attributes.map_state != IsViewable)
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, xid(gdkWindow), DefaultRootWindow(display), 0, 0, &x, &y,
+                          &child);
+    return wxPoint(x, y);
+}
+
+// A popup closes as the program closes it (hidden first, ended a moment later): the next
+// popups show where they are placed from the moment they show, and the main window's place
+// stays its own. The window manager sets a hidden window's frame to nothing; taken as the
+// frame of every window, it made the next popup show for a moment at the top left of the
+// screen, and the main window's place read a title bar too low, so that every later popup
+// stood that much below the middle.
+TEST_F(ScreensTest, PopupsOpenedOneAfterAnotherShowWhereTheyArePlaced) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    // Lets the toolkit, the X server and the window manager settle for the time given; each
+    // place where the window showed meanwhile is kept.
+    const auto settle = [display](int milliseconds, wxWindow* watched,
+                                  std::vector<wxPoint>* places) {
+        for (int waited = 0; waited < milliseconds; waited += 5) {
+            wxTheApp->Yield(true);
+            XSync(display, False);
+            if (watched && places)
+                if (const auto at = ShownAt(display, watched);
+                    at && (places->empty() || places->back() != *at))
+                    places->push_back(*at);
+            wxMilliSleep(5);
+        }
+    };
+    PlatformControl* main = factory->CreateMain(View().view(), "Velmora 2012");
+    Window(main)->SetSize(100, 50, 800, 600);
+    main->Show();
+    settle(300, nullptr, nullptr);
+    for (int opening = 1; opening <= 3; ++opening) {
+        PlatformControl* popup = factory->CreatePopup(View().view(), "Bestanden");
+        wxWindow* window = Window(popup);
+        std::vector<wxPoint> places;
+        popup->Show();
+        const wxPoint placed = window->GetPosition();
+        settle(400, window, &places);
+        ASSERT_FALSE(places.empty()) << "opening " << opening << " never showed";
+        // One place, inside the frame at the place the program gave it.
+        for (const wxPoint& at : places)
+            EXPECT_EQ(at, places.front())
+                << "opening " << opening << " showed at " << at.x << "," << at.y << " and at "
+                << places.front().x << "," << places.front().y;
+        const wxPoint inside = places.back() - placed;
+        EXPECT_TRUE(inside.x >= 0 && inside.x <= 10 && inside.y >= 0 && inside.y <= 40)
+            << "opening " << opening << " placed at " << placed.x << "," << placed.y
+            << ", shown at " << places.back().x << "," << places.back().y;
+        window->Hide();
+        settle(200, nullptr, nullptr);
+        popup->DestroyControl();
+        Flush();
+    }
+    // Moved by the program, the main window reads the place it was given.
+    Window(main)->Move(120, 70);
+    settle(300, nullptr, nullptr);
+    EXPECT_EQ(Window(main)->GetPosition(), wxPoint(120, 70));
+    XCloseDisplay(display);
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ protected:
         EXPECT_LE(area.x + area.width, 1280) << what << " " << area.width << " wide";
         EXPECT_LE(area.y + area.height, 1024) << what << " " << area.height << " high";
     }
-    // The window's centre within a few pixels of the main window's.
+    // The window's centre within a few pixels of the main window's (ExpectCentredOnMain).
     bool CentredOnMain(WindowId popup) {
         const xdrive::Area main = x.AreaOf(window);
         const xdrive::Area area = x.AreaOf(popup);
-        return std::abs((area.x + area.width / 2) - (main.x + main.width / 2)) <= 16 &&
-               std::abs((area.y + area.height / 2) - (main.y + main.height / 2)) <= 24;
+        return std::abs((area.x + area.width / 2) - (main.x + main.width / 2)) <= kCentred &&
+               std::abs((area.y + area.height / 2) - (main.y + main.height / 2)) <= kCentred;
     }
 };
 
@@ -197,7 +197,8 @@ TEST_F(DialogsWalk, EveryWindowOpensCentredOnTheMainWindowEachTime) {
 
 // On a machine whose every core is busy, "Bestanden" (F5), "Afdrukken" (F7) and "Instellingen"
 // (F2) are each opened five times from the first screen and closed with Escape: each time the
-// window comes to rest centred on the main window.
+// window is centred on the main window from the moment it shows, not only once at rest (it
+// showed for a moment at the top left of the screen before it moved to the middle).
 TEST_F(DialogsWalk, EveryWindowOpensCentredOnABusyMachine) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
@@ -207,13 +208,18 @@ TEST_F(DialogsWalk, EveryWindowOpensCentredOnABusyMachine) {
     for (int opening = 1; opening <= 5; ++opening) {
         for (const auto& [key, title] : windows) {
             const std::string what = std::string(title) + "-belast-" + std::to_string(opening);
-            Press(key);
-            const auto popup = AwaitPopup(30s);
-            ASSERT_NE(popup.first, 0u) << what;
+            x.Press(key);  // not waited on: the window is watched as it comes
+            const auto shown = program->AwaitWindow(x, 30s, {window});
+            ASSERT_NE(shown.first, 0u) << what;
+            const auto watched = std::chrono::steady_clock::now() + 500ms;
+            bool centred = true;
+            while (centred && std::chrono::steady_clock::now() < watched) {
+                centred = CentredOnMain(shown.first);
+                if (centred) std::this_thread::sleep_for(5ms);
+            }
+            ExpectCentredOnMain(shown.first, what);  // where it stood when it was elsewhere
+            const auto popup = AwaitFocused(shown);
             EXPECT_EQ(popup.second, title);
-            // Placed by the window manager and then by the program: where it comes to rest.
-            xdrive::WaitUntil([&] { return CentredOnMain(popup.first); }, 5s);
-            ExpectCentredOnMain(popup.first, what);
             Press(Key::kEscape);
             ASSERT_TRUE(AwaitGone(popup.first)) << what;
         }

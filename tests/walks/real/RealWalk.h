@@ -874,16 +874,18 @@ protected:
         return titles;
     }
 
-    // The window stands centred on the main window (its centre within a few pixels of the main
-    // window's, the window manager's frame allowed for).
+    // The window stands centred on the main window: the centre of its inside within a few
+    // pixels of that of the main window's inside (both have the same frame, so a window placed
+    // by a frame of the wrong size stands a title bar off).
+    static constexpr int kCentred = 3;
     void ExpectCentredOnMain(WindowId popup, const std::string& what) {
         const xdrive::Area main = x.AreaOf(window);
         const xdrive::Area area = x.AreaOf(popup);
         const int dx = (area.x + area.width / 2) - (main.x + main.width / 2);
         const int dy = (area.y + area.height / 2) - (main.y + main.height / 2);
-        EXPECT_LE(std::abs(dx), 16)
+        EXPECT_LE(std::abs(dx), kCentred)
             << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
-        EXPECT_LE(std::abs(dy), 24)
+        EXPECT_LE(std::abs(dy), kCentred)
             << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
     }
 
