@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -26,6 +27,52 @@ inline std::string AsPrinted(const EVariant& amount) {
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ".");
     return (value < 0 ? "-" : "") + digits;
+}
+
+// Box 3's questions of the declarant answered in their order, 'J' or 'N' each: assets, above
+// the exempt amount, exempt investments, other investments, real estate, other assets, debts,
+// accounts abroad.
+inline void AnswerBox3(const char* answers) {
+    const char* const questions[] = {
+        "bezittingenVraag",       "vrijstellingBox3Vraag",    "belegMetVrijstellingVraag",
+        "andereBeleggingenVraag", "tweedeWoningVraag",        "overigeBezittingenVraag",
+        "schuldenVraag",          "bank.rekInBuitenlandVraag"};
+    for (std::size_t i = 0; i < std::size(questions); ++i) {
+        using modelpath::Set;
+        const std::string path = std::string("aangever.box3.") + questions[i] + ".cAntwoord";
+        EXPECT_TRUE(Set(path, EVariant(answers[i]))) << path;
+    }
+}
+
+// Box 3 of the declarant with that many bank accounts here ("Spaarrekening n") and abroad
+// ("Compte n", in Germany) and debts ("Lening auto n"): a return of several pages.
+inline void FillAccounts(int here, int abroad, int debts) {
+    const std::string box3 = "aangever.box3.";
+    AnswerBox3("JJNNNNJJ");
+    const auto set = [](const std::string& path, const EVariant& value) {
+        EXPECT_TRUE(modelpath::Set(path, value)) << path;
+    };
+    set(box3 + "bank.rekInNederland.iAantalZichtbareRegels", EVariant(here));
+    set(box3 + "bank.rekInBuitenland.iAantalZichtbareRegels", EVariant(abroad));
+    for (int i = 0; i < abroad; ++i) {
+        const std::string row = box3 + "bank.rekInBuitenland.regels(" + std::to_string(i) + ").";
+        set(row + "sOmschrijving", EVariant(("Compte " + std::to_string(i + 1)).c_str()));
+        set(row + "sRekeningNr", EVariant("DE89370400440532013000"));
+        set(row + "land.sAntwoord", EVariant("DEU"));
+        set(row + "invoerWaarde.wBedrag", EVariant(1000 + i));
+    }
+    set(box3 + "schuld.specificatie.iAantalZichtbareRegels", EVariant(debts));
+    for (int i = 0; i < here; ++i) {
+        const std::string row = box3 + "bank.rekInNederland.regels(" + std::to_string(i) + ").";
+        set(row + "sOmschrijving", EVariant(("Spaarrekening " + std::to_string(i + 1)).c_str()));
+        set(row + "sRekeningNr", EVariant("NL91ABNA0417164300"));
+        set(row + "invoerWaarde.wBedrag", EVariant(20000 + i));
+    }
+    for (int i = 0; i < debts; ++i) {
+        const std::string row = box3 + "schuld.specificatie.regels(" + std::to_string(i) + ").";
+        set(row + "sOmschrijving", EVariant(("Lening auto " + std::to_string(i + 1)).c_str()));
+        set(row + "invoerWaarde.wBedrag", EVariant(15000 + i));
+    }
 }
 
 // The two periods of travel by public transport of the single employee.

@@ -34,6 +34,9 @@ struct PaperPage {
     std::vector<int> rules;
 };
 
+using printedhouseholds::AnswerBox3;
+using printedhouseholds::FillAccounts;
+
 class ReturnPrintout : public WalkFixture {
 protected:
     // The couple: wages, the own home (WOZ 300,000, interest 12,000: -10,200) and a box-2 loss
@@ -89,48 +92,6 @@ protected:
                                          std::pair{"aangever.verdeling.box2.wBedrag", 2000},
                                          std::pair{"partner.verdeling.box2.wBedrag", 3000}})
             EXPECT_TRUE(Set(path, EVariant(part))) << path;
-    }
-    // Box 3's questions answered in their order, 'J' or 'N' each: assets, above the exempt
-    // amount, exempt investments, other investments, real estate, other assets, debts, accounts
-    // abroad.
-    void AnswerBox3(const char* answers) {
-        const char* const questions[] = {
-            "bezittingenVraag",       "vrijstellingBox3Vraag",    "belegMetVrijstellingVraag",
-            "andereBeleggingenVraag", "tweedeWoningVraag",        "overigeBezittingenVraag",
-            "schuldenVraag",          "bank.rekInBuitenlandVraag"};
-        for (size_t i = 0; i < std::size(questions); ++i)
-            SetValue(std::string("aangever.box3.") + questions[i] + ".cAntwoord",
-                     EVariant(answers[i]));
-    }
-    // Box 3 with that many bank accounts here ("Spaarrekening n") and abroad ("Compte n", in
-    // Germany) and debts ("Lening auto n").
-    void FillAccounts(int here, int abroad, int debts) {
-        const std::string box3 = "aangever.box3.";
-        AnswerBox3("JJNNNNJJ");
-        SetValue(box3 + "bank.rekInNederland.iAantalZichtbareRegels", EVariant(here));
-        SetValue(box3 + "bank.rekInBuitenland.iAantalZichtbareRegels", EVariant(abroad));
-        for (int i = 0; i < abroad; ++i) {
-            const std::string row =
-                box3 + "bank.rekInBuitenland.regels(" + std::to_string(i) + ").";
-            SetValue(row + "sOmschrijving", EVariant(("Compte " + std::to_string(i + 1)).c_str()));
-            SetValue(row + "sRekeningNr", EVariant("DE89370400440532013000"));
-            SetValue(row + "land.sAntwoord", EVariant("DEU"));
-            SetValue(row + "invoerWaarde.wBedrag", EVariant(1000 + i));
-        }
-        SetValue(box3 + "schuld.specificatie.iAantalZichtbareRegels", EVariant(debts));
-        for (int i = 0; i < here; ++i) {
-            const std::string row = box3 + "bank.rekInNederland.regels(" + std::to_string(i) + ").";
-            SetValue(row + "sOmschrijving",
-                     EVariant(("Spaarrekening " + std::to_string(i + 1)).c_str()));
-            SetValue(row + "sRekeningNr", EVariant("NL91ABNA0417164300"));
-            SetValue(row + "invoerWaarde.wBedrag", EVariant(20000 + i));
-        }
-        for (int i = 0; i < debts; ++i) {
-            const std::string row = box3 + "schuld.specificatie.regels(" + std::to_string(i) + ").";
-            SetValue(row + "sOmschrijving",
-                     EVariant(("Lening auto " + std::to_string(i + 1)).c_str()));
-            SetValue(row + "invoerWaarde.wBedrag", EVariant(15000 + i));
-        }
     }
     // The whole return of the person on paper, page by page.
     std::vector<PaperPage> OnPaper(char option) {
