@@ -66,6 +66,38 @@ protected:
         return text;
     }
 
+    // A printed line expected at a row of a page (both counted from 0).
+    struct Line {
+        std::size_t page;
+        int row;
+        std::string text;
+    };
+    // The print job's page on paper of 20 lines, with the header "Kop" and the footer "Voet"
+    // (body rows 1 to 18).
+    CPrintPage* PageWithHeaderAndFooter(PrintController& printer) {
+        factory.pageLength = 20;
+        if (!printer.Init(false, nullptr, false)) return nullptr;
+        CPrintPage* page = printer.Panel()->Page();
+        page->StartHeader();
+        page->Add(new CPrintText("Kop", 0, 0, 0));
+        page->EndHeader();
+        page->StartFooter();
+        page->Add(new CPrintText("Voet", 0, 0, 0));
+        page->EndFooter();
+        return page;
+    }
+    // Each line stands on its page and row of the paper (a row not printed reads empty).
+    void ExpectLines(const std::vector<Line>& lines) const {
+        for (const Line& line : lines) {
+            const std::string printed =
+                line.page < factory.pages.size() &&
+                        static_cast<std::size_t>(line.row) < factory.pages[line.page].size()
+                    ? factory.pages[line.page][static_cast<std::size_t>(line.row)]
+                    : std::string();
+            EXPECT_EQ(printed, line.text) << "page " << line.page + 1 << " row " << line.row;
+        }
+    }
+
     RecordingPrintFactory factory;
 };
 
@@ -363,11 +395,6 @@ void AddSection(CPrintPage& page, int ownRows, int tableRows, int linesPerRow = 
 // that goes on over a page repeats there the section's heading with "(vervolg)" and the table's
 // column heading.
 TEST_F(PrintTest, AHeadingGoesWithWhatFollowsItAndATableGoingOnRepeatsItsHeading) {
-    struct Line {
-        std::size_t page;
-        int row;
-        std::string text;
-    };
     struct Case {
         const char* name;
         int fillRows;  // rows of a section before, without a block (0: none)
@@ -415,16 +442,9 @@ TEST_F(PrintTest, AHeadingGoesWithWhatFollowsItAndATableGoingOnRepeatsItsHeading
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        factory.pageLength = 20;
         PrintController printer;
-        ASSERT_TRUE(printer.Init(false, nullptr, false));
-        CPrintPage* page = printer.Panel()->Page();
-        page->StartHeader();
-        page->Add(new CPrintText("Kop", 0, 0, 0));
-        page->EndHeader();
-        page->StartFooter();
-        page->Add(new CPrintText("Voet", 0, 0, 0));
-        page->EndFooter();
+        CPrintPage* page = PageWithHeaderAndFooter(printer);
+        ASSERT_NE(page, nullptr);
         if (c.fillRows > 0) {
             for (int r = 0; r < c.fillRows; ++r)
                 page->Add(new CPrintText(("Vul " + std::to_string(r + 1)).c_str(), r, 0, 0));
@@ -433,14 +453,7 @@ TEST_F(PrintTest, AHeadingGoesWithWhatFollowsItAndATableGoingOnRepeatsItsHeading
         AddSection(*page, c.ownRows, c.tableRows);
         ASSERT_TRUE(page->Print(printer.Panel()));
         ASSERT_TRUE(printer.Finish());
-        for (const Line& line : c.lines) {
-            const std::string printed =
-                line.page < factory.pages.size() &&
-                        static_cast<std::size_t>(line.row) < factory.pages[line.page].size()
-                    ? factory.pages[line.page][static_cast<std::size_t>(line.row)]
-                    : std::string();
-            EXPECT_EQ(printed, line.text) << "page " << line.page + 1 << " row " << line.row;
-        }
+        ExpectLines(c.lines);
     }
 }
 
@@ -448,11 +461,6 @@ TEST_F(PrintTest, AHeadingGoesWithWhatFollowsItAndATableGoingOnRepeatsItsHeading
 // entry that does not fit on the rest of the page goes whole to the next, under the headings
 // repeated there; an entry longer than a page goes on row by row.
 TEST_F(PrintTest, TheRowsOfAnEntryStayTogether) {
-    struct Line {
-        std::size_t page;
-        int row;
-        std::string text;
-    };
     struct Case {
         const char* name;
         int ownRows, tableRows, linesPerRow;
@@ -498,27 +506,13 @@ TEST_F(PrintTest, TheRowsOfAnEntryStayTogether) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        factory.pageLength = 20;
         PrintController printer;
-        ASSERT_TRUE(printer.Init(false, nullptr, false));
-        CPrintPage* page = printer.Panel()->Page();
-        page->StartHeader();
-        page->Add(new CPrintText("Kop", 0, 0, 0));
-        page->EndHeader();
-        page->StartFooter();
-        page->Add(new CPrintText("Voet", 0, 0, 0));
-        page->EndFooter();
+        CPrintPage* page = PageWithHeaderAndFooter(printer);
+        ASSERT_NE(page, nullptr);
         AddSection(*page, c.ownRows, c.tableRows, c.linesPerRow);
         ASSERT_TRUE(page->Print(printer.Panel()));
         ASSERT_TRUE(printer.Finish());
-        for (const Line& line : c.lines) {
-            const std::string printed =
-                line.page < factory.pages.size() &&
-                        static_cast<std::size_t>(line.row) < factory.pages[line.page].size()
-                    ? factory.pages[line.page][static_cast<std::size_t>(line.row)]
-                    : std::string();
-            EXPECT_EQ(printed, line.text) << "page " << line.page + 1 << " row " << line.row;
-        }
+        ExpectLines(c.lines);
     }
 }
 
