@@ -118,6 +118,23 @@ inline void AddWeekendVisits() {
     EXPECT_TRUE(Set(aftrek + "weekendBezoek.wVergoeding", EVariant(100)));
 }
 
+// The declarant's ordinary gifts, not laid down by a notary: to a cultural institution
+// (Concertgebouw) and to another (Rode Kruis), each through its calculation help.
+inline void AddOrdinaryGifts(int cultural, int other) {
+    using modelpath::Set;
+    const std::string aftrek = "aangever.aftrek.";
+    EXPECT_TRUE(Set(aftrek + "giften.vastgelegdBijNotarisVraag.cAntwoord", EVariant('N')));
+    EXPECT_TRUE(Set(aftrek + "giften.gewoneGiftenVraag.cAntwoord", EVariant('J')));
+    const std::string gewoon = aftrek + "giften.gewoneGiften.";
+    for (const auto& [hulp, omschrijving, bedrag] :
+         {std::tuple{"rekenhulpCultureel", "Concertgebouw", cultural},
+          std::tuple{"rekenhulpOverig", "Rode Kruis", other}}) {
+        const std::string h = gewoon + hulp + ".";
+        EXPECT_TRUE(Set(h + "onderdelenCheck.bGeselecteerd", EVariant(true))) << hulp;
+        EXPECT_TRUE(Set(h + "blok.regels(0).sOmschrijving", EVariant(omschrijving))) << hulp;
+        EXPECT_TRUE(Set(h + "blok.regels(0).wBedrag", EVariant(bedrag))) << hulp;
+    }
+}
 // What a couple's return adds so that every block of items the printout explains has rows:
 // healthcare costs of 100 for aids, increased (and below their threshold); gifts of 6,000 to a
 // cultural institution (their extra reaches its maximum) and 300 to others; the weekend visits
@@ -131,17 +148,7 @@ inline void AddEveryExplainedBlock() {
     for (const char* tick : {"specZorgKostenCheck", "giftenCheck", "scholingCheck"})
         EXPECT_TRUE(Set(aftrek + tick + ".bGeselecteerd", EVariant(true))) << tick;
     EXPECT_TRUE(Set(aftrek + "specZorgKosten.wHulpMiddelen", EVariant(100)));
-    EXPECT_TRUE(Set(aftrek + "giften.vastgelegdBijNotarisVraag.cAntwoord", EVariant('N')));
-    EXPECT_TRUE(Set(aftrek + "giften.gewoneGiftenVraag.cAntwoord", EVariant('J')));
-    const std::string gewoon = aftrek + "giften.gewoneGiften.";
-    for (const auto& [hulp, omschrijving, bedrag] :
-         {std::tuple{"rekenhulpCultureel", "Concertgebouw", 6000},
-          std::tuple{"rekenhulpOverig", "Rode Kruis", 300}}) {
-        const std::string h = gewoon + hulp + ".";
-        EXPECT_TRUE(Set(h + "onderdelenCheck.bGeselecteerd", EVariant(true))) << hulp;
-        EXPECT_TRUE(Set(h + "blok.regels(0).sOmschrijving", EVariant(omschrijving))) << hulp;
-        EXPECT_TRUE(Set(h + "blok.regels(0).wBedrag", EVariant(bedrag))) << hulp;
-    }
+    AddOrdinaryGifts(6000, 300);
     const std::string studie = aftrek + "scholing.scholingAangever.";
     EXPECT_TRUE(Set(aftrek + "scholingAangeverCheck.bGeselecteerd", EVariant(true)));
     EXPECT_TRUE(Set(studie + "bStudieZonderBeursHuidigJaar", EVariant(true)));
@@ -273,17 +280,7 @@ inline void AddDeductions() {
     for (const char* tick : {"specZorgKostenCheck", "giftenCheck"})
         EXPECT_TRUE(Set(aftrek + tick + ".bGeselecteerd", EVariant(true))) << tick;
     EXPECT_TRUE(Set(aftrek + "specZorgKosten.wHulpMiddelen", EVariant(1625)));
-    EXPECT_TRUE(Set(aftrek + "giften.vastgelegdBijNotarisVraag.cAntwoord", EVariant('N')));
-    EXPECT_TRUE(Set(aftrek + "giften.gewoneGiftenVraag.cAntwoord", EVariant('J')));
-    const std::string gewoon = aftrek + "giften.gewoneGiften.";
-    for (const auto& [hulp, omschrijving, bedrag] :
-         {std::tuple{"rekenhulpCultureel", "Concertgebouw", 1000},
-          std::tuple{"rekenhulpOverig", "Rode Kruis", 4400}}) {
-        const std::string h = gewoon + hulp + ".";
-        EXPECT_TRUE(Set(h + "onderdelenCheck.bGeselecteerd", EVariant(true))) << hulp;
-        EXPECT_TRUE(Set(h + "blok.regels(0).sOmschrijving", EVariant(omschrijving))) << hulp;
-        EXPECT_TRUE(Set(h + "blok.regels(0).wBedrag", EVariant(bedrag))) << hulp;
-    }
+    AddOrdinaryGifts(1000, 4400);
     AddWeekendVisits();
     // Two listed buildings: one without an agreement (10,000 less 2,500 subsidy, 80% of it) and
     // one under an irrevocable agreement for 6,000 of its 10,000 (1,000 subsidy on those), not
