@@ -26,9 +26,8 @@ class wxSingleInstanceChecker;
 // through the factory it belongs to (the parts share their interfaces as virtual bases).
 //
 // One per process: CreatePlatformFactory makes it with its pen, bitmap, font, colour and
-// settings singletons, and the keeper of the window frames' size (WxWindowFrames), and stores
-// it in thePlatFact; DeletePlatformFactory ends it and releases
-// the single-instance lock.
+// settings singletons and the keeper of the window frames' size (WxWindowFrames), and stores it
+// in thePlatFact; DeletePlatformFactory ends it and releases the single-instance lock.
 //
 // What it needs of the screen engine and the application object (the command-line font, the
 // program file name, the resource directory, the message stack, message texts) it takes from

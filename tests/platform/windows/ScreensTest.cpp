@@ -1,7 +1,5 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
-#include <dlfcn.h>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -370,23 +368,15 @@ namespace {
 // Where the window's inside stands on the screen while the X server shows it; none while it
 // is not shown.
 std::optional<wxPoint> ShownAt(Display* display, wxWindow* window) {
-    using WidgetWindow = void* (*)(void*);
-    using Xid = unsigned long (*)(void*);
-    static const auto widgetWindow =
-        reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto xid = reinterpret_cast<Xid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-    if (!display || !widgetWindow || !xid) return std::nullopt;
-    void* gdkWindow = widgetWindow(window->GetHandle());
-    if (!gdkWindow) return std::nullopt;
+    const unsigned long xWindow = XWindowOf(window);
+    if (!display || !xWindow) return std::nullopt;
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, xid(gdkWindow), &attributes) ||
-        attributes.map_state != IsViewable)
+    if (!XGetWindowAttributes(display, xWindow, &attributes) || attributes.map_state != IsViewable)
         return std::nullopt;
     int x = 0;
     int y = 0;
     ::Window child = 0;
-    XTranslateCoordinates(display, xid(gdkWindow), DefaultRootWindow(display), 0, 0, &x, &y,
-                          &child);
+    XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return wxPoint(x, y);
 }
 

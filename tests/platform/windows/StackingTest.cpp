@@ -6,8 +6,6 @@
 #include "tests/platform/windows/WindowsFixture.h"
 #include "tests/support/Skip.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 
 #include <X11/Xlib.h>
@@ -36,18 +34,6 @@ protected:
             if (display) XSync(display, False);
             wxMilliSleep(10);
         }
-    }
-    // The X window of a top-level window.
-    static unsigned long XWindowOf(wxWindow* window) {
-        using WidgetWindow = void* (*)(void*);
-        using Xid = unsigned long (*)(void*);
-        static const auto widgetWindow =
-            reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-        static const auto xid =
-            reinterpret_cast<Xid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-        if (!widgetWindow || !xid || !window) return 0;
-        void* gdkWindow = widgetWindow(window->GetHandle());
-        return gdkWindow ? xid(gdkWindow) : 0;
     }
     // The place of the window's top-level X window in the stacking order of the screen (higher
     // is in front); -1 when it is not found.

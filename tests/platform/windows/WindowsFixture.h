@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,19 @@
 #include "platform/controls/WxControlScreen.h"
 #include "platform/events/WxEventHandler.h"
 #include "tests/platform/windows/WindowsHost.h"
+
+// The X window of a top-level window; 0 before the toolkit made it. The toolkit's header is not
+// part of the build, so its functions are looked up in the process.
+inline unsigned long XWindowOf(wxWindow* window) {
+    using WidgetWindow = void* (*)(void*);
+    using Xid = unsigned long (*)(void*);
+    static const auto widgetWindow =
+        reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto xid = reinterpret_cast<Xid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (!widgetWindow || !xid || !window) return 0;
+    void* gdkWindow = widgetWindow(window->GetHandle());
+    return gdkWindow ? xid(gdkWindow) : 0;
+}
 
 // A field that passes every key on, as a text field does with the program's own keys.
 class FakeField : public wxPanel, public WxPlatformControl {
