@@ -57,8 +57,15 @@ eMsgReply MessageStack::ShowMessage(eMsgSeverity severity, eMsgStyle style, cons
 eMsgReply MessageStack::ShowMessage(Message* controller, eMsgStyle style) {
     if (!controller) return eMsgReplyNone;
     if (style != eMsgStyleDefault) controller->SetStyle(style);
+    // A box is modal: what runs while it is open (the system's end among it) may take further
+    // messages off the stack, which would free the one shown under its own feet. It is held
+    // here until it is closed, then lives on as the last one taken off, as before.
+    std::unique_ptr<Message> shown;
+    if (_peek.get() == controller) shown = std::move(_peek);
     controller->Show();
-    return controller->GetReply();
+    const eMsgReply reply = controller->GetReply();
+    if (shown && !_peek) _peek = std::move(shown);
+    return reply;
 }
 
 std::string MessageStack::NumberedText(const int (&numbers)[6]) {

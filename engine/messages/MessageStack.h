@@ -51,7 +51,8 @@ public:
     static eMsgReply ShowMessage(eMsgSeverity severity, eMsgStyle style, const char* title,
                                  int number1, int number2 = -1, int number3 = -1, int number4 = -1,
                                  int number5 = -1, int number6 = -1);
-    // Shows the message (a style other than 0 replaces its own) and returns its reply.
+    // Shows the message (a style other than 0 replaces its own) and returns its reply. A message
+    // just taken off stays alive while it is shown, whatever is taken off meanwhile.
     static eMsgReply ShowMessage(Message* controller, eMsgStyle style);
 
     // Puts the message on top; owned: the stack deletes it after it has been taken off.
@@ -60,7 +61,7 @@ public:
     // stack never points into a freed screen.
     static void Forget(Message* controller);
     // Takes the newest message off, or null. An owned message stays alive until the next Pop or
-    // Delete, so that the caller can still show it and read its reply.
+    // Delete, so that the caller can still show it (through ShowMessage) and read its reply.
     static Message* Pop();
     static int getMessageCount();
     // The stack's own messages queued after the first count that are about no field are about

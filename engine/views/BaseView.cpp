@@ -182,7 +182,7 @@ bool BaseView::AcceptFocus() {
 
 void BaseView::ShowQueuedMessages() {
     while (Message* message = MessageStack::Pop())
-        message->Show();
+        MessageStack::ShowMessage(message, eMsgStyleDefault);
 }
 
 bool BaseView::SetFocus() {
@@ -283,8 +283,7 @@ bool BaseView::ShowMessagesUntilRefused() {
     bool refused = false;
     while (Message* message = MessageStack::Pop()) {
         if (refused) continue;
-        message->Show();
-        const eMsgReply reply = message->GetReply();
+        const eMsgReply reply = MessageStack::ShowMessage(message, eMsgStyleDefault);
         if (reply == eMsgReplyNo || reply == eMsgReplyCancel) refused = true;
     }
     return !refused;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/api/ControlListener.h"
 #include "platform/api/PlatformHost.h"
@@ -108,6 +109,7 @@ void TestControlFactory::Forget(TestPlatformControl* control) {
 }
 
 void TestControlFactory::Shown(TestPlatformControl& message) {
+    if (whileOpen_) std::exchange(whileOpen_, nullptr)();
     eMsgReply reply;
     if (!replies_.empty()) {
         reply = replies_.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,8 @@ public:
     // The replies of the next message boxes, in order. With the script empty a box answers
     // with its first button: Yes when it has one, else OK.
     void ScriptReplies(std::initializer_list<eMsgReply> replies);
+    // Runs while the next box is open (as an event handled in its modal loop would), once.
+    void WhileNextBoxOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
 
     const std::vector<TestPlatformControl*>& controls() const { return controls_; }
     // The live controls of one kind, in creation order.
@@ -197,6 +200,7 @@ private:
     std::vector<std::string> made_;
     int destroyed_ = 0;
     std::deque<eMsgReply> replies_;
+    std::function<void()> whileOpen_;
     std::vector<ShownMessage> messages_;
     TestPlatformControl* main_ = nullptr;
     TestPlatformControl* focused_ = nullptr;

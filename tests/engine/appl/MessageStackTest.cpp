@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/controllers/MessageController.h"
 #include "engine/messages/MessageStack.h"
@@ -77,6 +80,28 @@ TEST_F(MessageStackTest, AMessagePushedBackRightAfterItsPopLivesOn) {
     MessageStack::CreateMessage(eMsgInfo, "other");  // queuing does not free it
     EXPECT_EQ(MessageStack::ShowMessage(popped, eMsgStyleOk), eMsgReplyOk);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"again"}));
+}
+
+// While a box is open its modal loop runs other code, the system's end among it, which may take
+// every message off the stack: the box shown must live until it is closed (under AddressSanitizer
+// a freed one is a fault), by each road that shows queued messages.
+TEST_F(MessageStackTest, AMessageLivesWhileItsBoxIsOpenWhateverIsTakenOffMeanwhile) {
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        {"ShowAllMessagesInStack", [] { MessageStack::ShowAllMessagesInStack(false); }},
+        {"ConfirmWarnings", [] { MessageStack::ConfirmWarnings(); }},
+        {"ShowError", [] { MessageStack::ShowError(); }},
+    };
+    for (const auto& [name, show] : roads) {
+        SCOPED_TRACE(name);
+        MessageStack::CreateMessage(eMsgError, "open", nullptr, eMsgStyleDefault, nullptr, 0);
+        factory.WhileNextBoxOpen([] {
+            MessageStack::CreateMessage(eMsgInfo, "meanwhile");
+            MessageStack::ClearStack();
+        });
+        show();
+        EXPECT_EQ(ShownTexts().back(), "open");
+        EXPECT_EQ(MessageStack::getMessageCount(), 0);
+    }
 }
 
 TEST_F(MessageStackTest, MessagesOfTheCallerStayTheCallers) {
