@@ -15,26 +15,8 @@ namespace {
 using TypedYearRoomWalk = RealWalk;
 
 TEST_F(TypedYearRoomWalk, ATypedRoomOfAnEarlierYearIsAcceptedByVerderAndDeducted) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1946"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "30000", "8000", "0");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Lijfrenten en voorzieningen"));
-
-    // The first tick: premiums for an annuity; 4,000 paid, typed in the list's window.
-    Press(Key::kSpace);
-    ASSERT_TRUE(Confirm("Lijfrentepremies van J. de Vries")) << Title();
-    Press(Key::kSpace);
-    const auto lijst = AwaitPopup();
-    ASSERT_TRUE(lijst.first) << Title();
-    TypeTab("Verzekeraar Noord");
-    TypeTab("LP-4471");
-    Type("4000");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(lijst.first));
+    // A single employee of 66 who paid 4,000 of annuity premiums.
+    ASSERT_NO_FATAL_FAILURE(TypeAnAnnuityPremium("01-06-1946", "30000", "8000", "0", "4000"));
 
     // The first row's year: End takes the list's last year, 2011, and Up the one above it, 2010
     // (going down from the top would pass 2012, a year without room at 66). Its room typed in the
