@@ -144,10 +144,10 @@ bool CRegelJaarruimte::IsGevuld() {
     return Memo([&] { return Valid() && !IsLeeg(); });
 }
 
+// Full once a year is chosen and the row has a margin of its own: typed in, or taken from its aid
+// once confirmed. A typed margin counts in the deduction, so it must also let the screen be left.
 bool CRegelJaarruimte::IsVol() {
-    return Memo([&] {
-        return Valid() && !Jaar().IsNil() && !jaarruimteRekenhulp(0)->HLPJaarruimte().IsNil();
-    });
+    return Memo([&] { return Valid() && !Jaar().IsNil() && !HLPJaarruimte().IsNil(); });
 }
 
 EVariant CRegelJaarruimte::HLPJaarruimte(const EVariant&, bool, bool) {

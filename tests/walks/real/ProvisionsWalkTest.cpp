@@ -16,27 +16,7 @@ namespace {
 using ProvisionsWalk = RealWalk;
 
 TEST_F(ProvisionsWalk, ASingleEmployeeDeductsAnAnnuityPremiumUpToTheYearRoom) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("12-04-1970"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "45000", "13000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Lijfrenten en voorzieningen"));
-
-    // The first tick: premiums for an annuity. Its task opens next, on the button of the list.
-    Press(Key::kSpace);
-    ASSERT_TRUE(Confirm("Lijfrentepremies van J. de Vries")) << Title();
-    Press(Key::kSpace);
-    const auto lijst = AwaitPopup();
-    ASSERT_TRUE(lijst.first) << Title();
-    EXPECT_NE(lijst.second.find("Betaalde premies in 2012"), std::string::npos) << lijst.second;
-    TypeTab("Verzekeraar Noord");
-    TypeTab("LP-4471");
-    Type("6000");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(lijst.first));
+    ASSERT_NO_FATAL_FAILURE(TypeAnAnnuityPremium("12-04-1970", "45000", "13000", "1611", "6000"));
 
     // The year of the first row: 2012 is the first year of the list. Past the direct entry of
     // the year room to the aid's button.

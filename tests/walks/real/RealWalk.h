@@ -685,6 +685,36 @@ protected:
         BackTab();
     }
 
+    // A single employee born on that date (day-month-year) with one wage (employer "Bakkerij
+    // Jansen"), filled in through the views in this process and saved; the program started on
+    // that return, its screens confirmed up to "Lijfrenten en voorzieningen", the annuity
+    // premiums ticked, and on their screen the premium paid typed in the list's window
+    // ("Verzekeraar Noord", policy "LP-4471") and confirmed. The focus is on the list's button.
+    void TypeAnAnnuityPremium(const char* born, const char* wage, const char* tax,
+                              const char* credit, const char* premium) {
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1(born));
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", wage, tax, credit);
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Lijfrenten en voorzieningen"));
+        // The first tick: premiums for an annuity. Its task opens next, on the button of the
+        // list.
+        Press(Key::kSpace);
+        ASSERT_TRUE(Confirm("Lijfrentepremies van J. de Vries")) << Title();
+        Press(Key::kSpace);
+        const auto lijst = AwaitPopup();
+        ASSERT_TRUE(lijst.first) << Title();
+        EXPECT_NE(lijst.second.find("Betaalde premies in 2012"), std::string::npos) << lijst.second;
+        TypeTab("Verzekeraar Noord");
+        TypeTab("LP-4471");
+        Type(premium);
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(lijst.first));
+    }
+
     // The real-estate help: the window of the property whose button has the focus after the
     // given Tabs, opened (Enter) and waited for.
     std::pair<WindowId, std::string> OpenProperty(int tabs) {

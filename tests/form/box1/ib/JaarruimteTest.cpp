@@ -2,6 +2,7 @@
 // values of the return message.
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -246,6 +247,45 @@ TEST_F(IbTest, ChangingAYearAsksBeforeDiscardingData) {
     KiesJaar(0, "");
     KiesJaar(0, "2008");
     EXPECT_EQ(vragen.getoond.size(), gevraagd);
+}
+
+// A row is in order when it is empty or full, and full once its year is chosen and it has a
+// margin of its own: typed in (zero included) or from its aid once confirmed. A typed margin
+// counts in the deduction, so the screen must accept it.
+TEST_F(IbTest, ARowWithAYearAndItsOwnMarginIsFull) {
+    Voorzieningen(1946);
+    Betaald(5000);
+    enum class Ruimte { kGeen, kGetypt, kGetyptNul, kHulpOpen, kHulpBevestigd };
+    const struct {
+        const char* jaar;
+        Ruimte ruimte;
+        bool vol;
+    } gevallen[] = {
+        {"2010", Ruimte::kGetypt, true},        {"2011", Ruimte::kGetyptNul, true},
+        {"2009", Ruimte::kGeen, false},         {"2008", Ruimte::kHulpOpen, false},
+        {"2007", Ruimte::kHulpBevestigd, true}, {"", Ruimte::kGeen, false},
+    };
+    Zet(Blok(), "iAantalZichtbareRegels", EVariant(static_cast<int>(std::size(gevallen))));
+    for (unsigned short i = 0; i < std::size(gevallen); ++i) {
+        const auto& g = gevallen[i];
+        KiesJaar(i, g.jaar);
+        if (g.ruimte == Ruimte::kGetypt)
+            Bedrag(Regel(i)->jaarruimteInvoer(0), "wBedrag", B(10000));
+        else if (g.ruimte == Ruimte::kGetyptNul)
+            Bedrag(Regel(i)->jaarruimteInvoer(0), "wBedrag", B(0));
+        else if (g.ruimte != Ruimte::kGeen)
+            VulHulp(i, 40000, 0, g.ruimte == Ruimte::kHulpBevestigd);
+    }
+    EXPECT_TRUE(vragen.getoond.empty()) << ::testing::PrintToString(vragen.getoond);
+    for (unsigned short i = 0; i < std::size(gevallen); ++i) {
+        const auto& g = gevallen[i];
+        const bool leeg = *g.jaar == 0;
+        EXPECT_EQ(Regel(i)->IsVol(), g.vol) << g.jaar;
+        EXPECT_EQ(Bool(Regel(i)->ERRRegelOK()), g.vol || leeg) << g.jaar;
+    }
+    // The typed margin of 2010 is what that row deducts from.
+    EXPECT_TRUE(Gelijk(Regel(0)->HLPJaarruimte(), B(10000)));
+    EXPECT_FALSE(Regel(0)->AftrekbaarBedrag().IsNil());
 }
 
 TEST_F(IbTest, ReserveWarningIsGivenOnceWhenShown) {
