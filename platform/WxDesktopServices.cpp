@@ -48,13 +48,15 @@ wxBookCtrlBase* HelpTabs(wxWindow* window) {
     return nullptr;
 }
 
-// The first window at or below window that takes the focus from the keyboard.
+// The first control at or below window that takes the focus from the keyboard. A panel that
+// holds such controls says it takes the focus too (it hands it on to them), so its controls are
+// asked first: the focus never stands on the panel itself, where the search field of "Zoeken"
+// and "Index" is.
 wxWindow* FirstFocusable(wxWindow* window) {
     if (!window->IsShown() || !window->IsEnabled()) return nullptr;
-    if (window->CanAcceptFocusFromKeyboard()) return window;
     for (wxWindow* child : window->GetChildren())
         if (wxWindow* found = FirstFocusable(child)) return found;
-    return nullptr;
+    return window->CanAcceptFocusFromKeyboard() ? window : nullptr;
 }
 
 // Where the focus goes in a page of the help window: the contents' tree, else the page's first

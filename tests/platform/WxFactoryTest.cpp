@@ -22,6 +22,7 @@
 #include <wx/settings.h>
 #include <wx/snglinst.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -349,6 +350,18 @@ TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
     EXPECT_EQ(wxWindow::FindFocus(), tabs);
     press(WXK_TAB, wxMOD_NONE);
     EXPECT_EQ(wxWindow::FindFocus(), window->GetTreeCtrl());
+    // On "Index" and "Zoeken" the focus stands in the page's word field: Shift+Tab from there
+    // goes to the tabs as well, and Tab back into that field.
+    for (int tab = 1; tab <= 2; ++tab) {
+        press(WXK_PAGEDOWN, wxMOD_CONTROL);
+        ASSERT_EQ(tabs->GetSelection(), tab);
+        wxWindow* field = wxWindow::FindFocus();
+        ASSERT_NE(dynamic_cast<wxTextCtrl*>(field), nullptr) << "tab " << tab;
+        press(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(wxWindow::FindFocus(), tabs) << "tab " << tab;
+        press(WXK_TAB, wxMOD_NONE);
+        EXPECT_EQ(wxWindow::FindFocus(), field) << "tab " << tab;
+    }
 }
 
 TEST_F(WxFactoryTest, LastResultCodes) {
