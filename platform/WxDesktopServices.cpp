@@ -19,9 +19,11 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -149,6 +151,20 @@ void LayOutHelpWindow(wxHtmlHelpFrame& frame) {
     }
 }
 
+// The search of "Zoeken" (its button, or Enter in its word field), done as the toolkit does it,
+// and then the focus in the list of what it found, on the first page found (the one it shows):
+// the arrows go through the pages found, each shown as it is chosen. The toolkit's own search
+// leaves the focus in the word field and chooses no row, so the list is not reached by the keys.
+void SearchAndFocusResults(wxHtmlHelpWindow& window) {
+    auto* field = dynamic_cast<wxTextCtrl*>(window.FindWindow(wxID_HTML_SEARCHTEXT));
+    auto* results = dynamic_cast<wxListBox*>(window.FindWindow(wxID_HTML_SEARCHLIST));
+    if (!field || !results) return;
+    const wxString words = field->GetLineText(0);
+    if (words.empty() || !window.KeywordSearch(words, wxHELP_SEARCH_ALL)) return;
+    results->SetSelection(0);
+    results->SetFocus();
+}
+
 // The help controller whose window is used with the keys alone (HelpWindowKey), also while a box
 // is open.
 class HelpController : public wxHtmlHelpController {
@@ -163,6 +179,11 @@ protected:
         frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
             if (!HelpWindowKey(*frame, event.GetKeyCode(), event.GetModifiers())) event.Skip();
         });
+        if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) {
+            const auto search = [window](wxCommandEvent&) { SearchAndFocusResults(*window); };
+            window->Bind(wxEVT_BUTTON, search, wxID_HTML_SEARCHBUTTON);
+            window->Bind(wxEVT_TEXT_ENTER, search, wxID_HTML_SEARCHTEXT);
+        }
         return frame;
     }
 };

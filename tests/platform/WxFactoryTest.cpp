@@ -18,6 +18,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/snglinst.h>
@@ -362,6 +363,20 @@ TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
         press(WXK_TAB, wxMOD_NONE);
         EXPECT_EQ(wxWindow::FindFocus(), field) << "tab " << tab;
     }
+    // Enter in the word field of "Zoeken" searches and puts the focus in the list of pages found,
+    // on the first one, which the window shows: the arrows go on from there.
+    auto* words = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+    ASSERT_NE(words, nullptr);
+    words->SetValue("aangifte");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, words->GetId());
+    enter.SetEventObject(words);
+    words->ProcessWindowEvent(enter);
+    wxTheApp->ProcessIdle();
+    auto* found = dynamic_cast<wxListBox*>(window->FindWindow(wxID_HTML_SEARCHLIST));
+    ASSERT_NE(found, nullptr);
+    ASSERT_GT(found->GetCount(), 1u);
+    EXPECT_EQ(wxWindow::FindFocus(), found);
+    EXPECT_EQ(found->GetSelection(), 0);
 }
 
 TEST_F(WxFactoryTest, LastResultCodes) {
