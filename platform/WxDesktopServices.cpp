@@ -19,9 +19,11 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -48,13 +50,15 @@ wxBookCtrlBase* HelpTabs(wxWindow* window) {
     return nullptr;
 }
 
-// The first window at or below window that takes the focus from the keyboard.
+// The first control at or below window that takes the focus from the keyboard. A panel that
+// holds such controls says it takes the focus too (it hands it on to them), so its controls are
+// asked first: the focus never stands on the panel itself, where the search field of "Zoeken"
+// and "Index" is.
 wxWindow* FirstFocusable(wxWindow* window) {
     if (!window->IsShown() || !window->IsEnabled()) return nullptr;
-    if (window->CanAcceptFocusFromKeyboard()) return window;
     for (wxWindow* child : window->GetChildren())
         if (wxWindow* found = FirstFocusable(child)) return found;
-    return nullptr;
+    return window->CanAcceptFocusFromKeyboard() ? window : nullptr;
 }
 
 // Where the focus goes in a page of the help window: the contents' tree, else the page's first
@@ -147,6 +151,20 @@ void LayOutHelpWindow(wxHtmlHelpFrame& frame) {
     }
 }
 
+// The search of "Zoeken" (its button, or Enter in its word field), done as the toolkit does it,
+// and then the focus in the list of what it found, on the first page found (the one it shows):
+// the arrows go through the pages found, each shown as it is chosen. The toolkit's own search
+// leaves the focus in the word field and chooses no row, so the list is not reached by the keys.
+void SearchAndFocusResults(wxHtmlHelpWindow& window) {
+    auto* field = dynamic_cast<wxTextCtrl*>(window.FindWindow(wxID_HTML_SEARCHTEXT));
+    auto* results = dynamic_cast<wxListBox*>(window.FindWindow(wxID_HTML_SEARCHLIST));
+    if (!field || !results) return;
+    const wxString words = field->GetLineText(0);
+    if (words.empty() || !window.KeywordSearch(words, wxHELP_SEARCH_ALL)) return;
+    results->SetSelection(0);
+    results->SetFocus();
+}
+
 // The help controller whose window is used with the keys alone (HelpWindowKey), also while a box
 // is open.
 class HelpController : public wxHtmlHelpController {
@@ -161,6 +179,11 @@ protected:
         frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
             if (!HelpWindowKey(*frame, event.GetKeyCode(), event.GetModifiers())) event.Skip();
         });
+        if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) {
+            const auto search = [window](wxCommandEvent&) { SearchAndFocusResults(*window); };
+            window->Bind(wxEVT_BUTTON, search, wxID_HTML_SEARCHBUTTON);
+            window->Bind(wxEVT_TEXT_ENTER, search, wxID_HTML_SEARCHTEXT);
+        }
         return frame;
     }
 };

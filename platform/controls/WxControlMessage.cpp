@@ -96,10 +96,12 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const w
       buttons_(buttons),
       defaultId_(defaultId),
       text_(text) {
-    // Escape answers Cancel where the box has a Cancel button (Cancel never loses work); a box
-    // without one is not answered by Escape.
+    // Escape answers Cancel where the box has a Cancel button (Cancel never loses work) and
+    // closes a notice (a box of OK alone) as its OK does; a box of Yes and No is not answered
+    // by Escape: it must be answered with one of them.
     const bool cancel = std::find(buttons_.begin(), buttons_.end(), wxID_CANCEL) != buttons_.end();
-    SetEscapeId(cancel ? wxID_CANCEL : wxID_NONE);
+    const bool notice = buttons_ == std::vector<int>{wxID_OK};
+    SetEscapeId(cancel ? wxID_CANCEL : notice ? wxID_OK : wxID_NONE);
     SetAffirmativeId(wxID_NONE);
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);

@@ -15,8 +15,8 @@ class wxButton;
 // The modal box of one message: an icon by severity, the wrapped text and the buttons of the
 // style. The toolkit's own message box cannot leave an OK/Cancel box without a default button
 // nor answer the close button with Cancel, so the box is our own: Escape answers Cancel where the
-// box has it (and nothing else), the close button answers Cancel except in a box of exactly Yes
-// and No, which ignores it.
+// box has it and OK in a box of OK alone, the close button answers Cancel; a box of exactly Yes
+// and No ignores both.
 class WxMessageDialog : public wxDialog {
 public:
     // buttons: the toolkit ids of the buttons in their order; defaultId: the default button,

@@ -139,10 +139,17 @@ void WxEventHandler::WxOnKeyDown(wxKeyEvent& event) {
     if (passedOn && event.GetKeyCode() == WXK_TAB && !event.AltDown() && !focus->CanNavigate() &&
         focus->GetView()) {
         // Control+Tab moves between the task menu and the screen, Tab through the screen.
-        if (event.ControlDown())
+        if (event.ControlDown()) {
             focus->GetView()->OnCtlTab(event.ShiftDown());
-        else
+        } else {
             focus->GetView()->OnTab(event.ShiftDown());
+            // A field that refused its text keeps the focus (the box that said why is closed):
+            // its text is selected, so that what the user types next replaces it, as in a field
+            // entered with Tab.
+            auto* text = dynamic_cast<wxTextCtrl*>(focus->getWxHandle());
+            if (FocusHandler::getFocusControl() == focus && text && !text->IsMultiLine())
+                text->SelectAll();
+        }
         busyOff(focus);
         event.Skip(false);
         return;

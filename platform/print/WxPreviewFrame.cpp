@@ -19,6 +19,10 @@ WxPreviewFrame::~WxPreviewFrame() {
 
 void WxPreviewFrame::Start() {
     InitializeWithModality(wxPreviewFrame_AppModal);
+    // The page has the focus as the window opens (the toolkit gives it to the first button of
+    // the tool bar): the page's own keys, Control+PageDown and PageUp, Control+Home and End, "+"
+    // and "-", work at once, before any Tab.
+    if (m_previewCanvas) m_previewCanvas->SetFocus();
     WxControlScreen::CentreOnMainWindow(*this);
     Show(true);
     // Handled after the screen that asked for the preview has ended and given the focus back to

@@ -10,8 +10,8 @@ public:
                    const wxPoint& position, const wxSize& size);
     ~WxPreviewFrame() override;
 
-    // Initialises the frame modal to the application, centres and shows it; once the events
-    // of the moment are handled, it comes to the front.
+    // Initialises the frame modal to the application with the focus in the page, centres and
+    // shows it; once the events of the moment are handled, it comes to the front.
     void Start();
 
 private:

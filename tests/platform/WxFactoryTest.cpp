@@ -18,10 +18,12 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/snglinst.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -349,6 +351,32 @@ TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
     EXPECT_EQ(wxWindow::FindFocus(), tabs);
     press(WXK_TAB, wxMOD_NONE);
     EXPECT_EQ(wxWindow::FindFocus(), window->GetTreeCtrl());
+    // On "Index" and "Zoeken" the focus stands in the page's word field: Shift+Tab from there
+    // goes to the tabs as well, and Tab back into that field.
+    for (int tab = 1; tab <= 2; ++tab) {
+        press(WXK_PAGEDOWN, wxMOD_CONTROL);
+        ASSERT_EQ(tabs->GetSelection(), tab);
+        wxWindow* field = wxWindow::FindFocus();
+        ASSERT_NE(dynamic_cast<wxTextCtrl*>(field), nullptr) << "tab " << tab;
+        press(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(wxWindow::FindFocus(), tabs) << "tab " << tab;
+        press(WXK_TAB, wxMOD_NONE);
+        EXPECT_EQ(wxWindow::FindFocus(), field) << "tab " << tab;
+    }
+    // Enter in the word field of "Zoeken" searches and puts the focus in the list of pages found,
+    // on the first one, which the window shows: the arrows go on from there.
+    auto* words = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+    ASSERT_NE(words, nullptr);
+    words->SetValue("aangifte");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, words->GetId());
+    enter.SetEventObject(words);
+    words->ProcessWindowEvent(enter);
+    wxTheApp->ProcessIdle();
+    auto* found = dynamic_cast<wxListBox*>(window->FindWindow(wxID_HTML_SEARCHLIST));
+    ASSERT_NE(found, nullptr);
+    ASSERT_GT(found->GetCount(), 1u);
+    EXPECT_EQ(wxWindow::FindFocus(), found);
+    EXPECT_EQ(found->GetSelection(), 0);
 }
 
 TEST_F(WxFactoryTest, LastResultCodes) {

@@ -251,6 +251,52 @@ TEST_F(PrintingTest, PreviewOpensAndCloses) {
     EXPECT_EQ(WxControlPrint::GetPrintControl(), nullptr);
 }
 
+// The preview opens with the focus in its page, where the page keys work at once: Control+
+// PageDown to the next page, Control+End to the last, Control+Home back to the first, "+" larger
+// (the toolkit had put the focus on the tool bar's print button, where they did nothing).
+TEST_F(PrintingTest, PreviewTakesItsPageKeysAsItOpens) {
+    auto* job = new WxControlPrint;
+    ASSERT_TRUE(job->Create(nullptr, nullptr, true));
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0) job->nextPrepPage();
+        WxControlPrintString text;
+        text.Create(nullptr, "Voorbeeld", 0, 0, 0);
+        text.Print();
+    }
+    job->Show();
+    WxPreviewFrame* frame = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<WxPreviewFrame*>(window)) frame = preview;
+    ASSERT_NE(frame, nullptr);
+    Pump();
+    ASSERT_NE(frame->GetControlBar(), nullptr);
+    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(preview, nullptr);
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_EQ(focus, preview->GetCanvas());
+    const auto press = [&](int key, bool control) {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = key;
+        event.m_controlDown = control;
+        wxWindow* target = wxWindow::FindFocus();
+        ASSERT_NE(target, nullptr);
+        event.SetEventObject(target);
+        target->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    press(WXK_PAGEDOWN, true);
+    EXPECT_EQ(preview->GetCurrentPage(), 2);
+    press(WXK_END, true);
+    EXPECT_EQ(preview->GetCurrentPage(), 3);
+    press(WXK_HOME, true);
+    EXPECT_EQ(preview->GetCurrentPage(), 1);
+    const int zoom = preview->GetZoom();
+    press('+', false);
+    EXPECT_GT(preview->GetZoom(), zoom);
+    frame->Close(true);
+    Pump();
+}
+
 // The preview draws the page as the printer prints it, scaled down: the margin of 15 mm, the
 // 80 columns and the 72 lines (the footer on its line) take the same part of the page. A rule
 // over the grid's full width on line 0 and on line 72, the footer's text on line 71.

@@ -1,6 +1,7 @@
 #include "tests/platform/windows/WindowsFixture.h"
 
 #include <algorithm>
+#include <map>
 
 #include <wx/button.h>
 #include <wx/statbmp.h>
@@ -78,11 +79,38 @@ TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
                         << c.severity << "/" << c.style;
                 }
                 const bool cancel = std::count(c.buttons.begin(), c.buttons.end(), wxID_CANCEL);
-                EXPECT_EQ(box.GetEscapeId(), cancel ? wxID_CANCEL : wxID_NONE);
+                const bool notice = c.buttons == ok;
+                EXPECT_EQ(box.GetEscapeId(), cancel ? wxID_CANCEL : notice ? wxID_OK : wxID_NONE);
                 box.Press(press);
                 return box.Answer();
             });
             EXPECT_EQ(Show(c.severity, c.style), replies.at(press)) << c.severity << "/" << c.style;
+        }
+    }
+}
+
+// Escape closes every box that it can close without losing the user's work: a notice (OK alone,
+// as "Dit bedrag past niet in het veld") as its OK does, a box with Annuleren as Annuleren does.
+// A box of Yes and No stays open for one of its answers.
+TEST_F(MessageBoxTest, EscapeClosesANoticeAndABoxWithAnnuleren) {
+    const std::pair<eMsgStyle, int> cases[] = {{eMsgStyleOk, eMsgReplyOk},
+                                               {eMsgStyleOkCancel, eMsgReplyCancel},
+                                               {eMsgStyleYesNoCancel, eMsgReplyCancel},
+                                               {eMsgStyleYesNo, eMsgReplyNone}};
+    const std::map<int, int> replies{
+        {wxID_NONE, eMsgReplyNone}, {wxID_OK, eMsgReplyOk}, {wxID_CANCEL, eMsgReplyCancel}};
+    for (eMsgSeverity severity : {eMsgInfo, eMsgWarning, eMsgError}) {
+        for (const auto& [style, reply] : cases) {
+            int afterEscape = wxID_NONE;
+            WxMessageDialog::SetModalHook([&](WxMessageDialog& box) {
+                box.PressKey(WXK_ESCAPE);
+                afterEscape = box.Answer();
+                if (afterEscape == wxID_NONE) box.Press(box.Buttons().back());
+                return box.Answer();
+            });
+            Show(severity, style);
+            ASSERT_TRUE(replies.count(afterEscape)) << afterEscape;
+            EXPECT_EQ(replies.at(afterEscape), reply) << severity << "/" << style;
         }
     }
 }

@@ -4,10 +4,7 @@
 // the file manager, stands centred on the main window each time it opens, inside the screen, also
 // on a busy machine; the file manager shows a couple's names whole.
 
-#include <algorithm>
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/walks/real/RealWalk.h"
@@ -42,36 +39,6 @@ protected:
         EXPECT_LE(area.x + area.width, 1280) << what << " " << area.width << " wide";
         EXPECT_LE(area.y + area.height, 1024) << what << " " << area.height << " high";
     }
-    // The window's centre within a few pixels of the main window's (ExpectCentredOnMain).
-    bool CentredOnMain(WindowId popup) {
-        const xdrive::Area main = x.AreaOf(window);
-        const xdrive::Area area = x.AreaOf(popup);
-        return std::abs((area.x + area.width / 2) - (main.x + main.width / 2)) <= kCentred &&
-               std::abs((area.y + area.height / 2) - (main.y + main.height / 2)) <= kCentred;
-    }
-};
-
-// Every core of the machine kept busy while it lives.
-class CpuLoad {
-public:
-    CpuLoad() {
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < cores; ++i)
-            threads_.emplace_back([this] {
-                volatile unsigned long spin = 0;
-                while (!stop_.load(std::memory_order_relaxed))
-                    spin = spin + 1;
-            });
-    }
-    ~CpuLoad() {
-        stop_ = true;
-        for (std::thread& t : threads_)
-            t.join();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::vector<std::thread> threads_;
 };
 
 // A joint couple divides their gifts, the partner's part typed wrong (the parts do not add up

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "submission/SigningFiles.h"
@@ -126,6 +128,30 @@ private:
 constexpr std::pair<int, int> kPlaatsField{560, 187};
 constexpr std::pair<int, int> kNaamField{560, 57};
 
+// Every core of the machine kept busy while it lives: a busy machine, on which the program's
+// windows show later than the toolkit asked for them.
+class CpuLoad {
+public:
+    CpuLoad() {
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i)
+            threads_.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!stop_.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+    }
+    ~CpuLoad() {
+        stop_ = true;
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
 class RealWalk : public WalkFixture {
 protected:
     static void SetUpTestSuite() { WindowManager::Ensure(); }
@@ -219,8 +245,8 @@ protected:
         ASSERT_TRUE(written);
     }
 
-    // Starts the program (it must not run) and waits for its main window, which gets the focus.
-    void Start(std::vector<std::string> args = {}) {
+    // Starts the program (it must not run) without waiting for anything.
+    void Launch(std::vector<std::string> args = {}) {
         ASSERT_FALSE(program && program->Running()) << "the program runs already";
         ++starts;
         const std::string path = (Tree() / "path").string() + ":" +
@@ -230,6 +256,10 @@ protected:
             (Tree() / ("run" + std::to_string(starts))).string(), std::move(args),
             std::vector<std::pair<std::string, std::string>>{{"PATH", path},
                                                              {"NO_AT_BRIDGE", "1"}});
+    }
+    // Starts the program (it must not run) and waits for its main window, which gets the focus.
+    void Start(std::vector<std::string> args = {}) {
+        ASSERT_NO_FATAL_FAILURE(Launch(std::move(args)));
         const auto found = program->AwaitWindow(x, 60s);
         ASSERT_NE(found.first, 0u) << "no main window; " << program->Describe(x) << program->Err();
         ASSERT_EQ(found.second.rfind("Velmora 2012", 0), 0u) << found.second;
@@ -908,6 +938,14 @@ protected:
     // pixels of that of the main window's inside (both have the same frame, so a window placed
     // by a frame of the wrong size stands a title bar off).
     static constexpr int kCentred = 3;
+    // The window's centre within kCentred pixels of the main window's (a window not shown, or
+    // gone, is not).
+    bool CentredOnMain(WindowId popup) {
+        const xdrive::Area main = x.AreaOf(window);
+        const xdrive::Area area = x.AreaOf(popup);
+        return std::abs((area.x + area.width / 2) - (main.x + main.width / 2)) <= kCentred &&
+               std::abs((area.y + area.height / 2) - (main.y + main.height / 2)) <= kCentred;
+    }
     void ExpectCentredOnMain(WindowId popup, const std::string& what) {
         const xdrive::Area main = x.AreaOf(window);
         const xdrive::Area area = x.AreaOf(popup);
