@@ -370,7 +370,12 @@ TEST_F(LastYearWalk, JaForAReturnThatNoLongerReadsSaysSoAndKeepsTheOffer) {
     QuitAnsweringYes();
     PlaceLastYear("alleenstaande.ZQD");
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_TRUE(AwaitOffer("aanbod-weer"));
+    const WindowId again = AwaitOffer("aanbod-weer");
+    ASSERT_TRUE(again);
+    AnswerNo(false);
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(again));
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     QuitAnsweringYes();
 }
 
