@@ -155,8 +155,10 @@ bool BestaandeAangifteBewaard(ModelHost& host, const std::string& full) {
         const char* part = host.GetMelding(number, nullptr);
         if (part) vraag += part;
     }
-    const char* mislukt = host.GetMelding(kMeldingKopieMislukt, nullptr);
-    return ReservekopieNaVraag(host, full, vraag, mislukt ? mislukt : "");
+    // Copied: the question may ask for other texts before this one is shown.
+    const char* tekst = host.GetMelding(kMeldingKopieMislukt, nullptr);
+    const std::string mislukt = tekst ? tekst : "";
+    return ReservekopieNaVraag(host, full, vraag, mislukt.c_str());
 }
 
 // The history file's name and header.
