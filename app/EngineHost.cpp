@@ -6,6 +6,7 @@
 #include "engine/views/BaseView.h"
 #include "engine/views/InputViews.h"
 #include "runtime/files/GOMrw.h"
+#include "runtime/model/FileMessages.h"
 #include "runtime/model/GOM.h"
 
 const char* EngineHost::FontFaceName() const {
@@ -98,6 +99,19 @@ std::string EngineHost::DocumentCode() {
 
 // --- The file manager's host ---
 
+namespace {
+
+// A return whose header reads but whose body or checksum does not (a cut copy, changed bytes);
+// a file that cannot be opened at all, or has gone meanwhile, is not said to be damaged.
+bool ReadsNotWhole(const std::string& path) {
+    CGOM* root = CAppl::GetGOM();
+    int error = CGOMrw::kOk;
+    if (!root || root->CheckAangifte(path.c_str(), &error)) return false;
+    return IsBeschadigd(error);
+}
+
+}  // namespace
+
 std::vector<FileManagerHost::Kind> AppFileManagerHost::FileKinds() {
     std::vector<Kind> kinds;
     CAppl* appl = CAppl::hasAppl() ? CAppl::getAppl() : nullptr;
@@ -128,6 +142,7 @@ bool AppFileManagerHost::ReadHeader(const std::string& path, Header& header) {
     header.sendTime = sendTime;
     header.partnerSendTime = partnerSendTime;
     header.sendType = sendType;
+    header.damaged = ReadsNotWhole(path);
     return true;
 }
 

@@ -238,6 +238,10 @@ bool OvernemenVorigJaar() {
     // Several returns: the file manager is open, and its OK starts the return chosen.
     CAppl* appl = CAppl::getAppl();
     if (appl && ScreenStack::get().MainScreenIsCurrent()) appl->RestartFirstScreen();
+    // What the take-over queued (a return that could not be read, a save that failed) is said
+    // now, over the screen it leaves, as the file manager says it after its OK.
+    while (MessageStack::getMessageCount() > 0)
+        MessageStack::ShowAllMessagesInStack(false);
     return true;
 }
 

@@ -11,8 +11,8 @@
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/Numbers.h"
 #include "runtime/blocks/RegelKit.h"
-#include "runtime/files/FileSys.h"
 #include "runtime/files/FileVersion.h"
+#include "runtime/model/FileMessages.h"
 #include "runtime/model/ModelHost.h"
 #include "runtime/text/MessageKinds.h"
 #include "xml/XmlDocumentController.h"
@@ -111,8 +111,6 @@ constexpr const char* kVraagVervangen =
     "Op deze computer staat al een aangifte van u. Als u nu opslaat, vervangt deze aangifte met "
     "de vooraf ingevulde gegevens die aangifte.\n\nDe oude aangifte bewaren wij als reservekopie "
     "%s in dezelfde map.\n\nWilt u de aangifte vervangen?";
-// Every earlier copy stays: the copy takes the first free name of "<name>.bak", "<name>.bak2", ...
-constexpr const char* kBackupExtensie = ".bak";
 constexpr const char* kKopieMislukt =
     "Er kon geen reservekopie van uw bestaande aangifte worden gemaakt. De aangifte is niet "
     "opgeslagen; uw bestaande aangifte is ongewijzigd.";
@@ -323,22 +321,8 @@ bool ZQCVoorinvulImport::MagBestandVervangen(const char* file) {
     for (const std::filesystem::path& p : bewaakt)
         gevonden = gevonden || (!p.empty() && ZelfdeBestand(p, doel));
     if (!gevonden) return true;
-    ModelHost& host = ModelHost::get();
-    const std::string oud = doel.string();
-    const std::string kopie = FreeNameBeside(oud, kBackupExtensie, CGOM::kMaxBestandNaam);
-    if (kopie.empty()) {
-        host.ShowMessage(msg::kFout, kKopieMislukt, msg::kStijlOk, nullptr);
+    if (!ReservekopieNaVraag(ModelHost::get(), doel.string(), kVraagVervangen, kKopieMislukt))
         return false;
-    }
-    std::string vraag = kVraagVervangen;
-    vraag.replace(vraag.find("%s"), 2, std::filesystem::path(kopie).filename().string());
-    if (host.ShowMessage(msg::kWaarschuwing, vraag.c_str(), msg::kStijlJaNee, nullptr) !=
-        msg::kAntwoordJa)
-        return false;
-    if (CopyToFreeName(oud, kBackupExtensie, CGOM::kMaxBestandNaam, kopie).empty()) {
-        host.ShowMessage(msg::kFout, kKopieMislukt, msg::kStijlOk, nullptr);
-        return false;
-    }
     bewaakt.clear();
     return true;
 }

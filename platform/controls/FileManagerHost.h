@@ -29,12 +29,15 @@ public:
         std::string sendTime;
         std::string partnerSendTime;
         std::string sendType;
+        // The header reads but the file does not read whole (cut short, a wrong checksum).
+        bool damaged = false;
     };
 
     virtual ~FileManagerHost() = default;
 
     virtual std::vector<Kind> FileKinds() { return {}; }
-    // CAppl::IsAangifte: false for a file that is no return of a known kind.
+    // CAppl::IsAangifte: false for a file that is no return of a known kind; with whether the
+    // file reads whole (CGOM::CheckAangifte).
     virtual bool ReadHeader(const std::string& path, Header& header) { return false; }
     // CAppl::LaadBestand: loads the return; updateKind receives the kind of update (0 none).
     virtual bool Load(const std::string& path, int& updateKind) { return false; }

@@ -52,6 +52,7 @@ constexpr const char* kWrongKind =
     "Het bestand kan niet worden geopend, omdat het type en jaar niet overeenkomt.";
 constexpr const char* kCannotDelete = "Het bestand kan niet worden verwijderd.";
 constexpr const char* kInProgress = "In bewerking";
+constexpr const char* kDamaged = "Beschadigd";
 
 // Palette items of the dialog.
 constexpr eColoredItems kBackground = static_cast<eColoredItems>(9);
@@ -388,7 +389,10 @@ void WxFileManagerDialog::RefreshData(const std::string& directory) {
             wxFileName file(ToWx(path));
             row.lastSaved = file.GetModificationTime();
             if (statusColumn_) {
-                if (!header.sendTime.empty()) {
+                // A cut copy has the whole file's header: its row must not look the same.
+                if (header.damaged) {
+                    row.status = kDamaged;
+                } else if (!header.sendTime.empty()) {
                     const int number = header.sendType == "D"   ? kSentDirect
                                        : header.sendType == "U" ? kSentUpload
                                                                 : kSentOther;

@@ -63,6 +63,8 @@
 #define MSG_BESCHADIGD_BESTAND_APART_ZETTEN 16302 //"Het bestand %s is beschadigd en wordt niet overschreven.\n\nWilt u het beschadigde bestand bewaren als %s en de aangifte daarna opslaan? Kiest u Nee, dan wordt de aangifte niet opgeslagen."
 #define MSG_GEEN_BESTAND_LEZEN 16303 //"Op de plaats van het bestand %s staat een map of iets anders dat geen bestand is. Daarin staat geen aangifte."
 #define MSG_GEEN_BESTAND_SCHRIJVEN 16304 //"Op de plaats van het bestand %s staat een map of iets anders dat geen bestand is. De aangifte is niet opgeslagen.\n\nGeef die map een andere naam of verplaats hem, en sla de aangifte daarna opnieuw op."
+#define MSG_AANGIFTE_VERVANGEN_RESERVEKOPIE 16305 //"\nDie aangifte bewaren wij als reservekopie %s in dezelfde map."
+#define MSG_RESERVEKOPIE_MISLUKT 16306 //"Er kon geen reservekopie worden gemaakt van de aangifte die er al staat. De gegevens zijn niet overgenomen; die aangifte is ongewijzigd."
 #define MSG_AANGIFTE_BESTAAT_AL 2100 //"Er bestaat al een aangifte van deze persoon voor dit belastingjaar."
 #define MSG_AANGIFTE_VERVANGEN_DOORGAAN 2102 //"\n\nWilt u doorgaan?"
 #define MSG_NIEUWE_AANGIFTE_BEGINNEN 2106 //"\n\nWilt u een nieuwe aangifte beginnen?"

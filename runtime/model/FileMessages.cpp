@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "runtime/files/FileSys.h"
+#include "runtime/files/GOMrw.h"
 #include "runtime/model/GOM.h"
 #include "runtime/text/MessageKinds.h"
 #include "runtime/text/Messages.h"
@@ -64,6 +67,9 @@ std::string FileMelding(ModelHost& host, int number, const char* file) {
 // Per message of MsgBoxGOMInfo, the room its text may take.
 constexpr std::size_t kInfoRoomPerMelding = 400;
 
+// Every earlier copy stays: a replaced return is kept as "<name>.bak", "<name>.bak2", ...
+constexpr const char* kReservekopie = ".bak";
+
 }  // namespace
 
 char* GetGOMReadError(ModelHost& host, int kind, char* buffer, const char* file, unsigned size) {
@@ -73,6 +79,10 @@ char* GetGOMReadError(ModelHost& host, int kind, char* buffer, const char* file,
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
     return buffer;
+}
+
+bool IsBeschadigd(int kind) {
+    return kind == CGOMrw::kErrHeader || kind == CGOMrw::kErrCrc || kind == CGOMrw::kErrRecord;
 }
 
 void MsgBoxGOMError(ModelHost& host, int kind, const char* file) {
@@ -98,4 +108,24 @@ bool MsgBoxGOMInfo(ModelHost& host, std::span<const int> numbers) {
     if (text.size() > room) text.resize(room);
     return host.ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlJaNee, nullptr) ==
            msg::kAntwoordJa;
+}
+
+bool ReservekopieNaVraag(ModelHost& host, const std::string& file, const std::string& question,
+                         const char* failure) {
+    const std::string kopie = FreeNameBeside(file, kReservekopie, CGOM::kMaxBestandNaam);
+    if (kopie.empty()) {
+        host.ShowMessage(msg::kFout, failure, msg::kStijlOk, nullptr);
+        return false;
+    }
+    std::string vraag = FormatMeldingText(question.c_str(),
+                                          std::filesystem::path(kopie).filename().string().c_str());
+    if (vraag.size() >= ModelHost::kMaxMelding) vraag.resize(ModelHost::kMaxMelding - 1);
+    if (host.ShowMessage(msg::kWaarschuwing, vraag.c_str(), msg::kStijlJaNee, nullptr) !=
+        msg::kAntwoordJa)
+        return false;
+    if (CopyToFreeName(file, kReservekopie, CGOM::kMaxBestandNaam, kopie).empty()) {
+        host.ShowMessage(msg::kFout, failure, msg::kStijlOk, nullptr);
+        return false;
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 // interpreted.
 
 #include <span>
+#include <string>
 
 #include "runtime/model/ModelHost.h"
 
@@ -15,6 +16,10 @@
 // bytes, cut to fit) and returned.
 char* GetGOMReadError(ModelHost& host, int kind, char* buffer, const char* file,
                       unsigned size = ModelHost::kMaxMelding);
+// Whether read error kind says a file is damaged: 2 (a malformed data header or index), 3 (a
+// wrong checksum), 5 (an unreadable record or an early end: cut short). A file that cannot be
+// opened, is gone or is far too large is not damaged.
+bool IsBeschadigd(int kind);
 // Queues that text as an error.
 void MsgBoxGOMError(ModelHost& host, int kind, const char* file);
 // Queues the write error of kind with the current file name: 10 message 2016, 11 2040, 15 (a
@@ -24,3 +29,11 @@ void WriteGOMIOError(ModelHost& host, int kind);
 // Joins the texts of the message numbers (0 is skipped) without separator, at most
 // (count + 1) * 400 characters, and shows them at once as a warning with Yes and No. True on Yes.
 bool MsgBoxGOMInfo(ModelHost& host, std::span<const int> numbers);
+
+// Before a return file is replaced: asks the question (a warning with Yes and No; its first "%s"
+// becomes the file name of the copy, in the same folder) and after Yes keeps the file as a new
+// copy under the first free name of "<file>.bak", "<file>.bak2", ... (CopyToFreeName: made
+// exclusively, never through a link, never over another copy). True once the copy is made; false
+// after No, or when no copy could be made (then the failure text is shown as an error).
+bool ReservekopieNaVraag(ModelHost& host, const std::string& file, const std::string& question,
+                         const char* failure);

@@ -42,6 +42,8 @@ constexpr int kMeldingOvernemen2 = 1904;
 constexpr int kMeldingBestaatAl1 = 2100;
 constexpr int kMeldingBestaatAl2 = 2107;
 constexpr int kMeldingBestaatAl3 = 2102;
+constexpr int kMeldingBestaatAlKopie = 16305;
+constexpr int kMeldingKopieMislukt = 16306;
 constexpr int kMeldingAndereVersie = 2115;
 constexpr int kMeldingAangifteBestaat = 2110;
 constexpr int kMeldingDataPadWeg = 2602;
@@ -141,6 +143,22 @@ bool BeschadigdBestandApartZetten(ModelHost& host, const std::string& name) {
         msg::kAntwoordJa)
         return false;
     return GeefAndereNaam(name, apart);
+}
+
+// A converted return is about to replace the return of its number (perhaps the very file it
+// comes from): asks whether to go on, naming the copy the return there is kept under, and keeps
+// that copy. True once it is kept.
+bool BestaandeAangifteBewaard(ModelHost& host, const std::string& full) {
+    std::string vraag;
+    for (int number :
+         {kMeldingBestaatAl1, kMeldingBestaatAl2, kMeldingBestaatAlKopie, kMeldingBestaatAl3}) {
+        const char* part = host.GetMelding(number, nullptr);
+        if (part) vraag += part;
+    }
+    // Copied: the question may ask for other texts before this one is shown.
+    const char* tekst = host.GetMelding(kMeldingKopieMislukt, nullptr);
+    const std::string mislukt = tekst ? tekst : "";
+    return ReservekopieNaVraag(host, full, vraag, mislukt.c_str());
 }
 
 // The history file's name and header.
@@ -455,11 +473,9 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
                 return true;
             }
         }
-        if (CheckFileExist(full) &&
-            !MsgBoxGOMInfo(
-                host, std::array{kMeldingBestaatAl1, kMeldingBestaatAl2, kMeldingBestaatAl3})) {
-            return true;
-        }
+        // The return that has the new name is kept as a copy before anything is read: after
+        // Yes it is replaced.
+        if (CheckFileExist(full) && !BestaandeAangifteBewaard(host, full)) return true;
         saveAsNew = true;
     }
 
@@ -474,7 +490,8 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
         MsgBoxGOMError(host, readError, opened.c_str());
         CreateNewGOM(true);
     } else if (saveAsNew) {
-        // The opened file stays as it was; the return lives on under its new name.
+        // The opened file stays as it was (or, when it has the new name itself, in its copy);
+        // the return lives on under its new name.
         SetBestandNaam(full);
         Write();
     }

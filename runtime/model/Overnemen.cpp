@@ -142,6 +142,9 @@ bool COvernemen::HaalGegevensUitAangifteVorigJaar() {
             const std::string bestand = folder + info.name;
             Kop kop;
             if (!kop.Lees(*root, bestand, kind) || kop.jaar != kind.year) continue;
+            // A return cut short or with a wrong checksum has a whole header but cannot be
+            // taken over: it is not offered (and, not found, nothing is marked handled).
+            if (!root->CheckAangifte(bestand.c_str(), nullptr)) continue;
             (eerste.empty() ? eerste : tweede) = bestand;
         }
         if (dir) closedir(dir);
@@ -195,8 +198,11 @@ EVariant COvernemen::ACTDoOk(const EVariant&, bool, bool) {
     root->SetExitOvernemen(true);
     if (enkeleAangifteOvernemenVraag(0)->Ja()) {
         const std::string bestand = sBestandNaam.IsNil() ? std::string() : sBestandNaam.Get();
-        ModelHost::get().HostOpenBestaandeAangifte(bestand.c_str(), false);
-        if (CGOM* nu = CGOM::getGOM()) nu->SetOvernemenDone();
+        // Only a return that opened handles the take-over: one that could not be read (its
+        // error is queued) leaves it offered for a later start.
+        if (ModelHost::get().HostOpenBestaandeAangifte(bestand.c_str(), false)) {
+            if (CGOM* nu = CGOM::getGOM()) nu->SetOvernemenDone();
+        }
     } else if (meerdereAangiftesOvernemenVraag(0)->Ja()) {
         const std::string pad = sBestandPath.IsNil() ? std::string() : sBestandPath.Get();
         OpenNieuwMetOvernemen(Map(pad).c_str());

@@ -3,12 +3,13 @@
 // COvernemen: the take-over of last year's return, the model root's child "overnemenGeg".
 //
 // When the take-over screen starts (ACTInitOvernemen) the section looks in the folders of last
-// year's returns of every file kind for last year's returns: for exactly one it keeps the names
-// and citizen numbers of its header, its year and its kind of form, for several only that there
-// are several. The screen asks one of two questions; its OK (ACTDoOk) opens the one return as
-// the current return (reading it is what takes its values over), opens the file manager in the
-// folder of the several, or otherwise marks the take-over handled. Whether the take-over was
-// handled is kept by the model root, not here.
+// year's returns of every file kind for last year's returns that read whole: for exactly one it
+// keeps the names and citizen numbers of its header, its year and its kind of form, for several
+// only that there are several. The screen asks one of two questions; its OK (ACTDoOk) opens the
+// one return as the current return (reading it is what takes its values over), opens the file
+// manager in the folder of the several, or otherwise marks the take-over handled; a return that
+// did not open leaves it unhandled. Whether the take-over was handled is kept by the model root,
+// not here.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/controls/FileManagerHost.h"
 #include "platform/controls/WxFileManager.h"
 #include "runtime/files/Repository.h"
+#include "runtime/model/FileMessages.h"
 #include "runtime/model/Verzend.h"
 #include "runtime/text/Messages.h"
 #include "tests/runtime/files/ReturnModel.h"
@@ -45,6 +47,8 @@ public:
         header.sendTime = time;
         header.partnerSendTime = partnerTime;
         header.sendType = type;
+        int error = 0;
+        header.damaged = !root->CheckAangifte(path.c_str(), &error) && IsBeschadigd(error);
         return true;
     }
     bool Load(const std::string& path, int& updateKind) override {
@@ -190,6 +194,29 @@ TEST_F(FileManagerTest, ListsTheReturnsOfTheDirectory) {
               (std::vector<std::string>{"In bewerking", "In bewerking", "M254001-03-2013 10:00"}));
     const std::string saved = dialog->ColumnTexts(WxFileManagerDialog::ColSaved)[0];
     EXPECT_EQ(saved.size(), 16u) << saved;  // dd-mm-jjjj uu:mm
+}
+
+// A copy cut short and one with a changed byte have the whole return's header: their rows say
+// they are damaged, so that the whole one can be told from them; a sent return too.
+TEST_F(FileManagerTest, AReturnThatDoesNotReadWholeIsMarkedDamaged) {
+    const std::string jan = ReadBytes(dir / "jan.ZQD");
+    const std::string kees = ReadBytes(dir / "kees.ZQD");
+    std::string changed = jan;
+    changed[jan.size() / 2] ^= 0x01;
+    WriteBytes(dir / "jan-half.ZQD", jan.substr(0, jan.size() / 2));
+    WriteBytes(dir / "jan-anders.ZQD", changed);
+    WriteBytes(dir / "kees-half.ZQD", kees.substr(0, kees.size() / 2));
+    WxFileManagerDialog* dialog = Open(dir.path());
+    ASSERT_EQ(dialog->RowCount(), 6);
+    std::multiset<std::string> rows;
+    const auto numbers = dialog->ColumnTexts(WxFileManagerDialog::ColNumber);
+    const auto states = dialog->ColumnTexts(WxFileManagerDialog::ColStatus);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        rows.insert(numbers[i] + " " + states[i]);
+    EXPECT_EQ(rows, (std::multiset<std::string>{
+                        "1111.11.111 In bewerking", "2222.22.222 In bewerking",
+                        "2222.22.222 Beschadigd", "2222.22.222 Beschadigd",
+                        "3333.33.333 M254001-03-2013 10:00", "3333.33.333 Beschadigd"}));
 }
 
 TEST_F(FileManagerTest, AFileNameStartsInItsDirectory) {

@@ -141,6 +141,50 @@ protected:
         return value.IsNone() || value.IsNil() ? std::string() : std::string(value.Get());
     }
 
+    // A new return's personal data typed (J. de Vries, 111222333) and confirmed, before any
+    // return of last year is there: saved as 11122233.ZQD; the program then closed. Its bytes.
+    std::string TypeAndQuit() {
+        Start();
+        EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+        ClickName();
+        TypeDeclarant("12-04-1970");
+        EXPECT_TRUE(Confirm("Burgerlijke staat")) << Title();
+        QuitAnsweringYes();
+        EXPECT_TRUE(fs::exists(ThisYears())) << ThisYears();
+        return ReadText(ThisYears());
+    }
+    // This year's return of the person, where a save puts it.
+    fs::path ThisYears() const { return fs::path(DataDir()) / "11122233.ZQD"; }
+    // The question whether to replace the return there, waited for (a box over the windows
+    // known), pictured under that name and answered "Ja"; then the program saves the taken-over
+    // return over that file, which first changes.
+    void ReplaceAnsweringYes(const std::string& picture, const std::string& before,
+                             const std::vector<WindowId>& known) {
+        const auto box = AwaitPopupUnless([] { return false; }, 20s, known);
+        ASSERT_EQ(box.second, "Let op!") << Picture("geen-vraag");
+        Picture(picture);
+        ASSERT_TRUE(AnswerBoxYes(box.first));
+        EXPECT_TRUE(xdrive::WaitUntil([&] { return ReadText(ThisYears()) != before; }, 20s))
+            << Picture("niet-vervangen");
+    }
+    // What the folders hold once a return was replaced by last year's data: the replaced bytes
+    // in the copy ".bak" beside it, which the question named, and nothing else beside it; the
+    // return is this year's, with last year's employer.
+    void ExpectKeptAsCopy(const std::string& replaced) {
+        EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+        const fs::path copy = ThisYears().string() + ".bak";
+        EXPECT_TRUE(ReadText(copy) == replaced) << "the replaced return was not kept";
+        EXPECT_FALSE(fs::exists(ThisYears().string() + ".bak2"));
+        EXPECT_EQ(ReadText(ThisYears()).rfind("Aangifte ZQ2012\r\n\x1a", 0), 0u);
+        CloseMain();
+        StopAppl();
+        StartAppl();
+        ASSERT_TRUE(appl->OpenBestaandeAangifte(ThisYears().c_str(), false));
+        EXPECT_EQ(Saved("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+                  "Bakkerij Jansen");
+    }
+
     fs::path lastYear;
 };
 
@@ -151,12 +195,9 @@ TEST_F(LastYearWalk, ASinglePersonsReturnIsTakenOverAndADamagedOneRefused) {
     damaged = damaged.substr(0, damaged.size() - 20) + std::string(20, 'x');
     PlaceLastYear("", damaged);
     ASSERT_NO_FATAL_FAILURE(Start());
-    // Its header is whole: the start offers it; Annuleren leaves the offer for later.
-    const WindowId offer = AwaitOffer("aanbod-beschadigd");
-    ASSERT_TRUE(offer);
-    Press(Key::kEscape);
-    ASSERT_TRUE(AwaitGone(offer));
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // Its header is whole, but it does not read whole: the start does not offer it (and marks
+    // nothing, so that the whole return below is offered at the start).
+    ExpectNoOffer();
     const auto manager = OpenLastYearThroughBestanden();
     ASSERT_TRUE(manager.first);
     const auto box = AwaitPopupUnless([&] { return !Shows(manager.first); }, 20s, {manager.first});
@@ -226,6 +267,116 @@ TEST_F(LastYearWalk, NeeOnTheOfferMarksTheTakeOverHandled) {
     ExpectNoOffer();
     QuitAnsweringYes();
     EXPECT_TRUE(ReadText(lastYear) == before) << "last year's file was changed";
+}
+
+// A typed return of the person is in the returns folder: "Ja" on the offer at the start of a
+// new return asks whether to replace it, naming the copy it is kept under; after "Ja" the typed
+// return's bytes are in that copy.
+TEST_F(LastYearWalk, JaOnTheOfferKeepsTheTypedReturnAsTheCopyItsQuestionNames) {
+    const std::string typed = TypeAndQuit();
+    PlaceLastYear("alleenstaande.ZQD");
+    // A new return at the next start: the history forgets the typed return.
+    ASSERT_TRUE(fs::remove(appl->ProgrammaDataFile().FullName()));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId offer = AwaitOffer("aanbod-bij-getypte");
+    ASSERT_TRUE(offer);
+    AnswerYes(false);
+    Press(Key::kReturn);
+    ASSERT_NO_FATAL_FAILURE(ReplaceAnsweringYes("vraag-vervangen-aanbod", typed, {offer}));
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptAsCopy(typed));
+}
+
+// The same through "Bestanden", "Een nieuwe aangifte beginnen met de gegevens van vorig jaar",
+// with the typed return open.
+TEST_F(LastYearWalk, BestandenKeepsTheTypedReturnAsTheCopyItsQuestionNames) {
+    const std::string typed = TypeAndQuit();
+    PlaceLastYear("alleenstaande.ZQD");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    const auto manager = OpenLastYearThroughBestanden();
+    ASSERT_TRUE(manager.first);
+    ASSERT_NO_FATAL_FAILURE(
+        ReplaceAnsweringYes("vraag-vervangen-bestanden", typed, {manager.first}));
+    ASSERT_TRUE(AwaitGone(manager.first)) << Picture("bestandsbeheer-blijft");
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptAsCopy(typed));
+}
+
+// Last year's return saved under this year's name in the returns folder, the last return of the
+// history: the start asks whether to take it over into a new return ("Het gekozen bestand blijft
+// ongewijzigd") and then whether to replace the return of that name, which is the file itself;
+// after "Ja" twice its bytes are in the copy that question named.
+TEST_F(LastYearWalk, LastYearsReturnUnderThisYearsNameOpenedFromTheHistoryIsKept) {
+    TypeAndQuit();
+    const std::string before = ReadText(fs::path(VELMORA_LASTYEAR_FIXTURES) / "alleenstaande.ZQD");
+    std::ofstream(ThisYears(), std::ios::binary | std::ios::trunc) << before;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto year = AwaitPopup();
+    ASSERT_EQ(year.second, "Let op!") << Picture("geen-jaarvraag");
+    Picture("vraag-ander-jaar");
+    ASSERT_TRUE(AnswerBoxYes(year.first));
+    ASSERT_NO_FATAL_FAILURE(ReplaceAnsweringYes("vraag-vervangen-zelf", before, {}));
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptAsCopy(before));
+}
+
+// A return of last year cut short, and one whose last bytes were changed (its checksum fails),
+// are not offered at the start, and nothing is marked handled: a later start with the whole
+// return offers it. The list of last year's returns marks a cut copy beside the whole one.
+TEST_F(LastYearWalk, AReturnOfLastYearThatDoesNotReadWholeIsNotOfferedNorHandled) {
+    const std::string whole = ReadText(fs::path(VELMORA_LASTYEAR_FIXTURES) / "alleenstaande.ZQD");
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    for (const std::string& damaged :
+         {cut, whole.substr(0, whole.size() - 8) + std::string(8, '\x55')}) {
+        PlaceLastYear("", damaged);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ExpectNoOffer();
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+    }
+    PlaceLastYear("alleenstaande.ZQD");
+    std::ofstream(lastYear.parent_path() / "11122233-kopie.ZQD", std::ios::binary) << cut;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId offer = AwaitOffer("aanbod-na-beschadigd");
+    ASSERT_TRUE(offer);
+    Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(offer));
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ASSERT_TRUE(ChooseInBestanden(2));
+    const auto manager = AwaitPopup();
+    ASSERT_EQ(manager.second, "Aangifte openen") << Picture("geen-bestandsbeheer");
+    Picture("lijst-met-beschadigde-kopie");
+    Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(manager.first));
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+}
+
+// The return offered could not be read once "Ja" was given (it was cut meanwhile): the read
+// error is said, and the take-over stays offered for a later start.
+TEST_F(LastYearWalk, JaForAReturnThatNoLongerReadsSaysSoAndKeepsTheOffer) {
+    const std::string whole = PlaceLastYear("alleenstaande.ZQD");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId offer = AwaitOffer("aanbod-voor-afbreken");
+    ASSERT_TRUE(offer);
+    std::ofstream(lastYear, std::ios::binary | std::ios::trunc)
+        << whole.substr(0, whole.size() / 2);
+    AnswerYes(false);
+    Press(Key::kReturn);
+    const auto box = AwaitPopupUnless([] { return false; }, 20s, {offer});
+    EXPECT_EQ(box.second, "Fout!") << Picture("niet-gezegd");
+    if (box.first) {
+        Picture("leesfout-na-ja");
+        ConfirmWindow(box.first);
+    }
+    EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    EXPECT_FALSE(fs::exists(ThisYears()));
+    QuitAnsweringYes();
+    PlaceLastYear("alleenstaande.ZQD");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const WindowId again = AwaitOffer("aanbod-weer");
+    ASSERT_TRUE(again);
+    AnswerNo(false);
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(again));
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    QuitAnsweringYes();
 }
 
 }  // namespace

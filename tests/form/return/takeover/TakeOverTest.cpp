@@ -80,7 +80,7 @@ public:
     }
     bool HostOpenBestaandeAangifte(const char* file, bool ask) override {
         geopend.push_back(std::string(file ? file : "") + (ask ? " vraag" : ""));
-        return true;
+        return openen;
     }
     void SetSkipRecordingActiveTask(bool skip) override { nietInHistorie = skip; }
 
@@ -90,6 +90,7 @@ public:
     std::uint32_t header = 0;
     std::vector<std::string> bestandsbeheer;
     std::vector<std::string> geopend;
+    bool openen = true;  // whether an opened return could be read
     bool nietInHistorie = false;
 };
 
@@ -564,6 +565,34 @@ TEST_F(TakeOverScreen, ANewReturnOffersTheScreenWhileLastYearsReturnIsThere) {
 
     root->SetOvernemenDone();
     EXPECT_EQ(root->ZelfOpenendePopup(), nullptr);
+}
+
+// A return of last year that does not read whole (cut short, or a byte changed so that its
+// checksum fails) has a whole header but is not offered, and nothing is marked handled: a later
+// start with the readable return offers that. Yes for a return that then did not open leaves
+// the take-over unhandled too.
+TEST_F(TakeOverScreen, AReturnThatDoesNotReadWholeIsNotOfferedAndNothingIsHandled) {
+    Bestanden(1, false);
+    const std::string file = host.vorigJaarMap + "r0.ZQD";
+    const std::string good = Bytes(file);
+    std::string changed = good;
+    changed[good.size() / 2] ^= 0x01;
+    for (const std::string& damaged : {good.substr(0, good.size() / 2), changed}) {
+        Schrijf(file, damaged);
+        CGOM::CreateNewGOM(true);
+        EXPECT_EQ(root->ZelfOpenendePopup(), nullptr);
+        EXPECT_EQ(root->ReedsOvergenomen(), 0);
+    }
+    Schrijf(file, good);
+    CGOM::CreateNewGOM(true);
+    EXPECT_STREQ(root->ZelfOpenendePopup(), "VORIGJR");
+
+    host.openen = false;
+    Antwoorden('J', ' ');
+    EXPECT_TRUE(Bool(O()->ACTDoOk()));
+    EXPECT_EQ(host.geopend, std::vector<std::string>{file});
+    EXPECT_EQ(root->ReedsOvergenomen(), 0);
+    EXPECT_STREQ(root->ZelfOpenendePopup(), "VORIGJR");
 }
 
 TEST_F(TakeOverScreen, OnlyThisYearsReturnInTheFolderOffersNothing) {
