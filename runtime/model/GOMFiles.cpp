@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "runtime/blocks/Numbers.h"
@@ -187,6 +188,7 @@ bool CGOM::Read(int* error) {
 }
 
 bool CGOM::Write() {
+    NaamInHuidigeMap();
     const char* naam = GetBestandNaam();
     if (naam && *naam && CheckFileExist(naam) && !MagBestandVervangen(naam)) return false;
     int code = mGOMrw ? mGOMrw->Write() : CGOMrw::kErrCreate;
@@ -196,6 +198,35 @@ bool CGOM::Write() {
     if (code == CGOMrw::kOk) return true;
     WriteError(code);
     return false;
+}
+
+bool CGOM::WriteOwnFile() {
+    if (!mGOMrw) return false;
+    const std::string eigen = mGOMrw->BoundFile();
+    // A new return: only its number can name it.
+    if (eigen.empty() && AangifteBestandVan().empty()) return false;
+    const std::string nieuw = NaamInHuidigeMapVoor();
+    const std::string naam = nieuw.empty() ? mBestandNaam : nieuw;
+    // Anything else at the name (a return, a link, a folder) is not this return's to replace.
+    if (naam.empty() || (naam != eigen && !NameIsFree(naam))) return false;
+    return Write();
+}
+
+std::string CGOM::NaamInHuidigeMapVoor() {
+    if (!mGOMrw || !mGOMrw->BoundFile().empty()) return {};
+    const char* map = ModelHost::get().GetDatDir();
+    const std::filesystem::path folder = std::filesystem::path(map ? map : "").parent_path();
+    if (!mBestandNaam.empty() && std::filesystem::path(mBestandNaam).parent_path() == folder)
+        return {};
+    const std::string nieuw = AangifteBestandVan();
+    return nieuw == mBestandNaam ? std::string() : nieuw;
+}
+
+void CGOM::NaamInHuidigeMap() {
+    const std::string nieuw = NaamInHuidigeMapVoor();
+    if (nieuw.empty()) return;
+    mBestandNaam = nieuw;
+    WriteHistory();
 }
 
 bool CGOM::WriteGOM() {
@@ -537,9 +568,14 @@ bool CGOM::ReadHistory() {
     char value[kNaamRuimte];
 
     if (GetDataItem(file, header, kItemDataPad, value, sizeof value) && *value) {
+        // The start reads the history twice (for the folder, then for the new return's name),
+        // and a new return reads it again: a folder that is gone is said when it is first taken.
+        const char* pad = host.GetInstelbaarPad();
+        const bool genomen =
+            host.GetInstelbaarPadIndicator() && pad && std::strcmp(pad, value) == 0;
         host.SetInstelbaarPadIndicator(true);
         host.SetInstelbaarPad(value);
-        if (!CheckFileExist(value)) {
+        if (!genomen && !CheckFileExist(value)) {
             host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingDataPadWeg, nullptr), nullptr,
                                kStijlOk);
         }
