@@ -2,7 +2,8 @@
 // screen whose checks do not pass yet: a new return's first screen with the refund question
 // open, and the partner's screen with its questions open. The typed values are in the saved
 // return, the screen's task is not done. And a new return is saved in the folder of the returns
-// that the settings show when it is first saved, not in the folder of before.
+// that the settings show when it is first saved, not in the folder of before; a folder of the
+// returns that is gone is said once at the start.
 
 #include <signal.h>
 
@@ -14,7 +15,7 @@
 namespace realwalk {
 namespace {
 
-class SystemEndWalk : public RealWalk {
+class TypedWorkWalk : public RealWalk {
 protected:
     // The program, ended by the system, ends within a few seconds without a question.
     void EndBySystem() {
@@ -36,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(SystemEndWalk, ANewReturnsFirstScreenIsKeptWithItsQuestionOpen) {
+TEST_F(TypedWorkWalk, ANewReturnsFirstScreenIsKeptWithItsQuestionOpen) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     ClickName();
@@ -57,7 +58,7 @@ TEST_F(SystemEndWalk, ANewReturnsFirstScreenIsKeptWithItsQuestionOpen) {
     EXPECT_FALSE(Bool(Value("aangever.bDone")));
 }
 
-TEST_F(SystemEndWalk, ThePartnersScreenIsKeptWithItsQuestionsOpen) {
+TEST_F(TypedWorkWalk, ThePartnersScreenIsKeptWithItsQuestionsOpen) {
     ASSERT_NO_FATAL_FAILURE(MarriedToPartner("15-03-1960"));
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     // Verder goes to the first task not done: the partner's.
@@ -78,7 +79,7 @@ TEST_F(SystemEndWalk, ThePartnersScreenIsKeptWithItsQuestionsOpen) {
 // The returns folder is a link that goes before the first save: Verder says the file cannot be
 // made. The number cleared, another folder chosen in "Instellingen" and the number typed again
 // (the link meanwhile back), Verder saves the return in the chosen folder.
-TEST_F(SystemEndWalk, ANewReturnIsSavedInTheFolderTheSettingsShow) {
+TEST_F(TypedWorkWalk, ANewReturnIsSavedInTheFolderTheSettingsShow) {
     const fs::path target = fs::path(homeDir.path()) / "doel";
     const fs::path link = fs::path(homeDir.path()) / "link";
     const fs::path chosen = fs::path(homeDir.path()) / "gekozen";
@@ -135,6 +136,19 @@ TEST_F(SystemEndWalk, ANewReturnIsSavedInTheFolderTheSettingsShow) {
     ASSERT_TRUE(Confirm("Burgerlijke staat")) << Title() << Picture("niet-verder");
     EXPECT_EQ(FilesIn(chosen), std::vector<std::string>{"10000000.ZQD"});
     EXPECT_TRUE(FilesIn(target).empty());
+}
+
+TEST_F(TypedWorkWalk, AFolderOfTheReturnsThatIsGoneIsSaidOnceAtTheStart) {
+    const fs::path weg = fs::path(homeDir.path()) / "weg";
+    fs::create_directories(weg);
+    ASSERT_NO_FATAL_FAILURE(UseFolder(weg));
+    fs::remove(weg);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<std::string> boxes;
+    for (std::string box = CloseBox(); !box.empty(); box = CloseBox(5s))
+        boxes.push_back(box);
+    EXPECT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
 }
 
 }  // namespace
