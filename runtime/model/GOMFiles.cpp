@@ -216,7 +216,8 @@ std::string CGOM::NaamInHuidigeMapVoor() {
     if (!mGOMrw || !mGOMrw->BoundFile().empty()) return {};
     const char* map = ModelHost::get().GetDatDir();
     const std::filesystem::path folder = std::filesystem::path(map ? map : "").parent_path();
-    if (!mBestandNaam.empty() && std::filesystem::path(mBestandNaam).parent_path() == folder)
+    if (!mBestandNaam.empty() &&
+        (!mNaamUitNummer || std::filesystem::path(mBestandNaam).parent_path() == folder))
         return {};
     const std::string nieuw = AangifteBestandVan();
     return nieuw == mBestandNaam ? std::string() : nieuw;
@@ -226,6 +227,7 @@ void CGOM::NaamInHuidigeMap() {
     const std::string nieuw = NaamInHuidigeMapVoor();
     if (nieuw.empty()) return;
     mBestandNaam = nieuw;
+    mNaamUitNummer = true;
     WriteHistory();
 }
 
@@ -279,6 +281,7 @@ void CGOM::VergeetOnleesbareVorigeAangifte(int error) {
     if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
     host.CreateMessage(kFout, text.c_str(), nullptr, msg::kStijlStandaard);
     mBestandNaam.clear();
+    mNaamUitNummer = false;
     WriteHistory();
 }
 
@@ -351,6 +354,7 @@ void CGOM::SetBestandNaam(const char* name) {
     // A name too long for a file name is not kept (cut, it would name another file).
     if (text.size() > kMaxBestandNaam) text.clear();
     mBestandNaam = text;
+    mNaamUitNummer = false;
 }
 
 void CGOM::SetBestandNaam() {
@@ -367,6 +371,7 @@ void CGOM::SetBestandNaam() {
         return;
     }
     mBestandNaam = full;
+    mNaamUitNummer = true;
     WriteHistory();
 }
 
@@ -582,6 +587,7 @@ bool CGOM::ReadHistory() {
     }
 
     bool result = false;
+    mNaamUitNummer = false;
     if (!GetDataItem(file, header, kItemBestand, value, sizeof value)) {
         mBestandNaam.clear();
     } else {
@@ -635,16 +641,18 @@ bool CGOM::OvernemenEnBestandNaamBijBevestiging(const std::string& nummer) {
     OvernemenDone(EVariant(true), false, false);
     bool genoemd = false;
     const std::string oudeNaam = mBestandNaam;
+    const bool oudUitNummer = mNaamUitNummer;
     if (!IsNegenCijfers(nummer) || !VoldoetAanElfProef(nummer)) {
         host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
     } else if (const std::string full = AangifteBestandVan(nummer.c_str()); full.empty()) {
         WriteGOMIOError(host, CGOMrw::kErrCreate);
     } else {
         mBestandNaam = full;
+        mNaamUitNummer = true;
         genoemd = true;
     }
     CGOM* self = this;
-    CTransaction::AtEnd([self, oudeNaam, oudeLetter](bool kept) {
+    CTransaction::AtEnd([self, oudeNaam, oudUitNummer, oudeLetter](bool kept) {
         if (CGOM::getGOM() != self) return;  // the model was replaced meanwhile
         if (kept) {
             // A commit gives transient members their old value: the mark is set again.
@@ -653,6 +661,7 @@ bool CGOM::OvernemenEnBestandNaamBijBevestiging(const std::string& nummer) {
             return;
         }
         self->mBestandNaam = oudeNaam;
+        self->mNaamUitNummer = oudUitNummer;
         self->mOvernemenLetter = oudeLetter;
     });
     return genoemd;

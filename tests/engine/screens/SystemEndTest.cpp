@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/engine/screens/ScreensFixture.h"
 
 namespace {
@@ -54,6 +57,43 @@ TEST_F(ScreensTest, EndedByTheSystemAScreenThatFailsItsChecksIsWrittenAndStaysNo
             CAppl::TxRollbackGom();
         appl.failWrites = false;
     }
+}
+
+// The focused field holds a text it refuses (too long for its member): that text stays out of
+// the return, what the other fields hold is written, and the task stays not done.
+TEST_F(ScreensTest, EndedByTheSystemATextTheFocusedFieldRefusesIsNotKept) {
+    appl.archive["SCR/TWEEDE.SCR"] = kTweedeMetNaam;
+    aangever->Twee(EVariant(true));
+    Start();
+    ASSERT_TRUE(main->doTask(Task("Tweede")));
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
+    // The place's field: the screen's second text field.
+    std::vector<BaseController*> fields;
+    std::function<void(BaseController*)> collect = [&](BaseController* c) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            if (dynamic_cast<ITextController*>(children->GetItem(i)))
+                fields.push_back(children->GetItem(i));
+            collect(children->GetItem(i));
+        }
+    };
+    collect(main->getContent());
+    ASSERT_EQ(fields.size(), 2u);
+    BaseController* plaats = fields[1];
+    ASSERT_NE(plaats->View(), nullptr);
+    auto* control = static_cast<TestPlatformControl*>(plaats->View()->GetOwnControl());
+    ASSERT_NE(control, nullptr);
+    control->text = "Een plaats met een veel te lange naam";
+    control->modified = true;
+    BaseView::SetCurrentActiveView(plaats->View());
+    appl.writes = 0;
+
+    EXPECT_TRUE(main->KeepChangesUnasked());
+    EXPECT_EQ(appl.ownFileWrites, 1);
+    EXPECT_EQ(appl.writes, 0);
+    EXPECT_EQ(Text(aangever->Voornaam()), "Piet");
+    EXPECT_EQ(Text(aangever->Plaats()), "");
+    EXPECT_FALSE(Bool(aangever->Twee()));
 }
 
 }  // namespace

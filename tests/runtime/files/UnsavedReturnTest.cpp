@@ -46,7 +46,8 @@ TEST_F(UnsavedReturn, AReturnNotSavedYetIsSavedInTheFolderShownNow) {
     const std::string nieuw = Folder("nieuw");
     Fill();
     host.datDir = oud;
-    root->NameFile(oud + "12345678.ZQD");
+    root->SetBestandNaam();
+    ASSERT_EQ(root->CurrentFileName(), oud + "12345678.ZQD");
 
     host.datDir = nieuw;
     ASSERT_TRUE(root->Write());
