@@ -231,6 +231,9 @@ public:
     bool WriteHistoryGom() override;
     // Writes the current return file (false when there is no model root or it fails).
     virtual bool WriteGom();
+    // Writes the current return only into its own file (CGOM::WriteOwnFile): false, and nothing
+    // written, where that is not possible.
+    virtual bool WriteGomOwnFile();
     bool IsAangifte(const char* file, char* name, char* number, char* partnerName,
                     char* partnerNumber, int& year, int& productType, char* sendTime,
                     char* partnerSendTime, char* sendType);

@@ -163,6 +163,11 @@ bool CAppl::WriteGom() {
     return gom && gom->Write();
 }
 
+bool CAppl::WriteGomOwnFile() {
+    CGOM* gom = CGOM::getGOM();
+    return gom && gom->WriteOwnFile();
+}
+
 bool ApplModelFacade::SaveGOM() {
     return CGOM::WriteGOM();
 }

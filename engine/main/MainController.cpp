@@ -123,12 +123,16 @@ bool MainController::SaveChanges(TaskController* task, bool) {
     return KeepChanges(task, true);
 }
 
-bool MainController::KeepChanges(TaskController* task, bool tell) {
-    ContentController* content = mContent;
+void MainController::UnmarkActiveTask() {
     TaskController* activeTask = TaskController::ActiveTask();
     if (activeTask && activeTask->GomDone()) activeTask->SetGomDataRefValue(false, false);
     if (CAppl* appl = CAppl::getAppl())
         appl->DoOntvinkGom(activeTask ? activeTask->GetScriptName() : "");
+}
+
+bool MainController::KeepChanges(TaskController* task, bool tell) {
+    ContentController* content = mContent;
+    UnmarkActiveTask();
     if (task && !task->IsAvailable()) {
         TaskController::ShowNotAvailable(task);
         return false;
@@ -160,18 +164,31 @@ bool MainController::KeepChangesUnasked() {
     ContentController* content = mContent;
     const bool keepByOk =
         content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;
+    // A text that the focused field refuses stays out of the model; the rest is kept as on a
+    // screen whose checks do not pass.
     const bool saved = BaseView::SaveCurrentActive();
     bool kept = false;
-    if (saved && !keepByOk && content && CTransaction::HasChanged(-1, -1, true)) {
-        content->CalcChecks();
-        const bool refused = MessageStack::getSeverity() == eMsgError;
+    bool unfinished = false;
+    if (!keepByOk && content && CTransaction::HasChanged(-1, -1, true)) {
+        if (saved) content->CalcChecks();
+        unfinished = !saved || MessageStack::getSeverity() == eMsgError;
         MessageStack::ClearStack();
-        kept = !refused && KeepChanges(nullptr, false);
+        kept = unfinished ? KeepUnfinished() : KeepChanges(nullptr, false);
     }
     MessageStack::ClearStack();
-    // A return that an earlier save could not write is written now (as "Ja" to 2405 would).
-    if (!kept && ReturnUnsaved()) WriteReturn(false);
+    // A return that an earlier save could not write is written now (as "Ja" to 2405 would);
+    // not after unfinished values were refused a file that is not the return's own.
+    if (!kept && !unfinished && ReturnUnsaved()) WriteReturn(false);
     return kept;
+}
+
+bool MainController::KeepUnfinished() {
+    UnmarkActiveTask();
+    CAppl* appl = CAppl::getAppl();
+    const bool written = appl && appl->WriteGomOwnFile();
+    MessageStack::ClearStack();
+    if (written) SetReturnUnsaved(false);
+    return written;
 }
 
 void MainController::OpenTask(TaskController* task) {

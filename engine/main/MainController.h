@@ -39,9 +39,11 @@ public:
     bool SaveChanges(TaskController* task, bool flag = false) override;
     // The program is ended by the system (at logout or shutdown): the open screen's changes are
     // kept as "Ja" to the question whether to keep them would keep them (actions, the return
-    // written, the commit), when they pass the screen's checks; nothing is asked or shown. A
-    // return that an earlier save could not write is written. A popup open over the main
-    // window is closed first and keeps nothing of its own. True when changes were kept.
+    // written, the commit), when they pass the screen's checks; nothing is asked or shown.
+    // Changes that do not pass them yet are written with the return all the same, the task
+    // left not done (KeepUnfinished). A return that an earlier save could not write is written.
+    // A popup open over the main window is closed first and keeps nothing of its own. True when
+    // changes were kept.
     bool KeepChangesUnasked();
     NoteController* getNote() const override { return mNote; }
     bool IsMainWindow() const override { return true; }
@@ -55,6 +57,14 @@ private:
     // untick table, the "ssave" actions, the return written, the commit. With tell, a refusal
     // is shown (the user stays on the screen); without, nothing is shown. True when kept.
     bool KeepChanges(TaskController* task, bool tell);
+    // Keeps the values of a screen that does not pass its checks, unasked: written with the
+    // return while the screen's task stays not done, so that the user is led back to it and its
+    // checks run again; its "ssave" actions do not run. Written only into the return's own file
+    // (CAppl::WriteGomOwnFile): a new return whose number gives no name yet writes nothing.
+    // True when written.
+    bool KeepUnfinished();
+    // Clears the active task's done mark and runs the untick table for its screen.
+    static void UnmarkActiveTask();
 
     NoteController* mNote = nullptr;
 };

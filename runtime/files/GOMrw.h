@@ -173,6 +173,9 @@ public:
     // existing file that holds another citizen number is refused (error 13). The model root
     // calls it whenever it starts another return.
     void ForgetFile();
+    // The return file this model was read from or last saved to; empty for a return that was
+    // never read nor saved.
+    const std::string& BoundFile() const { return m_boundFile; }
 
     // Removes the temporary copies that saves cut short (the program killed before its rename)
     // left in directory: plain files named as a return file of that extension (in any letter

@@ -125,6 +125,7 @@ void CGOM::Reset(bool initData) {
     if (IsOffLine()) return;
     Cache::Reset();
     mBestandNaam.clear();
+    mNaamUitNummer = false;
 
     const int rootIndex = RootIndex();
     for (int i = rootIndex - 1; i >= 0; --i) {

@@ -235,7 +235,14 @@ public:
     static void evtValueSet(bool before, int object, int member);
 
     // --- Return files, opening and history (GOMFiles.cpp) ---
+    // Writes the return; a return never saved goes to the returns folder the settings show now
+    // (NaamInHuidigeMap).
     bool Write();
+    // Writes the return only into its own file, unasked: the file it was read from or saved
+    // to, or, for a return never saved, the name its number gives where nothing is yet. False,
+    // and nothing written, when there is no such file (a new return whose number gives no
+    // name) or another file is in the way.
+    bool WriteOwnFile();
     static bool WriteGOM();
     char* GetReadError(int code, char* text, const char* file);
     bool CheckAangifte(const char* file, int* error);
@@ -282,7 +289,16 @@ protected:
     CGOM();
 
     // State of the file operations (GOMFiles.cpp).
+    // A return never read from nor saved to a file, without a name or with one made from its
+    // number in another folder (before the folder of the returns was changed), is named after
+    // its citizen number in the returns folder as the settings show it now; the history names
+    // it. Any other return keeps its name.
+    void NaamInHuidigeMap();
+    // The name NaamInHuidigeMap would give the return; empty when its name stays as it is.
+    std::string NaamInHuidigeMapVoor();
+
     std::string mBestandNaam;        // the current return file name; empty: none
+    bool mNaamUitNummer = false;     // the name was made from the citizen number
     bool mExitOvernemen = false;     // the take-over screen is being left
     char mOvernemenLetter = 0;       // 'J': last year's take-over was handled
     std::unique_ptr<CGOMrw> mGOMrw;  // the return data file reader and writer of this root

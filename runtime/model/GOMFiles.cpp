@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "runtime/blocks/Numbers.h"
@@ -205,6 +206,7 @@ bool CGOM::Read(int* error) {
 }
 
 bool CGOM::Write() {
+    NaamInHuidigeMap();
     const char* naam = GetBestandNaam();
     if (naam && *naam && CheckFileExist(naam) && !MagBestandVervangen(naam)) return false;
     int code = mGOMrw ? mGOMrw->Write() : CGOMrw::kErrCreate;
@@ -214,6 +216,37 @@ bool CGOM::Write() {
     if (code == CGOMrw::kOk) return true;
     WriteError(code);
     return false;
+}
+
+bool CGOM::WriteOwnFile() {
+    if (!mGOMrw) return false;
+    const std::string eigen = mGOMrw->BoundFile();
+    // A new return: only its number can name it.
+    if (eigen.empty() && AangifteBestandVan().empty()) return false;
+    const std::string nieuw = NaamInHuidigeMapVoor();
+    const std::string naam = nieuw.empty() ? mBestandNaam : nieuw;
+    // Anything else at the name (a return, a link, a folder) is not this return's to replace.
+    if (naam.empty() || (naam != eigen && !NameIsFree(naam))) return false;
+    return Write();
+}
+
+std::string CGOM::NaamInHuidigeMapVoor() {
+    if (!mGOMrw || !mGOMrw->BoundFile().empty()) return {};
+    const char* map = ModelHost::get().GetDatDir();
+    const std::filesystem::path folder = std::filesystem::path(map ? map : "").parent_path();
+    if (!mBestandNaam.empty() &&
+        (!mNaamUitNummer || std::filesystem::path(mBestandNaam).parent_path() == folder))
+        return {};
+    const std::string nieuw = AangifteBestandVan();
+    return nieuw == mBestandNaam ? std::string() : nieuw;
+}
+
+void CGOM::NaamInHuidigeMap() {
+    const std::string nieuw = NaamInHuidigeMapVoor();
+    if (nieuw.empty()) return;
+    mBestandNaam = nieuw;
+    mNaamUitNummer = true;
+    WriteHistory();
 }
 
 bool CGOM::WriteGOM() {
@@ -266,6 +299,7 @@ void CGOM::VergeetOnleesbareVorigeAangifte(int error) {
     if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
     host.CreateMessage(kFout, text.c_str(), nullptr, msg::kStijlStandaard);
     mBestandNaam.clear();
+    mNaamUitNummer = false;
     WriteHistory();
 }
 
@@ -338,6 +372,7 @@ void CGOM::SetBestandNaam(const char* name) {
     // A name too long for a file name is not kept (cut, it would name another file).
     if (text.size() > kMaxBestandNaam) text.clear();
     mBestandNaam = text;
+    mNaamUitNummer = false;
 }
 
 void CGOM::SetBestandNaam() {
@@ -354,6 +389,7 @@ void CGOM::SetBestandNaam() {
         return;
     }
     mBestandNaam = full;
+    mNaamUitNummer = true;
     WriteHistory();
 }
 
@@ -554,15 +590,21 @@ bool CGOM::ReadHistory() {
     char value[kNaamRuimte];
 
     if (GetDataItem(file, header, kItemDataPad, value, sizeof value) && *value) {
+        // The start reads the history twice (for the folder, then for the new return's name),
+        // and a new return reads it again: a folder that is gone is said when it is first taken.
+        const char* pad = host.GetInstelbaarPad();
+        const bool genomen =
+            host.GetInstelbaarPadIndicator() && pad && std::strcmp(pad, value) == 0;
         host.SetInstelbaarPadIndicator(true);
         host.SetInstelbaarPad(value);
-        if (!CheckFileExist(value)) {
+        if (!genomen && !CheckFileExist(value)) {
             host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingDataPadWeg, nullptr), nullptr,
                                kStijlOk);
         }
     }
 
     bool result = false;
+    mNaamUitNummer = false;
     if (!GetDataItem(file, header, kItemBestand, value, sizeof value)) {
         mBestandNaam.clear();
     } else {
@@ -616,16 +658,18 @@ bool CGOM::OvernemenEnBestandNaamBijBevestiging(const std::string& nummer) {
     OvernemenDone(EVariant(true), false, false);
     bool genoemd = false;
     const std::string oudeNaam = mBestandNaam;
+    const bool oudUitNummer = mNaamUitNummer;
     if (!IsNegenCijfers(nummer) || !VoldoetAanElfProef(nummer)) {
         host.CreateMessage(kFout, kTekstGeenNummer, nullptr, msg::kStijlStandaard);
     } else if (const std::string full = AangifteBestandVan(nummer.c_str()); full.empty()) {
         WriteGOMIOError(host, CGOMrw::kErrCreate);
     } else {
         mBestandNaam = full;
+        mNaamUitNummer = true;
         genoemd = true;
     }
     CGOM* self = this;
-    CTransaction::AtEnd([self, oudeNaam, oudeLetter](bool kept) {
+    CTransaction::AtEnd([self, oudeNaam, oudUitNummer, oudeLetter](bool kept) {
         if (CGOM::getGOM() != self) return;  // the model was replaced meanwhile
         if (kept) {
             // A commit gives transient members their old value: the mark is set again.
@@ -634,6 +678,7 @@ bool CGOM::OvernemenEnBestandNaamBijBevestiging(const std::string& nummer) {
             return;
         }
         self->mBestandNaam = oudeNaam;
+        self->mNaamUitNummer = oudUitNummer;
         self->mOvernemenLetter = oudeLetter;
     });
     return genoemd;

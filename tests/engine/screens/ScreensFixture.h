@@ -120,6 +120,10 @@ public:
         ++writes;
         return !failWrites;
     }
+    bool WriteGomOwnFile() override {
+        ++ownFileWrites;
+        return !failWrites;
+    }
     bool AfgeleideTaakDone(const char* script, bool declarant) override {
         return afgeleid.count(std::string(declarant ? ":0:" : ":1:") + script) > 0;
     }
@@ -127,6 +131,8 @@ public:
     std::map<std::string, std::string> archive;
     std::string scratch;
     int writes = 0;
+    // Writes only into the return's own file (the unfinished screen kept at the system's end).
+    int ownFileWrites = 0;
     bool failWrites = false;
     // The task ids (":0:SCRIPT", ":1:SCRIPT") whose derived done mark is set.
     std::set<std::string> afgeleid;
