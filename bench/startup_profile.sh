@@ -32,6 +32,31 @@ menu_shown() {
     xwininfo -root -tree 2>/dev/null | grep -q '"Velmora 2012'
 }
 
+# Whether the process runs (a process that ended but was not reaped yet has ended).
+running() {
+    local state
+    read -r _ _ state _ <"/proc/$1/stat" 2>/dev/null || return 1
+    [[ "$state" != Z ]]
+}
+
+# Ends a program of a run and waits until it has ended: asked with SIGTERM (or the signal $2),
+# killed when it is still there after a minute. The programs are started in the subshell of
+# start_to_menu, not as children of this shell, so `wait` cannot wait for them: it returned at
+# once, and a program under callgrind went on ending (its profile written, its windows closed,
+# its connection to the X server dropped) while the next one started.
+end_program() {
+    local pid=$1 signal=${2:-TERM}
+    kill "-$signal" "$pid" 2>/dev/null || return 0
+    local limit=$((SECONDS + 60))
+    while running "$pid"; do
+        if ((SECONDS > limit)); then
+            kill -KILL "$pid" 2>/dev/null || true
+            limit=$((SECONDS + 60))
+        fi
+        sleep 0.02
+    done
+}
+
 # Starts the command with a fresh HOME and waits (up to $2 seconds) for the main window; prints
 # the program's pid and the wall milliseconds, or fails.
 start_to_menu() {
@@ -102,8 +127,7 @@ callgrind)
         read -r idle cpu < <(await_idle "$pid" 3 "$start")
         callgrind_control -d "$pid" >/dev/null
         sleep 1
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_program "$pid"
     }
     callgrind_to_idle "$exe ${VELMORA_ARGS:-}" "$out"
     echo "under callgrind: window after $wall ms, idle after $idle ms; profile: $out.1"
@@ -126,18 +150,21 @@ callgrind)
         read -r pid wall start < <(start_to_menu "$floor_exe" 60)
         read -r idle cpu < <(await_idle "$pid" 1 "$start")
         rss=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_program "$pid"
         echo "the smallest program of the toolkit to its idle loop: $toolkit_ir instructions," \
             "ratio $(awk -v a="$toolkit_ir" -v b="$help_ir" 'BEGIN { printf "%.2f", a / b }') to the floor;" \
             "resident there $rss MB"
+        echo "the program to its idle menu against the toolkit's smallest program:" \
+            "ratio $(awk -v a="$start_ir" -v b="$toolkit_ir" 'BEGIN { printf "%.2f", a / b }')"
     fi
-    callgrind_annotate --inclusive=yes "$out.1" | head -n 80
+    # The head of the profile, read from a file: a pipe into head ended the script with the
+    # status of the profile's reader stopped by SIGPIPE (141) after it had done its work.
+    callgrind_annotate --inclusive=yes "$out.1" >"$work/annotated"
+    head -n 80 "$work/annotated"
     ;;
 files)
     read -r pid wall start < <(start_to_menu "strace -f -tt -e trace=openat -o $work/strace $exe ${VELMORA_ARGS:-}" 120)
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    end_program "$pid" KILL
     echo "wall under strace: $wall ms"
     grep -v ENOENT "$work/strace" | grep -v '/proc/\|/sys/\|/dev/' | awk '{ $1 = ""; print }'
     ;;
@@ -147,8 +174,7 @@ files)
         read -r pid wall start < <(start_to_menu "$exe ${VELMORA_ARGS:-}" 60)
         cpu=$(cpu_ms "$pid")
         read -r idle idlecpu < <(await_idle "$pid" 1 "$start")
-        kill -9 "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_program "$pid" KILL
         echo "run $i: window shown: wall $wall ms, cpu $cpu ms; menu done (idle): wall $idle ms, cpu $idlecpu ms"
         walls+=("$wall")
         cpus+=("$cpu")
