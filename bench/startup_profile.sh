@@ -23,7 +23,8 @@ runs=${2:-7}
 [[ -n "${DISPLAY:-}" ]] || { echo "no X display (run under xvfb-run)" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/velmora-startup-XXXXXX)
-trap 'rm -rf "${work:?}"' EXIT
+keeper=""
+trap '[[ -z "$keeper" ]] || end_program "$keeper"; rm -rf "${work:?}"' EXIT
 cp -r "$build/install" "$work/install"
 exe="$work/install/bin/velmora"
 ticks=$(getconf CLK_TCK)
@@ -56,6 +57,18 @@ end_program() {
         sleep 0.02
     done
 }
+
+# One client of the script's own stays connected to the X server while the script runs. A server
+# started as xvfb-run starts it (no window manager) resets itself whenever its last client
+# leaves: after every ended program and after every display query of the polls below, which run
+# while the next program starts. A program under callgrind, slow to start, then met a reset and
+# stopped with "Unable to initialize GTK+, is DISPLAY set properly?" (2 runs of 10 in a row).
+xprop -root -spy >/dev/null 2>&1 &
+keeper=$!
+until ls -l "/proc/$keeper/fd" 2>/dev/null | grep -q socket; do
+    running "$keeper" || { echo "cannot connect to the X display $DISPLAY" >&2; exit 1; }
+    sleep 0.02
+done
 
 # Starts the command with a fresh HOME and waits (up to $2 seconds) for the main window; prints
 # the program's pid and the wall milliseconds, or fails.
