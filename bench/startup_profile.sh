@@ -36,7 +36,7 @@ menu_shown() {
 # Whether the process runs (a process that ended but was not reaped yet has ended).
 running() {
     local state
-    read -r _ _ state _ <"/proc/$1/stat" 2>/dev/null || return 1
+    read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || return 1
     [[ "$state" != Z ]]
 }
 
