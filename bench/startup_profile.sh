@@ -23,7 +23,8 @@ runs=${2:-7}
 [[ -n "${DISPLAY:-}" ]] || { echo "no X display (run under xvfb-run)" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/velmora-startup-XXXXXX)
-trap 'rm -rf "${work:?}"' EXIT
+keeper=""
+trap '[[ -z "$keeper" ]] || end_program "$keeper"; rm -rf "${work:?}"' EXIT
 cp -r "$build/install" "$work/install"
 exe="$work/install/bin/velmora"
 ticks=$(getconf CLK_TCK)
@@ -31,6 +32,43 @@ ticks=$(getconf CLK_TCK)
 menu_shown() {
     xwininfo -root -tree 2>/dev/null | grep -q '"Velmora 2012'
 }
+
+# Whether the process runs (a process that ended but was not reaped yet has ended).
+running() {
+    local state
+    read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || return 1
+    [[ "$state" != Z ]]
+}
+
+# Ends a program of a run and waits until it has ended: asked with SIGTERM (or the signal $2),
+# killed when it is still there after a minute. The programs are started in the subshell of
+# start_to_menu, not as children of this shell, so `wait` cannot wait for them: it returned at
+# once, and a program under callgrind went on ending (its profile written, its windows closed,
+# its connection to the X server dropped) while the next one started.
+end_program() {
+    local pid=$1 signal=${2:-TERM}
+    kill "-$signal" "$pid" 2>/dev/null || return 0
+    local limit=$((SECONDS + 60))
+    while running "$pid"; do
+        if ((SECONDS > limit)); then
+            kill -KILL "$pid" 2>/dev/null || true
+            limit=$((SECONDS + 60))
+        fi
+        sleep 0.02
+    done
+}
+
+# One client of the script's own stays connected to the X server while the script runs. A server
+# started as xvfb-run starts it (no window manager) resets itself whenever its last client
+# leaves: after every ended program and after every display query of the polls below, which run
+# while the next program starts. A program under callgrind, slow to start, then met a reset and
+# stopped with "Unable to initialize GTK+, is DISPLAY set properly?" (2 runs of 10 in a row).
+xprop -root -spy >/dev/null 2>&1 &
+keeper=$!
+until ls -l "/proc/$keeper/fd" 2>/dev/null | grep -q socket; do
+    running "$keeper" || { echo "cannot connect to the X display $DISPLAY" >&2; exit 1; }
+    sleep 0.02
+done
 
 # Starts the command with a fresh HOME and waits (up to $2 seconds) for the main window; prints
 # the program's pid and the wall milliseconds, or fails.
@@ -102,8 +140,7 @@ callgrind)
         read -r idle cpu < <(await_idle "$pid" 3 "$start")
         callgrind_control -d "$pid" >/dev/null
         sleep 1
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_program "$pid"
     }
     callgrind_to_idle "$exe ${VELMORA_ARGS:-}" "$out"
     echo "under callgrind: window after $wall ms, idle after $idle ms; profile: $out.1"
@@ -126,18 +163,21 @@ callgrind)
         read -r pid wall start < <(start_to_menu "$floor_exe" 60)
         read -r idle cpu < <(await_idle "$pid" 1 "$start")
         rss=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_program "$pid"
         echo "the smallest program of the toolkit to its idle loop: $toolkit_ir instructions," \
             "ratio $(awk -v a="$toolkit_ir" -v b="$help_ir" 'BEGIN { printf "%.2f", a / b }') to the floor;" \
             "resident there $rss MB"
+        echo "the program to its idle menu against the toolkit's smallest program:" \
+            "ratio $(awk -v a="$start_ir" -v b="$toolkit_ir" 'BEGIN { printf "%.2f", a / b }')"
     fi
-    callgrind_annotate --inclusive=yes "$out.1" | head -n 80
+    # The head of the profile, read from a file: a pipe into head ended the script with the
+    # status of the profile's reader stopped by SIGPIPE (141) after it had done its work.
+    callgrind_annotate --inclusive=yes "$out.1" >"$work/annotated"
+    head -n 80 "$work/annotated"
     ;;
 files)
     read -r pid wall start < <(start_to_menu "strace -f -tt -e trace=openat -o $work/strace $exe ${VELMORA_ARGS:-}" 120)
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    end_program "$pid" KILL
     echo "wall under strace: $wall ms"
     grep -v ENOENT "$work/strace" | grep -v '/proc/\|/sys/\|/dev/' | awk '{ $1 = ""; print }'
     ;;
@@ -147,8 +187,7 @@ files)
         read -r pid wall start < <(start_to_menu "$exe ${VELMORA_ARGS:-}" 60)
         cpu=$(cpu_ms "$pid")
         read -r idle idlecpu < <(await_idle "$pid" 1 "$start")
-        kill -9 "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        end_program "$pid" KILL
         echo "run $i: window shown: wall $wall ms, cpu $cpu ms; menu done (idle): wall $idle ms, cpu $idlecpu ms"
         walls+=("$wall")
         cpus+=("$cpu")

@@ -20,6 +20,7 @@
 #include "platform/api/AbstractPlatformFactory.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/controls/FileManagerHost.h"
+#include "platform/controls/WxTextWrapper.h"
 
 int WxFileManagerDialog::_indexSortedColumn = WxFileManagerDialog::ColNumber;
 int WxFileManagerDialog::_sortDirection = 0;
@@ -39,6 +40,8 @@ constexpr ListColumn kListColumns[] = {
 constexpr int kTitleNumber = 1401;
 constexpr int kTitleName = 1402;
 constexpr int kEmptyDirectory = 1405;
+// The room around the text that says the directory holds no returns.
+constexpr int kEmptyTextBorder = 4;
 constexpr int kAskDelete = 2103;
 constexpr int kOpenReturn = 2104;
 constexpr int kTitleFiles = 2201;
@@ -252,8 +255,13 @@ void WxFileManagerDialog::Create(ControlListener* view) {
     empty_->Hide();
     auto* rightSizer = new wxBoxSizer(wxVERTICAL);
     rightSizer->Add(list_, 1, wxEXPAND);
-    rightSizer->Add(empty_, 0, wxEXPAND | wxALL, 4);
+    rightSizer->Add(empty_, 0, wxEXPAND | wxALL, kEmptyTextBorder);
     right_->SetSizer(rightSizer);
+    // The text wraps to the pane as it grows or shrinks with the dialog and the sash.
+    right_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (empty_->IsShown()) WrapEmptyText(event.GetSize().x);
+    });
 
     ok_ = new wxButton(this, wxID_OK);
     ok_->SetDefault();
@@ -287,12 +295,10 @@ void WxFileManagerDialog::MakeRoomForColumns() {
     int columns = 0;
     for (int c = 0; c < list_->GetColumnCount(); ++c)
         columns += list_->GetColumnWidth(c);
-    // The list's width as the splitter gives it (the list may not be laid out yet): the
-    // dialog's width beside the tree and the sash, less the list's frame and a scroll bar.
+    // The list's width is the pane's (the list may not be laid out yet), less the list's frame
+    // and a scroll bar.
     const int margin = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list_) + 8;
-    const int listWidth =
-        GetClientSize().x - splitter_->GetSashPosition() - splitter_->GetSashSize();
-    const int missing = columns + margin - listWidth;
+    const int missing = columns + margin - RightPaneWidth();
     if (missing <= 0) return;
     const int screen = wxDisplay::GetFromWindow(this);
     const wxRect work = wxDisplay(static_cast<unsigned>(std::max(0, screen))).GetClientArea();
@@ -302,6 +308,20 @@ void WxFileManagerDialog::MakeRoomForColumns() {
     const int x = std::max(work.x, std::min(now.x, work.GetRight() + 1 - width));
     SetSize(x, now.y, width, now.height);
     Layout();
+}
+
+int WxFileManagerDialog::RightPaneWidth() const {
+    // As the splitter gives it, also before the dialog is laid out: the dialog's width beside
+    // the tree and the sash.
+    return GetClientSize().x - splitter_->GetSashPosition() - splitter_->GetSashSize();
+}
+
+void WxFileManagerDialog::WrapEmptyText(int paneWidth) {
+    // A long directory does not fit one line: the text goes on over as many lines as it needs,
+    // the path broken after a "/" where it is wider than the pane.
+    empty_->SetLabel(emptyText_);
+    WxTextWrapper::WrapLabel(empty_, std::max(1, paneWidth - 2 * kEmptyTextBorder));
+    right_->Layout();
 }
 
 void WxFileManagerDialog::Show() {
@@ -424,8 +444,9 @@ void WxFileManagerDialog::RefreshList() {
         if (statusColumn_) list_->SetItem(item, ColStatus, ToWx(row.status));
     }
     if (rows_.empty()) {
-        empty_->SetLabel(ToWx(MeldingWith(kEmptyDirectory, directory_)));
+        emptyText_ = ToWx(MeldingWith(kEmptyDirectory, directory_));
         empty_->Show();
+        WrapEmptyText(RightPaneWidth());
     } else {
         if (!columnsSized_) {
             const int columns = list_->GetColumnCount();
@@ -630,6 +651,15 @@ bool WxFileManagerDialog::EmptyTextShown() const {
 
 std::string WxFileManagerDialog::EmptyText() const {
     return empty_ ? FromWx(empty_->GetLabel()) : std::string();
+}
+
+bool WxFileManagerDialog::EmptyTextFits() const {
+    if (!empty_ || !right_) return false;
+    const wxString label = empty_->GetLabel();
+    const int room = right_->GetClientSize().x - 2 * kEmptyTextBorder;
+    for (const wxString& line : wxSplit(label, '\n', '\0'))
+        if (empty_->GetTextExtent(line).x > room) return false;
+    return true;
 }
 
 void WxFileManagerDialog::StartHelp() {

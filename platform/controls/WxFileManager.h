@@ -93,6 +93,8 @@ public:
     long RowCount() const;
     bool EmptyTextShown() const;
     std::string EmptyText() const;
+    // Whether each line of the text of an empty directory fits the width of the list's pane.
+    bool EmptyTextFits() const;
     bool StatusColumnShown() const { return statusColumn_; }
     const std::vector<WxListItemData>& Rows() const { return rows_; }
 
@@ -113,6 +115,10 @@ private:
     void OnListKey(wxListEvent& event);
     void OnListKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
+    // The list's pane's width as the splitter gives it.
+    int RightPaneWidth() const;
+    // Wraps the text of an empty directory to a pane of that width.
+    void WrapEmptyText(int paneWidth);
 
     std::string path_;
     std::string text_;
@@ -125,6 +131,8 @@ private:
     wxGenericDirCtrl* tree_ = nullptr;
     wxListCtrl* list_ = nullptr;
     wxStaticText* empty_ = nullptr;
+    // The text of an empty directory, before it is wrapped.
+    wxString emptyText_;
     bool columnsSized_ = false;
     bool statusColumn_ = true;
     std::string directory_;

@@ -13,13 +13,15 @@ bool IsSleutel(const CKeuzeRegel* rij, const char* sleutel) {
 }  // namespace
 
 const CKeuzeRegel* CPrintOpties::Lijst() {
+    // The names stand whole (references without a width): a name cut to "..." leaves the user
+    // guessing whose return prints.
     static const CKeuzeRegel kOpties[] = {
         {" ", " ", ""},
         {"B", "Gedownloade gegevens", "OVIX"},
-        {"A", "Hele aangifte@@22</txt.VanNaamAangeverGezamenlijk()>", "AANGaangifte"},
-        {"Y", "Overzicht@@22</txt.VanNaamAangeverGezamenlijk()>", "AANGoverzicht"},
-        {"P", "Hele aangifte van @@17</txt.NaamFiPa()>", "PARTaangifte"},
-        {"Z", "Overzicht van @@17</txt.NaamFiPa()>", "PARToverzicht"},
+        {"A", "Hele aangifte@@</txt.VanNaamAangeverGezamenlijk()>", "AANGaangifte"},
+        {"Y", "Overzicht@@</txt.VanNaamAangeverGezamenlijk()>", "AANGoverzicht"},
+        {"P", "Hele aangifte van @@</txt.NaamFiPa()>", "PARTaangifte"},
+        {"Z", "Overzicht van @@</txt.NaamFiPa()>", "PARToverzicht"},
         {nullptr, nullptr, nullptr},
     };
     return kOpties;

@@ -206,11 +206,34 @@ void ForEachScrolled(wxWindow* window, const std::function<void(wxScrolledWindow
     }
 }
 
+// An explanation's "i" stands level with what it explains, to its left: a shown window beside it
+// (the band, the line of text) spans the icon's middle (the icon floated above a band, or stood
+// on the line below it).
+void MeasureExplanationIcons(wxWindow* window, std::vector<std::string>& faults) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel()) continue;
+        MeasureExplanationIcons(child, faults);
+        if (child->GetName() != "Invulinstructie") continue;
+        const wxRect icon = child->GetScreenRect();
+        const int middle = icon.y + icon.height / 2;
+        bool beside = false;
+        for (wxWindow* other : window->GetChildren()) {
+            const wxRect rect = other->GetScreenRect();
+            if (other != child && other->IsShown() && rect.x >= icon.GetRight() &&
+                rect.y <= middle && rect.GetBottom() >= middle)
+                beside = true;
+        }
+        if (!beside)
+            faults.push_back(Describe(child) + " " + Rect(icon) + " stands beside nothing");
+    }
+}
+
 std::vector<std::string> Measure(wxWindow* top) {
     std::vector<std::string> faults;
     std::vector<wxRect> buttons;
     CollectButtons(top, buttons);
     MeasureChildren(top, ClientOnScreen(top), buttons, false, faults);
+    MeasureExplanationIcons(top, faults);
     // A window of its own shows all it holds while the desktop has room for it: only what does
     // not fit on the desktop scrolls.
     if (dynamic_cast<WxControlPopup*>(top)) {
@@ -492,6 +515,8 @@ std::vector<Scene> Scenes() {
         {"B3BANK", [] { return OpenTask("B3BANK"); }, [] {}},
         {"AANGEVER", [] { return OpenTask("AANGEVER"); }, [] {}},
         {"KORTING-partner", [] { return OpenTask("KORTING", false); }, [] {}},
+        {"VIWLENEN", [] { return OpenTask("VIWLENEN"); }, [] {}},
+        {"VERZEPIN-partner", [] { return OpenTask("VERZEPIN", false); }, [] {}},
         {"BESTANDEN", OpenFileManager, CloseFileManager, true},
     };
 }

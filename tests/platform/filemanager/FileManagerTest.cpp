@@ -237,6 +237,40 @@ TEST_F(FileManagerTest, AnEmptyDirectorySaysSoWithItsPath) {
     EXPECT_EQ(dialog->EmptyText(), "Geen aangiften in " + (dir / "leeg") + " (%d)");
 }
 
+// With the installed text, a directory too long for one line: the text wraps within the list's
+// pane, the path broken where it is wider than the pane, and says all it says, also when the
+// sash is moved and the pane grows narrower.
+TEST_F(FileManagerTest, TheTextOfAnEmptyDirectoryWrapsWithinThePane) {
+    {
+        InstalledMessages installed;
+        const Meldingen table;
+        messages.texts[1405] = table.GetMelding(1405, nullptr);
+    }
+    ASSERT_EQ(messages.texts[1405], "In de map %s staan geen aangiften.");
+    const std::string leeg = dir /
+                             "Aangiften van de familie De Vries-Bakker/belastingjaar 2012 nog niet "
+                             "verzonden/kopie van de map/leeg";
+    std::filesystem::create_directories(leeg);
+    WxFileManagerDialog* dialog = Open(leeg);
+    dialog->wxDialog::Show(true);
+    const auto words = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    };
+    auto* splitter = dynamic_cast<wxSplitterWindow*>(dialog->GetChildren().GetFirst()->GetData());
+    ASSERT_NE(splitter, nullptr);
+    for (const int sash : {0, 150}) {
+        if (sash) splitter->SetSashPosition(splitter->GetSashPosition() + sash);
+        dialog->Layout();
+        wxYield();
+        ASSERT_TRUE(dialog->EmptyTextShown());
+        const std::string shown = dialog->EmptyText();
+        EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
+        EXPECT_TRUE(dialog->EmptyTextFits()) << shown;
+        EXPECT_EQ(words(shown), words("In de map " + leeg + " staan geen aangiften.")) << shown;
+    }
+}
+
 TEST_F(FileManagerTest, TheSortOrderHoldsForTheRun) {
     WxFileManagerDialog* dialog = Open(dir.path());
     dialog->ClickColumn(WxFileManagerDialog::ColNumber);  // the sorted column: descending
