@@ -96,12 +96,10 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& text, const w
       buttons_(buttons),
       defaultId_(defaultId),
       text_(text) {
-    // Escape answers Cancel where the box has a Cancel button (Cancel never loses work) and
-    // closes a notice (a box of OK alone) as its OK does; a box of Yes and No is not answered
-    // by Escape: it must be answered with one of them.
-    const bool cancel = std::find(buttons_.begin(), buttons_.end(), wxID_CANCEL) != buttons_.end();
-    const bool notice = buttons_ == std::vector<int>{wxID_OK};
-    SetEscapeId(cancel ? wxID_CANCEL : notice ? wxID_OK : wxID_NONE);
+    // Escape closes every box with the answer that changes nothing: Cancel where the box has a
+    // Cancel button, else No (a question of Yes and No: nothing is deleted, replaced or taken
+    // over), else the OK of a notice.
+    SetEscapeId(buttons_.empty() ? wxID_NONE : AnswerChangingNothing());
     SetAffirmativeId(wxID_NONE);
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);

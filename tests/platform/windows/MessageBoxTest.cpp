@@ -78,9 +78,14 @@ TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
                     EXPECT_EQ(wxWindow::FindFocus(), box.ButtonById(c.focusId))
                         << c.severity << "/" << c.style;
                 }
-                const bool cancel = std::count(c.buttons.begin(), c.buttons.end(), wxID_CANCEL);
-                const bool notice = c.buttons == ok;
-                EXPECT_EQ(box.GetEscapeId(), cancel ? wxID_CANCEL : notice ? wxID_OK : wxID_NONE);
+                const auto has = [&](int id) {
+                    return std::count(c.buttons.begin(), c.buttons.end(), id) > 0;
+                };
+                const int escape = c.buttons.empty()  ? wxID_NONE
+                                   : has(wxID_CANCEL) ? wxID_CANCEL
+                                   : has(wxID_NO)     ? wxID_NO
+                                                      : wxID_OK;
+                EXPECT_EQ(box.GetEscapeId(), escape);
                 box.Press(press);
                 return box.Answer();
             });
@@ -89,16 +94,18 @@ TEST_F(MessageBoxTest, ButtonsAndDefaultOfEverySeverityAndStyle) {
     }
 }
 
-// Escape closes every box that it can close without losing the user's work: a notice (OK alone,
-// as "Dit bedrag past niet in het veld") as its OK does, a box with Annuleren as Annuleren does.
-// A box of Yes and No stays open for one of its answers.
-TEST_F(MessageBoxTest, EscapeClosesANoticeAndABoxWithAnnuleren) {
+// Escape closes every box with the answer that loses nothing of the user's work: a notice (OK
+// alone, as "Dit bedrag past niet in het veld") as its OK does, a box with Annuleren as Annuleren
+// does, a question of Ja and Nee as Nee does.
+TEST_F(MessageBoxTest, EscapeClosesEveryBoxWithTheAnswerThatChangesNothing) {
     const std::pair<eMsgStyle, int> cases[] = {{eMsgStyleOk, eMsgReplyOk},
                                                {eMsgStyleOkCancel, eMsgReplyCancel},
                                                {eMsgStyleYesNoCancel, eMsgReplyCancel},
-                                               {eMsgStyleYesNo, eMsgReplyNone}};
-    const std::map<int, int> replies{
-        {wxID_NONE, eMsgReplyNone}, {wxID_OK, eMsgReplyOk}, {wxID_CANCEL, eMsgReplyCancel}};
+                                               {eMsgStyleYesNo, eMsgReplyNo}};
+    const std::map<int, int> replies{{wxID_NONE, eMsgReplyNone},
+                                     {wxID_OK, eMsgReplyOk},
+                                     {wxID_NO, eMsgReplyNo},
+                                     {wxID_CANCEL, eMsgReplyCancel}};
     for (eMsgSeverity severity : {eMsgInfo, eMsgWarning, eMsgError}) {
         for (const auto& [style, reply] : cases) {
             int afterEscape = wxID_NONE;
