@@ -152,7 +152,9 @@ const NumberedByRule kNumberedByRule[] = {
      0},
     // The study costs without allowance, then those with student finance and those of earlier
     // years.
-    {"aftrek.scholing", {"aftrek.scholing.scholingAangever.kostenGeenVergoedingRek.blok.regels"}, 2},
+    {"aftrek.scholing",
+     {"aftrek.scholing.scholingAangever.kostenGeenVergoedingRek.blok.regels"},
+     2},
     // The declarant and the partner.
     {"", {}, 2},
 };
@@ -174,8 +176,7 @@ Source SourceOf(const std::string& binding, int depth) {
     }
     std::string path = binding.substr(0, at - 1);  // up to the "(" before the "#"
     std::replace(path.begin(), path.end(), '#', '0');
-    if (binding.compare(at - 1, std::string::npos, "(#)") != 0)
-        return {path, ModelRows(path)};
+    if (binding.compare(at - 1, std::string::npos, "(#)") != 0) return {path, ModelRows(path)};
     // A rule numbered by its argument: its owner is the path before the rule's name.
     const std::string rule = WithoutPerson(path);
     const std::size_t dot = rule.rfind('.');
@@ -249,9 +250,8 @@ TEST_F(MessageTest, EveryRepeatedElementHoldsEveryRowTheModelCanFillItFrom) {
             if (r.source.rows < 0) continue;
             EXPECT_GT(r.source.rows, 0) << r.element << ": " << r.source.what;
             if (t.outgoing) {
-                EXPECT_GE(r.count, r.source.rows)
-                    << r.element << " holds " << r.count << " of the " << r.source.rows
-                    << " rows of " << r.source.what;
+                EXPECT_GE(r.count, r.source.rows) << r.element << " holds " << r.count << " of the "
+                                                  << r.source.rows << " rows of " << r.source.what;
             } else {
                 EXPECT_LE(r.count, r.source.rows)
                     << r.element << " reads " << r.count << " into the " << r.source.rows

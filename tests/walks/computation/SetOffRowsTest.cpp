@@ -113,8 +113,9 @@ TEST_F(SetOffRows, EachPartnersComputationShowsTheProvisionalRefundAndAssessment
     SetValue("aangever.teVerrekenenBedragen.voorlopigeAanslagTeruggaafZQPVVraag.bGeselecteerd",
              EVariant(true));
     for (const char* w : {"aangever.", "partner."})
-        SetValue(std::string(w) + "teVerrekenenBedragen.voorlopigeAanslagTeruggaafZQPVCheck."
-                                  "bGeselecteerd",
+        SetValue(std::string(w) +
+                     "teVerrekenenBedragen.voorlopigeAanslagTeruggaafZQPVCheck."
+                     "bGeselecteerd",
                  EVariant(true));
     const std::string vat = "teVerrekenenBedragen.teVerrekenenVAT.teVerrekenenVATZQPV.";
     const std::string loonheffing = "box1.loon.binnenland.loonTegenwoordig.regels(0).wLoonheffing";
@@ -135,8 +136,7 @@ TEST_F(SetOffRows, EachPartnersComputationShowsTheProvisionalRefundAndAssessment
                      " assessment " + std::to_string(c.aanslag));
         const std::string w = c.person;
         const std::string aanslag = w + "overzicht.overzichtAanslag.";
-        SetValue(w + vat + "wBedragVT",
-                 c.teruggaaf ? EVariant(c.teruggaaf) : EVariant(WS_BEDRAG));
+        SetValue(w + vat + "wBedragVT", c.teruggaaf ? EVariant(c.teruggaaf) : EVariant(WS_BEDRAG));
         SetValue(w + vat + "wBedragVA", c.aanslag ? EVariant(c.aanslag) : EVariant(WS_BEDRAG));
         if (c.teBetalenNaInhouding) {
             const double verschuldigd = Double(Value(aanslag + "AanslagVerschZQ()"));
