@@ -3,8 +3,8 @@
 // assessment of the Zvw contribution between the contribution and what is to be paid or got
 // back; a provisional refund added and a provisional assessment taken off between the result after
 // what was withheld and the result after the provisional assessments, with a difference too small
-// for an assessment counted as 0 between them. Each result follows from the rows shown above it,
-// and a row stands only where it applies.
+// for an assessment counted as 0 between them, where the note says so. Each result follows from the
+// rows shown above it, and a row stands only where it applies.
 
 #include <algorithm>
 #include <string>
@@ -160,7 +160,11 @@ TEST_F(SetOffRows, EachPartnersComputationShowsTheProvisionalRefundAndAssessment
         std::vector<std::string> rows = {"Na ingehouden belasting"};
         if (c.teruggaaf) rows.push_back("Plus: voorlopige teruggaaf 2012");
         rows.push_back("Na voorlopige teruggaven");
-        if (klein) rows.push_back("Min: verschil zonder aanslag");
+        if (klein) {
+            rows.push_back(
+                "Het verschil is zo klein dat er geen aanslag wordt opgelegd: het telt als 0.");
+            rows.push_back("Min: verschil zonder aanslag");
+        }
         if (c.aanslag) rows.push_back("Min: voorlopige aanslag 2012");
         rows.push_back("Na voorlopige aanslagen");
         rows.push_back(uitkomst);
