@@ -14,10 +14,12 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -251,13 +253,11 @@ public:
             steps_.push_back(keys);
             steps_.push_back([this, &into] {
                 // A loaded machine may take its time over the keys: wait until they show.
-                const bool shows = ActiveName() != into.from || !gBoxes.empty() ||
-                                   (!into.storedPath.empty() && !Text(into.storedPath).empty());
-                if (!shows && ++waits_ < kWaits) {
-                    again_ = true;
-                    return kPause;
-                }
-                waits_ = 0;
+                if (Waiting([&into] {
+                        return ActiveName() != into.from || !gBoxes.empty() ||
+                               (!into.storedPath.empty() && !Text(into.storedPath).empty());
+                    }))
+                    return kPoll;
                 into.to = ActiveName();
                 into.boxes = gBoxes;
                 if (!into.storedPath.empty()) into.stored = Text(into.storedPath);
@@ -279,11 +279,15 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Focused() == "aangever.sNaam"; })) return kPoll;
             gFound.firstFocus = Focused();
             sim_.Text("Jan");
             return kPause;
         });
+        // Whether the X server delivers the keys is decided only once they had all the time a
+        // loaded machine may need to arrive.
         steps_.push_back([this] {
+            if (Waiting([] { return Shows("aangever.sNaam") == "Jan"; })) return kPoll;
             gFound.typedIntoFirst = Shows("aangever.sNaam");
             gFound.toolkitClose = std::string(wxGetTranslation("Close").utf8_str());
             gFound.keysArrive = !gFound.typedIntoFirst.empty() && gFound.typedIntoFirst != "?";
@@ -295,12 +299,24 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (!gFound.keysArrive && Waiting([] { return Shows("aangever.sNaam") == "J"; }))
+                return kPoll;
             if (!gFound.keysArrive) gFound.keysArrive = Shows("aangever.sNaam") == "J";
             if (!gFound.keysArrive) return Finish();
             sim_.Char(WXK_F1);
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] {
+                    NoteController* note = Main()->getNote();
+                    if (note && note->IsVisibleFlag()) return true;
+                    for (wxWindow* top : wxTopLevelWindows)
+                        if (top->IsShown() &&
+                            wxString(top->GetClassInfo()->GetClassName()).Contains("Help"))
+                            return true;
+                    return false;
+                }))
+                return kPoll;
             NoteController* note = Main()->getNote();
             auto* shown = note && note->IsVisibleFlag()
                               ? dynamic_cast<InstructionController*>(note->getInstruction())
@@ -327,11 +343,7 @@ public:
         steps_.push_back([this] {
             // The word about the characters that did not fit comes once the keys are handled:
             // wait for it (a loaded machine may take its time over 200 keys).
-            if (gBoxes.empty() && ++waits_ < kWaits * 4) {
-                again_ = true;
-                return kPause;
-            }
-            waits_ = 0;
+            if (Waiting([] { return !gBoxes.empty(); })) return kPoll;
             gFound.nameShown = Shows("aangever.sNaam");
             gFound.nameFocus = Focused();
             if (wxTextCtrl* name = TextField("aangever.sNaam"))
@@ -343,6 +355,7 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Focused() != "aangever.sNaam"; })) return kPoll;
             gFound.nameStored = Text("aangever.sNaam");
             gFound.pangoAt.push_back(gErrors.Stop("Pango"));
             gErrors.Start();
@@ -352,12 +365,14 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Focused() != "aangever.sNaam"; })) return kPoll;
             gFound.pangoAt.push_back(gErrors.Stop("Pango"));
             gErrors.Start();
             sim_.Char(WXK_TAB);
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Focused() == "aangever.sNaam"; })) return kPoll;
             gFound.pangoAt.push_back(gErrors.Stop("Pango"));
             for (int n : gFound.pangoAt)
                 gFound.pangoComplaints += n;
@@ -368,16 +383,28 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Focused() != "aangever.sNaam"; })) return kPoll;
             gFound.shiftTabFromFirst = Focused();
             Focus(Field("aangever.sNaam"));
             return kPause;
         });
         // Tab through the whole screen and on, until the focus is back at the name.
         steps_.push_back([this] {
+            if (Waiting([] { return Focused() == "aangever.sNaam"; })) return kPoll;
+            return 0;
+        });
+        steps_.push_back([this] {
+            // Each Tab is followed until the focus has moved, so that a slow Tab is not taken
+            // for a field that keeps the focus.
+            if (tabbed_ && Waiting([&] { return wxWindow::FindFocus() != lastFocus_; }))
+                return kPoll;
+            tabbed_ = false;
             const std::string now = Focused();
             if (!gFound.tabOrder.empty() && now == "aangever.sNaam") return 0;
             if (gFound.tabOrder.size() > 40) return 0;
             if (!gFound.tabOrder.empty() || now != "aangever.sNaam") gFound.tabOrder.push_back(now);
+            lastFocus_ = wxWindow::FindFocus();
+            tabbed_ = true;
             sim_.Char(WXK_TAB);
             again_ = true;
             return kKeyPause;
@@ -404,11 +431,13 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Shows(kWage) == "40.000"; })) return kPoll;
             gFound.wageTyped = Shows(kWage);
             sim_.Char(WXK_TAB);
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return !Text(kWage).empty(); })) return kPoll;
             gFound.wageStored = Text(kWage);
             Focus(Field(kWage));
             if (wxTextCtrl* wage = TextField(kWage)) wage->SelectAll();
@@ -416,11 +445,13 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Shows(kWage) == "35.000"; })) return kPoll;
             gFound.wageRetyped = Shows(kWage);
             sim_.Char(WXK_TAB);
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return Text(kWage) == "35000"; })) return kPoll;
             gFound.wageRestored = Text(kWage);
             // A 12-digit amount pasted into the wage tax.
             Focus(Field(kWageTax));
@@ -433,12 +464,15 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return !gBoxes.empty() || !Shows(kWageTax).empty(); })) return kPoll;
             gFound.pastedShown = Shows(kWageTax);
             gFound.boxesAtPaste = gBoxes;
             sim_.Char(WXK_TAB);
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] { return wxWindow::FindFocus() != Window(Field(kWageTax)); }))
+                return kPoll;
             gFound.pastedStored = Text(kWageTax);
             // Escape closes a popup: the settings, opened with F2 from a field inside a group.
             Focus(Field(kWage));
@@ -446,12 +480,25 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
+            // The popup is open once its window has the focus: Escape goes to that window.
+            if (Waiting([] {
+                    wxWindow* focus = wxWindow::FindFocus();
+                    return ScreenController::getScreenController() !=
+                               ScreenController::getMainController() &&
+                           focus && wxGetTopLevelParent(focus) != wxTheApp->GetTopWindow();
+                }))
+                return kPoll;
             gFound.popupOpen =
                 ScreenController::getScreenController() != ScreenController::getMainController();
             sim_.Char(WXK_ESCAPE);
             return kPause;
         });
         steps_.push_back([this] {
+            if (Waiting([] {
+                    return ScreenController::getScreenController() ==
+                           ScreenController::getMainController();
+                }))
+                return kPoll;
             gFound.popupGone =
                 ScreenController::getScreenController() == ScreenController::getMainController();
             return 0;
@@ -461,7 +508,10 @@ public:
         gFound.f3.resize(3);
         const auto f3 = [this](Found::Leave& into, const char* field, const char* name) {
             return [this, &into, field, name] {
-                Focus(Field(field));
+                // The keys go to the field once it has the focus.
+                if (wxWindow::FindFocus() != Window(Field(field))) Focus(Field(field));
+                if (Waiting([field] { return wxWindow::FindFocus() == Window(Field(field)); }))
+                    return kPoll;
                 if (name) {
                     sim_.Text(name);
                     into.storedPath = field;
@@ -482,7 +532,7 @@ public:
             return kPause;
         });
         steps_.push_back([this] {
-            if (ActiveName() != "BEREKEN" && ++waits_ < kWaits) {
+            if (ActiveName() != "BEREKEN" && Waiting([] { return false; })) {
                 // A question the screen refuses unanswered has the focus on its "Ja": Tab to
                 // "Nee", Space.
                 const std::string focus = Focused();
@@ -491,21 +541,16 @@ public:
                     sim_.Char(' ');
                 }
                 sim_.Char(WXK_RETURN);
-                again_ = true;
                 return kPause;
             }
-            waits_ = 0;
+            waiting_.reset();
             gFound.enterOnComputation.from = ActiveName();
             gFound.computationFocus = Focused();
             sim_.Char(WXK_RETURN);
             return kPause;
         });
         steps_.push_back([this] {
-            if (ActiveName() == "BEREKEN" && gBoxes.empty() && ++waits_ < kWaits) {
-                again_ = true;
-                return kPause;
-            }
-            waits_ = 0;
+            if (Waiting([] { return ActiveName() != "BEREKEN" || !gBoxes.empty(); })) return kPoll;
             gFound.enterOnComputation.to = ActiveName();
             gFound.enterOnComputation.boxes = gBoxes;
             return 0;
@@ -527,9 +572,31 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
     static constexpr int kPause = 500;     // milliseconds for the toolkit to handle the keys
     static constexpr int kKeyPause = 150;  // after a single Tab
-    static constexpr int kWaits = 10;      // pauses at most until keys show their effect
+    static constexpr int kPoll = 100;      // between two looks for the effect of keys
+    // The longest wait for keys to show their effect: generous for a machine whose every core
+    // is busy.
+    static constexpr std::chrono::seconds kLimit{30};
+
+    // True while the step is to be run again after kPoll: what the keys sent should do does
+    // not show yet and the limit has not passed since the step first looked. Whatever shows
+    // is noted once it is there or the limit has passed.
+    bool Waiting(const std::function<bool()>& shows) {
+        if (shows()) {
+            waiting_.reset();
+            return false;
+        }
+        const auto now = Clock::now();
+        if (!waiting_) waiting_ = now;
+        if (now - *waiting_ >= kLimit) {
+            waiting_.reset();
+            return false;
+        }
+        again_ = true;
+        return true;
+    }
 
     int Finish() {
         if (done_) return 0;
@@ -545,7 +612,9 @@ private:
     size_t index_ = 0;
     bool again_ = false;
     bool done_ = false;
-    int waits_ = 0;
+    std::optional<Clock::time_point> waiting_;  // since when the step waits for keys to show
+    wxWindow* lastFocus_ = nullptr;             // the focus before the last Tab
+    bool tabbed_ = false;                       // a Tab was sent and its move not yet seen
     wxUIActionSimulator sim_;
 };
 

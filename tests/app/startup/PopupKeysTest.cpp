@@ -9,7 +9,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,7 @@ public:
                 break;
             case kFind:
                 box_ = FindBox(wxString::FromUTF8(c.label));
+                if (!box_ && Waiting()) return void(StartOnce(kPoll));
                 f.shown = box_ != nullptr;
                 if (!box_) return Next();
                 f.before = modelpath::Text(c.path);
@@ -104,13 +107,17 @@ public:
                     f.focused = true;
                     keys_.Char(' ');
                     phase_ = kRead;
-                    StartOnce(800);
-                    return;
+                    break;
                 }
+                // A Tab sent is followed until the focus has moved before the next one.
+                if (tabs_ > 0 && wxWindow::FindFocus() == beforeTab_ && Waiting())
+                    return void(StartOnce(kPoll));
                 if (++tabs_ > 12) return Next();
+                beforeTab_ = wxWindow::FindFocus();
                 keys_.Char(WXK_TAB);
                 break;
             case kRead:
+                if (modelpath::Text(c.path) == f.before && Waiting()) return void(StartOnce(kPoll));
                 f.ticked = box_->GetValue();
                 f.after = modelpath::Text(c.path);
                 // Leaving the box (as on the way to OK) keeps the choice.
@@ -118,6 +125,7 @@ public:
                 phase_ = kLeave;
                 break;
             case kLeave:
+                if (wxWindow::FindFocus() == box_ && Waiting()) return void(StartOnce(kPoll));
                 f.left = modelpath::Text(c.path);
                 if (!c.ok) return Next();
                 phase_ = kToOk;
@@ -128,13 +136,19 @@ public:
                     f.okFocused = true;
                     keys_.Char(' ');
                     phase_ = kAfterOk;
-                    StartOnce(1500);
-                    return;
+                    break;
                 }
+                if (tabs_ > 0 && wxWindow::FindFocus() == beforeTab_ && Waiting())
+                    return void(StartOnce(kPoll));
                 if (++tabs_ > 12) return Next();
+                beforeTab_ = wxWindow::FindFocus();
                 keys_.Char(WXK_TAB);
                 break;
             case kAfterOk:
+                if (ScreenController::getScreenController() !=
+                        ScreenController::getMainController() &&
+                    !FileManagerShown() && Waiting())
+                    return void(StartOnce(kPoll));
                 for (wxWindow* top : wxTopLevelWindows)
                     if (auto* dialog = dynamic_cast<WxFileManagerDialog*>(top);
                         dialog && dialog->IsShown()) {
@@ -146,12 +160,32 @@ public:
                 if (f.closed) open_ = nullptr;
                 return Next();
         }
+        waiting_.reset();
         StartOnce(kPause);
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
     enum Phase { kOpen, kFind, kTab, kRead, kLeave, kToOk, kAfterOk };
     static constexpr int kPause = 300;  // milliseconds for the toolkit to handle the keys
+    static constexpr int kPoll = 100;   // between two looks for the effect of keys
+    // The longest wait for keys to show their effect: generous for a machine whose every core
+    // is busy.
+    static constexpr std::chrono::seconds kLimit{30};
+
+    // True while the phase is to look again after kPoll: the limit has not passed since it
+    // first looked. What shows is noted once it is there or the limit has passed.
+    bool Waiting() {
+        const auto now = Clock::now();
+        if (!waiting_) waiting_ = now;
+        return now - *waiting_ < kLimit;
+    }
+
+    static bool FileManagerShown() {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (dynamic_cast<WxFileManagerDialog*>(top) && top->IsShown()) return true;
+        return false;
+    }
 
     static bool FocusIsOk() {
         WxPlatformControl* control = WxPlatformControl::getHandle(wxWindow::FindFocus());
@@ -177,6 +211,7 @@ private:
     }
 
     void Next() {
+        waiting_.reset();
         ++index_;
         phase_ = kOpen;
         StartOnce(kPause);
@@ -189,6 +224,8 @@ private:
     size_t index_ = 0;
     Phase phase_ = kOpen;
     int tabs_ = 0;
+    wxWindow* beforeTab_ = nullptr;             // the focus before the last Tab
+    std::optional<Clock::time_point> waiting_;  // since when the phase looks for keys to show
     const char* open_ = nullptr;
     wxCheckBox* box_ = nullptr;
     wxUIActionSimulator keys_;

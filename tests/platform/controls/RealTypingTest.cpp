@@ -24,6 +24,31 @@
 
 namespace {
 
+// Pumps the toolkit's events until the condition holds, at most the milliseconds given.
+bool PumpUntil(const std::function<bool()>& condition, int milliseconds);
+
+// The longest wait for the X server's focus or keys to show: generous for a machine whose every
+// core is busy. Whether they arrive is decided only then.
+constexpr int kLimit = 30000;
+
+// Pumps until the text control's text has changed from before and then stayed the same for a
+// while (every key sent handled), at most kLimit; false when it never changed.
+bool AwaitTyped(wxTextEntry* field, const wxString& before) {
+    if (!PumpUntil([&] { return field->GetValue() != before; }, kLimit)) return false;
+    wxString last = field->GetValue();
+    wxStopWatch still;
+    PumpUntil(
+        [&] {
+            if (field->GetValue() != last) {
+                last = field->GetValue();
+                still.Start();
+            }
+            return still.Time() >= 300;
+        },
+        kLimit);
+    return true;
+}
+
 // Keys through the X server (XTest), so that the toolkit itself inserts the characters and
 // moves the caret: the caret correction after a re-format must survive the toolkit's own move.
 class RealTypingTest : public ControlsTest {
@@ -38,18 +63,21 @@ protected:
         ASSERT_NE(made, nullptr);
         frame->Raise();
         FocusHandler::SetFocus(made, false);
+        if (!PumpUntil([&] { return wxWindow::FindFocus() == made; }, kLimit))
+            SKIP_OUTSIDE_CI("the X server gives the frame no focus");
+        // The work the focus puts off (the field's text selected on entry) done before typing.
         Pump(200);
-        if (wxWindow::FindFocus() != made) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
+        const wxString before = made->GetValue();
         keys.Text(text);
-        Pump(300);
-        if (made->GetValue().empty()) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
+        if (!AwaitTyped(made, before)) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
         field = made;
     }
     // The keys pressed one after another at the caret; the field's text afterwards.
     std::string Press(std::initializer_list<int> codes) {
+        const wxString before = field->GetValue();
         for (int code : codes)
             keys.Char(code);
-        Pump(300);
+        AwaitTyped(field, before);
         return ToModelText(field->GetValue());
     }
 
@@ -131,10 +159,9 @@ TEST_F(RealTypingTest, AFieldEnteredByTheProgramHasItsTextSelectedAndTypedOver) 
     }));
     ASSERT_NE(other, nullptr);
     FocusHandler::SetFocus(other, false);
-    Pump(200);
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == other; }, kLimit));
     FocusHandler::SetFocus(field, false);
-    Pump(200);
-    ASSERT_EQ(wxWindow::FindFocus(), field);
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }, kLimit));
     long from = 0;
     long to = 0;
     field->GetSelection(&from, &to);
@@ -160,18 +187,19 @@ TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
     ASSERT_TRUE(name && other);
     frame->Raise();
     FocusHandler::SetFocus(name, false);
-    Pump(200);
-    if (wxWindow::FindFocus() != name) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == name; }, kLimit))
+        SKIP_OUTSIDE_CI("the X server gives the frame no focus");
     wxUIActionSimulator keys;
     keys.Text("abcdefghijklmnop");
-    Pump(400);
-    if (name->GetValue().empty()) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
+    if (!AwaitTyped(name, "")) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
+    PumpUntil([&] { return !host.shown.empty(); }, kLimit);
     EXPECT_EQ(ToModelText(name->GetValue()), "abcdefghijkl");
     EXPECT_EQ(host.shown, (std::vector<std::string>{"In dit veld passen ten hoogste 12 tekens."}));
     EXPECT_EQ(wxWindow::FindFocus(), name);
     CapturedStderr errors;
     errors.Start();
     FocusHandler::SetFocus(other, false);
+    PumpUntil([&] { return wxWindow::FindFocus() == other; }, kLimit);
     Pump(300);
     EXPECT_EQ(errors.Stop("Pango"), 0);
 }
@@ -198,22 +226,20 @@ TEST_F(RealChoiceKeysTest, SpaceOnAFocusedRadioOrCheckboxReachesItsView) {
     ASSERT_TRUE(yes && no && box);
     frame->Raise();
     yes->Focus();
-    Pump(200);
-    if (wxWindow::FindFocus() != yes) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == yes; }, kLimit))
+        SKIP_OUTSIDE_CI("the X server gives the frame no focus");
     wxUIActionSimulator keys;
     keys.Char(' ');
-    Pump(600);
-    if (!yes->GetValue() && yesView.clicks == 0)
+    if (!PumpUntil([&] { return yes->GetValue() || yesView.clicks > 0; }, kLimit))
         SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
     EXPECT_TRUE(yes->GetValue());
     EXPECT_TRUE(yes->IsSelected());
     EXPECT_EQ(yesView.clicks, 1);
 
     FocusHandler::SetFocus(box, false);
-    Pump(200);
-    ASSERT_EQ(wxWindow::FindFocus(), box);
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box; }, kLimit));
     keys.Char(' ');
-    Pump(600);
+    PumpUntil([&] { return box->GetValue(); }, kLimit);
     EXPECT_TRUE(box->GetValue());
     EXPECT_EQ(boxView.clicks, 1);
 }
@@ -271,29 +297,29 @@ TEST_F(RealChoiceKeysTest, AfterABoxShownByItsClickTheNextKeyReachesTheChoice) {
     ASSERT_NE(yes, nullptr);
     frame->Raise();
     FocusHandler::SetFocus(yes, false);
-    Pump(200);
-    if (wxWindow::FindFocus() != yes) SKIP_OUTSIDE_CI("the X server gives the frame no focus");
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == yes; }, kLimit))
+        SKIP_OUTSIDE_CI("the X server gives the frame no focus");
     EnterOnBox closer;
     closer.StartOnce(20);
     wxUIActionSimulator keys;
     keys.Char(' ');
-    if (!PumpUntil([&] { return yesView.clicks > 0; }, 3000))
+    if (!PumpUntil([&] { return yesView.clicks > 0; }, kLimit))
         SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
-    ASSERT_TRUE(PumpUntil([&] { return closer.pressed; }, 5000)) << "no box";
+    ASSERT_TRUE(PumpUntil([&] { return closer.pressed; }, kLimit)) << "no box";
     ASSERT_TRUE(PumpUntil(
         [] {
             for (wxWindow* top : wxTopLevelWindows)
                 if (dynamic_cast<WxMessageDialog*>(top)) return false;
             return true;
         },
-        5000))
+        kLimit))
         << "the box stays open";
     keys.Char('n');
     EXPECT_TRUE(PumpUntil(
         [&] {
             return std::find(yesView.keys.begin(), yesView.keys.end(), 'n') != yesView.keys.end();
         },
-        3000))
+        kLimit))
         << "the key after the box reached nothing";
 }
 
