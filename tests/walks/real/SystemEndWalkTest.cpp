@@ -177,6 +177,28 @@ TEST_F(SystemEndWalk, TheToolkitsPrintDialogIsCancelledFirst) {
     ASSERT_NO_FATAL_FAILURE(ExpectKept("Velmora-Print"));
 }
 
+// "Instellingen" (F2) on a new return's first screen, "Andere map kiezen": the toolkit's folder
+// chooser. TERM cancels it first, then ends the program (a new return without a number has no
+// file of its own yet: nothing is written).
+TEST_F(SystemEndWalk, TheToolkitsFolderChooserIsCancelledFirst) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ClickName();
+    Type("Piet Onaf");
+    Press(Key::kF2);
+    const auto settings = AwaitPopup();
+    ASSERT_EQ(settings.second, "Instellingen") << Picture("geen-instellingen");
+    Tab(2);
+    Press(Key::kSpace);
+    const auto chooser = AwaitFocused(program->AwaitWindow(x, 30s, {window, settings.first}));
+    ASSERT_EQ(chooser.second, "Kies de map voor uw aangiftebestanden") << Picture("geen-kiezer");
+    const std::vector<WindowId> known = Open();
+    ASSERT_NO_FATAL_FAILURE(Signal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(ExpectEndedWithoutABox(known));
+    EXPECT_EQ(Locks(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_empty(DataDir()));
+}
+
 // TERM during the start, before the main window shows: a tenth of a second after the program was
 // started, and the moment its lock of a running copy appears (half way through its start). It
 // ends without a lock left behind, and the saved return stays the last one.
