@@ -1,10 +1,10 @@
 // However the system ends the program, what was typed is kept: a signal (TERM at logout or
 // shutdown, HUP when the terminal it was started from closes, INT for Ctrl+C there, several in
 // quick succession, also each to each of the program's threads), with the toolkit's print dialog
-// open, during the start, or with a help's property window open. Each time the program ends once
-// within a few seconds with status 0, shows no box on its way out, keeps the typed value in the
-// return's own file with the screen's task not done, leaves no lock of a running copy behind, and
-// its next start opens that return.
+// or folder chooser open, during the start, or with a help's property window open. Each time the
+// program ends once within a few seconds with status 0, shows no box on its way out, keeps the
+// typed value in the return's own file with the screen's task not done, leaves no lock of a
+// running copy behind, and its next start opens that return.
 
 #include <signal.h>
 #include <sys/syscall.h>
