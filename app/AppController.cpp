@@ -1,5 +1,7 @@
 #include "app/AppController.h"
 
+#include <glib-unix.h>
+#include <glib.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -38,6 +40,7 @@
 #include "platform/TextConv.h"
 #include "platform/WxBitmaps.h"
 #include "platform/WxFactory.h"
+#include "platform/WxToolkitDialogs.h"
 #include "platform/WxToolkitTexts.h"
 #include "platform/api/PlatformSession.h"
 #include "platform/controls/WxControlMessage.h"
@@ -117,12 +120,20 @@ wxAppController* wxAppController::_instance = nullptr;
 MainController* wxAppController::myMain = nullptr;
 int wxAppController::startupStatus = -1;
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(wxAppController, wxApp)
     EVT_QUERY_END_SESSION(wxAppController::WxOnQueryEndSession)
-        EVT_MENU(wxID_ABOUT, wxAppController::WxOnAbout)
-            EVT_MENU(wxID_HELP_CONTENTS, wxAppController::WxOnHelpContents) wxEND_EVENT_TABLE()
+    EVT_MENU(wxID_ABOUT, wxAppController::WxOnAbout)
+    EVT_MENU(wxID_HELP_CONTENTS, wxAppController::WxOnHelpContents)
+wxEND_EVENT_TABLE()
 
-                wxAppController::wxAppController() = default;
+wxAppController::wxAppController() {
+    systemEnd.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        ++systemEndTries;
+        endBySystem();
+    });
+}
+// clang-format on
 
 wxAppController::~wxAppController() {
     if (_instance == this) _instance = nullptr;
@@ -516,20 +527,36 @@ bool wxAppController::OnInit() {
         file = ToModelText(commandLineFile.GetFullPath());
     if (!startGom(file)) return failStartup();
     ShowQueued();
-    // Ended by the system (logout, shutdown): the toolkit calls the handler from its event
-    // loop, never from within the signal itself.
-    SetSignalHandler(SIGTERM, &wxAppController::OnSystemEnd);
     return true;
 }
 
 // --- Ended by the system ---
 
-void wxAppController::OnSystemEnd(int) {
+void wxAppController::CatchSystemEnd() {
+    // GLib catches the signal (its handler only notes it, as a signal handler may) and hands it
+    // to the main loop: one call for any number of signals that came meanwhile, to whichever
+    // thread each came. The sources stay for the life of the process: a signal while the
+    // program ends finds them and changes nothing.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        g_unix_signal_add(signal, &wxAppController::OnSystemSignal, nullptr);
+}
+
+int wxAppController::OnSystemSignal(void*) {
     if (_instance) _instance->endBySystem();
+    return G_SOURCE_CONTINUE;
+}
+
+bool wxAppController::AtMainLoop() const {
+    // A modal box or dialog runs a loop of the toolkit's; the toolkit's own print dialog, a
+    // yield and a dialog of the toolkit's run the main loop's library again from within one of
+    // its calls, which it counts.
+    return m_mainLoop && wxEventLoopBase::GetActive() == m_mainLoop && g_main_depth() <= 1;
 }
 
 bool wxAppController::closeModalWindows() {
-    bool open = false;
+    // The toolkit's own dialogs first: a chooser that the toolkit shows for a dialog of the
+    // program's is then closed as its Cancel closes it.
+    bool open = CancelToolkitDialogs();
     for (wxWindow* window : wxTopLevelWindows) {
         auto* dialog = dynamic_cast<wxDialog*>(window);
         if (!dialog || !dialog->IsModal()) continue;
@@ -546,22 +573,25 @@ bool wxAppController::closeModalWindows() {
 }
 
 void wxAppController::endBySystem() {
-    if (systemEnd.IsRunning() || endedBySystem) return;
+    if (endedBySystem) return;
     // From now on no question is asked: each box that the code on its way out would show (the
     // one that was open asked again, the backup error, the write's own questions) is answered
     // at once with the answer that changes nothing (no rename, no replace).
     WxMessageDialog::AnswerUnasked(true);
-    // A box or dialog open is answered first; the end goes on once the program is back from it
-    // (a few tries, each a moment later: the code that showed it goes on first).
-    constexpr int kTries = 25;
-    constexpr int kPauseMs = 200;
-    if (closeModalWindows() && ++systemEndTries < kTries) {
-        if (systemEndTries == 1)
-            systemEnd.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { endBySystem(); });
-        systemEnd.StartOnce(kPauseMs);
+    // A box or dialog open is answered first; the end goes on once the program is back in its
+    // main loop from the code that showed it (tried again every moment). Keeping the screen or
+    // closing the main window from within that code would pull the screens from under it. A
+    // start goes on to its end first (its boxes answered so); a few seconds after it the end
+    // goes on wherever the program is.
+    constexpr int kPauseMs = 50;
+    constexpr int kTries = 80;
+    const bool open = closeModalWindows();
+    if (!IsMainLoopRunning() || ((open || !AtMainLoop()) && systemEndTries < kTries)) {
+        if (!systemEnd.IsRunning()) systemEnd.StartOnce(kPauseMs);
         return;
     }
     endedBySystem = true;
+    systemEnd.Stop();
     // As "Afsluiten" with "Ja" to keeping the screen's changes: kept where they pass the
     // screen's checks, and the program ends without a further question.
     if (myMain) myMain->KeepChangesUnasked();

@@ -51,6 +51,19 @@ public:
     // pre-filled data or asked for the help text.
     static int StartupStatus() { return startupStatus; }
 
+    // The signals with which the system ends the program (TERM at logout or shutdown, HUP when
+    // the terminal it was started from closes, INT for Ctrl+C there) are caught from here on and
+    // delivered on the main loop (endBySystem): called before the toolkit starts, so that a
+    // signal during the start ends the program too, once it has started.
+    static void CatchSystemEnd();
+    // The system ends the program now: the open screen's changes are kept unasked and the
+    // program ends without a box, with status 0. Callable from the event loop at any moment
+    // after CatchSystemEnd, any number of times: the program ends once. Open boxes and dialogs
+    // (the program's and the toolkit's) are answered first with the answer that changes nothing;
+    // the end goes on once the code that showed them is done and the program is back in its
+    // main loop (during the start: once the start is done).
+    void endBySystem();
+
     static const char* const accessibilitySwitch;
     static const char* const fileArgOption;
     static const char* const fontFaceNameOption;
@@ -78,11 +91,13 @@ private:
     void stopMessageOutput();
     void restartMessageOutput();
     void teardown();
-    // The signal that the system ends the program (SIGTERM), as the toolkit's event loop hands
-    // it on; endBySystem keeps the open screen's changes unasked and ends the program.
-    static void OnSystemEnd(int signal);
-    void endBySystem();
-    // Answers or closes every modal box and dialog that is open; whether one was.
+    // A signal of CatchSystemEnd, as the main loop hands it on (a GLib source function).
+    static int OnSystemSignal(void* data);
+    // The program runs its main loop and is back in it: no box, dialog or other loop of its own
+    // is open further up the call chain.
+    bool AtMainLoop() const;
+    // Answers or closes every modal box and dialog that is open, the toolkit's own dialogs
+    // (print, page setup, choosers) with Cancel; whether one was.
     static bool closeModalWindows();
 
     wxMessageOutput* savedMessageOutput = nullptr;
@@ -92,7 +107,7 @@ private:
     PlatformControl* splash = nullptr;
     bool tornDown = false;
     bool firstScreenShown = false;
-    wxTimer systemEnd;  // the end by the system, tried again after a box it answered
+    wxTimer systemEnd;  // the end by the system, tried again until the program is back
     int systemEndTries = 0;
     bool endedBySystem = false;
 

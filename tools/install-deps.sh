@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev
+  libgtk-3-dev  # the toolkit's and its main loop's own interfaces (dialogs, signals)
   wx3.2-i18n
   libssl-dev libexpat1-dev zlib1g-dev
   gsoap libgsoap-dev openssl

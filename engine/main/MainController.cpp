@@ -151,13 +151,36 @@ bool MainController::KeepChanges(TaskController* task, bool tell) {
     return true;
 }
 
+namespace {
+
+// The program's own popups: their choices (a file to open, what to print, the settings) are no
+// part of the return and take effect only through their OK.
+bool IsProgramPopup(ScreenController* popup) {
+    ContentController* content = popup->getContent();
+    const std::string script = content ? content->GetScriptName() : "";
+    return script == "BESTAND" || script == "PRINT" || script == "SETTINGS";
+}
+
+}  // namespace
+
 bool MainController::KeepChangesUnasked() {
-    // A popup open over the screen ("Bestanden", "Afdrukken", "Instellingen") holds changes of
-    // its own that nobody confirmed: it is closed first and keeps nothing, as "Annuleren"
-    // without its questions would; the screen below keeps its changes as without a popup.
+    // A popup open over the screen is closed first. One of the program's own ("Bestanden",
+    // "Afdrukken", "Instellingen") keeps nothing, as "Annuleren" without its questions would. A
+    // window of the screen (a help's property window, a list's row) holds answers of the return
+    // that nobody confirmed yet: they join the screen's changes, its focused field's text with
+    // them, and are kept as the screen's unfinished values (its checks and OK not run).
+    bool windowKept = false;
     for (ScreenController* top = getScreenController(); top && top != this;
          top = getScreenController()) {
-        if (dynamic_cast<PopupController*>(top)) top->RollbackTransaction(true);
+        if (auto* popup = dynamic_cast<PopupController*>(top)) {
+            if (IsProgramPopup(popup)) {
+                popup->RollbackTransaction(true);
+            } else {
+                BaseView::SaveCurrentActive();
+                windowKept = windowKept || CTransaction::HasChanged(-1, -1, true);
+                popup->CommitTransaction(true);
+            }
+        }
         StopScreen(top);
         if (getScreenController() == top) return false;
     }
@@ -170,8 +193,8 @@ bool MainController::KeepChangesUnasked() {
     bool kept = false;
     bool unfinished = false;
     if (!keepByOk && content && CTransaction::HasChanged(-1, -1, true)) {
-        if (saved) content->CalcChecks();
-        unfinished = !saved || MessageStack::getSeverity() == eMsgError;
+        if (saved && !windowKept) content->CalcChecks();
+        unfinished = !saved || windowKept || MessageStack::getSeverity() == eMsgError;
         MessageStack::ClearStack();
         kept = unfinished ? KeepUnfinished() : KeepChanges(nullptr, false);
     }

@@ -37,13 +37,15 @@ public:
     // null); handles its changes: nothing changed, discard, or save (checks, actions, commit and
     // the return written). False keeps the user on the screen.
     bool SaveChanges(TaskController* task, bool flag = false) override;
-    // The program is ended by the system (at logout or shutdown): the open screen's changes are
+    // The program is ended by the system (a signal, a logout): the open screen's changes are
     // kept as "Ja" to the question whether to keep them would keep them (actions, the return
     // written, the commit), when they pass the screen's checks; nothing is asked or shown.
     // Changes that do not pass them yet are written with the return all the same, the task
     // left not done (KeepUnfinished). A return that an earlier save could not write is written.
-    // A popup open over the main window is closed first and keeps nothing of its own. True when
-    // changes were kept.
+    // A popup open over the main window is closed first: one of the program's own ("Bestanden",
+    // "Afdrukken", "Instellingen") keeps nothing of its own; the answers in a window of the
+    // screen (a help's property window) are kept with the screen's values as unfinished ones.
+    // True when changes were kept.
     bool KeepChangesUnasked();
     NoteController* getNote() const override { return mNote; }
     bool IsMainWindow() const override { return true; }

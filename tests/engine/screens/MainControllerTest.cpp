@@ -257,9 +257,10 @@ TEST_F(ScreensTest, AfterAFailedWriteOkWritesAgainEvenWithNothingPending) {
 }
 
 // Ended by the system: the screen's changes are kept (actions, write, commit) without a box, as
-// "Ja" to keeping them would; a popup open over the screen is closed and keeps nothing of its
-// own, while the screen below keeps its changes as without it.
+// "Ja" to keeping them would; one of the program's own popups ("Afdrukken") open over the screen
+// is closed and keeps nothing of its own, while the screen below keeps its changes as without it.
 TEST_F(ScreensTest, EndedByTheSystemTheScreensChangesAreKeptUnasked) {
+    appl.archive["SCR/PRINT.SCR"] = kPopup;
     Start();
     ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
     const int writes = appl.writes;
@@ -274,7 +275,7 @@ TEST_F(ScreensTest, EndedByTheSystemTheScreensChangesAreKeptUnasked) {
 
     main->StartTransaction("EERSTE", false);
     ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
-    ScreenController::StartPopup("POPUP", nullptr);
+    ScreenController::StartPopup("PRINT", nullptr);
     ASSERT_NE(ScreenController::getScreenController(), main.get());
     ASSERT_TRUE(Field()->SetGomDataRefValue("uit venster", true));
     EXPECT_TRUE(main->KeepChangesUnasked());

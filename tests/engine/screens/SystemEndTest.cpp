@@ -59,6 +59,31 @@ TEST_F(ScreensTest, EndedByTheSystemAScreenThatFailsItsChecksIsWrittenAndStaysNo
     }
 }
 
+// A window of the screen open over it (a help's property window): its answers are kept with
+// the screen's values as unfinished ones, the screen's task not done and its "ssave" actions
+// not run, also when the screen would pass its checks.
+TEST_F(ScreensTest, EndedByTheSystemTheAnswersOfAWindowOfTheScreenAreKeptUnfinished) {
+    aangever->Een(EVariant(true));
+    Start();
+    ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
+    ScreenController::StartPopup("POPUP", nullptr);
+    ASSERT_NE(ScreenController::getScreenController(), main.get());
+    ASSERT_TRUE(Field()->SetGomDataRefValue("uit venster", true));
+    appl.writes = 0;
+    appl.ownFileWrites = 0;
+    const std::size_t shown = factory.messages().size();
+
+    EXPECT_TRUE(main->KeepChangesUnasked());
+    EXPECT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(appl.ownFileWrites, 1);
+    EXPECT_EQ(appl.writes, 0);
+    EXPECT_EQ(Text(aangever->Voornaam()), "Piet");
+    EXPECT_EQ(Text(aangever->Extra()), "uit venster");
+    EXPECT_FALSE(Bool(aangever->Een()));
+    EXPECT_EQ(Taak::goed, 0);
+    EXPECT_EQ(factory.messages().size(), shown);
+}
+
 // The focused field holds a text it refuses (too long for its member): that text stays out of
 // the return, what the other fields hold is written, and the task stays not done.
 TEST_F(ScreensTest, EndedByTheSystemATextTheFocusedFieldRefusesIsNotKept) {
