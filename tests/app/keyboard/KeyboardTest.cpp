@@ -482,10 +482,12 @@ public:
         steps_.push_back([this] {
             // The popup is open once its window has the focus: Escape goes to that window.
             if (Waiting([] {
+                    ScreenController* popup = ScreenController::getScreenController();
+                    wxWindow* window =
+                        popup != ScreenController::getMainController() ? Window(popup) : nullptr;
                     wxWindow* focus = wxWindow::FindFocus();
-                    return ScreenController::getScreenController() !=
-                               ScreenController::getMainController() &&
-                           focus && wxGetTopLevelParent(focus) != wxTheApp->GetTopWindow();
+                    return window && focus &&
+                           wxGetTopLevelParent(focus) == wxGetTopLevelParent(window);
                 }))
                 return kPoll;
             gFound.popupOpen =
