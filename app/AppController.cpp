@@ -37,6 +37,7 @@
 #include "form/return/ZQCGOM.h"
 #include "platform/TextConv.h"
 #include "platform/WxBitmaps.h"
+#include "platform/WxDesktopSession.h"
 #include "platform/WxFactory.h"
 #include "platform/WxToolkitTexts.h"
 #include "platform/api/PlatformSession.h"
@@ -519,6 +520,12 @@ bool wxAppController::OnInit() {
     // Ended by the system (logout, shutdown): the toolkit calls the handler from its event
     // loop, never from within the signal itself.
     SetSignalHandler(SIGTERM, &wxAppController::OnSystemEnd);
+    // The desktop's logout handshake, and the display that goes away without asking.
+    WxDesktopSession::Follow({[] { return !myMain || myMain->KeepChangesAndGoOn(); },
+                              [this] { endBySystem(); },
+                              [this] {
+                                  if (myMain && !endedBySystem) myMain->KeepChangesWithoutDisplay();
+                              }});
     return true;
 }
 
