@@ -263,6 +263,10 @@ protected:
         ASSERT_TRUE(screen.Start()) << program->Err();
         ASSERT_TRUE(screen.AwaitTitle("Uw persoonlijke gegevens")) << screen.Title();
         typed.type(screen);
+        // The typed screen, pictured from the walk's own X server before it ends.
+        fs::create_directories(VELMORA_ARTEFACTS);
+        display.Driver().SavePng(std::string(VELMORA_ARTEFACTS) + "/DisplayGoneWalk-" +
+                                 typed.name + "-getypt.png");
         display.End();
         EXPECT_EQ(program->Wait(10s), 0) << typed.name << "\n" << program->Err();
         EXPECT_EQ(Locks(), std::vector<std::string>{}) << typed.name;
