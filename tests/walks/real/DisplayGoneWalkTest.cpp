@@ -131,6 +131,10 @@ public:
         x.Type(text);
         Press(Key::kTab);
     }
+    // Waits until a window of the program other than the main window shows.
+    bool AwaitPopup() {
+        return xdrive::WaitUntil([&] { return program_.Windows(x).size() > 1; }, 30s) && Settle();
+    }
     void ClickAt(std::pair<int, int> at) {
         const xdrive::Area area = x.AreaOf(window);
         x.Click(area.x + at.first, area.y + at.second);
@@ -193,6 +197,21 @@ const TypedScreen kTelephone{"telefoon",
                               {"aangever.persoon.sPlaats", "Velmora"}},
                              "aangever.bDone",
                              {"Burgerlijke staat"}};
+
+// The telephone number typed, then the print options opened over the screen (F7): the popup
+// keeps nothing of its own, the screen below keeps the number.
+const TypedScreen kUnderAPopup{"onder-afdrukken",
+                               true,
+                               [](OnOwnDisplay& screen) {
+                                   screen.ClickAt(kPlaatsField);
+                                   screen.Press(Key::kTab);
+                                   screen.Type("0201234567");
+                                   screen.Press(Key::kF7);
+                                   screen.AwaitPopup();
+                               },
+                               {{"aangever.persoon.sTelThuis", "0201234567"}},
+                               "aangever.bDone",
+                               {"Burgerlijke staat"}};
 
 // Married the whole year, both answers ticked on "Burgerlijke staat".
 const TypedScreen kCivilStatus{
@@ -281,6 +300,10 @@ TEST_F(DisplayGoneWalk, ANewReturnsFirstScreenIsKept) {
 
 TEST_F(DisplayGoneWalk, ATelephoneNumberTypedInTheFocusedFieldIsKept) {
     Walk(kTelephone);
+}
+
+TEST_F(DisplayGoneWalk, AScreenUnderThePrintOptionsIsKept) {
+    Walk(kUnderAPopup);
 }
 
 TEST_F(DisplayGoneWalk, TickedAnswersOnCivilStatusAreKept) {
