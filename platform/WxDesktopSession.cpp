@@ -16,11 +16,11 @@
 
 // The X11 and session-management headers define names such as Bool, Status and None: after
 // every other header (and this file is a unit of its own in a unity build).
-#include <glib-unix.h>
-#include <glib.h>
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <X11/Xlib.h>
+#include <glib-unix.h>
+#include <glib.h>
 
 namespace {
 
@@ -152,8 +152,7 @@ void DescribeToSession() {
     SmPropValue programValue{static_cast<int>(program.size()), const_cast<char*>(program.data())};
     SmPropValue userValue{static_cast<int>(user.size()), user.data()};
     SmPropValue styleValue{1, &restartNever};
-    SmProp programProp{const_cast<char*>(SmProgram), const_cast<char*>(SmARRAY8), 1,
-                       &programValue};
+    SmProp programProp{const_cast<char*>(SmProgram), const_cast<char*>(SmARRAY8), 1, &programValue};
     SmProp userProp{const_cast<char*>(SmUserID), const_cast<char*>(SmARRAY8), 1, &userValue};
     SmProp restartProp{const_cast<char*>(SmRestartCommand), const_cast<char*>(SmLISTofARRAY8), 1,
                        &programValue};
@@ -175,8 +174,8 @@ void JoinSession() {
     callbacks.die.callback = OnDie;
     callbacks.save_complete.callback = OnSaveComplete;
     callbacks.shutdown_cancelled.callback = OnShutdownCancelled;
-    const unsigned long mask = SmcSaveYourselfProcMask | SmcDieProcMask |
-                               SmcSaveCompleteProcMask | SmcShutdownCancelledProcMask;
+    const unsigned long mask = SmcSaveYourselfProcMask | SmcDieProcMask | SmcSaveCompleteProcMask |
+                               SmcShutdownCancelledProcMask;
     char* clientId = nullptr;
     char error[256] = "";
     gSession = SmcOpenConnection(nullptr, nullptr, SmProtoMajor, SmProtoMinor, mask, &callbacks,

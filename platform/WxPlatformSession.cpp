@@ -16,8 +16,8 @@
 
 #include "platform/TextConv.h"
 #include "platform/WxControlFactory.h"
-#include "platform/WxDesktopSession.h"
 #include "platform/WxDesktopServices.h"
+#include "platform/WxDesktopSession.h"
 #include "platform/WxDisplaySettings.h"
 #include "platform/WxFactory.h"
 #include "platform/WxFonts.h"

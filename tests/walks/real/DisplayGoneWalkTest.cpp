@@ -156,47 +156,46 @@ struct TypedScreen {
     bool saved;
     void (*type)(OnOwnDisplay& screen);
     std::vector<std::pair<const char*, const char*>> kept;  // a model path and its text
-    const char* notDone;                                     // the task left not done
+    const char* notDone;                                    // the task left not done
     std::vector<const char*> nextStart;
 };
 
-const TypedScreen kNewReturn{
-    "nieuwe-aangifte",
-    false,
-    [](OnOwnDisplay& screen) {
-        screen.ClickAt(kNaamField);
-        for (const char* text :
-             {"Piet Onaf", "123456782", "12-04-1970", "Dorpsstraat 1", "1234AB", "Velmora"})
-            screen.TypeTab(text);
-        // No telephone number, no tax adviser; both questions of the refund account answered
-        // no; the focus stays on the last answer.
-        screen.Press(Key::kTab);
-        screen.Press(Key::kTab);
-        for (int question = 0; question < 2; ++question) {
-            screen.Press(Key::kTab);
-            screen.Press(Key::kSpace);
-            if (question == 0) screen.Press(Key::kTab);
-        }
-    },
-    {{"aangever.sNaam", "Piet Onaf"},
-     {"aangever.soFi.sNr", "123456782"},
-     {"aangever.persoon.sPlaats", "Velmora"},
-     {"aangever.persoon.rekNieuwVraag.cAntwoord", "N"}},
-    "aangever.bDone",
-    {"Burgerlijke staat"}};
-
-// The telephone number typed and not left: the field with the focus holds it, not the model.
-const TypedScreen kTelephone{"telefoon",
-                             true,
+const TypedScreen kNewReturn{"nieuwe-aangifte",
+                             false,
                              [](OnOwnDisplay& screen) {
-                                 screen.ClickAt(kPlaatsField);
+                                 screen.ClickAt(kNaamField);
+                                 for (const char* text : {"Piet Onaf", "123456782", "12-04-1970",
+                                                          "Dorpsstraat 1", "1234AB", "Velmora"})
+                                     screen.TypeTab(text);
+                                 // No telephone number, no tax adviser; both questions of the
+                                 // refund account answered no; the focus stays on the last answer.
                                  screen.Press(Key::kTab);
-                                 screen.Type("0201234567");
+                                 screen.Press(Key::kTab);
+                                 for (int question = 0; question < 2; ++question) {
+                                     screen.Press(Key::kTab);
+                                     screen.Press(Key::kSpace);
+                                     if (question == 0) screen.Press(Key::kTab);
+                                 }
                              },
-                             {{"aangever.persoon.sTelThuis", "0201234567"},
-                              {"aangever.persoon.sPlaats", "Velmora"}},
+                             {{"aangever.sNaam", "Piet Onaf"},
+                              {"aangever.soFi.sNr", "123456782"},
+                              {"aangever.persoon.sPlaats", "Velmora"},
+                              {"aangever.persoon.rekNieuwVraag.cAntwoord", "N"}},
                              "aangever.bDone",
                              {"Burgerlijke staat"}};
+
+// The telephone number typed and not left: the field with the focus holds it, not the model.
+const TypedScreen kTelephone{
+    "telefoon",
+    true,
+    [](OnOwnDisplay& screen) {
+        screen.ClickAt(kPlaatsField);
+        screen.Press(Key::kTab);
+        screen.Type("0201234567");
+    },
+    {{"aangever.persoon.sTelThuis", "0201234567"}, {"aangever.persoon.sPlaats", "Velmora"}},
+    "aangever.bDone",
+    {"Burgerlijke staat"}};
 
 // The telephone number typed, then the print options opened over the screen (F7): the popup
 // keeps nothing of its own, the screen below keeps the number.
@@ -284,8 +283,8 @@ protected:
         typed.type(screen);
         // The typed screen, pictured from the walk's own X server before it ends.
         fs::create_directories(VELMORA_ARTEFACTS);
-        display.Driver().SavePng(std::string(VELMORA_ARTEFACTS) + "/DisplayGoneWalk-" +
-                                 typed.name + "-getypt.png");
+        display.Driver().SavePng(std::string(VELMORA_ARTEFACTS) + "/DisplayGoneWalk-" + typed.name +
+                                 "-getypt.png");
         display.End();
         EXPECT_EQ(program->Wait(10s), 0) << typed.name << "\n" << program->Err();
         EXPECT_EQ(Locks(), std::vector<std::string>{}) << typed.name;

@@ -207,8 +207,7 @@ void TestSessionManager::Serve() {
         std::vector<pollfd> fds{{wake_[0], POLLIN, 0}};
         for (int i = 0; i < state_->listenCount; ++i)
             fds.push_back({IceGetListenConnectionNumber(state_->listens[i]), POLLIN, 0});
-        if (state_->connection)
-            fds.push_back({IceConnectionNumber(state_->connection), POLLIN, 0});
+        if (state_->connection) fds.push_back({IceConnectionNumber(state_->connection), POLLIN, 0});
         if (::poll(fds.data(), fds.size(), 1000) <= 0) continue;
         if (fds[0].revents) {
             char drained[64];
@@ -221,8 +220,7 @@ void TestSessionManager::Serve() {
             if (!connection) continue;
             IceConnectStatus status = IceConnectPending;
             while ((status = IceConnectionStatus(connection)) == IceConnectPending)
-                if (IceProcessMessages(connection, nullptr, nullptr) !=
-                    IceProcessMessagesSuccess)
+                if (IceProcessMessages(connection, nullptr, nullptr) != IceProcessMessagesSuccess)
                     break;
             if (IceConnectionStatus(connection) != IceConnectAccepted) {
                 IceSetShutdownNegotiation(connection, False);
