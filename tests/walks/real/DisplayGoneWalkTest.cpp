@@ -322,22 +322,26 @@ TEST_F(DisplayGoneWalk, TheLogoutHandshakeKeepsTheTypedWorkThenEnds) {
     EXPECT_NE(manager.ClientProgram().find("velmora"), std::string::npos)
         << manager.ClientProgram();
     ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // The screen filled in whole: its changes pass its checks.
     ClickName();
-    for (const char* text : {"Piet Onaf", "123456782", "12-04-1970", "Dorpsstraat 1"})
-        TypeTab(text);
-    Type("1234AB");
+    TypeDeclarant("12-04-1970", "Piet Onaf", "123456782");
 
     EXPECT_EQ(manager.SaveYourself(30s), std::optional<bool>(true));
     EXPECT_TRUE(program->Running());
     const fs::path saved = fs::path(DataDir()) / "12345678.ZQD";
     ASSERT_TRUE(AwaitFile(saved, 10s)) << Picture("niet-bewaard");
+    // The logout cancelled: the screen goes on, and what is typed on it now is kept at the end
+    // too (the place typed over, the field not left).
+    ClickName();
+    Tab(5);
+    Type("Anderstad");
     manager.Die();
     EXPECT_EQ(program->Wait(10s), 0) << program->Err();
     EXPECT_EQ(Locks(), std::vector<std::string>{});
     ASSERT_NO_FATAL_FAILURE(OpenSaved());
     EXPECT_EQ(Text("aangever.sNaam"), "Piet Onaf");
     EXPECT_EQ(Text("aangever.persoon.sAdres"), "Dorpsstraat 1");
-    EXPECT_EQ(Text("aangever.persoon.sPostcode"), "1234AB");
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Anderstad");
     EXPECT_FALSE(Bool(Value("aangever.bDone")));
 }
 
