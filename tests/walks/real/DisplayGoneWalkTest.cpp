@@ -345,5 +345,37 @@ TEST_F(DisplayGoneWalk, TheLogoutHandshakeKeepsTheTypedWorkThenEnds) {
     EXPECT_FALSE(Bool(Value("aangever.bDone")));
 }
 
+// Asked to save while a box is open, the program answers once the box is answered: the code
+// that showed it goes on first, and the save then finds the screen as that code left it.
+TEST_F(DisplayGoneWalk, AtTheLogoutABoxIsAnsweredBeforeTheSave) {
+    TestSessionManager manager;
+    ASSERT_TRUE(manager.ok()) << manager.Error();
+    {
+        ScopedVariable session("SESSION_MANAGER", manager.Address());
+        ASSERT_NO_FATAL_FAILURE(Start());
+    }
+    ASSERT_TRUE(manager.AwaitClient(30s)) << "the program did not join the session";
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ClickName();
+    TypeTab("Piet Onaf");
+    TypeTab("123456782");
+    // Verder: the box that asks for the birth date.
+    Press(Key::kReturn);
+    const auto box = AwaitPopup();
+    ASSERT_NE(box.first, 0u) << Picture("geen-melding");
+
+    EXPECT_EQ(manager.SaveYourself(3s), std::nullopt) << "saved under the box";
+    const fs::path saved = fs::path(DataDir()) / "12345678.ZQD";
+    EXPECT_FALSE(fs::exists(saved));
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(box.first));
+    EXPECT_EQ(manager.AwaitSaved(30s), std::optional<bool>(true));
+    ASSERT_TRUE(AwaitFile(saved, 10s)) << Picture("niet-bewaard");
+    manager.Die();
+    EXPECT_EQ(program->Wait(10s), 0) << program->Err();
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.sNaam"), "Piet Onaf");
+}
+
 }  // namespace
 }  // namespace realwalk

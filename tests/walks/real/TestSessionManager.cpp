@@ -252,18 +252,22 @@ bool TestSessionManager::AwaitClient(std::chrono::milliseconds limit) {
 }
 
 std::optional<bool> TestSessionManager::SaveYourself(std::chrono::milliseconds limit) {
-    int before = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!state_) return std::nullopt;
-        before = state_->answers;
+        answersBeforeAsked_ = state_->answers;
     }
     Post([this] {
         if (state_->client)
             SmsSaveYourself(state_->client, SmSaveBoth, True, SmInteractStyleNone, False);
     });
+    return AwaitSaved(limit);
+}
+
+std::optional<bool> TestSessionManager::AwaitSaved(std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!changed_.wait_for(lock, limit, [&] { return state_->answers > before; }))
+    if (!state_ ||
+        !changed_.wait_for(lock, limit, [&] { return state_->answers > answersBeforeAsked_; }))
         return std::nullopt;
     return state_->saved;
 }

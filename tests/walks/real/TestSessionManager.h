@@ -35,6 +35,9 @@ public:
     // Asks the client to save as at a logout (its users' data and state, the session ending,
     // no interaction); its answer (whether it saved), or none within the limit.
     std::optional<bool> SaveYourself(std::chrono::milliseconds limit);
+    // The answer to the last save asked, waited for again (none came within SaveYourself's
+    // limit).
+    std::optional<bool> AwaitSaved(std::chrono::milliseconds limit);
     // Tells the client to end.
     void Die();
     // The program the client said it is (its SmProgram property); empty before it said.
@@ -55,6 +58,7 @@ private:
     std::condition_variable changed_;
     std::deque<std::function<void()>> work_;
     State* state_ = nullptr;
+    int answersBeforeAsked_ = 0;  // the answers before the last save asked
     std::thread thread_;
 };
 
