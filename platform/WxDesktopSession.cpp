@@ -42,7 +42,7 @@ constexpr guint kSaveRetryMs = 200;
 int OnDisplayGone(Display*) {
     if (!gDisplayGone) {
         gDisplayGone = true;
-        // A box the keeping would show is answered at once, never made.
+        // A box the keeping would show is answered at once, never shown.
         WxMessageDialog::AnswerUnasked(true);
         try {
             if (gHooks.keepWithoutDisplay) gHooks.keepWithoutDisplay();
@@ -199,12 +199,4 @@ void WxDesktopSession::Follow(Hooks hooks) {
 void WxDesktopSession::Leave() {
     CloseSession();
     gHooks = {};
-}
-
-bool WxDesktopSession::InSession() {
-    return gSession != nullptr;
-}
-
-bool WxDesktopSession::DisplayGone() {
-    return gDisplayGone;
 }

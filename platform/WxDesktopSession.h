@@ -32,8 +32,4 @@ public:
     // the connection closes. The broken display is still handled (the process then ends with
     // nothing left to keep).
     static void Leave();
-    // Whether the session manager's connection is open.
-    static bool InSession();
-    // Whether the display connection broke: from then on the process only ends.
-    static bool DisplayGone();
 };
