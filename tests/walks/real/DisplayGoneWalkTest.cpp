@@ -81,11 +81,12 @@ public:
     bool ok() const { return driver_ && driver_->ok() && driver_->WindowManagerRunning(); }
     const std::string& Name() const { return name_; }
     xdrive::XDriver& Driver() { return *driver_; }
-    // The X server killed, as a logout ends it: no client is asked anything.
+    // The X server ended as a logout ends it: no client is asked anything, their connections
+    // close (SIGTERM, so that the server removes its lock and socket files itself).
     void End() {
         driver_.reset();
         if (server_ <= 0) return;
-        ::kill(server_, SIGKILL);
+        ::kill(server_, SIGTERM);
         ::waitpid(server_, nullptr, 0);
         server_ = -1;
     }
