@@ -39,6 +39,7 @@
 #include "form/return/ZQCGOM.h"
 #include "platform/TextConv.h"
 #include "platform/WxBitmaps.h"
+#include "platform/WxDesktopSession.h"
 #include "platform/WxFactory.h"
 #include "platform/WxToolkitDialogs.h"
 #include "platform/WxToolkitTexts.h"
@@ -527,6 +528,12 @@ bool wxAppController::OnInit() {
         file = ToModelText(commandLineFile.GetFullPath());
     if (!startGom(file)) return failStartup();
     ShowQueued();
+    // The desktop's logout handshake, and the display that goes away without asking.
+    WxDesktopSession::Follow({[] { return !myMain || myMain->KeepChangesAndGoOn(); },
+                              [this] { endBySystem(); },
+                              [this] {
+                                  if (myMain && !endedBySystem) myMain->KeepChangesWithoutDisplay();
+                              }});
     return true;
 }
 

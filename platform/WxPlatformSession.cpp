@@ -17,6 +17,7 @@
 #include "platform/TextConv.h"
 #include "platform/WxControlFactory.h"
 #include "platform/WxDesktopServices.h"
+#include "platform/WxDesktopSession.h"
 #include "platform/WxDisplaySettings.h"
 #include "platform/WxFactory.h"
 #include "platform/WxFonts.h"
@@ -74,6 +75,7 @@ WxPlatformSession::~WxPlatformSession() {
 }
 
 void WxPlatformSession::EndSession() {
+    WxDesktopSession::Leave();
     SetToolkitProbes(nullptr, nullptr);
     if (cursorLevels_ > 0 && wxIsBusy()) wxEndBusyCursor();
     cursorLevels_ = 0;

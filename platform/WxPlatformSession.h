@@ -38,7 +38,7 @@ public:
 
 protected:
     // Ends the session's hold on the toolkit: the probes of the modifier keys and the settings
-    // file, and a busy cursor still up.
+    // file, a busy cursor still up, and the part in the desktop's session (WxDesktopSession).
     void EndSession();
 
 private:

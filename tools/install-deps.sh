@@ -15,6 +15,7 @@ packages=(
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl
   bison flex
   xvfb xauth libxtst-dev
+  libsm-dev libice-dev  # the desktop session manager's protocol (logout handshake)
   poppler-utils  # pdftotext: the walk that reads a return printed to a PDF
   openbox
   locales

@@ -184,12 +184,38 @@ bool MainController::KeepChangesUnasked() {
         StopScreen(top);
         if (getScreenController() == top) return false;
     }
+    return KeepOpenScreenUnasked(true);
+}
+
+bool MainController::KeepChangesAndGoOn() {
+    KeepChangesUnasked();
+    // The screen stays open: what is changed on it from now on is a transaction of its own, as
+    // after opening it.
+    TaskController* task = TaskController::ActiveTask();
+    if (!CTransaction::InTransaction() && task) StartTransaction(task->GetScriptName(), false);
+    return !ReturnUnsaved();
+}
+
+bool MainController::KeepChangesWithoutDisplay() {
+    // No window may be touched: a popup's changes are rolled back in the model alone and its
+    // windows stay as they are; the focused field is the popup's, so nothing is read from it.
+    bool popup = false;
+    for (ScreenController* top = getScreenController(); top && top != this;
+         top = top->GetPreviousScreenController()) {
+        if (dynamic_cast<PopupController*>(top)) top->RollbackTransaction(true);
+        popup = true;
+    }
+    if (popup && mContent) GOMREF::SetActiveTree(mContent->GetGomRefTree());
+    return KeepOpenScreenUnasked(!popup);
+}
+
+bool MainController::KeepOpenScreenUnasked(bool focusedField) {
     ContentController* content = mContent;
     const bool keepByOk =
         content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;
     // A text that the focused field refuses stays out of the model; the rest is kept as on a
     // screen whose checks do not pass.
-    const bool saved = BaseView::SaveCurrentActive();
+    const bool saved = !focusedField || BaseView::SaveCurrentActive();
     bool kept = false;
     bool unfinished = false;
     if (!keepByOk && content && CTransaction::HasChanged(-1, -1, true)) {

@@ -47,6 +47,15 @@ public:
     // screen (a help's property window) are kept with the screen's values as unfinished ones.
     // True when changes were kept.
     bool KeepChangesUnasked();
+    // As KeepChangesUnasked while the program goes on (the desktop's session manager asks it to
+    // save at a logout that may yet be cancelled): the screen stays open in a transaction of its
+    // own. True unless the return could not be written.
+    bool KeepChangesAndGoOn();
+    // As KeepChangesUnasked when the display is gone and the process ends right after: no
+    // window is closed, shown or asked anything. A popup's changes are rolled back in the model
+    // (its windows stay); the focused field's text is read from the toolkit's memory, and not
+    // at all while a popup is open (the field is the popup's).
+    bool KeepChangesWithoutDisplay();
     NoteController* getNote() const override { return mNote; }
     bool IsMainWindow() const override { return true; }
     // At exit: the open screen transaction is rolled back, then the tree is flushed.
@@ -65,6 +74,10 @@ private:
     // (CAppl::WriteGomOwnFile): a new return whose number gives no name yet writes nothing.
     // True when written.
     bool KeepUnfinished();
+    // KeepChangesUnasked's keeping of the content screen, once no popup stands over it (or, for
+    // KeepChangesWithoutDisplay, its changes are rolled back); with focusedField, the focused
+    // field's text is taken into the model first.
+    bool KeepOpenScreenUnasked(bool focusedField);
     // Clears the active task's done mark and runs the untick table for its screen.
     static void UnmarkActiveTask();
 

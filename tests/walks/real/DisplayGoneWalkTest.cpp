@@ -1,0 +1,382 @@
+// The desktop session ends under the program. The X server the program shows on ends without a
+// question (a logout): what was typed is in the return's own file, the task not done, the
+// program ends within seconds with status 0, leaving no lock, and the next start opens the
+// return. And a desktop whose session manager takes part in the logout asks the program to
+// save, then to end: the program keeps what was typed, says so, goes on until told to end, and
+// ends with status 0.
+//
+// The program of the first walks shows on an X server of the walk's own (with a window manager),
+// which the walk ends; the walk's own display stays for the next start.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/walks/real/RealWalk.h"
+#include "tests/walks/real/TestSessionManager.h"
+
+namespace realwalk {
+namespace {
+
+// An environment variable of this process set for a while (the programs started meanwhile take
+// it), then put back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* was = std::getenv(name)) was_ = was;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (was_)
+            ::setenv(name_, was_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> was_;
+};
+
+// An X server of the walk's own (Xvfb, on a display number it picks itself) with openbox on it,
+// as tools/with-x.sh starts one; ended by End (as at a logout) or when the object goes.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        ::fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
+        server_ = Spawn("Xvfb",
+                        {"-displayfd", std::to_string(pipe[1]), "-screen", "0", "1280x1024x24",
+                         "-nolisten", "tcp"},
+                        {}, "", "");
+        ::close(pipe[1]);
+        std::string number;
+        pollfd ready{pipe[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&ready, 1, 30000) > 0 && ::read(pipe[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(pipe[0]);
+        if (number.empty()) return;
+        name_ = ":" + number;
+        ScopedVariable display("DISPLAY", name_);
+        driver_ = std::make_unique<xdrive::XDriver>();
+        manager_ = Spawn("openbox", {"--sm-disable"}, {}, "", "");
+        xdrive::WaitUntil([&] { return driver_->WindowManagerRunning(); }, 30s);
+    }
+    ~OwnDisplay() {
+        End();
+        if (manager_ > 0) ::waitpid(manager_, nullptr, 0);
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    bool ok() const { return driver_ && driver_->ok() && driver_->WindowManagerRunning(); }
+    const std::string& Name() const { return name_; }
+    xdrive::XDriver& Driver() { return *driver_; }
+    // The X server ended as a logout ends it: no client is asked anything, their connections
+    // close (SIGTERM, so that the server removes its lock and socket files itself).
+    void End() {
+        driver_.reset();
+        if (server_ <= 0) return;
+        ::kill(server_, SIGTERM);
+        ::waitpid(server_, nullptr, 0);
+        server_ = -1;
+    }
+
+private:
+    pid_t server_ = -1;
+    pid_t manager_ = -1;
+    std::string name_;
+    std::unique_ptr<xdrive::XDriver> driver_;
+};
+
+// The program on the walk's own X server, driven there as RealWalk drives it on the walk's
+// display.
+class OnOwnDisplay {
+public:
+    OnOwnDisplay(OwnDisplay& display, xdrive::ProgramRun& program)
+        : x(display.Driver()), program_(program) {}
+
+    bool Start() {
+        const auto found = program_.AwaitWindow(x, 60s);
+        window = found.first;
+        if (!window) return false;
+        x.Activate(window);
+        return Settle();
+    }
+    bool Settle() { return x.Sync(window) && program_.AwaitIdle() && x.AwaitRest(); }
+    bool AwaitTitle(const std::string& part) {
+        const bool shown = xdrive::WaitUntil(
+            [&] { return x.TitleOf(window).find(part) != std::string::npos; }, 30s);
+        Settle();
+        return shown;
+    }
+    std::string Title() const { return x.TitleOf(window); }
+    void Press(Key key) {
+        x.Press(key);
+        Settle();
+    }
+    void Type(const std::string& text) {
+        x.Type(text);
+        Settle();
+    }
+    void TypeTab(const std::string& text) {
+        x.Type(text);
+        Press(Key::kTab);
+    }
+    // Waits until a window of the program other than the main window shows.
+    bool AwaitPopup() {
+        return xdrive::WaitUntil([&] { return program_.Windows(x).size() > 1; }, 30s) && Settle();
+    }
+    void ClickAt(std::pair<int, int> at) {
+        const xdrive::Area area = x.AreaOf(window);
+        x.Click(area.x + at.first, area.y + at.second);
+        Settle();
+    }
+
+    xdrive::XDriver& x;
+    WindowId window = 0;
+
+private:
+    xdrive::ProgramRun& program_;
+};
+
+// What a walk types before its X server ends, what the return then holds, and the titles that
+// Enter leads to at the next start (the return opened: its screens pass).
+struct TypedScreen {
+    const char* name;
+    // The return saved before the program starts (none: a new return).
+    bool saved;
+    void (*type)(OnOwnDisplay& screen);
+    std::vector<std::pair<const char*, const char*>> kept;  // a model path and its text
+    const char* notDone;                                    // the task left not done
+    std::vector<const char*> nextStart;
+};
+
+const TypedScreen kNewReturn{"nieuwe-aangifte",
+                             false,
+                             [](OnOwnDisplay& screen) {
+                                 screen.ClickAt(kNaamField);
+                                 for (const char* text : {"Piet Onaf", "123456782", "12-04-1970",
+                                                          "Dorpsstraat 1", "1234AB", "Velmora"})
+                                     screen.TypeTab(text);
+                                 // No telephone number, no tax adviser; both questions of the
+                                 // refund account answered no; the focus stays on the last answer.
+                                 screen.Press(Key::kTab);
+                                 screen.Press(Key::kTab);
+                                 for (int question = 0; question < 2; ++question) {
+                                     screen.Press(Key::kTab);
+                                     screen.Press(Key::kSpace);
+                                     if (question == 0) screen.Press(Key::kTab);
+                                 }
+                             },
+                             {{"aangever.sNaam", "Piet Onaf"},
+                              {"aangever.soFi.sNr", "123456782"},
+                              {"aangever.persoon.sPlaats", "Velmora"},
+                              {"aangever.persoon.rekNieuwVraag.cAntwoord", "N"}},
+                             "aangever.bDone",
+                             {"Burgerlijke staat"}};
+
+// The telephone number typed and not left: the field with the focus holds it, not the model.
+const TypedScreen kTelephone{
+    "telefoon",
+    true,
+    [](OnOwnDisplay& screen) {
+        screen.ClickAt(kPlaatsField);
+        screen.Press(Key::kTab);
+        screen.Type("0201234567");
+    },
+    {{"aangever.persoon.sTelThuis", "0201234567"}, {"aangever.persoon.sPlaats", "Velmora"}},
+    "aangever.bDone",
+    {"Burgerlijke staat"}};
+
+// The telephone number typed, then the print options opened over the screen (F7): the popup
+// keeps nothing of its own, the screen below keeps the number.
+const TypedScreen kUnderAPopup{"onder-afdrukken",
+                               true,
+                               [](OnOwnDisplay& screen) {
+                                   screen.ClickAt(kPlaatsField);
+                                   screen.Press(Key::kTab);
+                                   screen.Type("0201234567");
+                                   screen.Press(Key::kF7);
+                                   screen.AwaitPopup();
+                               },
+                               {{"aangever.persoon.sTelThuis", "0201234567"}},
+                               "aangever.bDone",
+                               {"Burgerlijke staat"}};
+
+// Married the whole year, both answers ticked on "Burgerlijke staat".
+const TypedScreen kCivilStatus{
+    "burgerlijke-staat",
+    true,
+    [](OnOwnDisplay& screen) {
+        screen.Press(Key::kReturn);
+        if (!screen.AwaitTitle("Burgerlijke staat")) return;
+        screen.Press(Key::kSpace);  // married
+        screen.Press(Key::kTab);
+        screen.Press(Key::kTab);
+        screen.Press(Key::kSpace);  // the whole year
+    },
+    {{"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", "J"},
+     {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", "J"}},
+    "aangever.persoon.bDone",
+    {"Burgerlijke staat", "Gegevens van uw partner"}};
+
+class DisplayGoneWalk : public RealWalk {
+protected:
+    void SetUp() override {
+        RealWalk::SetUp();
+        ::unsetenv("SESSION_MANAGER");
+    }
+
+    // The single-instance lock of the program in its home folder, if one is there.
+    std::vector<std::string> Locks() const {
+        std::vector<std::string> locks;
+        for (const auto& entry : fs::directory_iterator(homeDir.path()))
+            if (entry.path().filename().string().rfind(".zq2012-", 0) == 0)
+                locks.push_back(entry.path().filename().string());
+        return locks;
+    }
+    // The saved return holds what was typed, its task not done.
+    void ExpectKept(const TypedScreen& typed) {
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        for (const auto& [path, text] : typed.kept)
+            EXPECT_EQ(Text(path), text) << typed.name << ": " << path;
+        EXPECT_FALSE(Bool(Value(typed.notDone))) << typed.name;
+    }
+    // The next start (on the walk's display) opens the return without a box, and Enter leads
+    // through its screens.
+    void ExpectOpenedAtTheNextStart(const TypedScreen& typed) {
+        ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+        const auto box = AwaitPopupUnless([] { return false; }, 2s);
+        EXPECT_EQ(box.first, 0u) << box.second << Picture("box-bij-start");
+        for (const char* title : typed.nextStart)
+            EXPECT_TRUE(Confirm(title)) << typed.name << ": " << Title() << Picture("niet-verder");
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+    }
+
+    void Walk(const TypedScreen& typed) {
+        if (typed.saved) {
+            OpenMain();
+            FillDeclarant("01-06-1960");
+            ASSERT_TRUE(main->doOk());
+            CloseMain();
+            StopAppl();
+            StartAppl();
+        }
+        OwnDisplay display;
+        ASSERT_TRUE(display.ok()) << "no X server of the walk's own";
+        {
+            ScopedVariable shownOn("DISPLAY", display.Name());
+            ASSERT_NO_FATAL_FAILURE(Launch());
+        }
+        OnOwnDisplay screen(display, *program);
+        ASSERT_TRUE(screen.Start()) << program->Err();
+        ASSERT_TRUE(screen.AwaitTitle("Uw persoonlijke gegevens")) << screen.Title();
+        typed.type(screen);
+        // The typed screen, pictured from the walk's own X server before it ends.
+        fs::create_directories(VELMORA_ARTEFACTS);
+        display.Driver().SavePng(std::string(VELMORA_ARTEFACTS) + "/DisplayGoneWalk-" + typed.name +
+                                 "-getypt.png");
+        display.End();
+        EXPECT_EQ(program->Wait(10s), 0) << typed.name << "\n" << program->Err();
+        EXPECT_EQ(Locks(), std::vector<std::string>{}) << typed.name;
+        ASSERT_NO_FATAL_FAILURE(ExpectKept(typed));
+        ASSERT_NO_FATAL_FAILURE(ExpectOpenedAtTheNextStart(typed));
+    }
+};
+
+TEST_F(DisplayGoneWalk, ANewReturnsFirstScreenIsKept) {
+    Walk(kNewReturn);
+}
+
+TEST_F(DisplayGoneWalk, ATelephoneNumberTypedInTheFocusedFieldIsKept) {
+    Walk(kTelephone);
+}
+
+TEST_F(DisplayGoneWalk, AScreenUnderThePrintOptionsIsKept) {
+    Walk(kUnderAPopup);
+}
+
+TEST_F(DisplayGoneWalk, TickedAnswersOnCivilStatusAreKept) {
+    Walk(kCivilStatus);
+}
+
+// The session manager asks for a save at a logout: the typed return is written while the
+// program goes on (the logout may be cancelled); told to end, it ends with status 0.
+TEST_F(DisplayGoneWalk, TheLogoutHandshakeKeepsTheTypedWorkThenEnds) {
+    TestSessionManager manager;
+    ASSERT_TRUE(manager.ok()) << manager.Error();
+    {
+        ScopedVariable session("SESSION_MANAGER", manager.Address());
+        ASSERT_NO_FATAL_FAILURE(Start());
+    }
+    ASSERT_TRUE(manager.AwaitClient(30s)) << "the program did not join the session";
+    EXPECT_NE(manager.ClientProgram().find("velmora"), std::string::npos)
+        << manager.ClientProgram();
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    // The screen filled in whole: its changes pass its checks.
+    ClickName();
+    TypeDeclarant("12-04-1970", "Piet Onaf", "123456782");
+
+    EXPECT_EQ(manager.SaveYourself(30s), std::optional<bool>(true));
+    EXPECT_TRUE(program->Running());
+    const fs::path saved = fs::path(DataDir()) / "12345678.ZQD";
+    ASSERT_TRUE(AwaitFile(saved, 10s)) << Picture("niet-bewaard");
+    // The logout cancelled: the screen goes on, and what is typed on it now is kept at the end
+    // too (the place typed over, the field not left).
+    ClickName();
+    Tab(5);
+    Type("Anderstad");
+    manager.Die();
+    EXPECT_EQ(program->Wait(10s), 0) << program->Err();
+    EXPECT_EQ(Locks(), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.sNaam"), "Piet Onaf");
+    EXPECT_EQ(Text("aangever.persoon.sAdres"), "Dorpsstraat 1");
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Anderstad");
+    EXPECT_FALSE(Bool(Value("aangever.bDone")));
+}
+
+// Asked to save while a box is open, the program answers once the box is answered: the code
+// that showed it goes on first, and the save then finds the screen as that code left it.
+TEST_F(DisplayGoneWalk, AtTheLogoutABoxIsAnsweredBeforeTheSave) {
+    TestSessionManager manager;
+    ASSERT_TRUE(manager.ok()) << manager.Error();
+    {
+        ScopedVariable session("SESSION_MANAGER", manager.Address());
+        ASSERT_NO_FATAL_FAILURE(Start());
+    }
+    ASSERT_TRUE(manager.AwaitClient(30s)) << "the program did not join the session";
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ClickName();
+    TypeTab("Piet Onaf");
+    TypeTab("123456782");
+    // Verder: the box that asks for the birth date.
+    Press(Key::kReturn);
+    const auto box = AwaitPopup();
+    ASSERT_NE(box.first, 0u) << Picture("geen-melding");
+
+    EXPECT_EQ(manager.SaveYourself(3s), std::nullopt) << "saved under the box";
+    const fs::path saved = fs::path(DataDir()) / "12345678.ZQD";
+    EXPECT_FALSE(fs::exists(saved));
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(box.first));
+    EXPECT_EQ(manager.AwaitSaved(30s), std::optional<bool>(true));
+    ASSERT_TRUE(AwaitFile(saved, 10s)) << Picture("niet-bewaard");
+    manager.Die();
+    EXPECT_EQ(program->Wait(10s), 0) << program->Err();
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.sNaam"), "Piet Onaf");
+}
+
+}  // namespace
+}  // namespace realwalk
