@@ -184,7 +184,7 @@ bool MainController::KeepChangesUnasked() {
         StopScreen(top);
         if (getScreenController() == top) return false;
     }
-    return KeepOpenScreenUnasked(true);
+    return KeepOpenScreenUnasked(true, windowKept);
 }
 
 bool MainController::KeepChangesAndGoOn() {
@@ -199,17 +199,26 @@ bool MainController::KeepChangesAndGoOn() {
 bool MainController::KeepChangesWithoutDisplay() {
     // No window may be touched: a popup's changes are rolled back in the model alone and its
     // windows stay as they are; the focused field is the popup's, so nothing is read from it.
+    // A window of the screen keeps the answers it already holds, as at the system's end.
     bool popup = false;
+    bool windowKept = false;
     for (ScreenController* top = getScreenController(); top && top != this;
          top = top->GetPreviousScreenController()) {
-        if (dynamic_cast<PopupController*>(top)) top->RollbackTransaction(true);
+        if (auto* shown = dynamic_cast<PopupController*>(top)) {
+            if (IsProgramPopup(shown)) {
+                shown->RollbackTransaction(true);
+            } else {
+                windowKept = windowKept || CTransaction::HasChanged(-1, -1, true);
+                shown->CommitTransaction(true);
+            }
+        }
         popup = true;
     }
     if (popup && mContent) GOMREF::SetActiveTree(mContent->GetGomRefTree());
-    return KeepOpenScreenUnasked(!popup);
+    return KeepOpenScreenUnasked(!popup, windowKept);
 }
 
-bool MainController::KeepOpenScreenUnasked(bool focusedField) {
+bool MainController::KeepOpenScreenUnasked(bool focusedField, bool windowKept) {
     ContentController* content = mContent;
     const bool keepByOk =
         content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;

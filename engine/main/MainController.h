@@ -77,7 +77,7 @@ private:
     // KeepChangesUnasked's keeping of the content screen, once no popup stands over it (or, for
     // KeepChangesWithoutDisplay, its changes are rolled back); with focusedField, the focused
     // field's text is taken into the model first.
-    bool KeepOpenScreenUnasked(bool focusedField);
+    bool KeepOpenScreenUnasked(bool focusedField, bool windowKept = false);
     // Clears the active task's done mark and runs the untick table for its screen.
     static void UnmarkActiveTask();
 

@@ -243,9 +243,11 @@ TEST_F(StartupTest, SettingsConfirmedHelpOpenThenQuittingEndsWithStatusZeroAndLe
     for (int i = 0; i < 100 && !fs::exists(history); ++i)
         std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(fs::exists(history));
-    std::this_thread::sleep_for(500ms);
-    ASSERT_EQ(program.AwaitWindow(display.get(), 1s, {window.first}).first, 0u)
-        << "the settings popup is still open";
+    // The popup closes once F3 is handled; a loaded machine may take its time to unmap it.
+    bool closed = false;
+    for (int i = 0; i < 300 && !closed; ++i)
+        closed = program.AwaitWindow(display.get(), 100ms, {window.first}).first == 0;
+    ASSERT_TRUE(closed) << "the settings popup is still open";
 
     // F1 in the first field shows the explanation of its part of the screen.
     XSetInputFocus(display.get(), window.first, RevertToParent, CurrentTime);

@@ -27,22 +27,42 @@ TEST_F(ScreensTest, AskedToSaveTheScreensChangesAreKeptAndTheScreenGoesOn) {
     EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
 }
 
-TEST_F(ScreensTest, WithTheDisplayGoneAPopupStaysOpenAndKeepsNothingWhileTheScreenBelowIsKept) {
-    Start();
-    ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
-    ScreenController::StartPopup("POPUP", nullptr);
-    ScreenController* popup = ScreenController::getScreenController();
-    ASSERT_NE(popup, main.get());
-    ASSERT_TRUE(Field()->SetGomDataRefValue("uit venster", true));
-    const int writes = appl.writes;
-    const std::size_t shown = factory.messages().size();
-    EXPECT_TRUE(main->KeepChangesWithoutDisplay());
-    EXPECT_EQ(ScreenController::getScreenController(), popup);
-    EXPECT_EQ(appl.writes, writes + 1);
-    EXPECT_EQ(Text(aangever->Voornaam()), "Piet");
-    EXPECT_EQ(Text(aangever->Extra()), "");
-    EXPECT_EQ(factory.messages().size(), shown);
-    ScreenController::StopScreen(popup);
+// With the display gone no window is touched: the popup stays open. One of the program's own
+// keeps nothing of its choices and the screen below is kept as it passes its checks; a window of
+// the screen (a help's property window) keeps its answers with the screen's, unfinished.
+TEST_F(ScreensTest, WithTheDisplayGoneAPopupStaysOpenAndOnlyAWindowOfTheScreenKeepsItsAnswers) {
+    struct Case {
+        const char* script;
+        const char* extraKept;
+        int writes, ownFileWrites;
+    };
+    appl.archive["SCR/PRINT.SCR"] = kPopup;
+    for (const Case& c : {Case{"PRINT", "", 1, 0}, Case{"POPUP", "uit venster", 0, 1}}) {
+        SCOPED_TRACE(c.script);
+        Start();
+        ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
+        ScreenController::StartPopup(c.script, nullptr);
+        ScreenController* popup = ScreenController::getScreenController();
+        ASSERT_NE(popup, main.get());
+        ASSERT_TRUE(Field()->SetGomDataRefValue("uit venster", true));
+        appl.writes = 0;
+        appl.ownFileWrites = 0;
+        const std::size_t shown = factory.messages().size();
+        EXPECT_TRUE(main->KeepChangesWithoutDisplay());
+        EXPECT_EQ(ScreenController::getScreenController(), popup);
+        EXPECT_EQ(appl.writes, c.writes);
+        EXPECT_EQ(appl.ownFileWrites, c.ownFileWrites);
+        EXPECT_EQ(Text(aangever->Voornaam()), "Piet");
+        EXPECT_EQ(Text(aangever->Extra()), c.extraKept);
+        EXPECT_EQ(factory.messages().size(), shown);
+        ScreenController::StopScreen(popup);
+        main->Cleanup();
+        main.reset();
+        while (CAppl::TxInTransaction())
+            CAppl::TxRollbackGom();
+        aangever->Voornaam(EVariant(""));
+        aangever->Extra(EVariant(""));
+    }
 }
 
 }  // namespace
