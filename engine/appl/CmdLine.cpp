@@ -42,16 +42,13 @@ std::string Upper(std::string text) {
 }  // namespace
 
 bool IsSavedReturnFile(ModelHost& host, const std::string& file) {
-    if (file.empty()) return false;
-    const std::string extension = Upper(std::filesystem::path(file).extension().string());
-    std::string start;
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) {
-        std::ifstream in(file, std::ios::binary);
-        char buffer[256] = {};
-        in.read(buffer, sizeof buffer);
-        start.assign(buffer, static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    }
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return false;
+    const std::string extension = Upper(std::filesystem::path(file).extension().string());
+    std::ifstream in(file, std::ios::binary);
+    char buffer[256] = {};
+    in.read(buffer, sizeof buffer);
+    const std::string start(buffer, static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     ModelFileKind kind;
     for (int i = 0; host.FileKind(i, &kind); ++i) {
         if ((kind.purpose & (eFilePurposeAangifte | eFilePurposeVorigJaar)) == 0) continue;

@@ -343,10 +343,10 @@ TEST_F(StartupTest, TheFirstScreenHasItsButtonBarAtEveryStart) {
     }
 }
 
-// A file named with -o or as the argument that cannot be read (a folder, a broken file) is no
-// pre-filled data: the user is told so in an error box. A saved return (by its header or by its
-// name) is not damaged: a notice says what it is and where it opens, and it stays as it was. The
-// first screen is whole afterwards.
+// A file named with -o or as the argument that cannot be read (a folder, a broken file, a file
+// that is not there) is no pre-filled data: the user is told so in an error box. A saved return (by
+// its header or by its name) is not damaged: a notice says what it is and where it opens, and it
+// stays as it was. The first screen is whole afterwards.
 TEST_F(StartupTest, AFileOnTheCommandLineThatCannotBeReadIsSaidSo) {
     const std::string folder = home.path() + "/map";
     fs::create_directories(folder);
@@ -364,8 +364,14 @@ TEST_F(StartupTest, AFileOnTheCommandLineThatCannotBeReadIsSaidSo) {
         const char* title;
     };
     const Case cases[] = {
-        {{"-o", folder}, "Fout!"}, {{"-o", broken}, "Fout!"}, {{"-o", aangifte}, "Let op!"},
-        {{aangifte}, "Let op!"},   {{hernoemd}, "Let op!"},   {{anders}, "Let op!"},
+        {{"-o", folder}, "Fout!"},
+        {{"-o", broken}, "Fout!"},
+        {{"-o", aangifte}, "Let op!"},
+        {{aangifte}, "Let op!"},
+        {{hernoemd}, "Let op!"},
+        {{anders}, "Let op!"},
+        // A return's name of a file that is not there names no saved return.
+        {{home.path() + "/weg.ZQD"}, "Fout!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
