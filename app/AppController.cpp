@@ -28,6 +28,7 @@
 #include "app/EngineHost.h"
 #include "app/appl/ZQCAppl.h"
 #include "engine/appl/Appl.h"
+#include "engine/appl/CmdLine.h"
 #include "engine/appl/ExePath.h"
 #include "engine/controllers/ActionControllers.h"
 #include "engine/controllers/BaseController.h"
@@ -47,6 +48,7 @@
 #include "platform/controls/WxControlMessage.h"
 #include "platform/events/WxEventHandler.h"
 #include "runtime/model/GOM.h"
+#include "runtime/text/Messages.h"
 #include "submission/driver/VerzendController.h"
 #include "submission/prefs/HttpPrefs.h"
 
@@ -59,6 +61,19 @@ const char* const msgTxtCantStart =
 
 // The first line of the help text.
 const char* const kHelpLogo = "De opdrachtregel ondersteunt de volgende opties.\n";
+// The help text's last lines: what the file argument takes, and what it does not.
+const char* const kHelpBestand =
+    "\nbestand: een bestand met vooraf ingevulde gegevens (.ZQV2012) dat bij de start wordt "
+    "ingelezen, net als met -o.\nEen opgeslagen aangifte (.ZQD) is zo'n bestand niet: die opent "
+    "u in het programma via Bestanden en dan Aangifte openen.\n";
+
+// The help text on standard output: the options, then the file argument explained.
+void PrintHelp(wxCmdLineParser& parser) {
+    parser.SetLogo(kHelpLogo);
+    std::fputs(parser.GetUsageString().utf8_str(), stdout);
+    std::fputs(kHelpBestand, stdout);
+    std::fflush(stdout);
+}
 
 // While true, a failed start shows the can't-start text and ends with status 1.
 bool exitWithError = true;
@@ -75,6 +90,8 @@ enum VoorinvulResultaat {
 
 // The message of a pre-filled-data file that cannot be read.
 constexpr int kVoorinvulOnleesbaar = 2113;
+// The message of a saved return named on the command line ("%s" the file).
+constexpr int kAangifteBijStart = 16334;
 
 EngineHost theEngineHost;
 AppFileManagerHost theFileManagerHost;
@@ -200,9 +217,7 @@ bool wxAppController::HelpWithoutToolkit(int argc, char** argv) {
                              wxCMD_LINE_OPTION_HELP);
             parser.AddSwitch("", "verbose", wxGetTranslation("generate verbose log messages"));
             if (parser.Parse(false) == -1) {
-                parser.SetLogo(kHelpLogo);
-                std::fputs(parser.GetUsageString().utf8_str(), stdout);
-                std::fflush(stdout);
+                PrintHelp(parser);
                 shown = true;
             }
         }
@@ -227,9 +242,7 @@ bool wxAppController::OnCmdLineError(wxCmdLineParser& parser) {
 
 bool wxAppController::OnCmdLineHelp(wxCmdLineParser& parser) {
     restartMessageOutput();
-    parser.SetLogo(kHelpLogo);
-    std::fputs(parser.GetUsageString().utf8_str(), stdout);
-    std::fflush(stdout);
+    PrintHelp(parser);
     startupStatus = 0;
     return false;
 }
@@ -365,11 +378,21 @@ bool wxAppController::startGom(const std::string& file) {
     CAppl* appl = CAppl::getAppl();
     CGOM* gom = CAppl::GetGOM();
     if (!gom) return false;
-    const char* name = file.c_str();
+    // A saved return named on the command line is no pre-filled data: the user is told what it
+    // is and where returns are opened, and the program starts as without a file (reading it as
+    // pre-filled data would put a new return in place of the last one).
+    std::string prefilled = file;
+    if (IsSavedReturnFile(*appl, file)) {
+        const char* format = appl->GetMelding(kAangifteBijStart, nullptr);
+        const std::string text = FormatMeldingText(format, file.c_str());
+        MessageStack::CreateMessage(eMsgWarning, text.c_str(), nullptr, eMsgStyleOk);
+        prefilled.clear();
+    }
+    const char* name = prefilled.c_str();
     // A file named on the command line that this edition cannot read: the user is told so, and
     // the program goes on as without it.
     const auto notRead = [&](int result) {
-        if (result == VoorinvulNietOndersteund && !file.empty())
+        if (result == VoorinvulNietOndersteund && !prefilled.empty())
             MessageStack::CreateMessage(eMsgError, eMsgStyleOk, nullptr, kVoorinvulOnleesbaar);
     };
     // A box shown before the return's first screen stands in front of the first screen.

@@ -1,8 +1,14 @@
 #include "engine/appl/CmdLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/appl/FileKinds.h"
+#include "runtime/model/ModelHost.h"
 
 namespace {
 
@@ -27,7 +33,31 @@ std::string NameOf(const std::string& argument) {
     return equals == std::string::npos ? argument : argument.substr(0, equals + 1);
 }
 
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 }  // namespace
+
+bool IsSavedReturnFile(ModelHost& host, const std::string& file) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return false;
+    const std::string extension = Upper(std::filesystem::path(file).extension().string());
+    std::ifstream in(file, std::ios::binary);
+    char buffer[256] = {};
+    in.read(buffer, sizeof buffer);
+    const std::string start(buffer, static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    ModelFileKind kind;
+    for (int i = 0; host.FileKind(i, &kind); ++i) {
+        if ((kind.purpose & (eFilePurposeAangifte | eFilePurposeVorigJaar)) == 0) continue;
+        if (kind.extension && !extension.empty() && Upper(kind.extension) == extension) return true;
+        const std::string header = kind.header ? kind.header : "";
+        if (!header.empty() && start.compare(0, header.size(), header) == 0) return true;
+    }
+    return false;
+}
 
 CCmdLine::CCmdLine(const char* usage) : mUsage(usage ? usage : ""), mHasUsage(usage != nullptr) {}
 

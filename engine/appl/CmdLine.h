@@ -3,6 +3,15 @@
 #include <string>
 #include <vector>
 
+class ModelHost;
+
+// Whether a file named on the command line is a saved return of this program (of this year or
+// of the last, purposes 1 and 2 of the host's file kinds): a file that is there whose name ends
+// in a return file's extension, or that begins with a return file's header. The program reads a
+// file named at the start as pre-filled data; a saved return is opened through the file manager
+// instead.
+bool IsSavedReturnFile(ModelHost& host, const std::string& file);
+
 // A table of command-line arguments of the form name=value, checked against lists of allowed
 // and required names. (The program's own command line is read by the toolkit's parser.)
 class CCmdLine {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/appl/Appl.h"
+#include "engine/controllers/ElementControllers.h"
 #include "engine/controllers/GroupControllers.h"
 #include "engine/controllers/MessageController.h"
 #include "engine/controllers/PrintPanel.h"
@@ -11,6 +12,7 @@
 #include "engine/views/InputViews.h"
 #include "engine/views/NumericFormat.h"
 #include "platform/api/PlatformControl.h"
+#include "runtime/text/Messages.h"
 #include "runtime/text/TextEncoding.h"
 #include "runtime/values/EString.h"
 
@@ -25,12 +27,32 @@ constexpr int kMeldingTekenset = 1020;
 constexpr int kMeldingOverloop1 = 2410;
 constexpr int kMeldingOverloop2 = 2411;
 constexpr int kMeldingOverloop3 = 2412;
+// The same, naming the field ("%s").
+constexpr int kMeldingOverloopVeld = 16333;
 
 // A citizen number is tested on at most this many characters.
 constexpr size_t kSofiTestLength = 11;
 
 bool IsAmountText(const char* text) {
     return GOMREF::IsStringNumeric(text) && GOMREF::IsInInputRange(text);
+}
+
+// The caption of a field: the text of the last label with text before it in its group (the
+// label at the start of its row), without surrounding blanks; empty when there is none.
+std::string CaptionOf(const BaseController* field) {
+    const BaseController* parent = field->GetParent();
+    const BaseControllerList* siblings = parent ? parent->GetSubControllers() : nullptr;
+    std::string caption;
+    for (int i = 0; siblings && i < siblings->Count(); ++i) {
+        const BaseController* sibling = siblings->GetItem(i);
+        if (sibling == field) break;
+        if (!dynamic_cast<const LabelController*>(sibling)) continue;
+        const std::string text = sibling->GetText() ? sibling->GetText() : "";
+        const size_t first = text.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            caption = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    }
+    return caption;
 }
 
 }  // namespace
@@ -294,8 +316,18 @@ bool ValueController::Validate(const char* text) {
     const bool common = ITextController::Validate(text);
     const std::string value = text ? std::string(text) : std::string(View()->GetText());
     if (GOMREF::IsStringNumeric(value.c_str()) && View()->ViewOverFlow()) {
-        MessageStack::CreateMessage(eMsgError, eMsgStyleDefault, nullptr, kMeldingOverloop1,
-                                    kMeldingOverloop2, kMeldingOverloop3);
+        // The box names the field, so that the user knows which amount to look at.
+        const std::string caption = CaptionOf(this);
+        CAppl* appl = CAppl::getAppl();
+        const char* format =
+            caption.empty() || !appl ? nullptr : appl->GetMelding(kMeldingOverloopVeld, nullptr);
+        if (format && *format) {
+            const std::string message = FormatMeldingText(format, caption.c_str());
+            MessageStack::CreateMessage(eMsgError, message.c_str());
+        } else {
+            MessageStack::CreateMessage(eMsgError, eMsgStyleDefault, nullptr, kMeldingOverloop1,
+                                        kMeldingOverloop2, kMeldingOverloop3);
+        }
         return false;
     }
     if (IsAmountText(value.c_str())) return common;

@@ -217,7 +217,13 @@ PlatformControl* IPercView::MakeControl(ControlFactory& factory) {
 void ValueView::Init() {
     IValueView::Init();
     mNegative = true;
-    mMaxChars += 2;
+    // A computed amount has room for every value the model holds (a minus and 13 digits before
+    // the comma, grouped, and its decimals), so that a total of amounts that each fit their own
+    // fields is never refused for the room of the field that shows it.
+    constexpr int kModelDigits = 13;
+    const int decimals = static_cast<int>(mDecimals);
+    const int model = 1 + kModelDigits + (kModelDigits - 1) / 3 + (decimals > 0 ? decimals + 1 : 0);
+    mMaxChars = std::max(mMaxChars + 2, model);
 }
 
 void ValueView::FormatEdit(std::string& text) {

@@ -170,6 +170,10 @@ EVariant ZQCOvix::ACTDoVoorinvullenAangever(const EVariant&, bool, bool) {
     ZQCGegevens* overzicht = ovix::Overzicht();
     if (overzicht && Bool(overzicht->Done())) return EVariant(true);
     if (!Bool(HasOVIX())) return EVariant(true);
+    // The stage runs once: the personal data screen runs it when it is opened before the
+    // overview is confirmed, and the overview's OK afterwards must not take the data over again
+    // over what the user has changed since.
+    if (Bool(Done())) return EVariant(true);
     for (ZQCOvix* o : {ovix::RecordAangever(), ovix::RecordPartner()})
         if (o) o->Done(EVariant(true), false, false);
     NeemNGSOvixGegevensAangeverOverInGom();

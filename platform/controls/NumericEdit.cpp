@@ -49,7 +49,11 @@ NumericEditResult NumericEdit::KeyDown(int key, const std::string& text, int car
     }
     if (key == kKeyMinus || key == kKeyNumpadSubtract) {
         r.consumed = true;
-        if (!negativeAllowed_) return r;
+        if (!negativeAllowed_) {
+            r.beep = true;
+            r.minusRefused = true;
+            return r;
+        }
         r.setText = true;
         r.text = ToggleSign(text);
         r.caret = static_cast<int>(r.text.size());
@@ -94,17 +98,29 @@ NumericEditResult NumericEdit::Char(int code, bool control, const std::string& t
 
 NumericEditResult NumericEdit::TextChanged(const std::string& typed, int caret,
                                            bool selectionAtKeyDown, const std::string& before) {
+    // A refused change: the text stays as it was, the caret where it stood before the change.
+    const auto keepBefore = [&](NumericEditResult r) {
+        r.setText = true;
+        r.text = before;
+        const int grown = static_cast<int>(typed.size()) - static_cast<int>(before.size());
+        r.caret = std::clamp(caret - std::max(grown, 0), 0, static_cast<int>(before.size()));
+        return r;
+    };
+    // A pasted minus is no more taken than a typed one: the re-format would drop it and keep
+    // the opposite figure.
+    if (!negativeAllowed_ && typed.find('-') != std::string::npos &&
+        before.find('-') == std::string::npos) {
+        NumericEditResult r = refused();
+        r.minusRefused = true;
+        return keepBefore(r);
+    }
     if (typed == "-" || typed.size() >= 30) return {};
     const std::string formatted = rules_.FormatEdit(typed);
     if (significantDigits(formatted) < significantDigits(typed)) {
         // Never cut a number silently: the text stays as it was and the user is told.
         NumericEditResult r = refused();
         r.tooManyDigits = true;
-        r.setText = true;
-        r.text = before;
-        const int grown = static_cast<int>(typed.size()) - static_cast<int>(before.size());
-        r.caret = std::clamp(caret - std::max(grown, 0), 0, static_cast<int>(before.size()));
-        return r;
+        return keepBefore(r);
     }
     if (formatted == typed) return {};
     NumericEditResult r;

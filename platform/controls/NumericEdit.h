@@ -43,6 +43,9 @@ struct NumericEditResult {
     // A typed digit for which the field has no room: refused, and the user is told why (once
     // while the field has the focus).
     bool digitRefused = false;
+    // A minus in a field that takes no negative amount: refused, and the user is told why (the
+    // sign is never dropped without a word, which would keep the opposite figure).
+    bool minusRefused = false;
     // The text is replaced by `text`, the field marked modified and the save timer restarted.
     bool setText = false;
     std::string text;
@@ -65,12 +68,14 @@ public:
     NumericEditResult Char(int code, bool control, const std::string& text, int caret,
                            bool selectionAtKeyDown);
     // The toolkit changed the text from `before` to `typed`; caret as the toolkit reports it
-    // meanwhile. A change whose re-format would drop digits is refused: `before` comes back.
+    // meanwhile. A change whose re-format would drop digits, or that brings a minus into a
+    // field without negative amounts, is refused: `before` comes back.
     NumericEditResult TextChanged(const std::string& typed, int caret, bool selectionAtKeyDown,
                                   const std::string& before);
 
-    // The sign toggled by the minus key: "-" becomes empty, empty and "0" become "-", any other
-    // text loses its leading "-" or gets one (then re-formatted).
+    // The sign toggled by the minus key (in a field with negative amounts): "-" becomes empty,
+    // empty and "0" become "-", any other text loses its leading "-" or gets one (then
+    // re-formatted).
     std::string ToggleSign(const std::string& text);
     // The text re-formatted by the view with the caret kept after the same digit or comma.
     NumericEditResult Reformat(const std::string& text, int caret);

@@ -13,6 +13,8 @@ namespace {
 constexpr int kNoDecimalsMessage = 1019;
 // Message 1022: a number with more digits than the field takes was not taken over.
 constexpr int kTooManyDigitsMessage = 1022;
+// Message 16330: the field takes no negative amount; the minus was not taken over.
+constexpr int kNoMinusMessage = 16330;
 
 }  // namespace
 
@@ -85,6 +87,7 @@ void WxNumericValidator::Apply(WxNumericIText& field, const NumericEditResult& r
     }
     if (result.tooManyDigits) field.TellTooManyDigits(false);
     if (result.digitRefused) field.TellTooManyDigits(true);
+    if (result.minusRefused) field.TellRefused(kNoMinusMessage);
     if (result.beep && !IsSilent()) wxBell();
     if (result.setText) {
         // ChangeValue: the new text is already the view's form and needs no second round.
@@ -215,11 +218,15 @@ void WxNumericIText::TellTooManyDigits(bool typed) {
     // with the beep alone); a paste that does not fit is told every time.
     if (typed && mLimitTold) return;
     if (typed) mLimitTold = true;
+    TellRefused(kTooManyDigitsMessage);
+}
+
+void WxNumericIText::TellRefused(int number) {
     // Shown after the toolkit's text change is over, not from inside it.
-    CallAfter([this] {
+    CallAfter([this, number] {
         PlatformHost& host = PlatformHost::get();
         bool found = false;
-        const char* message = host.GetMelding(kTooManyDigitsMessage, &found);
+        const char* message = host.GetMelding(number, &found);
         if (!found || !message) return;
         std::string text = message;
         const size_t at = text.find("%d");

@@ -65,6 +65,10 @@ public:
     // Tells the user, after the event that refused it, that a number did not fit: a paste or
     // change every time, a typed digit (typed) once while the field has the focus.
     void TellTooManyDigits(bool typed);
+    // Shows the refusal message of that number as a warning after the event that refused what
+    // was typed ("%d" in it becomes the field's digits before the comma); the typing goes on in
+    // the field once the box is closed.
+    void TellRefused(int number);
 
 protected:
     // Every text the program puts into the field is remembered as the one shown.

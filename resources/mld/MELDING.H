@@ -34,6 +34,12 @@
 #define MSG_TEKENS_NIET_OPSLAAN 1017 //"De tekst bevat tekens die het programma niet kan opslaan. Controleer de aangepaste tekst."
 #define MSG_TEKST_TE_LANG 1018 //"De tekst is langer dan dit veld toestaat en is ingekort."
 #define MSG_TEKST_GEEN_GELDIGE_TEKENS 1020 //"De tekst bevat geen geldige tekens."
+#define MSG_GEEN_MINTEKEN 16330 //"In dit veld kan het bedrag niet negatief zijn. Het minteken is niet overgenomen; vul het bedrag zonder minteken in."
+// Een datum in de goede vorm die niet bestaat. %s is de maand met het jaar ("februari 2012"), %d het aantal dagen van die maand.
+#define MSG_DAG_BESTAAT_NIET 16331 //"Deze datum bestaat niet: %s heeft %d dagen."
+#define MSG_MAAND_BESTAAT_NIET 16332 //"Deze datum bestaat niet: een jaar heeft 12 maanden."
+// Een berekend bedrag dat niet in zijn veld past; %s is de naam van het veld.
+#define MSG_BEDRAG_TE_GROOT_GENOEMD 16333 //"Het bedrag bij \"%s\" is te groot om in het veld te passen.\nControleer de ingevulde bedragen."
 
 // Taken en vensters
 #define MSG_TAAK_NIET_BESCHIKBAAR 1602 //"De taak '%s' is op dit moment niet beschikbaar."
@@ -73,6 +79,8 @@
 #define MSG_SOFINR_AANGIFTE_BESTAAT 2110 //"Er bestaat al een aangifte met dit burgerservicenummer. Open die aangifte via Bestanden als u daarin verder wilt werken."
 #define MSG_VOORINVUL_AANGIFTE_BESTAAT 2111 //"Er bestaat al een aangifte van deze persoon.\n\nWilt u de vooraf ingevulde gegevens in een nieuwe aangifte overnemen? Kiest u Nee, dan wordt de bestaande aangifte geopend."
 #define MSG_VOORINVUL_MEERDERE 2112 //"Er staan meerdere bestanden met vooraf ingevulde gegevens in de map van uw aangiftes.\n\nKies OK om het bestand te kiezen dat u wilt gebruiken."
+// Een opgeslagen aangifte die bij de start is meegegeven als bestand met vooraf ingevulde gegevens; %s is het bestand.
+#define MSG_AANGIFTE_BIJ_START 16334 //"Het bestand %s is een opgeslagen aangifte, geen bestand met vooraf ingevulde gegevens. Het programma heeft het niet ingelezen en het bestand blijft zoals het is.\n\nEen opgeslagen aangifte opent u in het programma via Bestanden en dan Aangifte openen."
 #define MSG_VOORINVUL_ONLEESBAAR 2113 //"Het bestand met vooraf ingevulde gegevens kan niet worden gelezen of is niet geldig."
 #define MSG_VOORINVUL_VERKEERD_JAAR 2114 //"Het bestand met vooraf ingevulde gegevens hoort niet bij het belastingjaar van dit programma."
 #define MSG_ANDERE_PROGRAMMAVERSIE 2115 //"Deze aangifte is gemaakt met een andere versie van het programma. Controleer alle onderdelen opnieuw voordat u de aangifte verzendt.\n\nKies Annuleren om een nieuwe aangifte te beginnen."

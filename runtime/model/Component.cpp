@@ -14,6 +14,7 @@
 #include "runtime/model/ModelHost.h"
 #include "runtime/model/Transaction.h"
 #include "runtime/text/MessageKinds.h"
+#include "runtime/values/EDatum.h"
 
 Component** Component::_index = nullptr;
 int Component::_indexSize = 0;
@@ -539,8 +540,10 @@ bool Component::QueryValidate(int member, const char* text, BaseController* cont
     int number = 0;
     if (!typed.Validate(number)) {
         if (number < 1) number = kMeldingBereik;
-        host.CreateMessage(msg::kFout, host.GetMelding(number, nullptr), controller,
-                           msg::kStijlStandaard);
+        // A date's message may name its month and that month's days.
+        const char* melding = host.GetMelding(number, nullptr);
+        const std::string message = EDatum::MeldingTekst(typed, melding ? melding : "");
+        host.CreateMessage(msg::kFout, message.c_str(), controller, msg::kStijlStandaard);
         return false;
     }
     return Validate(entry->fn, typed, controller);

@@ -90,8 +90,17 @@ bool EDatum::Validate(const EVariant& a, int& number) const {
     } else if (d < 1 || m < 1) {
         return false;
     }
-    if (m > 12 || y < 0) return false;
-    if (d > MaxDagenMaand(m, y)) return false;
+    if (y < 0) return false;
+    // A date typed in the right form, but not on the calendar: the message says so, rather
+    // than blaming the form.
+    if (m > 12) {
+        if (d >= 1 && d <= 31) number = MELDING_MAAND_BESTAAT_NIET;
+        return false;
+    }
+    if (d > MaxDagenMaand(m, y)) {
+        if (m >= 1) number = MELDING_DAG_BESTAAT_NIET;
+        return false;
+    }
     const int taxYear = TaxYear();
     if (!a.m_u.d.toekomst && y > taxYear) {
         number = MELDING_TOEKOMST;
@@ -268,6 +277,25 @@ const char* EDatum::TXTMaand(int month) {
     return month >= 1 && month <= 12 ? names[month - 1] : " ";
 }
 
+std::string EDatum::MeldingTekst(const EVariant& a, const std::string& text) {
+    int month = 0;
+    int year = 0;
+    if (a.Type() == AD_DATUM) {
+        month = a.m_u.d.mnd;
+        year = a.m_u.d.jaar;
+    } else if (a.Type() == AD_DAGMND) {
+        month = a.m_u.dm.mnd;
+        year = TaxYear();
+    }
+    if (month < 1 || month > 12) return text;
+    std::string result = text;
+    if (const size_t at = result.find("%s"); at != std::string::npos)
+        result.replace(at, 2, std::string(TXTMaand(month)) + " " + std::to_string(year));
+    if (const size_t at = result.find("%d"); at != std::string::npos)
+        result.replace(at, 2, std::to_string(MaxDagenMaand(month, year)));
+    return result;
+}
+
 EVariant EDatum::PlusMin(const EVariant& date, int years, int months, int days) {
     int y = date.Year() + years;
     int m = date.Month() + months;
@@ -325,6 +353,10 @@ bool EDagMnd::Validate(const EVariant& a, int& number) const {
     const int m = a.m_u.dm.mnd;
     if (m < 1 || m > 12 || d < 1 || d > EDatum::MaxDagenMaand(m, TaxYear())) {
         number = MELDING_DAGMND;
+        // In the right form, but not on the calendar: the message says which.
+        if (m > 12 && d >= 1 && d <= 31) number = EDatum::MELDING_MAAND_BESTAAT_NIET;
+        if (m >= 1 && m <= 12 && d > EDatum::MaxDagenMaand(m, TaxYear()))
+            number = EDatum::MELDING_DAG_BESTAAT_NIET;
         return false;
     }
     return true;

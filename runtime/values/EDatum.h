@@ -17,6 +17,11 @@ public:
     static constexpr int MELDING_TE_LAAT = 1011;   // more than 120 years after the tax year
     static constexpr int MELDING_TE_VROEG = 1012;  // more than 120 years before the tax year
     static constexpr int MELDING_TOEKOMST = 1014;  // after the tax year, future not allowed
+    // A date in the right form that does not exist: a day beyond its month's last day, or a
+    // month above 12 (the day-month values use them too). The first names the month ("%s", as
+    // "februari 2012") and its days ("%d"): MeldingTekst fills them in.
+    static constexpr int MELDING_DAG_BESTAAT_NIET = 16331;
+    static constexpr int MELDING_MAAND_BESTAAT_NIET = 16332;
 
     bool Validate(const EVariant& a, int& number) const override;
     bool IsNil(const EVariant& a) const override;
@@ -38,6 +43,10 @@ public:
     static int MaxDagenMaand(int month, int year, bool flag = false);
     // Dutch month name of 1..12; a single space otherwise.
     static const char* TXTMaand(int month);
+    // The text of a refusal message of the date or day-month value a: "%s" becomes its month
+    // and year ("februari 2012"; a day-month value's year is the tax year), "%d" the number of
+    // days of that month. Other values and texts without them come back unchanged.
+    static std::string MeldingTekst(const EVariant& a, const std::string& text);
     // A new date (both flags off) after adding years, then months (the day is cut to the
     // month's length), then days.
     static EVariant PlusMin(const EVariant& date, int years, int months, int days);

@@ -369,6 +369,9 @@ void FillLayoutReturn() {
     for (const auto& [path, value] : JointCoupleAnswers(EVariant(12, 3, 1975)))
         SetValue(path, value);
     ImportRaw("/aangever.ovix.bHasOVIX", EVariant(true));
+    // The declarant's stage of the take-over counts as run: the household is the one set above,
+    // not one that opening the personal data screen would take over.
+    ImportRaw("/aangever.ovix.bDone", EVariant(true));
     ImportRaw("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
     ImportRaw("/aangever.ovix.sNaam", EVariant("Vries, J. de"));
     const std::string rekening = "/aangever.ovix.bezittingen.bankRekening.regels(0).";

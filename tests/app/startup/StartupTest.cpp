@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -301,9 +302,12 @@ TEST_F(StartupTest, HelpPrintsTheOptionsAndEnds) {
         const std::string out = program.Out();
         EXPECT_NE(out.find("De opdrachtregel ondersteunt de volgende opties."), std::string::npos)
             << out << program.Err();
+        // The file argument is explained too: what it takes, and where a saved return opens.
         for (const char* option :
              {"--screenreader", "--bestand", "--font", "bestand met vooraf ingevulde gegevens",
-              "de herkenning van een schermlezer omkeren", "naam van het lettertype"})
+              "de herkenning van een schermlezer omkeren", "naam van het lettertype",
+              "bestand: een bestand met vooraf ingevulde gegevens (.ZQV2012)",
+              "Een opgeslagen aangifte (.ZQD)", "via Bestanden en dan Aangifte openen"})
             EXPECT_NE(out.find(option), std::string::npos) << option;
         // Plain Dutch: none of the words a user would not understand.
         for (const char* jargon : {"facename", "screenreaderdetectie", "vooringevulde"})
@@ -341,27 +345,52 @@ TEST_F(StartupTest, TheFirstScreenHasItsButtonBarAtEveryStart) {
     }
 }
 
-// A file named with -o that cannot be read (a folder, a broken file, a return) is no
-// pre-filled data: the user is told so in a box, and the first screen is whole afterwards.
+// A file named with -o or as the argument that cannot be read (a folder, a broken file, a file
+// that is not there) is no pre-filled data: the user is told so in an error box. A saved return (by
+// its header or by its name) is not damaged: a notice says what it is and where it opens, and it
+// stays as it was. The first screen is whole afterwards.
 TEST_F(StartupTest, AFileOnTheCommandLineThatCannotBeReadIsSaidSo) {
     const std::string folder = home.path() + "/map";
     fs::create_directories(folder);
     const std::string broken = home.path() + "/afgebroken.ZQV2012";
     std::ofstream(broken, std::ios::binary) << "<?xml version=\"1.0\"?><ZQPV2012><Naam";
     const std::string aangifte = home.path() + "/aangifte.ZQD";
-    std::ofstream(aangifte, std::ios::binary) << "Aangifte ZQ2012\r\n\x1a" << std::string(64, '\0');
-    for (const std::string& file : {folder, broken, aangifte}) {
-        SCOPED_TRACE(file);
-        Program program(Exe(), home.path(), Log("bestand"), {"-o", file});
+    const std::string bytes = "Aangifte ZQ2012\r\n\x1a" + std::string(64, '\0');
+    std::ofstream(aangifte, std::ios::binary) << bytes;
+    const std::string hernoemd = home.path() + "/aangifte-kopie";
+    std::ofstream(hernoemd, std::ios::binary) << bytes;
+    const std::string anders = home.path() + "/ANDER.zqd";
+    std::ofstream(anders, std::ios::binary) << "niet te lezen";
+    struct Case {
+        std::vector<std::string> args;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{"-o", folder}, "Fout!"},
+        {{"-o", broken}, "Fout!"},
+        {{"-o", aangifte}, "Let op!"},
+        {{aangifte}, "Let op!"},
+        {{hernoemd}, "Let op!"},
+        {{anders}, "Let op!"},
+        // A return's name of a file that is not there names no saved return.
+        {{home.path() + "/weg.ZQD"}, "Fout!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Program program(Exe(), home.path(), Log("bestand"), c.args);
         const auto window = program.AwaitWindow(display.get());
         ASSERT_NE(window.first, 0u) << program.Err();
         const auto box = program.AwaitWindow(display.get(), 30s, {window.first});
         ASSERT_NE(box.first, 0u) << "no box; status " << program.Wait(1s);
-        EXPECT_EQ(box.second, "Fout!");
+        EXPECT_EQ(box.second, c.title);
         std::this_thread::sleep_for(300ms);
         Close(display.get(), box.first);
         EXPECT_TRUE(AwaitButtonBar(display.get(), window.first));
         EXPECT_TRUE(program.Running());
+    }
+    for (const std::string& file : {aangifte, hernoemd}) {
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << file;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,14 @@ public:
         Cache::Create(100);
         return new Root != nullptr;
     }
+    // The texts a test gives, else the application object's own.
+    const char* GetMelding(int number, bool* found) override {
+        const auto it = texts.find(number);
+        if (it == texts.end()) return CAppl::GetMelding(number, found);
+        if (found) *found = true;
+        return it->second.c_str();
+    }
+    std::map<int, std::string> texts;
 };
 
 // A view with a control of the test factory; containers refuse the focus as they do on screen.

@@ -184,6 +184,18 @@ TEST_F(InputControllerTest, TheValueFieldRefusesWhatItCannotShow) {
     EXPECT_EQ(TakeQueued(), (std::vector<std::string>{"melding 1013"}));
 }
 
+// A value field with a label before it on its row is named in the box, so that the user knows
+// which amount is too large.
+TEST_F(InputControllerTest, TheValueFieldThatCannotShowItsAmountIsNamed) {
+    appl.texts[16333] = "Het bedrag bij \"%s\" is te groot.";
+    ASSERT_TRUE(Parse("ok { (+) 24 \"Totaal loon \" (, 26) bedrag 13 <aangifte.wTotaal> }"));
+    auto* value = Find<ValueController>().at(0);
+    ControlOf(value)->overflow = true;
+    EXPECT_FALSE(value->Validate("12"));
+    EXPECT_EQ(TakeQueued(),
+              (std::vector<std::string>{"Het bedrag bij \"Totaal loon\" is te groot."}));
+}
+
 TEST_F(InputControllerTest, NumericFieldsShowTheModelValueInDisplayForm) {
     ASSERT_TRUE(Parse("ok { ibedrag - <aangifte.wLinks> 10 : 2 }"));
     auto* amount = Find<IValueController>().at(0);

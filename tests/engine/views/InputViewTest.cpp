@@ -41,7 +41,10 @@ const InitCase kInitCases[] = {
     {"balance sized", Make<IBalanceView>, false, 6, 2, 0, 7, 6, 0, 9, 10},
     {"percentage without width", Make<IPercView>, false, 0, 0, 0, 10, 8, 0, 11, 13},
     {"percentage narrow width", Make<IPercView>, false, 3, 1, 2, 5, 3, 1, 3, 9},
-    {"value field", Make<ValueView>, false, 0, 0, 0, 12, 8, 0, 9, 13},
+    // A value field has room for any amount the model holds (a minus, 13 digits grouped, the
+    // decimals), whatever the digits of its script.
+    {"value field", Make<ValueView>, false, 0, 0, 0, 18, 8, 0, 9, 13},
+    {"value field with cents", Make<ValueView>, false, 0, 2, 0, 21, 8, 2, 11, 15},
     {"value field thirteen", Make<ValueView>, false, 13, 0, 0, 19, 13, 0, 14, 17},
 };
 

@@ -7,6 +7,12 @@
 
 namespace {
 
+// The messages a refusal tells the user (the field control shows them).
+constexpr int kNone = 0;
+constexpr int kNoDecimals = 1019;
+constexpr int kTooManyDigits = 1022;
+constexpr int kNoMinus = 16330;
+
 // The field as the toolkit runs it: a key goes down, then its character arrives, then the
 // toolkit changes the text itself (the caret it reports meanwhile is the one before an
 // insertion and the one after a deletion), moves the caret after an insertion, and finally
@@ -15,8 +21,9 @@ struct Field {
     std::string text;
     int caret = 0;
     bool beep = false;
-    bool warning = false;
-    bool tooManyDigits = false;
+    // The message the user was last told (0 none): 1019 no decimals in this field, 1022 no room
+    // for the digits, 16330 no minus in this field.
+    int told = 0;
     int modified = 0;
 
     explicit Field(const std::string& marked) {
@@ -31,8 +38,9 @@ struct Field {
 
     void apply(const NumericEditResult& r) {
         beep |= r.beep;
-        warning |= r.warnNoDecimals;
-        tooManyDigits |= r.tooManyDigits;
+        if (r.warnNoDecimals) told = kNoDecimals;
+        if (r.tooManyDigits || r.digitRefused) told = kTooManyDigits;
+        if (r.minusRefused) told = kNoMinus;
         if (r.setText) {
             text = r.text;
             ++modified;
@@ -95,12 +103,12 @@ struct Case {
     std::vector<std::string> keys;
     const char* after;
     bool beep;
-    bool warning;
+    int told;
 };
 
 class NumericEditTable : public ::testing::TestWithParam<Case> {};
 
-TEST_P(NumericEditTable, KeysGiveTextCaretAndWarning) {
+TEST_P(NumericEditTable, KeysGiveTextCaretAndMessage) {
     const Case& c = GetParam();
     EngineNumericRules view(c.digits, c.decimals, c.negative);
     NumericEdit edit(view, c.negative);
@@ -109,49 +117,51 @@ TEST_P(NumericEditTable, KeysGiveTextCaretAndWarning) {
         field.press(edit, key);
     EXPECT_EQ(field.marked(), c.after);
     EXPECT_EQ(field.beep, c.beep);
-    EXPECT_EQ(field.warning, c.warning);
+    EXPECT_EQ(field.told, c.told);
 }
 
 // clang-format off
 const Case kCases[] = {
     // Minus toggles the sign where negatives are allowed, caret at the end.
-    {"MinusOnEmpty", 9, 2, true, "|", {"-"}, "-|", false, false},
-    {"MinusOnMinus", 9, 2, true, "-|", {"-"}, "|", false, false},
-    {"MinusOnZero", 9, 2, true, "0|", {"-"}, "-|", false, false},
-    {"MinusOnNumber", 9, 2, true, "1|2", {"-"}, "-12|", false, false},
-    {"MinusOnNegative", 9, 2, true, "-12|", {"-"}, "12|", false, false},
-    {"NumpadMinus", 9, 2, true, "1.234|", {"NUM-"}, "-1.234|", false, false},
-    {"MinusKeepsGrouping", 9, 2, true, "-1.234,5|", {"-"}, "1.234,5|", false, false},
-    // ... and does nothing where they are not.
-    {"MinusRefusedSilently", 9, 2, false, "12|", {"-"}, "12|", false, false},
-    {"NumpadMinusRefused", 9, 0, false, "|", {"NUM-"}, "|", false, false},
+    {"MinusOnEmpty", 9, 2, true, "|", {"-"}, "-|", false, kNone},
+    {"MinusOnMinus", 9, 2, true, "-|", {"-"}, "|", false, kNone},
+    {"MinusOnZero", 9, 2, true, "0|", {"-"}, "-|", false, kNone},
+    {"MinusOnNumber", 9, 2, true, "1|2", {"-"}, "-12|", false, kNone},
+    {"MinusOnNegative", 9, 2, true, "-12|", {"-"}, "12|", false, kNone},
+    {"NumpadMinus", 9, 2, true, "1.234|", {"NUM-"}, "-1.234|", false, kNone},
+    {"MinusKeepsGrouping", 9, 2, true, "-1.234,5|", {"-"}, "1.234,5|", false, kNone},
+    // ... and is refused with a word where they are not: the sign is never dropped silently,
+    // which would keep the opposite figure.
+    {"MinusRefusedWithAWord", 9, 2, false, "12|", {"-"}, "12|", true, kNoMinus},
+    {"NumpadMinusRefused", 9, 0, false, "|", {"NUM-"}, "|", true, kNoMinus},
+    {"MinusBeforeDigitsRefused", 9, 0, false, "|", {"-", "5"}, "5|", true, kNoMinus},
     // Decimal comma in a field with decimals: "," and "." both insert one ",".
-    {"PointInsertsComma", 9, 2, true, "1234|", {"."}, "1.234,|", false, false},
-    {"CommaInMiddle", 9, 2, true, "12|34", {","}, "12,|34", false, false},
-    {"SecondCommaRefused", 9, 2, true, "1,5|", {","}, "1,5|", true, false},
-    {"CommaInEmptyRefused", 9, 2, true, "|", {","}, "|", true, false},
-    {"CommaThenDecimals", 9, 2, true, "12|", {",", "5", "0"}, "12,50|", false, false},
+    {"PointInsertsComma", 9, 2, true, "1234|", {"."}, "1.234,|", false, kNone},
+    {"CommaInMiddle", 9, 2, true, "12|34", {","}, "12,|34", false, kNone},
+    {"SecondCommaRefused", 9, 2, true, "1,5|", {","}, "1,5|", true, kNone},
+    {"CommaInEmptyRefused", 9, 2, true, "|", {","}, "|", true, kNone},
+    {"CommaThenDecimals", 9, 2, true, "12|", {",", "5", "0"}, "12,50|", false, kNone},
     // ... and without decimals: warning 1019, nothing inserted.
-    {"CommaWithoutDecimals", 9, 0, true, "12|", {","}, "12|", true, true},
-    {"PointWithoutDecimals", 9, 0, true, "1.234|", {"."}, "1.234|", true, true},
+    {"CommaWithoutDecimals", 9, 0, true, "12|", {","}, "12|", true, kNoDecimals},
+    {"PointWithoutDecimals", 9, 0, true, "1.234|", {"."}, "1.234|", true, kNoDecimals},
     // Separators: the caret steps over them.
-    {"BackspaceAfterSeparator", 9, 0, true, "1.|234", {"BS"}, "|234", false, false},
-    {"DeleteBeforeSeparator", 9, 0, true, "1|.234", {"DEL"}, "1|34", false, false},
-    {"BackspaceRegroups", 9, 0, true, "1.234.56|7", {"BS"}, "123.45|7", false, false},
-    {"CommaOverComma", 9, 2, true, "12|,5", {","}, "12,|5", true, false},
+    {"BackspaceAfterSeparator", 9, 0, true, "1.|234", {"BS"}, "|234", false, kNone},
+    {"DeleteBeforeSeparator", 9, 0, true, "1|.234", {"DEL"}, "1|34", false, kNone},
+    {"BackspaceRegroups", 9, 0, true, "1.234.56|7", {"BS"}, "123.45|7", false, kNone},
+    {"CommaOverComma", 9, 2, true, "12|,5", {","}, "12,|5", true, kNone},
     // A full field refuses a digit before or after the comma.
-    {"FullBeforeComma", 4, 0, true, "1.234|", {"5"}, "1.234|", true, false},
-    {"FullDecimals", 9, 2, true, "1,25|", {"3"}, "1,25|", true, false},
-    {"RoomBeforeFullDecimals", 9, 2, true, "1|,25", {"3"}, "13|,25", false, false},
+    {"FullBeforeComma", 4, 0, true, "1.234|", {"5"}, "1.234|", true, kTooManyDigits},
+    {"FullDecimals", 9, 2, true, "1,25|", {"3"}, "1,25|", true, kTooManyDigits},
+    {"RoomBeforeFullDecimals", 9, 2, true, "1|,25", {"3"}, "13|,25", false, kNone},
     // The caret after re-formatting stays behind the digit just typed.
-    {"TypingGroups", 9, 2, true, "|", {"1", "2", "3", "4"}, "1.234|", false, false},
-    {"TypingInMiddle", 9, 0, true, "1.2|34", {"5"}, "12.5|34", false, false},
-    {"TypingAddsSeparator", 9, 0, true, "123.4|56", {"7"}, "1.234.7|56", false, false},
-    {"LeadingZeroDropped", 9, 0, true, "0|", {"5"}, "5|", false, false},
+    {"TypingGroups", 9, 2, true, "|", {"1", "2", "3", "4"}, "1.234|", false, kNone},
+    {"TypingInMiddle", 9, 0, true, "1.2|34", {"5"}, "12.5|34", false, kNone},
+    {"TypingAddsSeparator", 9, 0, true, "123.4|56", {"7"}, "1.234.7|56", false, kNone},
+    {"LeadingZeroDropped", 9, 0, true, "0|", {"5"}, "5|", false, kNone},
     // Other characters are refused; Ctrl only with c, v and x.
-    {"LetterRefused", 9, 2, true, "12|", {"a"}, "12|", true, false},
-    {"ControlARefused", 9, 2, true, "12|", {"^a"}, "12|", true, false},
-    {"ControlVPasses", 9, 2, true, "12|", {"^v"}, "12|", false, false},
+    {"LetterRefused", 9, 2, true, "12|", {"a"}, "12|", true, kNone},
+    {"ControlARefused", 9, 2, true, "12|", {"^a"}, "12|", true, kNone},
+    {"ControlVPasses", 9, 2, true, "12|", {"^v"}, "12|", false, kNone},
 };
 // clang-format on
 
@@ -186,23 +196,26 @@ TEST(NumericEdit, ReformatAfterAddedSeparatorDefersTheCaret) {
 }
 
 // A pasted number that does not fit is refused whole, never cut to the digits that fit; one that
-// fits is re-formatted. Leading zeros carry no value and are dropped without a word.
-TEST(NumericEdit, APasteThatWouldLoseDigitsIsRefusedAndTold) {
+// fits is re-formatted. Leading zeros carry no value and are dropped without a word. A pasted
+// minus in a field without negative amounts is refused as a typed one is.
+TEST(NumericEdit, APasteThatWouldLoseDigitsOrItsSignIsRefusedAndTold) {
     struct PasteCase {
         int digits;
         int decimals;
         const char* before;
         const char* pasted;
         const char* after;
-        bool refused;
+        int told;
     };
     const PasteCase cases[] = {
-        {10, 0, "|", "123456789012", "|", true},
-        {10, 0, "4|", "12345678901", "4|", true},
-        {10, 0, "|", "1234567890", "1.234.567.890|", false},
-        {10, 0, "|", "007", "7|", false},
-        {10, 2, "1|", ",505", "1|", true},
-        {10, 2, "1|", ",5", "1,5|", false},
+        {10, 0, "|", "123456789012", "|", kTooManyDigits},
+        {10, 0, "4|", "12345678901", "4|", kTooManyDigits},
+        {10, 0, "|", "1234567890", "1.234.567.890|", kNone},
+        {10, 0, "|", "007", "7|", kNone},
+        {10, 2, "1|", ",505", "1|", kTooManyDigits},
+        {10, 2, "1|", ",5", "1,5|", kNone},
+        {10, 0, "|", "-500", "|", kNoMinus},
+        {10, 0, "12|", "-", "12|", kNoMinus},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " + " + c.pasted);
@@ -211,8 +224,8 @@ TEST(NumericEdit, APasteThatWouldLoseDigitsIsRefusedAndTold) {
         Field field(c.before);
         field.paste(edit, c.pasted);
         EXPECT_EQ(field.marked(), c.after);
-        EXPECT_EQ(field.tooManyDigits, c.refused);
-        EXPECT_EQ(field.beep, c.refused);
+        EXPECT_EQ(field.told, c.told);
+        EXPECT_EQ(field.beep, c.told != kNone);
     }
 }
 

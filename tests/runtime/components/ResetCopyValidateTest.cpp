@@ -105,7 +105,8 @@ TEST_F(ValidateTest, TextIsCheckedInTheMembersKindBeforeTheObjectSeesIt) {
         const char* message;
     } cases[] = {
         {geboorte, "", true, 0, nullptr},
-        {geboorte, "31-02-2012", false, 0, "M1001"},
+        {geboorte, "31-02-2012", false, 0, "M16331"},  // a day its month does not have
+        {geboorte, "3102201", false, 0, "M1001"},      // not a date in any form
         {geboorte, "15-03-1970", true, 1, nullptr},
         {aantal, "99999999999999", false, 0, "M1013"},
         {aantal, "12", true, 1, nullptr},

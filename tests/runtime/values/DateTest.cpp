@@ -63,16 +63,19 @@ TEST(DateValidate, TaxYearWindowAndMessages) {
         int number;  // 0: valid
     };
     const std::vector<Case> cases = {
-        {"29-02-2012", false, false, 0},    {"29-02-2013", true, false, 1001},
-        {"31-04-2012", false, false, 1001}, {"32-01-2012", false, false, 1001},
-        {"01-13-2012", false, false, 1001}, {"00-00-2000", false, false, 1001},
-        {"00-00-2000", false, true, 0},     {"00-05-2000", false, true, 1001},
-        {"15-00-2000", false, true, 1001},  {"00-00-1899", false, true, 1001},
+        // A date in the right form that is not on the calendar: 16331 names the month's days,
+        // 16332 says that a year has 12 months.
+        {"29-02-2012", false, false, 0},     {"29-02-2013", true, false, 16331},
+        {"31-04-2012", false, false, 16331}, {"32-01-2012", false, false, 16331},
+        {"01-13-2012", false, false, 16332}, {"00-13-2012", false, false, 1001},
+        {"00-00-2000", false, false, 1001},  {"00-02-2012", false, false, 1001},
+        {"00-00-2000", false, true, 0},      {"00-05-2000", false, true, 1001},
+        {"15-00-2000", false, true, 1001},   {"00-00-1899", false, true, 1001},
         {"31/12/2012", false, true, 1001},  // the invalid marker
         {"31-12-2012", false, false, 0},    // any day of the tax year passes
-        {"01-01-2013", false, false, 1014}, {"01-01-2013", true, false, 0},
-        {"01-01-1891", false, false, 1012}, {"01-01-1892", false, false, 0},
-        {"01-01-2132", true, false, 0},     {"01-01-2133", true, false, 1011},
+        {"01-01-2013", false, false, 1014},  {"01-01-2013", true, false, 0},
+        {"01-01-1891", false, false, 1012},  {"01-01-1892", false, false, 0},
+        {"01-01-2132", true, false, 0},      {"01-01-2133", true, false, 1011},
     };
     for (const Case& c : cases) {
         const EVariant d = Date(c.text, c.future, c.partial);
@@ -83,6 +86,28 @@ TEST(DateValidate, TaxYearWindowAndMessages) {
     int untouched = 77;
     EXPECT_TRUE(EVariant(AD_DATUM).Validate(untouched));
     EXPECT_EQ(untouched, 77);
+}
+
+// The refusal of a date that is not on the calendar names its month and that month's days; a
+// day-month value is a day of the tax year.
+TEST(DateValidate, TheMessageNamesTheMonthAndItsDays) {
+    ScopedTestHost host(2012);
+    const std::string text = "Deze datum bestaat niet: %s heeft %d dagen.";
+    struct Case {
+        EVariant value;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {Date("31-02-2012"), "Deze datum bestaat niet: februari 2012 heeft 29 dagen."},
+        {Date("29-02-2013", true), "Deze datum bestaat niet: februari 2013 heeft 28 dagen."},
+        {Date("31-11-1970"), "Deze datum bestaat niet: november 1970 heeft 30 dagen."},
+        {EVariant(31, 4), "Deze datum bestaat niet: april 2012 heeft 30 dagen."},
+        // Without a month there is nothing to fill in; other kinds are left alone.
+        {Date("15-13-2012"), "Deze datum bestaat niet: %s heeft %d dagen."},
+        {EVariant(12), "Deze datum bestaat niet: %s heeft %d dagen."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EDatum::MeldingTekst(c.value, text), c.told);
 }
 
 TEST(DateValidate, WindowFollowsTheHostYear) {
@@ -228,10 +253,10 @@ TEST(DayMonth, ParseValidateFormat) {
         int number;            // 0: valid
     };
     const std::vector<Case> cases = {
-        {"31-12", "31-12", 0},    {"3112", "31-12", 0},    {"31-12-2012", "31-12", 0},
-        {"29-02", "29-2", 0},     {"31-04", "31-4", 1005}, {"00-05", "0-5", 1005},
-        {"ab-cd", "0-0", 0},      {"0000", "-1--1", 1005}, {"311", "-1--1", 1005},
-        {"31.12", "-1--1", 1005}, {"", "0-0", 0},
+        {"31-12", "31-12", 0},     {"3112", "31-12", 0},     {"31-12-2012", "31-12", 0},
+        {"29-02", "29-2", 0},      {"31-04", "31-4", 16331}, {"00-05", "0-5", 1005},
+        {"15-13", "15-13", 16332}, {"ab-cd", "0-0", 0},      {"0000", "-1--1", 1005},
+        {"311", "-1--1", 1005},    {"31.12", "-1--1", 1005}, {"", "0-0", 0},
     };
     for (const Case& c : cases) {
         EVariant dm(AD_DAGMND);
@@ -246,7 +271,7 @@ TEST(DayMonth, ParseValidateFormat) {
         ScopedTestHost other(2013);
         int number = 0;
         EXPECT_FALSE(EVariant(29, 2).Validate(number));
-        EXPECT_EQ(number, 1005);
+        EXPECT_EQ(number, 16331);
     }
 
     const EVariant dm(5, 7);

@@ -255,19 +255,24 @@ TEST_F(Overname, ThePartnersOwnFileDecidesWhetherThePartnerRowIsUsed) {
     }
 }
 
-TEST_F(Overname, TheDeclarantStageRepeatsWhileTheOverviewIsOpenAndStopsOnceItIsDone) {
+// The declarant's stage runs once: the personal data screen runs it when it is opened before the
+// overview is confirmed, and the overview's OK afterwards keeps what the user changed since. Once
+// the overview is done it does not run either.
+TEST_F(Overname, TheDeclarantStageRunsOnceAndNotOverWhatTheUserChanged) {
     AangeverBestand();
     PartnerRij(2, EVariant(1, 6, 2000), EVariant(31, 12, 2099));
     OA()->ACTDoVoorinvullenAangever();
-    const std::string eerst = IdentiteitA() + " " + Staat();
-    Zet(A(), "sNaam", EVariant("Zelf getypt"));
-    OA()->ACTDoVoorinvullenAangever();
-    EXPECT_EQ(IdentiteitA() + " " + Staat(), eerst);
+    EXPECT_EQ(IdentiteitA(), "111222333|J. de Vries|15031960|NL91ABNA0417164300");
     EXPECT_TRUE(Bool(OA()->Done()) && Bool(OP()->Done()));
-    A()->gegevens(0)->Done(EVariant(true), true, false);
     Zet(A(), "sNaam", EVariant("Zelf getypt"));
     OA()->ACTDoVoorinvullenAangever();
     EXPECT_EQ(A()->Naam().Get(), "Zelf getypt");
+
+    NewModel();
+    AangeverBestand();
+    A()->gegevens(0)->Done(EVariant(true), true, false);
+    OA()->ACTDoVoorinvullenAangever();
+    EXPECT_EQ(IdentiteitA(), "|||");
 }
 
 TEST_F(Overname, ACancelledScreenRollsEveryTakenOverValueBackAndNamesNoFile) {
