@@ -31,6 +31,7 @@
 #include "platform/WxToolkitTexts.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/api/PlatformSession.h"
+#include "platform/controls/WxControlScreen.h"
 
 namespace {
 
@@ -175,7 +176,15 @@ protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
         LayOutHelpWindow(*frame);
+        // Placed before it first shows, as every window of the program: centred on the main
+        // window (the window manager put it at the screen's corner).
+        WxControlScreen::CentreOnMainWindow(*frame);
         OwnWindowGroup(*frame);
+        // The help window itself is a plain window that would take the focus: the toolkit's
+        // keyboard navigation (Tab, the arrows on the tabs) then stops on it, in no visible
+        // place, instead of going on to the next field, button, list or tab. Its parts take the
+        // focus; it never does.
+        if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) window->SetCanFocus(false);
         frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
             if (!HelpWindowKey(*frame, event.GetKeyCode(), event.GetModifiers())) event.Skip();
         });
