@@ -87,6 +87,7 @@ TEST_F(HelpBookKeysWalk, TheHelpBookStandsCentredItsTabsAndIndexWalkedByKeys) {
     Picture("tab-index");
     Tab();
     Type("Sneltoetsen");
+    Picture("index-woord");
     Press(Key::kReturn);
     EXPECT_TRUE(AwaitPage(book, "Het programma bedienen")) << x.TitleOf(book)
                                                            << Picture("index-niet-gekozen");
