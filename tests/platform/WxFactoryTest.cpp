@@ -442,7 +442,9 @@ TEST_F(WxFactoryTest, TheHelpBooksTabsAndIndexAreWalkedWithRealKeys) {
     ASSERT_TRUE(awaited([&] { return wxWindow::FindFocus() == indexWords; }));
     // Tab by Tab to the list: each stop a control of the index's page.
     for (int i = 0; i < 5 && wxWindow::FindFocus() != indexList; ++i) {
+        wxWindow* before = wxWindow::FindFocus();
         press(WXK_TAB);
+        awaited([&] { return wxWindow::FindFocus() != before; });
         wxWindow* focus = wxWindow::FindFocus();
         ASSERT_TRUE(focus && tabs->GetCurrentPage()->IsDescendant(focus))
             << "Tab " << i + 1 << " left the index for "
