@@ -103,6 +103,22 @@ protected:
         std::ofstream(dir_ / "res" / "index.html") << "<html><body>Hulp</body></html>\n";
     }
 
+    // The program's own help book in the resource directory.
+    void CopyTheProgramsHelpBook() {
+        for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
+            fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    }
+    // The program's own help book opened on its front page; null (a failure) where it did not
+    // open.
+    wxHtmlHelpController* OpenTheProgramsHelpBook() {
+        CopyTheProgramsHelpBook();
+        if (!factory->Init() || !factory->StartProgram(ProgramHelp, "0")) {
+            ADD_FAILURE() << "the help book did not open";
+            return nullptr;
+        }
+        return factory->GetHelpController();
+    }
+
     fs::path LockFile() const { return dir_ / "home" / WxFactory::InstanceLockName(); }
 
     PlatformRecordingHost host;
@@ -252,11 +268,8 @@ void ContentsItems(wxTreeCtrl& tree, const wxTreeItemId& item,
 // book (not below a second level of the book's own name) and every entry whole beside the page;
 // Escape closes the window.
 TEST_F(WxFactoryTest, TheHelpBookOpensWithTheFocusInItsWholeContentsEscapeClosesIt) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
-    ASSERT_TRUE(factory->Init());
-    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "0"));
-    wxHtmlHelpController* help = factory->GetHelpController();
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
     wxHtmlHelpWindow* window = help->GetHelpWindow();
     ASSERT_NE(window, nullptr);
     wxTreeCtrl* tree = window->GetTreeCtrl();
@@ -292,8 +305,7 @@ TEST_F(WxFactoryTest, TheHelpBookOpensWithTheFocusInItsWholeContentsEscapeCloses
 // sizes them as it shows the window, never meets a scroll bar or a tool bar smaller than its least
 // size (it says so on stderr, as "Gtk-CRITICAL" or "Gtk-WARNING").
 TEST_F(WxFactoryTest, TheHelpWindowOpensWithoutAPartTooSmallForTheToolkit) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    CopyTheProgramsHelpBook();
     ASSERT_TRUE(factory->Init());
     CapturedStderr errors;
     errors.Start();
@@ -308,8 +320,7 @@ TEST_F(WxFactoryTest, TheHelpWindowOpensWithoutAPartTooSmallForTheToolkit) {
 // A window without explanations opens its own page of the book; the book's tabs ("Inhoud",
 // "Index", "Zoeken") are reached with the keys alone.
 TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    CopyTheProgramsHelpBook();
     ASSERT_TRUE(factory->Init());
     const std::pair<const char*, const char*> pages[] = {{"810", "Instellingen"},
                                                          {"820", "Afdrukken voor eigen gebruik"},
@@ -391,11 +402,8 @@ TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
 // page's buttons to the list, never to a place without a visible focus, and Down and Up walk the
 // list, each entry's page opened at its section.
 TEST_F(WxFactoryTest, TheHelpBooksTabsAndIndexAreWalkedWithRealKeys) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
-    ASSERT_TRUE(factory->Init());
-    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "0"));
-    wxHtmlHelpController* help = factory->GetHelpController();
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
     wxHtmlHelpWindow* window = help->GetHelpWindow();
     wxTreeCtrl* tree = window->GetTreeCtrl();
     wxNotebook* tabs = nullptr;
@@ -483,11 +491,8 @@ TEST_F(WxFactoryTest, TheHelpBooksTabsAndIndexAreWalkedWithRealKeys) {
 // in a page) names a page of the book and, where it names a section, an anchor of that page in
 // the form the viewer scrolls to (<a name=...>): the viewer finds no other.
 TEST_F(WxFactoryTest, EveryTargetOfTheHelpBookIsAnAnchorTheViewerScrollsTo) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
-    ASSERT_TRUE(factory->Init());
-    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "0"));
-    wxHtmlHelpController* help = factory->GetHelpController();
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
     // Each target as the book names it (its file, "#" and its anchor) with where it is named.
     std::map<std::string, std::string> targets;
     const std::pair<const char*, const wxHtmlHelpDataItems*> lists[] = {
