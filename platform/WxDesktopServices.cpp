@@ -208,7 +208,8 @@ void ContentsItems(wxTreeCtrl& tree, const wxTreeItemId& item, std::vector<wxTre
 }
 
 // The help window as it opens: the book's chapters shown, the contents wide enough for its
-// longest entry, and the focus in the contents, so that the arrows and Enter work at once.
+// longest entry, the pages' fields of their full height, and the focus in the contents, so
+// that the arrows and Enter work at once.
 void PrepareHelpWindow(wxHtmlHelpController& controller) {
     wxHtmlHelpWindow* window = controller.GetHelpWindow();
     wxTreeCtrl* tree = window ? window->GetTreeCtrl() : nullptr;
@@ -232,6 +233,15 @@ void PrepareHelpWindow(wxHtmlHelpController& controller) {
             widest + tree->GetIndent() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, tree);
         if (needed > splitter->GetSashPosition()) splitter->SetSashPosition(needed);
     }
+    // The pages' controls measured themselves as they were made, before the program's style
+    // sheet reached them: the word fields of "Index" and "Zoeken" kept a height too small for
+    // the words typed in them. Measured again, now that the window shows.
+    if (wxBookCtrlBase* tabs = HelpTabs(window))
+        for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
+            for (wxWindow* control : tabs->GetPage(i)->GetChildren())
+                control->InvalidateBestSize();
+            tabs->GetPage(i)->Layout();
+        }
     if (wxWindow* top = wxGetTopLevelParent(tree)) top->Raise();
     tree->SetFocus();
 }

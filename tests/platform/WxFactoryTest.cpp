@@ -38,6 +38,7 @@
 #include "platform/WxFonts.h"
 #include "platform/WxMetrics.h"
 #include "platform/WxPen.h"
+#include "platform/controls/WxCompactStyle.h"
 #include "platform/events/WxEventHandler.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tests/support/Skip.h"
@@ -315,6 +316,20 @@ TEST_F(WxFactoryTest, TheHelpWindowOpensWithoutAPartTooSmallForTheToolkit) {
         wxYield();
     }
     EXPECT_EQ(errors.Stop("Gtk-"), 0);
+}
+
+// With the program's style sheet (which makes its fields compact) the word fields of "Index" and
+// "Zoeken" stand as tall as the toolkit measures them: the words typed are whole.
+TEST_F(WxFactoryTest, TheHelpBooksWordFieldsAreTallEnoughForTheirWords) {
+    ASSERT_TRUE(InstallCompactStyle());
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
+    for (const int id : {wxID_HTML_INDEXTEXT, wxID_HTML_SEARCHTEXT}) {
+        wxWindow* field = help->GetHelpWindow()->FindWindow(id);
+        ASSERT_NE(field, nullptr);
+        field->InvalidateBestSize();
+        EXPECT_GE(field->GetSize().y, field->GetBestSize().y) << "field " << id;
+    }
 }
 
 // A window without explanations opens its own page of the book; the book's tabs ("Inhoud",
