@@ -31,6 +31,7 @@
 #include "platform/WxToolkitTexts.h"
 #include "platform/api/PlatformHost.h"
 #include "platform/api/PlatformSession.h"
+#include "platform/controls/WxControlScreen.h"
 
 namespace {
 
@@ -175,7 +176,15 @@ protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
         LayOutHelpWindow(*frame);
+        // Placed before it first shows, as every window of the program: centred on the main
+        // window (the window manager put it at the screen's corner).
+        WxControlScreen::CentreOnMainWindow(*frame);
         OwnWindowGroup(*frame);
+        // The help window itself is a plain window that would take the focus: the toolkit's
+        // keyboard navigation (Tab, the arrows on the tabs) then stops on it, in no visible
+        // place, instead of going on to the next field, button, list or tab. Its parts take the
+        // focus; it never does.
+        if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) window->SetCanFocus(false);
         frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
             if (!HelpWindowKey(*frame, event.GetKeyCode(), event.GetModifiers())) event.Skip();
         });
@@ -199,7 +208,8 @@ void ContentsItems(wxTreeCtrl& tree, const wxTreeItemId& item, std::vector<wxTre
 }
 
 // The help window as it opens: the book's chapters shown, the contents wide enough for its
-// longest entry, and the focus in the contents, so that the arrows and Enter work at once.
+// longest entry, the pages' fields of their full height, and the focus in the contents, so
+// that the arrows and Enter work at once.
 void PrepareHelpWindow(wxHtmlHelpController& controller) {
     wxHtmlHelpWindow* window = controller.GetHelpWindow();
     wxTreeCtrl* tree = window ? window->GetTreeCtrl() : nullptr;
@@ -223,6 +233,15 @@ void PrepareHelpWindow(wxHtmlHelpController& controller) {
             widest + tree->GetIndent() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, tree);
         if (needed > splitter->GetSashPosition()) splitter->SetSashPosition(needed);
     }
+    // The pages' controls measured themselves as they were made, before the program's style
+    // sheet reached them: the word fields of "Index" and "Zoeken" kept a height too small for
+    // the words typed in them. Measured again, now that the window shows.
+    if (wxBookCtrlBase* tabs = HelpTabs(window))
+        for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
+            for (wxWindow* control : tabs->GetPage(i)->GetChildren())
+                control->InvalidateBestSize();
+            tabs->GetPage(i)->Layout();
+        }
     if (wxWindow* top = wxGetTopLevelParent(tree)) top->Raise();
     tree->SetFocus();
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/WxControlScreen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/display.h>
 #include <wx/toplevel.h>
@@ -125,10 +126,18 @@ void WxControlScreen::DoCancel() {
     WxControlCommit* commit = content_ ? content_->Commit(nullptr) : nullptr;
     if (!commit) return;
     WxCommitButton* last = nullptr;
-    LoopChildren(commit, [&last](WxPlatformControl* child) {
+    std::vector<WxCommitButton*> buttons;
+    LoopChildren(commit, [&last, &buttons](WxPlatformControl* child) {
         auto* button = dynamic_cast<WxCommitButton*>(child);
-        if (button && button->GetButtonKind() == eButtonCancel) last = button;
+        if (!button) return;
+        buttons.push_back(button);
+        if (button->GetButtonKind() == eButtonCancel) last = button;
     });
+    // A popup whose only answer is OK (an overview that shows what is there) closes with it, as
+    // a notice does: nothing else could be meant. The main window never closes on Escape.
+    if (!last && buttons.size() == 1 && buttons.front()->GetButtonKind() == eButtonOk &&
+        getWxHandle() != MainWindow())
+        last = buttons.front();
     if (last) last->DoClick();
 }
 

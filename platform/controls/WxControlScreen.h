@@ -25,7 +25,8 @@ public:
     virtual WxControlContext* Context(WxControlContext* pane);
     virtual WxControlMenu* Menu(WxControlMenu* pane);
     virtual WxControlToolbar* Toolbar(WxControlToolbar* pane);
-    // Escape: clicks the last cancel button of the content pane's commit bar.
+    // Escape: clicks the last cancel button of the content pane's commit bar; in a popup whose
+    // commit bar holds one button, OK, that button.
     virtual void DoCancel();
     // Enter outside a button: the screen's default button, the main button of its commit bar
     // (confirm, continue, stop, send or sign), is clicked. False when the screen has none.

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,7 @@
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "platform/TextConv.h"
@@ -33,8 +38,10 @@
 #include "platform/WxFonts.h"
 #include "platform/WxMetrics.h"
 #include "platform/WxPen.h"
+#include "platform/controls/WxCompactStyle.h"
 #include "platform/events/WxEventHandler.h"
 #include "tests/platform/PlatformTestSupport.h"
+#include "tests/support/Skip.h"
 #include "tests/support_x/CapturedStderr.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +102,22 @@ protected:
                "<param name=\"Name\" value=\"Start\"><param name=\"Local\" value=\"index.html\">"
                "</object></ul></body></html>\n";
         std::ofstream(dir_ / "res" / "index.html") << "<html><body>Hulp</body></html>\n";
+    }
+
+    // The program's own help book in the resource directory.
+    void CopyTheProgramsHelpBook() {
+        for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
+            fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    }
+    // The program's own help book opened on its front page; null (a failure) where it did not
+    // open.
+    wxHtmlHelpController* OpenTheProgramsHelpBook() {
+        CopyTheProgramsHelpBook();
+        if (!factory->Init() || !factory->StartProgram(ProgramHelp, "0")) {
+            ADD_FAILURE() << "the help book did not open";
+            return nullptr;
+        }
+        return factory->GetHelpController();
     }
 
     fs::path LockFile() const { return dir_ / "home" / WxFactory::InstanceLockName(); }
@@ -246,11 +269,8 @@ void ContentsItems(wxTreeCtrl& tree, const wxTreeItemId& item,
 // book (not below a second level of the book's own name) and every entry whole beside the page;
 // Escape closes the window.
 TEST_F(WxFactoryTest, TheHelpBookOpensWithTheFocusInItsWholeContentsEscapeClosesIt) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
-    ASSERT_TRUE(factory->Init());
-    ASSERT_TRUE(factory->StartProgram(ProgramHelp, "0"));
-    wxHtmlHelpController* help = factory->GetHelpController();
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
     wxHtmlHelpWindow* window = help->GetHelpWindow();
     ASSERT_NE(window, nullptr);
     wxTreeCtrl* tree = window->GetTreeCtrl();
@@ -286,8 +306,7 @@ TEST_F(WxFactoryTest, TheHelpBookOpensWithTheFocusInItsWholeContentsEscapeCloses
 // sizes them as it shows the window, never meets a scroll bar or a tool bar smaller than its least
 // size (it says so on stderr, as "Gtk-CRITICAL" or "Gtk-WARNING").
 TEST_F(WxFactoryTest, TheHelpWindowOpensWithoutAPartTooSmallForTheToolkit) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    CopyTheProgramsHelpBook();
     ASSERT_TRUE(factory->Init());
     CapturedStderr errors;
     errors.Start();
@@ -299,11 +318,24 @@ TEST_F(WxFactoryTest, TheHelpWindowOpensWithoutAPartTooSmallForTheToolkit) {
     EXPECT_EQ(errors.Stop("Gtk-"), 0);
 }
 
+// With the program's style sheet (which makes its fields compact) the word fields of "Index" and
+// "Zoeken" stand as tall as the toolkit measures them: the words typed are whole.
+TEST_F(WxFactoryTest, TheHelpBooksWordFieldsAreTallEnoughForTheirWords) {
+    ASSERT_TRUE(InstallCompactStyle());
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
+    for (const int id : {wxID_HTML_INDEXTEXT, wxID_HTML_SEARCHTEXT}) {
+        wxWindow* field = help->GetHelpWindow()->FindWindow(id);
+        ASSERT_NE(field, nullptr);
+        field->InvalidateBestSize();
+        EXPECT_GE(field->GetSize().y, field->GetBestSize().y) << "field " << id;
+    }
+}
+
 // A window without explanations opens its own page of the book; the book's tabs ("Inhoud",
 // "Index", "Zoeken") are reached with the keys alone.
 TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
-    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES))
-        fs::copy(entry.path(), dir_ / "res" / entry.path().filename());
+    CopyTheProgramsHelpBook();
     ASSERT_TRUE(factory->Init());
     const std::pair<const char*, const char*> pages[] = {{"810", "Instellingen"},
                                                          {"820", "Afdrukken voor eigen gebruik"},
@@ -377,6 +409,141 @@ TEST_F(WxFactoryTest, TheHelpBookOpensAWindowsPageAndItsTabsByKeys) {
     ASSERT_GT(found->GetCount(), 1u);
     EXPECT_EQ(wxWindow::FindFocus(), found);
     EXPECT_EQ(found->GetSelection(), 0);
+}
+
+// The help book's tabs and its index with real keys through the X server, as the toolkit takes
+// them: Shift+Tab from the contents to the tabs, Left and Right from tab to tab with the focus
+// staying on the tabs, Tab into the page; in "Index" Tab goes from the word field through the
+// page's buttons to the list, never to a place without a visible focus, and Down and Up walk the
+// list, each entry's page opened at its section.
+TEST_F(WxFactoryTest, TheHelpBooksTabsAndIndexAreWalkedWithRealKeys) {
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
+    wxHtmlHelpWindow* window = help->GetHelpWindow();
+    wxTreeCtrl* tree = window->GetTreeCtrl();
+    wxNotebook* tabs = nullptr;
+    for (wxWindow* w = tree; w && !tabs; w = w->GetParent())
+        tabs = dynamic_cast<wxNotebook*>(w);
+    ASSERT_NE(tabs, nullptr);
+    auto* indexWords = dynamic_cast<wxTextCtrl*>(window->FindWindow(wxID_HTML_INDEXTEXT));
+    auto* indexList = dynamic_cast<wxListBox*>(window->FindWindow(wxID_HTML_INDEXLIST));
+    ASSERT_NE(indexWords, nullptr);
+    ASSERT_NE(indexList, nullptr);
+    // Waits, handling events, until the condition holds (a generous limit for a loaded machine).
+    const auto awaited = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            wxMilliSleep(10);
+            wxYield();
+        }
+        return done();
+    };
+    help->GetFrame()->Raise();
+    if (!awaited([&] { return wxWindow::FindFocus() == tree; }))
+        SKIP_OUTSIDE_CI("the X server gives the help window no focus");
+    wxUIActionSimulator keys;
+    const auto press = [&](int key, int modifiers = wxMOD_NONE) {
+        keys.Char(key, modifiers);
+        // Handled once the X server has sent the key back: a short while of events.
+        for (int i = 0; i < 10; ++i) {
+            wxMilliSleep(10);
+            wxYield();
+        }
+    };
+    press(WXK_TAB, wxMOD_SHIFT);
+    if (!awaited([&] { return wxWindow::FindFocus() == tabs; }))
+        SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
+    // Right and Left choose the tab; the focus stays on the tabs (where the chosen tab shows it).
+    const std::pair<int, int> arrows[] = {{WXK_RIGHT, 1}, {WXK_RIGHT, 2}, {WXK_LEFT, 1}};
+    for (const auto& [key, tab] : arrows) {
+        press(key);
+        EXPECT_TRUE(awaited([&] { return tabs->GetSelection() == tab; }))
+            << "tab " << tabs->GetSelection() << " instead of " << tab;
+        EXPECT_EQ(wxWindow::FindFocus(), tabs) << "after the arrow to tab " << tab;
+    }
+    ASSERT_EQ(tabs->GetSelection(), 1);
+    press(WXK_TAB);
+    ASSERT_TRUE(awaited([&] { return wxWindow::FindFocus() == indexWords; }));
+    // Tab by Tab to the list: each stop a control of the index's page.
+    for (int i = 0; i < 5 && wxWindow::FindFocus() != indexList; ++i) {
+        wxWindow* before = wxWindow::FindFocus();
+        press(WXK_TAB);
+        awaited([&] { return wxWindow::FindFocus() != before; });
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_TRUE(focus && tabs->GetCurrentPage()->IsDescendant(focus))
+            << "Tab " << i + 1 << " left the index for "
+            << (focus ? focus->GetClassInfo()->GetClassName() : L"nothing");
+    }
+    ASSERT_EQ(wxWindow::FindFocus(), indexList);
+    // The entries' pages by name, as the book gives them.
+    std::map<wxString, wxString> targets;
+    const wxHtmlHelpDataItems& index = help->GetHelpData()->GetIndexArray();
+    for (size_t i = 0; i < index.size(); ++i)
+        targets[index[i].name] = index[i].GetFullPath();
+    wxHtmlWindow* page = window->GetHtmlWindow();
+    const auto opened = [&] {
+        const int row = indexList->GetSelection();
+        if (row == wxNOT_FOUND) return false;
+        const wxString target = targets[indexList->GetString(row)];
+        const wxString anchor = target.AfterFirst('#');
+        // Opened at its section: scrolled down to it (the sections the index names stand below
+        // the window's first screenful).
+        return page->GetOpenedPage().BeforeFirst('#').EndsWith(
+                   target.BeforeFirst('#').AfterLast('/')) &&
+               page->GetOpenedAnchor() == anchor && (anchor.empty() || page->GetViewStart().y > 0);
+    };
+    int row = indexList->GetSelection();
+    for (const int step : {1, 1, -1}) {
+        press(step > 0 ? WXK_DOWN : WXK_UP);
+        row = std::max(0, row + step);
+        EXPECT_TRUE(awaited([&] { return indexList->GetSelection() == row && opened(); }))
+            << "row " << indexList->GetSelection() << " instead of " << row << ", page "
+            << page->GetOpenedPage() << "#" << page->GetOpenedAnchor();
+        EXPECT_EQ(wxWindow::FindFocus(), indexList);
+    }
+}
+
+// Every place the help book sends the reader to (an entry of its contents or its index, a link
+// in a page) names a page of the book and, where it names a section, an anchor of that page in
+// the form the viewer scrolls to (<a name=...>): the viewer finds no other.
+TEST_F(WxFactoryTest, EveryTargetOfTheHelpBookIsAnAnchorTheViewerScrollsTo) {
+    wxHtmlHelpController* help = OpenTheProgramsHelpBook();
+    ASSERT_NE(help, nullptr);
+    // Each target as the book names it (its file, "#" and its anchor) with where it is named.
+    std::map<std::string, std::string> targets;
+    const std::pair<const char*, const wxHtmlHelpDataItems*> lists[] = {
+        {"contents", &help->GetHelpData()->GetContentsArray()},
+        {"index", &help->GetHelpData()->GetIndexArray()}};
+    for (const auto& [list, items] : lists)
+        for (size_t i = 0; i < items->size(); ++i)
+            targets[ToModelText((*items)[i].page)] =
+                std::string(list) + ": " + ToModelText((*items)[i].name);
+    const std::regex link("href=\"([^\"]*)\"");
+    for (const auto& entry : fs::directory_iterator(VELMORA_HELP_SOURCES)) {
+        if (entry.path().extension() != ".html") continue;
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string html = text.str();
+        for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
+            std::string target = (*it)[1];
+            if (target.rfind('#', 0) == 0) target = entry.path().filename().string() + target;
+            targets[target] = "link in " + entry.path().filename().string();
+        }
+    }
+    ASSERT_GT(targets.size(), 10u);
+    std::set<std::string> sections;
+    wxHtmlWindow* viewer = help->GetHelpWindow()->GetHtmlWindow();
+    for (const auto& [target, where] : targets) {
+        const std::string file = target.substr(0, target.find('#'));
+        ASSERT_TRUE(fs::exists(dir_ / "res" / file)) << target << " (" << where << ")";
+        ASSERT_TRUE(viewer->LoadPage(FromModelText((dir_ / "res" / file).string())));
+        if (file.size() == target.size()) continue;
+        const wxString anchor = FromModelText(target.substr(file.size() + 1));
+        sections.insert(target);
+        EXPECT_NE(viewer->GetInternalRepresentation()->Find(wxHTML_COND_ISANCHOR, &anchor),
+                  nullptr)
+            << target << " (" << where << ") has no anchor the viewer scrolls to";
+    }
+    EXPECT_GT(sections.size(), 5u);
 }
 
 TEST_F(WxFactoryTest, LastResultCodes) {

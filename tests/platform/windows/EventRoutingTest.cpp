@@ -112,6 +112,14 @@ TEST_F(EventRoutingTest, EscapeClicksTheLastCancelButtonOfTheCommitBar) {
     EXPECT_EQ(second->clicks, 1);
 }
 
+// A popup whose only button is OK closes with it on Escape; the main window, whose screens may
+// have OK alone, never does.
+TEST_F(EventRoutingTest, EscapeLeavesTheMainWindowsOnlyOkButtonAlone) {
+    auto* ok = new FakeButton(Window(parts.commit), eButtonOk, "OK");
+    EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_ESCAPE));
+    EXPECT_EQ(ok->clicks, 0);
+}
+
 TEST_F(EventRoutingTest, EnterClicksTheDefaultButtonOfTheCommitBar) {
     wxWindow* bar = Window(parts.commit);
     auto* cancel = new FakeButton(bar, eButtonCancel, "Annuleren");
