@@ -201,6 +201,39 @@ TEST_F(PopupRowsWalk, ThePrintOptionsShowTheFileNameBesideItsFieldOnlyForAFile) 
     EXPECT_TRUE(AwaitGone(popup.first));
 }
 
+// The debts help of a couple (the pre-filled file that splits its debts): the loan's window
+// ("Lening", its "Specificeren" two debts on), its first question answered "Nee" by keys: the
+// question whether the loan went partly to consumption is drawn at once (one line of text more,
+// or more, in the popup's picture); "Ja" to that draws the questions that follow it.
+TEST_F(PopupRowsWalk, TheLoansNextQuestionIsDrawnAsSoonAsItsQuestionIsAnswered) {
+    ASSERT_NO_FATAL_FAILURE(ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB",
+                                            "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+    ClickMenu(171);
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+    Tab(4);  // past the help's "Nee", the mortgage's buttons, to the loan's "Specificeren"
+    Press(Key::kSpace);
+    const auto lening = AwaitPopup(10s);
+    ASSERT_EQ(lening.second, "Lening") << Title() << Picture("geen-lening");
+    const Shot asked = ShotOf(lening.first);
+    const auto first = TextLines(asked, asked.area.width / 2);
+    x.Press(Key::kTab);
+    Press(Key::kSpace);  // "Nee": not wholly for consumption
+    const Shot no = ShotOf(lening.first);
+    const auto afterNo = TextLines(no, no.area.width / 2);
+    EXPECT_GT(afterNo.size(), first.size())
+        << "the next question is not drawn: " << Describe(first) << " | " << Describe(afterNo)
+        << Picture("lening-nee");
+    Tab();
+    Press(Key::kSpace);  // "Ja": partly for consumption
+    const Shot yes = ShotOf(lening.first);
+    const auto afterYes = TextLines(yes, yes.area.width / 2);
+    EXPECT_GT(afterYes.size(), afterNo.size())
+        << "the questions after it are not drawn: " << Describe(afterNo) << " | "
+        << Describe(afterYes) << Picture("lening-ja");
+    Picture("lening");
+}
+
 // Boxes that a start shows by itself, watched from the moment the window manager maps them.
 class BoxesFromTheirFirstFrameWalk : public RealWalk {
 protected:
