@@ -169,8 +169,8 @@ int WxMessageDialog::Run() {
         return answer_;
     }
     if (modalHook()) return modalHook()(*this);
-    // Centred once more when shown, on the size the toolkit gave the box.
-    CallAfter([this] { WxControlScreen::CentreOnMainWindow(*this); });
+    // Its final size and place from its first frame on.
+    WxControlScreen::SizeAndPlaceBeforeShowing(*this);
     ShowModal();
     return answer_;
 }

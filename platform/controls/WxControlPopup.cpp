@@ -1,7 +1,5 @@
 #include "platform/controls/WxControlPopup.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 
 #include <wx/display.h>
@@ -17,48 +15,6 @@ namespace {
 
 // Guards the activation handler against re-entry.
 bool gPopupActivating = false;
-
-// Makes the desktop's window of a popup that has none yet. The toolkit puts the first showing of
-// a window without one off until the window manager has said how large the window's frame is,
-// and the desktop window it makes meanwhile stands at the screen's top left, where the popup then
-// shows: the place it was given is lost. The popups the start shows by itself (the offer of last
-// year's return, the overview of pre-filled data) showed there. A popup made before it shows is
-// shown at once, where it was put. As the toolkit does when it makes it: the popup's parts are
-// not laid out meanwhile (the toolkit lays out the parts of a window whose allocated width is
-// still the first one, 1, as it makes it, and they complain of a size less than they can be
-// drawn in). The toolkit's functions are looked up in the process (its header is not part of
-// the build; they are there whenever the windows are GTK ones).
-void MakeDesktopWindow(wxWindow& window) {
-    struct Allocation {
-        int x, y, width, height;
-    };
-    using Realized = int (*)(void*);
-    using Realize = void (*)(void*);
-    using Allocated = void (*)(void*, Allocation*);
-    static const auto realized =
-        reinterpret_cast<Realized>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_realized"));
-    static const auto realize =
-        reinterpret_cast<Realize>(::dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
-    static const auto getAllocation =
-        reinterpret_cast<Allocated>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
-    static const auto setAllocation =
-        reinterpret_cast<Allocated>(::dlsym(RTLD_DEFAULT, "gtk_widget_set_allocation"));
-    void* widget = window.GetHandle();
-    if (!realized || !realize || !getAllocation || !setAllocation || !widget || realized(widget))
-        return;
-    Allocation allocation{};
-    getAllocation(widget, &allocation);
-    const bool first = allocation.width == 1;
-    if (first) {
-        allocation.width = 2;
-        setAllocation(widget, &allocation);
-    }
-    realize(widget);
-    if (first) {
-        allocation.width = 1;
-        setAllocation(widget, &allocation);
-    }
-}
 
 }  // namespace
 
@@ -103,7 +59,15 @@ bool WxControlPopup::Show(bool show) {
     // The screen shows its window as its content becomes visible, before Show() above.
     const bool appearing = show && !IsShown();
     if (appearing) {
-        MakeDesktopWindow(*this);
+        // Shown at once, where it was put. The toolkit would otherwise put a window's first
+        // showing off until the window manager has said how large its frame is, and meanwhile
+        // make its desktop window at the screen's top left, where the popups the start shows
+        // by itself (the offer of last year's return, the overview of pre-filled data) then
+        // showed. The frame's size is known from the main window's (the toolkit keeps it for
+        // every window of the kind). Making the desktop window beforehand instead kept the
+        // toolkit from sizing and laying out the popup as it first shows: rows shown with an
+        // answer stood without their labels, or were not drawn until the popup was resized.
+        m_deferShow = false;
         WxControlScreen::CentreOnMainWindow(*this);
     }
     return wxDialog::Show(show);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/display.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 #include "platform/FocusHandler.h"
@@ -57,6 +59,36 @@ void WxControlScreen::CentreOnMainWindow(wxWindow& window) {
     at.x = std::max(work.x, std::min(at.x, work.GetRight() + 1 - size.x));
     at.y = std::max(work.y, std::min(at.y, work.GetBottom() + 1 - size.y));
     window.Move(at);
+}
+
+void WxControlScreen::SizeAndPlaceBeforeShowing(wxTopLevelWindow& window) {
+    // A window shown unmade is made and mapped at the size measured before its parts had their
+    // fonts; the toolkit then shrank it to what they need and it stood off centre (a box 735
+    // pixels wide mapped, then 626) until it was centred again. Made here, as the toolkit makes
+    // it when it shows it: meanwhile its parts are not laid out (the toolkit lays out the parts
+    // of a window whose allocated width is still the first one, 1, as it makes it, and they
+    // complain of a size less than they can be drawn in).
+    GtkWidget* widget = window.GetHandle();
+    if (widget && !gtk_widget_get_realized(widget)) {
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(widget, &allocation);
+        const bool first = allocation.width == 1;
+        if (first) {
+            allocation.width = 2;
+            gtk_widget_set_allocation(widget, &allocation);
+        }
+        gtk_widget_realize(widget);
+        if (first) {
+            allocation.width = 1;
+            gtk_widget_set_allocation(widget, &allocation);
+        }
+    }
+    // What showing does for a window not made yet, which this one no longer is: its parts'
+    // sizes measured again with their fonts, and a first layout.
+    window.GTKSizeRevalidate();
+    if (wxSizer* sizer = window.GetSizer()) sizer->SetSizeHints(&window);
+    window.SendSizeEvent();
+    CentreOnMainWindow(window);
 }
 
 WxPlatformControl* WxControlScreen::FocusOnActivation() const {

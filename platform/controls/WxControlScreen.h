@@ -12,6 +12,8 @@ class WxControlToolbar;
 // The common part of the program's top-level windows (main window, popups, file manager,
 // progress dialog). The screens form a stack: the newest is the active screen, with which new
 // panes register, which receives Escape and focus notices, and from which layout starts.
+class wxTopLevelWindow;
+
 class WxControlScreen : public WxPlatformControl {
 public:
     // Pushes the screen on the stack; the title is stored when given.
@@ -54,6 +56,10 @@ public:
     // Places a popup, box or dialog whose size is final centred on the main window (centred on
     // the display before the main window is shown), whoever its parent is.
     static void CentreOnMainWindow(wxWindow& window);
+    // Gives a window that has not shown yet its final size and place before it first shows, so
+    // that its first frame is its last: its desktop window made, its parts measured as they will
+    // be drawn (the toolkit applies their fonts only then), fitted to them and centred.
+    static void SizeAndPlaceBeforeShowing(wxTopLevelWindow& window);
     const std::string& Title() const { return title_; }
     // A pane that ends forgets itself here (the screen's window ends its children first).
     void ForgetPane(WxPlatformControl* pane);
