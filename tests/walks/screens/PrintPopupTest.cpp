@@ -4,6 +4,7 @@
 // says where it went.
 
 #include <string>
+#include <vector>
 
 #include "tests/support/WalkFixture.h"
 
@@ -26,7 +27,57 @@ protected:
         Shown();
         return popup;
     }
+    // Whether the open screen shows the member: its element and every group above it visible.
+    static bool Showing(const std::string& path) {
+        int object = -1;
+        int member = -1;
+        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
+        ScreenController* screen = ScreenController::getScreenController();
+        return object >= 0 && ShownBelow(screen ? screen->getContent() : nullptr, object, member);
+    }
+    static bool ShownBelow(BaseController* c, int object, int member) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            if (child->View() && !child->View()->Visible()) continue;
+            const GOMREF* ref = child->GetGomDataRef();
+            if (ref && ref->GetObjectID() == object && ref->GetMemberID() == member) return true;
+            if (ShownBelow(child, object, member)) return true;
+        }
+        return false;
+    }
+    static bool LabelBelow(BaseController* c, const std::string& text) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            if (child->View() && !child->View()->Visible()) continue;
+            if (dynamic_cast<LabelController*>(child) && child->View() &&
+                child->View()->GetOwnControl() &&
+                static_cast<TestPlatformControl*>(child->View()->GetOwnControl())->text == text)
+                return true;
+            if (LabelBelow(child, text)) return true;
+        }
+        return false;
+    }
 };
+
+// The file's name is asked, with its label beside it, only once a file is chosen as where the
+// printout goes: to the printer neither shows (a field there could not be typed in).
+TEST_F(PrintPopup, TheFileNameAndItsLabelShowOnlyForAFile) {
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    OpenPopup();
+    Set("/printerInst.aangifte", EVariant('Y'));
+    const auto labelShown = [] {
+        ScreenController* screen = ScreenController::getScreenController();
+        return LabelBelow(screen ? screen->getContent() : nullptr, "Naam van het bestand");
+    };
+    for (const char destination : {'P', 'B', 'P'}) {
+        SCOPED_TRACE(destination);
+        ASSERT_TRUE(Choose("printerInst.destination", destination));
+        EXPECT_EQ(Showing("printerInst.filename"), destination == 'B');
+        EXPECT_EQ(labelShown(), destination == 'B');
+    }
+}
 
 // The popup opens on the first document it offers (the whole return, of a return that is done),
 // at every opening: another choice made and cancelled is not kept.
