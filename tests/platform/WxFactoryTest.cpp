@@ -539,8 +539,7 @@ TEST_F(WxFactoryTest, EveryTargetOfTheHelpBookIsAnAnchorTheViewerScrollsTo) {
         if (file.size() == target.size()) continue;
         const wxString anchor = FromModelText(target.substr(file.size() + 1));
         sections.insert(target);
-        EXPECT_NE(viewer->GetInternalRepresentation()->Find(wxHTML_COND_ISANCHOR, &anchor),
-                  nullptr)
+        EXPECT_NE(viewer->GetInternalRepresentation()->Find(wxHTML_COND_ISANCHOR, &anchor), nullptr)
             << target << " (" << where << ") has no anchor the viewer scrolls to";
     }
     EXPECT_GT(sections.size(), 5u);

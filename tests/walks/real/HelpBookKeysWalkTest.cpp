@@ -89,8 +89,8 @@ TEST_F(HelpBookKeysWalk, TheHelpBookStandsCentredItsTabsAndIndexWalkedByKeys) {
     Type("Sneltoetsen");
     Picture("index-woord");
     Press(Key::kReturn);
-    EXPECT_TRUE(AwaitPage(book, "Het programma bedienen")) << x.TitleOf(book)
-                                                           << Picture("index-niet-gekozen");
+    EXPECT_TRUE(AwaitPage(book, "Het programma bedienen"))
+        << x.TitleOf(book) << Picture("index-niet-gekozen");
     // Back to the tabs; Right to "Zoeken", Left twice to "Inhoud" and Right again to "Index".
     BackTab();
     Press(Key::kRight);
@@ -115,7 +115,8 @@ TEST_F(HelpBookKeysWalk, TheHelpBookStandsCentredItsTabsAndIndexWalkedByKeys) {
                                                  {Key::kUp, "Lijfrentepremies en jaarruimte"}};
     for (const auto& [key, page] : steps) {
         Press(key);
-        EXPECT_TRUE(AwaitPage(book, page)) << x.TitleOf(book) << Picture("lijst-" + std::string(page));
+        EXPECT_TRUE(AwaitPage(book, page))
+            << x.TitleOf(book) << Picture("lijst-" + std::string(page));
     }
     Picture("index-afkoop");
     Press(Key::kEscape);

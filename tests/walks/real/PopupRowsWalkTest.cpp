@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/walks/real/RealWalk.h"
@@ -83,7 +83,8 @@ protected:
         }
         if (box.Empty()) return box;
         for (int y = box.top + 1; y < std::min(shot.area.height, box.top + 60); ++y)
-            if (shot.FocusBlue(box.left, y) || shot.FocusBlue(box.left + 1, y)) box.Add(box.left, y);
+            if (shot.FocusBlue(box.left, y) || shot.FocusBlue(box.left + 1, y))
+                box.Add(box.left, y);
         return box;
     }
     // The text beside a field: the ink on the field's lines left of it.
@@ -144,9 +145,9 @@ protected:
 };
 
 // "Afdrukken" (F7) by keys, then by clicks: before a file is chosen as the destination, the
-// label of the file's name does not show; "Naar een bestand" brings it, its label beside its field, and the field takes the focus
-// and the name; "Naar de printer" takes the row away again. By clicks: "Naar een bestand", the
-// field, the name typed and OK print to that file.
+// label of the file's name does not show; "Naar een bestand" brings it, its label beside its field,
+// and the field takes the focus and the name; "Naar de printer" takes the row away again. By
+// clicks: "Naar een bestand", the field, the name typed and OK print to that file.
 TEST_F(PopupRowsWalk, ThePrintOptionsShowTheFileNameBesideItsFieldOnlyForAFile) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
@@ -171,8 +172,7 @@ TEST_F(PopupRowsWalk, ThePrintOptionsShowTheFileNameBesideItsFieldOnlyForAFile) 
     {
         const Shot shot = ShotOf(popup.first);
         const auto lines = TextLines(shot, shot.area.width / 3);
-        EXPECT_EQ(lines.size(), before.size())
-            << Describe(lines) << Picture("afdrukken-printer");
+        EXPECT_EQ(lines.size(), before.size()) << Describe(lines) << Picture("afdrukken-printer");
     }
     // By clicks: "Naar een bestand" (its box, below that of the printer, as far as the rows
     // stand apart), the field as it shows, the name, OK (the right one of the buttons' bar).
@@ -206,8 +206,8 @@ TEST_F(PopupRowsWalk, ThePrintOptionsShowTheFileNameBesideItsFieldOnlyForAFile) 
 // question whether the loan went partly to consumption is drawn at once (one line of text more,
 // or more, in the popup's picture); "Ja" to that draws the questions that follow it.
 TEST_F(PopupRowsWalk, TheLoansNextQuestionIsDrawnAsSoonAsItsQuestionIsAnswered) {
-    ASSERT_NO_FATAL_FAILURE(ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB",
-                                            "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB", "Zwolle"));
     ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
     ClickMenu(171);
     ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
@@ -221,9 +221,8 @@ TEST_F(PopupRowsWalk, TheLoansNextQuestionIsDrawnAsSoonAsItsQuestionIsAnswered) 
     Press(Key::kSpace);  // "Nee": not wholly for consumption
     const Shot no = ShotOf(lening.first);
     const auto afterNo = TextLines(no, no.area.width / 2);
-    EXPECT_GT(afterNo.size(), first.size())
-        << "the next question is not drawn: " << Describe(first) << " | " << Describe(afterNo)
-        << Picture("lening-nee");
+    EXPECT_GT(afterNo.size(), first.size()) << "the next question is not drawn: " << Describe(first)
+                                            << " | " << Describe(afterNo) << Picture("lening-nee");
     Tab();
     Press(Key::kSpace);  // "Ja": partly for consumption
     const Shot yes = ShotOf(lening.first);
@@ -265,13 +264,12 @@ protected:
         xdrive::Area seen = first;
         while (steady && std::chrono::steady_clock::now() < watched) {
             seen = x.AreaOf(box);
-            steady = seen.width == first.width && seen.height == first.height &&
-                     CentredOnMain(box);
+            steady = seen.width == first.width && seen.height == first.height && CentredOnMain(box);
             if (steady) std::this_thread::sleep_for(1ms);
         }
-        EXPECT_TRUE(steady) << what << ": first " << first.x << "," << first.y << " "
-                            << first.width << "x" << first.height << ", then " << seen.x << ","
-                            << seen.y << " " << seen.width << "x" << seen.height << " "
+        EXPECT_TRUE(steady) << what << ": first " << first.x << "," << first.y << " " << first.width
+                            << "x" << first.height << ", then " << seen.x << "," << seen.y << " "
+                            << seen.width << "x" << seen.height << " "
                             << Picture("verschoven-" + what);
         return box;
     }
