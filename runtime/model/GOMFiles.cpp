@@ -295,9 +295,16 @@ bool CGOM::OpslaanInAndereMapNaVraag(int code) {
     if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
     if (host.ShowMessage(kFout, text.c_str(), msg::kStijlJaNee, nullptr) != msg::kAntwoordJa)
         return false;
+    // The chooser opens on the returns folder, or on the nearest folder above it that is still
+    // there (a folder that went away).
     const char* dir = host.GetDatDir();
+    std::filesystem::path start = dir ? dir : "";
+    std::error_code fout;
+    while (!start.empty() && start != start.root_path() &&
+           !std::filesystem::is_directory(start, fout))
+        start = start.has_filename() ? start.parent_path() : start.parent_path().parent_path();
     std::string map;
-    if (!KiesAndereMap(host, dir ? dir : "", map)) return false;
+    if (!KiesAndereMap(host, start.string(), map)) return false;
     // The return goes there under its own name; new returns go there too, as after "Andere map
     // kiezen" in the settings.
     host.SetInstelbaarPadIndicator(true);

@@ -35,7 +35,9 @@ TEST_F(FailedSaveWalk, AFolderThatWentAwayIsSaidAndAnotherFolderTakesTheReturn) 
     const auto box = AwaitPopupUnless([] { return false; }, 20s);
     ASSERT_EQ(box.second, "Fout!") << Picture("geen-fout");
     Picture("opslaan-mislukt");
-    ASSERT_TRUE(AnswerBoxYes(box.first));
+    // Its focus is on "Ja".
+    Press(Key::kSpace);
+    ASSERT_TRUE(AwaitGone(box.first));
     const auto chooser = AwaitChooser({window});
     ASSERT_TRUE(chooser.first);
     Type(chosen.string() + "/");
