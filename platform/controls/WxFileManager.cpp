@@ -50,8 +50,7 @@ constexpr int kSentDirect = 2540;
 constexpr int kSentOther = 2541;
 constexpr int kSentUpload = 2542;
 constexpr int kOtherYearStatus = 16326;
-constexpr int kOneNotAReturn = 16327;
-constexpr int kNotReturns = 16328;
+constexpr int kNotReturns = 16327;
 // The question before a return of another year is taken over into a new one.
 constexpr int kOtherYearQuestion[] = {1900, 1903, 1904};
 
@@ -478,11 +477,10 @@ void WxFileManagerDialog::RefreshList() {
             if (kind.enabled && extensions.find(extension) == std::string::npos)
                 extensions += (extensions.empty() ? "" : ", ") + extension;
         }
-        // "1 bestand met de extensie %s ...", "%s bestanden met de extensie %s ...".
-        note = notReturns_ == 1 ? MeldingWith(kOneNotAReturn, extensions)
-                                : MeldingWith(kNotReturns, std::to_string(notReturns_));
-        const size_t at = notReturns_ == 1 ? std::string::npos : note.find("%s");
-        if (at != std::string::npos) note.replace(at, 2, extensions);
+        // "Bestanden met de extensie %s ... : %s."
+        note = MeldingWith(kNotReturns, extensions);
+        const size_t at = note.find("%s", note.find(extensions) + extensions.size());
+        if (at != std::string::npos) note.replace(at, 2, std::to_string(notReturns_));
     }
     if (rows_.empty() || !note.empty()) {
         std::string text = rows_.empty() ? MeldingWith(kEmptyDirectory, directory_) : "";

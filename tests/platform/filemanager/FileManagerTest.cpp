@@ -236,15 +236,14 @@ TEST_F(FileManagerTest, AReturnOfAnotherYearShowsItsYearAndFilesThatAreNoReturnA
                                          "Feb  1 2012 08:00:00", {"aangever.sNaam=Oud"}));
     WriteBytes(dir / "rommel.ZQD", "ook geen aangifte");
     messages.texts[16326] = "Aangifte %s";
-    messages.texts[16327] = "1 bestand %s";
-    messages.texts[16328] = "%s bestanden %s";
+    messages.texts[16327] = "%s: %s";
     WxFileManagerDialog* dialog = Open(dir.path());
     ASSERT_EQ(dialog->RowCount(), 4);
     EXPECT_EQ(dialog->ColumnTexts(WxFileManagerDialog::ColStatus),
               (std::vector<std::string>{"In bewerking", "In bewerking", "M254001-03-2013 10:00",
                                         "Aangifte 2011"}));
     EXPECT_TRUE(dialog->EmptyTextShown());
-    EXPECT_EQ(dialog->EmptyText(), "2 bestanden .ZQD");
+    EXPECT_EQ(dialog->EmptyText(), ".ZQD: 2");
 
     dialog->SelectRow(RowOf(dialog, "4444.44.444"));
     messages.replies = {eMsgReplyNo};
@@ -260,7 +259,7 @@ TEST_F(FileManagerTest, AReturnOfAnotherYearShowsItsYearAndFilesThatAreNoReturnA
     WriteBytes(dir / "rommel/x.ZQD", "x");
     WxFileManagerDialog* other = Open(dir / "rommel");
     EXPECT_EQ(other->RowCount(), 0);
-    EXPECT_EQ(other->EmptyText(), "Geen aangiften in " + (dir / "rommel") + " (%d)\n1 bestand .ZQD");
+    EXPECT_EQ(other->EmptyText(), "Geen aangiften in " + (dir / "rommel") + " (%d)\n.ZQD: 1");
 }
 
 TEST_F(FileManagerTest, AFileNameStartsInItsDirectory) {

@@ -141,11 +141,18 @@ TEST(Meldingen, TheInstalledMessageTexts) {
           2520,  2521,  2522,  2523,  2524,  2525,  2526,  2527,  2528,  2529,  2530,  2531,  2532,
           2533,  2534,  2600,  2601,  2602,  2604,  2902,  2903,  2904,  2905,  2906,  2907,  2908,
           2910,  2911,  2912,  2913,  2920,  3009,  4100,  15238, 15239, 15343, 15350, 15351, 15353,
-          15354, 15390, 15395, 15398, 15399, 16119, 16151, 16152, 16153, 16154, 16217, 16310,
-          16311, 16312, 16313, 16314, 16315, 16316, 16317, 16318, 16319, 16320, 16321, 16322,
-          16323, 16324, 16325, 16326, 16327, 16328}) {
+          15354, 15390, 15395, 15398, 15399, 16119, 16151, 16152, 16153, 16154, 16217, 16312, 16313, 16314, 16315, 16316, 16317, 16318, 16319, 16320, 16321, 16322,
+          16323, 16324, 16325, 16326, 16327, 16328, 16329}) {
         meldingen.GetMelding(number, &found);
         EXPECT_TRUE(found) << number;
+    }
+    // The questions of a save over another year's, program's or person's return are theirs
+    // (a number given twice keeps its last text).
+    for (const auto& [number, part] : std::vector<std::pair<int, std::string>>{
+             {16329, "het belastingjaar %s"}, {16328, "ander programma"},
+             {16312, "ander burgerservicenummer"}, {16327, "extensie %s"}}) {
+        EXPECT_NE(std::string(meldingen.GetMelding(number, nullptr)).find(part), std::string::npos)
+            << number;
     }
     // File-name messages hold exactly one "%s".
     for (int number : {2000, 2002, 2003, 2004, 2010, 2016, 2030, 2040}) {
