@@ -236,6 +236,9 @@ public:
 class DirectoryDialogView : public ScreenView {
 public:
     using ScreenView::ScreenView;
+    // The folder the chooser hands back: the one chosen, or none after Annuleren (a screen's
+    // text keeps only a non-empty one, which would leave the folder it opened on).
+    void SetModelText(const char* text) override { KeptText() = text ? text : ""; }
     void Create() override;
     void Show() override;
     bool Act() override;

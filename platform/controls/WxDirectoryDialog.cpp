@@ -14,6 +14,7 @@ void WxDirectoryDialog::Show() {
     const std::string start = text ? text : "";
     wxDirDialog dialog(parent, FromModelText(title ? title : ""), FromModelText(start),
                        wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
-    if (dialog.ShowModal() == wxID_OK && view_)
-        view_->SetModelText(ToModelText(dialog.GetPath()).c_str());
+    // Annuleren chooses nothing: the view is left no folder (not the one it opened on).
+    const bool chosen = dialog.ShowModal() == wxID_OK;
+    if (view_) view_->SetModelText(chosen ? ToModelText(dialog.GetPath()).c_str() : "");
 }

@@ -3,7 +3,7 @@
 #include "platform/WxPlatformControl.h"
 
 // The directory chooser: Show runs the toolkit's directory dialog over the active screen and
-// hands a confirmed path to the view.
+// hands the view the confirmed path, or an empty one after Annuleren.
 class WxDirectoryDialog : public WxPlatformControl {
 public:
     WxDirectoryDialog() : WxPlatformControl(nullptr, false) {}

@@ -49,6 +49,10 @@ constexpr int kTitleFilesPrefill = 2202;
 constexpr int kSentDirect = 2540;
 constexpr int kSentOther = 2541;
 constexpr int kSentUpload = 2542;
+constexpr int kOtherYearStatus = 16326;
+constexpr int kNotReturns = 16327;
+// The question before a return of another year is taken over into a new one.
+constexpr int kOtherYearQuestion[] = {1900, 1903, 1904};
 
 constexpr const char* kCannotOpen = "Het bestand kan niet worden geopend.";
 constexpr const char* kWrongKind =
@@ -386,15 +390,30 @@ void WxFileManagerDialog::RefreshData(const std::string& directory) {
         }
     }
     rows_.clear();
+    notReturns_ = 0;
     const int images = list_ && list_->GetImageList(wxIMAGE_LIST_SMALL)
                            ? list_->GetImageList(wxIMAGE_LIST_SMALL)->GetImageCount()
                            : 0;
     for (const std::string& path : paths) {
         FileManagerHost::Header header;
-        if (!host.ReadHeader(path, header)) continue;
+        if (!host.ReadHeader(path, header)) {
+            ++notReturns_;
+            continue;
+        }
+        const auto ofHeader = [&header](const FileManagerHost::Kind& kind) {
+            return kind.year == header.year && kind.productType == header.productType;
+        };
+        bool listed = false;
+        for (const FileManagerHost::Kind& kind : kinds)
+            listed = listed || (kind.enabled && ofHeader(kind));
+        // A return of this program of another year is shown as such, not left out.
+        const bool otherYear =
+            !listed && header.year != host.ProgramYear() &&
+            std::any_of(kinds.begin(), kinds.end(), [&](const FileManagerHost::Kind& kind) {
+                return (kind.purpose & kPurposePrefill) == 0 && ofHeader(kind);
+            });
         for (const FileManagerHost::Kind& kind : kinds) {
-            if (!kind.enabled || kind.year != header.year || kind.productType != header.productType)
-                continue;
+            if (!(kind.enabled || otherYear) || !ofHeader(kind)) continue;
             WxListItemData row;
             if (images > 0) {
                 row.image = std::min(host.ProgramYear() - header.year, images - 1);
@@ -408,10 +427,13 @@ void WxFileManagerDialog::RefreshData(const std::string& directory) {
             if (!header.partnerName.empty()) row.name += " & " + header.partnerName;
             wxFileName file(ToWx(path));
             row.lastSaved = file.GetModificationTime();
+            row.otherYear = otherYear;
             if (statusColumn_) {
                 // A cut copy has the whole file's header: its row must not look the same.
                 if (header.damaged) {
                     row.status = kDamaged;
+                } else if (otherYear) {
+                    row.status = MeldingWith(kOtherYearStatus, std::to_string(header.year));
                 } else if (!header.sendTime.empty()) {
                     const int number = header.sendType == "D"   ? kSentDirect
                                        : header.sendType == "U" ? kSentUpload
@@ -425,6 +447,8 @@ void WxFileManagerDialog::RefreshData(const std::string& directory) {
             }
             row.path = path;
             rows_.push_back(row);
+            // One row a file, also where two kinds of another year have its header.
+            if (otherYear) break;
         }
     }
 }
@@ -443,11 +467,29 @@ void WxFileManagerDialog::RefreshList() {
                        row.lastSaved.IsValid() ? row.lastSaved.Format("%d-%m-%Y %H:%M") : "");
         if (statusColumn_) list_->SetItem(item, ColStatus, ToWx(row.status));
     }
-    if (rows_.empty()) {
-        emptyText_ = ToWx(MeldingWith(kEmptyDirectory, directory_));
+    // The files that are no return are counted, below the list or after the word that the
+    // directory holds no returns.
+    std::string note;
+    if (notReturns_ > 0) {
+        std::string extensions;
+        for (const FileManagerHost::Kind& kind : FileManagerHost::get().FileKinds()) {
+            const std::string extension = "." + WithoutDot(kind.extension);
+            if (kind.enabled && extensions.find(extension) == std::string::npos)
+                extensions += (extensions.empty() ? "" : ", ") + extension;
+        }
+        // "Bestanden met de extensie %s ... : %s."
+        note = MeldingWith(kNotReturns, extensions);
+        const size_t at = note.find("%s", note.find(extensions) + extensions.size());
+        if (at != std::string::npos) note.replace(at, 2, std::to_string(notReturns_));
+    }
+    if (rows_.empty() || !note.empty()) {
+        std::string text = rows_.empty() ? MeldingWith(kEmptyDirectory, directory_) : "";
+        if (!note.empty()) text += (text.empty() ? "" : "\n") + note;
+        emptyText_ = ToWx(text);
         empty_->Show();
         WrapEmptyText(RightPaneWidth());
-    } else {
+    }
+    if (!rows_.empty()) {
         if (!columnsSized_) {
             const int columns = list_->GetColumnCount();
             // Each column as wide as its widest text or its heading, whichever is wider: the
@@ -595,12 +637,20 @@ WxFileManagerDialog::OpenResult WxFileManagerDialog::OpenSelected() {
     if (known) {
         known = false;
         for (const FileManagerHost::Kind& kind : host.FileKinds())
-            if (kind.enabled && kind.year == header.year && kind.productType == header.productType)
+            if ((kind.enabled || row->otherYear) && kind.year == header.year &&
+                kind.productType == header.productType)
                 known = true;
     }
     if (!known) {
         ShowBox(eMsgError, kWrongKind, eMsgStyleOk);
         return OpenFailed;
+    }
+    if (row->otherYear) {
+        // Taken over into a new return of this year; the file itself stays as it is.
+        std::string question;
+        for (int number : kOtherYearQuestion)
+            question += Melding(number);
+        if (ShowBox(eMsgWarning, question, eMsgStyleYesNo) != eMsgReplyYes) return OpenAgain;
     }
     int updateKind = 0;
     if (!host.Load(row->path, updateKind)) {

@@ -2,7 +2,9 @@
 
 // The file manager for returns: a modal dialog with a directory tree on the left and, on the
 // right, the return and pre-filled-data files of this program and tax year in the chosen
-// directory, with their kind, citizen number, names, last-saved time and send status. The user
+// directory, with their kind, citizen number, names, last-saved time and send status; returns of
+// this program of another year show their year as status, and a note says how many files of
+// those extensions are no return the program can open. The user
 // opens one (the application loads it) or deletes one with the Delete key; the return that is
 // open cannot be deleted. The sort column and direction last chosen hold for the whole run.
 
@@ -32,6 +34,9 @@ struct WxListItemData {
     wxDateTime lastSaved;
     std::string status;
     std::string path;
+    // A return of another tax year (a kind of this program that the dialog does not list now):
+    // shown with its year, and opened after the question whether to take it over.
+    bool otherYear = false;
 };
 
 class WxFileManagerDialog : public wxDialog, public WxControlScreen {
@@ -65,7 +70,8 @@ public:
     std::string StartDirectory() const;
     // Shows the files of the directory: the tree selects it, the rows are read and listed.
     void SelectDirectory(const std::string& directory);
-    // Reads the rows of the directory.
+    // Reads the rows of the directory: the files of the kinds listed, and the returns of this
+    // program of another year; counts the files of those extensions that are no such return.
     void RefreshData(const std::string& directory);
     // Lists the rows, sorted.
     void RefreshList();
@@ -96,6 +102,8 @@ public:
     // Whether each line of the text of an empty directory fits the width of the list's pane.
     bool EmptyTextFits() const;
     bool StatusColumnShown() const { return statusColumn_; }
+    // The files of the directory with a listed extension that are no return this program reads.
+    int NotReturns() const { return notReturns_; }
     const std::vector<WxListItemData>& Rows() const { return rows_; }
 
     // The sort order of the run.
@@ -138,6 +146,7 @@ private:
     std::string directory_;
     wxString savedWorkingDirectory_;
     std::vector<WxListItemData> rows_;
+    int notReturns_ = 0;
 
     static int _indexSortedColumn;
     static int _sortDirection;

@@ -20,6 +20,8 @@
 #define MSG_KOLOM_BSN 1401 //"Burgerservicenummer"
 #define MSG_KOLOM_NAAM 1402 //"Naam"
 #define MSG_GEEN_AANGIFTEN 1405 //"In de map %s staan geen aangiften."
+#define MSG_STATUS_ANDER_JAAR 16326 //"Aangifte %s"
+#define MSG_BESTANDEN_GEEN_AANGIFTE 16327 //"Bestanden met de extensie %s in deze map die dit programma niet als aangifte kan openen: %s."
 #define MSG_BESTAND_OPENEN_FOUT 2006 //"Het bestand %s kan niet worden geopend om in te schrijven."
 #define MSG_MAP_KIEZEN 2101 //"Kies de map voor uw aangiftebestanden"
 #define MSG_BESTAND_VERWIJDEREN 2103 //"Wilt u dit bestand echt verwijderen?"

@@ -187,7 +187,14 @@ LoadResult LoadFile(const std::string& path, std::size_t cap, std::string* out, 
     return result;
 }
 
-int ReplaceFile(const std::string& path, const std::string& tmpName, const std::string& data) {
+int ReplaceFile(const std::string& path, const std::string& tmpName, const std::string& data,
+                int* cause) {
+    if (cause) *cause = 0;
+    // The first failure's error number: what the user is told.
+    const auto failed = [cause](int code) {
+        if (cause && *cause == 0) *cause = errno != 0 ? errno : EIO;
+        return code;
+    };
     std::string tmp;
     int fd = -1;
     if (tmpName.empty()) {
@@ -203,12 +210,13 @@ int ReplaceFile(const std::string& path, const std::string& tmpName, const std::
         ::unlink(tmp.c_str());
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     }
-    if (fd < 0) return CGOMrw::kErrCreate;
+    if (fd < 0) return failed(CGOMrw::kErrCreate);
 
-    bool ok = WriteAll(fd, data);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    errno = 0;
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    if (!ok) failed(CGOMrw::kErrWrite);
+    ok = (::close(fd) == 0 || failed(CGOMrw::kErrWrite) == CGOMrw::kOk) && ok;
+    ok = ok && (::rename(tmp.c_str(), path.c_str()) == 0 || failed(CGOMrw::kErrWrite) == CGOMrw::kOk);
     if (!ok) {
         ::unlink(tmp.c_str());
         return CGOMrw::kErrWrite;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <istream>
@@ -207,8 +208,9 @@ int CGOMrw::BuildFile(std::string& content, std::string& sofi) {
     return kOk;
 }
 
-int CGOMrw::Write() {
+int CGOMrw::Write(bool keptAsCopy) {
     m_error = kErrCreate;
+    m_cause = 0;
     if (!m_root) return m_error;
     const char* file = m_root->GetBestandNaam();
     const std::string name = file ? file : "";
@@ -217,17 +219,21 @@ int CGOMrw::Write() {
     if (IsNoPlainFile(name.c_str())) return m_error = kErrNotAFile;
     // An existing file must be writable.
     if (CheckFileExist(name.c_str()) && CheckFileForReadOnly(name.c_str())) {
+        m_cause = errno;
         return m_error = kErrReadOnly;
     }
     std::string content;
     std::string sofi;
     const int built = BuildFile(content, sofi);
     if (built != kOk) return m_error = built;
-    if (IsOtherPersonsFile(name.c_str(), sofi)) return m_error = kErrOtherPerson;
+    if (!keptAsCopy) {
+        if (IsOtherYearsFile(name)) return m_error = kErrOtherYear;
+        if (IsOtherPersonsFile(name.c_str(), sofi)) return m_error = kErrOtherPerson;
+    }
     // A damaged return may be all that is left of someone's work: it is kept as it is.
-    if (IsDamagedFile(name)) return m_error = kErrDamaged;
+    if (!keptAsCopy && IsDamagedFile(name)) return m_error = kErrDamaged;
     RemoveStaleCopies(name, kStaleCopySeconds);
-    m_error = ReplaceFile(name, std::string(), content);
+    m_error = ReplaceFile(name, std::string(), content, &m_cause);
     if (m_error == kOk) {
         m_boundFile = name;
         m_boundSofi = sofi;
@@ -523,6 +529,15 @@ int CGOMrw::RemoveLeftCopies(const std::string& directory, const std::string& ex
             if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
         return upper(name.substr(random - suffix.size(), suffix.size())) == suffix;
     });
+}
+
+bool CGOMrw::IsOtherYearsFile(const std::string& name) {
+    if (name == m_boundFile) return false;
+    DataHeader header;
+    // A file that is no readable return is left to the test for a damaged one.
+    if (!PeekDataHeader(name.c_str(), &header)) return false;
+    ModelHost& host = ModelHost::get();
+    return header.year != host.Jaar() || header.productType != host.ProgrammaType();
 }
 
 bool CGOMrw::IsOtherPersonsFile(const char* name, const std::string& sofi) {

@@ -53,6 +53,8 @@ public:
     static constexpr int kErrTooLarge = 14;     // far larger than any return: not read
     static constexpr int kErrDamaged = 15;      // the existing file is damaged: not written over
     static constexpr int kErrNotAFile = 16;     // a folder (or other non-file) has the file's name
+    static constexpr int kErrOtherYear = 17;  // the existing file is a return of another year or
+                                              // program
 
     // Limits of the data header fields.
     static constexpr int kMaxNaam = 72;
@@ -74,8 +76,14 @@ public:
     // The reader of the latest model root.
     static CGOMrw* theGOMrw;
 
-    // Writes the whole model to the root's file name; returns the error code.
-    int Write();
+    // Writes the whole model to the root's file name; returns the error code. An existing file
+    // that the model was neither read from nor saved to is not written over when it is a return
+    // of another tax year or program (17) or of another person (13), nor when it is damaged
+    // (15), unless keptAsCopy (its bytes were kept elsewhere first).
+    int Write(bool keptAsCopy = false);
+    // The system's error number of the last write that failed to create, write or replace the
+    // file (10, 11, 12, 16), 0 when it gave none.
+    int Cause() const { return m_cause; }
     // Reads the root's file into the model; returns the error code. With checkOnly the file is
     // read to its end and verified, and nothing is stored in the model or the data header.
     int Read(bool checkOnly);
@@ -206,6 +214,9 @@ private:
     bool ReadField(std::istream* in, char* buffer, int max, int* length);
     // Whether the file at name holds another person's return than the model.
     bool IsOtherPersonsFile(const char* name, const std::string& sofi);
+    // Whether the file at name, which the model neither came from nor was saved in, is a return
+    // of another tax year or program.
+    bool IsOtherYearsFile(const std::string& name);
     // Whether the file at name exists and cannot be read as a whole return (cut short, changed,
     // no return at all), while the model neither came from it nor was saved in it.
     bool IsDamagedFile(const std::string& name);
@@ -219,6 +230,7 @@ private:
     char m_field2[kField2Size] = {};
     std::istream* m_in = nullptr;
     int m_error = kOk;
+    int m_cause = 0;
 
     // The return file this model was read from or saved to, and its declarant's number then.
     std::string m_boundFile;

@@ -43,8 +43,10 @@ constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 // tmpName, or a unique name path + kCopyInfix + kCopyRandom characters when empty), flushes it to
 // disk and renames it over path. On any failure the temporary file is removed and path is left as
 // it was. Returns 0, 10 (the temporary file cannot be created) or 12 (a write, the flush, the close
-// or the rename failed).
-int ReplaceFile(const std::string& path, const std::string& tmpName, const std::string& data);
+// or the rename failed); cause (when given) receives the system's error number of a failure (0
+// after success).
+int ReplaceFile(const std::string& path, const std::string& tmpName, const std::string& data,
+                int* cause = nullptr);
 inline constexpr char kCopyInfix[] = ".tmp-";
 constexpr std::size_t kCopyRandom = 6;
 // Removes the unique temporary copies of path (above) that an interrupted save left behind:

@@ -3,7 +3,10 @@
 
 #include "runtime/model/FileMessages.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -47,6 +50,8 @@ int WriteErrorMelding(int kind) {
             return 16301;
         case 16:  // a folder or another non-file in the way
             return 16304;
+        case 17:  // a return of another year or program is not written over
+            return 16314;
         default:
             return 2002;
     }
@@ -70,6 +75,29 @@ constexpr std::size_t kInfoRoomPerMelding = 400;
 // Every earlier copy stays: a replaced return is kept as "<name>.bak", "<name>.bak2", ...
 constexpr const char* kReservekopie = ".bak";
 
+// The file whose bytes were last kept as a copy, as it was then.
+struct BewaardBestand {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec changed {};
+};
+BewaardBestand gBewaard;
+
+bool Gelijk(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The messages that say the cause of a failed save.
+constexpr int kOorzaakVol = 16315;
+constexpr int kOorzaakMapWeg = 16316;
+constexpr int kOorzaakGeenMap = 16317;
+constexpr int kOorzaakGeenToestemming = 16318;
+constexpr int kOorzaakAlleenLezen = 16319;
+constexpr int kOorzaakSchijf = 16320;
+constexpr int kOorzaakAnders = 16321;
+
 }  // namespace
 
 char* GetGOMReadError(ModelHost& host, int kind, char* buffer, const char* file, unsigned size) {
@@ -89,6 +117,54 @@ void MsgBoxGOMError(ModelHost& host, int kind, const char* file) {
     char buffer[ModelHost::kMaxMelding];
     host.CreateMessage(msg::kFout, GetGOMReadError(host, kind, buffer, file, sizeof buffer),
                        nullptr, msg::kStijlStandaard);
+}
+
+std::string WriteGOMIOErrorText(ModelHost& host, int kind, const char* file) {
+    return FileMelding(host, WriteErrorMelding(kind), file);
+}
+
+std::string OorzaakTekst(ModelHost& host, int cause) {
+    int number = kOorzaakAnders;
+    switch (cause) {
+        case 0:
+            return {};
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            number = kOorzaakVol;
+            break;
+        case ENOENT:
+            number = kOorzaakMapWeg;
+            break;
+        case ENOTDIR:
+            number = kOorzaakGeenMap;
+            break;
+        case EACCES:
+        case EPERM:
+            number = kOorzaakGeenToestemming;
+            break;
+        case EROFS:
+            number = kOorzaakAlleenLezen;
+            break;
+        case EIO:
+            number = kOorzaakSchijf;
+            break;
+        default:
+            break;
+    }
+    return FormatMeldingText(host.GetMelding(number, nullptr), std::to_string(cause).c_str());
+}
+
+std::string MetWaarden(const char* text, std::initializer_list<std::string> values) {
+    std::string result = text ? text : "";
+    std::size_t at = 0;
+    for (const std::string& value : values) {
+        at = result.find("%s", at);
+        if (at == std::string::npos) break;
+        result.replace(at, 2, value);
+        at += value.size();
+    }
+    return result;
 }
 
 void WriteGOMIOError(ModelHost& host, int kind) {
@@ -112,13 +188,23 @@ bool MsgBoxGOMInfo(ModelHost& host, std::span<const int> numbers) {
 
 bool ReservekopieNaVraag(ModelHost& host, const std::string& file, const std::string& question,
                          const char* failure) {
+    return ReservekopieNaVraag(
+        host, file,
+        [&question](const std::string& kopie) {
+            return FormatMeldingText(question.c_str(), kopie.c_str());
+        },
+        failure);
+}
+
+bool ReservekopieNaVraag(ModelHost& host, const std::string& file,
+                         const std::function<std::string(const std::string& kopie)>& question,
+                         const char* failure) {
     const std::string kopie = FreeNameBeside(file, kReservekopie, CGOM::kMaxBestandNaam);
     if (kopie.empty()) {
         host.ShowMessage(msg::kFout, failure, msg::kStijlOk, nullptr);
         return false;
     }
-    std::string vraag = FormatMeldingText(question.c_str(),
-                                          std::filesystem::path(kopie).filename().string().c_str());
+    std::string vraag = question(std::filesystem::path(kopie).filename().string());
     if (vraag.size() >= ModelHost::kMaxMelding) vraag.resize(ModelHost::kMaxMelding - 1);
     if (host.ShowMessage(msg::kWaarschuwing, vraag.c_str(), msg::kStijlJaNee, nullptr) !=
         msg::kAntwoordJa)
@@ -127,5 +213,15 @@ bool ReservekopieNaVraag(ModelHost& host, const std::string& file, const std::st
         host.ShowMessage(msg::kFout, failure, msg::kStijlOk, nullptr);
         return false;
     }
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0)
+        gBewaard = {file, info.st_dev, info.st_ino, info.st_size, info.st_ctim};
     return true;
+}
+
+bool IsBewaardAlsKopie(const std::string& file) {
+    struct stat info {};
+    if (file.empty() || file != gBewaard.name || ::stat(file.c_str(), &info) != 0) return false;
+    return info.st_dev == gBewaard.device && info.st_ino == gBewaard.inode &&
+           info.st_size == gBewaard.size && Gelijk(info.st_ctim, gBewaard.changed);
 }

@@ -105,6 +105,10 @@ public:
                                        int productType = 0, const char* sendTime = nullptr,
                                        const char* partnerSendTime = nullptr,
                                        const char* sendType = nullptr);
+    // Opens a return file (one of another year or program converted into a new return saved
+    // under its number, after the questions). False when nothing was opened: the file could not
+    // be read or named, or a question was answered "Nee"; then a model that only bore the file's
+    // name forgets it (NietGeopend).
     virtual bool OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask);
     // Asked before a save replaces an existing return file: false keeps that file as it is and
     // nothing is written. Every replacement may go ahead here.
@@ -296,6 +300,14 @@ protected:
     void NaamInHuidigeMap();
     // The name NaamInHuidigeMap would give the return; empty when its name stays as it is.
     std::string NaamInHuidigeMapVoor();
+    // A save that failed with code where another folder may help: says so with the cause and
+    // that the file on disk is unchanged, and offers another folder; after Yes and a folder
+    // chosen, that folder becomes the returns folder and the return is saved there under its
+    // own name. True once it is saved.
+    bool OpslaanInAndereMapNaVraag(int code);
+    // The file opened was declined or could not be named: false; a model that bore only that
+    // file's name (never read from it nor saved to it) forgets it, also in the history.
+    bool NietGeopend(const char* file);
 
     std::string mBestandNaam;        // the current return file name; empty: none
     bool mNaamUitNummer = false;     // the name was made from the citizen number

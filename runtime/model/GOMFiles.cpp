@@ -22,8 +22,10 @@
 #include "runtime/model/FileMessages.h"
 #include "runtime/model/GOM.h"
 #include "runtime/model/ModelHost.h"
+#include "runtime/model/Settings.h"
 #include "runtime/model/Transaction.h"
 #include "runtime/text/MessageKinds.h"
+#include "runtime/text/Messages.h"
 
 namespace {
 
@@ -50,6 +52,14 @@ constexpr int kMeldingAangifteBestaat = 2110;
 constexpr int kMeldingDataPadWeg = 2602;
 constexpr int kMeldingVorigeOnleesbaar = 16300;
 constexpr int kMeldingBeschadigdApart = 16302;
+constexpr int kMeldingAnderJaarApart = 16329;
+constexpr int kMeldingAnderProgrammaApart = 16328;
+constexpr int kMeldingAnderePersoonApart = 16312;
+constexpr int kMeldingApartMislukt = 16313;
+constexpr int kMeldingOngewijzigd = 16322;
+constexpr int kMeldingNogInProgramma = 16323;
+constexpr int kMeldingAndereMap = 16324;
+constexpr int kMeldingAndereMapBestaat = 16325;
 // Read-error kind of a return file name that cannot be made (shown as the generic read error).
 constexpr int kFoutBestandNaam = 2913;
 
@@ -102,18 +112,6 @@ std::string MetBestand(const char* text, const char* file) {
     return result;
 }
 
-// The text with the two names in place of its first two "%s" (a name's own "%s" stays).
-std::string MetTweeBestanden(const char* text, const std::string& first,
-                             const std::string& second) {
-    std::string result = text ? text : "";
-    std::size_t at = result.find("%s");
-    if (at == std::string::npos) return result;
-    result.replace(at, 2, first);
-    at = result.find("%s", at + first.size());
-    if (at != std::string::npos) result.replace(at, 2, second);
-    return result;
-}
-
 // A free name beside the damaged file to keep it under: "<name>.beschadigd", else the first of
 // "<name>.beschadigd2", "<name>.beschadigd3", ... that is free; empty when none is.
 std::string VrijeNaamVoorBeschadigd(const std::string& name) {
@@ -138,7 +136,7 @@ bool BeschadigdBestandApartZetten(ModelHost& host, const std::string& name) {
     const std::string apart = VrijeNaamVoorBeschadigd(name);
     if (apart.empty()) return false;
     std::string vraag =
-        MetTweeBestanden(host.GetMelding(kMeldingBeschadigdApart, nullptr), name, apart);
+        MetWaarden(host.GetMelding(kMeldingBeschadigdApart, nullptr), {name, apart});
     if (vraag.size() >= ModelHost::kMaxMelding) vraag.resize(ModelHost::kMaxMelding - 1);
     if (host.ShowMessage(kWaarschuwing, vraag.c_str(), msg::kStijlJaNee, nullptr) !=
         msg::kAntwoordJa)
@@ -160,6 +158,62 @@ bool BestaandeAangifteBewaard(ModelHost& host, const std::string& full) {
     const char* tekst = host.GetMelding(kMeldingKopieMislukt, nullptr);
     const std::string mislukt = tekst ? tekst : "";
     return ReservekopieNaVraag(host, full, vraag, mislukt.c_str());
+}
+
+// The text of a message (a copy: the host may hand out one buffer).
+std::string Tekst(ModelHost& host, int number) {
+    const char* text = host.GetMelding(number, nullptr);
+    return text ? text : "";
+}
+
+// A save refused for a file at the return's name that holds a return of another year or
+// program, or of another person (code 17 or 13): asks whether to keep that file as a copy beside
+// it, naming the copy, and keeps it. True once it is kept, so that the save can go ahead.
+bool VreemdBestandBewaard(ModelHost& host, CGOMrw& rw, const std::string& name, int code) {
+    CGOMrw::DataHeader header;
+    rw.PeekDataHeader(name.c_str(), &header);
+    int number = kMeldingAnderePersoonApart;
+    if (code == CGOMrw::kErrOtherYear) {
+        number = header.productType != host.ProgrammaType() ? kMeldingAnderProgrammaApart
+                                                            : kMeldingAnderJaarApart;
+    }
+    const std::string vraag = Tekst(host, number);
+    const std::string jaar = std::to_string(header.year);
+    const std::string mislukt = FormatMeldingText(Tekst(host, kMeldingApartMislukt).c_str(),
+                                                  name.c_str());
+    return ReservekopieNaVraag(
+        host, name,
+        [&](const std::string& kopie) {
+            return number == kMeldingAnderJaarApart ? MetWaarden(vraag.c_str(), {name, jaar, kopie})
+                                                    : MetWaarden(vraag.c_str(), {name, kopie});
+        },
+        mislukt.c_str());
+}
+
+// The save of a file in another folder that a user chose: a file already there is kept as a copy
+// first, after a question that names it and its copy. True when the save may go ahead.
+bool BestandInAndereMapBewaard(ModelHost& host, const std::string& name) {
+    if (NameIsFree(name) || IsNoPlainFile(name.c_str())) return true;
+    const std::string vraag = Tekst(host, kMeldingAndereMapBestaat);
+    const std::string mislukt = FormatMeldingText(Tekst(host, kMeldingApartMislukt).c_str(),
+                                                  name.c_str());
+    return ReservekopieNaVraag(
+        host, name,
+        [&](const std::string& kopie) { return MetWaarden(vraag.c_str(), {name, kopie}); },
+        mislukt.c_str());
+}
+
+// A plain file stands at name.
+bool IsBestand(const std::string& name) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A failed save that another folder may cure: the file could not be made, written or replaced
+// there, or a folder stands at its name.
+bool AndereMapKanHelpen(int code, int cause) {
+    return code == CGOMrw::kErrCreate || code == CGOMrw::kErrReadOnly ||
+           code == CGOMrw::kErrNotAFile || (code == CGOMrw::kErrWrite && cause != 0);
 }
 
 // The history file's name and header.
@@ -208,14 +262,63 @@ bool CGOM::Read(int* error) {
 bool CGOM::Write() {
     NaamInHuidigeMap();
     const char* naam = GetBestandNaam();
-    if (naam && *naam && CheckFileExist(naam) && !MagBestandVervangen(naam)) return false;
-    int code = mGOMrw ? mGOMrw->Write() : CGOMrw::kErrCreate;
-    if (code == CGOMrw::kErrDamaged &&
-        BeschadigdBestandApartZetten(ModelHost::get(), naam ? naam : ""))
+    const std::string name = naam ? naam : "";
+    if (!name.empty() && CheckFileExist(name.c_str()) && !MagBestandVervangen(name.c_str()))
+        return false;
+    if (!mGOMrw) {
+        WriteError(CGOMrw::kErrCreate);
+        return false;
+    }
+    ModelHost& host = ModelHost::get();
+    int code = mGOMrw->Write(IsBewaardAlsKopie(name));
+    // Another year's, another program's or another person's return is never replaced unasked:
+    // kept as a copy after Yes, it makes room for this return.
+    if ((code == CGOMrw::kErrOtherYear || code == CGOMrw::kErrOtherPerson) &&
+        VreemdBestandBewaard(host, *mGOMrw, name, code))
+        code = mGOMrw->Write(true);
+    if (code == CGOMrw::kErrDamaged && BeschadigdBestandApartZetten(host, name))
         code = mGOMrw->Write();
     if (code == CGOMrw::kOk) return true;
+    if (AndereMapKanHelpen(code, mGOMrw->Cause())) return OpslaanInAndereMapNaVraag(code);
     WriteError(code);
     return false;
+}
+
+bool CGOM::OpslaanInAndereMapNaVraag(int code) {
+    ModelHost& host = ModelHost::get();
+    const std::string name = mBestandNaam;
+    std::string text = WriteGOMIOErrorText(host, code, name.c_str()) +
+                       OorzaakTekst(host, mGOMrw ? mGOMrw->Cause() : 0) +
+                       Tekst(host, IsBestand(name) ? kMeldingOngewijzigd
+                                                   : kMeldingNogInProgramma) +
+                       Tekst(host, kMeldingAndereMap);
+    if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
+    if (host.ShowMessage(kFout, text.c_str(), msg::kStijlJaNee, nullptr) != msg::kAntwoordJa)
+        return false;
+    // The chooser opens on the returns folder, or on the nearest folder above it that is still
+    // there (a folder that went away).
+    const char* dir = host.GetDatDir();
+    std::filesystem::path start = dir ? dir : "";
+    std::error_code fout;
+    while (!start.empty() && start != start.root_path() &&
+           !std::filesystem::is_directory(start, fout))
+        start = start.has_filename() ? start.parent_path() : start.parent_path().parent_path();
+    std::string map;
+    if (!KiesAndereMap(host, start.string(), map)) return false;
+    // The return goes there under its own name; new returns go there too, as after "Andere map
+    // kiezen" in the settings.
+    host.SetInstelbaarPadIndicator(true);
+    host.SetInstelbaarPad(map.c_str());
+    const char* nieuweMap = host.GetDatDir();
+    const std::string nieuw = std::string(nieuweMap ? nieuweMap : "") +
+                              std::filesystem::path(name).filename().string();
+    if (nieuw.size() > kMaxBestandNaam || !BestandInAndereMapBewaard(host, nieuw)) {
+        WriteHistory();
+        return false;
+    }
+    mBestandNaam = nieuw;
+    WriteHistory();
+    return Write();
 }
 
 bool CGOM::WriteOwnFile() {
@@ -494,7 +597,7 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
     // A base name that does not fit, or a number that names no file, where the name is needed.
     if ((*base && !named) || (!*base && converted)) {
         MsgBoxGOMError(host, kFoutBestandNaam, file);
-        return true;
+        return NietGeopend(file);
     }
 
     mGegVorigJaar = false;
@@ -506,12 +609,12 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
                               : otherProduct            ? kMeldingAnderProduct
                                                         : kMeldingAnderJaar;
             if (!MsgBoxGOMInfo(host, std::array{first, kMeldingOvernemen1, kMeldingOvernemen2})) {
-                return true;
+                return NietGeopend(file);
             }
         }
         // The return that has the new name is kept as a copy before anything is read: after
         // Yes it is replaced.
-        if (CheckFileExist(full) && !BestaandeAangifteBewaard(host, full)) return true;
+        if (CheckFileExist(full) && !BestaandeAangifteBewaard(host, full)) return NietGeopend(file);
         saveAsNew = true;
     }
 
@@ -550,6 +653,18 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
     return result;
 }
 
+bool CGOM::NietGeopend(const char* file) {
+    // A new return that only bore the declined file's name (the last return of the history) is
+    // bound to no file: a later save names it after its number, in the returns folder.
+    const bool gekozen = file && mBestandNaam == file;
+    if (gekozen && (!mGOMrw || mGOMrw->BoundFile() != mBestandNaam)) {
+        mBestandNaam.clear();
+        mNaamUitNummer = false;
+        WriteHistory();
+    }
+    return false;
+}
+
 bool CGOM::OpenNieuweAangifte() {
     if (mGOMrw) mGOMrw->ForgetFile();
     CreateNewGOM(true);
@@ -571,9 +686,15 @@ bool CGOM::AangifteBestaat() {
     const std::string full = AangifteBestandVan(number.c_str());
     // The open return's own file (a number changed within its first eight digits) is no other.
     if (full.empty() || full == mBestandNaam || !CheckFileExist(full.c_str())) return false;
-    // Only a return that opens stands in the way here; the save names anything else.
-    if (!CheckAangifte(full.c_str(), nullptr)) return false;
+    // Only this year's return of that very number, which opens, stands in the way here: the
+    // save asks about anything else (another year's or person's return, a damaged file).
+    CGOMrw::DataHeader header;
     ModelHost& host = ModelHost::get();
+    if (!mGOMrw || !mGOMrw->PeekDataHeader(full.c_str(), &header) || header.year != host.Jaar() ||
+        header.productType != host.ProgrammaType() ||
+        (!header.sofiAangever.empty() && header.sofiAangever != number) ||
+        !CheckAangifte(full.c_str(), nullptr))
+        return false;
     host.CreateMessage(kWaarschuwing, host.GetMelding(kMeldingAangifteBestaat, nullptr), nullptr,
                        kStijlOk);
     return true;

@@ -29,6 +29,28 @@ std::string MeldingTekst(int number) {
 
 }  // namespace
 
+bool KiesAndereMap(ModelHost& host, const std::string& current, std::string& gekozen) {
+    host.HostOpenDirectoryDialog(current.c_str());
+    const char* keuze = host.HostGetDirectoryDialogKeuze();
+    gekozen = keuze ? keuze : "";
+    host.HostStopDirectoryDialog();
+    // Annuleren: nothing chosen, nothing to say.
+    if (gekozen.empty()) return false;
+    int melding = 0;
+    if (gekozen.size() > kMaxDataDir) {
+        melding = kMeldingTeLang;
+    } else if (!host.HostDirHeeftLeesSchrijfRechten(gekozen.c_str())) {
+        melding = kMeldingGeenRechten;
+    } else if (::strcasecmp(gekozen.c_str(), current.c_str()) == 0) {
+        melding = kMeldingGeenKeuze;
+    }
+    if (melding == 0) return true;
+    const std::string text = MeldingTekst(melding);
+    host.ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlOk, nullptr);
+    gekozen.clear();
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // CInstelbaarDataPath
 
@@ -74,31 +96,9 @@ EVariant CSettings::ACTOkay(const EVariant&, bool, bool) {
 }
 
 EVariant CSettings::ACTDataDir(const EVariant&, bool, bool) {
-    ModelHost& host = ModelHost::get();
     CInstelbaarDataPath* pad = instelbaarDataPad(0);
-    const std::string current = pad->GetPath();
-
-    host.HostOpenDirectoryDialog(current.c_str());
-    bool changed = false;
-    int melding = kMeldingGeenKeuze;
-    const char* gekozen = host.HostGetDirectoryDialogKeuze();
-    const std::string keuze = gekozen ? gekozen : "";
-    if (!keuze.empty()) {
-        if (keuze.size() > kMaxDataDir) {
-            melding = kMeldingTeLang;
-        } else if (!host.HostDirHeeftLeesSchrijfRechten(keuze.c_str())) {
-            melding = kMeldingGeenRechten;
-        } else if (::strcasecmp(keuze.c_str(), current.c_str()) != 0) {
-            pad->SetPath(keuze.c_str());
-            changed = true;
-        }
-    }
-    host.HostStopDirectoryDialog();
-
-    if (!changed) {
-        const std::string text = MeldingTekst(melding);
-        host.ShowMessage(msg::kWaarschuwing, text.c_str(), msg::kStijlOk, nullptr);
-    }
+    std::string keuze;
+    if (KiesAndereMap(ModelHost::get(), pad->GetPath(), keuze)) pad->SetPath(keuze.c_str());
     return EVariant(true);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/blocks/Vraag.h"
+#include "runtime/model/ModelHost.h"
 #include "runtime/model/Component.h"
 #include "runtime/values/EVariant.h"
 
@@ -22,6 +23,12 @@ public:
     void Create() override {}
     bool Valid() override { return false; }
 };
+
+// The application's folder chooser opened on current: true with the folder chosen in gekozen.
+// Nothing is said after Annuleren; a folder that differs in nothing from current (2600), whose
+// name is too long (2601) or where the user may not read and write (2604) is refused with its
+// message. Serves "Andere map kiezen" and a save that failed.
+bool KiesAndereMap(ModelHost& host, const std::string& current, std::string& gekozen);
 
 // The user's data directory, shown and chosen on the settings screen.
 class CInstelbaarDataPath : public Component {

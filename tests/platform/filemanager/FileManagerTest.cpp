@@ -31,7 +31,9 @@ namespace {
 class ReturnFiles : public FileManagerHost {
 public:
     std::vector<Kind> FileKinds() override {
-        return {{".ZQD", kZQ, 2012, true, 1}, {".ZQV2012", kZQ, 2012, false, 4}};
+        return {{".ZQD", kZQ, 2012, true, 1},
+                {".ZQV2012", kZQ, 2012, false, 4},
+                {".ZQD", kZQ, 2011, false, 2}};
     }
     bool ReadHeader(const std::string& path, Header& header) override {
         char name[73] = "", number[10] = "", partnerName[73] = "", partnerNumber[10] = "",
@@ -182,7 +184,9 @@ TEST_F(FileManagerTest, ListsTheReturnsOfTheDirectory) {
     WxFileManagerDialog* dialog = Open(dir.path());
     EXPECT_EQ(dialog->GetText(), dir.path());
     ASSERT_EQ(dialog->RowCount(), 3);
-    EXPECT_FALSE(dialog->EmptyTextShown());
+    // The file of the returns' extension that is no return is counted below the list.
+    EXPECT_TRUE(dialog->EmptyTextShown());
+    EXPECT_EQ(dialog->EmptyText(), "M16327");
     // At the start of the run: on the citizen number, ascending.
     EXPECT_EQ(dialog->ColumnTexts(WxFileManagerDialog::ColNumber),
               (std::vector<std::string>{"1111.11.111", "2222.22.222", "3333.33.333"}));
@@ -217,6 +221,45 @@ TEST_F(FileManagerTest, AReturnThatDoesNotReadWholeIsMarkedDamaged) {
                         "1111.11.111 In bewerking", "2222.22.222 In bewerking",
                         "2222.22.222 Beschadigd", "2222.22.222 Beschadigd",
                         "3333.33.333 M254001-03-2013 10:00", "3333.33.333 Beschadigd"}));
+}
+
+// A return of this program of another year is listed with its year as status, and opened only
+// after the question whether to take it over into a new return; the files of the returns'
+// extension that are no return are counted, below the list or after the word that the directory
+// holds no returns.
+TEST_F(FileManagerTest, AReturnOfAnotherYearShowsItsYearAndFilesThatAreNoReturnAreCounted) {
+    const std::string header2011 = "Aangifte ZQ2011\r\n\x1a";
+    files.AddKind(header2011, ".ZQD", kZQ, 2011, false, 2);
+    WriteBytes(dir / "oud.ZQD",
+               ReferenceFile::ReturnFile(header2011, 0x31,
+                                         {"\n", "Oud", "444444444", "", "", "", "", ""},
+                                         "Feb  1 2012 08:00:00", {"aangever.sNaam=Oud"}));
+    WriteBytes(dir / "rommel.ZQD", "ook geen aangifte");
+    messages.texts[16326] = "Aangifte %s";
+    messages.texts[16327] = "%s: %s";
+    WxFileManagerDialog* dialog = Open(dir.path());
+    ASSERT_EQ(dialog->RowCount(), 4);
+    EXPECT_EQ(dialog->ColumnTexts(WxFileManagerDialog::ColStatus),
+              (std::vector<std::string>{"In bewerking", "In bewerking", "M254001-03-2013 10:00",
+                                        "Aangifte 2011"}));
+    EXPECT_TRUE(dialog->EmptyTextShown());
+    EXPECT_EQ(dialog->EmptyText(), ".ZQD: 2");
+
+    dialog->SelectRow(RowOf(dialog, "4444.44.444"));
+    messages.replies = {eMsgReplyNo};
+    EXPECT_EQ(dialog->OpenSelected(), WxFileManagerDialog::OpenAgain);
+    EXPECT_TRUE(returns.loaded.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"2:M1900M1903M1904"});
+    messages.replies = {eMsgReplyYes};
+    EXPECT_EQ(dialog->OpenSelected(), WxFileManagerDialog::OpenLoaded);
+    EXPECT_EQ(returns.loaded, std::vector<std::string>{dir / "oud.ZQD"});
+
+    // A directory of files that are no return says both.
+    std::filesystem::create_directories(dir / "rommel");
+    WriteBytes(dir / "rommel/x.ZQD", "x");
+    WxFileManagerDialog* other = Open(dir / "rommel");
+    EXPECT_EQ(other->RowCount(), 0);
+    EXPECT_EQ(other->EmptyText(), "Geen aangiften in " + (dir / "rommel") + " (%d)\n.ZQD: 1");
 }
 
 TEST_F(FileManagerTest, AFileNameStartsInItsDirectory) {

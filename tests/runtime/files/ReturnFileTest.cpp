@@ -435,11 +435,14 @@ TEST_F(ReturnFile, WhatIsNoReturnFileIsAReadError) {
     }
     root->NameFile(folder);
     EXPECT_FALSE(root->CheckVorigeAangifte());
-    // A save to that name says what is in the way.
+    // A save to that name says what is in the way, and offers another folder (declined).
     host.messages.clear();
+    host.shown.clear();
+    host.replies = {3};
     EXPECT_FALSE(root->Write());
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "M16304");
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], "M16304M16323M16324");
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
@@ -484,13 +487,69 @@ TEST_F(ReturnFile, AFailedWriteLeavesThePreviousFile) {
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"123456789.ZQD", "app"}));
     // The root reports it.
     host.messages.clear();
+    host.shown.clear();
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::sigaction(SIGXFSZ, &ignore, nullptr);
     EXPECT_FALSE(root->Write());
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &old, nullptr);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "M2002");
+    // With its cause (no room to grow the file), that the file is unchanged, and the offer of
+    // another folder, declined.
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], "M2002M16315M16322M16324");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(ReadBytes(ReturnName()), before);
+}
+
+// A new return whose folder went away, or where a file stands in the folder's place: the save
+// says why it failed and that what was typed is still in the program, and offers another folder.
+// "Nee" and Annuleren in the chooser save nothing and say nothing more; a folder chosen becomes
+// the returns folder and the return is saved there under its own name, a file already at that
+// name first kept as the copy the question names.
+TEST_F(ReturnFile, AFailedSaveSaysItsCauseAndOffersAnotherFolder) {
+    host.padIsDatDir = true;
+    host.texts[16325] = "[%s|%s]";
+    WriteBytes(dir / "bestand", "geen map");
+    struct Case {
+        std::string folder;
+        const char* said;
+    };
+    for (const Case& c : {Case{dir / "weg", "M2016M16316M16323M16324"},
+                          Case{dir / "bestand", "M2016M16317M16323M16324"}}) {
+        SCOPED_TRACE(c.folder);
+        Rebuild();
+        Fill();
+        host.datDir = c.folder + "/";
+        const std::string anders = dir / ("anders" + std::to_string(host.dirDialogs));
+        std::filesystem::create_directory(anders);
+        WriteBytes(anders + "/12345678.ZQD", "iets");
+        host.messages.clear();
+        const int dialogs = host.dirDialogs;
+        for (int reply : {3, 2}) {
+            host.shown.clear();
+            host.replies = {reply};
+            host.dirChoice = "";
+            EXPECT_FALSE(root->Write());
+            ASSERT_EQ(host.shown.size(), 1u);
+            EXPECT_EQ(host.shown[0], c.said);
+            EXPECT_TRUE(host.messages.empty());
+        }
+        EXPECT_EQ(host.dirDialogs, dialogs + 1);
+        EXPECT_EQ(host.datDir, c.folder + "/");
+
+        host.shown.clear();
+        host.replies = {2, 2};
+        host.dirChoice = anders;
+        EXPECT_TRUE(root->Write());
+        ASSERT_EQ(host.shown.size(), 2u);
+        EXPECT_EQ(host.shown[1], "[" + anders + "/12345678.ZQD|12345678.ZQD.bak]");
+        EXPECT_EQ(host.pad, anders);
+        EXPECT_EQ(host.datDir, anders + "/");
+        EXPECT_STREQ(root->CurrentFileName(), (anders + "/12345678.ZQD").c_str());
+        EXPECT_TRUE(root->CheckAangifte((anders + "/12345678.ZQD").c_str(), nullptr));
+        EXPECT_EQ(ReadBytes(anders + "/12345678.ZQD.bak"), "iets");
+        EXPECT_EQ(ReadBytes(dir / "bestand"), "geen map");
+    }
 }
 
 // A save killed half-way leaves its temporary copy beside the return: the next save of that
@@ -552,10 +611,19 @@ TEST_F(ReturnFile, AnotherPersonsReturnIsNotOverwritten) {
     root->A()->soFi(0)->Nr(EVariant("123456789"), true);
     root->A()->Done(EVariant(true), true);
     host.messages.clear();
+    host.shown.clear();
+    host.replies = {3};
     EXPECT_FALSE(root->Write());
     EXPECT_EQ(ReadBytes(ReturnName("12345678")), theirs);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], "M16312");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find("ander burgerservicenummer"), std::string::npos);
+    // After "Ja" their return is kept as the copy the question named, and this one saved.
+    EXPECT_TRUE(root->Write());
+    EXPECT_EQ(ReadBytes(ReturnName("12345678") + ".bak"), theirs);
+    std::filesystem::remove(ReturnName("12345678"));
+    std::filesystem::rename(ReturnName("12345678") + ".bak", ReturnName("12345678"));
 
     // The person's own return may have its number corrected and be saved again.
     bool startedNew = false;

@@ -97,6 +97,7 @@ void ReturnHost::AddKind(const std::string& header, const std::string& extension
 
 bool ReturnHost::SetInstelbaarPad(const char* path) {
     pad = path ? path : "";
+    if (padIsDatDir && padIndicator) datDir = pad + "/";
     return true;
 }
 

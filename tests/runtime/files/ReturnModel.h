@@ -123,6 +123,9 @@ public:
     bool VoorinvulBestand_GetInfo(const char* file, char* name, char* number, char* partnerName,
                                   char* partnerNumber, int& year, int& productType, char* sendTime,
                                   char* partnerSendTime, char* sendType) override;
+    // The folder chooser answers dirChoice ("" as after Annuleren), counting its openings.
+    void HostOpenDirectoryDialog(const char*) override { ++dirDialogs; }
+    const char* HostGetDirectoryDialogKeuze() override { return dirChoice.c_str(); }
     int QueuedMessageCount() const override { return static_cast<int>(messages.size()); }
     void DropQueuedMessages(int keep) override;
 
@@ -137,6 +140,10 @@ public:
     std::string signature = "Feb  6 2013 09:14:23";
     bool padIndicator = false;
     std::string pad;
+    // A folder set in the settings becomes the data directory, as in the program.
+    bool padIsDatDir = false;
+    std::string dirChoice;
+    int dirDialogs = 0;
     bool toolbar = false;
     int menuUpdates = 0;
     int menuUnchecks = 0;

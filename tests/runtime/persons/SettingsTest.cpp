@@ -70,8 +70,9 @@ TEST_F(SettingsTest, DataDirectoryChoiceIsValidated) {
         {geweigerd.c_str(), huidig.c_str(), huidig, "M2604"},
         {ontbreekt.c_str(), huidig.c_str(), huidig, "M2604"},
         {hoofdletters.c_str(), huidig.c_str(), huidig, "M2600"},
-        {nullptr, huidig.c_str(), huidig, "M2600"},
-        {"", huidig.c_str(), huidig, "M2600"},
+        // Annuleren: nothing chosen, nothing said.
+        {nullptr, huidig.c_str(), huidig, nullptr},
+        {"", huidig.c_str(), huidig, nullptr},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.keuze ? g.keuze : "(geen keuze)");
