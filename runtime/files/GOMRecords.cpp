@@ -216,7 +216,8 @@ int ReplaceFile(const std::string& path, const std::string& tmpName, const std::
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
     if (!ok) failed(CGOMrw::kErrWrite);
     ok = (::close(fd) == 0 || failed(CGOMrw::kErrWrite) == CGOMrw::kOk) && ok;
-    ok = ok && (::rename(tmp.c_str(), path.c_str()) == 0 || failed(CGOMrw::kErrWrite) == CGOMrw::kOk);
+    ok = ok &&
+         (::rename(tmp.c_str(), path.c_str()) == 0 || failed(CGOMrw::kErrWrite) == CGOMrw::kOk);
     if (!ok) {
         ::unlink(tmp.c_str());
         return CGOMrw::kErrWrite;

@@ -53,8 +53,8 @@ public:
     static constexpr int kErrTooLarge = 14;     // far larger than any return: not read
     static constexpr int kErrDamaged = 15;      // the existing file is damaged: not written over
     static constexpr int kErrNotAFile = 16;     // a folder (or other non-file) has the file's name
-    static constexpr int kErrOtherYear = 17;  // the existing file is a return of another year or
-                                              // program
+    static constexpr int kErrOtherYear = 17;    // the existing file is a return of another year or
+                                                // program
 
     // Limits of the data header fields.
     static constexpr int kMaxNaam = 72;

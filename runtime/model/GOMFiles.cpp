@@ -179,8 +179,8 @@ bool VreemdBestandBewaard(ModelHost& host, CGOMrw& rw, const std::string& name, 
     }
     const std::string vraag = Tekst(host, number);
     const std::string jaar = std::to_string(header.year);
-    const std::string mislukt = FormatMeldingText(Tekst(host, kMeldingApartMislukt).c_str(),
-                                                  name.c_str());
+    const std::string mislukt =
+        FormatMeldingText(Tekst(host, kMeldingApartMislukt).c_str(), name.c_str());
     return ReservekopieNaVraag(
         host, name,
         [&](const std::string& kopie) {
@@ -195,11 +195,13 @@ bool VreemdBestandBewaard(ModelHost& host, CGOMrw& rw, const std::string& name, 
 bool BestandInAndereMapBewaard(ModelHost& host, const std::string& name) {
     if (NameIsFree(name) || IsNoPlainFile(name.c_str())) return true;
     const std::string vraag = Tekst(host, kMeldingAndereMapBestaat);
-    const std::string mislukt = FormatMeldingText(Tekst(host, kMeldingApartMislukt).c_str(),
-                                                  name.c_str());
+    const std::string mislukt =
+        FormatMeldingText(Tekst(host, kMeldingApartMislukt).c_str(), name.c_str());
     return ReservekopieNaVraag(
         host, name,
-        [&](const std::string& kopie) { return MetWaarden(vraag.c_str(), {name, kopie}); },
+        [&](const std::string& kopie) {
+            return MetWaarden(vraag.c_str(), {name, kopie});
+        },
         mislukt.c_str());
 }
 
@@ -289,8 +291,7 @@ bool CGOM::OpslaanInAndereMapNaVraag(int code) {
     const std::string name = mBestandNaam;
     std::string text = WriteGOMIOErrorText(host, code, name.c_str()) +
                        OorzaakTekst(host, mGOMrw ? mGOMrw->Cause() : 0) +
-                       Tekst(host, IsBestand(name) ? kMeldingOngewijzigd
-                                                   : kMeldingNogInProgramma) +
+                       Tekst(host, IsBestand(name) ? kMeldingOngewijzigd : kMeldingNogInProgramma) +
                        Tekst(host, kMeldingAndereMap);
     if (text.size() >= ModelHost::kMaxMelding) text.resize(ModelHost::kMaxMelding - 1);
     if (host.ShowMessage(kFout, text.c_str(), msg::kStijlJaNee, nullptr) != msg::kAntwoordJa)
@@ -310,8 +311,8 @@ bool CGOM::OpslaanInAndereMapNaVraag(int code) {
     host.SetInstelbaarPadIndicator(true);
     host.SetInstelbaarPad(map.c_str());
     const char* nieuweMap = host.GetDatDir();
-    const std::string nieuw = std::string(nieuweMap ? nieuweMap : "") +
-                              std::filesystem::path(name).filename().string();
+    const std::string nieuw =
+        std::string(nieuweMap ? nieuweMap : "") + std::filesystem::path(name).filename().string();
     if (nieuw.size() > kMaxBestandNaam || !BestandInAndereMapBewaard(host, nieuw)) {
         WriteHistory();
         return false;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "runtime/blocks/Vraag.h"
-#include "runtime/model/ModelHost.h"
 #include "runtime/model/Component.h"
+#include "runtime/model/ModelHost.h"
 #include "runtime/values/EVariant.h"
 
 // The screen-scaling switch. It never applies in this program: reads give false and writes

@@ -230,10 +230,10 @@ TEST_F(FileManagerTest, AReturnThatDoesNotReadWholeIsMarkedDamaged) {
 TEST_F(FileManagerTest, AReturnOfAnotherYearShowsItsYearAndFilesThatAreNoReturnAreCounted) {
     const std::string header2011 = "Aangifte ZQ2011\r\n\x1a";
     files.AddKind(header2011, ".ZQD", kZQ, 2011, false, 2);
-    WriteBytes(dir / "oud.ZQD",
-               ReferenceFile::ReturnFile(header2011, 0x31,
-                                         {"\n", "Oud", "444444444", "", "", "", "", ""},
-                                         "Feb  1 2012 08:00:00", {"aangever.sNaam=Oud"}));
+    WriteBytes(
+        dir / "oud.ZQD",
+        ReferenceFile::ReturnFile(header2011, 0x31, {"\n", "Oud", "444444444", "", "", "", "", ""},
+                                  "Feb  1 2012 08:00:00", {"aangever.sNaam=Oud"}));
     WriteBytes(dir / "rommel.ZQD", "ook geen aangifte");
     messages.texts[16326] = "Aangifte %s";
     messages.texts[16327] = "%s: %s";
