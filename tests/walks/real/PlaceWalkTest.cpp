@@ -60,6 +60,9 @@ TEST_F(PlaceWalk, ThePlacedHomesAndRealEstateShowOnTheirScreensAndStaySaved) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     // The pre-filled data list a property: the wizard applies.
     SetValue("aangever.ovix.bHasOVIX", EVariant(true));
+    // The declarant's stage of the take-over counts as run: the personal data are the ones
+    // filled in above, not the record's (which holds none) that opening their screen takes over.
+    modelpad::Zet(modelpad::KindOp(ZQCGOM::Root()->Aangever(), "ovix"), "bDone", EVariant(true));
     // The record's rows take no typed values (they come from the imported file): written raw.
     Component* oz = modelpad::KindOp(ZQCGOM::Root()->Aangever(), "ovix.onroerendeZaken.regels(0)");
     ASSERT_NE(oz, nullptr);
