@@ -13,14 +13,8 @@ namespace {
 class BoxesAndFocusWalk : public RealWalk {};
 
 TEST_F(BoxesAndFocusWalk, EnterAfterABoxOfTheRowsAddsNoRow) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-    AnswerNo();   // none sold
-    AnswerNo();   // none bought
-    AnswerNo();   // the debt not increased
-    AnswerYes();  // the only owner
-    Tab();        // no special situations
+    ASSERT_NO_FATAL_FAILURE(OpenTheOwnHome(true));  // the only owner
+    Tab();                                          // no special situations
     // Two homes as main residence for the whole year: the periods overlap, which the box of
     // the periods refuses when Enter confirms the screen (typed in the second WOZ value).
     for (const char* text : {"1234AB 1", "0101", "3112", "300000", "5678CD 2", "0101", "3112"})

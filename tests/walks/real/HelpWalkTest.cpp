@@ -195,13 +195,7 @@ TEST_F(HelpWalk, F1InTheProgramsWindowsOpensTheirPagesOfTheHelpBook) {
 // Before it, the explanation of the popup "Bijzondere situaties" closes with Escape and the popup
 // stays.
 TEST_F(HelpWalk, EscapeClosesAPopupsExplanationFirstAndTheOwnershipBoxGivesItsHelp) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-    AnswerNo();  // none sold
-    AnswerNo();  // none bought
-    AnswerNo();  // the debt not increased
-    AnswerNo();  // not the only owner
+    ASSERT_NO_FATAL_FAILURE(OpenTheOwnHome(false));  // not the only owner
     // The popup of the special situations, its explanation with F1.
     Press(Key::kSpace);  // "Bijzondere situaties invullen"
     const auto bijz = AwaitPopup(10s);

@@ -166,14 +166,7 @@ TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
 }
 
 TEST_F(OwnHomeWalk, AFormerHomeLivedInByTheFormerPartnerAndANearlyPaidOffHome) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-
-    AnswerNo();   // none sold
-    AnswerNo();   // none bought
-    AnswerNo();   // the debt not increased
-    AnswerYes();  // the only owner
+    ASSERT_NO_FATAL_FAILURE(OpenTheOwnHome(true));  // the only owner
     // Nothing sold or bought, so no question about special situations: the link to them stands
     // there all the same.
     Press(Key::kSpace);  // "Bijzondere situaties invullen"

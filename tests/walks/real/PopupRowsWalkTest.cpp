@@ -308,13 +308,7 @@ TEST_F(BoxesFromTheirFirstFrameWalk, TheDamagedReturnsBoxAtTheStartShowsCentredA
 // The box that refuses an amount (a share of the own home above 100), six times: it shows with
 // its final size, centred on the main window, from its first frame.
 TEST_F(BoxesFromTheirFirstFrameWalk, TheRefusedAmountsBoxShowsCentredAtItsSize) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-    AnswerNo();  // none sold
-    AnswerNo();  // none bought
-    AnswerNo();  // the debt not increased
-    AnswerNo();  // not the only owner
+    ASSERT_NO_FATAL_FAILURE(OpenTheOwnHome(false));  // not the only owner
     Tab();
     for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
         TypeTab(text);

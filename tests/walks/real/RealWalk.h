@@ -1088,6 +1088,20 @@ protected:
             std::ofstream(expected, std::ios::binary) << text;
         EXPECT_EQ(text, ReadText(expected)) << file;
     }
+    // A single employee with a home, the program started on the saved return and led to the own
+    // home: nothing sold or bought, the debt not increased, and the owner alone or not.
+    void OpenTheOwnHome(bool onlyOwner) {
+        ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
+        ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+        AnswerNo();  // none sold
+        AnswerNo();  // none bought
+        AnswerNo();  // the debt not increased
+        if (onlyOwner)
+            AnswerYes();
+        else
+            AnswerNo();
+    }
 
     xdrive::XDriver x;
     TempDir tree;

@@ -15,13 +15,7 @@ class RefusedFieldWalk : public RealWalk {};
 // the box; 50 typed then is the share (150 is replaced, not made 15050), and Tab leaves the field
 // without a box.
 TEST_F(RefusedFieldWalk, ARefusedShareIsReplacedByWhatIsTypedNext) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee(true));
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-    AnswerNo();  // none sold
-    AnswerNo();  // none bought
-    AnswerNo();  // the debt not increased
-    AnswerNo();  // not the only owner
+    ASSERT_NO_FATAL_FAILURE(OpenTheOwnHome(false));  // not the only owner
     Tab();
     for (const char* text : {"1234AB 1", "0101", "3112", "300000"})
         TypeTab(text);
