@@ -14,17 +14,11 @@
 namespace realwalk {
 namespace {
 
-// The text of the first element of that name after the first one of the section in the
-// message, or "(absent)".
-std::string InSection(const std::string& body, const std::string& section,
-                      const std::string& element) {
-    const size_t start = body.find("<" + section + ">");
-    if (start == std::string::npos) return "(absent)";
-    const size_t end = body.find("</" + section + ">", start);
-    const size_t open = body.find("<" + element + ">", start);
-    if (open == std::string::npos || open > end) return "(absent)";
-    const size_t from = open + element.size() + 2;
-    return body.substr(from, body.find('<', from) - from);
+// The value at the path below the return element of the selected person's message ("" when
+// the message has none there).
+std::string Sent(const std::string& path) {
+    const auto message = messageshape::Parse(messageshape::ReturnMessage());
+    return message ? messageshape::ValueAt(*message, path) : "(not well-formed)";
 }
 
 class RefundAccountWalk : public RealWalk {
@@ -85,11 +79,8 @@ TEST_F(RefundAccountWalk, ANoToThePrefilledAccountAsksForTheRightOne) {
     ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
     EXPECT_EQ(Text("aangever.persoon.rekOvixVraag.cAntwoord"), "N");
     EXPECT_EQ(Text("aangever.persoon.sRekeningNummer"), "123456789");
-    const std::string message = messageshape::ReturnMessage();
-    EXPECT_EQ(InSection(message, "ib:Belastingplichtige", "ib:Rekeningnummer"), "123456789")
-        << message;
-    EXPECT_EQ(InSection(message, "ib:Belastingplichtige", "ib:RekeningnummerVooringevuldJuist"),
-              "N");
+    EXPECT_EQ(Sent("Belastingplichtige/Rekeningnummer"), "123456789");
+    EXPECT_EQ(Sent("Belastingplichtige/RekeningnummerVooringevuldJuist"), "N");
 }
 
 TEST_F(RefundAccountWalk, ThePartnersTypedAccountKeepsTheJointReturn) {
@@ -122,17 +113,13 @@ TEST_F(RefundAccountWalk, ThePartnersTypedAccountKeepsTheJointReturn) {
     }
     // The declarant's message names the partner; the partner's own message carries her typed
     // account.
-    const std::string aangever = messageshape::ReturnMessage();
-    const std::string partnerBsn = Text("partner.soFi.sNr");
-    EXPECT_EQ(InSection(aangever, "ib:Partner", "ib:BSN"), partnerBsn) << aangever;
-    EXPECT_EQ(InSection(aangever, "ib:Belastingplichtige", "ib:Rekeningnummer"), "123456789");
+    EXPECT_EQ(Sent("Partner/BSN"), "123456782");
+    EXPECT_EQ(Sent("Belastingplichtige/Rekeningnummer"), "123456789");
     ASSERT_TRUE(CAppl::GOM::SelectPartner());
-    const std::string partner = messageshape::ReturnMessage();
+    EXPECT_EQ(Sent("Belastingplichtige/BSN"), "123456782");
+    EXPECT_EQ(Sent("Belastingplichtige/Rekeningnummer"), "444555666");
+    EXPECT_EQ(Sent("Partner/BSN"), "111222333");
     CAppl::GOM::SelectAangever();
-    EXPECT_EQ(InSection(partner, "ib:Belastingplichtige", "ib:BSN"), partnerBsn) << partner;
-    EXPECT_EQ(InSection(partner, "ib:Belastingplichtige", "ib:Rekeningnummer"), "444555666")
-        << partner;
-    EXPECT_EQ(InSection(partner, "ib:Partner", "ib:BSN"), "111222333") << partner;
 }
 
 }  // namespace
