@@ -49,6 +49,7 @@
 #include "platform/events/WxEventHandler.h"
 #include "runtime/model/GOM.h"
 #include "runtime/text/Messages.h"
+#include "submission/SendThread.h"
 #include "submission/driver/VerzendController.h"
 #include "submission/prefs/HttpPrefs.h"
 
@@ -604,6 +605,9 @@ bool wxAppController::closeModalWindows() {
 
 void wxAppController::endBySystem() {
     if (endedBySystem) return;
+    // A send that runs is given up (the return stays not sent, as after a failed send): its
+    // wait for the service ends, and the program gets back to its main loop from it.
+    SendThread::AbandonSends();
     // From now on no question is asked: each box that the code on its way out would show (the
     // one that was open asked again, the backup error, the write's own questions) is answered
     // at once with the answer that changes nothing (no rename, no replace).

@@ -238,6 +238,32 @@ TEST_F(ClientTest, TheDriversClientIsTheSubmissionsOwnUnlessAnotherMakerIsInstal
     own->Delete();
 }
 
+// The program ends during a send that the service does not answer: the send is given up at once,
+// not sent, and nobody is told; while the program ends, no send starts.
+TEST_F(ClientTest, ASendGivenUpEndsAtOnceUnsentAndQueuesNothing) {
+    ScriptedReply hung;
+    hung.kind = ScriptedReply::Kind::kStall;
+    hung.stall = std::chrono::seconds(30);
+    service.Script({hung});
+    timeout = "20";
+    const auto start = std::chrono::steady_clock::now();
+    std::thread end([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        SendThread::AbandonSends();
+    });
+    const bool sent = client.Send(SampleMessage().c_str(), SampleMetadata().c_str());
+    const auto took = std::chrono::steady_clock::now() - start;
+    end.join();
+    EXPECT_FALSE(sent);
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_EQ(service.Requests().size(), 1u) << "the send had not reached the service";
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_FALSE(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()));
+    EXPECT_EQ(service.Requests().size(), 1u);
+    EXPECT_TRUE(TakeMessages().empty());
+    SendThread::AbandonSends(false);
+}
+
 // The exchange runs on its own thread while the caller waits; the caller's thread is never used.
 TEST(SendThreadTest, RunsTheWorkOnAnotherThreadAndWaits) {
     struct Work : WxSendThreadInterface {
