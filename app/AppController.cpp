@@ -690,6 +690,18 @@ void wxAppController::WxOnHelpContents(wxCommandEvent&) {
     if (myMain && myMain->GetView()) myMain->GetView()->Help();
 }
 
+void wxAppController::OnAssertFailure(const wxChar* file, int line, const wxChar* func,
+                                      const wxChar* cond, const wxChar* msg) {
+    // A failed check of the toolkit is a fault of the program, not a question for the user: it
+    // goes to the log on stderr and the program goes on. A box in the toolkit's English would
+    // stop the program (also while it ends) until someone answers it.
+    const wxString text =
+        wxString::Format("%s(%d): assert \"%s\" failed in %s(): %s\n", file ? file : L"", line,
+                         cond ? cond : L"", func ? func : L"", msg ? msg : L"");
+    std::fputs(text.utf8_str(), stderr);
+    std::fflush(stderr);
+}
+
 void wxAppController::OnUnhandledException() {
     wxSafeShowMessage("Fout!", "Er is een fout opgetreden");
 }
