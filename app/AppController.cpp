@@ -554,6 +554,7 @@ bool wxAppController::OnInit() {
     ShowQueued();
     // The desktop's logout handshake, and the display that goes away without asking.
     WxDesktopSession::Follow({[] { return !myMain || myMain->KeepChangesAndGoOn(); },
+                              [] { return !myMain || myMain->KeepUnderOpenWindow(); },
                               [this] { endBySystem(); },
                               [this] {
                                   if (myMain && !endedBySystem) myMain->KeepChangesWithoutDisplay();
