@@ -49,6 +49,7 @@
 #include "platform/events/WxEventHandler.h"
 #include "runtime/model/GOM.h"
 #include "runtime/text/Messages.h"
+#include "submission/SendThread.h"
 #include "submission/driver/VerzendController.h"
 #include "submission/prefs/HttpPrefs.h"
 
@@ -553,6 +554,7 @@ bool wxAppController::OnInit() {
     ShowQueued();
     // The desktop's logout handshake, and the display that goes away without asking.
     WxDesktopSession::Follow({[] { return !myMain || myMain->KeepChangesAndGoOn(); },
+                              [] { return !myMain || myMain->KeepUnderOpenWindow(); },
                               [this] { endBySystem(); },
                               [this] {
                                   if (myMain && !endedBySystem) myMain->KeepChangesWithoutDisplay();
@@ -604,6 +606,9 @@ bool wxAppController::closeModalWindows() {
 
 void wxAppController::endBySystem() {
     if (endedBySystem) return;
+    // A send that runs is given up (the return stays not sent, as after a failed send): its
+    // wait for the service ends, and the program gets back to its main loop from it.
+    SendThread::AbandonSends();
     // From now on no question is asked: each box that the code on its way out would show (the
     // one that was open asked again, the backup error, the write's own questions) is answered
     // at once with the answer that changes nothing (no rename, no replace).
@@ -684,6 +689,18 @@ void wxAppController::WxOnAbout(wxCommandEvent&) {
 
 void wxAppController::WxOnHelpContents(wxCommandEvent&) {
     if (myMain && myMain->GetView()) myMain->GetView()->Help();
+}
+
+void wxAppController::OnAssertFailure(const wxChar* file, int line, const wxChar* func,
+                                      const wxChar* cond, const wxChar* msg) {
+    // A failed check of the toolkit is a fault of the program, not a question for the user: it
+    // goes to the log on stderr and the program goes on. A box in the toolkit's English would
+    // stop the program (also while it ends) until someone answers it.
+    const wxString text =
+        wxString::Format("%s(%d): assert \"%s\" failed in %s(): %s\n", file ? file : L"", line,
+                         cond ? cond : L"", func ? func : L"", msg ? msg : L"");
+    std::fputs(text.utf8_str(), stderr);
+    std::fflush(stderr);
 }
 
 void wxAppController::OnUnhandledException() {

@@ -45,6 +45,9 @@ public:
     bool OnCmdLineHelp(wxCmdLineParser& parser) override;
     bool OnCmdLineError(wxCmdLineParser& parser) override;
     void OnUnhandledException() override;
+    // A failed assertion of the toolkit: written to the log on stderr, never shown as a box.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                         const wxChar* msg) override;
 
     // The process exit status the start-up decided: -1 when the event loop ran normally (the
     // toolkit's own status stands), 1 after a failed start, 0 when the user left to fetch

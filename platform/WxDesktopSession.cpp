@@ -27,11 +27,11 @@ namespace {
 WxDesktopSession::Hooks gHooks;
 SmcConn gSession = nullptr;
 guint gWatch = 0;      // the session manager's connection, watched in the event loop
-guint gSaveTimer = 0;  // a save the session manager asked for, waiting for the outer loop
+guint gSaveTimer = 0;  // a save the session manager asked for, taken from the event loop
 bool gDisplayGone = false;
 
-// How often a save asked for while a box or dialog is open is tried again.
-constexpr guint kSaveRetryMs = 200;
+// A save is answered from the event loop after this pause (the manager's message handled first).
+constexpr guint kSavePauseMs = 200;
 
 // --- The broken display ---
 
@@ -79,22 +79,20 @@ void CloseSession() {
     SmcCloseConnection(session, 0, nullptr);
 }
 
-// Only at the outermost level of the main event loop: never under a box or dialog that runs an
-// event loop of its own (the toolkit's print dialog does too), whose code goes on once it is
-// answered and would find the screens changed under it.
+// At the outermost level of the main event loop: not under a box or dialog that runs an event
+// loop of its own (the toolkit's print dialog does too), whose code goes on once it is answered.
 bool AtOuterLoop() {
     wxEventLoopBase* active = wxEventLoopBase::GetActive();
     return active && active->IsMain() && g_main_depth() <= 1;
 }
 
+// The save is answered at once: under a box it keeps what is typed without changing the screens
+// under the box's code (the logout would otherwise wait until the user answers the box).
 gboolean TrySave(gpointer) {
-    if (!gSession) {
-        gSaveTimer = 0;
-        return G_SOURCE_REMOVE;
-    }
-    if (!AtOuterLoop()) return G_SOURCE_CONTINUE;
     gSaveTimer = 0;
-    const bool kept = !gHooks.keep || gHooks.keep();
+    if (!gSession) return G_SOURCE_REMOVE;
+    const auto& keep = AtOuterLoop() ? gHooks.keep : gHooks.keepUnderWindow;
+    const bool kept = !keep || keep();
     if (gSession) SmcSaveYourselfDone(gSession, kept ? True : False);
     return G_SOURCE_REMOVE;
 }
@@ -109,7 +107,7 @@ void OnSaveYourself(SmcConn session, SmPointer, int saveType, Bool shutdown, int
     }
     StopSaveTimer();
     // From the event loop rather than from within the session manager's message.
-    gSaveTimer = g_timeout_add(kSaveRetryMs, TrySave, nullptr);
+    gSaveTimer = g_timeout_add(kSavePauseMs, TrySave, nullptr);
 }
 
 void OnDie(SmcConn, SmPointer) {

@@ -16,6 +16,10 @@ public:
         // the program goes on (the logout may still be cancelled). True when kept (or nothing
         // needed keeping).
         std::function<bool()> keep;
+        // As keep while a box or dialog of the program or the toolkit stands (its code waits for
+        // the answer further up): what the model and the focused field hold is kept without
+        // changing what that code finds when it goes on, and the box stays. True when kept.
+        std::function<bool()> keepUnderWindow;
         // The session manager tells the program to end: it ends as ended by the system.
         std::function<void()> end;
         // The display is gone: what the model and the focused field hold is kept without a

@@ -18,10 +18,17 @@ public:
         kNoThread,      // the system thread could not be created
         kLockNotTaken,  // the process-wide lock could not be taken; the callback did not run
         kFailed,        // the callback ended with an exception (out of memory)
+        kAbandoned,     // given up (AbandonSends) before the callback came to an answer
     };
 
+    // The program ends: a send that runs is given up at once (the work is told to stop waiting
+    // for its peer, and no waiting step runs any more, since the windows it draws may be gone)
+    // and a new one does not start. With false, sends run again (for tests). Any thread.
+    static void AbandonSends(bool abandon = true);
+
     // Runs the interface's sendThreadCallback on a new thread and waits for it, calling waiting
-    // (when given) every few hundredths of a second until it ends. With outcome (not null) it
+    // (when given) every few hundredths of a second until it ends; once the send is abandoned,
+    // the interface's abandonSend instead. With outcome (not null) it
     // reports what happened; the result is false unless the callback ran and answered true.
     // Nothing is reported to the user here: the caller, on the GUI thread, decides what to tell.
     static bool RunMe(WxSendThreadInterface* work, Outcome* outcome = nullptr,

@@ -13,12 +13,14 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "runtime/files/Uuid.h"
 #include "submission/BindingRules.h"
 #include "submission/QuickClose.h"
 #include "submission/SubmissionMessages.h"
+#include "submission/ToolkitHook.h"
 #include "submission/TremloBindings.h"
 
 namespace {
@@ -97,7 +99,48 @@ bool IsHttpsAddress(const char* endpoint) {
     return std::strncmp(endpoint, "https://", 8) == 0 && endpoint[8] != '\0';
 }
 
+// The call in progress, whose connection another thread may end (AbandonVexaSoapCall), and the
+// socket its context closed last: a closed socket's number may already name another file of the
+// process, so it is never shut down.
+std::mutex gCallLock;
+struct soap* gCall = nullptr;
+SOAP_SOCKET gClosedSocket = SOAP_INVALID_SOCKET;
+
+const char kGuardedCloseId[] = "VELMORA-GUARDEDCLOSE/1.0";
+using CloseSocketHook = int (*)(struct soap*, SOAP_SOCKET);
+
+int GuardedCloseSocket(struct soap* ctx, SOAP_SOCKET socket) {
+    const CloseSocketHook toolkitClose = ReplacedToolkitHook<CloseSocketHook>(ctx, kGuardedCloseId);
+    const std::lock_guard<std::mutex> lock(gCallLock);
+    if (ctx == gCall) gClosedSocket = socket;
+    return toolkitClose ? toolkitClose(ctx, socket) : SOAP_OK;
+}
+
+// The call of a context in progress for as long as it lives.
+class CallInProgress {
+public:
+    explicit CallInProgress(struct soap* ctx) {
+        const std::lock_guard<std::mutex> lock(gCallLock);
+        gCall = ctx;
+        gClosedSocket = SOAP_INVALID_SOCKET;
+    }
+    ~CallInProgress() {
+        const std::lock_guard<std::mutex> lock(gCallLock);
+        gCall = nullptr;
+    }
+    CallInProgress(const CallInProgress&) = delete;
+    CallInProgress& operator=(const CallInProgress&) = delete;
+};
+
 }  // namespace
+
+void AbandonVexaSoapCall() {
+    const std::lock_guard<std::mutex> lock(gCallLock);
+    if (!gCall) return;
+    // The worker sets the socket as it connects; its close goes through GuardedCloseSocket.
+    const SOAP_SOCKET socket = gCall->socket;
+    if (soap_valid_socket(socket) && socket != gClosedSocket) ::shutdown(socket, SHUT_RDWR);
+}
 
 // The work of one submission call, on the stack of VexaSoapSend. Every step does nothing once
 // an earlier one has failed (good false).
@@ -162,6 +205,7 @@ public:
             CreateError(meld::kOnvoldoendeGeheugen, false);
             return false;
         }
+        const CallInProgress inProgress(soap);
         return ValidateInput() && CreateRequest() && InitWSA() && InitWSSE() && InitSSL() &&
                Call() && CheckMessages() && GetURL() && GetDigest() && GetTimestamp() &&
                GetMessageId();
@@ -256,7 +300,9 @@ private:
         if (soap_ssl_client_context(
                 soap, SOAP_SSL_REQUIRE_SERVER_AUTHENTICATION | SOAP_SSL_NO_DEFAULT_CA_PATH, nullptr,
                 nullptr, mCaFile, nullptr, nullptr) != SOAP_OK ||
-            RegisterQuickClose(soap) != SOAP_OK || LimitReplyLength(soap) != SOAP_OK) {
+            RegisterQuickClose(soap) != SOAP_OK || LimitReplyLength(soap) != SOAP_OK ||
+            ReplaceToolkitHook<CloseSocketHook>(soap, kGuardedCloseId, &soap::fclosesocket,
+                                                GuardedCloseSocket) != SOAP_OK) {
             return CreateError(meld::kBeveiligingMislukt, true);
         }
         return true;

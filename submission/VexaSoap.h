@@ -27,3 +27,7 @@ bool VexaSoapSend(const char* message, const char* metadata, const char* endpoin
 
 // The web address that prefixes every message id of the addressing header.
 inline constexpr const char* kMessageIdPrefix = "http://www.korvandel.example/Quorbit/";
+
+// Ends the connection of the call in progress, if any (any thread): its wait for the service
+// ends at once and the call fails. Before the call has connected, nothing happens.
+void AbandonVexaSoapCall();

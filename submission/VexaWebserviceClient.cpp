@@ -131,6 +131,9 @@ bool WxVexaWebserviceClient::Send(const char* message, const char* metadata) {
         case SendThread::Outcome::kDone:
             Report();
             break;
+        case SendThread::Outcome::kAbandoned:
+            // The program ends: nothing is sent and nobody is told.
+            break;
     }
     mEndpoint = nullptr;
     mCaFile = nullptr;
@@ -168,6 +171,10 @@ bool WxVexaWebserviceClient::sendThreadCallback() {
     return VexaSoapSend(mMessage, mMetadata, mEndpoint, mCaFile, timeout, mUrl, kBufferSize,
                         mDigest, kBufferSize, mMessageId, kBufferSize, mTimestamp, kBufferSize,
                         mErrorNumber, mErrorText, kBufferSize, &mKind, mSigning);
+}
+
+void WxVexaWebserviceClient::abandonSend() {
+    AbandonVexaSoapCall();
 }
 
 WebserviceClient* CreateVexaWebserviceClient() {

@@ -34,6 +34,8 @@ public:
 
     // On the worker thread: the exchange.
     bool sendThreadCallback() override;
+    // The exchange's connection is ended, so that its wait for the service ends.
+    void abandonSend() override;
 
     // The client made last and not yet destroyed, or null.
     static WxVexaWebserviceClient* Current() { return sCurrent; }

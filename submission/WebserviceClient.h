@@ -25,4 +25,8 @@ class WxSendThreadInterface {
 public:
     virtual ~WxSendThreadInterface() = default;
     virtual bool sendThreadCallback() = 0;
+    // On the waiting thread, while the callback runs and the send is given up: makes the
+    // callback stop waiting for its peer soon (called again every few hundredths of a second
+    // until it ends).
+    virtual void abandonSend() {}
 };

@@ -218,6 +218,26 @@ bool MainController::KeepChangesWithoutDisplay() {
     return KeepOpenScreenUnasked(!popup, windowKept);
 }
 
+bool MainController::KeepUnderOpenWindow() {
+    const bool windowOver = getScreenController() != this;
+    const int queued = MessageStack::getMessageCount();
+    // The field's text joins the screen's changes as when the focus leaves it.
+    if (!windowOver) BaseView::SaveCurrentActive();
+    const bool unfinished = windowOver || CTransaction::HasChanged(-1, -1, true);
+    // The task's mark (and what its untick table clears) is changed for the write alone, in a
+    // frame of its own that is undone afterwards.
+    CTransaction::Start();
+    if (unfinished) UnmarkActiveTask();
+    CAppl* appl = CAppl::getAppl();
+    const bool written = appl && appl->WriteGomOwnFile();
+    CTransaction::End(false);
+    // What the field or the write queued is nobody's question now; a box still standing keeps
+    // its own message alive.
+    while (MessageStack::getMessageCount() > queued)
+        MessageStack::Pop();
+    return written || (!unfinished && !ReturnUnsaved());
+}
+
 bool MainController::KeepOpenScreenUnasked(bool focusedField, bool windowKept) {
     ContentController* content = mContent;
     const bool keepByOk =

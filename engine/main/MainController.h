@@ -56,6 +56,14 @@ public:
     // (its windows stay); the focused field's text is read from the toolkit's memory, and not
     // at all while a popup is open (the field is the popup's).
     bool KeepChangesWithoutDisplay();
+    // As KeepChangesWithoutDisplay while a box or dialog stands and the program goes on (the
+    // desktop's session manager asks it to save, and the code that showed the box waits for its
+    // answer further up): what the model holds, with the focused field's text where no window
+    // stands over the screen, is written into the return's own file, the open screen's task not
+    // done there when it has changes or a window stands over it. The model's frames, the queued
+    // messages and every window stay as that code left them. True when written (or nothing
+    // needed writing).
+    bool KeepUnderOpenWindow();
     NoteController* getNote() const override { return mNote; }
     bool IsMainWindow() const override { return true; }
     // At exit: the open screen transaction is rolled back, then the tree is flushed.

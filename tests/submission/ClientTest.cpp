@@ -1,7 +1,10 @@
 // The web-service client: preferences, the CA file, the endpoint check, the send thread and the
 // messages the user gets.
 
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -236,6 +239,75 @@ TEST_F(ClientTest, TheDriversClientIsTheSubmissionsOwnUnlessAnotherMakerIsInstal
     own = MakeVexaClient();
     EXPECT_NE(dynamic_cast<WxVexaWebserviceClient*>(own), nullptr);
     own->Delete();
+}
+
+// A service on 127.0.0.1 that takes connections and never says a word: the kernel completes the
+// connection and the client's TLS handshake waits for an answer.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(fd_, 4) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        url_ =
+            "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/TREMLO/Klaarzetten";
+    }
+    ~SilentListener() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    const std::string& Url() const { return url_; }
+
+private:
+    int fd_ = -1;
+    std::string url_;
+};
+
+// The program ends during a send that the service does not answer (the request read and no
+// reply; the connection taken and the handshake never answered): the send is given up at once,
+// not sent, and nobody is told; while the program ends, no send starts.
+TEST_F(ClientTest, ASendGivenUpEndsAtOnceUnsentAndQueuesNothing) {
+    ScriptedReply hung;
+    hung.kind = ScriptedReply::Kind::kStall;
+    hung.stall = std::chrono::seconds(30);
+    service.SetFallback([hung](const RecordedRequest&) { return hung; });
+    SilentListener silent;
+    ASSERT_FALSE(silent.Url().empty());
+    timeout = "20";
+    for (const bool handshake : {false, true}) {
+        SCOPED_TRACE(handshake ? "no handshake" : "no reply");
+        if (handshake) {
+            SetConnectionPrefsReader([&](const char*, ConnectionSettings& out) {
+                out.httpStartUrl = silent.Url();
+                out.sendTimeout = timeout;
+                return true;
+            });
+        }
+        const std::size_t requests = service.Requests().size();
+        const auto start = std::chrono::steady_clock::now();
+        std::thread end([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            SendThread::AbandonSends();
+        });
+        const bool sent = client.Send(SampleMessage().c_str(), SampleMetadata().c_str());
+        const auto took = std::chrono::steady_clock::now() - start;
+        end.join();
+        EXPECT_FALSE(sent);
+        EXPECT_LT(took, std::chrono::seconds(5));
+        EXPECT_EQ(service.Requests().size(), requests + (handshake ? 0 : 1));
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_FALSE(client.Send(SampleMessage().c_str(), SampleMetadata().c_str()));
+        EXPECT_EQ(service.Requests().size(), requests + (handshake ? 0 : 1));
+        EXPECT_TRUE(TakeMessages().empty());
+        SendThread::AbandonSends(false);
+    }
 }
 
 // The exchange runs on its own thread while the caller waits; the caller's thread is never used.

@@ -3,7 +3,7 @@
 // program ends within seconds with status 0, leaving no lock, and the next start opens the
 // return. And a desktop whose session manager takes part in the logout asks the program to
 // save, then to end: the program keeps what was typed, says so, goes on until told to end, and
-// ends with status 0.
+// ends with status 0; asked while a box stands, it answers at once and the box stays.
 //
 // The program of the first walks shows on an X server of the walk's own (with a window manager),
 // which the walk ends; the walk's own display stays for the next start.
@@ -346,36 +346,106 @@ TEST_F(DisplayGoneWalk, TheLogoutHandshakeKeepsTheTypedWorkThenEnds) {
     EXPECT_FALSE(Bool(Value("aangever.bDone")));
 }
 
-// Asked to save while a box is open, the program answers once the box is answered: the code
-// that showed it goes on first, and the save then finds the screen as that code left it.
-TEST_F(DisplayGoneWalk, AtTheLogoutABoxIsAnsweredBeforeTheSave) {
-    TestSessionManager manager;
-    ASSERT_TRUE(manager.ok()) << manager.Error();
-    {
-        ScopedVariable session("SESSION_MANAGER", manager.Address());
-        ASSERT_NO_FATAL_FAILURE(Start());
+// Asked to save at a logout while a box or the toolkit's print dialog stands, the program
+// answers at once: the return's own file holds what was typed (the task not done) and the box
+// still stands. Answered afterwards, it leaves the program going on until told to end.
+class LogoutUnderABox : public DisplayGoneWalk {
+protected:
+    // The program started in the session: on a new return's first screen, the name typed; or on
+    // a saved return (the declarant's screen filled in and confirmed in this process).
+    void StartInTheSession(bool onASavedReturn) {
+        ASSERT_TRUE(manager.ok()) << manager.Error();
+        if (onASavedReturn) {
+            OpenMain();
+            FillDeclarant("01-06-1960");
+            ASSERT_TRUE(main->doOk());
+            saved = CGOM::getGOM()->CurrentFileName();
+        } else {
+            saved = fs::path(DataDir()) / "12345678.ZQD";
+        }
+        {
+            ScopedVariable session("SESSION_MANAGER", manager.Address());
+            if (onASavedReturn)
+                ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+            else
+                ASSERT_NO_FATAL_FAILURE(Start());
+        }
+        ASSERT_TRUE(manager.AwaitClient(30s)) << "the program did not join the session";
+        ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
     }
-    ASSERT_TRUE(manager.AwaitClient(30s)) << "the program did not join the session";
-    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+
+    // The save asked for with the window standing: answered at once, written, the window still
+    // there. The file as that save wrote it.
+    std::string SavedUnder(WindowId box, const std::string& name) {
+        EXPECT_EQ(manager.SaveYourself(5s), std::optional<bool>(true)) << "not answered at once";
+        const std::optional<std::string> text = AwaitFile(saved, 5s);
+        EXPECT_TRUE(text) << Picture(name + "-niet-bewaard");
+        bool standing = false;
+        for (const auto& found : program->Windows(x))
+            standing = standing || found.first == box;
+        EXPECT_TRUE(standing) << Picture(name + "-weg");
+        Picture(name + "-na-bewaren");
+        return text.value_or("");
+    }
+
+    // Told to end: status 0. The return as the save under the box wrote it (read back in its
+    // place) holds the typed texts, the declarant's task not done.
+    void ExpectEndedAndKeptUnderTheBox(
+        const std::string& underTheBox,
+        const std::vector<std::pair<const char*, const char*>>& kept) {
+        manager.Die();
+        EXPECT_EQ(program->Wait(10s), 0) << program->Err();
+        EXPECT_EQ(Locks(), std::vector<std::string>{});
+        ASSERT_FALSE(underTheBox.empty());
+        std::ofstream(saved, std::ios::binary | std::ios::trunc) << underTheBox;
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        for (const auto& [path, text] : kept)
+            EXPECT_EQ(Text(path), text) << path;
+        EXPECT_FALSE(Bool(Value("aangever.bDone")));
+    }
+
+    TestSessionManager manager;
+    fs::path saved;  // the return's own file
+};
+
+// A new return: Verder with the birth date missing gives the box that asks for it; the number
+// typed in the field that had the focus.
+TEST_F(LogoutUnderABox, TheSaveIsAnsweredAtOnceAndTheBoxStays) {
+    ASSERT_NO_FATAL_FAILURE(StartInTheSession(false));
     ClickName();
     TypeTab("Piet Onaf");
-    TypeTab("123456782");
-    // Verder: the box that asks for the birth date.
+    Type("123456782");
     Press(Key::kReturn);
     const auto box = AwaitPopup();
     ASSERT_NE(box.first, 0u) << Picture("geen-melding");
-
-    EXPECT_EQ(manager.SaveYourself(3s), std::nullopt) << "saved under the box";
-    const fs::path saved = fs::path(DataDir()) / "12345678.ZQD";
-    EXPECT_FALSE(fs::exists(saved));
+    const std::string underTheBox = SavedUnder(box.first, "melding");
     Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(box.first));
-    EXPECT_EQ(manager.AwaitSaved(30s), std::optional<bool>(true));
-    ASSERT_TRUE(AwaitFile(saved, 10s)) << Picture("niet-bewaard");
-    manager.Die();
-    EXPECT_EQ(program->Wait(10s), 0) << program->Err();
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    EXPECT_EQ(Text("aangever.sNaam"), "Piet Onaf");
+    EXPECT_TRUE(AwaitGone(box.first));
+    ASSERT_NO_FATAL_FAILURE(ExpectEndedAndKeptUnderTheBox(
+        underTheBox, {{"aangever.sNaam", "Piet Onaf"}, {"aangever.soFi.sNr", "123456782"}}));
+}
+
+// A saved return: the telephone number typed, then "Afdrukken", "Naar de printer", OK: the
+// toolkit's print dialog.
+TEST_F(LogoutUnderABox, UnderThePrintDialogTheSaveIsAnsweredAtOnceAndTheDialogStays) {
+    ASSERT_NO_FATAL_FAILURE(StartInTheSession(true));
+    ClickAt(kPlaatsField.first, kPlaatsField.second);
+    Tab();
+    Type("0201234567");
+    Press(Key::kF7);
+    const auto afdrukken = AwaitPopup();
+    ASSERT_EQ(afdrukken.second, "Afdrukken") << Picture("geen-afdrukken");
+    Tab();  // from the choice of what to print to "Naar de printer"
+    Press(Key::kSpace);
+    Press(Key::kReturn);
+    const auto dialog = AwaitFocused(program->AwaitWindow(x, 30s, {window, afdrukken.first}));
+    ASSERT_NE(dialog.first, 0u) << Picture("geen-printdialoog") << program->Describe(x);
+    const std::string underTheDialog = SavedUnder(dialog.first, "printdialoog");
+    Press(Key::kEscape);
+    EXPECT_TRUE(AwaitGone(dialog.first));
+    ASSERT_NO_FATAL_FAILURE(ExpectEndedAndKeptUnderTheBox(
+        underTheDialog,
+        {{"aangever.sNaam", "J. de Vries"}, {"aangever.persoon.sTelThuis", "0201234567"}}));
 }
 
 }  // namespace

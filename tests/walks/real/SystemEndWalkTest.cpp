@@ -1,7 +1,8 @@
 // However the system ends the program, what was typed is kept: a signal (TERM at logout or
 // shutdown, HUP when the terminal it was started from closes, INT for Ctrl+C there, several in
 // quick succession, also each to each of the program's threads), with the toolkit's print dialog
-// or folder chooser open, during the start, or with a help's property window open. Each time the
+// or folder chooser open, during the start, with a help's property window open, or during a send
+// that the service does not answer (the send is given up, the return not sent). Each time the
 // program ends once within a few seconds with status 0, shows no box on its way out, keeps the
 // typed value in the return's own file with the screen's task not done, leaves no lock of a
 // running copy behind, and its next start opens that return.
@@ -112,6 +113,47 @@ protected:
         EXPECT_EQ(std::string(gom->GetBestandNaam()), saved);
     }
 
+    // The typed return signed and sent to a service that takes the request and never answers:
+    // the signal (each time to each thread for more than one) while the progress window stands.
+    // The program gives the send up and ends as at any end by the system; the return is kept
+    // and not marked sent.
+    void TermsDuringAnUnansweredSend(int terms) {
+        ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
+        loopback->SetFallback([](const RecordedRequest&) {
+            ScriptedReply hung;
+            hung.kind = ScriptedReply::Kind::kStall;
+            hung.stall = 300s;
+            return hung;
+        });
+        ASSERT_NO_FATAL_FAILURE(TypedReturn());
+        ASSERT_NO_FATAL_FAILURE(StartAndType("Velmora-Zend"));
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
+        Sign(kPin);
+        ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
+        Press(Key::kSpace);  // the PIN signature, which a box explains
+        CloseBox(5s);
+        // Verzenden; from here on the program does not come to rest until the send ends.
+        x.Press(Key::kReturn);
+        const auto progress = program->AwaitWindow(x, 30s, {window});
+        ASSERT_EQ(progress.second, "Uw aangifte wordt verzonden") << Picture("geen-voortgang");
+        ASSERT_TRUE(xdrive::WaitUntil([&] { return !loopback->Requests().empty(); }, 30s))
+            << Picture("niet-verzonden");
+        Picture("verzenden");
+        // The send waits for the service: its progress window is the only one over the screen.
+        const std::vector<WindowId> known = Open();
+        ASSERT_EQ(known, (std::vector<WindowId>{window, progress.first})) << Picture("geen-wacht");
+        for (int signal = 0; signal < terms; ++signal) {
+            if (signal > 0) std::this_thread::sleep_for(50ms);
+            ASSERT_NO_FATAL_FAILURE(Signal(SIGTERM, terms > 1));
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectEndedWithoutABox(known));
+        EXPECT_EQ(loopback->Requests().size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(ExpectKept("Velmora-Zend"));
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        EXPECT_FALSE(Bool(Value("aangever.verzend.bVerzendOk")));
+        EXPECT_EQ(Text("aangever.verzend.sVerzendTijdstip"), "");
+    }
+
     std::string saved;
 };
 
@@ -151,6 +193,14 @@ TEST_F(SystemEndWalk, ThreeTermsInQuickSuccessionEndItOnce) {
         ASSERT_NO_FATAL_FAILURE(ExpectEndedWithoutABox(known));
         ASSERT_NO_FATAL_FAILURE(ExpectKept(plaats));
     }
+}
+
+TEST_F(SystemEndWalk, ATermDuringAnUnansweredSendGivesTheSendUp) {
+    TermsDuringAnUnansweredSend(1);
+}
+
+TEST_F(SystemEndWalk, ThreeTermsDuringAnUnansweredSendGiveTheSendUp) {
+    TermsDuringAnUnansweredSend(3);
 }
 
 // "Afdrukken", "Naar de printer" (its first choice), OK: the toolkit's print dialog runs a loop of
