@@ -2,7 +2,7 @@
 // keys: a text on the clipboard that is not one amount (two cells of a spreadsheet, a letter) is
 // refused whole with a box, and the field keeps what it held; one amount as it is written, with
 // the line break of a copied cell, is taken. In the real-estate help's window of a property,
-// Enter is taken as OK.
+// Enter on an answer is taken as OK.
 
 #include <string>
 
@@ -100,6 +100,33 @@ TEST_F(PasteAndEnterWalk, APasteThatIsNotOneAmountIsRefusedAndTheFieldKeepsItsAm
     EXPECT_EQ(Text(account + "sOmschrijving"), "Spaarrekening");
     EXPECT_EQ(Double(Value(account + "Waarde()")), 20000.0);
     EXPECT_EQ(Double(Value(account + "invoerWaarde.wBedrag")), 20000.0);
+}
+
+// The couple's pre-filled file; its home goes to the real-estate help, which comes first. In the
+// home's window (all year the main residence, as the pre-filled data say): used for a business,
+// the taxpayer's own (both "Ja"), the outcome shown. Enter, with the focus on that answer, is
+// taken as OK: the window closes without a question about losing the changes.
+TEST_F(PasteAndEnterWalk, EnterInAPropertysWindowIsOk) {
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheCouple("echtpaar.ZQV2012", "Dorpsstraat 1", "1234AB", "Velmora"));
+    Press(Key::kReturn);
+    const auto eerst = AwaitPopup(10s);
+    ASSERT_EQ(eerst.second, "Info") << Picture("geen-eerst-hulp");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(eerst.first));
+    ClickMenu(171);
+    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
+
+    const auto pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak") << Picture("geen-pand");
+    Press(Key::kSpace);  // used for a business: Ja
+    Tab(2);
+    Press(Key::kSpace);  // the taxpayer's own business: Ja
+    Picture("pand-uitkomst");
+    Press(Key::kReturn);
+    const auto box = AwaitPopupUnless([&] { return !Shows(pand.first); }, 5s, {pand.first});
+    EXPECT_EQ(box.first, 0u) << box.second << " " << Picture("enter-vraagt");
+    EXPECT_TRUE(AwaitGone(pand.first, 10s)) << Picture("pand-blijft");
 }
 
 }  // namespace
