@@ -50,7 +50,8 @@ std::string insertedPart(const std::string& before, const std::string& typed) {
     while (start < shorter && before[start] == typed[start])
         ++start;
     size_t end = 0;
-    while (end < shorter - start && before[before.size() - 1 - end] == typed[typed.size() - 1 - end])
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == typed[typed.size() - 1 - end])
         ++end;
     return typed.substr(start, typed.size() - start - end);
 }
