@@ -105,7 +105,8 @@ TEST_F(PasteAndEnterWalk, APasteThatIsNotOneAmountIsRefusedAndTheFieldKeepsItsAm
 // The couple's pre-filled file; its home goes to the real-estate help, which comes first. In the
 // home's window (all year the main residence, as the pre-filled data say): used for a business,
 // the taxpayer's own (both "Ja"), the outcome shown. Enter, with the focus on that answer, is
-// taken as OK: the window closes without a question about losing the changes.
+// taken as OK: the window closes without a question about losing the changes (Annuleren, with
+// the answers changed, would ask it).
 TEST_F(PasteAndEnterWalk, EnterInAPropertysWindowIsOk) {
     ASSERT_NO_FATAL_FAILURE(
         ImportTheCouple("echtpaar.ZQV2012", "Dorpsstraat 1", "1234AB", "Velmora"));
