@@ -29,6 +29,21 @@ enum NumericKey : int {
     kKeyNumpadSubtract = 390,
 };
 
+// Why a text the toolkit put into the field (a paste, a drop) was refused whole: it is not one
+// number as this field takes it, and taking it would show another figure than the one copied.
+enum class PasteFault {
+    kNone,
+    // A line break or tab inside: more than one line, or more than one cell of a spreadsheet
+    // (their digits would be joined into one number).
+    kSeveralLines,
+    // Letters or signs that no number holds.
+    kNotAnAmount,
+    // Digits after a comma in a field without decimals.
+    kNoDecimals,
+    // A point or space that does not separate groups of three digits ("15.00" is not 1.500).
+    kGrouping,
+};
+
 // The answer to one event.
 struct NumericEditResult {
     // The event is consumed: the toolkit must not act on it.
@@ -46,6 +61,8 @@ struct NumericEditResult {
     // A minus in a field that takes no negative amount: refused, and the user is told why (the
     // sign is never dropped without a word, which would keep the opposite figure).
     bool minusRefused = false;
+    // A changed text that is not one number: refused whole, and the user is told why.
+    PasteFault pasteFault = PasteFault::kNone;
     // The text is replaced by `text`, the field marked modified and the save timer restarted.
     bool setText = false;
     std::string text;
@@ -68,8 +85,9 @@ public:
     NumericEditResult Char(int code, bool control, const std::string& text, int caret,
                            bool selectionAtKeyDown);
     // The toolkit changed the text from `before` to `typed`; caret as the toolkit reports it
-    // meanwhile. A change whose re-format would drop digits, or that brings a minus into a
-    // field without negative amounts, is refused: `before` comes back.
+    // meanwhile. A change whose re-format would drop digits, that brings a minus into a field
+    // without negative amounts, or whose text is not one number as written (PasteFault) is
+    // refused: `before` comes back.
     NumericEditResult TextChanged(const std::string& typed, int caret, bool selectionAtKeyDown,
                                   const std::string& before);
 

@@ -16,6 +16,23 @@ constexpr int kTooManyDigitsMessage = 1022;
 // Message 16330: the field takes no negative amount; the minus was not taken over.
 constexpr int kNoMinusMessage = 16330;
 
+// The message that says why a pasted text was not taken (16380-16383).
+int PasteFaultMessage(PasteFault fault) {
+    switch (fault) {
+        case PasteFault::kSeveralLines:
+            return 16380;
+        case PasteFault::kNotAnAmount:
+            return 16381;
+        case PasteFault::kNoDecimals:
+            return 16382;
+        case PasteFault::kGrouping:
+            return 16383;
+        case PasteFault::kNone:
+            break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // The numeric rules of the field's element (without one: any digit fits, no decimals).
@@ -88,6 +105,8 @@ void WxNumericValidator::Apply(WxNumericIText& field, const NumericEditResult& r
     if (result.tooManyDigits) field.TellTooManyDigits(false);
     if (result.digitRefused) field.TellTooManyDigits(true);
     if (result.minusRefused) field.TellRefused(kNoMinusMessage);
+    if (result.pasteFault != PasteFault::kNone)
+        field.TellRefused(PasteFaultMessage(result.pasteFault));
     if (result.beep && !IsSilent()) wxBell();
     if (result.setText) {
         // ChangeValue: the new text is already the view's form and needs no second round.
@@ -142,7 +161,8 @@ void WxNumericValidator::EvtText(wxCommandEvent& event) {
     const bool moved = grown > 0 && caret == keyCaret_ + grown;
     NumericEditResult r = field->Editing().TextChanged(typed, moved ? keyCaret_ : caret,
                                                        HasSelection(), field->ShownText());
-    if (r.tooManyDigits) {
+    if (r.tooManyDigits || r.minusRefused || r.pasteFault != PasteFault::kNone) {
+        // Refused: the text before it is back, the caret where it stood.
         Apply(*field, r);
         return;
     }

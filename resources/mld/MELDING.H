@@ -40,6 +40,11 @@
 #define MSG_MAAND_BESTAAT_NIET 16332 //"Deze datum bestaat niet: een jaar heeft 12 maanden."
 // Een berekend bedrag dat niet in zijn veld past; %s is de naam van het veld.
 #define MSG_BEDRAG_TE_GROOT_GENOEMD 16333 //"Het bedrag bij \"%s\" is te groot om in het veld te passen.\nControleer de ingevulde bedragen."
+// Een geplakte tekst die niet één bedrag is; het veld houdt wat het had.
+#define MSG_PLAKKEN_MEER_REGELS 16380 //"De geplakte tekst staat op meer dan één regel of in meer dan één cel en is daarom niet overgenomen: in dit veld past één bedrag. Kopieer één bedrag of typ het in. Het bedrag in het veld is niet veranderd."
+#define MSG_PLAKKEN_GEEN_BEDRAG 16381 //"De geplakte tekst is geen bedrag: er staan letters of tekens in die niet in een bedrag horen. De tekst is daarom niet overgenomen. Een bedrag bestaat alleen uit cijfers, met eventueel een punt tussen de duizendtallen en een komma voor de cijfers achter de komma. Het bedrag in het veld is niet veranderd."
+#define MSG_PLAKKEN_DECIMALEN 16382 //"Het geplakte bedrag heeft cijfers achter de komma, maar in dit veld kunt u alleen een bedrag zonder cijfers achter de komma invullen. Het bedrag is daarom niet overgenomen. Het bedrag in het veld is niet veranderd."
+#define MSG_PLAKKEN_PUNT 16383 //"Het geplakte bedrag is niet overgenomen: er staat een punt of spatie in die geen duizendtallen scheidt. In een bedrag staat een punt alleen tussen groepen van drie cijfers (zoals in 1.500); cijfers achter de komma komen na een komma (zoals in 12,50). Het bedrag in het veld is niet veranderd."
 
 // Taken en vensters
 #define MSG_TAAK_NIET_BESCHIKBAAR 1602 //"De taak '%s' is op dit moment niet beschikbaar."

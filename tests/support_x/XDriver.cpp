@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -210,6 +211,10 @@ void XDriver::Type(const std::string& text) {
     }
 }
 
+void XDriver::PressChar(char c, unsigned modifiers) {
+    impl_->PressSym(static_cast<KeySym>(static_cast<unsigned char>(c)), modifiers);
+}
+
 void XDriver::Move(int x, int y) {
     XTestFakeMotionEvent(impl_->d, -1, x, y, CurrentTime);
     XFlush(impl_->d);
@@ -221,6 +226,88 @@ void XDriver::Click(int x, int y, unsigned button) {
     XTestFakeButtonEvent(d, button, True, CurrentTime);
     XTestFakeButtonEvent(d, button, False, CurrentTime);
     XFlush(d);
+}
+
+struct ClipboardText::Impl {
+    std::string text;
+    Display* d = nullptr;
+    Window owner = 0;
+    bool owned = false;
+    std::atomic<bool> stop{false};
+    std::atomic<int> given{0};
+    std::thread serving;
+
+    // One request for the selection answered: the text as UTF-8 or Latin-1 (it is ASCII), or
+    // the list of those forms; any other form refused.
+    void Answer(const XSelectionRequestEvent& request) {
+        const Atom targets = XInternAtom(d, "TARGETS", False);
+        const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+        const Atom textAtom = XInternAtom(d, "TEXT", False);
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.display = request.display;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.time = request.time;
+        reply.property = request.property != 0 ? request.property : request.target;
+        if (request.target == targets) {
+            const Atom offered[] = {targets, utf8, XA_STRING, textAtom};
+            XChangeProperty(d, request.requestor, reply.property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(offered), 4);
+        } else if (request.target == utf8 || request.target == XA_STRING ||
+                   request.target == textAtom) {
+            const Atom type = request.target == XA_STRING ? XA_STRING : utf8;
+            XChangeProperty(d, request.requestor, reply.property, type, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()),
+                            static_cast<int>(text.size()));
+            ++given;
+        } else {
+            reply.property = 0;
+        }
+        XSendEvent(d, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+        XFlush(d);
+    }
+    void Serve() {
+        while (!stop) {
+            while (XPending(d)) {
+                XEvent event{};
+                XNextEvent(d, &event);
+                if (event.type == SelectionRequest) Answer(event.xselectionrequest);
+            }
+            std::this_thread::sleep_for(milliseconds(5));
+        }
+    }
+};
+
+ClipboardText::ClipboardText(std::string text) : impl_(std::make_unique<Impl>()) {
+    impl_->text = std::move(text);
+    Display* d = XOpenDisplay(nullptr);
+    impl_->d = d;
+    if (!d) return;
+    impl_->owner = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    XSetSelectionOwner(d, clipboard, impl_->owner, CurrentTime);
+    impl_->owned = XGetSelectionOwner(d, clipboard) == impl_->owner;
+    XFlush(d);
+    impl_->serving = std::thread([impl = impl_.get()] { impl->Serve(); });
+}
+
+ClipboardText::~ClipboardText() {
+    impl_->stop = true;
+    if (impl_->serving.joinable()) impl_->serving.join();
+    if (impl_->d) {
+        if (impl_->owner) XDestroyWindow(impl_->d, impl_->owner);
+        XCloseDisplay(impl_->d);
+    }
+}
+
+bool ClipboardText::ok() const {
+    return impl_->owned;
+}
+
+int ClipboardText::Given() const {
+    return impl_->given;
 }
 
 bool XDriver::Sync(WindowId window, milliseconds limit) {

@@ -65,6 +65,26 @@ bool WritePng(const std::string& path, int width, int height,
 
 class ProgramRun;
 
+// Text on the display's clipboard, as another program that copied it offers it: while the object
+// lives it owns the CLIPBOARD selection on its own connection and hands the text, as it is (line
+// breaks and tabs included), to whoever pastes it.
+class ClipboardText {
+public:
+    explicit ClipboardText(std::string text);
+    ~ClipboardText();
+    ClipboardText(const ClipboardText&) = delete;
+    ClipboardText& operator=(const ClipboardText&) = delete;
+
+    // The selection is owned (the display took it).
+    bool ok() const;
+    // How many times the text was handed out.
+    int Given() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // One connection to the X display of the test run ($DISPLAY).
 class XDriver {
 public:
@@ -80,6 +100,9 @@ public:
 
     // Presses and releases a key with the modifiers held.
     void Press(Key key, unsigned modifiers = 0);
+    // Presses and releases the key of a printable ASCII character with the modifiers held
+    // (Control+V: the character 'v' with kControl).
+    void PressChar(char c, unsigned modifiers);
     // Types printable ASCII text key by key (Shift for capitals and shifted signs).
     void Type(const std::string& text);
     // Moves the pointer to the point of the screen and clicks the (left) button there.
@@ -114,6 +137,26 @@ public:
 
 private:
     friend class ProgramRun;
+
+// Text on the display's clipboard, as another program that copied it offers it: while the object
+// lives it owns the CLIPBOARD selection on its own connection and hands the text, as it is (line
+// breaks and tabs included), to whoever pastes it.
+class ClipboardText {
+public:
+    explicit ClipboardText(std::string text);
+    ~ClipboardText();
+    ClipboardText(const ClipboardText&) = delete;
+    ClipboardText& operator=(const ClipboardText&) = delete;
+
+    // The selection is owned (the display took it).
+    bool ok() const;
+    // How many times the text was handed out.
+    int Given() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

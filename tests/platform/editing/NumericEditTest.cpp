@@ -12,6 +12,10 @@ constexpr int kNone = 0;
 constexpr int kNoDecimals = 1019;
 constexpr int kTooManyDigits = 1022;
 constexpr int kNoMinus = 16330;
+constexpr int kSeveralLines = 16380;
+constexpr int kNotAnAmount = 16381;
+constexpr int kPastedDecimals = 16382;
+constexpr int kGrouping = 16383;
 
 // The field as the toolkit runs it: a key goes down, then its character arrives, then the
 // toolkit changes the text itself (the caret it reports meanwhile is the one before an
@@ -22,12 +26,25 @@ struct Field {
     int caret = 0;
     bool beep = false;
     // The message the user was last told (0 none): 1019 no decimals in this field, 1022 no room
-    // for the digits, 16330 no minus in this field.
+    // for the digits, 16330 no minus in this field, 16380-16383 a pasted text that is not one
+    // number.
     int told = 0;
+    // The selection, "[" to "]" in the marked text (the caret at its end); empty when from == to.
+    int selectedFrom = 0;
     int modified = 0;
 
     explicit Field(const std::string& marked) {
+        const size_t open = marked.find('[');
+        if (open != std::string::npos) {
+            const size_t close = marked.find(']');
+            text = marked.substr(0, open) + marked.substr(open + 1, close - open - 1) +
+                   marked.substr(close + 1);
+            selectedFrom = static_cast<int>(open);
+            caret = static_cast<int>(close - 1);
+            return;
+        }
         caret = static_cast<int>(marked.find('|'));
+        selectedFrom = caret;
         text = marked.substr(0, static_cast<size_t>(caret)) +
                marked.substr(static_cast<size_t>(caret) + 1);
     }
@@ -41,6 +58,22 @@ struct Field {
         if (r.warnNoDecimals) told = kNoDecimals;
         if (r.tooManyDigits || r.digitRefused) told = kTooManyDigits;
         if (r.minusRefused) told = kNoMinus;
+        switch (r.pasteFault) {
+            case PasteFault::kNone:
+                break;
+            case PasteFault::kSeveralLines:
+                told = kSeveralLines;
+                break;
+            case PasteFault::kNotAnAmount:
+                told = kNotAnAmount;
+                break;
+            case PasteFault::kNoDecimals:
+                told = kPastedDecimals;
+                break;
+            case PasteFault::kGrouping:
+                told = kGrouping;
+                break;
+        }
         if (r.setText) {
             text = r.text;
             ++modified;
@@ -85,11 +118,14 @@ struct Field {
             if (changed.deferCaret && changed.caret > 0) caret = changed.caret;
         }
     }
-    // The toolkit pastes a text at the caret; the caret it reports is the one after it.
+    // The toolkit pastes a text in the place of the selection, or at the caret; the caret it
+    // reports is the one after it.
     void paste(NumericEdit& edit, const std::string& pasted) {
         const std::string was = text;
-        text.insert(static_cast<size_t>(caret), pasted);
-        caret += static_cast<int>(pasted.size());
+        text.replace(static_cast<size_t>(selectedFrom), static_cast<size_t>(caret - selectedFrom),
+                     pasted);
+        caret = selectedFrom + static_cast<int>(pasted.size());
+        selectedFrom = caret;
         apply(edit.TextChanged(text, caret, false, was));
     }
 };
@@ -221,6 +257,56 @@ TEST(NumericEdit, APasteThatWouldLoseDigitsOrItsSignIsRefusedAndTold) {
         SCOPED_TRACE(std::string(c.before) + " + " + c.pasted);
         EngineNumericRules view(c.digits, c.decimals, false);
         NumericEdit edit(view, false);
+        Field field(c.before);
+        field.paste(edit, c.pasted);
+        EXPECT_EQ(field.marked(), c.after);
+        EXPECT_EQ(field.told, c.told);
+        EXPECT_EQ(field.beep, c.told != kNone);
+    }
+}
+
+// A pasted text that is not one number is refused whole, whatever the field held, and the user
+// is told why: two lines or two cells of a spreadsheet (never joined into one number), letters,
+// decimals in a field without them, a point that is no thousands separator (an amount written
+// with a decimal point). One number as it is written is taken: grouped by points or spaces,
+// blanks and a line break around it (a copied cell), a whole amount's ",-", a paste over a
+// selection that the pasted text repeats in part.
+TEST(NumericEdit, APastedTextIsTakenOnlyAsOneNumber) {
+    struct PasteCase {
+        int decimals;
+        bool negative;
+        const char* before;
+        const char* pasted;
+        const char* after;
+        int told;
+    };
+    const PasteCase cases[] = {
+        {0, false, "|", "500\n700", "|", kSeveralLines},
+        {0, false, "1.000|", "500\r\n700", "1.000|", kSeveralLines},
+        {0, false, "[1.000]", "500\t700", "1.000|", kSeveralLines},
+        {0, false, "|700", "500\n", "|700", kSeveralLines},
+        {0, false, "|", "-500\n700", "|", kSeveralLines},
+        {2, true, "|", "12abc", "|", kNotAnAmount},
+        {0, false, "[1.000]", "12abc", "1.000|", kNotAnAmount},
+        {0, false, "|", "500 EUR", "|", kNotAnAmount},
+        {2, true, "|", "1,5,0", "|", kNotAnAmount},
+        {0, true, "12|", "-5", "12|", kNotAnAmount},
+        {0, false, "|", "12,50", "|", kPastedDecimals},
+        {0, false, "[800]", "1.500,00", "800|", kPastedDecimals},
+        {0, false, "|", "15.00", "|", kGrouping},
+        {2, true, "1|", "2.50", "1|", kGrouping},
+        {0, false, "|", "1.500", "1.500|", kNone},
+        {0, false, "|", " 1.500\r\n", "1.500|", kNone},
+        {0, false, "|", "1 500", "1.500|", kNone},
+        {0, false, "|", "1.500,-", "1.500|", kNone},
+        {0, false, "[34.567]", "1.234.567", "1.234.567|", kNone},
+        {2, true, "|", "-1.500,25", "-1.500,25|", kNone},
+        {0, false, "|", "1234567", "1.234.567|", kNone},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.pasted);
+        EngineNumericRules view(10, c.decimals, c.negative);
+        NumericEdit edit(view, c.negative);
         Field field(c.before);
         field.paste(edit, c.pasted);
         EXPECT_EQ(field.marked(), c.after);
