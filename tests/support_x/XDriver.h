@@ -137,26 +137,6 @@ public:
 
 private:
     friend class ProgramRun;
-
-// Text on the display's clipboard, as another program that copied it offers it: while the object
-// lives it owns the CLIPBOARD selection on its own connection and hands the text, as it is (line
-// breaks and tabs included), to whoever pastes it.
-class ClipboardText {
-public:
-    explicit ClipboardText(std::string text);
-    ~ClipboardText();
-    ClipboardText(const ClipboardText&) = delete;
-    ClipboardText& operator=(const ClipboardText&) = delete;
-
-    // The selection is owned (the display took it).
-    bool ok() const;
-    // How many times the text was handed out.
-    int Given() const;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
