@@ -95,7 +95,7 @@ std::string PersoonlijkeGegevensOpen(ZQCGOM* root) {
         !aangifte->SchuldWizard()->Valid())
         return {};
     std::vector<std::string> taken;
-    if (!Bool(root->Aangever()->Done())) taken.push_back("de taak \"Persoonlijke gegevens\"");
+    if (!Bool(aangifte->Done())) taken.push_back("de taak \"Persoonlijke gegevens\"");
     if (Bool(root->HeeftFiscalePartner()) && !Bool(root->Partner()->Done()))
         taken.push_back("de taak \"Gegevens van uw partner\"");
     return gezamenlijk::Opsomming(taken);
