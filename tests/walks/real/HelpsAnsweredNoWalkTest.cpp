@@ -7,6 +7,8 @@
 // place. The debts help used after all: its debts specified, its confirmation warns that the data
 // are taken over again, and the next take-over places the mortgage in the own home. The saved return
 // holds the wages, the accounts, the mortgage and no property, and the computation the wages.
+// Each help alone answered "Nee" as well: a couple with debts only, a single person with
+// properties only.
 
 #include <string>
 
@@ -43,6 +45,25 @@ protected:
         EXPECT_FALSE(box.first) << box.second << Picture(picture);
         if (box.first) CloseBox(1s);
         ASSERT_TRUE(AwaitTitle(next)) << Title() << Picture(picture);
+    }
+    // One help alone answered "Nee" (the help in the menu at that row, the next task's title),
+    // and the take-over confirmed (in the menu at that row): one box names what was not
+    // placed. Then quit and the saved return opened.
+    void AnswerTheHelpNoAndTakeOver(int helpRow, const char* help, const char* next,
+                                    int takeOverRow) {
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+        ClickMenu(helpRow);
+        ASSERT_TRUE(AwaitTitle(help)) << Title() << Picture("geen-hulp");
+        AnswerNo(false);
+        Settle();
+        Picture("hulp-nee");
+        ASSERT_NO_FATAL_FAILURE(LeaveWithoutBox(help, next, "na-hulp"));
+        ClickMenu(takeOverRow);
+        ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+        EXPECT_EQ(TakeOverNaming("niet-geplaatst"), 1);
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        ASSERT_NO_FATAL_FAILURE(OpenMain());
     }
     // Enter on "Gegevens overnemen": a box ("Info") comes, is pictured and closed.
     void ConfirmWithInfo(const char* picture) {
@@ -97,7 +118,8 @@ TEST_F(HelpsAnsweredNoWalk, BothHelpsAnsweredNoTakeTheRestOverAndTheDebtsHelpAft
     AnswerNo(false);
     Settle();
     Picture("onroerend-nee");
-    ASSERT_NO_FATAL_FAILURE(LeaveWithoutBox("Onroerende zaken", "(Hypotheek)schulden", "na-onroerend"));
+    ASSERT_NO_FATAL_FAILURE(
+        LeaveWithoutBox("Onroerende zaken", "(Hypotheek)schulden", "na-onroerend"));
     // The debts help: "Nee" as well, and Verder goes on.
     AnswerNo(false);
     Settle();
@@ -166,6 +188,37 @@ TEST_F(HelpsAnsweredNoWalk, BothHelpsAnsweredNoTakeTheRestOverAndTheDebtsHelpAft
     // The wage and the pension of the declarant: 38,000 and 1,200 (no own home placed).
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               39200.0);
+}
+
+// Each help alone: a couple with debts and no property, a single person with properties and no
+// debt; the help answered "Nee" is taken, and the take-over places the wages without it.
+TEST_F(HelpsAnsweredNoWalk, TheDebtsHelpAloneAnsweredNo) {
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(
+        AnswerTheHelpNoAndTakeOver(171, "(Hypotheek)schulden", "Aftrekposten", kOvernemenRij));
+    EXPECT_EQ(Raw("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+              "Bakkerij Zoet BV");
+    EXPECT_EQ(Raw("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+              "Zorggroep Midden");
+    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
+                  "regels(0).sOmschrijving"),
+              "");
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              34500.0);
+}
+
+TEST_F(HelpsAnsweredNoWalk, ThePropertyHelpAloneAnsweredNo) {
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheSingle("onroerend.ZQV2012", "Molenweg 12", "7411AB", "Deventer"));
+    ASSERT_NO_FATAL_FAILURE(
+        AnswerTheHelpNoAndTakeOver(159, "Onroerende zaken", "Aftrekposten", kOvernemenEersteRij));
+    EXPECT_EQ(Raw("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+              "Drukkerij Oost BV");
+    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
+    EXPECT_EQ(Raw("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              41000.0);
 }
 
 }  // namespace
