@@ -76,8 +76,7 @@ EVariant ZQCOnroerendeZaken::ACTOverschrijfWaarschuwing(const EVariant&, bool, b
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return EVariant(true);
     ZQCOvix* ovix = OvixVan(root->Aangever());
-    if (!OpnieuwOvernemen(Bool(ovix->VoorinvullenAlleFiscaleSchermenDone())))
-        return EVariant(true);
+    if (!OpnieuwOvernemen(Bool(ovix->VoorinvullenAlleFiscaleSchermenDone()))) return EVariant(true);
     ModelHost& host = ModelHost::get();
     if (host.ShowMessage(msg::kWaarschuwing,
                          host.GetMelding(onrzaken::kMeldingOverschrijven, nullptr),

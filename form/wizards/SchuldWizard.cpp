@@ -291,6 +291,10 @@ EVariant ZQCSchulden::VISUitkomstenOvernemen(const EVariant&, bool, bool) {
     return EVariant(Valid() && !HulpAfgewezen());
 }
 
+EVariant ZQCSchulden::VISOverwaardeRubriek(const EVariant&, bool, bool) {
+    return EVariant(Bool(VISSchuldWizardZichtbaar()) && overwaardeVerkoopNa2004(0)->Valid());
+}
+
 EVariant ZQCSchulden::ACTOnthoudGebruik(const EVariant&, bool, bool) {
     OnthoudAfgewezen();
     return EVariant(true);

@@ -134,6 +134,9 @@ public:
     GOM_RULE(VISUitkomstenOvernemen);
     // On opening the wizard's screen: remembers whether it was declined.
     GOM_RULE(ACTOnthoudGebruik);
+    // The heading of the surplus-value questions: while the first of them applies and the wizard
+    // shows (a heading with its help button stands outside the screen's groups).
+    GOM_RULE(VISOverwaardeRubriek);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSchuldSpecificatie> schuldSpecificatie;

@@ -5,9 +5,9 @@
 // hands the properties and debts to the helps; each help answered "Nee" asks nothing more and its
 // Verder leaves it; the take-over then takes everything else over and a box names what it did not
 // place. The debts help used after all: its debts specified, its confirmation warns that the data
-// are taken over again, and the next take-over places the mortgage in the own home. The saved return
-// holds the wages, the accounts, the mortgage and no property, and the computation the wages.
-// Each help alone answered "Nee" as well: a couple with debts only, a single person with
+// are taken over again, and the next take-over places the mortgage in the own home. The saved
+// return holds the wages, the accounts, the mortgage and no property, and the computation the
+// wages. Each help alone answered "Nee" as well: a couple with debts only, a single person with
 // properties only.
 
 #include <string>
@@ -40,8 +40,8 @@ protected:
     // the next screen's title holds the text.
     void LeaveWithoutBox(const std::string& from, const std::string& next, const char* picture) {
         Press(Key::kReturn);
-        const auto box = AwaitPopupUnless(
-            [&] { return Title().find(from) == std::string::npos; }, 10s);
+        const auto box =
+            AwaitPopupUnless([&] { return Title().find(from) == std::string::npos; }, 10s);
         EXPECT_FALSE(box.first) << box.second << Picture(picture);
         if (box.first) CloseBox(1s);
         ASSERT_TRUE(AwaitTitle(next)) << Title() << Picture(picture);

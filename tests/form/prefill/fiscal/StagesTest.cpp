@@ -215,7 +215,9 @@ TEST_F(Stadia, ADeclinedWizardHoldsNothingUpAndWhatItWouldPlaceIsNamed) {
         std::vector<std::string> meldingen;
     };
     const char* schulden = "Schulden: Lening (rekening NL11BANK0123456789).";
-    const char* panden = "Panden: Dorpsstraat 1, gemeente Utrecht, WOZ-waarde \x80\xA0" "250.000.";
+    const char* panden =
+        "Panden: Dorpsstraat 1, gemeente Utrecht, WOZ-waarde \x80\xA0"
+        "250.000.";
     const Geval gevallen[] = {
         {"the debts wizard declined, the only one that shows", true, 1, false, true, {schulden}},
         {"the property wizard declined, the only one that shows", false, 2, true, false, {panden}},
