@@ -30,9 +30,11 @@ bool WachtOpAangever(ZQCGOM* root) {
     return root->Partner()->Valid() && !Bool(root->VISPersoonlijkeGegevensPartnerTonen());
 }
 
-// A wizard that applies and whose screen is in use, but which does not show.
+// A wizard that applies and whose screen is in use, but which does not show yet; a wizard the
+// user declined waits for nothing.
 bool VerborgenInGebruik(CWizardSectie* wizard) {
-    return wizard->Valid() && wizard->WizardInGebruik() && !wizard->WizardZichtbaar();
+    return wizard->Valid() && wizard->WizardInGebruik() && !wizard->WizardZichtbaar() &&
+           !wizard->HulpAfgewezen();
 }
 
 // Tells that the take-over waits for the wizards' tasks; %s names them. On the task's screen
@@ -42,6 +44,12 @@ constexpr int kMeldingEerstHulp = 1907;
 // into the menu once the message is closed. The first %s names the tasks that come, the second
 // those of which one is to be finished.
 constexpr int kMeldingEerstHulpNieuw = 1908;
+
+// The take-over waits for the personal data; %s names their tasks.
+constexpr int kMeldingEerstPersoonlijk = 16340;
+// The debts, resp. properties, of a declined wizard that the take-over left out; %s names them.
+constexpr int kMeldingSchuldenNietGeplaatst = 16341;
+constexpr int kMeldingPandenNietGeplaatst = 16342;
 
 // A pre-filled property not placed because its situations leave out how or when it was used;
 // %s names the properties.
@@ -76,6 +84,30 @@ void PremiesNietOvergenomen(ZQCOvix* record, bool partner, std::vector<std::stri
         for (const std::string& premie : blok->NietOvergenomen())
             premies.push_back(std::string(soort) + " " + premie +
                               (partner ? " van uw partner" : ""));
+}
+
+// The tasks of the personal data that are not done yet, as de taak "..." joined with "en";
+// empty when both persons' are done.
+std::string PersoonlijkeGegevensOpen(ZQCGOM* root) {
+    std::vector<std::string> taken;
+    if (!Bool(root->Aangever()->Done())) taken.push_back("de taak \"Persoonlijke gegevens\"");
+    if (Bool(root->HeeftFiscalePartner()) && !Bool(root->Partner()->Done()))
+        taken.push_back("de taak \"Gegevens van uw partner\"");
+    return gezamenlijk::Opsomming(taken);
+}
+
+// Places the outcomes of each wizard the user did not decline; of a declined one, names in a
+// message what was left out and where the user enters it.
+void PlaatsHulpen(ZQCAangifte* aangifte) {
+    const std::pair<CWizardSectie*, int> hulpen[] = {
+        {aangifte->OnrZakenWizard(), kMeldingPandenNietGeplaatst},
+        {aangifte->SchuldWizard(), kMeldingSchuldenNietGeplaatst}};
+    for (const auto& [wizard, melding] : hulpen) {
+        if (wizard->HulpAfgewezen())
+            gezamenlijk::MeldNietOvergenomen(melding, wizard->TePlaatsen());
+        else
+            wizard->PlaatsUitkomsten();
+    }
 }
 
 std::string EerstHulpTekst(const std::string& taken) {
@@ -163,6 +195,20 @@ EVariant ZQCOvix::VISGegevensOvernemen(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCOvix::ACTDoVoorinvullenWizards(const EVariant&, bool, bool) {
+    // Confirmed before the personal data are done: nothing can be taken over yet, and the user
+    // is told what to finish first; the screen stays.
+    ZQCGOM* root = ZQCGOM::Root();
+    if (root && Valid() && Bool(HasOVIX()) && ovix::IsVanAangever(this) &&
+        !Bool(VoorinvullenAlleFiscaleSchermenDone())) {
+        const std::string taken = PersoonlijkeGegevensOpen(root);
+        if (!taken.empty()) {
+            const char* tekst = ModelHost::get().GetMelding(kMeldingEerstPersoonlijk, nullptr);
+            ModelHost::get().CreateMessage(
+                msg::kInformatie, FormatMeldingText(tekst ? tekst : "", taken.c_str()).c_str(),
+                nullptr, msg::kStijlOk);
+            return EVariant(false);
+        }
+    }
     if (!MagVoorinvullenWizards() || Bool(VoorinvullenWizardsDone())) return EVariant(true);
     ZQCAangifte* aangifte = ZQCGOM::Root()->Aangever();
     PoetsWizards();
@@ -203,8 +249,7 @@ EVariant ZQCOvix::ACTDoVoorinvullenAlleFiscaleSchermen(const EVariant&, bool, bo
     }
     // A premium left out is not left out in silence: the user is told which, and where to enter.
     gezamenlijk::MeldNietOvergenomen(kMeldingPremieNietOvergenomen, premies);
-    aangifte->OnrZakenWizard()->PlaatsUitkomsten();
-    aangifte->SchuldWizard()->PlaatsUitkomsten();
+    PlaatsHulpen(aangifte);
     NeemOvixGegevensOverInGezamenlijkeGom();
     VoorinvullenAlleFiscaleSchermenDone(EVariant(true), true, false);
     Cache::Reset();

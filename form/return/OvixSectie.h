@@ -4,6 +4,9 @@
 // person's record "ovix" and of the shared overview "gegevens", bases of their classes, so that
 // the return reaches them without including the pre-filled data's headers.
 
+#include <string>
+#include <vector>
+
 #include "runtime/model/Component.h"
 
 class COvixSectie : public Component {
@@ -78,6 +81,24 @@ public:
     virtual bool WizardZichtbaar() = 0;
     // The wizard's screens are in use.
     virtual bool WizardInGebruik() = 0;
+    // The user answered "Nee" to using the wizard whose screens are in use: the take-over leaves
+    // out what the wizard would place and names it (TePlaatsen) to the user.
+    virtual bool HulpAfgewezen() { return false; }
+    // What the wizard would place, each debt or property as the user reads it.
+    virtual std::vector<std::string> TePlaatsen() { return {}; }
+
+    // The wizard's task is in the menu: the wizard shows, or it was declined and the user may
+    // still change the answer.
+    bool TaakInMenu() { return WizardZichtbaar() || HulpAfgewezen(); }
+    // Remembers, when the wizard's screen opens, whether it was declined then.
+    void OnthoudAfgewezen() { m_afgewezenBijOpenen = HulpAfgewezen(); }
+    // Confirming the screen asks to take the pre-filled data over again: the take-over ran and
+    // the wizard is confirmed for the first time, or it is used now after it was declined (the
+    // take-over then left its outcomes out).
+    bool OpnieuwOvernemen(bool takeOverGedaan) {
+        if (!takeOverGedaan) return false;
+        return !WizardDone(false) || (m_afgewezenBijOpenen && !HulpAfgewezen());
+    }
 
     // The pre-filled data's take-over drives each wizard through these three steps; a wizard
     // that cannot take anything over yet leaves them doing nothing.
@@ -105,6 +126,16 @@ public:
     virtual bool BestedingAanwezig(Besteding /*soort*/, bool /*partner*/) { return false; }
     // Some debt was spent on the main residence (HLPBesteedAanHoofdverblijfAanwezig).
     virtual bool HoofdverblijfBesteedAanwezig() { return false; }
+
+protected:
+    void ResetDataHook() override {
+        m_afgewezenBijOpenen = false;
+        Component::ResetDataHook();
+    }
+
+private:
+    // Not saved: read only while the screen that set it is confirmed.
+    bool m_afgewezenBijOpenen = false;
 };
 
 class CGegevensSectie : public Component {

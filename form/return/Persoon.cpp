@@ -1,5 +1,8 @@
 #include "form/return/Persoon.h"
 
+#include <cctype>
+#include <string>
+
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/RegelKit.h"
 #include "runtime/model/ModelHost.h"
@@ -241,7 +244,45 @@ void ZQCPersoon::Create() {
     CPersoon::Create();
 }
 
+void ZQCRekOvixVraag::Gewijzigd() {
+    auto* persoon = dynamic_cast<ZQCPersoon*>(Base());
+    if (!persoon || !Ja()) return;
+    const EVariant vooraf = persoon->OvixRekeningNummer();
+    if (!vooraf.IsNil() && !(persoon->RekeningNummer() == vooraf)) {
+        persoon->RekeningNummer(vooraf, false, true);
+    }
+}
+
+EVariant ZQCPersoon::OvixRekeningNummer() {
+    auto* aangifte = dynamic_cast<ZQCAangifte*>(Aangifte());
+    if (!aangifte || !Bool(aangifte->VISOvixRekNr())) return EVariant(AD_STRING);
+    return aangifte->Ovix()->OvixBankrekening();
+}
+
+// The question asks whether the pre-filled number is right: a no is what asks for another.
 EVariant ZQCPersoon::VISLetOpOvixRekeningNummerWijzigen(const EVariant&, bool, bool) {
     ZQCACAangifte* aangifte = Aangifte();
-    return EVariant(aangifte && aangifte->Valid() && rekOvixVraag(0)->Ja());
+    return EVariant(aangifte && aangifte->Valid() && rekOvixVraag(0)->Valid() &&
+                    rekOvixVraag(0)->Nee());
+}
+
+EVariant ZQCPersoon::VISLetOpRekeningNummerWijzigen(const EVariant& value, bool raw, bool notify) {
+    return EVariant(Bool(CPersoon::VISLetOpRekeningNummerWijzigen(value, raw, notify)) ||
+                    Bool(VISLetOpOvixRekeningNummerWijzigen()));
+}
+
+EVariant ZQCPersoon::ERRRekeningNummerOvixOngewijzigd(const EVariant&, bool, bool) {
+    if (!Bool(VISLetOpOvixRekeningNummerWijzigen())) return EVariant(false);
+    // Spaces, dots and the letters' case do not make another number.
+    const auto kaal = [](const EVariant& v) {
+        std::string uit;
+        if (v.IsNil()) return uit;
+        for (const char c : v.Format(nullptr)) {
+            if (c != ' ' && c != '.')
+                uit += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return uit;
+    };
+    const std::string getypt = kaal(RekeningNummer());
+    return EVariant(!getypt.empty() && getypt == kaal(OvixRekeningNummer()));
 }

@@ -106,10 +106,11 @@ public:
 };
 
 // Is the pre-filled refund account the right one: asked while the return shows a pre-filled
-// account.
+// account. A no asks for the right number; a yes puts the pre-filled number back.
 class ZQCRekOvixVraag : public CVraag {
 public:
     bool Valid() override;
+    void Gewijzigd() override;
 };
 
 class ZQCPersoon : public CPersoon {
@@ -117,9 +118,16 @@ public:
     GOM_MEMBERS(ZQCPersoon, CPersoon);
     GOM_SAVED(sRekeningNummer, RekeningNummer, TextKind(34));
     GOM_VRULE(VISLetOpOvixRekeningNummerWijzigen);
+    // The number typed after a no to the pre-filled account is still the one called wrong.
+    GOM_RULE(ERRRekeningNummerOvixOngewijzigd);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCRekOvixVraag> rekOvixVraag;
+
+    // The account field and its notice show also after a no to the pre-filled account.
+    GOM_OVERRIDE(VISLetOpRekeningNummerWijzigen);
+    // The refund account of this person's pre-filled data while the return shows it, else empty.
+    EVariant OvixRekeningNummer();
 
     void Create() override;
 };

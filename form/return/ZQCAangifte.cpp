@@ -91,11 +91,12 @@ EVariant ZQCAangifte::VISOvixGeboorte(const EVariant&, bool, bool) {
 
 EVariant ZQCAangifte::VISOvixRekNr(const EVariant&, bool, bool) {
     if (!Valid()) return EVariant(false);
-    if (Bool(IsAangever())) return EVariant(!Ovix()->OvixBankrekening().IsNil());
-    auto* eigen = static_cast<ZQCPersoon*>(persoon(0));
+    if (Ovix()->OvixBankrekening().IsNil()) return EVariant(false);
+    if (Bool(IsAangever())) return EVariant(true);
+    // The partner's record counts only when it is the partner's own; a number typed in the
+    // partner's return is no pre-filled one.
     const EVariant nr = soFi(0)->Nr();
-    return EVariant(!nr.IsNil() && nr == Ovix()->OvixSoFiNummer() &&
-                    !eigen->RekeningNummer().IsNil());
+    return EVariant(!nr.IsNil() && nr == Ovix()->OvixSoFiNummer());
 }
 
 EVariant ZQCAangifte::VISDranvikVersion(const EVariant&, bool, bool) {

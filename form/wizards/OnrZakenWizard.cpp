@@ -1,5 +1,8 @@
 #include "form/wizards/OnrZakenWizard.h"
 
+#include <string>
+#include <vector>
+
 #include "form/prefill/Ovix.h"
 #include "form/return/ZQCAangifte.h"
 #include "form/return/ZQCGOM.h"
@@ -73,13 +76,43 @@ EVariant ZQCOnroerendeZaken::ACTOverschrijfWaarschuwing(const EVariant&, bool, b
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return EVariant(true);
     ZQCOvix* ovix = OvixVan(root->Aangever());
-    if (!Bool(ovix->VoorinvullenAlleFiscaleSchermenDone()) || Bool(Done())) return EVariant(true);
+    if (!OpnieuwOvernemen(Bool(ovix->VoorinvullenAlleFiscaleSchermenDone())))
+        return EVariant(true);
     ModelHost& host = ModelHost::get();
     if (host.ShowMessage(msg::kWaarschuwing,
                          host.GetMelding(onrzaken::kMeldingOverschrijven, nullptr),
                          msg::kStijlJaNee, nullptr) != msg::kAntwoordJa)
         return EVariant(false);
     ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true);
+    return EVariant(true);
+}
+
+// Declined only where the screens are in use: a wizard without them is answered "Nee" by its
+// visibility rule, and the take-over places its main residences itself.
+bool ZQCOnroerendeZaken::HulpAfgewezen() {
+    return Valid() && static_cast<char>(GebruikWizard().Byte()) == 'N' && SchermWordtGebruikt();
+}
+
+std::vector<std::string> ZQCOnroerendeZaken::TePlaatsen() {
+    std::vector<std::string> panden;
+    ZQCBoxBepBlokOnroerendeZaken* lijst = Lijst();
+    for (int i = 0; i < lijst->MaxAantalRegels(); ++i) {
+        ZQCBoxBepRegelOnroerendeZaken* pand = lijst->Regel(i);
+        if (pand->IsVol()) panden.push_back(pand->PostcodeGemeenteWoningWOZ().Get());
+    }
+    return panden;
+}
+
+EVariant ZQCOnroerendeZaken::VISTaakInMenu(const EVariant&, bool, bool) {
+    return EVariant(TaakInMenu());
+}
+
+EVariant ZQCOnroerendeZaken::VISUitkomstenOvernemen(const EVariant&, bool, bool) {
+    return EVariant(Valid() && !HulpAfgewezen());
+}
+
+EVariant ZQCOnroerendeZaken::ACTOnthoudGebruik(const EVariant&, bool, bool) {
+    OnthoudAfgewezen();
     return EVariant(true);
 }
 

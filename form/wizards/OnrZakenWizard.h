@@ -27,6 +27,12 @@ public:
     GOM_RULE(WRNGewijzigdHoofdverblijf);
     GOM_RULE(TXTPartnerLangerIngeschrevenVolgensGBA);
     GOM_RULE(TXTInOfBuitenNederland);
+    // The task in the menu: offered, or declined (the answer can still be changed).
+    GOM_RULE(VISTaakInMenu);
+    // The take-over places the wizard's outcomes: it applies and was not declined.
+    GOM_RULE(VISUitkomstenOvernemen);
+    // On opening the wizard's screen: remembers whether it was declined.
+    GOM_RULE(ACTOnthoudGebruik);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCBoxBepBlokOnroerendeZaken> onroerendeZaken;
@@ -53,6 +59,8 @@ public:
     bool WizardDone(bool raw) override { return Bool(Done(EVariant::NULLVariant, raw)); }
     bool WizardZichtbaar() override { return Bool(VISOnrZakenWizardZichtbaar()); }
     bool WizardInGebruik() override { return SchermWordtGebruikt(); }
+    bool HulpAfgewezen() override;
+    std::vector<std::string> TePlaatsen() override;
     void VulWizardVoor() override { ACT_VI_VIWOZ(); }
 
     // ---- Placing the outcomes in the return (OnrZakenPlaatsen*.cpp) ----

@@ -263,6 +263,39 @@ EVariant ZQCSchulden::VISSchuldWizardZichtbaar(const EVariant&, bool, bool) {
     });
 }
 
+bool ZQCSchulden::HulpAfgewezen() {
+    return Valid() && static_cast<char>(cGebruikWizard.Byte()) == 'N';
+}
+
+// Each debt in use as the wizard lists it: its description and account number.
+std::vector<std::string> ZQCSchulden::TePlaatsen() {
+    std::vector<std::string> schulden;
+    for (int i = 0; i < kMaxSchulden; ++i) {
+        ZQCSchuldSpecificatie* s = schuldSpecificatie(static_cast<unsigned short>(i));
+        if (!s->Valid()) continue;
+        const std::string omschrijving = kit::TekstVan(s->Omschrijving());
+        const std::string rekening = kit::TekstVan(s->RekeningNr());
+        if (omschrijving.empty())
+            schulden.push_back("rekening " + rekening);
+        else
+            schulden.push_back(omschrijving + " (rekening " + rekening + ")");
+    }
+    return schulden;
+}
+
+EVariant ZQCSchulden::VISTaakInMenu(const EVariant&, bool, bool) {
+    return EVariant(TaakInMenu());
+}
+
+EVariant ZQCSchulden::VISUitkomstenOvernemen(const EVariant&, bool, bool) {
+    return EVariant(Valid() && !HulpAfgewezen());
+}
+
+EVariant ZQCSchulden::ACTOnthoudGebruik(const EVariant&, bool, bool) {
+    OnthoudAfgewezen();
+    return EVariant(true);
+}
+
 EVariant ZQCSchulden::ACTResetWasDoneFlag(const EVariant&, bool, bool) {
     bWasDone = false;
     return EVariant(true);
@@ -275,8 +308,8 @@ EVariant ZQCSchulden::ACTSaveValues(const EVariant&, bool, bool) {
 
 EVariant ZQCSchulden::ACTOverschrijfWaarschuwing(const EVariant&, bool, bool) {
     ZQCOvix* ovix = static_cast<ZQCAangifte*>(Base())->ovix(0);
-    if (!Bool(ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant::NULLVariant, true)) ||
-        Bool(bDone))
+    if (!OpnieuwOvernemen(
+            Bool(ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant::NULLVariant, true))))
         return EVariant(true);
     ModelHost& host = ModelHost::get();
     const int antwoord =

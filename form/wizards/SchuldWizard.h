@@ -128,6 +128,12 @@ public:
     // while a debt in use shows the questions (one that financed the main residence).
     GOM_RULE(ERROverwaardeVerkoopNa2004Open);
     GOM_RULE(ERROverwaardeGebruiktOpen);
+    // The task in the menu: offered, or declined (the answer can still be changed).
+    GOM_RULE(VISTaakInMenu);
+    // The take-over places the wizard's outcomes: it applies and was not declined.
+    GOM_RULE(VISUitkomstenOvernemen);
+    // On opening the wizard's screen: remembers whether it was declined.
+    GOM_RULE(ACTOnthoudGebruik);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSchuldSpecificatie> schuldSpecificatie;
@@ -180,6 +186,8 @@ public:
     bool WizardDone(bool raw) override { return Bool(Done(EVariant::NULLVariant, raw)); }
     bool WizardZichtbaar() override { return Bool(VISSchuldWizardZichtbaar()); }
     bool WizardInGebruik() override { return SchermWordtGebruikt(); }
+    bool HulpAfgewezen() override;
+    std::vector<std::string> TePlaatsen() override;
     void VulWizardVoor() override { ACT_VI_VIWLENEN(); }
     void PoetsEerderePlaatsing() override { PoetsEerderVooringevuldegegevens(); }
     void PlaatsUitkomsten() override { ACT_VI_LENEN(); }

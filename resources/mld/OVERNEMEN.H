@@ -20,4 +20,16 @@
 // arbeidsongeschiktheidsverzekering zonder code) is niet overgenomen; %s noemt de premies.
 #define MSG_OVERNEMEN_PREMIE_NIET_OVERGENOMEN 16311 //"In uw vooraf ingevulde gegevens zijn de gegevens van %s niet volledig. Het programma heeft die daarom niet overgenomen. Hebt u de premie betaald, vul haar dan zelf in bij de taak \"Lijfrentepremies\" (voor uw partner: \"Lijfrentepremies partner\")."
 
+// Het overnemen van de vooraf ingevulde gegevens wacht op de persoonlijke gegevens; %s noemt de
+// taken die eerst af moeten.
+#define MSG_OVERNEMEN_EERST_PERSOONLIJK 16340 //"De vooraf ingevulde gegevens kunnen nog niet worden overgenomen: het programma heeft daarvoor eerst uw persoonlijke gegevens nodig. Maak %s af en kies daarna opnieuw de taak \"Gegevens overnemen\"."
+
+// De hulp (hypotheek)schulden wordt niet gebruikt: de schulden zijn niet in de aangifte gezet; %s
+// noemt de schulden.
+#define MSG_OVERNEMEN_SCHULDEN_NIET_GEPLAATST 16341 //"U gebruikt de hulp \"(Hypotheek)schulden\" niet. Daarom staan deze schulden niet in uw aangifte: %s. Vul ze zelf in: een schuld voor uw eigen woning bij de taak \"Eigen woning\", een schuld voor overig werk of voor iets wat u ter beschikking stelt bij \"Resultaat overig werk\" of \"Vermogen ter beschikking\", en een andere schuld bij \"Schulden\" onder \"Sparen en beleggen\". Wilt u de hulp toch gebruiken, kies dan de taak \"(Hypotheek)schulden\" en antwoord Ja."
+
+// De hulp onroerende zaken wordt niet gebruikt: de onroerende zaken zijn niet in de aangifte
+// gezet; %s noemt ze.
+#define MSG_OVERNEMEN_PANDEN_NIET_GEPLAATST 16342 //"U gebruikt de hulp \"Onroerende zaken\" niet. Daarom staan deze onroerende zaken niet in uw aangifte: %s. Vul ze zelf in: uw hoofdverblijf bij de taak \"Eigen woning\", een onroerende zaak die u ter beschikking stelt bij \"Vermogen ter beschikking\", en een andere woning of onroerende zaak bij \"Onroerende zaken (box 3)\" onder \"Sparen en beleggen\". Wilt u de hulp toch gebruiken, kies dan de taak \"Onroerende zaken\" en antwoord Ja."
+
 #endif

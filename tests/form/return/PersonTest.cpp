@@ -30,15 +30,38 @@ TEST_F(Person, PreFilledValuesDecideWhatMayStillBeEdited) {
 TEST_F(Person, APartnersPreFilledAccountCountsOnlyForThePartnersOwnRecord) {
     host.ovix = true;
     Huishouden(true);
-    auto* persoon = static_cast<ZQCPersoon*>(P()->persoon(0));
     Zet(P()->ovix(0), "sSoFiNummer", EVariant("444555666"));
     EXPECT_FALSE(Bool(P()->VISOvixRekNr()));
-    Zet(persoon, "sRekeningNummer", EVariant("NL02ABNA0123456789"));
+    Zet(P()->ovix(0), "sBankrekeningNummer", EVariant("NL02ABNA0123456789"));
     EXPECT_TRUE(Bool(P()->VISOvixRekNr()));
     EXPECT_TRUE(P()->HLPPartnerIsOVIXDownloadpartner());
     Zet(P()->ovix(0), "sSoFiNummer", EVariant("999888777"));
     EXPECT_FALSE(Bool(P()->VISOvixRekNr()));
     EXPECT_FALSE(P()->HLPPartnerIsOVIXDownloadpartner());
+}
+
+// The partner's own pre-filled data without an account: the partner's refund account typed
+// after a no to the letter's account is no pre-filled one. The account questions stay, the joint
+// return stands, and the typed number is the partner's refund account.
+TEST_F(Person, APartnersTypedAccountKeepsTheJointReturn) {
+    host.ovix = true;
+    Huishouden(true);
+    Zet(P()->ovix(0), "sSoFiNummer", EVariant("444555666"));
+    auto* persoon = static_cast<ZQCPersoon*>(P()->persoon(0));
+    Zet(persoon->berichtKorvandelVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->partnerAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(A()->gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
+    Zet(persoon->rekVraag(0), "cAntwoord", EVariant('N'));
+    ASSERT_TRUE(Bool(persoon->VISLetOpRekeningNummerWijzigen()));
+    Zet(persoon, "sRekeningNummer", EVariant("444555666"));
+    EXPECT_FALSE(Bool(P()->VISOvixRekNr()));
+    EXPECT_FALSE(persoon->rekOvixVraag(0)->Valid());
+    EXPECT_TRUE(persoon->rekVraag(0)->Valid());
+    EXPECT_TRUE(Bool(persoon->VISLetOpRekeningNummerWijzigen()));
+    EXPECT_TRUE(A()->gezamenlijkeAangifteVraag(0)->Valid());
+    EXPECT_TRUE(Bool(P()->GezamenlijkeAangifte()));
+    EXPECT_TRUE(Bool(A()->GezamenlijkeAangifte()));
+    EXPECT_EQ(persoon->RekeningNummer().Get(), "444555666");
 }
 
 TEST_F(Person, MenuTextsAndDeathDayMonth) {

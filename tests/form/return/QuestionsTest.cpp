@@ -1,6 +1,9 @@
 // The partner questions, the follow-up question chains, the account questions and display
 // sequence of the personal data, and the periods and dates of death with their error rules.
 
+#include <cctype>
+#include <string>
+
 #include "form/prefill/Ovix.h"
 #include "form/return/Perioden.h"
 #include "tests/support/ReturnFixture.h"
@@ -190,8 +193,56 @@ TEST_F(Questions, APreFilledAccountReplacesTheAccountQuestions) {
     EXPECT_FALSE(p->rekVraag(0)->Valid());
     EXPECT_FALSE(p->rekNieuwVraag(0)->Valid());
     EXPECT_FALSE(Bool(p->VISLetOpOvixRekeningNummerWijzigen()));
-    Zet(p->rekOvixVraag(0), "cAntwoord", EVariant('J'));
-    EXPECT_TRUE(Bool(p->VISLetOpOvixRekeningNummerWijzigen()));
+}
+
+// "Is het rekeningnummer uit de vooraf ingevulde gegevens juist?": a no shows the account field
+// and the notice and wants another number than the pre-filled one; a yes hides them and puts the
+// pre-filled number back. The same for the declarant and for a partner with pre-filled data of
+// her own.
+TEST_F(Questions, ANoToThePreFilledAccountAsksForTheRightNumber) {
+    host.ovix = true;
+    Huishouden(true);
+    Zet(A()->ovix(0), "sBankrekeningNummer", EVariant("987654321"));
+    Zet(P()->ovix(0), "sSoFiNummer", EVariant("444555666"));
+    Zet(P()->ovix(0), "sBankrekeningNummer", EVariant("NL91ABNA0417164300"));
+    const struct {
+        ZQCAangifte* aangifte;
+        const char* vooraf;
+        const char* getypt;
+    } personen[] = {{A(), "987654321", "123456789"},
+                    {P(), "NL91ABNA0417164300", "NL02ABNA0123456789"}};
+    for (const auto& persoon : personen) {
+        SCOPED_TRACE(persoon.vooraf);
+        auto* p = static_cast<ZQCPersoon*>(persoon.aangifte->persoon(0));
+        CVraag* vraag = p->rekOvixVraag(0);
+        Zet(p, "sRekeningNummer", EVariant(persoon.vooraf));  // as the take-over writes it
+        ASSERT_TRUE(vraag->Valid());
+        // The screen's change of the answer, as the screen announces it.
+        const auto antwoord = [&](char c) {
+            Zet(vraag, "cAntwoord", EVariant(c));
+            vraag->evtValueSet(false, vraag->MethodID("cAntwoord"));
+            Cache::Reset();
+        };
+        antwoord('J');
+        EXPECT_FALSE(Bool(p->VISLetOpOvixRekeningNummerWijzigen()));
+        EXPECT_FALSE(Bool(p->VISLetOpRekeningNummerWijzigen()));
+        antwoord('N');
+        EXPECT_TRUE(Bool(p->VISLetOpOvixRekeningNummerWijzigen()));
+        EXPECT_TRUE(Bool(p->VISLetOpRekeningNummerWijzigen()));
+        // The number called wrong is refused, also written otherwise; another one is taken.
+        EXPECT_TRUE(Bool(p->ERRRekeningNummerOvixOngewijzigd()));
+        std::string anders = std::string(" ") + persoon.vooraf;
+        for (char& c : anders)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        Zet(p, "sRekeningNummer", EVariant(anders.c_str()));
+        EXPECT_TRUE(Bool(p->ERRRekeningNummerOvixOngewijzigd()));
+        Zet(p, "sRekeningNummer", EVariant(persoon.getypt));
+        EXPECT_FALSE(Bool(p->ERRRekeningNummerOvixOngewijzigd()));
+        EXPECT_EQ(p->RekeningNummer().Get(), persoon.getypt);
+        antwoord('J');
+        EXPECT_FALSE(Bool(p->VISLetOpRekeningNummerWijzigen()));
+        EXPECT_EQ(p->RekeningNummer().Get(), persoon.vooraf);
+    }
 }
 
 TEST_F(Questions, PeriodTests) {

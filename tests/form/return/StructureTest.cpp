@@ -69,7 +69,7 @@ using Structure = ReturnModelTest<>;
 // change of the model (a section's own class, new members) changes the digest: check that what
 // stood before keeps its index, then take the new value.
 TEST_F(Structure, TheObjectIndexOfTheWholeModelKeepsItsLayout) {
-    EXPECT_EQ(IndexDigest(), 0x974a74d986f27465u);
+    EXPECT_EQ(IndexDigest(), 0x1fba29b41a36a777u);
 }
 
 TEST_F(Structure, TheRootBuildsBothReturnsThenItsOwnChildren) {
@@ -209,11 +209,11 @@ TEST_F(Structure, MemberTablesNameTheEntriesInOrder) {
                                         "VDone",
                                         "ACTDoAfdrukken",
                                         "ReturnFalse"}));
-    EXPECT_EQ(
-        Tabel(A()->persoon(0)),
-        (std::vector<std::string>{"sRekeningNummer", "VISLetOpOvixRekeningNummerWijzigen", "bDone",
-                                  "sAdres", "sPostcode", "sPlaats", "sTelThuis", "Wordt65",
-                                  "Is65Geworden", "VISLetOpRekeningNummerWijzigen"}));
+    EXPECT_EQ(Tabel(A()->persoon(0)),
+              (std::vector<std::string>{"sRekeningNummer", "VISLetOpOvixRekeningNummerWijzigen",
+                                        "ERRRekeningNummerOvixOngewijzigd", "bDone", "sAdres",
+                                        "sPostcode", "sPlaats", "sTelThuis", "Wordt65",
+                                        "Is65Geworden", "VISLetOpRekeningNummerWijzigen"}));
 }
 
 TEST_F(Structure, ScriptNamesReachTheConcreteRootsRules) {

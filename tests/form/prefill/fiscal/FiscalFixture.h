@@ -56,7 +56,7 @@ public:
     }
 
     // The declarant has imported pre-filled data; both returns are for a couple filing jointly
-    // with the partner's own pre-filled data.
+    // with the partner's own pre-filled data, and both persons' personal data are done.
     void Gegevens(bool metPartner = true) {
         Huishouden(metPartner);
         OA()->HasOVIX(EVariant(true), true, false);
@@ -67,6 +67,7 @@ public:
         Zet(ZQCACAangifte::_gezamenlijkeAangifteVraag(0), "cAntwoord", EVariant('J'));
         Vul(OP(), {{"sSoFiNummer", EVariant("444555666")}, {"sNaam", EVariant("M. Jansen")}});
         Zet(A(), "bDone", EVariant(true));
+        Zet(P(), "bDone", EVariant(true));
     }
 
     ValutaClass valuta;

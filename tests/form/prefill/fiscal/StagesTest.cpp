@@ -60,14 +60,16 @@ TEST_F(Stadia, EachStageRunsOnlyOnTheDeclarantsRecordWithDataOnceItsReturnIsDone
         std::function<void(Stadia&)> zet;
         bool partnerRecord;
         bool loopt;
+        bool antwoord = true;  // of the wizard stage's action
     };
     const Geval gevallen[] = {
         {"all set", [](Stadia&) {}, false, true},
         {"on the partner's record", [](Stadia&) {}, true, false},
         {"no pre-filled data", [](Stadia& t) { t.OA()->HasOVIX(EVariant(false), true, false); },
          false, false},
+        // The screen then stays, with a word on what comes first.
         {"the declarant's return is not done while the partner's applies",
-         [](Stadia& t) { Zet(t.A(), "bDone", EVariant(false)); }, false, false},
+         [](Stadia& t) { Zet(t.A(), "bDone", EVariant(false)); }, false, false, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -77,7 +79,7 @@ TEST_F(Stadia, EachStageRunsOnlyOnTheDeclarantsRecordWithDataOnceItsReturnIsDone
         g.zet(*this);
         Cache::Reset();
         ZQCOvix* o = g.partnerRecord ? OP() : OA();
-        EXPECT_TRUE(Bool(o->ACTDoVoorinvullenWizards()));
+        EXPECT_EQ(Bool(o->ACTDoVoorinvullenWizards()), g.antwoord);
         EXPECT_TRUE(Bool(o->ACTDoVoorinvullenAlleFiscaleSchermen()));
         EXPECT_EQ(Wizards(), g.loopt);
         EXPECT_EQ(Fiscaal(), g.loopt);
@@ -153,6 +155,98 @@ TEST_F(Stadia, TheFiscalStageWaitsForAShownWizardToBeDoneAndSaysWhichTask) {
         EXPECT_TRUE(Fiscaal());
         EXPECT_EQ(Werkgever(A(), 0), "W0");
         EXPECT_TRUE(host.messages.empty());
+    }
+}
+
+// Confirmed before the personal data are done, the take-over does nothing and says which tasks
+// come first; its action answers false, so the screen stays.
+TEST_F(Stadia, BeforeThePersonalDataAreDoneTheTakeOverSaysWhichTaskComesFirst) {
+    host.meldingen[16340] = "Eerst: %s.";
+    struct Geval {
+        const char* naam;
+        bool partner, aangeverDone, partnerDone;
+        const char* melding;  // "" when the take-over runs
+    };
+    const Geval gevallen[] = {
+        {"neither done", true, false, false,
+         "Eerst: de taak \"Persoonlijke gegevens\" en de taak \"Gegevens van uw partner\"."},
+        {"the partner's not done", true, true, false,
+         "Eerst: de taak \"Gegevens van uw partner\"."},
+        {"a single declarant not done", false, false, false,
+         "Eerst: de taak \"Persoonlijke gegevens\"."},
+        {"both done", true, true, true, ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Gegevens(g.partner);
+        Lonen(OA(), 1);
+        Zet(A(), "bDone", EVariant(g.aangeverDone));
+        if (g.partner) Zet(P(), "bDone", EVariant(g.partnerDone));
+        Cache::Reset();
+        host.messages.clear();
+        const bool loopt = *g.melding == '\0';
+        EXPECT_EQ(Bool(OA()->ACTDoVoorinvullenWizards()), loopt);
+        EXPECT_EQ(host.messages,
+                  loopt ? std::vector<std::string>{} : std::vector<std::string>{g.melding});
+        EXPECT_EQ(Wizards(), loopt);
+        if (loopt) {
+            OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+            EXPECT_EQ(Werkgever(A(), 0), "W0");
+        }
+    }
+}
+
+// A wizard the user declined holds nothing up: everything else is taken over, what the wizard
+// would have placed is left out, and a message names it, one for each declined wizard.
+TEST_F(Stadia, ADeclinedWizardHoldsNothingUpAndWhatItWouldPlaceIsNamed) {
+    host.meldingen[16341] = "Schulden: %s.";
+    host.meldingen[16342] = "Panden: %s.";
+    struct Geval {
+        const char* naam;
+        bool schuld;
+        int bewoning;  // of the property, as Bezit takes it
+        bool onrNee, schuldNee;
+        std::vector<std::string> meldingen;
+    };
+    const char* schulden = "Schulden: Lening (rekening NL11BANK0123456789).";
+    const char* panden = "Panden: Dorpsstraat 1, gemeente Utrecht, WOZ-waarde \x80\xA0" "250.000.";
+    const Geval gevallen[] = {
+        {"the debts wizard declined, the only one that shows", true, 1, false, true, {schulden}},
+        {"the property wizard declined, the only one that shows", false, 2, true, false, {panden}},
+        {"both declined", true, 2, true, true, {panden, schulden}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NewModel();
+        Gegevens();
+        Lonen(OA(), 1);
+        Bezit(g.schuld, g.bewoning);
+        if (g.schuld)
+            Zet(OA()->schulden(0)->regels(0), "sRekeningNummer", EVariant("NL11BANK0123456789"));
+        OA()->ACTDoVoorinvullenWizards();
+        Cache::Reset();
+        // "Nee" and Verder on each declined wizard's screen.
+        for (const auto& [nee, wizard] :
+             {std::pair{g.onrNee, static_cast<Component*>(A()->OnrZakenWizard())},
+              std::pair{g.schuldNee, static_cast<Component*>(A()->SchuldWizard())}}) {
+            if (!nee) continue;
+            Zet(wizard, "cGebruikWizard", EVariant('N'));
+            Zet(wizard, "bDone", EVariant(true));
+        }
+        Cache::Reset();
+        EXPECT_EQ(OA()->WachtOpHulpen(), "");
+        host.messages.clear();
+        OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
+        EXPECT_TRUE(Fiscaal());
+        EXPECT_EQ(Werkgever(A(), 0), "W0");
+        EXPECT_EQ(host.messages, g.meldingen);
+        if (g.schuldNee) {
+            EXPECT_EQ(Raw(Rij(Op(A(), "box1"),
+                              "eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld", 0),
+                          "sOmschrijving"),
+                      "");
+        }
     }
 }
 

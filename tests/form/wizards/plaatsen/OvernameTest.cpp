@@ -101,6 +101,56 @@ TEST_F(PlaatsenOvername, TheFiscalStagePlacesTheOutcomesOnceAndAgainWithoutDoubl
     }
 }
 
+// Declined, the wizard stays in the menu and the take-over runs without it: the wages come in,
+// the properties do not. Used after all, its confirmation warns that the take-over runs again,
+// and the next take-over places the properties.
+TEST_F(PlaatsenOvername, ADeclinedWizardPlacesNothingUntilItIsUsedAfterAll) {
+    Gegevens();
+    const EVariant jan(1, 1, 2012), dec(31, 12, 2012);
+    Pand(0, "1000AA 1", 300000, 1, jan, dec);
+    Pand(1, "3000AA 3", 150000, 2, jan, dec);
+    Vul(OA()->loon(0)->regels(0), {{"sWerkgever", EVariant("W0")}, {"wLoon", EVariant(30000)}});
+    Cache::Reset();
+    Stadia();
+    ASSERT_TRUE(W()->WizardZichtbaar());
+    // "Nee", then Verder.
+    W()->ACTOnthoudGebruik();
+    Zet(W(), "cGebruikWizard", EVariant('N'));
+    Zet(W(), "bDone", EVariant(true));
+    Cache::Reset();
+    EXPECT_FALSE(W()->WizardZichtbaar());
+    EXPECT_TRUE(Bool(W()->VISTaakInMenu())) << "the answer can still be changed";
+    EXPECT_FALSE(Bool(W()->VISUitkomstenOvernemen()));
+    Fiscaal();
+    ASSERT_TRUE(Bool(OA()->VoorinvullenAlleFiscaleSchermenDone()));
+    EXPECT_EQ(Raw(Rij(Op(A(), "box1"), "loon.binnenland.loonTegenwoordig", 0), "sWerkgever"), "W0");
+    EXPECT_EQ(Hoofd(0, "sAdres"), "");
+    EXPECT_EQ(Tweede(0), "");
+    // Confirmed again while declined: no warning.
+    EXPECT_TRUE(Bool(W()->ACTOverschrijfWaarschuwing()));
+
+    // Opened again, "Ja" and the property answered: confirming asks whether to take over again
+    // (the test host answers other than yes, so the screen stays).
+    W()->ACTOnthoudGebruik();
+    Zet(W(), "cGebruikWizard", EVariant('J'));
+    for (Component* vraag :
+         {static_cast<Component*>(WP(1)->woningVroegerHoofdverblijf(0)),
+          static_cast<Component*>(WP(1)->woningBedoeldAlsToekomstigHoofdverblijf(0)),
+          static_cast<Component*>(WP(1)->woningVroegerHoofdverblijfVerpleeghuis(0)),
+          static_cast<Component*>(WP(1)->woningOnbewoondUitgezonden(0)),
+          static_cast<Component*>(WP(1)->pandGebruiktVoorOnderneming(0))})
+        Ja(vraag, 'N');
+    Cache::Reset();
+    EXPECT_FALSE(Bool(W()->ACTOverschrijfWaarschuwing()));
+    // Answered yes, the warning clears the stage's flag; the take-over places the properties.
+    Zet(OA(), "bVoorinvullenAlleFiscaleSchermenDone", EVariant(false));
+    Cache::Reset();
+    Fiscaal();
+    EXPECT_EQ(Hoofd(0, "sAdres"), "1000AA 1");
+    EXPECT_EQ(Tweede(0), "3000AA 3");
+    EXPECT_EQ(Raw(Rij(Op(A(), "box1"), "loon.binnenland.loonTegenwoordig", 0), "sWerkgever"), "W0");
+}
+
 TEST_F(PlaatsenOvername, OnlyMainResidencesPlaceTheHomeWithoutOfferingTheWizard) {
     Gegevens();
     Pand(0, "1000AA 1", 300000, 1, EVariant(1, 1, 2012), EVariant(31, 12, 2012));
