@@ -92,6 +92,44 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSaved());
         ASSERT_NO_FATAL_FAILURE(OpenMain());
     }
+    // The calculation aid of the box-3 row whose "Gegevens invullen" has the focus, opened and
+    // confirmed; the first question it refuses for (the only owners) answered yes, any further
+    // one (ground lease) no.
+    void ConfirmAid() {
+        Press(Key::kSpace);
+        const auto aid = AwaitPopup(10s);
+        ASSERT_EQ(aid.second, "Gegevens onroerende zaak");
+        for (int step = 0; step < 4; ++step) {
+            Press(Key::kReturn);
+            const auto box = AwaitPopupUnless([&] { return !Shows(aid.first); }, 3s, {aid.first});
+            if (!box.first) break;
+            Press(Key::kReturn);
+            AwaitGone(box.first);
+            if (step == 0)
+                AnswerYes(false);
+            else
+                AnswerNo(false);
+        }
+        ASSERT_TRUE(AwaitGone(aid.first));
+    }
+    // Box 3's questions as the take-over answered them (assets, above the tax-free capital, real
+    // estate and debts: yes), the others no; the placed holiday home and plot confirmed in their
+    // calculation aids.
+    void ThroughBox3() {
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Sparen en beleggen (box 3)", LetOp::kYes));
+        Tab(4);
+        AnswerNo();
+        AnswerNo();
+        Tab(2);
+        AnswerNo(false);
+        Picture("box3-vragen");
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken (box 3)", LetOp::kYes));
+        Tab();
+        ASSERT_NO_FATAL_FAILURE(ConfirmAid());
+        Tab(5);
+        ASSERT_NO_FATAL_FAILURE(ConfirmAid());
+        Picture("box3-onroerend");
+    }
     // Each (path, answer) as saved.
     static void ExpectSaved(const std::vector<std::pair<std::string, std::string>>& waarden) {
         for (const auto& [pad, waarde] : waarden)
@@ -162,6 +200,193 @@ TEST_F(EveryAnswerWalk, ANewReturnMarriedInJulyAnsweredTheOtherWay) {
     EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
     for (const char* klaar : {"aangever.bDone", "aangever.persoon.bDone", "partner.bDone"})
         EXPECT_TRUE(Bool(Value(klaar))) << klaar;
+}
+
+
+// A pre-filled couple (the file both helps start from: the declarant moved on 1 May from the old
+// home, which stood empty and for sale until it was sold, to the new home; a holiday home, a
+// building plot, a mortgage and a consumer loan) answered the other way than the other walks do:
+// the declarant's pre-filled account is not right (another one typed); married all year; the
+// partner got a letter with her account, the two file together and her refund goes to another
+// account (typed). In the real-estate help the new home was used for the declarant's own business;
+// in the debts help the mortgage is finished first as wholly for the own home with no home sold
+// with surplus value, then on the help's screen a home was sold with surplus value after all that
+// was not used wholly for the new home: the help refuses until the mortgage is specified again,
+// split between the own home and the other part (box 3). Taken over, on through the own home, box
+// 3 and the division to the computation.
+// By hand (2012):
+// - The mortgage of 200,000 (1 January and 31 December), split 150,000 own home and 50,000 other
+//   part at both dates; its interest of 8,000 split in proportion: 150,000 / 200,000 x 8,000 =
+//   6,000 for the own home, 2,000 for the other part.
+// - Own home: the notional rental value as placed, 495 (the old home to 30 April) + 1,204 (the
+//   new home from 1 May) = 1,699, less the interest of 6,000: -4,301, taken whole by the
+//   declarant.
+// - Box 3 (1 January): the holiday home 150,000 and the plot 50,000, 200,000; debts: the consumer
+//   loan 10,000 and the mortgage's other part 50,000, 60,000, less the partners' threshold of
+//   5,800: 54,200; 200,000 - 54,200 = 145,800, less twice the tax-free capital of 21,139
+//   (42,278): a base of 103,522, divided 50,000 and 53,522.
+TEST_F(EveryAnswerWalk, APrefilledCoupleAnsweredTheOtherWayThroughBothHelps) {
+    ASSERT_NO_FATAL_FAILURE(StartOnThePrefilled("beide-hulpen.ZQV2012"));
+    // From the pre-filled birth date: the address; the pre-filled account is not right.
+    Beantwoord({Voorbij(), Typ("Beukenweg 2"), Typ("8022BB"), Typ("Zwolle"), Voorbij(), Nee(),
+                Typ("NL20INGB0001234567")});
+    Picture("persoon");
+    Verder("Burgerlijke staat", "geen-burgerlijke-staat");
+    Beantwoord({Ja(), Ja()});
+    Verder("Gegevens van uw partner", "geen-partner");
+    // Past the pre-filled birth date: a letter, together, the refund not on its account.
+    Beantwoord({Voorbij(), Ja(), Ja(), Nee(), Typ("NL39RABO0300065264")});
+    Picture("partner");
+    Verder("Gegevens overnemen", "geen-overnemen");
+    // The properties and debts go to the helps first.
+    Press(Key::kReturn);
+    const auto eerst = AwaitPopup(10s);
+    ASSERT_EQ(eerst.second, "Info") << Picture("geen-eerst-hulp");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(eerst.first));
+
+    ClickMenu(171);
+    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
+    // The old home as in the other walk: empty and for sale after the move.
+    auto pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak") << Picture("geen-pand");
+    Tab(6);
+    Press(Key::kSpace);
+    ASSERT_TRUE(ConfirmWindow(pand.first));
+    // The new home, used for a business: yes, the declarant's own. The outcome names the home in
+    // box 1 and the business part with the profit, and not that it was only a main residence.
+    pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak");
+    Tab(4);
+    Press(Key::kSpace);
+    Tab(2);
+    Press(Key::kSpace);
+    Tab();
+    Picture("eigen-onderneming");
+    ASSERT_TRUE(ConfirmWindow(pand.first)) << Picture("onderneming-geweigerd");
+    pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak");
+    AnswerHolidayHome();
+    ASSERT_TRUE(ConfirmWindow(pand.first));
+    pand = OpenProperty(2);
+    ASSERT_EQ(pand.second, "Onroerende zaak");
+    AnswerPlot("50000");
+    ASSERT_TRUE(ConfirmWindow(pand.first));
+    Tab(3);
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+
+    // The mortgage finished as wholly for the own home, no home sold with surplus value; the
+    // consumer loan wholly for consumption.
+    auto hypotheek = OpenDebt();
+    ASSERT_TRUE(hypotheek.first) << Title();
+    AnswerYes();
+    AnswerNo();
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
+    const auto lening = OpenDebt();
+    ASSERT_TRUE(lening.first) << Title();
+    AnswerYes();
+    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
+    // On the help's screen: a home sold with surplus value after all, not used wholly for the new
+    // home. The help refuses: the mortgage is to be specified again.
+    Tab(2);
+    AnswerYes();
+    AnswerNo(false);
+    Picture("overwaarde");
+    Press(Key::kReturn);
+    const auto weigering = AwaitPopupUnless(
+        [&] { return Title().find("(Hypotheek)schulden") == std::string::npos; }, 10s);
+    ASSERT_EQ(weigering.second, "Fout!") << Title() << Picture("overwaarde-niet-geweigerd");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(weigering.first));
+    // The focus on the mortgage's "Specificeren": its window, past the three answers and the
+    // account's balances to the split: 150,000 own home and 50,000 other part at both dates;
+    // the balance and the split did not change: not taken up and repaid, one rate.
+    Press(Key::kSpace);
+    hypotheek = AwaitPopup(10s);
+    ASSERT_EQ(hypotheek.second, "Hypotheek") << Picture("geen-hypotheek");
+    Tab(9);
+    Beantwoord({Typ("150000"), Typ("50000"), Typ("150000"), Typ("50000"), Nee(), Nee()});
+    Picture("verdeling-hypotheek");
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Picture("hypotheek-geweigerd");
+    // F3 finishes the help; "Gegevens overnemen" (below the partner's data) takes everything
+    // over, the helps' outcomes with it.
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    ASSERT_NO_FATAL_FAILURE(TakeOver(84));
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+    // The own home as the other walk of this file fills it: sold and bought, the debt not
+    // increased, the sold home went for its debt, the new one cost 320,000; the only owners; the
+    // placed special situation and the placed mortgage confirmed in their windows.
+    Tab(4);
+    AnswerNo();
+    for (const char* text : {"240000", "240000", "320000"})
+        TypeTab(text);
+    AnswerYes();
+    Tab(2);
+    Press(Key::kSpace);
+    const auto bijz = AwaitPopup(10s);
+    ASSERT_EQ(bijz.second, "Bijzondere situaties") << Picture("geen-bijzondere-situaties");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(bijz.first));
+    Tab(15);
+    Tab();
+    AnswerNo();
+    Tab();
+    Press(Key::kSpace);
+    const auto kosten = AwaitPopup(10s);
+    ASSERT_EQ(kosten.second, "Hypotheken en kosten") << Picture("geen-kosten");
+    Settle();
+    Picture("hypotheken-en-kosten");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(kosten.first));
+    Picture("eigen-woning");
+    BackTab();
+    ASSERT_NO_FATAL_FAILURE(ThroughBox3());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner", LetOp::kYes));
+    // The division: the own home's result (4,301 deducted) wholly to the declarant, box 3's
+    // base of 103,522 as 50,000 and 53,522.
+    Beantwoord({Typ("4301"), Typ("0"), Typ("50000"), Typ("53522")});
+    ASSERT_TRUE(Leave("Verdeling")) << Title() << Picture("verdeling-geweigerd");
+    // The credits of each: no parental leave or young child, no Wajong benefit.
+    ASSERT_TRUE(AwaitTitle("Heffingskortingen van u")) << Title() << Picture("geen-kortingen");
+    Beantwoord({Nee(), Nee()});
+    Verder("Heffingskortingen van Bakker-de Wit, M.", "geen-kortingen-partner");
+    Beantwoord({Nee(), Nee()});
+    Verder("Berekening voor u", "geen-berekening");
+    Picture("berekening");
+
+    ASSERT_NO_FATAL_FAILURE(Bewaard());
+    ExpectSaved({
+        {"aangever.persoon.rekOvixVraag.cAntwoord", "N"},
+        {"aangever.persoon.sRekeningNummer", "NL20INGB0001234567"},
+        {"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", "J"},
+        {"aangever.burgerlijkeStaat.getrouwd.heleJaarVraag.cAntwoord", "J"},
+        {"partner.persoon.berichtKorvandelVraag.cAntwoord", "J"},
+        {"aangever.gezamenlijkeAangifteVraag.cAntwoord", "J"},
+        {"partner.persoon.rekVraag.cAntwoord", "N"},
+        {"partner.persoon.sRekeningNummer", "NL39RABO0300065264"},
+        {"aangever.onrZakenWizard.cGebruikWizard", "J"},
+        {"aangever.schuldWizard.cGebruikWizard", "J"},
+        {"aangever.schuldWizard.overwaardeVerkoopNa2004.cAntwoord", "J"},
+        {"aangever.schuldWizard.overwaardeGebruiktVoorNieuweWoning.cAntwoord", "N"},
+    });
+    EXPECT_TRUE(Bool(Value("aangever.GezamenlijkeAangifte()")));
+    for (const char* klaar : {"aangever.bDone", "aangever.persoon.bDone", "partner.bDone",
+                              "aangever.onrZakenWizard.bDone", "aangever.schuldWizard.bDone"})
+        EXPECT_TRUE(Bool(Value(klaar))) << klaar;
+    // The mortgage's parts where they belong: 150,000 and its interest of 6,000 in the own home,
+    // 50,000 with the consumer loan in box 3; the new home in the own home.
+    const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
+    EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldWaarde3112()")), 150000.0);
+    EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldRente()")), 6000.0);
+    EXPECT_EQ(Double(Value(h + "BDRBox3SchuldWaarde0101()")), 50000.0);
+    EXPECT_EQ(Double(Value("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.Bedrag()")),
+              6000.0);
+    EXPECT_EQ(Double(Value("aangever.box3.schuld.Totaal()")), 60000.0);
+    EXPECT_EQ(Double(Value("aangever.box3.TotaalSchulden()")), 54200.0);
+    EXPECT_EQ(Double(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()")), 103522.0);
+    EXPECT_EQ(Text("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(1).sAdres"),
+              "8022BB 2");
 }
 
 }  // namespace
