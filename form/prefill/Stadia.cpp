@@ -86,11 +86,16 @@ void PremiesNietOvergenomen(ZQCOvix* record, bool partner, std::vector<std::stri
                               (partner ? " van uw partner" : ""));
 }
 
-// The tasks of the personal data that are not done yet, as de taak "..." joined with "en";
-// empty when both persons' are done.
+// The tasks of the personal data that the take-over waits for, as de taak "..." joined with
+// "en"; empty when both persons' are done. A single declarant without pre-filled properties or
+// debts waits for nothing: the take-over needs no partner stage and no help.
 std::string PersoonlijkeGegevensOpen(ZQCGOM* root) {
+    ZQCAangifte* aangifte = root->Aangever();
+    if (!Bool(root->HeeftFiscalePartner()) && !aangifte->OnrZakenWizard()->Valid() &&
+        !aangifte->SchuldWizard()->Valid())
+        return {};
     std::vector<std::string> taken;
-    if (!Bool(root->Aangever()->Done())) taken.push_back("de taak \"Persoonlijke gegevens\"");
+    if (!Bool(aangifte->Done())) taken.push_back("de taak \"Persoonlijke gegevens\"");
     if (Bool(root->HeeftFiscalePartner()) && !Bool(root->Partner()->Done()))
         taken.push_back("de taak \"Gegevens van uw partner\"");
     return gezamenlijk::Opsomming(taken);

@@ -319,5 +319,9 @@ EVariant ZQCBoxBepBlokOnroerendeZaken::WRNNietAansluitendeHoofdverblijfSituaties
 
 EVariant ZQCBoxBepBlokOnroerendeZaken::ERRExclusiviteitGeenWoningEnTerrein(const EVariant&, bool,
                                                                            bool) {
+    // Checked on the answer whether the help is used: a declined help asks nothing of its
+    // properties, so its "Nee" is taken.
+    auto* wizard = dynamic_cast<ZQCOnroerendeZaken*>(Base());
+    if (wizard && wizard->HulpAfgewezen()) return EVariant(false);
     return EVariant(!TXTOmschrijvingOnroerendeZaakExclusiviteitFout().IsNil());
 }

@@ -371,6 +371,8 @@ TEST_F(ImportFile, ADebtWithoutItsKindIsTakenOverAskedAboutAndReachesTheOwnHome)
         "<RenteBedragInEuro>3000</RenteBedragInEuro><RecordType>06</RecordType>"
         "<BeginSaldo>150000</BeginSaldo><EindSaldo>148000</EindSaldo></Schuld>";
     ASSERT_EQ(Importeer(Bestand(Persoon("111222333", "J. Jansen", schuld))), 5);
+    // The personal data done: the take-over waits for them.
+    Zet(A(), "bDone", EVariant(true));
     OA()->ACTDoVoorinvullenWizards();
     Cache::Reset();
     ZQCSchulden* hulp = A()->schuldWizard(0);

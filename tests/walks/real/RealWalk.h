@@ -339,6 +339,12 @@ protected:
     void ImportTheCouple(const char* file, const char* street, const char* postcode,
                          const char* place) {
         ASSERT_NO_FATAL_FAILURE(StartOnThePrefilled(file));
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheCouplesPersonalData(street, postcode, place));
+    }
+    // The personal screens of both, from the declarant's personal data screen just opened, as
+    // ImportTheCouple confirms them. Waits for "Gegevens overnemen".
+    void ConfirmTheCouplesPersonalData(const char* street, const char* postcode,
+                                       const char* place) {
         Tab();
         TypeTab(street);
         TypeTab(postcode);

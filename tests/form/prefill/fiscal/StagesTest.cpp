@@ -164,23 +164,27 @@ TEST_F(Stadia, BeforeThePersonalDataAreDoneTheTakeOverSaysWhichTaskComesFirst) {
     host.meldingen[16340] = "Eerst: %s.";
     struct Geval {
         const char* naam;
-        bool partner, aangeverDone, partnerDone;
+        bool partner, schuld, aangeverDone, partnerDone;
         const char* melding;  // "" when the take-over runs
     };
     const Geval gevallen[] = {
-        {"neither done", true, false, false,
+        {"neither done", true, false, false, false,
          "Eerst: de taak \"Persoonlijke gegevens\" en de taak \"Gegevens van uw partner\"."},
-        {"the partner's not done", true, true, false,
+        {"the partner's not done", true, false, true, false,
          "Eerst: de taak \"Gegevens van uw partner\"."},
-        {"a single declarant not done", false, false, false,
+        // The debts help shows only once the personal data are done.
+        {"a single declarant with a debt, not done", false, true, false, false,
          "Eerst: de taak \"Persoonlijke gegevens\"."},
-        {"both done", true, true, true, ""},
+        {"a single declarant without properties or debts, not done", false, false, false, false,
+         ""},
+        {"both done", true, true, true, true, ""},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         NewModel();
         Gegevens(g.partner);
         Lonen(OA(), 1);
+        if (g.schuld) Bezit(true, 0);
         Zet(A(), "bDone", EVariant(g.aangeverDone));
         if (g.partner) Zet(P(), "bDone", EVariant(g.partnerDone));
         Cache::Reset();
@@ -190,7 +194,8 @@ TEST_F(Stadia, BeforeThePersonalDataAreDoneTheTakeOverSaysWhichTaskComesFirst) {
         EXPECT_EQ(host.messages,
                   loopt ? std::vector<std::string>{} : std::vector<std::string>{g.melding});
         EXPECT_EQ(Wizards(), loopt);
-        if (loopt) {
+        // Where a help shows, the take-over then waits for it.
+        if (loopt && !g.schuld) {
             OA()->ACTDoVoorinvullenAlleFiscaleSchermen();
             EXPECT_EQ(Werkgever(A(), 0), "W0");
         }

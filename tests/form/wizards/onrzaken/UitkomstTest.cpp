@@ -227,6 +227,13 @@ TEST_F(OnrZakenTest, SituationChecksAndWording) {
     Situatie(0, 1, 5, kJul1, kDec);
     EXPECT_TRUE(Bool(S(0)->ERRExclusiviteitGeenWoningEnTerrein()));
     EXPECT_FALSE(L()->TXTOmschrijvingOnroerendeZaakExclusiviteitFout().IsNil());
+    // On the help's screen the check stands on the question whether to use it: "Nee" is taken.
+    EXPECT_TRUE(Bool(L()->ERRExclusiviteitGeenWoningEnTerrein()));
+    Zet(W(), "cGebruikWizard", EVariant('N'));
+    Cache::Reset();
+    EXPECT_FALSE(Bool(L()->ERRExclusiviteitGeenWoningEnTerrein()));
+    Zet(W(), "cGebruikWizard", EVariant('J'));
+    Cache::Reset();
     // Touching periods overlap; a gap does not join.
     Situatie(0, 1, 2, kJun30, kDec);
     EXPECT_EQ(S(0)->TXTOverlappenSluitenNietAan().Get(), "overlappen elkaar");
