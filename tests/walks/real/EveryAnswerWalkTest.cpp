@@ -7,6 +7,7 @@
 // lives together with a housemate who is a fiscal partner through a child on their address, the
 // other married in July.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -387,6 +388,27 @@ TEST_F(EveryAnswerWalk, APrefilledCoupleAnsweredTheOtherWayThroughBothHelps) {
     EXPECT_EQ(Double(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()")), 103522.0);
     EXPECT_EQ(Text("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(1).sAdres"),
               "8022BB 2");
+    // The new home's window of the help, opened on the saved return: its outcome puts the home
+    // in box 1 and the business part with the profit, and does not also say that it was only a
+    // main residence.
+    const std::string nieuw = "aangever.onrZakenWizard.onroerendeZaken.regels(1).";
+    ASSERT_EQ(Text(nieuw + "sWozAdres"), "8022BB 2");
+    ASSERT_TRUE(main->doTask(Task("VIWOZ")));
+    BaseController* knop = Field(nieuw + "situatie.bDone");
+    ASSERT_NE(knop, nullptr);
+    knop->View()->Clicked();
+    ScreenController* venster = ScreenController::getScreenController();
+    ASSERT_NE(venster, main.get());
+    const std::vector<std::string> uitkomst = ShownLabels();
+    const auto toont = [&](const std::string& deel) {
+        return std::any_of(uitkomst.begin(), uitkomst.end(), [&](const std::string& tekst) {
+            return tekst.find(deel) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(toont("hoort in box 1 bij de winst uit onderneming"))
+        << ::testing::PrintToString(uitkomst);
+    EXPECT_FALSE(toont("alleen uw hoofdverblijf")) << ::testing::PrintToString(uitkomst);
+    venster->doCancel();
 }
 
 }  // namespace
