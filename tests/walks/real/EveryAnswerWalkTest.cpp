@@ -1,11 +1,13 @@
-// Every yes/no question of the personal screens ("Uw persoonlijke gegevens", "Burgerlijke staat",
-// "Gegevens van uw partner") answered each way on the installed program with the keys, for a new
-// return, and on to the computation: each answer is taken where it is given (the screen goes on
-// without a box), nothing that the answer does not concern is lost on the way (the screens
-// already done stay done, the partner's tasks stay while the partner is one), and the saved
-// return holds what was answered. The two new returns answer the questions the two ways: one
-// lives together with a housemate who is a fiscal partner through a child on their address, the
-// other married in July.
+// The yes/no questions of the personal screens ("Uw persoonlijke gegevens", "Burgerlijke
+// staat", "Gegevens van uw partner") and of both helps answered each way on the installed
+// program with the keys, and on to the computation: each answer is taken where it is given (the
+// screen goes on without a box, or refuses where the answer opens a question still to answer),
+// nothing that the answer does not concern is lost on the way (the screens already done stay
+// done, the partner's tasks stay while the partner is one), and the saved return holds what was
+// answered. Two new returns answer the personal screens the two ways (one lives together with a
+// housemate who is a fiscal partner through a child on their address, the other married in
+// July); a pre-filled couple answers them and the helps' questions the other way than the other
+// walks do (the helps answered "Nee" have their own walk).
 
 #include <algorithm>
 #include <string>
