@@ -206,6 +206,88 @@ TEST_F(EveryAnswerWalk, ANewReturnMarriedInJulyAnsweredTheOtherWay) {
 }
 
 
+// Alone: neither married nor registered on one address with anyone; no partner, so no partner's
+// screen, straight on to the work and the computation.
+TEST_F(EveryAnswerWalk, ANewReturnLivingAloneAnsweredNo) {
+    ASSERT_NO_FATAL_FAILURE(Persoon({Nee(), Nee()}));
+    Verder("Burgerlijke staat", "geen-burgerlijke-staat");
+    Beantwoord({Nee(), Nee()});
+    Picture("burgerlijke-staat");
+    Verder("Werk en woning", "geen-werk");
+    ASSERT_NO_FATAL_FAILURE(TotDeBerekening(false));
+    ASSERT_NO_FATAL_FAILURE(Bewaard());
+    ExpectSaved({
+        {"aangever.burgerlijkeStaat.getrouwdVraag.cAntwoord", "N"},
+        {"aangever.burgerlijkeStaat.samenwonendVraag.cAntwoord", "N"},
+    });
+    EXPECT_FALSE(Bool(Value("/HeeftFiscalePartner()")));
+    for (const char* klaar : {"aangever.bDone", "aangever.persoon.bDone"})
+        EXPECT_TRUE(Bool(Value(klaar))) << klaar;
+}
+
+// Married from 1 January until the spouse died on 15 June, on one address only that part of the
+// year; no divorce request; not chosen to be fiscal partners the whole year, and no one else
+// after the marriage: a fiscal partner for part of the year, so the partner's screen asks only
+// her name, number and birth date (no letter, no return of her own or together).
+TEST_F(EveryAnswerWalk, ANewReturnWidowedInJuneAnsweredEachQuestionOfTheMarriage) {
+    ASSERT_NO_FATAL_FAILURE(Persoon({Nee(), Nee()}));
+    Verder("Burgerlijke staat", "geen-burgerlijke-staat");
+    Beantwoord({Ja(), Nee(), Typ("0101"), Typ("1506"), Nee(), Ja(), Typ("0101"), Typ("1506"),
+                Nee(), Ja(), Typ("15062012"), Nee(), Nee()});
+    Picture("burgerlijke-staat");
+    Verder("Gegevens van uw partner", "geen-partner");
+    Beantwoord({Typ("A. Bakker"), Typ("123456782"), Typ("20051977")});
+    Picture("partner");
+    Verder("Werk en woning", "geen-werk");
+    ASSERT_NO_FATAL_FAILURE(TotDeBerekening(false));
+    ASSERT_NO_FATAL_FAILURE(Bewaard());
+    const std::string g = "aangever.burgerlijkeStaat.getrouwd.";
+    ExpectSaved({
+        {g + "heleJaarVraag.cAntwoord", "N"},
+        {g + "heleJaarAdresVraag.cAntwoord", "N"},
+        {g + "deelJaarAdresVraag.cAntwoord", "J"},
+        {g + "scheidingsVerzoek.cAntwoord", "N"},
+        {g + "overlijdensVraag.cAntwoord", "J"},
+        {g + "keuzeFiscalePartnerVraag.cAntwoord", "N"},
+        {g + "partnerNaHuwelijkVraag.cAntwoord", "N"},
+    });
+    EXPECT_TRUE(Bool(Value("/HeeftFiscalePartner()")));
+    EXPECT_FALSE(Bool(Value("/HeleJaarFiscalePartner()")));
+    for (const char* klaar : {"aangever.bDone", "aangever.persoon.bDone", "partner.bDone"})
+        EXPECT_TRUE(Bool(Value(klaar))) << klaar;
+}
+
+// Living together, but never registered on one address in 2012: the housemate, the fiscal
+// partner before, moved into a care home on 1 October and did not die; chosen to be fiscal
+// partners the whole year. The partner as in the first way.
+TEST_F(EveryAnswerWalk, ANewReturnWithAHousemateInACareHomeChoosingTheWholeYear) {
+    ASSERT_NO_FATAL_FAILURE(Persoon({Nee(), Nee()}));
+    Verder("Burgerlijke staat", "geen-burgerlijke-staat");
+    Beantwoord({Nee(), Ja(), Nee(), Nee(), Ja(), Ja(), Typ("0110"), Nee(), Ja()});
+    Picture("burgerlijke-staat");
+    Verder("Gegevens van uw partner", "geen-partner");
+    Beantwoord({Typ("A. Bakker"), Typ("123456782"), Typ("20051977"), Nee(), Ja(), Nee()});
+    Picture("partner");
+    Verder("Werk en woning", "geen-werk");
+    ASSERT_NO_FATAL_FAILURE(TotDeBerekening(false));
+    ASSERT_NO_FATAL_FAILURE(Bewaard());
+    const std::string s = "aangever.burgerlijkeStaat.samenwonend.";
+    ExpectSaved({
+        {s + "heleJaarAdresVraag.cAntwoord", "N"},
+        {s + "deelJaarAdresVraag.cAntwoord", "N"},
+        {s + "verzorgingshuisVraag.cAntwoord", "J"},
+        {s + "verzorgingshuis.huisgenootWasFipa.cAntwoord", "J"},
+        {s + "verzorgingshuis.verzorgingshuisPeriode.dmTot", "0110"},
+        {s + "overlijdensVraag.cAntwoord", "N"},
+        {s + "keuzeFiscalePartnerVraag.cAntwoord", "J"},
+        {"aangever.gezamenlijkeAangifteVraag.cAntwoord", "N"},
+    });
+    EXPECT_TRUE(Bool(Value("/HeleJaarFiscalePartner()")));
+    for (const char* klaar : {"aangever.bDone", "aangever.persoon.bDone", "partner.bDone"})
+        EXPECT_TRUE(Bool(Value(klaar))) << klaar;
+}
+
+
 // A pre-filled couple (the file both helps start from: the declarant moved on 1 May from the old
 // home, which stood empty and for sale until it was sold, to the new home; a holiday home, a
 // building plot, a mortgage and a consumer loan) answered the other way than the other walks do:
