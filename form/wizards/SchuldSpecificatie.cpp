@@ -885,16 +885,24 @@ EVariant ZQCSchuldSpecificatie::VISBox3AlsVermogenInBox3(const EVariant&, bool, 
     return EVariant(Bool(m->VISToonUitkomstTPlus1()) && Bool(m->VISToonUitkomstBox3()));
 }
 
+// A debt finished in its window stays to be specified while an answer given since (a home sold
+// with surplus value that was not used for the new one) left its split or its division over
+// purposes without the amounts it asks for: else nothing of it would reach the return.
+bool ZQCSchuldSpecificatie::Gespecificeerd() {
+    return Bool(Done()) && !verdelingBox1Box3(0)->OpenBedragen() &&
+           !verdelingDoelen(0)->OpenBedragen();
+}
+
 EVariant ZQCSchuldSpecificatie::VISSpecificeer(const EVariant&, bool, bool) {
-    return Memo([&] { return Valid() && !Bool(Done()); });
+    return Memo([&] { return Valid() && !Gespecificeerd(); });
 }
 
 EVariant ZQCSchuldSpecificatie::VISWijzig(const EVariant&, bool, bool) {
-    return Memo([&] { return Valid() && Bool(Done()); });
+    return Memo([&] { return Valid() && Gespecificeerd(); });
 }
 
 EVariant ZQCSchuldSpecificatie::ERRVulSpecificatieIn(const EVariant&, bool, bool) {
-    return EVariant(Valid() && !Bool(Done()));
+    return EVariant(Valid() && !Gespecificeerd());
 }
 
 EVariant ZQCSchuldSpecificatie::ACTbDone(const EVariant&, bool, bool) {

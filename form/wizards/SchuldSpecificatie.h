@@ -363,6 +363,8 @@ public:
     // What of the cap at 1 January no part takes, when surplus value of a sold home burdens the
     // debt (held at 0); empty otherwise.
     EVariant HulpOverwaardeDrukkendeOpDeSchuldOp0101();
+    // The division applies and an amount it asks for is still empty.
+    bool OpenBedragen();
 };
 
 // ---- The split between the own home and box 3 ----
@@ -442,6 +444,8 @@ public:
     // What else than the main residence the debt financed (schuld::SituatieCode): 1 to 7, or -1
     // while the split does not apply.
     int HulpBestedingsDoelen();
+    // The split applies and an amount or answer it asks for is still empty.
+    bool OpenBedragen();
 };
 
 // ---- One debt ----
@@ -546,6 +550,9 @@ public:
     EVariant HulpHoofdDoelVolledig();
     // Every question of the debt is answered.
     EVariant HulpAlleVragenBeantwoord();
+    // Specified: done, and nothing that a later answer opened (the split of a debt that surplus
+    // value now burdens, or its division over purposes) waits for an amount.
+    bool Gespecificeerd();
     // The number of box results (0 to 6); empty while the debt does not apply.
     EVariant AantalBoxResultaatTeksten();
     // The steps before the share are complete: each of the totals' interest, the prepaid

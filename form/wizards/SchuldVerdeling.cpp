@@ -69,6 +69,29 @@ int ZQCSchuldVerdelingBox1Box3::HulpBestedingsDoelen() {
                                 Ja(d->consumptiefVraag(0)));
 }
 
+namespace {
+// What a split or division asks for and is still empty: an amount, a row of two parts or an
+// answer that applies.
+bool Open(CBedrag* b) {
+    return b->Valid() && !kit::Gevuld(b->Bedrag());
+}
+bool Open(ZQCSchuldVerdelingSaldo* rij) {
+    return rij->Valid() && (!kit::Gevuld(rij->Hoofdverblijf()) || !kit::Gevuld(rij->AnderDeel()));
+}
+bool Open(CVraag* v) {
+    return v->Valid() && !v->Beantwoord();
+}
+bool Open(ZQCSchuldSaldoDeel* deel) {
+    return deel->Valid() && (Open(deel->begin(0)) || Open(deel->einde(0)));
+}
+}  // namespace
+
+bool ZQCSchuldVerdelingBox1Box3::OpenBedragen() {
+    return Valid() && (Open(schuldSaldoBegin(0)) || Open(schuldSaldoEinde(0)) ||
+                       Open(opgenomenEnAfgelostVraag(0)) || Open(meerdereRentePercentagesVraag(0)) ||
+                       Open(zelfVerdeeldeRente(0)));
+}
+
 EVariant ZQCSchuldVerdelingBox1Box3::TXTOmschrijvingSchuldDoelRegel1(const EVariant&, bool, bool) {
     return Valid() ? kit::Tekst(schuld::AnderDeelTekst(HulpBestedingsDoelen()).regel1)
                    : kit::LeegTekst();
@@ -367,6 +390,17 @@ EVariant ZQCSchuldVerdelingDoelen::HulpOverwaardeDrukkendeOpDeSchuldOp0101() {
         {Lees(hoofdverblijf(0)->saldo(0)->begin(0)), Lees(consumptief(0)->saldo(0)->begin(0)),
          overigWerk(0)->TotaalBegin(), tbsOnroerendeZaak(0)->TotaalBegin(),
          Lees(overigeOnroerendeZaak(0)->saldo(0)->begin(0))});
+}
+
+bool ZQCSchuldVerdelingDoelen::OpenBedragen() {
+    if (!Valid()) return false;
+    ZQCSchuldSaldoRente* woning = hoofdverblijf(0)->saldo(0);
+    const bool woningOpen = woning->Valid() && (Open(woning->begin(0)) || Open(woning->einde(0)) ||
+                                                !kit::Gevuld(woning->Rente()));
+    return woningOpen || Open(consumptief(0)->saldo(0)) ||
+           Open(overigWerk(0)->saldoAangever(0)) || Open(overigWerk(0)->saldoPartner(0)) ||
+           Open(tbsOnroerendeZaak(0)->saldoAangever(0)) ||
+           Open(tbsOnroerendeZaak(0)->saldoPartner(0)) || Open(overigeOnroerendeZaak(0)->saldo(0));
 }
 
 EVariant ZQCSchuldVerdelingDoelen::HulpTotaalVanUitsplitsingBegin() {

@@ -288,7 +288,7 @@ EVariant ZQCOverzichtKorting::Maximum(const EVariant&, bool, bool) {
                    (korting->HulpAHKViaVoorlopigeAanslag() ||
                     (root && Bool(root->NietHeleJaarFiscalePartner()) &&
                      LeesBedrag(Kind(korting, {"uitbetalingAHK", "verzamelinkomenFiPa"}),
-                                "Bedrag") > Lees(korting, "Bedrag4"))) &&
+                                "wBedrag") > Lees(korting, "Bedrag4"))) &&
                    t < h) {
             r = h;
         }

@@ -10,6 +10,7 @@
 #include "form/foreign/BijzondereSituaties.h"
 #include "form/foreign/Verrekenen.h"
 #include "form/prefill/Ovix.h"
+#include "form/return/civil/Relaties.h"
 #include "runtime/model/Cache.h"
 #include "tests/support/AssessmentFixture.h"
 #include "tests/support/RecordingHost.h"
@@ -240,6 +241,35 @@ TEST_F(AssessmentTest, TheChainFromTaxToAmountDue) {
     EXPECT_TRUE(Bool(a->VISPremieVolksverzekeringen()));
     EXPECT_FALSE(Bool(a->VISUitsluitendAOW()));
     EXPECT_FALSE(Bool(a->GeenPremieVolksVerzekeringen()));
+}
+
+// A spouse who died on 15 June is a fiscal partner for part of the year, outside a joint return;
+// with a tax above the credits no payout applies, and the credits' maximum (which asks after the
+// partner's total income entered for the payout) is all the standard credits.
+TEST_F(AssessmentTest, ThePartYearPartnersCreditsMaximum) {
+    Huishouden(true);
+    CGetrouwd* g = A()->burgerlijkeStaat(0)->getrouwd(0);
+    Zet(g->heleJaarVraag(0), "cAntwoord", EVariant('N'));
+    Zet(g->getrouwdPeriode(0), "dmVan", EVariant("0101", AD_DAGMND));
+    Zet(g->getrouwdPeriode(0), "dmTot", EVariant("1506", AD_DAGMND));
+    Zet(g->heleJaarAdresVraag(0), "cAntwoord", EVariant('N'));
+    Zet(g->deelJaarAdresVraag(0), "cAntwoord", EVariant('J'));
+    Zet(g->adresPeriode(0), "dmVan", EVariant("0101", AD_DAGMND));
+    Zet(g->adresPeriode(0), "dmTot", EVariant("1506", AD_DAGMND));
+    Zet(g->scheidingsVerzoek(0), "cAntwoord", EVariant('N'));
+    Zet(g->overlijdensVraag(0), "cAntwoord", EVariant('J'));
+    Zet(g->overlijdensDatum(0), "dDatum", EVariant(15, 6, 2012));
+    Zet(g->keuzeFiscalePartnerVraag(0), "cAntwoord", EVariant('N'));
+    Zet(g->partnerNaHuwelijkVraag(0), "cAntwoord", EVariant('N'));
+    ASSERT_TRUE(Bool(root->NietHeleJaarFiscalePartner()));
+    ASSERT_TRUE(A()->HulpFiscalePartnerSituatieGeldigVoorAHK());
+    Loon(A(), B(32000));
+    auto* korting = static_cast<ZQCKorting*>(A()->korting(0));
+    ASSERT_FALSE(korting->HulpAHKViaVoorlopigeAanslag());
+    const EVariant standaard = modelpad::Lees(korting, "StandaardHeffingsKortingen");
+    ASSERT_TRUE(standaard < Aanslag(A())->AanslagInkTotaal());
+    EXPECT_TRUE(Gelijk(
+        static_cast<ZQCOverzichtKorting*>(Ov(A())->overzichtKorting(0))->Maximum(), standaard));
 }
 
 TEST_F(AssessmentTest, NoIncomeOwesNoPremiums) {
