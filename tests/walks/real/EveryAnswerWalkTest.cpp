@@ -6,7 +6,9 @@
 // done, the partner's tasks stay while the partner is one), and the saved return holds what was
 // answered. Two new returns answer the personal screens the two ways (one lives together with a
 // housemate who is a fiscal partner through a child on their address, the other married in
-// July); a pre-filled couple answers them and the helps' questions the other way than the other
+// July); three more answer the civil status's other questions (living alone; widowed in June
+// with part of the year on one address; a housemate gone into a care home, chosen to be fiscal
+// partners the whole year); a pre-filled couple answers them and the helps' questions the other way than the other
 // walks do (the helps answered "Nee" have their own walk).
 
 #include <algorithm>
