@@ -88,8 +88,8 @@ bool Open(ZQCSchuldSaldoDeel* deel) {
 
 bool ZQCSchuldVerdelingBox1Box3::OpenBedragen() {
     return Valid() && (Open(schuldSaldoBegin(0)) || Open(schuldSaldoEinde(0)) ||
-                       Open(opgenomenEnAfgelostVraag(0)) || Open(meerdereRentePercentagesVraag(0)) ||
-                       Open(zelfVerdeeldeRente(0)));
+                       Open(opgenomenEnAfgelostVraag(0)) ||
+                       Open(meerdereRentePercentagesVraag(0)) || Open(zelfVerdeeldeRente(0)));
 }
 
 EVariant ZQCSchuldVerdelingBox1Box3::TXTOmschrijvingSchuldDoelRegel1(const EVariant&, bool, bool) {
@@ -397,9 +397,8 @@ bool ZQCSchuldVerdelingDoelen::OpenBedragen() {
     ZQCSchuldSaldoRente* woning = hoofdverblijf(0)->saldo(0);
     const bool woningOpen = woning->Valid() && (Open(woning->begin(0)) || Open(woning->einde(0)) ||
                                                 !kit::Gevuld(woning->Rente()));
-    return woningOpen || Open(consumptief(0)->saldo(0)) ||
-           Open(overigWerk(0)->saldoAangever(0)) || Open(overigWerk(0)->saldoPartner(0)) ||
-           Open(tbsOnroerendeZaak(0)->saldoAangever(0)) ||
+    return woningOpen || Open(consumptief(0)->saldo(0)) || Open(overigWerk(0)->saldoAangever(0)) ||
+           Open(overigWerk(0)->saldoPartner(0)) || Open(tbsOnroerendeZaak(0)->saldoAangever(0)) ||
            Open(tbsOnroerendeZaak(0)->saldoPartner(0)) || Open(overigeOnroerendeZaak(0)->saldo(0));
 }
 

@@ -8,8 +8,8 @@
 // housemate who is a fiscal partner through a child on their address, the other married in
 // July); three more answer the civil status's other questions (living alone; widowed in June
 // with part of the year on one address; a housemate gone into a care home, chosen to be fiscal
-// partners the whole year); a pre-filled couple answers them and the helps' questions the other way than the other
-// walks do (the helps answered "Nee" have their own walk).
+// partners the whole year); a pre-filled couple answers them and the helps' questions the other way
+// than the other walks do (the helps answered "Nee" have their own walk).
 
 #include <algorithm>
 #include <string>
@@ -88,7 +88,8 @@ protected:
             TypeWage("Gemeente Velmora", "28000", "6100", "1300");
         }
         PassScreensUntil([&] { return Title().find("Berekening") != std::string::npos; });
-        ASSERT_NE(Title().find("Berekening"), std::string::npos) << Title() << Picture("geen-berekening");
+        ASSERT_NE(Title().find("Berekening"), std::string::npos)
+            << Title() << Picture("geen-berekening");
         Picture("berekening");
     }
     // Quit answering yes, and the saved return read back with the task menu.
@@ -207,7 +208,6 @@ TEST_F(EveryAnswerWalk, ANewReturnMarriedInJulyAnsweredTheOtherWay) {
         EXPECT_TRUE(Bool(Value(klaar))) << klaar;
 }
 
-
 // Alone: neither married nor registered on one address with anyone; no partner, so no partner's
 // screen, straight on to the work and the computation.
 TEST_F(EveryAnswerWalk, ANewReturnLivingAloneAnsweredNo) {
@@ -234,8 +234,8 @@ TEST_F(EveryAnswerWalk, ANewReturnLivingAloneAnsweredNo) {
 TEST_F(EveryAnswerWalk, ANewReturnWidowedInJuneAnsweredEachQuestionOfTheMarriage) {
     ASSERT_NO_FATAL_FAILURE(Persoon({Nee(), Nee()}));
     Verder("Burgerlijke staat", "geen-burgerlijke-staat");
-    Beantwoord({Ja(), Nee(), Typ("0101"), Typ("1506"), Nee(), Ja(), Typ("0101"), Typ("1506"),
-                Nee(), Ja(), Typ("15062012"), Nee(), Nee()});
+    Beantwoord({Ja(), Nee(), Typ("0101"), Typ("1506"), Nee(), Ja(), Typ("0101"), Typ("1506"), Nee(),
+                Ja(), Typ("15062012"), Nee(), Nee()});
     Picture("burgerlijke-staat");
     Verder("Gegevens van uw partner", "geen-partner");
     Beantwoord({Typ("A. Bakker"), Typ("123456782"), Typ("20051977")});
@@ -288,7 +288,6 @@ TEST_F(EveryAnswerWalk, ANewReturnWithAHousemateInACareHomeChoosingTheWholeYear)
     for (const char* klaar : {"aangever.bDone", "aangever.persoon.bDone", "partner.bDone"})
         EXPECT_TRUE(Bool(Value(klaar))) << klaar;
 }
-
 
 // A pre-filled couple (the file both helps start from: the declarant moved on 1 May from the old
 // home, which stood empty and for sale until it was sold, to the new home; a holiday home, a

@@ -268,8 +268,8 @@ TEST_F(AssessmentTest, ThePartYearPartnersCreditsMaximum) {
     ASSERT_FALSE(korting->HulpAHKViaVoorlopigeAanslag());
     const EVariant standaard = modelpad::Lees(korting, "StandaardHeffingsKortingen");
     ASSERT_TRUE(standaard < Aanslag(A())->AanslagInkTotaal());
-    EXPECT_TRUE(Gelijk(
-        static_cast<ZQCOverzichtKorting*>(Ov(A())->overzichtKorting(0))->Maximum(), standaard));
+    EXPECT_TRUE(Gelijk(static_cast<ZQCOverzichtKorting*>(Ov(A())->overzichtKorting(0))->Maximum(),
+                       standaard));
 }
 
 TEST_F(AssessmentTest, NoIncomeOwesNoPremiums) {
