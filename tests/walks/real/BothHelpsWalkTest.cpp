@@ -110,11 +110,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
 
     // The first confirmation hands the properties and debts to the helps; nothing else is taken
     // over yet, and the program says which task comes first.
-    Press(Key::kReturn);
-    const auto eerst = AwaitPopup(10s);
-    ASSERT_EQ(eerst.second, "Info") << Picture("geen-eerst-hulp");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(eerst.first));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
 
     // The real-estate help, in the menu below "Sparen en beleggen": clicked (the task menu is a
     // list that keys do not reach from the screen).

@@ -325,11 +325,7 @@ TEST_F(EveryAnswerWalk, APrefilledCoupleAnsweredTheOtherWayThroughBothHelps) {
     Picture("partner");
     Verder("Gegevens overnemen", "geen-overnemen");
     // The properties and debts go to the helps first.
-    Press(Key::kReturn);
-    const auto eerst = AwaitPopup(10s);
-    ASSERT_EQ(eerst.second, "Info") << Picture("geen-eerst-hulp");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(eerst.first));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
 
     ClickMenu(171);
     ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();

@@ -110,11 +110,7 @@ TEST_F(PasteAndEnterWalk, APasteThatIsNotOneAmountIsRefusedAndTheFieldKeepsItsAm
 TEST_F(PasteAndEnterWalk, EnterInAPropertysWindowIsOk) {
     ASSERT_NO_FATAL_FAILURE(
         ImportTheCouple("echtpaar.ZQV2012", "Dorpsstraat 1", "1234AB", "Velmora"));
-    Press(Key::kReturn);
-    const auto eerst = AwaitPopup(10s);
-    ASSERT_EQ(eerst.second, "Info") << Picture("geen-eerst-hulp");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(eerst.first));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
     ClickMenu(171);
     ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
 
