@@ -137,8 +137,10 @@ EVariant CBlokAftrekOV::VISTxtDagenGereisd(const EVariant&, bool, bool) {
     return EVariant(false);
 }
 
+// Overlapping periods contradict only the answer that the person travelled to one place of
+// work at a time; after "Ja" they are what the person said.
 EVariant CBlokAftrekOV::WRNMeerderePlaatsen(const EVariant&, bool, bool) {
-    if (!Valid()) return EVariant(false);
+    if (!Valid() || !ReisAftrekVan(this)->meerderePlaatsenVraag(0)->Nee()) return EVariant(false);
     const int zichtbaar = AantalZichtbaar();
     for (int i = 0; i < zichtbaar; ++i) {
         CRegelAftrekOV* a = regels(static_cast<unsigned short>(i));

@@ -3,6 +3,7 @@
 // exemption and the once-only warnings.
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/controllers/MessageController.h"
 #include "engine/views/BaseView.h"
@@ -228,6 +229,8 @@ TEST_F(ReisTest, RowAmountsByDistanceAndPeriod) {
 }
 
 TEST_F(ReisTest, CapReimbursementOverlapAndMessageLines) {
+    // Overlapping periods are warned about after the answer that there was one place at a time.
+    Zet(BA()->reisAftrek(0)->meerderePlaatsenVraag(0), "cAntwoord", EVariant('N'));
     Rij(0, EVariant(1, 1), EVariant(30, 6), 100, 5);
     Rij(1, EVariant(30, 6), EVariant(31, 12), 100, 5);
     EXPECT_TRUE(Bool(Blok()->WRNMeerderePlaatsen()));
@@ -253,6 +256,68 @@ TEST_F(ReisTest, CapReimbursementOverlapAndMessageLines) {
     EXPECT_EQ(Blok()->BERplaats(EVariant(10)).Get(), "Totaalbedrag overige plaatsen");
     EXPECT_TRUE(Gelijk(Blok()->BERbedrag(EVariant(10)), B(300)));
     EXPECT_TRUE(Blok()->BERkm(EVariant(10)).IsNil());
+}
+
+// The answer about several places of work in one period: after "Ja" the note, after "Nee" the
+// warning about overlapping periods; the deduction is the sum of the rows with either answer.
+// Utrecht, 30 km on 5 days a week, all year: 974. Amsterdam, 20 km on 2 days a week, all year:
+// 582 x 2 x 0.25 = 291. Utrecht 1 January to 30 June (182 of 366 days): 974 x 182 / 366 =
+// 484.34, up to 485; Amsterdam 1 July to 31 December (184 days): 184 / 366 x 2 x 0.25 x 582 =
+// 146.30, up to 147.
+TEST_F(ReisTest, TheAnswerAboutSeveralPlacesInOnePeriod) {
+    struct Werkplaats {
+        const char* plaats;
+        int van_d, van_m, tot_d, tot_m, km, weekdagen;
+    };
+    const Werkplaats utrecht{"Utrecht", 1, 1, 31, 12, 30, 5};
+    const Werkplaats amsterdam{"Amsterdam", 1, 1, 31, 12, 20, 2};
+    const Werkplaats utrechtTotJuli{"Utrecht", 1, 1, 30, 6, 30, 5};
+    const Werkplaats amsterdamVanafJuli{"Amsterdam", 1, 7, 31, 12, 20, 2};
+    struct Geval {
+        const char* wat;
+        char antwoord;
+        std::vector<Werkplaats> rijen;
+        long aftrek;
+        bool letOp, overlap;
+    };
+    const Geval gevallen[] = {
+        {"one place", 'N', {utrecht}, 974, false, false},
+        {"two places in one period", 'J', {utrecht, amsterdam}, 974 + 291, true, false},
+        {"two periods one after the other",
+         'N',
+         {utrechtTotJuli, amsterdamVanafJuli},
+         485 + 147,
+         false,
+         false},
+        {"two periods one after the other, answered yes",
+         'J',
+         {utrechtTotJuli, amsterdamVanafJuli},
+         485 + 147,
+         true,
+         false},
+        {"overlapping periods answered no", 'N', {utrecht, amsterdam}, 974 + 291, false, true},
+    };
+    CReisAftrek* reis = BA()->reisAftrek(0);
+    for (const Geval& g : gevallen) {
+        Zet(reis->meerderePlaatsenVraag(0), "cAntwoord", EVariant(g.antwoord));
+        for (unsigned short i = 0; i < 2; ++i) {
+            CRegelAftrekOV* r = Blok()->regels(i);
+            if (i < g.rijen.size()) {
+                const Werkplaats& w = g.rijen[i];
+                Zet(r, "sPlaats", EVariant(w.plaats));
+                Rij(i, EVariant(w.van_d, w.van_m), EVariant(w.tot_d, w.tot_m), w.km, w.weekdagen);
+                continue;
+            }
+            Zet(r, "sPlaats", EVariant(AD_STRING));
+            for (const char* datum : {"dmVan", "dmTot"})
+                Zet(r, datum, EVariant(AD_DAGMND));
+            for (const char* getal : {"aKm", "aWeekdagen"})
+                Zet(r, getal, EVariant(WS_GETAL));
+        }
+        EXPECT_TRUE(Gelijk(reis->Totaal(), B(g.aftrek))) << g.wat;
+        EXPECT_EQ(Bool(reis->VISLetOpText()), g.letOp) << g.wat;
+        EXPECT_EQ(Bool(Blok()->WRNMeerderePlaatsen()), g.overlap) << g.wat;
+    }
 }
 
 TEST_F(ReisTest, RefusedValuesAndRowChecks) {

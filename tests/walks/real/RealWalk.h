@@ -963,6 +963,14 @@ protected:
             << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
     }
 
+    // The part of the screen at that place of a window, from the window's top left.
+    std::vector<unsigned char> GrabIn(WindowId of, xdrive::Area place) const {
+        const xdrive::Area area = x.AreaOf(of);
+        place.x += area.x;
+        place.y += area.y;
+        return x.Grab(place);
+    }
+
     // A picture of the whole screen, <build>/artefacts/realwalk/<test>-<name>.png.
     std::string Picture(const std::string& name) {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();

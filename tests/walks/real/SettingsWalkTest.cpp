@@ -27,13 +27,6 @@ constexpr xdrive::Area kOkCaption{455, 347, 45, 14};
 
 class SettingsWalk : public RealWalk {
 protected:
-    // The part of the screen at that place of a window.
-    std::vector<unsigned char> GrabIn(WindowId of, xdrive::Area place) const {
-        const xdrive::Area area = x.AreaOf(of);
-        place.x += area.x;
-        place.y += area.y;
-        return x.Grab(place);
-    }
     // The highest contrast of a pixel of the place with the place's most frequent colour (its
     // background): 1 where it shows nothing but its background, 21 for black on white.
     double ContrastIn(WindowId of, xdrive::Area place) const {

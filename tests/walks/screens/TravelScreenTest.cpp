@@ -4,6 +4,8 @@
 // first and the rest follows the answer.
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/controllers/ButtonController.h"
 #include "tests/support/WalkFixture.h"
@@ -67,6 +69,44 @@ TEST_F(TravelScreen, RowsAddButtonAndReimbursementFollowTheAnswerAboutMorePlaces
     EXPECT_TRUE(Type(std::string(kTravel) + "aftrekOV.regels(0).aKm", "25"));
     EXPECT_TRUE(Type(std::string(kTravel) + "aftrekOV.regels(0).aWeekdagen", "5"));
     EXPECT_EQ(Double(Value(std::string(kTravel) + "Totaal()")), 974.0);
+}
+
+// The note that belongs to "Ja" shows under the question, and only then; with "Ja" a second place
+// of work in the same period is added to the deduction and Verder raises no warning about
+// overlapping periods (the screen goes on).
+TEST_F(TravelScreen, YesToMorePlacesShowsItsNoteAndAllowsOverlappingPeriods) {
+    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.reisaftrekVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(main->doTask(Task("REISAFTR"))) << ::testing::PrintToString(Shown());
+    const std::string question = std::string(kTravel) + "meerderePlaatsenVraag";
+    const auto noted = [] {
+        for (const std::string& label : ShownLabels())
+            if (label.rfind("Let op: vul elke werkplaats op een eigen regel in", 0) == 0)
+                return true;
+        return false;
+    };
+
+    EXPECT_TRUE(Answer(question, 'N'));
+    EXPECT_FALSE(noted()) << ::testing::PrintToString(ShownLabels());
+    EXPECT_TRUE(Answer(question, 'J'));
+    EXPECT_TRUE(noted()) << ::testing::PrintToString(ShownLabels());
+    // Utrecht 30 km on 5 days a week and Amsterdam 20 km on 2, both all year: 974 + 291.
+    const std::string rows = std::string(kTravel) + "aftrekOV.regels(";
+    for (const auto& [row, place, km, days] :
+         {std::tuple{"0", "Utrecht", "30", "5"}, std::tuple{"1", "Amsterdam", "20", "2"}}) {
+        EXPECT_TRUE(Type(rows + row + ").sPlaats", place));
+        EXPECT_TRUE(Type(rows + row + ").dmVan", "0101"));
+        EXPECT_TRUE(Type(rows + row + ").dmTot", "3112"));
+        EXPECT_TRUE(Type(rows + row + ").aKm", km));
+        EXPECT_TRUE(Type(rows + row + ").aWeekdagen", days));
+    }
+    EXPECT_EQ(Double(Value(std::string(kTravel) + "Totaal()")), 1265.0);
+    Shown();
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_NE(ActiveScript(), "REISAFTR");
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
 }
 
 }  // namespace
