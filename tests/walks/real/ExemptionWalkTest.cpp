@@ -1,7 +1,7 @@
 // The exemption from national-insurance premiums filled in on the installed program with the
 // keyboard: a single person with foreign wages (the return saved beforehand up to the wages)
 // claims exemption from the AOW and Anw premiums for the second half of the year and a
-// compensation amount; the printed return shows the periods, the insured income and the premiums,
+// compensation amount; the printed return shows the periods, the exempt premium income and the premiums,
 // and the saved return holds every value.
 
 #include <sstream>
@@ -51,7 +51,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     TypeTab("30-06");  // until 30 June
     AnswerYes();       // insured for AWBZ
     Tab(2);            // the whole year
-    TypeTab("20000");  // insured premium income
+    TypeTab("20000");  // the premium income without premium
     Type("0");         // no income for the reduction
     ASSERT_TRUE(Confirm("Compensatieregeling")) << Title();
     AnswerYes();  // the general scheme
@@ -67,7 +67,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_EQ(VrijstellingRegel(*printed, "AOW en Anw verzekerd van"), "01-01 tot en met 30-06")
         << *printed;
     EXPECT_EQ(VrijstellingRegel(*printed, "AWBZ verzekerd van"), "01-01 tot en met 31-12");
-    EXPECT_EQ(VrijstellingRegel(*printed, "Verzekerd premie-inkomen"), "€ 20.000");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Vrijgesteld premie-inkomen"), "€ 20.000");
     EXPECT_EQ(VrijstellingRegel(*printed, "Bedrag van de compensatieregeling"), "€ 1.500");
     EXPECT_EQ(VrijstellingRegel(*printed, "Premie volksverzekeringen"), "€ 4.319");
 
