@@ -1,7 +1,7 @@
 // A walkthrough of the exemption screens as a user makes them, through the views of the installed
 // screens: a single person with foreign wages claims exemption from the AOW/ANW premiums for half
-// the year and a compensation amount; the premiums follow the periods and the exempt premium income, and
-// everything entered comes back after the return is saved and opened again.
+// the year and a compensation amount; the premiums follow the periods and the exempt premium
+// income, and everything entered comes back after the return is saved and opened again.
 
 #include <cmath>
 #include <cstring>
