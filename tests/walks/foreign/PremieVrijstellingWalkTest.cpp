@@ -75,11 +75,7 @@ protected:
 
 TEST_P(PremieVrijstelling, TheTypedExemptIncomeIsWhatThePremiumsLeaveOut) {
     const Geval& g = GetParam();
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", g.loon, "9000", "1611");
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeEarning(g.loon, "9000"));
     ASSERT_NO_FATAL_FAILURE(OkTot("VVRIJVER"));
     EXPECT_TRUE(Tick("aangever.vrijstVerm.vrijstellingOfVerminderingPVVraag"));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());

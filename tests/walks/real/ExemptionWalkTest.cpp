@@ -95,12 +95,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
 // 12.15 % = 3,645; together 9,345 (typing the insured 30,000 instead would have left 8,000 to
 // pay premium over: 2,512).
 TEST_F(ExemptionWalk, PartOfTheIncomeExemptTypedUnderTheQuestionThatAsksForIt) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "38000", "9000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeEarning("38000", "9000"));
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Vrijstelling premies"));
 
