@@ -252,7 +252,7 @@ inline const std::vector<Row>& Rows() {
         // Credits, premiums, foreign income
         {"", "Loon dat u door het verlof minder kreeg", "", "", "Heffingskortingen/MinderLoonOuderschapsverlof"},
         {"", "Verzamelinkomen van ", "", "", "Heffingskortingen/VerzamelinkomenPartner"},
-        {"", "Verzekerd premie-inkomen", "", "", "VrijstellingPremies/InkomenVerzekerd"},
+        {"", "Vrijgesteld premie-inkomen", "", "", "VrijstellingPremies/InkomenVerzekerd"},
         {"", "Inkomen voor de vermindering", "", "", "VrijstellingPremies/InkomenVermindering"},
         {"", "Bedrag van de compensatieregeling", "", "", "VrijstellingPremies/Compensatieregeling/Bedrag"},
         {"Loon, pensioen of uitkering uit het buitenland", "", "Omschrijving/Bedrag", "", "DubbeleBelasting/LoonPensioenUitkering/Bedrag"},

@@ -283,6 +283,10 @@ protected:
     // 1,611 labour credit): the main screen opened and personal data, civil status, box 1 choice
     // and wage confirmed. With a home, the own home is ticked in box 1 too and its screen is open.
     void FillSingleEmployee(bool withAHome = false) {
+        FillSingleEmployeeEarning("40000", "12000", withAHome);
+    }
+    // The same employee with another wage and wage tax.
+    void FillSingleEmployeeEarning(const char* wage, const char* tax, bool withAHome = false) {
         ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
         EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
         if (withAHome) {
@@ -290,7 +294,7 @@ protected:
         }
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "INKWERK");
-        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+        FillWage("aangever", "Bakkerij Jansen", wage, tax, "1611");
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         if (withAHome) {
             ASSERT_EQ(ActiveScript(), "WONING");

@@ -1,7 +1,7 @@
 // A walkthrough of the exemption screens as a user makes them, through the views of the installed
 // screens: a single person with foreign wages claims exemption from the AOW/ANW premiums for half
-// the year and a compensation amount; the premiums follow the periods and the insured income, and
-// everything entered comes back after the return is saved and opened again.
+// the year and a compensation amount; the premiums follow the periods and the exempt premium
+// income, and everything entered comes back after the return is saved and opened again.
 
 #include <cmath>
 #include <cstring>
@@ -97,7 +97,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_TRUE(Bool(Value("aangever.vrijstVerm.bTaskDone")));
 
     // Hand figures. Premium days count 30 a month: 1 January to 30 June 179 of 360. AOW and ANW:
-    // (40,000 - 20,000 insured) x 179/360 = 9,944.44, rounded down 9,944 (below the whole-year
+    // (40,000 - 20,000 exempt) x 179/360 = 9,944.44, rounded down 9,944 (below the whole-year
     // maximum 33,863 x 179/360 = 16,837). AWBZ, insured all year: 40,000 - 20,000 = 20,000.
     // Premiums 9,944 x 17.9% + 9,944 x 1.1% + 20,000 x 12.15% = 1,779.98 + 109.38 + 2,430
     // = 4,319.36, rounded down once: 4,319.

@@ -1,8 +1,8 @@
 // The exemption from national-insurance premiums filled in on the installed program with the
 // keyboard: a single person with foreign wages (the return saved beforehand up to the wages)
 // claims exemption from the AOW and Anw premiums for the second half of the year and a
-// compensation amount; the printed return shows the periods, the insured income and the premiums,
-// and the saved return holds every value.
+// compensation amount; the printed return shows the periods, the exempt premium income and the
+// premiums, and the saved return holds every value.
 
 #include <sstream>
 #include <string>
@@ -51,7 +51,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     TypeTab("30-06");  // until 30 June
     AnswerYes();       // insured for AWBZ
     Tab(2);            // the whole year
-    TypeTab("20000");  // insured premium income
+    TypeTab("20000");  // the premium income without premium
     Type("0");         // no income for the reduction
     ASSERT_TRUE(Confirm("Compensatieregeling")) << Title();
     AnswerYes();  // the general scheme
@@ -67,7 +67,7 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_EQ(VrijstellingRegel(*printed, "AOW en Anw verzekerd van"), "01-01 tot en met 30-06")
         << *printed;
     EXPECT_EQ(VrijstellingRegel(*printed, "AWBZ verzekerd van"), "01-01 tot en met 31-12");
-    EXPECT_EQ(VrijstellingRegel(*printed, "Verzekerd premie-inkomen"), "€ 20.000");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Vrijgesteld premie-inkomen"), "€ 20.000");
     EXPECT_EQ(VrijstellingRegel(*printed, "Bedrag van de compensatieregeling"), "€ 1.500");
     EXPECT_EQ(VrijstellingRegel(*printed, "Premie volksverzekeringen"), "€ 4.319");
 
@@ -85,6 +85,50 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     EXPECT_EQ(Double(Value(aanslag + "premieAOW.PremieInkomenVV()")), 9944.0);
     EXPECT_EQ(Double(Value(aanslag + "premieAWBZ.PremieInkomenVV()")), 20000.0);
     EXPECT_EQ(Double(Value(aanslag + "PVBelasting()")), 4319.0);
+}
+
+// An employee insured all year, 8,000 of whose 38,000 premium income is exempt, types the exempt
+// part by keys under the question that asks for it; the printed return shows it under the same
+// name, and the printed computation takes it off the premium income of each scheme. By hand, with
+// the 2012 rates and maximum premium income (33,863): premium income 38,000 - 8,000 = 30,000 x
+// 360/360 = 30,000 (below the maximum); AOW 30,000 x 17.9 % = 5,370, Anw x 1.1 % = 330, AWBZ x
+// 12.15 % = 3,645; together 9,345 (typing the insured 30,000 instead would have left 8,000 to
+// pay premium over: 2,512).
+TEST_F(ExemptionWalk, PartOfTheIncomeExemptTypedUnderTheQuestionThatAsksForIt) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeEarning("38000", "9000"));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Vrijstelling premies"));
+
+    Press(Key::kSpace);  // exemption or reduction of the premiums
+    ASSERT_TRUE(Confirm("Premies volksverzekeringen")) << Title();
+    AnswerYes();  // insured for AOW and Anw
+    Tab(2);       // the whole year
+    AnswerYes();  // insured for AWBZ
+    Tab(2);       // the whole year
+    Type("8000");
+    Picture("vrijgesteld-premie-inkomen");
+    ASSERT_TRUE(Leave("Premies volksverzekeringen")) << Title();
+
+    const auto aangifte = PrintToFile(1, "aangifte");
+    ASSERT_TRUE(aangifte) << "no printout";
+    EXPECT_EQ(VrijstellingRegel(*aangifte, "Vrijgesteld premie-inkomen"), "€ 8.000") << *aangifte;
+    EXPECT_EQ(VrijstellingRegel(*aangifte, "Premie volksverzekeringen"), "€ 9.345");
+    const std::string berekening = ExpectPrinted(2, "berekening",
+                                                 {{"Premie AOW", "5.370"},
+                                                  {"Premie Anw", "330"},
+                                                  {"Premie AWBZ", "3.645"},
+                                                  {"Premie volksverzekeringen", "9.345"}});
+    for (const char* premie : {"Premie AOW", "Premie Anw", "Premie AWBZ"})
+        EXPECT_NE(PrintedLine(berekening, premie).find(" 30.000 "), std::string::npos)
+            << premie << ":\n"
+            << berekening;
+    EXPECT_NE(PrintedLine(berekening, "Premie-inkomen (afgeleid)"), "") << berekening;
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    printedandsent::ExpectSameAmounts(*aangifte, messageshape::ReturnMessage());
+    EXPECT_EQ(Double(Value("aangever.vrijstVerm.vrijstVermPV.inkVerzekerd.wBedrag")), 8000.0);
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtAanslag.PVBelasting()")), 9345.0);
 }
 
 }  // namespace
