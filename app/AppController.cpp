@@ -581,8 +581,11 @@ int wxAppController::OnSystemSignal(void*) {
 bool wxAppController::AtMainLoop() const {
     // A modal box or dialog runs a loop of the toolkit's; the toolkit's own print dialog, a
     // yield and a dialog of the toolkit's run the main loop's library again from within one of
-    // its calls, which it counts.
-    return m_mainLoop && wxEventLoopBase::GetActive() == m_mainLoop && g_main_depth() <= 1;
+    // its calls, which it counts. A yield (a progress window kept drawn while a send or a print
+    // runs) also hands on the calls queued for later (CallAfter, as the session manager's "die")
+    // from outside the library's calls, where only the loop's own count tells.
+    return m_mainLoop && wxEventLoopBase::GetActive() == m_mainLoop && g_main_depth() <= 1 &&
+           !m_mainLoop->IsYielding();
 }
 
 bool wxAppController::closeModalWindows() {

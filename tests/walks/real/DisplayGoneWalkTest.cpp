@@ -25,26 +25,6 @@
 namespace realwalk {
 namespace {
 
-// An environment variable of this process set for a while (the programs started meanwhile take
-// it), then put back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* was = std::getenv(name)) was_ = was;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (was_)
-            ::setenv(name_, was_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> was_;
-};
-
 // An X server of the walk's own (Xvfb, on a display number it picks itself) with openbox on it,
 // as tools/with-x.sh starts one; ended by End (as at a logout) or when the object goes.
 class OwnDisplay {

@@ -2,10 +2,11 @@
 // shutdown, HUP when the terminal it was started from closes, INT for Ctrl+C there, several in
 // quick succession, also each to each of the program's threads), with the toolkit's print dialog
 // or folder chooser open, during the start, with a help's property window open, or during a send
-// that the service does not answer (the send is given up, the return not sent). Each time the
-// program ends once within a few seconds with status 0, shows no box on its way out, keeps the
-// typed value in the return's own file with the screen's task not done, leaves no lock of a
-// running copy behind, and its next start opens that return.
+// that the service does not answer (the send is given up, the return not sent), there also by
+// the desktop's session manager (a save asked, then the end). Each time the program ends once
+// within a few seconds with status 0, shows no box on its way out, keeps the typed value in the
+// return's own file with the screen's task not done, leaves no lock of a running copy behind,
+// and its next start opens that return.
 
 #include <signal.h>
 #include <sys/syscall.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "tests/walks/real/RealWalk.h"
+#include "tests/walks/real/TestSessionManager.h"
 
 namespace realwalk {
 namespace {
@@ -113,45 +115,58 @@ protected:
         EXPECT_EQ(std::string(gom->GetBestandNaam()), saved);
     }
 
-    // The typed return signed and sent to a service that takes the request and never answers:
-    // the signal (each time to each thread for more than one) while the progress window stands.
-    // The program gives the send up and ends as at any end by the system; the return is kept
-    // and not marked sent.
-    void TermsDuringAnUnansweredSend(int terms) {
-        ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
+    // The typed return signed and sent to a service that takes the request and never answers,
+    // until its progress window is the only one over the screen: the windows shown then.
+    std::vector<WindowId> SendUnanswered() {
+        std::vector<WindowId> known;
+        UseLoopbackService();
+        if (HasFatalFailure()) return known;
         loopback->SetFallback([](const RecordedRequest&) {
             ScriptedReply hung;
             hung.kind = ScriptedReply::Kind::kStall;
             hung.stall = 300s;
             return hung;
         });
-        ASSERT_NO_FATAL_FAILURE(TypedReturn());
-        ASSERT_NO_FATAL_FAILURE(StartAndType("Velmora-Zend"));
-        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Ondertekenen"));
+        TypedReturn();
+        if (HasFatalFailure()) return known;
+        StartAndType("Velmora-Zend");
+        if (HasFatalFailure()) return known;
+        ConfirmUntil("Ondertekenen");
+        if (HasFatalFailure()) return known;
         Sign(kPin);
-        ASSERT_TRUE(Confirm("Aangifte verzenden")) << Title();
+        EXPECT_TRUE(Confirm("Aangifte verzenden")) << Title();
         Press(Key::kSpace);  // the PIN signature, which a box explains
         CloseBox(5s);
         // Verzenden; from here on the program does not come to rest until the send ends.
         x.Press(Key::kReturn);
         const auto progress = program->AwaitWindow(x, 30s, {window});
-        ASSERT_EQ(progress.second, "Uw aangifte wordt verzonden") << Picture("geen-voortgang");
-        ASSERT_TRUE(xdrive::WaitUntil([&] { return !loopback->Requests().empty(); }, 30s))
+        EXPECT_EQ(progress.second, "Uw aangifte wordt verzonden") << Picture("geen-voortgang");
+        EXPECT_TRUE(xdrive::WaitUntil([&] { return !loopback->Requests().empty(); }, 30s))
             << Picture("niet-verzonden");
         Picture("verzenden");
-        // The send waits for the service: its progress window is the only one over the screen.
-        const std::vector<WindowId> known = Open();
-        ASSERT_EQ(known, (std::vector<WindowId>{window, progress.first})) << Picture("geen-wacht");
-        for (int signal = 0; signal < terms; ++signal) {
-            if (signal > 0) std::this_thread::sleep_for(50ms);
-            ASSERT_NO_FATAL_FAILURE(Signal(SIGTERM, terms > 1));
-        }
+        known = Open();
+        EXPECT_EQ(known, (std::vector<WindowId>{window, progress.first})) << Picture("geen-wacht");
+        return known;
+    }
+    // The program gave the send up and ended as at any end by the system: the one request, the
+    // return kept and not marked sent.
+    void ExpectGivenUp(const std::vector<WindowId>& known) {
         ASSERT_NO_FATAL_FAILURE(ExpectEndedWithoutABox(known));
         EXPECT_EQ(loopback->Requests().size(), 1u);
         ASSERT_NO_FATAL_FAILURE(ExpectKept("Velmora-Zend"));
         ASSERT_NO_FATAL_FAILURE(OpenSaved());
         EXPECT_FALSE(Bool(Value("aangever.verzend.bVerzendOk")));
         EXPECT_EQ(Text("aangever.verzend.sVerzendTijdstip"), "");
+    }
+    // The signal (each time to each thread for more than one) while the progress window stands.
+    void TermsDuringAnUnansweredSend(int terms) {
+        const std::vector<WindowId> known = SendUnanswered();
+        ASSERT_FALSE(HasFailure());
+        for (int signal = 0; signal < terms; ++signal) {
+            if (signal > 0) std::this_thread::sleep_for(50ms);
+            ASSERT_NO_FATAL_FAILURE(Signal(SIGTERM, terms > 1));
+        }
+        ExpectGivenUp(known);
     }
 
     std::string saved;
@@ -201,6 +216,23 @@ TEST_F(SystemEndWalk, ATermDuringAnUnansweredSendGivesTheSendUp) {
 
 TEST_F(SystemEndWalk, ThreeTermsDuringAnUnansweredSendGiveTheSendUp) {
     TermsDuringAnUnansweredSend(3);
+}
+
+// The desktop's shutdown with a checkpoint while the progress window stands: the session manager
+// asks for a save (answered at once, under the window), then tells the program to end.
+TEST_F(SystemEndWalk, ALogoutWithACheckpointDuringAnUnansweredSendGivesTheSendUp) {
+    TestSessionManager manager;
+    ASSERT_TRUE(manager.ok()) << manager.Error();
+    std::vector<WindowId> known;
+    {
+        ScopedVariable session("SESSION_MANAGER", manager.Address());
+        known = SendUnanswered();
+    }
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(manager.AwaitClient(30s)) << "the program did not join the session";
+    EXPECT_EQ(manager.SaveYourself(5s), std::optional<bool>(true)) << "not answered at once";
+    manager.Die();
+    ExpectGivenUp(known);
 }
 
 // "Afdrukken", "Naar de printer" (its first choice), OK: the toolkit's print dialog runs a loop of
