@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/utils.h>
 
@@ -47,6 +47,12 @@ int TypedCharacter(const wxKeyEvent& event) {
     if (event.RawControlDown() || event.ControlDown() || event.AltDown()) return 0;
     const auto character = static_cast<int>(gdk_keyval_to_unicode(event.GetRawKeyCode()));
     return character >= ' ' && character != WXK_DELETE ? character : 0;
+}
+
+// Whether the field types over the character after the caret (the toolkit's Insert key).
+bool overwriting(wxWindow& field) {
+    GtkWidget* widget = field.GetHandle();
+    return widget && GTK_IS_ENTRY(widget) && gtk_entry_get_overwrite_mode(GTK_ENTRY(widget));
 }
 
 bool isBusy() {
@@ -354,14 +360,15 @@ void WxControlIText::WxOnKeyDown(wxKeyEvent& event) {
         static_cast<int>(GetValue().length()) >= mMaxChar) {
         return;  // consumed: the field is full
     }
-    // A character typed over a selection: the toolkit deletes the selection before it hands the
-    // character to the validator, which could then refuse the character alone, and the value
-    // would be gone without a word. A character the field refuses is refused here, while the
-    // value is still whole.
+    // A character typed over a selection (or, after Insert, over the character after the
+    // caret): the toolkit deletes what it replaces before it hands the character to the
+    // validator, which could then refuse the character alone, and the value would be gone
+    // without a word. A character the field refuses is refused here, while the value is whole.
     if (!HasFlag(wxTE_MULTILINE) && IsEditable()) {
         long from = 0;
         long to = 0;
         GetSelection(&from, &to);
+        if (from == to && to < GetLastPosition() && overwriting(*this)) ++to;
         const int character = to > from ? TypedCharacter(event) : 0;
         if (character != 0 && RefuseTyped(character, from, to)) return;  // consumed
     }

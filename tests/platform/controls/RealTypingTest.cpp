@@ -233,7 +233,8 @@ struct SavingView : FakeView {
 // selected), and a key typed that the field does not take (a letter, a sign, a space and what else
 // the kind refuses), then Tab: the key is ignored, and the field shows and its model holds the
 // value as it was. The toolkit deletes a selection before it hands over the character that replaces
-// it, so the field must refuse the key before that.
+// it, so the field must refuse the key before that; the same after Insert, where the toolkit types
+// over the character after the caret. A digit still replaces the selected value.
 class RefusedKeyTest : public ControlsTest {
 protected:
     wxUIActionSimulator keys;
@@ -266,7 +267,6 @@ TEST_F(RefusedKeyTest, AKeyTheFieldRefusesLeavesTheSelectedValueAsItWas) {
         SavingView view;
         view.numeric = kind.numeric;
         view.plain = kind.plain;
-        view.text = kind.value;
         FakeView nextView;
         nextView.plain = true;
         auto* field = dynamic_cast<WxControlIText*>(
@@ -284,10 +284,10 @@ TEST_F(RefusedKeyTest, AKeyTheFieldRefusesLeavesTheSelectedValueAsItWas) {
             SKIP_OUTSIDE_CI("the X server gives the frame no focus");
         Pump(200);
         keys.Text("x");
-        bool typed = AwaitTyped(next, "");
-        if (!typed) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
-        for (const char* key = kind.refused; *key; ++key) {
-            SCOPED_TRACE(std::string("key '") + *key + "'");
+        if (!AwaitTyped(next, "")) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
+        // The field holding the value and entered by the program (the value selected), the keys
+        // typed, then Tab; what the field shows and its model holds once Tab has left it.
+        const auto typeAndLeave = [&](const std::function<void()>& type) {
             view.text = kind.value;
             field->SetText(kind.value);
             FocusHandler::SetFocus(field, false);
@@ -298,22 +298,28 @@ TEST_F(RefusedKeyTest, AKeyTheFieldRefusesLeavesTheSelectedValueAsItWas) {
             long to = 0;
             field->GetSelection(&from, &to);
             ASSERT_EQ(to - from, field->GetLastPosition()) << "the value is not selected";
-            keys.Char(*key);
+            type();
             keys.Char(WXK_TAB);
             ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == next; }, kLimit))
                 << "Tab did not leave the field";
             Pump(50);
+        };
+        for (const char* key = kind.refused; *key; ++key) {
+            SCOPED_TRACE(std::string("key '") + *key + "'");
+            typeAndLeave([&] { keys.Char(*key); });
             EXPECT_EQ(ToModelText(field->GetValue()), kind.value);
             EXPECT_EQ(view.text, kind.value);
         }
-        // A digit, which the field takes, still replaces the selected value.
-        FocusHandler::SetFocus(field, false);
-        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }, kLimit));
-        Pump(100);
-        keys.Char('7');
-        keys.Char(WXK_TAB);
-        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == next; }, kLimit));
-        Pump(50);
+        // Insert, the caret after the first character, a letter; Insert again.
+        typeAndLeave([&] {
+            field->SetInsertionPoint(1);
+            keys.Char(WXK_INSERT);
+            keys.Char('a');
+            keys.Char(WXK_INSERT);
+        });
+        EXPECT_EQ(ToModelText(field->GetValue()), kind.value) << "typed over after Insert";
+        EXPECT_EQ(view.text, kind.value) << "typed over after Insert";
+        typeAndLeave([&] { keys.Char('7'); });
         EXPECT_EQ(ToModelText(field->GetValue()), "7");
         EXPECT_EQ(view.text, "7");
         FocusHandler::NoFocus(FocusHandler::getFocusControl());
