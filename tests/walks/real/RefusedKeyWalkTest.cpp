@@ -3,6 +3,7 @@
 // a date and a citizen number.
 
 #include <string>
+#include <utility>
 
 #include "tests/walks/real/RealWalk.h"
 
@@ -15,11 +16,12 @@ protected:
     // takes the key and is left with Tab, for each key in turn: the key is ignored without a
     // box, and the value stays. Pictured as <name>-<key>.
     void TypeOverAgain(const std::string& name) {
-        for (const std::string key : {"a", "+", " "}) {
+        const std::pair<const char*, const char*> keys[] = {
+            {"a", "a"}, {"+", "plus"}, {" ", "spatie"}};
+        for (const auto& [key, word] : keys) {
             BackTab();
             Type(key);
-            const std::string picture =
-                Picture(name + "-" + (key == " " ? "spatie" : key == "+" ? "plus" : key));
+            const std::string picture = Picture(name + "-" + word);
             EXPECT_EQ(Top(), window) << "a box after '" << key << "': " << picture;
             Tab();
         }
@@ -42,13 +44,7 @@ TEST_F(RefusedKeyWalk, ALetterASignOrASpaceTypedOverAValueLeavesIt) {
     BackTab();  // the birth date, the field after the citizen number
     TypeOverAgain("burgerservicenummer");
     Tab();
-    TypeTab("Dorpsstraat 1");
-    TypeTab("1234AB");
-    TypeTab("Velmora");
-    Tab();  // no telephone number
-    Tab();  // no tax adviser
-    AnswerNo();
-    AnswerNo();
+    TypeTheAddressOnwards();
     ASSERT_TRUE(Confirm("Burgerlijke staat")) << Picture("persoonlijke-gegevens-geweigerd");
     AnswerNo();       // not married
     AnswerNo(false);  // not living together
