@@ -121,8 +121,7 @@ struct Field {
     // A character typed over the selection, as the toolkit runs it: the key goes down (where
     // the editing may refuse it whole), then the toolkit deletes the selection, the character
     // arrives, and the toolkit inserts it; one text change reports both.
-    void typeOver(NumericEdit& edit, char key) {
-        const int code = static_cast<unsigned char>(key);
+    void typeOver(NumericEdit& edit, int code) {
         const NumericEditResult down = edit.TypedOver(code, text, selectedFrom, caret);
         apply(down);
         if (down.consumed) return;
@@ -135,7 +134,7 @@ struct Field {
             if (!typed.setText) apply(edit.TextChanged(text, caret, true, was));
             return;
         }
-        text.insert(static_cast<size_t>(caret), 1, key);
+        text.insert(static_cast<size_t>(caret), 1, static_cast<char>(code));
         const NumericEditResult changed = edit.TextChanged(text, caret, true, was);
         apply(changed);
         if (!changed.setText) ++caret;
@@ -262,7 +261,7 @@ TEST(NumericEdit, AKeyTypedOverASelectionIsRefusedWholeOrReplacesIt) {
         int decimals;
         bool negative;
         const char* before;  // the selection between "[" and "]"
-        char key;
+        int key;
         const char* after;
         bool beep;
         int told;
@@ -276,6 +275,7 @@ TEST(NumericEdit, AKeyTypedOverASelectionIsRefusedWholeOrReplacesIt) {
         {9, 2, true, "[-1.500,25]", '/', "-1.500,25", true, kNone},
         {9, 2, true, "[1.500]", ',', "1.500", true, kNone},
         {9, 0, false, "1[2.00]0", 'x', "12.000", true, kNone},
+        {9, 2, true, "[1.500]", 0x20AC, "1.500", true, kNone},  // a euro sign
         // Taken: a digit replaces the selection, also in a full field; a comma where decimals
         // may follow what stays.
         {9, 0, false, "[12.000]", '7', "7", false, kNone},
@@ -284,7 +284,7 @@ TEST(NumericEdit, AKeyTypedOverASelectionIsRefusedWholeOrReplacesIt) {
     };
     // clang-format on
     for (const OverCase& c : cases) {
-        SCOPED_TRACE(std::string(c.before) + " '" + c.key + "'");
+        SCOPED_TRACE(std::string(c.before) + " " + std::to_string(c.key));
         EngineNumericRules view(c.digits, c.decimals, c.negative);
         NumericEdit edit(view, c.negative);
         Field field(c.before);
