@@ -201,6 +201,17 @@ NumericEditResult NumericEdit::Char(int code, bool control, const std::string& t
     return refused();
 }
 
+NumericEditResult NumericEdit::TypedOver(int code, const std::string& text, int from, int to) {
+    const size_t start = std::min(static_cast<size_t>(std::max(from, 0)), text.size());
+    const size_t end = std::clamp(static_cast<size_t>(std::max(to, 0)), start, text.size());
+    const std::string rest = text.substr(0, start) + text.substr(end);
+    // The code is the character itself, never a key code of the toolkit as in Char: one beyond
+    // Latin-1 (a euro sign) is no part of a number either.
+    if (code > 0xff) return refused();
+    const NumericEditResult r = Char(code, false, rest, static_cast<int>(start), true);
+    return r.consumed && !r.setText ? r : NumericEditResult{};
+}
+
 NumericEditResult NumericEdit::TextChanged(const std::string& typed, int caret,
                                            bool selectionAtKeyDown, const std::string& before) {
     // A refused change: the text stays as it was, the caret where it stood before the change.

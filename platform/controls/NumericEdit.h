@@ -84,6 +84,12 @@ public:
     // it.
     NumericEditResult Char(int code, bool control, const std::string& text, int caret,
                            bool selectionAtKeyDown);
+    // A character typed while [from, to) of the text is selected, asked before the toolkit acts
+    // on the key: the toolkit deletes the selection before it hands over the character, so a
+    // character the field refuses would still empty it. The answer of Char in what remains when
+    // that answer is a refusal (the key is then refused whole, nothing deleted), else nothing:
+    // the key goes on, and Char answers it once the selection is gone.
+    NumericEditResult TypedOver(int code, const std::string& text, int from, int to);
     // The toolkit changed the text from `before` to `typed`; caret as the toolkit reports it
     // meanwhile. A change whose re-format would drop digits, that brings a minus into a field
     // without negative amounts, or whose text is not one number as written (PasteFault) is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/utils.h>
 
@@ -37,6 +38,21 @@ const wxString kDigitExcludes = ".,-+eE";
 wxWindow* penParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
     return parent ? parent->getWxHandle() : nullptr;
+}
+
+// The character a key types into a text field, or 0 for a key that types none: a function or
+// cursor key, a dead key, a key with Ctrl or Alt held (the toolkit takes those as commands). The
+// key's own code is the symbol the keyboard gives with its modifiers, Shift included.
+int TypedCharacter(const wxKeyEvent& event) {
+    if (event.RawControlDown() || event.ControlDown() || event.AltDown()) return 0;
+    const auto character = static_cast<int>(gdk_keyval_to_unicode(event.GetRawKeyCode()));
+    return character >= ' ' && character != WXK_DELETE ? character : 0;
+}
+
+// Whether the field types over the character after the caret (the toolkit's Insert key).
+bool overwriting(wxWindow& field) {
+    GtkWidget* widget = field.GetHandle();
+    return widget && GTK_IS_ENTRY(widget) && gtk_entry_get_overwrite_mode(GTK_ENTRY(widget));
 }
 
 bool isBusy() {
@@ -344,7 +360,26 @@ void WxControlIText::WxOnKeyDown(wxKeyEvent& event) {
         static_cast<int>(GetValue().length()) >= mMaxChar) {
         return;  // consumed: the field is full
     }
+    // A character typed over a selection (or, after Insert, over the character after the
+    // caret): the toolkit deletes what it replaces before it hands the character to the
+    // validator, which could then refuse the character alone, and the value would be gone
+    // without a word. A character the field refuses is refused here, while the value is whole.
+    if (!HasFlag(wxTE_MULTILINE) && IsEditable()) {
+        long from = 0;
+        long to = 0;
+        GetSelection(&from, &to);
+        if (from == to && to < GetLastPosition() && overwriting(*this)) ++to;
+        const int character = to > from ? TypedCharacter(event) : 0;
+        if (character != 0 && RefuseTyped(character, from, to)) return;  // consumed
+    }
     event.Skip();
+}
+
+bool WxControlIText::RefuseTyped(int character, long, long) {
+    const auto* validator = dynamic_cast<const WxITextValidator*>(GetValidator());
+    if (!validator || validator->TextFits(wxString(wxUniChar(character)))) return false;
+    if (!wxValidator::IsSilent()) wxBell();
+    return true;
 }
 
 void WxControlIText::WxOnChar(wxKeyEvent& event) {

@@ -81,6 +81,10 @@ public:
     eInputFilter GetFilter() const { return mFilter; }
 
 protected:
+    // Whether the field refuses the character when it is typed in place of [from, to) of its
+    // text; a refusal is carried out here (a beep, and a word where the field gives one for the
+    // character).
+    virtual bool RefuseTyped(int character, long from, long to);
     // The tooltip of a typed field, set only while tooltips are on.
     void SetFieldToolTip(const std::string& text);
     // The toolkit's length limit of a single-line field; 0 is none.

@@ -117,6 +117,16 @@ void WxNumericValidator::Apply(WxNumericIText& field, const NumericEditResult& r
     if (result.caret >= 0) field.SetInsertionPoint(result.caret);
 }
 
+bool WxNumericValidator::RefuseTyped(int character, long from, long to) {
+    WxNumericIText* field = Field();
+    if (!field) return false;
+    const NumericEditResult r = field->Editing().TypedOver(
+        character, ToModelText(field->GetValue()), static_cast<int>(from), static_cast<int>(to));
+    if (!r.consumed) return false;
+    Apply(*field, r);
+    return true;
+}
+
 void WxNumericValidator::EvtKeyDown(wxKeyEvent& event) {
     LinuxSetSelection();
     WxNumericIText* field = Field();
@@ -214,6 +224,11 @@ bool WxNumericIText::HasSelection() const {
 
 wxValidator* WxNumericIText::CreateValidator(eInputFilter) {
     return new WxNumericValidator;
+}
+
+bool WxNumericIText::RefuseTyped(int character, long from, long to) {
+    auto* validator = dynamic_cast<WxNumericValidator*>(GetValidator());
+    return validator && validator->RefuseTyped(character, from, to);
 }
 
 void WxNumericIText::EvtMyCustomCommand(wxCommandEvent& event) {

@@ -24,6 +24,11 @@ public:
     // The recorded selection, when the record is this validator's.
     bool HasSelection() const;
 
+    // A character typed over [from, to) of the field's text that the editing refuses in what
+    // the toolkit would leave of the text: refused (a beep, a word where the editing gives
+    // one), and true.
+    bool RefuseTyped(int character, long from, long to);
+
     void EvtKeyDown(wxKeyEvent& event);
     void EvtChar(wxKeyEvent& event);
     void EvtText(wxCommandEvent& event);
@@ -71,6 +76,7 @@ public:
     void TellRefused(int number);
 
 protected:
+    bool RefuseTyped(int character, long from, long to) override;
     // Every text the program puts into the field is remembered as the one shown.
     void DoSetValue(const wxString& value, int flags) override;
 

@@ -204,6 +204,131 @@ TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
     EXPECT_EQ(errors.Stop("Pango"), 0);
 }
 
+// A kind of field with a value, and the keys it does not take (each typed over the selected value).
+struct FieldKind {
+    const char* name;
+    std::function<PlatformControl*(ControlListener*)> make;
+    // Numeric rules of its view; a field with a plain view shows the text as its model holds it.
+    EngineNumericRules numeric;
+    bool plain;
+    const char* value;
+    const char* refused;
+};
+
+// A view whose model takes what the field holds when Tab leaves it, as the screen engine saves a
+// field before the focus moves on.
+struct SavingView : FakeView {
+    WxPlatformControl* next = nullptr;
+    void OnTab(bool) override {
+        OnSave();
+        if (next) FocusHandler::SetFocus(next, false);
+    }
+    bool OnSave() override {
+        if (control && control->IsModified()) text = control->GetText();
+        return FakeView::OnSave();
+    }
+};
+
+// Every field a return's value is typed into, holding a value, entered by the program (its text
+// selected), and a key typed that the field does not take (a letter, a sign, a space and what else
+// the kind refuses), then Tab: the key is ignored, and the field shows and its model holds the
+// value as it was. The toolkit deletes a selection before it hands over the character that replaces
+// it, so the field must refuse the key before that; the same after Insert, where the toolkit types
+// over the character after the caret. A digit still replaces the selected value.
+class RefusedKeyTest : public ControlsTest {
+protected:
+    wxUIActionSimulator keys;
+};
+
+TEST_F(RefusedKeyTest, AKeyTheFieldRefusesLeavesTheSelectedValueAsItWas) {
+    host.texts[1019] = "Dit bedrag heeft geen decimalen.";
+    host.texts[16330] = "Dit bedrag kan niet negatief zijn.";
+    auto* factory = WxFactory::Get();
+    const FieldKind kinds[] = {
+        {"amount", [&](ControlListener* v) { return factory->CreateIValue(v, 12, 10, false); },
+         EngineNumericRules(9, 0, false), false, "12.000", "a+ -,/"},
+        {"amount with decimals and a sign",
+         [&](ControlListener* v) { return factory->CreateIValue(v, 14, 12, true); },
+         EngineNumericRules(9, 2, true), false, "-1.500,25", "a+ /"},
+        {"balance", [&](ControlListener* v) { return factory->CreateIBalance(v, 12, 10, true); },
+         EngineNumericRules(9, 0, false), false, "20.000", "a+ -"},
+        {"percentage", [&](ControlListener* v) { return factory->CreateIPerc(v, 3, 3); },
+         EngineNumericRules(3, 0, false), false, "50", "a+ -,"},
+        {"whole number", [&](ControlListener* v) { return factory->CreateINumber(v, 4, 4); },
+         EngineNumericRules(4, 0, false), true, "12", "a+ -,"},
+        {"date", [&](ControlListener* v) { return factory->CreateIDate(v, 8, 10, 0); },
+         EngineNumericRules(8, 0, false), true, "01061960", "a+ -,"},
+        {"citizen number", [&](ControlListener* v) { return factory->CreateISoFi(v, 9, 11, 0); },
+         EngineNumericRules(9, 0, false), true, "111222333", "a+ -."},
+    };
+    int row = 0;
+    for (const FieldKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        SavingView view;
+        view.numeric = kind.numeric;
+        view.plain = kind.plain;
+        FakeView nextView;
+        nextView.plain = true;
+        auto* field = dynamic_cast<WxControlIText*>(
+            Make(view, 100, 10 + 40 * row, [&] { return kind.make(view.view()); }));
+        auto* next = dynamic_cast<WxControlIText*>(Make(nextView, 400, 10 + 40 * row, [&] {
+            return WxFactory::Get()->CreateIText(nextView.view(), 12, 6, eInputFilterNone);
+        }));
+        ++row;
+        ASSERT_TRUE(field && next);
+        view.next = next;
+        frame->Raise();
+        // The keys reach the program: a letter typed into the neighbour.
+        FocusHandler::SetFocus(next, false);
+        if (!PumpUntil([&] { return wxWindow::FindFocus() == next; }, kLimit))
+            SKIP_OUTSIDE_CI("the X server gives the frame no focus");
+        Pump(200);
+        keys.Text("x");
+        if (!AwaitTyped(next, "")) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
+        // The field holding the value and entered by the program (the value selected), the keys
+        // typed, then Tab; what the field shows and its model holds once Tab has left it.
+        const auto typeAndLeave = [&](const std::function<void()>& type) {
+            view.text = kind.value;
+            field->SetText(kind.value);
+            FocusHandler::SetFocus(field, false);
+            ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; }, kLimit));
+            // The work the focus puts off (the text selected on entry) done before typing.
+            Pump(100);
+            long from = 0;
+            long to = 0;
+            field->GetSelection(&from, &to);
+            ASSERT_EQ(to - from, field->GetLastPosition()) << "the value is not selected";
+            type();
+            keys.Char(WXK_TAB);
+            ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == next; }, kLimit))
+                << "Tab did not leave the field";
+            Pump(50);
+        };
+        for (const char* key = kind.refused; *key; ++key) {
+            SCOPED_TRACE(std::string("key '") + *key + "'");
+            typeAndLeave([&] { keys.Char(*key); });
+            EXPECT_EQ(ToModelText(field->GetValue()), kind.value);
+            EXPECT_EQ(view.text, kind.value);
+        }
+        // Insert, the caret after the first character, a letter; Insert again.
+        typeAndLeave([&] {
+            field->SetInsertionPoint(1);
+            keys.Char(WXK_INSERT);
+            keys.Char('a');
+            keys.Char(WXK_INSERT);
+        });
+        EXPECT_EQ(ToModelText(field->GetValue()), kind.value) << "typed over after Insert";
+        EXPECT_EQ(view.text, kind.value) << "typed over after Insert";
+        typeAndLeave([&] { keys.Char('7'); });
+        EXPECT_EQ(ToModelText(field->GetValue()), "7");
+        EXPECT_EQ(view.text, "7");
+        FocusHandler::NoFocus(FocusHandler::getFocusControl());
+        view.control = nullptr;
+        field->SetView(nullptr);
+        next->SetView(nullptr);
+    }
+}
+
 }  // namespace
 
 namespace {

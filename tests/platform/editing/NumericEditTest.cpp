@@ -118,6 +118,27 @@ struct Field {
             if (changed.deferCaret && changed.caret > 0) caret = changed.caret;
         }
     }
+    // A character typed over the selection, as the toolkit runs it: the key goes down (where
+    // the editing may refuse it whole), then the toolkit deletes the selection, the character
+    // arrives, and the toolkit inserts it; one text change reports both.
+    void typeOver(NumericEdit& edit, int code) {
+        const NumericEditResult down = edit.TypedOver(code, text, selectedFrom, caret);
+        apply(down);
+        if (down.consumed) return;
+        const std::string was = text;
+        text.erase(static_cast<size_t>(selectedFrom), static_cast<size_t>(caret - selectedFrom));
+        caret = selectedFrom;
+        const NumericEditResult typed = edit.Char(code, false, text, caret, true);
+        apply(typed);
+        if (typed.consumed) {
+            if (!typed.setText) apply(edit.TextChanged(text, caret, true, was));
+            return;
+        }
+        text.insert(static_cast<size_t>(caret), 1, static_cast<char>(code));
+        const NumericEditResult changed = edit.TextChanged(text, caret, true, was);
+        apply(changed);
+        if (!changed.setText) ++caret;
+    }
     // The toolkit pastes a text in the place of the selection, or at the caret; the caret it
     // reports is the one after it.
     void paste(NumericEdit& edit, const std::string& pasted) {
@@ -229,6 +250,49 @@ TEST(NumericEdit, ReformatAfterAddedSeparatorDefersTheCaret) {
     EXPECT_TRUE(r.deferCaret);
     // With a selection at key down the extra step is not taken.
     EXPECT_EQ(edit.TextChanged("1234", 3, true, "123").caret, 4);
+}
+
+// A key typed over a selected value: one the field refuses (a letter, a sign, a space, a comma
+// where it has no place) is refused before the toolkit deletes the selection, and the value stays
+// whole, with the word the key gives elsewhere; one it takes replaces the selection as before.
+TEST(NumericEdit, AKeyTypedOverASelectionIsRefusedWholeOrReplacesIt) {
+    struct OverCase {
+        int digits;
+        int decimals;
+        bool negative;
+        const char* before;  // the selection between "[" and "]"
+        int key;
+        const char* after;
+        bool beep;
+        int told;
+    };
+    // clang-format off
+    const OverCase cases[] = {
+        {9, 0, false, "[12.000]", 'a', "12.000", true, kNone},
+        {9, 0, false, "[12.000]", '+', "12.000", true, kNone},
+        {9, 0, false, "[12.000]", ' ', "12.000", true, kNone},
+        {9, 0, false, "[12.000]", ',', "12.000", true, kNoDecimals},
+        {9, 2, true, "[-1.500,25]", '/', "-1.500,25", true, kNone},
+        {9, 2, true, "[1.500]", ',', "1.500", true, kNone},
+        {9, 0, false, "1[2.00]0", 'x', "12.000", true, kNone},
+        {9, 2, true, "[1.500]", 0x20AC, "1.500", true, kNone},  // a euro sign
+        // Taken: a digit replaces the selection, also in a full field; a comma where decimals
+        // may follow what stays.
+        {9, 0, false, "[12.000]", '7', "7", false, kNone},
+        {4, 0, false, "1.23[4]", '9', "1.239", false, kNone},
+        {9, 2, true, "1.500[,25]", ',', "1.500,", false, kNone},
+    };
+    // clang-format on
+    for (const OverCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " " + std::to_string(c.key));
+        EngineNumericRules view(c.digits, c.decimals, c.negative);
+        NumericEdit edit(view, c.negative);
+        Field field(c.before);
+        field.typeOver(edit, c.key);
+        EXPECT_EQ(field.text + "", c.after);
+        EXPECT_EQ(field.beep, c.beep);
+        EXPECT_EQ(field.told, c.told);
+    }
 }
 
 // A pasted number that does not fit is refused whole, never cut to the digits that fit; one that

@@ -610,6 +610,11 @@ protected:
         TypeTab(name);
         TypeTab(number);
         TypeTab(born);
+        TypeTheAddressOnwards();
+    }
+    // The rest of the declarant's personal data, from the focused street field: the address, no
+    // telephone number, no tax adviser, both questions about the refund account answered no.
+    void TypeTheAddressOnwards() {
         TypeTab("Dorpsstraat 1");
         TypeTab("1234AB");
         TypeTab("Velmora");
