@@ -223,19 +223,18 @@ std::vector<_cOntvink> BouwTabel() {
               p + ".vrijstVerm.dubbelBel.dubbelBelBox2.WRNGeenVrijstVerm()");
     t.Rij("aangever.box2.cAanmBelang", bank + ".bDone", bank + ".bVooringevuld");
 
-    // Each kind of investment has a part of the investments screen: answered yes after that
-    // screen was done, the screen is asked again. (Answers that open a screen of their own bring
-    // it back not done through the menu.)
-    t.Scherm("BOX3");
-    for (const char* vraag : {"belegMetVrijstellingVraag", "andereBeleggingenVraag"})
-        nieuwVeld(std::string("aangever.box3.") + vraag + ".VISAntwoordJ()",
-                  "aangever.box3.beleg.bDone");
-
     for (const char* scherm : {"BOX3", "B3BANK", "B3BELEG", "B3ONRGD", "B3OVERIG", "B3SCHULD"}) {
         t.Scherm(scherm);
         for (const std::string p : kPersonen)
             t.Rij("aangever.box3.TotaalVermogen()", T::DubbelBel(p),
                   p + ".vrijstVerm.dubbelBel.dubbelBelBox3.WRNGeenVrijstVerm()");
+        if (std::string(scherm) != "BOX3") continue;
+        // Each kind of investment has a part of the investments screen: answered yes after that
+        // screen was done, the screen is asked again. (An answer that opens a screen of its own
+        // brings that task back not done through the menu.)
+        for (const char* vraag : {"belegMetVrijstellingVraag", "andereBeleggingenVraag"})
+            nieuwVeld(std::string("aangever.box3.") + vraag + ".VISAntwoordJ()",
+                      "aangever.box3.beleg.bDone");
     }
 
     t.Scherm("VAVT");
