@@ -21,20 +21,7 @@ TEST_F(Box3AgainWalk, SocialInvestmentsAnsweredYesAfterTheAssetsWereAnsweredNo) 
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Sparen en beleggen"));
 
-    AnswerYes();      // assets
-    AnswerYes();      // above the tax-free capital
-    AnswerNo();       // no social investments or venture capital
-    AnswerYes();      // other investments
-    AnswerNo();       // no second home
-    AnswerNo();       // no other assets
-    AnswerNo(false);  // no debts
-    ASSERT_TRUE(Confirm("Bankrekeningen")) << Title();
-    TypeTab("Spaarrekening");
-    Tab();  // no account number
-    TypeTab("40000");
-    Tab(4);           // past the empty second row and "Rekening toevoegen"
-    AnswerNo(false);  // none abroad
-    ASSERT_TRUE(Confirm("Beleggingen")) << Title();
+    ASSERT_NO_FATAL_FAILURE(SavingsAndOtherInvestments("40000"));
     TypeTab("Aandelen Bank B");
     Tab();  // no account number
     Type("20000");
