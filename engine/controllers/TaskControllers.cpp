@@ -285,6 +285,10 @@ void TaskController::Initialise() {
 
 void TaskController::UpdateDone(bool check) {
     PersonOf person(*this);
+    if (check && CameBack()) {
+        mDone = false;
+        SetGomDataRefValue(false, false);
+    }
     if (check && !mDone && !HasSubControllers() && !Active()) return;
     for (const std::unique_ptr<CachedGOMREF>& ref : mDoneList) {
         if (!check) {
@@ -296,6 +300,17 @@ void TaskController::UpdateDone(bool check) {
             SetGomDataRefValue(false, false);
         }
     }
+}
+
+void TaskController::RememberAvailable() {
+    PersonOf person(*this);
+    mAvailableAtStart = IsAvailable();
+}
+
+bool TaskController::CameBack() {
+    // A mark the screen's own changes set is no mark from before them.
+    return !mAvailableAtStart && mDataRef && !Active() && IsAvailable() &&
+           mDataRef->GetValueBool() && !mDataRef->IsModified();
 }
 
 void TaskController::UncheckDone() {
@@ -468,6 +483,11 @@ void MenuController::InitialiseTask() {
 void MenuController::UpdateTaskDone(bool check) {
     for (TaskController* task : _taskControllers)
         task->UpdateDone(check);
+}
+
+void MenuController::RememberAvailable() {
+    for (TaskController* task : _taskControllers)
+        task->RememberAvailable();
 }
 
 void MenuController::UncheckMenuTaskDone() {

@@ -143,8 +143,12 @@ public:
     // Reads the task's done list (".SUR") once.
     void Initialise();
     // check false: takes the snapshot of the done list; check true: a value of the list that
-    // changed since un-marks the task (not the active one).
+    // changed since un-marks the task (not the active one), and so does the task's coming back
+    // (CameBack).
     void UpdateDone(bool check);
+    // Notes whether the task can be opened now: done when a screen of the menu starts its
+    // changes, so that UpdateDone can tell a task that the screen's answers brought back.
+    void RememberAvailable();
     // Un-marks the task as done, in the model too.
     void UncheckDone();
     // Makes the task the active one, selects its view and records it in the history.
@@ -182,6 +186,8 @@ protected:
     bool mSubTask = false;
     bool mDone = false;
     bool mHasVisibleMembers = false;
+    // The task could be opened when the screen's changes started (RememberAvailable).
+    bool mAvailableAtStart = true;
     GOMREF* mTaskDoneRef = nullptr;
     std::string mSubScope;
 
@@ -190,6 +196,10 @@ protected:
     static inline TaskController* _lastTask = nullptr;
 
 private:
+    // The task could not be opened when the screen's changes started and can now, while its
+    // done mark dates from before them: the answers that closed it once have opened it again,
+    // and what it holds was confirmed under other answers (a part of its screen may be new).
+    bool CameBack();
     // The task this sub-task belongs to (the nearest task above it), or null.
     TaskController* ParentTask() const;
     TaskView* GetTaskView() const;
@@ -231,6 +241,8 @@ public:
     static void UnregisterTask(TaskController* task);
     static void InitialiseTask();
     static void UpdateTaskDone(bool check);
+    // RememberAvailable for every registered task.
+    static void RememberAvailable();
     static void UncheckMenuTaskDone();
     // The first registered task that is visible and enabled, else the first registered one.
     static TaskController* GetFirstTask();

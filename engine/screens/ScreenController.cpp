@@ -295,6 +295,9 @@ bool ScreenController::CloseMenu() {
 bool ScreenController::StartTransaction(const char* name, bool) {
     CTransaction::Start();
     if (CAppl* appl = CAppl::getAppl()) appl->InitOntvinkListGom(name ? name : "");
+    // The tasks the screen's answers bring back are told apart at its end (a scratch frame,
+    // without a name, leaves the screen's note alone).
+    if (mMenu && name && *name) MenuController::RememberAvailable();
     return true;
 }
 

@@ -228,6 +228,13 @@ std::vector<_cOntvink> BouwTabel() {
         for (const std::string p : kPersonen)
             t.Rij("aangever.box3.TotaalVermogen()", T::DubbelBel(p),
                   p + ".vrijstVerm.dubbelBel.dubbelBelBox3.WRNGeenVrijstVerm()");
+        if (std::string(scherm) != "BOX3") continue;
+        // Each kind of investment has a part of the investments screen: answered yes after that
+        // screen was done, the screen is asked again. (An answer that opens a screen of its own
+        // brings that task back not done through the menu.)
+        for (const char* vraag : {"belegMetVrijstellingVraag", "andereBeleggingenVraag"})
+            nieuwVeld(std::string("aangever.box3.") + vraag + ".VISAntwoordJ()",
+                      "aangever.box3.beleg.bDone");
     }
 
     t.Scherm("VAVT");

@@ -65,20 +65,7 @@ TEST_F(PensionerWalk, ASinglePensionerWithSavingsSharesDividendTaxAndAGermanPens
     Type("1000");
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Sparen en beleggen"));
 
-    AnswerYes();      // assets
-    AnswerYes();      // above the tax-free capital
-    AnswerNo();       // no social investments or venture capital
-    AnswerYes();      // other investments
-    AnswerNo();       // no second home
-    AnswerNo();       // no other assets
-    AnswerNo(false);  // no debts
-    ASSERT_TRUE(Confirm("Bankrekeningen")) << Title();
-    TypeTab("Spaarrekening");
-    Tab();  // no account number
-    TypeTab("80000");
-    Tab(4);           // past the empty second row and "Rekening toevoegen"
-    AnswerNo(false);  // no accounts abroad
-    ASSERT_TRUE(Confirm("Beleggingen")) << Title();
+    ASSERT_NO_FATAL_FAILURE(SavingsAndOtherInvestments("80000"));
     TypeTab("Aandelen Velmora NV");
     Tab();  // no account number
     Type("40000");

@@ -1142,6 +1142,27 @@ protected:
             AnswerNo();
     }
 
+    // Box 3 from the first question of "Sparen en beleggen": assets above the tax-free capital,
+    // other investments and nothing else; one savings account ("Spaarrekening") of that balance
+    // and none abroad. Waits for "Beleggingen", its first field (the description of the first
+    // other investment) focused.
+    void SavingsAndOtherInvestments(const char* saldo) {
+        AnswerYes();      // assets
+        AnswerYes();      // above the tax-free capital
+        AnswerNo();       // no social investments or venture capital
+        AnswerYes();      // other investments
+        AnswerNo();       // no second home
+        AnswerNo();       // no other assets
+        AnswerNo(false);  // no debts
+        ASSERT_TRUE(Confirm("Bankrekeningen")) << Title();
+        TypeTab("Spaarrekening");
+        Tab();  // no account number
+        TypeTab(saldo);
+        Tab(4);           // past the empty second row and "Rekening toevoegen"
+        AnswerNo(false);  // no accounts abroad
+        ASSERT_TRUE(Confirm("Beleggingen")) << Title();
+    }
+
     xdrive::XDriver x;
     TempDir tree;
     std::unique_ptr<xdrive::ProgramRun> program;

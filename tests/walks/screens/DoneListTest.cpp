@@ -117,4 +117,103 @@ TEST_F(AssetsScreen, ComputesTheExemptionAndChecksTheBalances) {
     EXPECT_TRUE(Task("RESVERM")->IsDone());
 }
 
+// A tick or answer that opens a task of its own, given again after the task was done and then
+// closed by the opposite answer: Verder leads to the task, whose mark from before is gone (the
+// saved flag too), and the group above it waits for it.
+struct Opener {
+    const char* screen;  // the screen that asks
+    const char* path;    // the tick box or question (answered yes) that opens the task
+    bool question;       // a yes/no question, else a tick box
+    const char* task;    // the task it opens
+    const char* done;    // the task's done flag
+};
+
+void PrintTo(const Opener& opener, std::ostream* os) {
+    *os << opener.task;
+}
+
+class TaskOpenedAgain : public ScreensAtWork, public ::testing::WithParamInterface<Opener> {
+protected:
+    static bool Give(const Opener& opener, bool yes) {
+        if (opener.question) return Answer(opener.path, yes ? 'J' : 'N');
+        const bool ticked = Bool(Value(std::string(opener.path) + ".bGeselecteerd"));
+        return ticked == yes || Tick(opener.path);
+    }
+    void PastTheBank() {
+        if (ActiveScript() == "B3BANK") {
+            if (Value("aangever.box3.bank.rekInBuitenlandVraag.cAntwoord").IsNil()) {
+                EXPECT_TRUE(Answer("aangever.box3.bank.rekInBuitenlandVraag", 'N'));
+            }
+            ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        }
+    }
+};
+
+TEST_P(TaskOpenedAgain, VerderLeadsToItNotDone) {
+    const Opener& opener = GetParam();
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_TRUE(main->doTask(Task(opener.screen)));
+    if (std::string(opener.screen) == "BOX3") {
+        for (const char* vraag : {"bezittingenVraag", "vrijstellingBox3Vraag"})
+            EXPECT_TRUE(Answer(std::string("aangever.box3.") + vraag, 'J'));
+        for (const char* vraag : {"belegMetVrijstellingVraag", "andereBeleggingenVraag",
+                                  "tweedeWoningVraag", "overigeBezittingenVraag", "schuldenVraag"})
+            EXPECT_TRUE(Answer(std::string("aangever.box3.") + vraag, 'N'));
+    }
+    EXPECT_TRUE(Give(opener, true));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    // Box 3's bank accounts come first there.
+    ASSERT_NO_FATAL_FAILURE(PastTheBank());
+    ASSERT_EQ(ActiveScript(), opener.task);
+    TaskController* task = TaskController::ActiveTask();
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(task->IsDone());
+    ASSERT_TRUE(Bool(Value(opener.done)));
+
+    ASSERT_TRUE(main->doTask(Task(opener.screen)));
+    EXPECT_TRUE(Give(opener, false));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_FALSE(task->IsAvailable());
+
+    ASSERT_TRUE(main->doTask(Task(opener.screen)));
+    EXPECT_TRUE(Give(opener, true));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(PastTheBank());
+    EXPECT_EQ(ActiveScript(), opener.task);
+    EXPECT_FALSE(task->IsDone());
+    EXPECT_FALSE(Task(opener.screen)->IsDone());
+    EXPECT_FALSE(Bool(Value(opener.done)));
+    // Confirmed again, it is done once more.
+    ASSERT_TRUE(main->doTask(task));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(task->IsDone());
+}
+
+const Opener kOpeners[] = {
+    {"VBOX11", "aangever.box1.buitenlandVraag", false, "INKWERKB",
+     "aangever.box1.loon.buitenland.bDone"},
+    {"VBOX12", "aangever.box1.resultaatArbeidVraag", false, "BIJVERD",
+     "aangever.box1.resultaatArbeid.bDone"},
+    {"VBOX12", "aangever.box1.perAlimentVraag", false, "PERALIMT",
+     "aangever.box1.perAliment.bDone"},
+    {"VBOX12", "aangever.box1.resultaatVermogenVraag", false, "RESVERM",
+     "aangever.box1.resultaatVermogen.bDone"},
+    {"VBOX13", "aangever.box1.inkVoorzieningVraag", false, "INKVRZ",
+     "aangever.box1.inkVoorziening.bDone"},
+    {"VAFTREK", "aangever.aftrek.specZorgKostenCheck", false, "ZORGKSTN",
+     "aangever.aftrek.specZorgKosten.bDone"},
+    {"TEVERREK", "aangever.teVerrekenenBedragen.dividendbelastingVraag", false, "DIVIDEND",
+     "aangever.teVerrekenenBedragen.teVerrekenenDividendOfKansspelbelasting.bDone"},
+    {"BIJZSIT", "aangever.bijzondereSituaties.teConserverenInkomenVraag", false, "TECONS",
+     "aangever.bijzondereSituaties.teConserverenInkomen.bDone"},
+    {"BOX3", "aangever.box3.overigeBezittingenVraag", true, "B3OVERIG",
+     "aangever.box3.overig.bDone"},
+    {"BOX3", "aangever.box3.schuldenVraag", true, "B3SCHULD", "aangever.box3.schuld.bDone"},
+};
+
+INSTANTIATE_TEST_SUITE_P(DoneList, TaskOpenedAgain, ::testing::ValuesIn(kOpeners),
+                         [](const ::testing::TestParamInfo<Opener>& param) {
+                             return std::string(param.param.task);
+                         });
+
 }  // namespace

@@ -32,14 +32,14 @@ std::map<std::string, std::vector<_cOntvink>> PerScherm(std::vector<std::string>
 
 TEST(UntickRows, CountsPerScreenInOrder) {
     const auto& tabel = OntvinkInkomstenbelasting();
-    ASSERT_EQ(tabel.size(), 200u);
+    ASSERT_EQ(tabel.size(), 202u);
     ASSERT_NE(tabel.front().screen, nullptr);
     std::vector<std::string> volgorde;
     const auto rijen = PerScherm(&volgorde);
     const std::vector<std::pair<std::string, size_t>> verwacht = {
         {"AANGEVER", 8}, {"VBOX11", 64},  {"INKWERK", 12}, {"VRIJFUNC", 2}, {"INKWERKB", 18},
         {"VBOX12", 38},  {"PERALIMT", 2}, {"PERUITK", 6},  {"BIJVERD", 11}, {"RESVERM", 8},
-        {"BOX2", 3},     {"BOX3", 2},     {"B3BANK", 2},   {"B3BELEG", 2},  {"B3ONRGD", 2},
+        {"BOX2", 3},     {"BOX3", 4},     {"B3BANK", 2},   {"B3BELEG", 2},  {"B3ONRGD", 2},
         {"B3OVERIG", 2}, {"B3SCHULD", 2}, {"VAVT", 2},     {"DUBBEL", 2},   {"TEVERREK", 12}};
     ASSERT_EQ(volgorde.size(), verwacht.size());
     for (size_t i = 0; i < verwacht.size(); ++i) {
@@ -95,6 +95,9 @@ TEST(UntickRows, SpotRows) {
     EXPECT_TRUE(
         heeft("B3SCHULD", {"aangever.box3.TotaalVermogen()", "partner.vrijstVerm.dubbelBel.bDone",
                            "partner.vrijstVerm.dubbelBel.dubbelBelBox3.WRNGeenVrijstVerm()"}));
+    EXPECT_TRUE(heeft("BOX3", {"aangever.box3.belegMetVrijstellingVraag.VISAntwoordJ()",
+                               "aangever.box3.beleg.bDone",
+                               "aangever.box3.belegMetVrijstellingVraag.VISAntwoordJ()"}));
     EXPECT_TRUE(heeft("DUBBEL", {"partner.box1.WRNVrijstellingInkomstenbelasting()",
                                  "partner.box1.loon.buitenland.bDone",
                                  "partner.box1.WRNVrijstellingInkomstenbelasting()"}));
@@ -111,11 +114,11 @@ using UntickList = ReturnModelTest<>;
 TEST_F(UntickList, TheRootsListHoldsTheSharedRowsAndThese) {
     auto* ontvink = dynamic_cast<ZQCOntvink*>(root->ontvink(0));
     ASSERT_NE(ontvink, nullptr);
-    EXPECT_EQ(ontvink->AantalRegels(), 200);
+    EXPECT_EQ(ontvink->AantalRegels(), 202);
     int acties = 0;
     for (const OntvinkActie* a = ontvink->Eerste(); a; a = a->m_next)
         ++acties;
-    EXPECT_EQ(acties, 108 + 200);
+    EXPECT_EQ(acties, 108 + 202);
 }
 
 // A value of the member's kind that differs from the one it holds.

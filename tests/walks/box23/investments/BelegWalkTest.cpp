@@ -206,4 +206,69 @@ TEST_F(BelegWalk, OpeningTheScreenWarnsOncePerBlockThatOverflowed) {
     EXPECT_TRUE(Waarschuwingen().empty());
 }
 
+// The social investments answered yes on the box-3 screen after its investments screen was done:
+// Verder leads through the screens that the answers open, to the investments screen, where they
+// are typed, and box 3 is not done before it. Once with the assets answered no in between (the
+// bank and investments screens closed, then opened again), once changed straight.
+class LaterYes : public BelegWalk, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LaterYes, ToSocialInvestmentsLeadsToTheInvestmentsScreen) {
+    const bool neeTussendoor = GetParam();
+    const std::string b3 = "aangever.box3.";
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    EXPECT_TRUE(Answer(b3 + "bezittingenVraag", 'J'));
+    EXPECT_TRUE(Answer(b3 + "vrijstellingBox3Vraag", 'J'));
+    EXPECT_TRUE(Answer(b3 + "belegMetVrijstellingVraag", 'N'));
+    EXPECT_TRUE(Answer(b3 + "andereBeleggingenVraag", 'J'));
+    for (const char* vraag : {"tweedeWoningVraag", "overigeBezittingenVraag", "schuldenVraag"})
+        EXPECT_TRUE(Answer(b3 + vraag, 'N')) << vraag;
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "B3BANK");
+    EXPECT_TRUE(Answer(b3 + "bank.rekInBuitenlandVraag", 'N'));
+    EXPECT_TRUE(Type(b3 + "bank.rekInNederland.regels(0).sOmschrijving", "Spaarrekening"));
+    EXPECT_TRUE(Type(b3 + "bank.rekInNederland.regels(0).invoerWaarde.wBedrag", "40000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "B3BELEG");
+    const std::string aandelen = b3 + "beleg.blkAndereBeleggingen.rekAndereBelegging.regels(0).";
+    EXPECT_TRUE(Type(aandelen + "sOmschrijving", "Aandelen"));
+    EXPECT_TRUE(Type(aandelen + "invoerWaarde.wBedrag", "20000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_TRUE(Task("BOX3")->IsDone());
+
+    if (neeTussendoor) {
+        ASSERT_TRUE(main->doTask(Task("BOX3")));
+        EXPECT_TRUE(Answer(b3 + "bezittingenVraag", 'N'));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
+    ASSERT_TRUE(main->doTask(Task("BOX3")));
+    if (neeTussendoor) {
+        EXPECT_TRUE(Answer(b3 + "bezittingenVraag", 'J'));
+    }
+    EXPECT_EQ(Text(b3 + "andereBeleggingenVraag.cAntwoord"), "J");
+    EXPECT_TRUE(Answer(b3 + "belegMetVrijstellingVraag", 'J'));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    if (neeTussendoor) {
+        // The accounts were confirmed under the earlier answers: shown again, as typed.
+        ASSERT_EQ(ActiveScript(), "B3BANK");
+        EXPECT_EQ(Shows(b3 + "bank.Totaal()"), "40.000");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
+    ASSERT_EQ(ActiveScript(), "B3BELEG");
+    EXPECT_FALSE(Task("BOX3")->IsDone());
+    EXPECT_FALSE(Bool(Value(b3 + "beleg.bDone")));
+    const std::string maatsch = b3 + "beleg.blkBelegMetVrijstelling.rekMaatschBelegging.";
+    EXPECT_TRUE(Type(maatsch + "regels(0).sOmschrijving", "Groenfonds"));
+    EXPECT_TRUE(Type(maatsch + "regels(0).invoerWaarde.wBedrag", "10000"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    EXPECT_TRUE(Task("BOX3")->IsDone());
+    // 0.7% of 10,000 is 70.
+    EXPECT_EQ(Som("aangever.korting.MaatschappelijkeBeleggingen()"), 70.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BelegWalk, LaterYes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "AfterNoToTheAssets" : "ChangedStraight";
+                         });
+
 }  // namespace
