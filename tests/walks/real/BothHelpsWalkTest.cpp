@@ -219,14 +219,14 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     TypeTab("60000");
     ASSERT_TRUE(ConfirmWindow(pand.first));
     // The help completed again: the tax screens were filled from it, so it asks whether they
-    // may be filled again (5411): yes. "Gegevens overnemen" is offered again (the fifth row of
-    // the menu): the screens filled again from the helps. The own home keeps its answers; its
+    // may be filled again (5411): yes. "Gegevens overnemen" opens next and is confirmed: the
+    // screens filled again from the helps. The own home keeps its answers; its
     // placed mortgage and special situation are placed anew and are confirmed again in their
     // windows: the screen refuses until the mortgage is, with the focus on its window's button;
     // the special situation's window is opened with a click on its button (its periods show
     // once it is confirmed).
     Tab(3);
-    ASSERT_NO_FATAL_FAILURE(TakeOverAgainAfterTheHelp(84));
+    ASSERT_NO_FATAL_FAILURE(TakeOverAgainAfterTheHelp());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
     Press(Key::kReturn);
     ASSERT_NE(CloseBox(), "") << Picture("geen-weigering");

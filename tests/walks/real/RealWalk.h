@@ -779,18 +779,22 @@ protected:
         Tab();
         TypeTab(value);
     }
-    // The real-estate help completed again after the tax screens were filled from it (Enter on
-    // its "Verder", which has the focus): it warns that they will be filled again (5411, "Let
-    // op!"), answered Ja, and the next task ("Aftrekposten") opens. "Gegevens overnemen", then
-    // offered again only as the menu's row at that height, is clicked and confirmed: the screens
-    // are filled again and "Werk en woning" opens.
-    void TakeOverAgainAfterTheHelp(int menuRow) {
+    // A help completed after the tax screens were filled (Enter on its "Verder", which has the
+    // focus): it warns that they will be filled again (5411 or 5431, "Let op!"), answered Ja, and
+    // "Gegevens overnemen" opens next, before any other task.
+    void ConfirmTheHelpTakesOverAgain(const char* picture = "opnieuw-overnemen") {
         Press(Key::kReturn);
         const auto letop = AwaitPopup();
         ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
+        Picture(picture);
         ASSERT_TRUE(AnswerBoxYes(letop.first));
-        ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
-        ASSERT_NO_FATAL_FAILURE(TakeOver(menuRow));
+        ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    }
+    // As ConfirmTheHelpTakesOverAgain, and the take-over confirmed there: the screens are filled
+    // again and "Werk en woning" opens.
+    void TakeOverAgainAfterTheHelp() {
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain());
+        ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
     }
     // "Gegevens overnemen", the menu's row at that height, clicked and confirmed: the data are
     // taken over, the helps' outcomes with them, and "Werk en woning" opens.
