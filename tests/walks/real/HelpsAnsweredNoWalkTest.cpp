@@ -22,10 +22,7 @@ namespace {
 constexpr int kPersoonlijkRij = 41;
 constexpr int kOvernemenEersteRij = 67;
 constexpr int kOvernemenRij = 84;
-// The helps' rows before the data were taken over (a couple), and once they were, below "Werk
-// en woning"'s open group.
-constexpr int kOnroerendEersteRij = 171;
-constexpr int kOnroerendRij = 180;
+// The debts help's row once the data were taken over, below "Werk en woning"'s open group.
 constexpr int kSchuldenRij = 193;
 
 class HelpsAnsweredNoWalk : public RealWalk {
@@ -38,16 +35,6 @@ protected:
         EXPECT_GE(member, 0) << path;
         const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
         return v.IsNil() ? std::string() : v.Get();
-    }
-    // Enter on a screen whose only question is answered: the screen is left without a box, and
-    // the next screen's title holds the text.
-    void LeaveWithoutBox(const std::string& from, const std::string& next, const char* picture) {
-        Press(Key::kReturn);
-        const auto box =
-            AwaitPopupUnless([&] { return Title().find(from) == std::string::npos; }, 10s);
-        EXPECT_FALSE(box.first) << box.second << Picture(picture);
-        if (box.first) CloseBox(1s);
-        ASSERT_TRUE(AwaitTitle(next)) << Title() << Picture(picture);
     }
     // One help alone answered "Nee" (the help in the menu at that row, the next task's title),
     // and the take-over confirmed (in the menu at that row): one box names what was not
@@ -77,25 +64,6 @@ protected:
         Picture(picture);
         Press(Key::kReturn);
         ASSERT_TRUE(AwaitGone(box.first));
-    }
-    // Enter on "Gegevens overnemen" that takes the data over: the boxes that name what was not
-    // taken over ("Info"), each pictured and closed, then "Werk en woning" opens. The boxes'
-    // count.
-    int TakeOverNaming(const char* picture) {
-        Press(Key::kReturn);
-        int boxes = 0;
-        for (;;) {
-            const auto box = AwaitPopupUnless(
-                [&] { return Title().find("Werk en woning") != std::string::npos; }, 10s);
-            if (!box.first) break;
-            EXPECT_EQ(box.second, "Info") << Picture(picture);
-            ExpectCentredOnMain(box.first, picture);
-            Picture(std::string(picture) + "-" + std::to_string(++boxes));
-            Press(Key::kReturn);
-            if (!AwaitGone(box.first)) break;
-        }
-        EXPECT_TRUE(AwaitTitle("Werk en woning")) << Title() << Picture(picture);
-        return boxes;
     }
 };
 
@@ -185,98 +153,6 @@ TEST_F(HelpsAnsweredNoWalk, BothHelpsAnsweredNoTakeTheRestOverAndTheDebtsHelpAft
     // The wage and the pension of the declarant: 38,000 and 1,200 (no own home placed).
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               39200.0);
-}
-
-// Both helps answered "Nee" and taken over (the two boxes name what was not placed); then each
-// help used after all, its properties or debts specified: its Verder warns that the data are taken
-// over again, and "Ja" opens "Gegevens overnemen" before any other task; its Verder places the
-// help's outcomes. The saved return holds the own home's periods and mortgage, the box-3
-// properties and debt, and the computation counts them (by hand as in BothHelpsWalk: box 1
-// 45,000 - (8,000 - 1,699) = 38,699; box 3 150,000 + 50,000 - (10,000 - 5,800) - 2 x 21,139 =
-// 153,522).
-TEST_F(HelpsAnsweredNoWalk, EachHelpUsedAfterAllLeadsToTheTakeOverThatPlacesIt) {
-    ASSERT_NO_FATAL_FAILURE(
-        ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
-    ClickMenu(kOnroerendEersteRij);
-    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title() << Picture("geen-onroerend");
-    AnswerNo(false);
-    ASSERT_NO_FATAL_FAILURE(
-        LeaveWithoutBox("Onroerende zaken", "(Hypotheek)schulden", "na-onroerend"));
-    AnswerNo(false);
-    ASSERT_NO_FATAL_FAILURE(LeaveWithoutBox("(Hypotheek)schulden", "Aftrekposten", "na-schulden"));
-    ClickMenu(kOvernemenRij);
-    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
-    EXPECT_GE(TakeOverNaming("niet-geplaatst"), 2) << "the properties and the debts";
-    Picture("menu-na-overnemen");
-
-    // The property help after all: "Ja", each property taken to its outcome as in BothHelpsWalk
-    // (the plot worth 50,000); Verder warns (5411), "Ja" opens "Gegevens overnemen" at once.
-    ClickMenu(kOnroerendRij);
-    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title() << Picture("geen-onroerend-2");
-    AnswerYes(false);
-    auto pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak") << Picture("geen-pand");
-    Tab(6);
-    Press(Key::kSpace);
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak");
-    Tab(5);
-    Press(Key::kSpace);
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak");
-    AnswerHolidayHome();
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak");
-    AnswerPlot("50000");
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    Tab(3);
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain("onroerend-opnieuw"));
-    Picture("overnemen-onroerend");
-    // The debts help is still declined: its box names the debts again.
-    EXPECT_GE(TakeOverNaming("onroerend-geplaatst"), 1) << "the debts";
-
-    // The debts help after all: "Ja", the mortgage wholly for the own home without surplus
-    // value, the consumer loan for consumption; Verder warns (5431), "Ja" opens the take-over.
-    ClickMenu(kSchuldenRij);
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
-    AnswerYes(false);
-    const auto hypotheek = OpenDebt();
-    ASSERT_TRUE(hypotheek.first) << Title() << Picture("geen-hypotheek");
-    AnswerYes();
-    AnswerNo();
-    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
-    const auto lening = OpenDebt();
-    ASSERT_TRUE(lening.first) << Title();
-    AnswerYes();
-    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
-    Tab(2);
-    AnswerNo(false);
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain("schulden-opnieuw"));
-    TakeOverNaming("schulden-geplaatst");
-
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    ASSERT_NO_FATAL_FAILURE(OpenMain());
-    EXPECT_TRUE(Bool(Value("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
-    const std::string w = "aangever.box1.eigenwoningen.eigenwoning.";
-    EXPECT_EQ(Raw(w + "woningHoofd.regels(0).sAdres"), "8011AA 10");
-    EXPECT_EQ(Raw(w + "woningHoofd.regels(1).sAdres"), "8022BB 2");
-    EXPECT_EQ(Raw(w + "bijzSit.vroegerHoofdLeegEnTeKoop.regels(0).sAdres"), "8011AA 10");
-    EXPECT_EQ(Raw(w + "renteEnFinanKstn.eigenWoningSchuld.regels(0).sOmschrijving"),
-              "Hypotheek 8022BB 2");
-    EXPECT_EQ(Raw(w + "renteEnFinanKstn.eigenWoningSchuld.regels(1).sOmschrijving"), "");
-    EXPECT_EQ(Raw("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "1871CC 8");
-    EXPECT_EQ(Raw("aangever.box3.onrzaken.overigeOnroerendeZaken.regels(0).sOmschrijving"),
-              "8033DD 3");
-    EXPECT_NE(Raw("aangever.box3.schuld.specificatie.regels(0).sOmschrijving"), "");
-    EXPECT_EQ(Raw("aangever.box3.schuld.specificatie.regels(1).sOmschrijving"), "");
-    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
-              38699.0);
-    EXPECT_EQ(Double(Value("aangever.box3.GrondslagVoordeelSparenBeleggen()")), 153522.0);
 }
 
 // Each help alone: a couple with debts and no property, a single person with properties and no

@@ -803,6 +803,35 @@ protected:
         ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
         ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
     }
+    // Enter on "Gegevens overnemen" that takes the data over: the boxes that name what was not
+    // taken over ("Info"), each pictured and closed, then "Werk en woning" opens. The boxes'
+    // count.
+    int TakeOverNaming(const char* picture) {
+        Press(Key::kReturn);
+        int boxes = 0;
+        for (;;) {
+            const auto box = AwaitPopupUnless(
+                [&] { return Title().find("Werk en woning") != std::string::npos; }, 10s);
+            if (!box.first) break;
+            EXPECT_EQ(box.second, "Info") << Picture(picture);
+            ExpectCentredOnMain(box.first, picture);
+            Picture(std::string(picture) + "-" + std::to_string(++boxes));
+            Press(Key::kReturn);
+            if (!AwaitGone(box.first)) break;
+        }
+        EXPECT_TRUE(AwaitTitle("Werk en woning")) << Title() << Picture(picture);
+        return boxes;
+    }
+    // Enter on a screen whose only question is answered: the screen is left without a box, and
+    // the next screen's title holds the text.
+    void LeaveWithoutBox(const std::string& from, const std::string& next, const char* picture) {
+        Press(Key::kReturn);
+        const auto box =
+            AwaitPopupUnless([&] { return Title().find(from) == std::string::npos; }, 10s);
+        EXPECT_FALSE(box.first) << box.second << Picture(picture);
+        if (box.first) CloseBox(1s);
+        ASSERT_TRUE(AwaitTitle(next)) << Title() << Picture(picture);
+    }
     // "Gegevens overnemen" confirmed while a help that shows is not done: the data go to the
     // helps, nothing else is taken over, and a box ("Info") says which task comes first.
     void ConfirmTheHelpComesFirst() {
