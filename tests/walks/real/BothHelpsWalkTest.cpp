@@ -105,18 +105,8 @@ protected:
     // The debts help's two debts specified, each in its window, from the help's "Ja", which has
     // the focus, and the screen's surplus-value question answered; Verder has the focus.
     void SpecifyTheDebts() {
-        // The mortgage: wholly for the own home, no home sold with surplus value (the old home went
-        // for its debt).
-        const auto hypotheek = OpenDebt();
-        ASSERT_TRUE(hypotheek.first) << Title();
-        AnswerYes();
-        AnswerNo();
-        ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
-        // The consumer loan: spent wholly on consumption (box 3).
-        const auto lening = OpenDebt();
-        ASSERT_TRUE(lening.first) << Title();
-        AnswerYes();
-        ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
+        // No home sold with surplus value: the old home went for its debt.
+        ASSERT_NO_FATAL_FAILURE(SpecifyTheMortgageAndTheLoan());
         // Past its "Verwijderen" to the surplus-value question of the screen: no; the help
         // completed.
         Tab(2);

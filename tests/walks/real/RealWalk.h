@@ -858,6 +858,20 @@ protected:
         Press(Key::kSpace);
         return AwaitPopup(10s);
     }
+    // The debts help of the couple with both helps (beide-hulpen.ZQV2012), from its "Ja", which
+    // has the focus: the mortgage wholly for the own home, no home sold with surplus value; the
+    // consumer loan wholly for consumption; each confirmed in its window.
+    void SpecifyTheMortgageAndTheLoan() {
+        const auto hypotheek = OpenDebt();
+        ASSERT_TRUE(hypotheek.first) << Title();
+        AnswerYes();
+        AnswerNo();
+        ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
+        const auto lening = OpenDebt();
+        ASSERT_TRUE(lening.first) << Title();
+        AnswerYes();
+        ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
+    }
     // A single person's debts help before the take-over, in the menu below "Sparen en beleggen":
     // the one mortgage (no kind in the file) not for consumption, wholly for the own home, no
     // home sold with surplus value, for nothing else; then F3 finishes the help, without a box
