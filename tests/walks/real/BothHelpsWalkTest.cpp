@@ -495,5 +495,40 @@ TEST_F(BothHelpsWalk, EachHelpUsedAfterAllLeadsToTheTakeOverThatPlacesIt) {
               38699.0);
 }
 
+// The first time through: the property help finished, the take-over confirmed before the debts
+// help (one help done suffices), then the debts help finished for the first time: its Verder
+// warns that the data are taken over again (5431), and "Ja" opens "Gegevens overnemen", whose
+// Verder places the mortgage in the own home and the loan in box 3.
+TEST_F(BothHelpsWalk, TheSecondHelpFinishedAfterTheTakeOverLeadsToTheTakeOver) {
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+    ClickMenu(171);
+    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
+    ASSERT_NO_FATAL_FAILURE(SpecifyTheProperties());
+    Tab(3);
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
+    ClickMenu(84);
+    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    TakeOverNaming("eerste-overname");
+    // The debts help, below "Werk en woning"'s open group with the placed own home.
+    ClickMenu(206);
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+    ASSERT_NO_FATAL_FAILURE(SpecifyTheDebts());
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain("schulden-eerste-keer"));
+    TakeOverNaming("tweede-overname");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    const std::string w = "aangever.box1.eigenwoningen.eigenwoning.";
+    EXPECT_EQ(RawText(w + "woningHoofd.regels(1).sAdres"), "8022BB 2");
+    EXPECT_EQ(RawText(w + "renteEnFinanKstn.eigenWoningSchuld.regels(0).sOmschrijving"),
+              "Hypotheek 8022BB 2");
+    EXPECT_NE(RawText("aangever.box3.schuld.specificatie.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(RawText("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "1871CC 8");
+}
+
 }  // namespace
 }  // namespace realwalk

@@ -27,15 +27,6 @@ constexpr int kSchuldenRij = 193;
 
 class HelpsAnsweredNoWalk : public RealWalk {
 protected:
-    // A value as saved (read raw: a section that does not apply reads empty through its rules).
-    static std::string Raw(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(member, 0) << path;
-        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
-        return v.IsNil() ? std::string() : v.Get();
-    }
     // One help alone answered "Nee" (the help in the menu at that row, the next task's title),
     // and the take-over confirmed (in the menu at that row): one box names what was not
     // placed. Then quit and the saved return opened.
@@ -141,15 +132,15 @@ TEST_F(HelpsAnsweredNoWalk, BothHelpsAnsweredNoTakeTheRestOverAndTheDebtsHelpAft
               "Bakkerij Zoet BV");
     EXPECT_EQ(Text("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Zorggroep Midden");
-    EXPECT_EQ(Raw("aangever.box3.bank.rekInNederland.regels(0).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box3.bank.rekInNederland.regels(0).sOmschrijving"),
               "Gezamenlijke rekening");
-    EXPECT_EQ(Raw("aangever.box3.bank.rekInNederland.regels(1).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box3.bank.rekInNederland.regels(1).sOmschrijving"),
               "Kinderspaarrekening");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
-                  "regels(0).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
+                      "regels(0).sOmschrijving"),
               "Hypotheek Dorpsstraat 1");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
-    EXPECT_EQ(Raw("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
+    EXPECT_EQ(RawText("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
     // The wage and the pension of the declarant: 38,000 and 1,200 (no own home placed).
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               39200.0);
@@ -162,12 +153,12 @@ TEST_F(HelpsAnsweredNoWalk, TheDebtsHelpAloneAnsweredNo) {
         ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB", "Zwolle"));
     ASSERT_NO_FATAL_FAILURE(
         AnswerTheHelpNoAndTakeOver(171, "(Hypotheek)schulden", "Aftrekposten", kOvernemenRij));
-    EXPECT_EQ(Raw("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+    EXPECT_EQ(RawText("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Bakkerij Zoet BV");
-    EXPECT_EQ(Raw("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+    EXPECT_EQ(RawText("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Zorggroep Midden");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
-                  "regels(0).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
+                      "regels(0).sOmschrijving"),
               "");
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               34500.0);
@@ -178,10 +169,10 @@ TEST_F(HelpsAnsweredNoWalk, ThePropertyHelpAloneAnsweredNo) {
         ImportTheSingle("onroerend.ZQV2012", "Molenweg 12", "7411AB", "Deventer"));
     ASSERT_NO_FATAL_FAILURE(
         AnswerTheHelpNoAndTakeOver(159, "Onroerende zaken", "Aftrekposten", kOvernemenEersteRij));
-    EXPECT_EQ(Raw("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+    EXPECT_EQ(RawText("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Drukkerij Oost BV");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
-    EXPECT_EQ(Raw("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
+    EXPECT_EQ(RawText("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               41000.0);
 }

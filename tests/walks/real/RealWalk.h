@@ -803,6 +803,16 @@ protected:
         ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
         ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
     }
+    // A value of the saved return (OpenSaved) as saved (read raw: a section that does not apply
+    // reads empty through its rules).
+    static std::string RawText(const std::string& path) {
+        int object = -1;
+        int member = -1;
+        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
+        EXPECT_GE(member, 0) << path;
+        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
+        return v.IsNil() ? std::string() : v.Get();
+    }
     // Enter on "Gegevens overnemen" that takes the data over: the boxes that name what was not
     // taken over ("Info"), each pictured and closed, then "Werk en woning" opens. The boxes'
     // count.
