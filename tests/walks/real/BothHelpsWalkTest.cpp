@@ -102,6 +102,23 @@ protected:
         AnswerPlot("50000");
         ASSERT_TRUE(ConfirmWindow(pand.first));
     }
+    // The couple's file imported and the personal screens confirmed; the first confirmation of
+    // the take-over hands the properties and debts to the helps (nothing else is taken over yet,
+    // and the program says which task comes first). The real-estate help, in the menu below
+    // "Sparen en beleggen", clicked (the task menu is a list that keys do not reach from the
+    // screen), its properties specified and the help completed: nothing was taken over yet, so no
+    // question; the debts help opens.
+    void ThePropertyHelpFirst() {
+        ASSERT_NO_FATAL_FAILURE(
+            ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+        ClickMenu(171);
+        ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
+        ASSERT_NO_FATAL_FAILURE(SpecifyTheProperties());
+        Tab(3);
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
+    }
     // The debts help's two debts specified, each in its window, from the help's "Ja", which has
     // the focus, and the screen's surplus-value question answered; Verder has the focus.
     void SpecifyTheDebts() {
@@ -175,22 +192,7 @@ protected:
 //   credit 1,611 (3,644) is 6,167 due; 6,000 withheld: 167 to pay.
 TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-    ASSERT_NO_FATAL_FAILURE(
-        ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
-
-    // The first confirmation hands the properties and debts to the helps; nothing else is taken
-    // over yet, and the program says which task comes first.
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
-
-    // The real-estate help, in the menu below "Sparen en beleggen": clicked (the task menu is a
-    // list that keys do not reach from the screen).
-    ClickMenu(171);
-    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
-    ASSERT_NO_FATAL_FAILURE(SpecifyTheProperties());
-    // The help completed: nothing was taken over yet, so no question; on to the debts help.
-    Tab(3);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ThePropertyHelpFirst());
 
     ASSERT_NO_FATAL_FAILURE(SpecifyTheDebts());
     Press(Key::kReturn);
@@ -500,15 +502,7 @@ TEST_F(BothHelpsWalk, EachHelpUsedAfterAllLeadsToTheTakeOverThatPlacesIt) {
 // warns that the data are taken over again (5431), and "Ja" opens "Gegevens overnemen", whose
 // Verder places the mortgage in the own home and the loan in box 3.
 TEST_F(BothHelpsWalk, TheSecondHelpFinishedAfterTheTakeOverLeadsToTheTakeOver) {
-    ASSERT_NO_FATAL_FAILURE(
-        ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
-    ClickMenu(171);
-    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
-    ASSERT_NO_FATAL_FAILURE(SpecifyTheProperties());
-    Tab(3);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
+    ASSERT_NO_FATAL_FAILURE(ThePropertyHelpFirst());
     ClickMenu(84);
     ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
     TakeOverNaming("eerste-overname");
