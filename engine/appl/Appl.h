@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/appl/ApplModelFacade.h"
 #include "engine/appl/ApplTexts.h"
@@ -366,6 +367,10 @@ public:
     // One-shot: the next task selected is not recorded in the task history.
     void SetSkipRecordingActiveTask(bool skip) override { mSkipRecordingActiveTask = skip; }
     bool SkipRecordingActiveTask() const { return mSkipRecordingActiveTask; }
+    // One-shot: the task that the main screen opens after the screen's Verder (the script's
+    // name; empty: the menu's next task). NeemVolgendeTaak reads and forgets it.
+    void VolgendeTaak(const char* script) override { mVolgendeTaak = script ? script : ""; }
+    std::string NeemVolgendeTaak() { return std::exchange(mVolgendeTaak, std::string()); }
     // Shows or hides a hideable set of toolbar buttons of the main screen: kind 1 the buttons
     // that need an open return file (set 8), kind 2 set 512; other kinds nothing.
     static void ShowToolbarButtons(int kind, bool show);
@@ -475,6 +480,7 @@ private:
     CGegFile mGegFile;
     bool mInstelbaarPadIndicator = false;
     bool mSkipRecordingActiveTask = false;
+    std::string mVolgendeTaak;
     bool mAangelogd = false;
     std::string mBuildNummer;
     std::string mInstelbaarPad;

@@ -38,6 +38,18 @@ bool ScreenReader() {
     return factory && factory->UseScreenReader();
 }
 
+// The task that an action of the screen just confirmed asked to open next (CAppl::VolgendeTaak),
+// forgotten once read; null when none was asked or the menu does not offer it.
+TaskController* GevraagdeVolgendeTaak() {
+    CAppl* appl = CAppl::getAppl();
+    const std::string script = appl ? appl->NeemVolgendeTaak() : std::string();
+    if (script.empty()) return nullptr;
+    for (TaskController* task : MenuController::getTaskControllers())
+        if (task->IsAangeverTask() && script == task->GetScriptName() && task->IsAvailable())
+            return task;
+    return nullptr;
+}
+
 }  // namespace
 
 MainController::MainController() {
@@ -313,7 +325,13 @@ bool MainController::doOk() {
         }
     }
     if (mNote) mNote->HideInstruction();
-    if (!CommitContent()) return false;
+    // Only the actions of a confirmation that succeeds choose the task that follows it.
+    CAppl* appl = CAppl::getAppl();
+    if (appl) appl->VolgendeTaak(nullptr);
+    if (!CommitContent()) {
+        if (appl) appl->VolgendeTaak(nullptr);
+        return false;
+    }
 
     if (mMenu) {
         mMenu->SetDirty();
@@ -321,7 +339,8 @@ bool MainController::doOk() {
         bool hasData = false;
         mMenu->CalcVisibility(&hasData, nullptr);
     }
-    TaskController* next = MenuController::GetNextTask(true);
+    TaskController* next = GevraagdeVolgendeTaak();
+    if (!next) next = MenuController::GetNextTask(true);
     if (!next) next = TaskController::ActiveTask();
     Busy(true);
     if (next) {

@@ -14,6 +14,9 @@
 #include "form/prefill/GezamenlijkeOvername.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "form/prefill/Ovix.h"
 #include "form/return/ZQCAangifte.h"
@@ -65,13 +68,35 @@ std::string Opsomming(const std::vector<std::string>& delen) {
     return tekst;
 }
 
-void MeldNietOvergenomen(int melding, const std::vector<std::string>& wat) {
-    if (wat.empty()) return;
+std::string NietOvergenomenTekst(int melding, const std::vector<std::string>& wat,
+                                 const std::vector<int>& vervolg) {
+    // A message box shows at most this many characters of its text; the rest is cut off.
+    constexpr std::size_t kMaxZichtbaar = 1023;
     ModelHost& host = ModelHost::get();
-    const char* tekst = host.GetMelding(melding, nullptr);
-    host.CreateMessage(msg::kInformatie,
-                       FormatMeldingText(tekst ? tekst : "", Opsomming(wat).c_str()).c_str(),
-                       nullptr, msg::kStijlOk);
+    const char* bron = host.GetMelding(melding, nullptr);
+    const std::string tekst = bron ? bron : "";
+    std::string staart;
+    for (int nummer : vervolg) {
+        const char* regel = host.GetMelding(nummer, nullptr);
+        staart += std::string("\n") + (regel ? regel : "");
+    }
+    std::string volledig = FormatMeldingText(tekst.c_str(), Opsomming(wat).c_str()) + staart;
+    for (std::size_t genoemd = wat.size(); volledig.size() > kMaxZichtbaar && genoemd > 1;) {
+        --genoemd;
+        std::vector<std::string> delen(wat.begin(),
+                                       wat.begin() + static_cast<std::ptrdiff_t>(genoemd));
+        delen.push_back("nog " + std::to_string(wat.size() - genoemd) + " andere");
+        volledig = FormatMeldingText(tekst.c_str(), Opsomming(delen).c_str()) + staart;
+    }
+    return volledig;
+}
+
+void MeldNietOvergenomen(int melding, const std::vector<std::string>& wat,
+                         const std::vector<int>& vervolg) {
+    if (wat.empty()) return;
+    ModelHost::get().CreateMessage(msg::kInformatie,
+                                   NietOvergenomenTekst(melding, wat, vervolg).c_str(), nullptr,
+                                   msg::kStijlOk);
 }
 
 }  // namespace gezamenlijk

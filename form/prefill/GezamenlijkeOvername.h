@@ -34,8 +34,15 @@ std::string RekeningTekst(const std::string& nummer, const std::string& bank,
 // The accounts joined as a list: "a", "a en b", "a, b en c".
 std::string Opsomming(const std::vector<std::string>& delen);
 
-// Tells the user in an information message (its %s the list of wat) what the take-over left
-// out, when it left out something.
-void MeldNietOvergenomen(int melding, const std::vector<std::string>& wat);
+// The text of the message of that number with its %s the list of wat, followed by the texts of
+// the messages vervolg, each on a line of its own; as long as a message box shows it whole: where
+// the whole list would not fit, its first parts and "nog <n> andere".
+std::string NietOvergenomenTekst(int melding, const std::vector<std::string>& wat,
+                                 const std::vector<int>& vervolg = {});
+
+// Tells the user in an information message (NietOvergenomenTekst) what the take-over left out,
+// when it left out something.
+void MeldNietOvergenomen(int melding, const std::vector<std::string>& wat,
+                         const std::vector<int>& vervolg = {});
 
 }  // namespace gezamenlijk

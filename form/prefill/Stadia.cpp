@@ -50,6 +50,14 @@ constexpr int kMeldingEerstPersoonlijk = 16340;
 // The debts, resp. properties, of a declined wizard that the take-over left out; %s names them.
 constexpr int kMeldingSchuldenNietGeplaatst = 16341;
 constexpr int kMeldingPandenNietGeplaatst = 16342;
+// The ways to the tasks where the user enters them, each a line after those messages: to the own
+// home, to the result of other work, to the assets made available, to box 3's debts, to box 3's
+// real estate.
+constexpr int kWegEigenWoning = 16343;
+constexpr int kWegOverigWerk = 16344;
+constexpr int kWegTerBeschikking = 16345;
+constexpr int kWegSchulden = 16346;
+constexpr int kWegOnroerendeZaken = 16347;
 
 // A pre-filled property not placed because its situations leave out how or when it was used;
 // %s names the properties.
@@ -104,14 +112,21 @@ std::string PersoonlijkeGegevensOpen(ZQCGOM* root) {
 // Places the outcomes of each wizard the user did not decline; of a declined one, names in a
 // message what was left out and where the user enters it.
 void PlaatsHulpen(ZQCAangifte* aangifte) {
-    const std::pair<CWizardSectie*, int> hulpen[] = {
-        {aangifte->OnrZakenWizard(), kMeldingPandenNietGeplaatst},
-        {aangifte->SchuldWizard(), kMeldingSchuldenNietGeplaatst}};
-    for (const auto& [wizard, melding] : hulpen) {
-        if (wizard->HulpAfgewezen())
-            gezamenlijk::MeldNietOvergenomen(melding, wizard->TePlaatsen());
+    const struct {
+        CWizardSectie* wizard;
+        int melding;
+        std::vector<int> wegen;
+    } hulpen[] = {{aangifte->OnrZakenWizard(),
+                   kMeldingPandenNietGeplaatst,
+                   {kWegEigenWoning, kWegTerBeschikking, kWegOnroerendeZaken}},
+                  {aangifte->SchuldWizard(),
+                   kMeldingSchuldenNietGeplaatst,
+                   {kWegEigenWoning, kWegOverigWerk, kWegTerBeschikking, kWegSchulden}}};
+    for (const auto& hulp : hulpen) {
+        if (hulp.wizard->HulpAfgewezen())
+            gezamenlijk::MeldNietOvergenomen(hulp.melding, hulp.wizard->TePlaatsen(), hulp.wegen);
         else
-            wizard->PlaatsUitkomsten();
+            hulp.wizard->PlaatsUitkomsten();
     }
 }
 

@@ -75,15 +75,8 @@ EVariant ZQCOnroerendeZaken::PRTme(const EVariant&, bool, bool) {
 EVariant ZQCOnroerendeZaken::ACTOverschrijfWaarschuwing(const EVariant&, bool, bool) {
     ZQCGOM* root = ZQCGOM::Root();
     if (!root) return EVariant(true);
-    ZQCOvix* ovix = OvixVan(root->Aangever());
-    if (!OpnieuwOvernemen(Bool(ovix->VoorinvullenAlleFiscaleSchermenDone()))) return EVariant(true);
-    ModelHost& host = ModelHost::get();
-    if (host.ShowMessage(msg::kWaarschuwing,
-                         host.GetMelding(onrzaken::kMeldingOverschrijven, nullptr),
-                         msg::kStijlJaNee, nullptr) != msg::kAntwoordJa)
-        return EVariant(false);
-    ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true);
-    return EVariant(true);
+    return EVariant(wizard::OpnieuwOvernemenToegestaan(this, OvixVan(root->Aangever()),
+                                                       onrzaken::kMeldingOverschrijven));
 }
 
 // Declined only where the screens are in use: a wizard without them is answered "Nee" by its

@@ -311,17 +311,8 @@ EVariant ZQCSchulden::ACTSaveValues(const EVariant&, bool, bool) {
 }
 
 EVariant ZQCSchulden::ACTOverschrijfWaarschuwing(const EVariant&, bool, bool) {
-    ZQCOvix* ovix = static_cast<ZQCAangifte*>(Base())->ovix(0);
-    if (!OpnieuwOvernemen(
-            Bool(ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant::NULLVariant, true))))
-        return EVariant(true);
-    ModelHost& host = ModelHost::get();
-    const int antwoord =
-        host.ShowMessage(msg::kWaarschuwing, host.GetMelding(kMeldingOverschrijven, nullptr),
-                         msg::kStijlJaNee, nullptr);
-    if (antwoord != msg::kAntwoordJa) return EVariant(false);
-    ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);
-    return EVariant(true);
+    return EVariant(wizard::OpnieuwOvernemenToegestaan(
+        this, static_cast<ZQCAangifte*>(Base())->ovix(0), kMeldingOverschrijven));
 }
 
 EVariant ZQCSchulden::TXTVanNaamAangEnNaamFiPa(const EVariant&, bool, bool) {

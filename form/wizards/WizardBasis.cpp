@@ -1,8 +1,11 @@
 #include "form/wizards/WizardBasis.h"
 
+#include "form/prefill/Ovix.h"
 #include "form/return/ZQCGOM.h"
 #include "runtime/blocks/Blok.h"
 #include "runtime/blocks/ModelPad.h"
+#include "runtime/model/ModelHost.h"
+#include "runtime/text/MessageKinds.h"
 
 namespace wizard {
 
@@ -43,6 +46,22 @@ bool WizardsGevuld() {
     ZQCGOM* root = ZQCGOM::Root();
     return root && Bool(root->VISAangeverEnPartnerDone()) &&
            root->Aangever()->Ovix()->OvixWizardsGevuld();
+}
+
+// The task of "Gegevens overnemen" (its screen script).
+constexpr const char* kTaakOvernemen = "OVERNEM";
+
+bool OpnieuwOvernemenToegestaan(CWizardSectie* wizard, ZQCOvix* ovix, int melding) {
+    if (!ovix || !wizard->OpnieuwOvernemen(
+                     Bool(ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant::NULLVariant, true))))
+        return true;
+    ModelHost& host = ModelHost::get();
+    if (host.ShowMessage(msg::kWaarschuwing, host.GetMelding(melding, nullptr), msg::kStijlJaNee,
+                         nullptr) != msg::kAntwoordJa)
+        return false;
+    ovix->VoorinvullenAlleFiscaleSchermenDone(EVariant(false), true, false);
+    host.VolgendeTaak(kTaakOvernemen);
+    return true;
 }
 
 }  // namespace wizard

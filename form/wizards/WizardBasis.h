@@ -4,7 +4,9 @@
 // data applies, and whether the wizards were filled.
 
 class CRegel;
+class CWizardSectie;
 class Component;
+class ZQCOvix;
 
 namespace wizard {
 
@@ -19,5 +21,11 @@ bool VanToepassing(Component* eigenaar, const char* blok, bool (*telt)(CRegel*))
 
 // Both returns are done and the wizards were filled from the declarant's pre-filled data.
 bool WizardsGevuld();
+
+// The wizard's screen confirmed: where the pre-filled data are to be taken over again
+// (CWizardSectie::OpnieuwOvernemen), the message of that number asks it (Ja/Nee). Ja clears the
+// take-over's done flag of the declarant's record and has the task "Gegevens overnemen" open next,
+// where Verder places the wizard's outcomes; Nee answers false, and the user stays on the screen.
+bool OpnieuwOvernemenToegestaan(CWizardSectie* wizard, ZQCOvix* ovix, int melding);
 
 }  // namespace wizard

@@ -5,7 +5,7 @@
 // op nummer. Het deel in eigendom gebruikt melding 5420 (BOX3.H).
 
 #define MSG_ONRZAKEN_VERWIJDEREN 5410 //"Wilt u deze onroerende zaak verwijderen? De antwoorden die u bij deze onroerende zaak hebt gegeven, worden dan niet meer gebruikt."
-#define MSG_ONRZAKEN_OVERSCHRIJVEN 5411 //"U hebt de vooraf ingevulde gegevens al overgenomen in uw aangifte. Als u nu verdergaat, nemen we de gegevens van uw onroerende zaken opnieuw over. Wat u zelf hebt veranderd op de schermen van uw eigen woning en box 3, kan dan worden overschreven.\n\nWilt u verdergaan?"
+#define MSG_ONRZAKEN_OVERSCHRIJVEN 5411 //"U hebt de vooraf ingevulde gegevens al overgenomen in uw aangifte. Kiest u Ja, dan opent het programma de taak \"Gegevens overnemen\". Kiest u daar Verder, dan neemt het programma de vooraf ingevulde gegevens opnieuw over, nu met de uitkomsten van deze hulp voor uw eigen woning en box 3. Wat u zelf hebt veranderd in de overgenomen gegevens, zoals op de schermen van uw eigen woning en box 3, kan dan worden overschreven. Kiest u Nee, dan blijft u in deze hulp.\n\nWilt u verdergaan?"
 #define MSG_ONRZAKEN_AANGEVER_EN_PARTNER 5412 //"Deze lijst bevat de onroerende zaken uit de vooraf ingevulde gegevens van u en van @@<txt.NaamFiPa()>. Een onroerende zaak die u samen hebt, staat maar één keer in de lijst."
 #define MSG_ONRZAKEN_NIET_BEVESTIGD 5413 //"U hebt de uitkomst van deze onroerende zaak nog niet bevestigd. Kies Specificeren en rond de vragen af."
 #define MSG_ONRZAKEN_EXCLUSIVITEIT 5414 //"Een onroerende zaak kan niet eerst een woning zijn en daarna een terrein of een pand dat geen woning is. Controleer de situaties."

@@ -25,11 +25,20 @@
 #define MSG_OVERNEMEN_EERST_PERSOONLIJK 16340 //"De vooraf ingevulde gegevens kunnen nog niet worden overgenomen: het programma heeft daarvoor eerst uw persoonlijke gegevens nodig. Maak %s af en kies daarna opnieuw de taak \"Gegevens overnemen\"."
 
 // De hulp (hypotheek)schulden wordt niet gebruikt: de schulden zijn niet in de aangifte gezet; %s
-// noemt de schulden.
-#define MSG_OVERNEMEN_SCHULDEN_NIET_GEPLAATST 16341 //"U gebruikt de hulp \"(Hypotheek)schulden\" niet. Daarom staan deze schulden niet in uw aangifte: %s. Vul ze zelf in: een schuld voor uw eigen woning bij de taak \"Eigen woning\", een schuld voor overig werk of voor iets wat u ter beschikking stelt bij \"Resultaat overig werk\" of \"Vermogen ter beschikking\", en een andere schuld bij \"Schulden\" onder \"Sparen en beleggen\". Wilt u de hulp toch gebruiken, kies dan de taak \"(Hypotheek)schulden\" en antwoord Ja."
+// noemt de schulden. In het bericht volgen de wegen 16343 tot en met 16346, elk op een regel.
+#define MSG_OVERNEMEN_SCHULDEN_NIET_GEPLAATST 16341 //"U gebruikt de hulp \"(Hypotheek)schulden\" niet. Deze schulden staan daarom niet in uw aangifte: %s. Wilt u de hulp toch gebruiken, kies dan de taak \"(Hypotheek)schulden\" en antwoord Ja. Anders vult u ze zelf in:"
 
 // De hulp onroerende zaken wordt niet gebruikt: de onroerende zaken zijn niet in de aangifte
-// gezet; %s noemt ze.
-#define MSG_OVERNEMEN_PANDEN_NIET_GEPLAATST 16342 //"U gebruikt de hulp \"Onroerende zaken\" niet. Daarom staan deze onroerende zaken niet in uw aangifte: %s. Vul ze zelf in: uw hoofdverblijf bij de taak \"Eigen woning\", een onroerende zaak die u ter beschikking stelt bij \"Vermogen ter beschikking\", en een andere woning of onroerende zaak bij \"Onroerende zaken (box 3)\" onder \"Sparen en beleggen\". Wilt u de hulp toch gebruiken, kies dan de taak \"Onroerende zaken\" en antwoord Ja."
+// gezet; %s noemt ze. In het bericht volgen de wegen 16343, 16345 en 16347.
+#define MSG_OVERNEMEN_PANDEN_NIET_GEPLAATST 16342 //"U gebruikt de hulp \"Onroerende zaken\" niet. Deze onroerende zaken staan daarom niet in uw aangifte: %s. Wilt u de hulp toch gebruiken, kies dan de taak \"Onroerende zaken\" en antwoord Ja. Anders vult u ze zelf in:"
+
+// De wegen naar de taken waar de gebruiker invult wat een afgewezen hulp niet in de aangifte zette
+// (achter 16341 en 16342): de taak die al in het menu staat, het antwoord daar dat de taak opent,
+// en die taak, met de teksten van het menu en de schermen.
+#define MSG_OVERNEMEN_WEG_EIGEN_WONING 16343 //"- Voor uw eigen woning: vink bij de taak \"Werk en woning\" aan \"Een eigen woning waarin u woonde\". Dan komt de taak \"Eigen woning\"."
+#define MSG_OVERNEMEN_WEG_OVERIG_WERK 16344 //"- Voor overig werk: vink bij de taak \"Andere inkomsten\" aan \"Inkomsten uit freelance werk of andere werkzaamheden\". Dan komt de taak \"Resultaat overig werk\"."
+#define MSG_OVERNEMEN_WEG_TER_BESCHIKKING 16345 //"- Voor iets wat u ter beschikking stelt: vink bij de taak \"Andere inkomsten\" aan \"Inkomsten uit bezittingen die u ter beschikking stelde\". Dan komt de taak \"Vermogen ter beschikking\"."
+#define MSG_OVERNEMEN_WEG_SCHULDEN 16346 //"- Een andere schuld: beantwoord bij de taak \"Sparen en beleggen\" de vragen, de eerste twee en die over \"schulden die niet bij de eigen woning horen\" met Ja. Dan komt de taak \"Schulden\"."
+#define MSG_OVERNEMEN_WEG_ONROERENDE_ZAKEN 16347 //"- Een andere woning of onroerende zaak: beantwoord bij de taak \"Sparen en beleggen\" de vragen, de eerste twee en die over \"een tweede woning of andere onroerende zaken\" met Ja. Dan komt de taak \"Onroerende zaken (box 3)\"."
 
 #endif

@@ -7,7 +7,7 @@
 
 // Vragen en teksten van de wizard
 #define MSG_SCHULD_VERWIJDEREN 5430 //"Wilt u deze schuld verwijderen? U geeft de schuld dan niet op in uw aangifte."
-#define MSG_SCHULD_OPNIEUW_OVERNEMEN 5431 //"De vooraf ingevulde gegevens zijn al overgenomen in uw aangifte. Als u verdergaat, worden de schermen opnieuw ingevuld en gaan wijzigingen die u daar hebt gemaakt verloren. Wilt u verdergaan?"
+#define MSG_SCHULD_OPNIEUW_OVERNEMEN 5431 //"De vooraf ingevulde gegevens zijn al overgenomen in uw aangifte. Kiest u Ja, dan opent het programma de taak \"Gegevens overnemen\". Kiest u daar Verder, dan neemt het programma de vooraf ingevulde gegevens opnieuw over, nu met de uitkomsten van deze hulp voor uw eigen woning, box 1 en box 3. Wijzigingen die u zelf in de overgenomen gegevens hebt gemaakt, gaan dan verloren. Kiest u Nee, dan blijft u in deze hulp.\n\nWilt u verdergaan?"
 #define MSG_SCHULD_AANGEVER_EN_PARTNER 5432 //"Hieronder staan de schulden van u en van uw partner (@@<txt.NaamFiPa()>). Een schuld die u samen hebt, staat er maar een keer."
 
 // Controles bij een schuld

@@ -177,6 +177,8 @@ bool ModelHost::HostOpenFileManager(const char* /*dir*/) {
 
 void ModelHost::SetSkipRecordingActiveTask(bool /*skip*/) {}
 
+void ModelHost::VolgendeTaak(const char* /*script*/) {}
+
 int ModelHost::QueuedMessageCount() const {
     return 0;
 }

@@ -145,6 +145,10 @@ public:
     virtual void SetHeader(std::uint32_t mask);
     virtual bool HostOpenFileManager(const char* dir);
     virtual void SetSkipRecordingActiveTask(bool skip);
+    // The task of that script (the declarant's) opens after the screen being confirmed with
+    // Verder, in place of the menu's next task not done (null forgets the request): a help whose
+    // outcomes are to be taken over again leads to the take-over. Default: nothing.
+    virtual void VolgendeTaak(const char* script);
     // Starting and opening returns through the application, which also switches off its guard
     // against changing a sent return (CAppl::OpenNieuweAangifte, CAppl::OpenBestaandeAangifte).
     // Defaults: the model root's operations.

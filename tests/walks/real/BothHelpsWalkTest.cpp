@@ -75,6 +75,93 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ConfirmAid());
         Picture(name + "-ingevuld");
     }
+    // The real-estate help's four properties taken to their outcome, each in its window, from
+    // the help's "Ja", which has the focus. Afterwards the focus is on the plot's button.
+    void SpecifyTheProperties() {
+        // The old home: main residence to 30 April, then empty; yes, it stood empty and for sale
+        // (the outcome then shows: box 1, partly main residence, partly a special situation).
+        auto pand = OpenProperty(2);
+        ASSERT_EQ(pand.second, "Onroerende zaak") << Picture("geen-pand");
+        Tab(6);
+        Press(Key::kSpace);
+        ASSERT_TRUE(ConfirmWindow(pand.first));
+        // The new home from 1 May: not used for a business.
+        pand = OpenProperty(2);
+        ASSERT_EQ(pand.second, "Onroerende zaak");
+        Tab(5);
+        Press(Key::kSpace);
+        ASSERT_TRUE(ConfirmWindow(pand.first));
+        // The holiday home.
+        pand = OpenProperty(2);
+        ASSERT_EQ(pand.second, "Onroerende zaak");
+        AnswerHolidayHome();
+        ASSERT_TRUE(ConfirmWindow(pand.first));
+        // The plot: its value on 1 January 50,000.
+        pand = OpenProperty(2);
+        ASSERT_EQ(pand.second, "Onroerende zaak");
+        AnswerPlot("50000");
+        ASSERT_TRUE(ConfirmWindow(pand.first));
+    }
+    // The couple's file imported and the personal screens confirmed; the first confirmation of
+    // the take-over hands the properties and debts to the helps (nothing else is taken over yet,
+    // and the program says which task comes first). The real-estate help, in the menu below
+    // "Sparen en beleggen", clicked (the task menu is a list that keys do not reach from the
+    // screen), its properties specified and the help completed: nothing was taken over yet, so no
+    // question; the debts help opens.
+    void ThePropertyHelpFirst() {
+        ASSERT_NO_FATAL_FAILURE(
+            ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+        ClickMenu(171);
+        ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
+        ASSERT_NO_FATAL_FAILURE(SpecifyTheProperties());
+        Tab(3);
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
+    }
+    // The debts help's two debts specified, each in its window, from the help's "Ja", which has
+    // the focus, and the screen's surplus-value question answered; Verder has the focus.
+    void SpecifyTheDebts() {
+        // No home sold with surplus value: the old home went for its debt.
+        ASSERT_NO_FATAL_FAILURE(SpecifyTheMortgageAndTheLoan());
+        // Past its "Verwijderen" to the surplus-value question of the screen: no; the help
+        // completed.
+        Tab(2);
+        AnswerNo(false);
+    }
+    // On "Eigen woning" as the helps placed it, from its first field: the questions answered and
+    // the placed special situation and mortgage confirmed in their windows; the focus ends where
+    // Enter confirms the screen.
+    void ConfirmTheOwnHome() {
+        // The own home: sold and bought as placed; the debt not increased; the sold home went for
+        // its debt (no surplus value), the new one cost 320,000.
+        Tab(4);
+        AnswerNo();
+        for (const char* text : {"240000", "240000", "320000"})
+            TypeTab(text);
+        AnswerYes();  // the only owners
+        // The special situation as placed (the old home empty and for sale from 1 May to 30
+        // September), confirmed in its window.
+        Tab(2);
+        Press(Key::kSpace);
+        const auto bijz = AwaitPopup(10s);
+        ASSERT_EQ(bijz.second, "Bijzondere situaties");
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(bijz.first));
+        Picture("eigen-woning");
+        Tab(15);     // past the placed periods and "Periode toevoegen"; no rental income
+        Tab();       // no capital-insurance income
+        AnswerNo();  // no exempt capital insurance
+        Tab();       // no ground rent
+        // The mortgage as the debts help placed it, confirmed in its window.
+        Press(Key::kSpace);
+        const auto kosten = AwaitPopup(10s);
+        ASSERT_EQ(kosten.second, "Hypotheken en kosten");
+        Settle();
+        Press(Key::kReturn);
+        ASSERT_TRUE(AwaitGone(kosten.first));
+        BackTab();
+    }
     // A printout through the print options.
     std::string Printed(int option, const std::string& name) {
         const auto text = PrintToFile(option, name);
@@ -105,60 +192,9 @@ protected:
 //   credit 1,611 (3,644) is 6,167 due; 6,000 withheld: 167 to pay.
 TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_NO_FATAL_FAILURE(UseLoopbackService());
-    ASSERT_NO_FATAL_FAILURE(
-        ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ThePropertyHelpFirst());
 
-    // The first confirmation hands the properties and debts to the helps; nothing else is taken
-    // over yet, and the program says which task comes first.
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
-
-    // The real-estate help, in the menu below "Sparen en beleggen": clicked (the task menu is a
-    // list that keys do not reach from the screen).
-    ClickMenu(171);
-    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
-    // The old home: main residence to 30 April, then empty; yes, it stood empty and for sale
-    // (the outcome then shows: box 1, partly main residence, partly a special situation).
-    auto pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak") << Picture("geen-pand");
-    Tab(6);
-    Press(Key::kSpace);
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    // The new home from 1 May: not used for a business.
-    pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak");
-    Tab(5);
-    Press(Key::kSpace);
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    // The holiday home.
-    pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak");
-    AnswerHolidayHome();
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    // The plot: its value on 1 January 50,000.
-    pand = OpenProperty(2);
-    ASSERT_EQ(pand.second, "Onroerende zaak");
-    AnswerPlot("50000");
-    ASSERT_TRUE(ConfirmWindow(pand.first));
-    // The help completed: nothing was taken over yet, so no question; on to the debts help.
-    Tab(3);
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title();
-
-    // The mortgage: wholly for the own home, no home sold with surplus value (the old home went
-    // for its debt).
-    const auto hypotheek = OpenDebt();
-    ASSERT_TRUE(hypotheek.first) << Title();
-    AnswerYes();
-    AnswerNo();
-    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
-    // The consumer loan: spent wholly on consumption (box 3).
-    const auto lening = OpenDebt();
-    ASSERT_TRUE(lening.first) << Title();
-    AnswerYes();
-    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
-    // Past its "Verwijderen" to the surplus-value question of the screen: no; the help completed.
-    Tab(2);
-    AnswerNo(false);
+    ASSERT_NO_FATAL_FAILURE(SpecifyTheDebts());
     Press(Key::kReturn);
     ASSERT_TRUE(xdrive::WaitUntil(
         [&] { return Title().find("(Hypotheek)schulden") == std::string::npos; }, 10s))
@@ -171,34 +207,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_TRUE(Confirm("Werk en woning")) << Title();
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 
-    // The own home: sold and bought as placed; the debt not increased; the sold home went for
-    // its debt (no surplus value), the new one cost 320,000.
-    Tab(4);
-    AnswerNo();
-    for (const char* text : {"240000", "240000", "320000"})
-        TypeTab(text);
-    AnswerYes();  // the only owners
-    // The special situation as placed (the old home empty and for sale from 1 May to 30
-    // September), confirmed in its window.
-    Tab(2);
-    Press(Key::kSpace);
-    const auto bijz = AwaitPopup(10s);
-    ASSERT_EQ(bijz.second, "Bijzondere situaties");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(bijz.first));
-    Picture("eigen-woning");
-    Tab(15);     // past the placed periods and "Periode toevoegen"; no rental income
-    Tab();       // no capital-insurance income
-    AnswerNo();  // no exempt capital insurance
-    Tab();       // no ground rent
-    // The mortgage as the debts help placed it, confirmed in its window.
-    Press(Key::kSpace);
-    const auto kosten = AwaitPopup(10s);
-    ASSERT_EQ(kosten.second, "Hypotheken en kosten");
-    Settle();
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(kosten.first));
-    BackTab();
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheOwnHome());
     ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3"));
     // One property changed in the help: the plot was worth 60,000 on 1 January, not 50,000. The
     // help is in the menu below box 3's open group; box 3's confirmed aids are kept (Ja).
@@ -211,7 +220,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
         << Title() << Picture("geen-hulp-opnieuw");
     Settle();
     // From "Ja" (use the help) past the first three properties' buttons to the plot's.
-    pand = OpenProperty(8);
+    const auto pand = OpenProperty(8);
     ASSERT_EQ(pand.second, "Onroerende zaak");
     Picture("kavel-opnieuw");
     // From the situation's kind past its dates and the business question to the value.
@@ -219,14 +228,14 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     TypeTab("60000");
     ASSERT_TRUE(ConfirmWindow(pand.first));
     // The help completed again: the tax screens were filled from it, so it asks whether they
-    // may be filled again (5411): yes. "Gegevens overnemen" is offered again (the fifth row of
-    // the menu): the screens filled again from the helps. The own home keeps its answers; its
+    // may be filled again (5411): yes. "Gegevens overnemen" opens next and is confirmed: the
+    // screens filled again from the helps. The own home keeps its answers; its
     // placed mortgage and special situation are placed anew and are confirmed again in their
     // windows: the screen refuses until the mortgage is, with the focus on its window's button;
     // the special situation's window is opened with a click on its button (its periods show
     // once it is confirmed).
     Tab(3);
-    ASSERT_NO_FATAL_FAILURE(TakeOverAgainAfterTheHelp(84));
+    ASSERT_NO_FATAL_FAILURE(TakeOverAgainAfterTheHelp());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
     Press(Key::kReturn);
     ASSERT_NE(CloseBox(), "") << Picture("geen-weigering");
@@ -402,6 +411,117 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
     ASSERT_TRUE(CAppl::GOM::SelectPartner());
     printedandsent::ExpectSameAmounts(partner, messageshape::ReturnMessage(), true);
     CAppl::GOM::SelectAangever();
+}
+
+// Both helps answered "Nee" and the data taken over (a box names the properties not placed,
+// another the debts); then each help used after all: "Ja", its properties or debts specified as
+// above. Its Verder warns that the data are taken over again (5411, 5431), and "Ja" opens
+// "Gegevens overnemen" before any other task, whose Verder places the help's outcomes (the
+// debts help, still declined after the first, is named again). The own home and box 3 are then
+// confirmed as above and the division typed. The saved return holds the placed periods, special
+// situation and mortgage of the own home and box 3's properties and debt, each once, and the
+// computation counts them. By hand as above, with the plot at 50,000: the own home -6,301 to
+// the declarant, box 1 45,000 - 6,301 = 38,699; box 3 200,000 - 4,200 - 42,278 = 153,522,
+// divided 80,000 and 73,522: the declarant's benefit 4% of 80,000 = 3,200.
+TEST_F(BothHelpsWalk, EachHelpUsedAfterAllLeadsToTheTakeOverThatPlacesIt) {
+    // Rows of the menu: "Gegevens overnemen" below the partner's data; the property help before
+    // the take-over, and after it (below "Werk en woning"'s open group); the debts help once the
+    // own home, placed, is in that group too.
+    constexpr int kOvernemen = 84;
+    constexpr int kOnroerendEerst = 171;
+    constexpr int kOnroerend = 180;
+    constexpr int kSchulden = 206;
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheCouple("beide-hulpen.ZQV2012", "Beukenweg 2", "8022BB", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+    ClickMenu(kOnroerendEerst);
+    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title();
+    AnswerNo(false);
+    ASSERT_NO_FATAL_FAILURE(
+        LeaveWithoutBox("Onroerende zaken", "(Hypotheek)schulden", "na-onroerend-nee"));
+    AnswerNo(false);
+    ASSERT_NO_FATAL_FAILURE(
+        LeaveWithoutBox("(Hypotheek)schulden", "Aftrekposten", "na-schulden-nee"));
+    ClickMenu(kOvernemen);
+    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    EXPECT_EQ(TakeOverNaming("niet-geplaatst"), 2) << "the properties and the debts";
+
+    // The property help after all.
+    ClickMenu(kOnroerend);
+    ASSERT_TRUE(AwaitTitle("Onroerende zaken")) << Title() << Picture("geen-onroerend");
+    AnswerYes(false);
+    ASSERT_NO_FATAL_FAILURE(SpecifyTheProperties());
+    Tab(3);
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain("onroerend-opnieuw"));
+    Picture("overnemen-onroerend");
+    EXPECT_EQ(TakeOverNaming("onroerend-geplaatst"), 1) << "the debts, still declined";
+
+    // The debts help after all.
+    ClickMenu(kSchulden);
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+    AnswerYes(false);
+    ASSERT_NO_FATAL_FAILURE(SpecifyTheDebts());
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain("schulden-opnieuw"));
+    Picture("overnemen-schulden");
+    EXPECT_EQ(TakeOverNaming("schulden-geplaatst"), 0);
+
+    // Through the own home and box 3 to the division.
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheOwnHome());
+    ASSERT_NO_FATAL_FAILURE(ThroughBox3("box3"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Verdeling tussen u en uw partner", LetOp::kYes));
+    for (const char* part : {"6301", "0", "80000"})
+        TypeTab(part);
+    Type("73522");
+    ASSERT_TRUE(Leave("Verdeling")) << Title();
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    const std::string w = "aangever.box1.eigenwoningen.eigenwoning.";
+    EXPECT_EQ(Text(w + "woningHoofd.regels(0).sAdres"), "8011AA 10");
+    EXPECT_EQ(Text(w + "woningHoofd.regels(1).sAdres"), "8022BB 2");
+    EXPECT_EQ(Text(w + "woningHoofd.regels(2).sAdres"), "");
+    EXPECT_EQ(Text(w + "bijzSit.vroegerHoofdLeegEnTeKoop.regels(0).sAdres"), "8011AA 10");
+    EXPECT_EQ(Text(w + "renteEnFinanKstn.eigenWoningSchuld.regels(0).sOmschrijving"),
+              "Hypotheek 8022BB 2");
+    EXPECT_EQ(Text(w + "renteEnFinanKstn.eigenWoningSchuld.regels(1).sOmschrijving"), "");
+    const std::string b3 = "aangever.box3.";
+    EXPECT_EQ(Text(b3 + "onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "1871CC 8");
+    EXPECT_EQ(Text(b3 + "onrzaken.overigeOnroerendeZaken.regels(0).sOmschrijving"), "8033DD 3");
+    EXPECT_EQ(Text(b3 + "onrzaken.tweedeWoningen.regels(1).sOmschrijving"), "");
+    EXPECT_NE(Text(b3 + "schuld.specificatie.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(Text(b3 + "schuld.specificatie.regels(1).sOmschrijving"), "");
+    EXPECT_EQ(Double(Value(b3 + "GrondslagVoordeelSparenBeleggen()")), 153522.0);
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
+              38699.0);
+}
+
+// The first time through: the property help finished, the take-over confirmed before the debts
+// help (one help done suffices), then the debts help finished for the first time: its Verder
+// warns that the data are taken over again (5431), and "Ja" opens "Gegevens overnemen", whose
+// Verder places the mortgage in the own home and the loan in box 3.
+TEST_F(BothHelpsWalk, TheSecondHelpFinishedAfterTheTakeOverLeadsToTheTakeOver) {
+    ASSERT_NO_FATAL_FAILURE(ThePropertyHelpFirst());
+    ClickMenu(84);
+    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    TakeOverNaming("eerste-overname");
+    // The debts help, below "Werk en woning"'s open group with the placed own home.
+    ClickMenu(206);
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+    ASSERT_NO_FATAL_FAILURE(SpecifyTheDebts());
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain("schulden-eerste-keer"));
+    TakeOverNaming("tweede-overname");
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    ASSERT_NO_FATAL_FAILURE(OpenMain());
+    const std::string w = "aangever.box1.eigenwoningen.eigenwoning.";
+    EXPECT_EQ(RawText(w + "woningHoofd.regels(1).sAdres"), "8022BB 2");
+    EXPECT_EQ(RawText(w + "renteEnFinanKstn.eigenWoningSchuld.regels(0).sOmschrijving"),
+              "Hypotheek 8022BB 2");
+    EXPECT_NE(RawText("aangever.box3.schuld.specificatie.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(RawText("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "1871CC 8");
 }
 
 }  // namespace

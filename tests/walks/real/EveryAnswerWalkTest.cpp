@@ -360,15 +360,7 @@ TEST_F(EveryAnswerWalk, APrefilledCoupleAnsweredTheOtherWayThroughBothHelps) {
 
     // The mortgage finished as wholly for the own home, no home sold with surplus value; the
     // consumer loan wholly for consumption.
-    auto hypotheek = OpenDebt();
-    ASSERT_TRUE(hypotheek.first) << Title();
-    AnswerYes();
-    AnswerNo();
-    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
-    const auto lening = OpenDebt();
-    ASSERT_TRUE(lening.first) << Title();
-    AnswerYes();
-    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
+    ASSERT_NO_FATAL_FAILURE(SpecifyTheMortgageAndTheLoan());
     // On the help's screen: a home sold with surplus value after all, not used wholly for the new
     // home. The help refuses: the mortgage is to be specified again.
     Tab(2);
@@ -385,7 +377,7 @@ TEST_F(EveryAnswerWalk, APrefilledCoupleAnsweredTheOtherWayThroughBothHelps) {
     // account's balances to the split: 150,000 own home and 50,000 other part at both dates;
     // the balance and the split did not change: not taken up and repaid, one rate.
     Press(Key::kSpace);
-    hypotheek = AwaitPopup(10s);
+    const auto hypotheek = AwaitPopup(10s);
     ASSERT_EQ(hypotheek.second, "Hypotheek") << Picture("geen-hypotheek");
     Tab(9);
     Beantwoord({Typ("150000"), Typ("50000"), Typ("150000"), Typ("50000"), Nee(), Nee()});

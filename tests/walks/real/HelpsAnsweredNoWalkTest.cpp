@@ -5,8 +5,8 @@
 // hands the properties and debts to the helps; each help answered "Nee" asks nothing more and its
 // Verder leaves it; the take-over then takes everything else over and a box names what it did not
 // place. The debts help used after all: its debts specified, its confirmation warns that the data
-// are taken over again, and the next take-over places the mortgage in the own home. The saved
-// return holds the wages, the accounts, the mortgage and no property, and the computation the
+// are taken over again and leads to the take-over, which places the mortgage in the own home. The
+// saved return holds the wages, the accounts, the mortgage and no property, and the computation the
 // wages. Each help alone answered "Nee" as well: a couple with debts only, a single person with
 // properties only.
 
@@ -27,25 +27,6 @@ constexpr int kSchuldenRij = 193;
 
 class HelpsAnsweredNoWalk : public RealWalk {
 protected:
-    // A value as saved (read raw: a section that does not apply reads empty through its rules).
-    static std::string Raw(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(member, 0) << path;
-        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
-        return v.IsNil() ? std::string() : v.Get();
-    }
-    // Enter on a screen whose only question is answered: the screen is left without a box, and
-    // the next screen's title holds the text.
-    void LeaveWithoutBox(const std::string& from, const std::string& next, const char* picture) {
-        Press(Key::kReturn);
-        const auto box =
-            AwaitPopupUnless([&] { return Title().find(from) == std::string::npos; }, 10s);
-        EXPECT_FALSE(box.first) << box.second << Picture(picture);
-        if (box.first) CloseBox(1s);
-        ASSERT_TRUE(AwaitTitle(next)) << Title() << Picture(picture);
-    }
     // One help alone answered "Nee" (the help in the menu at that row, the next task's title),
     // and the take-over confirmed (in the menu at that row): one box names what was not
     // placed. Then quit and the saved return opened.
@@ -74,25 +55,6 @@ protected:
         Picture(picture);
         Press(Key::kReturn);
         ASSERT_TRUE(AwaitGone(box.first));
-    }
-    // Enter on "Gegevens overnemen" that takes the data over: the boxes that name what was not
-    // taken over ("Info"), each pictured and closed, then "Werk en woning" opens. The boxes'
-    // count.
-    int TakeOverNaming(const char* picture) {
-        Press(Key::kReturn);
-        int boxes = 0;
-        for (;;) {
-            const auto box = AwaitPopupUnless(
-                [&] { return Title().find("Werk en woning") != std::string::npos; }, 10s);
-            if (!box.first) break;
-            EXPECT_EQ(box.second, "Info") << Picture(picture);
-            ExpectCentredOnMain(box.first, picture);
-            Picture(std::string(picture) + "-" + std::to_string(++boxes));
-            Press(Key::kReturn);
-            if (!AwaitGone(box.first)) break;
-        }
-        EXPECT_TRUE(AwaitTitle("Werk en woning")) << Title() << Picture(picture);
-        return boxes;
     }
 };
 
@@ -135,8 +97,8 @@ TEST_F(HelpsAnsweredNoWalk, BothHelpsAnsweredNoTakeTheRestOverAndTheDebtsHelpAft
     Picture("werk-en-woning");
 
     // The debts help after all: "Ja", the mortgage wholly for the own home, no home sold with
-    // surplus value; its Verder warns that the data are taken over again (yes), and the next
-    // take-over places it.
+    // surplus value; its Verder warns that the data are taken over again (yes), "Gegevens
+    // overnemen" opens next, and its Verder places it.
     ClickMenu(kSchuldenRij);
     ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden-2");
     AnswerYes(false);
@@ -157,14 +119,8 @@ TEST_F(HelpsAnsweredNoWalk, BothHelpsAnsweredNoTakeTheRestOverAndTheDebtsHelpAft
     ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
     Tab(2);
     AnswerNo(false);
-    Press(Key::kReturn);
-    const auto letop = AwaitPopup();
-    ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
-    ASSERT_TRUE(AnswerBoxYes(letop.first));
-    ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title() << Picture("geen-aftrekposten");
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain());
     Picture("na-schulden-ja");
-    ClickMenu(kOvernemenRij);
-    ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen-3");
     EXPECT_EQ(TakeOverNaming("opnieuw"), 2) << "the properties and the premium";
 
     // Saved: both wages, the accounts, the mortgage in the own home, no property; the
@@ -176,15 +132,15 @@ TEST_F(HelpsAnsweredNoWalk, BothHelpsAnsweredNoTakeTheRestOverAndTheDebtsHelpAft
               "Bakkerij Zoet BV");
     EXPECT_EQ(Text("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Zorggroep Midden");
-    EXPECT_EQ(Raw("aangever.box3.bank.rekInNederland.regels(0).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box3.bank.rekInNederland.regels(0).sOmschrijving"),
               "Gezamenlijke rekening");
-    EXPECT_EQ(Raw("aangever.box3.bank.rekInNederland.regels(1).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box3.bank.rekInNederland.regels(1).sOmschrijving"),
               "Kinderspaarrekening");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
-                  "regels(0).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
+                      "regels(0).sOmschrijving"),
               "Hypotheek Dorpsstraat 1");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
-    EXPECT_EQ(Raw("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
+    EXPECT_EQ(RawText("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
     // The wage and the pension of the declarant: 38,000 and 1,200 (no own home placed).
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               39200.0);
@@ -197,12 +153,12 @@ TEST_F(HelpsAnsweredNoWalk, TheDebtsHelpAloneAnsweredNo) {
         ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB", "Zwolle"));
     ASSERT_NO_FATAL_FAILURE(
         AnswerTheHelpNoAndTakeOver(171, "(Hypotheek)schulden", "Aftrekposten", kOvernemenRij));
-    EXPECT_EQ(Raw("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+    EXPECT_EQ(RawText("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Bakkerij Zoet BV");
-    EXPECT_EQ(Raw("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+    EXPECT_EQ(RawText("partner.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Zorggroep Midden");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
-                  "regels(0).sOmschrijving"),
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld."
+                      "regels(0).sOmschrijving"),
               "");
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               34500.0);
@@ -213,10 +169,10 @@ TEST_F(HelpsAnsweredNoWalk, ThePropertyHelpAloneAnsweredNo) {
         ImportTheSingle("onroerend.ZQV2012", "Molenweg 12", "7411AB", "Deventer"));
     ASSERT_NO_FATAL_FAILURE(
         AnswerTheHelpNoAndTakeOver(159, "Onroerende zaken", "Aftrekposten", kOvernemenEersteRij));
-    EXPECT_EQ(Raw("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
+    EXPECT_EQ(RawText("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).sWerkgever"),
               "Drukkerij Oost BV");
-    EXPECT_EQ(Raw("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
-    EXPECT_EQ(Raw("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
+    EXPECT_EQ(RawText("aangever.box1.eigenwoningen.eigenwoning.woningHoofd.regels(0).sAdres"), "");
+    EXPECT_EQ(RawText("aangever.box3.onrzaken.tweedeWoningen.regels(0).sOmschrijving"), "");
     EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.InkomstenUitWerkEnWoning()")),
               41000.0);
 }

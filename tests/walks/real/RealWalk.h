@@ -804,18 +804,22 @@ protected:
         Tab();
         TypeTab(value);
     }
-    // The real-estate help completed again after the tax screens were filled from it (Enter on
-    // its "Verder", which has the focus): it warns that they will be filled again (5411, "Let
-    // op!"), answered Ja, and the next task ("Aftrekposten") opens. "Gegevens overnemen", then
-    // offered again only as the menu's row at that height, is clicked and confirmed: the screens
-    // are filled again and "Werk en woning" opens.
-    void TakeOverAgainAfterTheHelp(int menuRow) {
+    // A help completed after the tax screens were filled (Enter on its "Verder", which has the
+    // focus): it warns that they will be filled again (5411 or 5431, "Let op!"), answered Ja, and
+    // "Gegevens overnemen" opens next, before any other task.
+    void ConfirmTheHelpTakesOverAgain(const char* picture = "opnieuw-overnemen") {
         Press(Key::kReturn);
         const auto letop = AwaitPopup();
         ASSERT_EQ(letop.second, "Let op!") << Picture("geen-waarschuwing");
+        Picture(picture);
         ASSERT_TRUE(AnswerBoxYes(letop.first));
-        ASSERT_TRUE(AwaitTitle("Aftrekposten")) << Title();
-        ASSERT_NO_FATAL_FAILURE(TakeOver(menuRow));
+        ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
+    }
+    // As ConfirmTheHelpTakesOverAgain, and the take-over confirmed there: the screens are filled
+    // again and "Werk en woning" opens.
+    void TakeOverAgainAfterTheHelp() {
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpTakesOverAgain());
+        ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
     }
     // "Gegevens overnemen", the menu's row at that height, clicked and confirmed: the data are
     // taken over, the helps' outcomes with them, and "Werk en woning" opens.
@@ -823,6 +827,45 @@ protected:
         ClickMenu(menuRow);
         ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
         ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
+    }
+    // A value of the saved return (OpenSaved) as saved (read raw: a section that does not apply
+    // reads empty through its rules).
+    static std::string RawText(const std::string& path) {
+        int object = -1;
+        int member = -1;
+        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
+        EXPECT_GE(member, 0) << path;
+        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
+        return v.IsNil() ? std::string() : v.Get();
+    }
+    // Enter on "Gegevens overnemen" that takes the data over: the boxes that name what was not
+    // taken over ("Info"), each pictured and closed, then "Werk en woning" opens. The boxes'
+    // count.
+    int TakeOverNaming(const char* picture) {
+        Press(Key::kReturn);
+        int boxes = 0;
+        for (;;) {
+            const auto box = AwaitPopupUnless(
+                [&] { return Title().find("Werk en woning") != std::string::npos; }, 10s);
+            if (!box.first) break;
+            EXPECT_EQ(box.second, "Info") << Picture(picture);
+            ExpectCentredOnMain(box.first, picture);
+            Picture(std::string(picture) + "-" + std::to_string(++boxes));
+            Press(Key::kReturn);
+            if (!AwaitGone(box.first)) break;
+        }
+        EXPECT_TRUE(AwaitTitle("Werk en woning")) << Title() << Picture(picture);
+        return boxes;
+    }
+    // Enter on a screen whose only question is answered: the screen is left without a box, and
+    // the next screen's title holds the text.
+    void LeaveWithoutBox(const std::string& from, const std::string& next, const char* picture) {
+        Press(Key::kReturn);
+        const auto box =
+            AwaitPopupUnless([&] { return Title().find(from) == std::string::npos; }, 10s);
+        EXPECT_FALSE(box.first) << box.second << Picture(picture);
+        if (box.first) CloseBox(1s);
+        ASSERT_TRUE(AwaitTitle(next)) << Title() << Picture(picture);
     }
     // "Gegevens overnemen" confirmed while a help that shows is not done: the data go to the
     // helps, nothing else is taken over, and a box ("Info") says which task comes first.
@@ -849,6 +892,20 @@ protected:
         Tab(2);
         Press(Key::kSpace);
         return AwaitPopup(10s);
+    }
+    // The debts help of the couple with both helps (beide-hulpen.ZQV2012), from its "Ja", which
+    // has the focus: the mortgage wholly for the own home, no home sold with surplus value; the
+    // consumer loan wholly for consumption; each confirmed in its window.
+    void SpecifyTheMortgageAndTheLoan() {
+        const auto hypotheek = OpenDebt();
+        ASSERT_TRUE(hypotheek.first) << Title();
+        AnswerYes();
+        AnswerNo();
+        ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title();
+        const auto lening = OpenDebt();
+        ASSERT_TRUE(lening.first) << Title();
+        AnswerYes();
+        ASSERT_TRUE(ConfirmWindow(lening.first)) << Title();
     }
     // A single person's debts help before the take-over, in the menu below "Sparen en beleggen":
     // the one mortgage (no kind in the file) not for consumption, wholly for the own home, no

@@ -203,10 +203,13 @@ TEST_F(Stadia, BeforeThePersonalDataAreDoneTheTakeOverSaysWhichTaskComesFirst) {
 }
 
 // A wizard the user declined holds nothing up: everything else is taken over, what the wizard
-// would have placed is left out, and a message names it, one for each declined wizard.
+// would have placed is left out, and a message names it, one for each declined wizard, with the
+// ways to the tasks where the user enters it, each on a line.
 TEST_F(Stadia, ADeclinedWizardHoldsNothingUpAndWhatItWouldPlaceIsNamed) {
     host.meldingen[16341] = "Schulden: %s.";
     host.meldingen[16342] = "Panden: %s.";
+    for (int weg = 16343; weg <= 16347; ++weg)
+        host.meldingen[weg] = "weg " + std::to_string(weg);
     struct Geval {
         const char* naam;
         bool schuld;
@@ -214,10 +217,12 @@ TEST_F(Stadia, ADeclinedWizardHoldsNothingUpAndWhatItWouldPlaceIsNamed) {
         bool onrNee, schuldNee;
         std::vector<std::string> meldingen;
     };
-    const char* schulden = "Schulden: Lening (rekening NL11BANK0123456789).";
+    const char* schulden =
+        "Schulden: Lening (rekening NL11BANK0123456789).\nweg 16343\nweg 16344\nweg 16345\n"
+        "weg 16346";
     const char* panden =
         "Panden: Dorpsstraat 1, gemeente Utrecht, WOZ-waarde \x80\xA0"
-        "250.000.";
+        "250.000.\nweg 16343\nweg 16345\nweg 16347";
     const Geval gevallen[] = {
         {"the debts wizard declined, the only one that shows", true, 1, false, true, {schulden}},
         {"the property wizard declined, the only one that shows", false, 2, true, false, {panden}},

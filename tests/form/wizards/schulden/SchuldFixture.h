@@ -31,7 +31,10 @@ public:
         melding = "M" + std::to_string(number);
         return melding.c_str();
     }
+    // The task the model asked to open after the screen's Verder.
+    void VolgendeTaak(const char* script) override { volgendeTaak = script ? script : ""; }
     int antwoord = msg::kAntwoordJa;
+    std::string volgendeTaak;
     std::vector<std::string> getoond;
     std::vector<int> stijlen;
     std::string melding;

@@ -266,9 +266,12 @@ TEST_F(SchuldRegels, OverwriteWarningAnsweredYesAndNo) {
     EXPECT_FALSE(Bool(W()->ACTOverschrijfWaarschuwing()));
     EXPECT_EQ(host.getoond.back(), "M5431");
     EXPECT_TRUE(Bool(OA()->bVoorinvullenAlleFiscaleSchermenDone));
+    EXPECT_EQ(host.volgendeTaak, "") << "Nee: the user stays in the help";
+    // Ja: the take-over runs again, and its task ("Gegevens overnemen") opens next.
     host.antwoord = msg::kAntwoordJa;
     EXPECT_TRUE(Bool(W()->ACTOverschrijfWaarschuwing()));
     EXPECT_FALSE(Bool(OA()->bVoorinvullenAlleFiscaleSchermenDone));
+    EXPECT_EQ(host.volgendeTaak, "OVERNEM");
     // Once the wizard is done it asks nothing.
     Zet(OA(), "bVoorinvullenAlleFiscaleSchermenDone", EVariant(true));
     Zet(W(), "bDone", EVariant(true));
