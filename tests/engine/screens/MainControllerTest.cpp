@@ -221,12 +221,12 @@ TEST_F(ScreensTest, AFailedWriteIsNoCommitAndLeavingOffersItAgain) {
 
     // Leaving the program offers the write; Cancel stays, Yes writes.
     factory.ScriptReplies({eMsgReplyCancel});
-    EXPECT_FALSE(ScreenCommands::get().OkToContinue(-1, true));
+    EXPECT_FALSE(ScreenCommands::get().LeaveProgram([] { return true; }));
     EXPECT_EQ(factory.messages().back().text, "melding 2405");
     appl.failWrites = false;
     const int writes = appl.writes;
     factory.ScriptReplies({eMsgReplyYes});
-    EXPECT_TRUE(ScreenCommands::get().OkToContinue(-1, true));
+    EXPECT_TRUE(ScreenCommands::get().LeaveProgram([] { return true; }));
     EXPECT_EQ(appl.writes, writes + 1);
     EXPECT_FALSE(ScreenController::ReturnUnsaved());
 }
