@@ -391,6 +391,23 @@ protected:
         return text.value_or("");
     }
 
+    // On a new return's first screen, the name and the number typed (the number in the field
+    // that keeps the focus), Verder with the birth date missing gives the box that asks for it;
+    // the save asked for under it, and the box closed (Enter). The file as that save wrote it.
+    std::string SavedUnderTheBoxOfANewReturn() {
+        ClickName();
+        TypeTab("Piet Onaf");
+        Type("123456782");
+        Press(Key::kReturn);
+        const auto box = AwaitPopup();
+        EXPECT_NE(box.first, 0u) << Picture("geen-melding");
+        if (!box.first) return "";
+        const std::string underTheBox = SavedUnder(box.first, "melding");
+        Press(Key::kReturn);
+        EXPECT_TRUE(AwaitGone(box.first));
+        return underTheBox;
+    }
+
     // Told to end: status 0. The return as the save under the box wrote it (read back in its
     // place) holds the typed texts, the declarant's task not done.
     void ExpectEndedAndKeptUnderTheBox(
@@ -421,15 +438,7 @@ protected:
 // typed in the field that had the focus.
 TEST_F(LogoutUnderABox, TheSaveIsAnsweredAtOnceAndTheBoxStays) {
     ASSERT_NO_FATAL_FAILURE(StartInTheSession(false));
-    ClickName();
-    TypeTab("Piet Onaf");
-    Type("123456782");
-    Press(Key::kReturn);
-    const auto box = AwaitPopup();
-    ASSERT_NE(box.first, 0u) << Picture("geen-melding");
-    const std::string underTheBox = SavedUnder(box.first, "melding");
-    Press(Key::kReturn);
-    EXPECT_TRUE(AwaitGone(box.first));
+    const std::string underTheBox = SavedUnderTheBoxOfANewReturn();
     ASSERT_NO_FATAL_FAILURE(ExpectEndedAndKeptUnderTheBox(
         underTheBox, {{"aangever.sNaam", "Piet Onaf"}, {"aangever.soFi.sNr", "123456782"}}));
 }
@@ -487,15 +496,7 @@ TEST_F(LogoutUnderABox, ChangesGivenUpAfterTheSaveUnderTheKeepQuestionLeaveTheFi
 // no file behind, and no name in the history for the next start.
 TEST_F(LogoutUnderABox, ANewReturnNeverKeptLeavesNoFileAfterTheSaveUnderABox) {
     ASSERT_NO_FATAL_FAILURE(StartInTheSession(false));
-    ClickName();
-    TypeTab("Piet Onaf");
-    Type("123456782");
-    Press(Key::kReturn);
-    const auto box = AwaitPopup();
-    ASSERT_NE(box.first, 0u) << Picture("geen-melding");
-    EXPECT_FALSE(SavedUnder(box.first, "melding").empty());
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(box.first));
+    ASSERT_FALSE(SavedUnderTheBoxOfANewReturn().empty());
     const auto leave = AskToQuit();
     ASSERT_NE(leave.first, 0u) << Picture("geen-vraag-verlaten");
     ASSERT_TRUE(AnswerBox(leave.first, -1)) << Picture("vraag-verlaten-blijft");  // OK
