@@ -499,6 +499,7 @@ TEST_F(LogoutUnderABox, ANewReturnNeverKeptLeavesNoFileAfterTheSaveUnderABox) {
     ASSERT_FALSE(SavedUnderTheBoxOfANewReturn().empty());
     const auto leave = AskToQuit();
     ASSERT_NE(leave.first, 0u) << Picture("geen-vraag-verlaten");
+    Picture("vraag-verlaten");
     ASSERT_TRUE(AnswerBox(leave.first, -1)) << Picture("vraag-verlaten-blijft");  // OK
     const auto close = AwaitPopup();
     ASSERT_NE(close.first, 0u) << Picture("geen-vraag-afsluiten");

@@ -35,6 +35,7 @@ protected:
             AwaitPopupUnless([&] { return Title().find(from) == std::string::npos; }, 10s);
         ASSERT_EQ(box.first, 0u) << box.second << Picture("verder-geweigerd");
         EXPECT_EQ(Title().find(from), std::string::npos) << Title();
+        Picture("verder");
     }
 };
 
