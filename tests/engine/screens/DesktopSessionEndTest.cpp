@@ -12,11 +12,26 @@
 
 namespace {
 
+class DesktopSaveTest : public ScreensTest {
+protected:
+    // The desktop asks the program to save (KeepAtCheckpoint): the return's own file alone is
+    // written, and no box is shown.
+    void SaveForTheDesktop() {
+        appl.writes = 0;
+        appl.ownFileWrites = 0;
+        const std::size_t shown = factory.messages().size();
+        EXPECT_TRUE(main->KeepAtCheckpoint());
+        EXPECT_EQ(appl.ownFileWrites, 1);
+        EXPECT_EQ(appl.writes, 0);
+        EXPECT_EQ(factory.messages().size(), shown);
+    }
+};
+
 // A checkpoint, then the program left ("Afsluiten") or another task chosen: kept ("Ja"), the
 // return is written as always; given up ("Nee") and left, the file is brought back to what was
 // kept; given up and the program not left after all, the screen and the file stay as they are
 // (the changes are the screen's again, and the file holds them for an end by the system).
-TEST_F(ScreensTest, AtACheckpointTheScreensChangesAreWrittenAndStayTheScreens) {
+TEST_F(DesktopSaveTest, AtACheckpointTheScreensChangesAreWrittenAndStayTheScreens) {
     struct Case {
         std::initializer_list<eMsgReply> replies;  // to keeping, then to closing
         bool quit;                                 // else: another task chosen
@@ -34,14 +49,8 @@ TEST_F(ScreensTest, AtACheckpointTheScreensChangesAreWrittenAndStayTheScreens) {
                      (c.quit ? " quit" : " task"));
         Start();
         ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
-        appl.writes = 0;
-        appl.ownFileWrites = 0;
         appl.restores = 0;
-        const std::size_t shown = factory.messages().size();
-        EXPECT_TRUE(main->KeepAtCheckpoint());
-        EXPECT_EQ(appl.ownFileWrites, 1);
-        EXPECT_EQ(appl.writes, 0);
-        EXPECT_EQ(factory.messages().size(), shown);
+        SaveForTheDesktop();
         EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
         EXPECT_TRUE(CAppl::TxHasChangedGom(-1, -1, true)) << "still the screen's";
 
@@ -60,7 +69,7 @@ TEST_F(ScreensTest, AtACheckpointTheScreensChangesAreWrittenAndStayTheScreens) {
 
 // Under a window of the screen with a message of its code queued: the return's own file is
 // written, and the window, its frame and the queued message stay as they were.
-TEST_F(ScreensTest, AskedToSaveUnderAWindowTheReturnIsWrittenAndAllElseStaysAsItWas) {
+TEST_F(DesktopSaveTest, AskedToSaveUnderAWindowTheReturnIsWrittenAndAllElseStaysAsItWas) {
     Start();
     ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
     ScreenController::StartPopup("POPUP", nullptr);
@@ -70,13 +79,7 @@ TEST_F(ScreensTest, AskedToSaveUnderAWindowTheReturnIsWrittenAndAllElseStaysAsIt
     MessageStack::CreateMessage(eMsgError, "de vraag van het venster", nullptr, eMsgStyleOk,
                                 "Fout!");
     const int queued = MessageStack::getMessageCount();
-    appl.writes = 0;
-    appl.ownFileWrites = 0;
-    const std::size_t shown = factory.messages().size();
-    EXPECT_TRUE(main->KeepAtCheckpoint());
-    EXPECT_EQ(appl.ownFileWrites, 1);
-    EXPECT_EQ(appl.writes, 0);
-    EXPECT_EQ(factory.messages().size(), shown);
+    SaveForTheDesktop();
     EXPECT_EQ(ScreenController::getScreenController(), popup);
     EXPECT_EQ(MessageStack::getMessageCount(), queued);
     // The window's answer is still in its own frame, the screen's change in the screen's.

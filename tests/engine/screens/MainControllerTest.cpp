@@ -322,14 +322,7 @@ TEST_F(ScreensTest, AScreenKeptOnlyByItsOwnOkOffersOnlyToDiscard) {
 // window (as "Bestanden" does) asks only whether to leave without the changes; for another task
 // the refusal is shown first.
 TEST_F(ScreensTest, LeavingAScreenItsChecksRefuseForAnotherWindowAsksOnlyToDiscard) {
-    appl.archive["SCR/TWEEVELD.SCR"] = R"(ok "Twee velden"
-{
-    "Naam"
-    (+) itekst 20 <aangifte.sVoornaam> 20
-    "Plaats"
-    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
-}
-)";
+    appl.archive["SCR/TWEEVELD.SCR"] = kTweeVelden;
     for (const bool viaTaak : {true, false}) {
         SCOPED_TRACE(viaTaak ? "another task" : "another window");
         Start();

@@ -53,14 +53,7 @@ TEST_F(ScreensTest, QuittingWithAChangedScreenOffersToKeepTheChanges) {
 // user who then stays has the screen as it was: the model holds what it shows, and the changes
 // are still the screen's to keep or give up. Leaving gives them up.
 TEST_F(ScreensTest, ChangesGivenUpOnLeavingAreGivenUpOnlyWhenTheUserLeaves) {
-    appl.archive["SCR/EERSTE.SCR"] = R"(ok "Eerste scherm"
-{
-    "Naam"
-    (+) itekst 20 <aangifte.sVoornaam> 20
-    "Plaats"
-    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
-}
-)";
+    appl.archive["SCR/EERSTE.SCR"] = kTweeVelden;
     struct Case {
         const char* plaats;  // "": the screen's check refuses it
         eMsgReply giveUp;

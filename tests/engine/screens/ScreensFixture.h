@@ -179,6 +179,16 @@ inline const char* kTweede = R"(ok "Tweede scherm"
 }
 )";
 
+// A screen of two fields whose check refuses an empty place.
+inline const char* kTweeVelden = R"(ok "Twee velden"
+{
+    "Naam"
+    (+) itekst 20 <aangifte.sVoornaam> 20
+    "Plaats"
+    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
+}
+)";
+
 inline const char* kPopup = R"(ok annuleren "Venster"
 {
     "Extra"
