@@ -553,8 +553,8 @@ bool wxAppController::OnInit() {
     if (!startGom(file)) return failStartup();
     ShowQueued();
     // The desktop's logout handshake, and the display that goes away without asking.
-    WxDesktopSession::Follow({[] { return !myMain || myMain->KeepChangesAndGoOn(); },
-                              [] { return !myMain || myMain->KeepUnderOpenWindow(); },
+    WxDesktopSession::Follow({[] { return !myMain || myMain->KeepAtCheckpoint(); },
+                              [] { return !myMain || myMain->KeepAtCheckpoint(); },
                               [this] { endBySystem(); },
                               [this] {
                                   if (myMain && !endedBySystem) myMain->KeepChangesWithoutDisplay();

@@ -235,6 +235,10 @@ public:
     // Writes the current return only into its own file (CGOM::WriteOwnFile): false, and nothing
     // written, where that is not possible.
     virtual bool WriteGomOwnFile();
+    // As WriteGomOwnFile with values the user has not kept (CGOM::WriteOwnFileUnkept), and the
+    // file brought back to what was kept once they are given up (CGOM::RestoreOwnFile).
+    virtual bool WriteGomOwnFileUnkept();
+    virtual bool RestoreGomOwnFile();
     bool IsAangifte(const char* file, char* name, char* number, char* partnerName,
                     char* partnerNumber, int& year, int& productType, char* sendTime,
                     char* partnerSendTime, char* sendType);

@@ -168,6 +168,16 @@ bool CAppl::WriteGomOwnFile() {
     return gom && gom->WriteOwnFile();
 }
 
+bool CAppl::WriteGomOwnFileUnkept() {
+    CGOM* gom = CGOM::getGOM();
+    return gom && gom->WriteOwnFileUnkept();
+}
+
+bool CAppl::RestoreGomOwnFile() {
+    CGOM* gom = CGOM::getGOM();
+    return !gom || gom->RestoreOwnFile();
+}
+
 bool ApplModelFacade::SaveGOM() {
     return CGOM::WriteGOM();
 }

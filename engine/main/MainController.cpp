@@ -3,6 +3,7 @@
 
 #include "engine/main/MainController.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/appl/Appl.h"
@@ -91,6 +92,19 @@ bool MainController::doNext() {
 }
 
 bool MainController::SaveChanges(TaskController* task, bool) {
+    switch (AskToLeave(task)) {
+        case Leaving::kGo:
+            return true;
+        case Leaving::kDiscard:
+            Discard(task);
+            return true;
+        case Leaving::kStay:
+            break;
+    }
+    return false;
+}
+
+MainController::Leaving MainController::AskToLeave(TaskController* task) {
     ContentController* content = mContent;
     const bool keepByOk =
         content && content->GetCommitController() && (content->GetButtons() & kKeepByOk) != 0;
@@ -100,9 +114,9 @@ bool MainController::SaveChanges(TaskController* task, bool) {
 
     if (task && !task->IsAvailable()) {
         TaskController::ShowNotAvailable(task);
-        return false;
+        return Leaving::kStay;
     }
-    if (saveFailed && !changed) return false;
+    if (saveFailed && !changed) return Leaving::kStay;
 
     eMsgSeverity severity = MessageStack::getSeverity();
     if (changed && !keepByOk && !saveFailed && content) {
@@ -117,7 +131,9 @@ bool MainController::SaveChanges(TaskController* task, bool) {
     }
     if (!saveFailed && !changed) {
         RollbackTransaction(false);
-        return true;
+        // Nothing is pending: what the return's own file holds beyond what was kept goes.
+        RestoreOwnFile();
+        return Leaving::kGo;
     }
 
     MessageStack::ClearStack();
@@ -125,14 +141,44 @@ bool MainController::SaveChanges(TaskController* task, bool) {
     const eMsgReply reply = MessageStack::ShowMessage(
         eMsgWarning, MeldingText(discardOnly ? kSchermVerlaten : kWijzigingenBewaren), nullptr,
         discardOnly ? eMsgStyleOkCancel : eMsgStyleYesNoCancel);
-    if (reply == eMsgReplyOk || reply == eMsgReplyNo) {
-        RollbackTransaction(false);
-        if (ScreenController* current = getScreenController()) current->Recalc(true, true);
-        if (task && !task->IsAvailable()) TaskController::ShowNotAvailable(task);
-        return true;
+    if (reply == eMsgReplyOk || reply == eMsgReplyNo) return Leaving::kDiscard;
+    if (reply != eMsgReplyYes) return Leaving::kStay;
+    return KeepChanges(task, true) ? Leaving::kGo : Leaving::kStay;
+}
+
+void MainController::Discard(TaskController* task) {
+    RollbackTransaction(false);
+    RestoreOwnFile();
+    if (ScreenController* current = getScreenController()) current->Recalc(true, true);
+    if (task && !task->IsAvailable()) TaskController::ShowNotAvailable(task);
+}
+
+void MainController::RestoreOwnFile() {
+    const int queued = MessageStack::getMessageCount();
+    if (CAppl* appl = CAppl::getAppl()) appl->RestoreGomOwnFile();
+    // What the write queued is nobody's question: the user just gave those values up.
+    while (MessageStack::getMessageCount() > queued)
+        MessageStack::Pop();
+}
+
+bool MainController::LeaveProgram(const std::function<bool()>& confirm) {
+    const Leaving leaving = AskToLeave(nullptr);
+    if (leaving == Leaving::kStay) return false;
+    bool leave = true;
+    if (leaving == Leaving::kDiscard) {
+        // The program's question is answered on the return without the screen's changes (is it
+        // complete?); they are given up only once the user leaves. A user who stays has the
+        // screen as it was, holding what it shows.
+        CTransaction::StartUndo();
+        leave = confirm();
+        CTransaction::End(false);
+        if (leave) Discard(nullptr);
     }
-    if (reply != eMsgReplyYes) return false;
-    return KeepChanges(task, true);
+    // The screen stays open until the program ends, and for good when the user decides to stay:
+    // what is changed from here on is a new screen transaction.
+    if (mContent && !CTransaction::InTransaction())
+        StartTransaction(mContent->GetScriptName(), false);
+    return leaving == Leaving::kDiscard ? leave : confirm();
 }
 
 void MainController::UnmarkActiveTask() {
@@ -199,15 +245,6 @@ bool MainController::KeepChangesUnasked() {
     return KeepOpenScreenUnasked(true, windowKept);
 }
 
-bool MainController::KeepChangesAndGoOn() {
-    KeepChangesUnasked();
-    // The screen stays open: what is changed on it from now on is a transaction of its own, as
-    // after opening it.
-    TaskController* task = TaskController::ActiveTask();
-    if (!CTransaction::InTransaction() && task) StartTransaction(task->GetScriptName(), false);
-    return !ReturnUnsaved();
-}
-
 bool MainController::KeepChangesWithoutDisplay() {
     // No window may be touched: a popup's changes are rolled back in the model alone and its
     // windows stay as they are; the focused field is the popup's, so nothing is read from it.
@@ -230,7 +267,7 @@ bool MainController::KeepChangesWithoutDisplay() {
     return KeepOpenScreenUnasked(!popup, windowKept);
 }
 
-bool MainController::KeepUnderOpenWindow() {
+bool MainController::KeepAtCheckpoint() {
     const bool windowOver = getScreenController() != this;
     const int queued = MessageStack::getMessageCount();
     // The field's text joins the screen's changes as when the focus leaves it.
@@ -240,8 +277,10 @@ bool MainController::KeepUnderOpenWindow() {
     // frame of its own that is undone afterwards.
     CTransaction::Start();
     if (unfinished) UnmarkActiveTask();
+    // Values nobody kept yet leave the file again when the user gives them up.
     CAppl* appl = CAppl::getAppl();
-    const bool written = appl && appl->WriteGomOwnFile();
+    const bool written =
+        appl && (unfinished ? appl->WriteGomOwnFileUnkept() : appl->WriteGomOwnFile());
     CTransaction::End(false);
     // What the field or the write queued is nobody's question now; a box still standing keeps
     // its own message alive.

@@ -7,6 +7,8 @@
 //
 // GUI thread only.
 
+#include <functional>
+
 #include "engine/screens/ScreenController.h"
 
 class NoteController;
@@ -37,6 +39,11 @@ public:
     // null); handles its changes: nothing changed, discard, or save (checks, actions, commit and
     // the return written). False keeps the user on the screen.
     bool SaveChanges(TaskController* task, bool flag = false) override;
+    // Leaving the program: SaveChanges's question, then confirm (the program's own question).
+    // Changes the user discards are given up only once confirm agrees; until then the model is
+    // without them (confirm sees the return as leaving would leave it), and a user who stays
+    // keeps the screen as it was. True when the program may end.
+    bool LeaveProgram(const std::function<bool()>& confirm) override;
     // The program is ended by the system (a signal, a logout): the open screen's changes are
     // kept as "Ja" to the question whether to keep them would keep them (actions, the return
     // written, the commit), when they pass the screen's checks; nothing is asked or shown.
@@ -47,29 +54,41 @@ public:
     // screen (a help's property window) are kept with the screen's values as unfinished ones.
     // True when changes were kept.
     bool KeepChangesUnasked();
-    // As KeepChangesUnasked while the program goes on (the desktop's session manager asks it to
-    // save at a logout that may yet be cancelled): the screen stays open in a transaction of its
-    // own. True unless the return could not be written.
-    bool KeepChangesAndGoOn();
     // As KeepChangesUnasked when the display is gone and the process ends right after: no
     // window is closed, shown or asked anything. A popup's changes are rolled back in the model
     // (its windows stay); the focused field's text is read from the toolkit's memory, and not
     // at all while a popup is open (the field is the popup's).
     bool KeepChangesWithoutDisplay();
-    // As KeepChangesWithoutDisplay while a box or dialog stands and the program goes on (the
-    // desktop's session manager asks it to save, and the code that showed the box waits for its
-    // answer further up): what the model holds, with the focused field's text where no window
+    // The desktop's session manager asks the program to save (a checkpoint, or a logout that
+    // may yet be cancelled) while it goes on, perhaps under a box or dialog whose code waits for
+    // its answer further up: what the model holds, with the focused field's text where no window
     // stands over the screen, is written into the return's own file, the open screen's task not
-    // done there when it has changes or a window stands over it. The model's frames, the queued
-    // messages and every window stay as that code left them. True when written (or nothing
-    // needed writing).
-    bool KeepUnderOpenWindow();
+    // done there when it has changes or a window stands over it. Nothing is decided for the
+    // user: the model's frames, the queued messages and every window stay as they were, and
+    // values written that the user then gives up leave the file again (RestoreOwnFile). True
+    // when written (or nothing needed writing).
+    bool KeepAtCheckpoint();
     NoteController* getNote() const override { return mNote; }
     bool IsMainWindow() const override { return true; }
     // At exit: the open screen transaction is rolled back, then the tree is flushed.
     void Cleanup();
 
 private:
+    // What the user's answer about the content screen's changes comes to.
+    enum class Leaving {
+        kStay,     // stays on the screen (Cancel, a refusal)
+        kGo,       // nothing changed, or the changes kept
+        kDiscard,  // the changes to be given up (No, or OK to leaving without them)
+    };
+    // SaveChanges up to the discard, which is the caller's (Discard).
+    Leaving AskToLeave(TaskController* task);
+    // The screen's changes given up: the screen transaction rolled back, the return's own file
+    // brought back to what was kept (RestoreOwnFile), the screen recalculated, and a task that
+    // is not available said so.
+    void Discard(TaskController* task);
+    // Values of the screen that a checkpoint wrote into the return's own file and that the user
+    // has given up leave it again (CAppl::RestoreGomOwnFile), quietly.
+    static void RestoreOwnFile();
     // Opens task's content screen in a new screen transaction and lays the screen out.
     void OpenTask(TaskController* task);
     // Keeps the screen's changes once they may be kept: the task's done mark cleared, the

@@ -12,6 +12,7 @@
 //
 // GUI thread only.
 
+#include <functional>
 #include <string>
 
 #include "engine/controllers/BaseController.h"
@@ -59,6 +60,11 @@ public:
     virtual bool IsMainWindow() const { return false; }
     virtual NoteController* getNote() const { return nullptr; }
     virtual bool SaveChanges(TaskController* task, bool flag = false) { return true; }
+    // Leaving the program from this screen: its question whether to leave it (OkToContinue),
+    // then confirm, the program's own question. True when the program may end.
+    virtual bool LeaveProgram(const std::function<bool()>& confirm) {
+        return OkToContinue(-1, true) && confirm();
+    }
     // Shows a dialog screen that was started hidden. True.
     virtual bool ShowMe(const char* a, const char* b) { return true; }
 

@@ -112,20 +112,14 @@ public:
         return !Current() || Current() == ScreenController::getMainController();
     }
     // Leaving the program: a return whose last write failed is offered for writing first (the
-    // write takes the screen's values along). Otherwise the main screen's changes are offered
-    // for keeping, as when the user goes to another task (keep, discard or stay); a popup asks
-    // its usual question.
-    bool OkToContinue(int task, bool ask) override {
-        if (ScreenController::ReturnUnsaved()) return ScreenController::OfferPendingWrite();
-        ScreenController* main = Main();
-        if (!main || Current() != main) return !Current() || Current()->OkToContinue(task, ask);
-        if (!main->SaveChanges(nullptr)) return false;
-        // The screen stays open until the program ends, and for good when the user then
-        // decides to stay: what is changed from here on is a new screen transaction.
-        ContentController* content = main->getContent();
-        if (content && !CTransaction::InTransaction())
-            main->StartTransaction(content->GetScriptName(), false);
-        return true;
+    // write takes the screen's values along). Otherwise the current screen asks about its
+    // changes: the main screen offers to keep them, as when the user goes to another task
+    // (keep, discard or stay), and gives up discarded ones only once the user leaves; a popup
+    // asks its usual question.
+    bool LeaveProgram(const std::function<bool()>& confirm) override {
+        if (ScreenController::ReturnUnsaved())
+            return ScreenController::OfferPendingWrite() && confirm();
+        return Current() ? Current()->LeaveProgram(confirm) : confirm();
     }
     bool CtlTabbed(int direction) override { return Current() && Current()->CtlTabbed(direction); }
     bool StartPopup(const char* script, const char* scope) override {

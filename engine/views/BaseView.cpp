@@ -438,7 +438,7 @@ void BaseView::OnModelChanged() {
 
 bool BaseView::Exit() {
     const bool agreed =
-        ScreenCommands::get().OkToContinue(-1, true) && CAppl::GOM::MeldingBijAfsluiten();
+        ScreenCommands::get().LeaveProgram([] { return CAppl::GOM::MeldingBijAfsluiten(); });
     if (agreed)
         if (PlatformSession* factory = PlatformSession::Get()) factory->Terminate();
     return agreed;

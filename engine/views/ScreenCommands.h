@@ -8,6 +8,8 @@
 //
 // GUI thread only.
 
+#include <functional>
+
 #include "platform/api/PlatformTypes.h"
 
 class BaseController;
@@ -28,8 +30,9 @@ public:
     virtual bool HasPreviousScreen() { return false; }
     // The current screen is the main screen (not a popup).
     virtual bool IsMainScreen() { return true; }
-    // ScreenController::OkToContinue(task, ask): may the screen be left (asks when it changed)?
-    virtual bool OkToContinue(int task, bool ask) { return true; }
+    // Leaving the program (ScreenController::LeaveProgram): the current screen's question about
+    // its changes, then confirm, the program's own question. True when the program may end.
+    virtual bool LeaveProgram(const std::function<bool()>& confirm) { return confirm(); }
     // ScreenController::CtlTabbed: the focus moves between the frames of the main window.
     virtual bool CtlTabbed(int direction) { return true; }
     // Opens a popup screen script (ScreenController::StartPopup).

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/files/GOMrw.h"
@@ -247,6 +248,17 @@ public:
     // and nothing written, when there is no such file (a new return whose number gives no
     // name) or another file is in the way.
     bool WriteOwnFile();
+    // As WriteOwnFile for values the user has not kept (a checkpoint of the desktop's session
+    // writes the open screen's changes, for the case that the program is ended before the user
+    // decides on them): until the return is written again, the file holds them, and
+    // RestoreOwnFile brings back what the user kept.
+    bool WriteOwnFileUnkept();
+    // The values given up that only WriteOwnFileUnkept put into the return's own file leave it
+    // again: the file is written from the model, or, for a return that had no file before those
+    // writes, removed, and the return's name, also in the history, is what it was. Nothing
+    // happens when no such write came since the return was last written. True unless the write
+    // or the removal failed.
+    bool RestoreOwnFile();
     static bool WriteGOM();
     char* GetReadError(int code, char* text, const char* file);
     bool CheckAangifte(const char* file, int* error);
@@ -315,6 +327,14 @@ protected:
     char mOvernemenLetter = 0;       // 'J': last year's take-over was handled
     std::unique_ptr<CGOMrw> mGOMrw;  // the return data file reader and writer of this root
     bool mGegVorigJaar = false;      // the last opened return is of another year or product
+    // What the return's own file held before the first WriteOwnFileUnkept since the return was
+    // last written: whether it was a file of its own, and the return's name then.
+    struct KeptFile {
+        bool ownFile = false;
+        std::string naam;
+        bool naamUitNummer = false;
+    };
+    std::optional<KeptFile> mUnkept;
 
 private:
     // The first CreateNewGOM of a root's life registers the model.

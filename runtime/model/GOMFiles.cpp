@@ -280,7 +280,10 @@ bool CGOM::Write() {
         code = mGOMrw->Write(true);
     if (code == CGOMrw::kErrDamaged && BeschadigdBestandApartZetten(host, name))
         code = mGOMrw->Write();
-    if (code == CGOMrw::kOk) return true;
+    if (code == CGOMrw::kOk) {
+        mUnkept.reset();
+        return true;
+    }
     if (AndereMapKanHelpen(code, mGOMrw->Cause())) return OpslaanInAndereMapNaVraag(code);
     WriteError(code);
     return false;
@@ -332,6 +335,31 @@ bool CGOM::WriteOwnFile() {
     // Anything else at the name (a return, a link, a folder) is not this return's to replace.
     if (naam.empty() || (naam != eigen && !NameIsFree(naam))) return false;
     return Write();
+}
+
+bool CGOM::WriteOwnFileUnkept() {
+    // The first such write since the return was last written knows what the file held.
+    std::optional<KeptFile> kept = mUnkept;
+    if (!kept)
+        kept = KeptFile{mGOMrw && !mGOMrw->BoundFile().empty(), mBestandNaam, mNaamUitNummer};
+    if (!WriteOwnFile()) return false;
+    mUnkept = kept;
+    return true;
+}
+
+bool CGOM::RestoreOwnFile() {
+    if (!mUnkept) return true;
+    if (mUnkept->ownFile) return WriteOwnFile();
+    // Only those writes gave the return a file: it goes, and the return is nameless again.
+    const KeptFile kept = *mUnkept;
+    mUnkept.reset();
+    std::error_code fout;
+    if (mGOMrw && !mGOMrw->BoundFile().empty()) std::filesystem::remove(mGOMrw->BoundFile(), fout);
+    if (mGOMrw) mGOMrw->ForgetFile();
+    mBestandNaam = kept.naam;
+    mNaamUitNummer = kept.naamUitNummer;
+    WriteHistory();
+    return !fout;
 }
 
 std::string CGOM::NaamInHuidigeMapVoor() {
@@ -621,6 +649,7 @@ bool CGOM::OpenBestaandeAangifte(const char* file, bool& startedNew, bool ask) {
 
     // Another return: the model no longer stands for the file it came from.
     if (mGOMrw) mGOMrw->ForgetFile();
+    mUnkept.reset();
     const std::string opened = file ? file : "";
     CreateNewGOM(converted);
     SetBestandNaam(opened.c_str());
@@ -668,6 +697,7 @@ bool CGOM::NietGeopend(const char* file) {
 
 bool CGOM::OpenNieuweAangifte() {
     if (mGOMrw) mGOMrw->ForgetFile();
+    mUnkept.reset();
     CreateNewGOM(true);
     ModelHost::get().HostInitMenuTaskDone();
     return WriteHistory();

@@ -89,6 +89,17 @@ void CTransaction::End(bool commit) {
     }
 }
 
+void CTransaction::StartUndo() {
+    CTransaction* below = m_pLast;
+    Start();
+    if (!below) return;
+    // Newest first, as a rollback writes them; recorded (logging stays on) in the new frame.
+    for (auto it = below->m_entries.rbegin(); it != below->m_entries.rend(); ++it)
+        if (*it)
+            ModelHost::get().HostQuerySet((*it)->m_object, (*it)->m_member, (*it)->m_old, true,
+                                          nullptr);
+}
+
 void CTransaction::AtEnd(std::function<void(bool kept)> done) {
     if (!done) return;
     if (!m_pLast) {

@@ -37,6 +37,12 @@ public:
     static void Add(int object, int member, const EVariant& oldValue, const EVariant& newValue);
     // Closes the innermost frame, keeping (commit) or undoing (rollback) its changes.
     static void End(bool commit);
+    // Opens a new innermost frame that undoes the changes of the frame below it: their old
+    // values are written back (without notification, as a rollback writes them) and recorded in
+    // the new frame. Ending the new frame with rollback brings the changes back; the frame below
+    // keeps its entries all the while. Used to answer a question on the state a rollback would
+    // leave, while the user may still decide to stay with the changes.
+    static void StartUndo();
     // No frame open, or the innermost frame has no entries.
     static bool IsEmpty();
     // Whether the innermost frame records a matching change (object -1 and member -1: any

@@ -1,8 +1,9 @@
-// The end of the desktop session on the screens' side. Asked to save at a logout that may yet be
-// cancelled, the program keeps the screen's changes and the screen goes on in a frame of its
-// own; asked while a window stands (its code waits further up), the return is written and all
-// else stays as that code left it. With the display gone, the changes are kept without a screen
-// closed: a popup's changes are rolled back in the model alone, the screen below keeps its own.
+// The end of the desktop session on the screens' side. Asked to save at a checkpoint (or a
+// logout that may yet be cancelled), the program writes what the screen holds into the return's
+// own file and decides nothing for the user: the changes stay the screen's, and given up they
+// leave the file again; asked while a window stands (its code waits further up), all else stays
+// as that code left it. With the display gone, the changes are kept without a screen closed: a
+// popup's changes are rolled back in the model alone, the screen below keeps its own.
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,64 @@
 
 namespace {
 
-TEST_F(ScreensTest, AskedToSaveTheScreensChangesAreKeptAndTheScreenGoesOn) {
-    Start();
-    ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
-    const int writes = appl.writes;
-    const std::size_t shown = factory.messages().size();
-    EXPECT_TRUE(main->KeepChangesAndGoOn());
-    EXPECT_EQ(appl.writes, writes + 1);
-    EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
-    EXPECT_EQ(factory.messages().size(), shown);
-    // What is changed after the save belongs to the screen again: leaving it without keeping
-    // undoes it.
-    EXPECT_TRUE(CAppl::TxInTransaction());
-    ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
-    EXPECT_TRUE(CAppl::TxHasChangedGom(-1, -1, true));
-    main->RollbackTransaction(false);
-    EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
+class DesktopSaveTest : public ScreensTest {
+protected:
+    // The desktop asks the program to save (KeepAtCheckpoint): the return's own file alone is
+    // written, and no box is shown.
+    void SaveForTheDesktop() {
+        appl.writes = 0;
+        appl.ownFileWrites = 0;
+        const std::size_t shown = factory.messages().size();
+        EXPECT_TRUE(main->KeepAtCheckpoint());
+        EXPECT_EQ(appl.ownFileWrites, 1);
+        EXPECT_EQ(appl.writes, 0);
+        EXPECT_EQ(factory.messages().size(), shown);
+    }
+};
+
+// A checkpoint, then the program left ("Afsluiten") or another task chosen: kept ("Ja"), the
+// return is written as always; given up ("Nee") and left, the file is brought back to what was
+// kept; given up and the program not left after all, the screen and the file stay as they are
+// (the changes are the screen's again, and the file holds them for an end by the system).
+TEST_F(DesktopSaveTest, AtACheckpointTheScreensChangesAreWrittenAndStayTheScreens) {
+    struct Case {
+        std::initializer_list<eMsgReply> replies;  // to keeping, then to closing
+        bool quit;                                 // else: another task chosen
+        bool left;
+        int writes, restores;
+        const char* kept;  // the name in the model afterwards
+    };
+    // The cases that end the program come last: the factory remembers that it was ended.
+    for (const Case& c : {Case{{eMsgReplyNo, eMsgReplyNo}, true, false, 0, 0, "Jan"},
+                          Case{{eMsgReplyNo}, false, true, 0, 1, ""},
+                          Case{{eMsgReplyYes}, false, true, 1, 0, "Jan"},
+                          Case{{eMsgReplyYes, eMsgReplyYes}, true, true, 1, 0, "Jan"},
+                          Case{{eMsgReplyNo, eMsgReplyYes}, true, true, 0, 1, ""}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<eMsgReply>(c.replies)) +
+                     (c.quit ? " quit" : " task"));
+        Start();
+        ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+        appl.restores = 0;
+        SaveForTheDesktop();
+        EXPECT_EQ(Text(aangever->Voornaam()), "Jan");
+        EXPECT_TRUE(CAppl::TxHasChangedGom(-1, -1, true)) << "still the screen's";
+
+        factory.ScriptReplies(c.replies);
+        EXPECT_EQ(c.quit ? main->GetView()->Exit() : main->doTask(Task("Tweede")), c.left);
+        EXPECT_EQ(appl.writes, c.writes);
+        EXPECT_EQ(appl.restores, c.restores);
+        EXPECT_EQ(appl.unkept, c.restores == 0 && c.writes == 0);
+        EXPECT_EQ(Text(aangever->Voornaam()), c.kept);
+        main->Cleanup();
+        main.reset();
+        aangever->Voornaam(EVariant(""));
+        appl.unkept = false;
+    }
 }
 
 // Under a window of the screen with a message of its code queued: the return's own file is
 // written, and the window, its frame and the queued message stay as they were.
-TEST_F(ScreensTest, AskedToSaveUnderAWindowTheReturnIsWrittenAndAllElseStaysAsItWas) {
+TEST_F(DesktopSaveTest, AskedToSaveUnderAWindowTheReturnIsWrittenAndAllElseStaysAsItWas) {
     Start();
     ASSERT_TRUE(Field()->SetGomDataRefValue("Piet", true));
     ScreenController::StartPopup("POPUP", nullptr);
@@ -41,13 +79,7 @@ TEST_F(ScreensTest, AskedToSaveUnderAWindowTheReturnIsWrittenAndAllElseStaysAsIt
     MessageStack::CreateMessage(eMsgError, "de vraag van het venster", nullptr, eMsgStyleOk,
                                 "Fout!");
     const int queued = MessageStack::getMessageCount();
-    appl.writes = 0;
-    appl.ownFileWrites = 0;
-    const std::size_t shown = factory.messages().size();
-    EXPECT_TRUE(main->KeepUnderOpenWindow());
-    EXPECT_EQ(appl.ownFileWrites, 1);
-    EXPECT_EQ(appl.writes, 0);
-    EXPECT_EQ(factory.messages().size(), shown);
+    SaveForTheDesktop();
     EXPECT_EQ(ScreenController::getScreenController(), popup);
     EXPECT_EQ(MessageStack::getMessageCount(), queued);
     // The window's answer is still in its own frame, the screen's change in the screen's.

@@ -221,12 +221,12 @@ TEST_F(ScreensTest, AFailedWriteIsNoCommitAndLeavingOffersItAgain) {
 
     // Leaving the program offers the write; Cancel stays, Yes writes.
     factory.ScriptReplies({eMsgReplyCancel});
-    EXPECT_FALSE(ScreenCommands::get().OkToContinue(-1, true));
+    EXPECT_FALSE(ScreenCommands::get().LeaveProgram([] { return true; }));
     EXPECT_EQ(factory.messages().back().text, "melding 2405");
     appl.failWrites = false;
     const int writes = appl.writes;
     factory.ScriptReplies({eMsgReplyYes});
-    EXPECT_TRUE(ScreenCommands::get().OkToContinue(-1, true));
+    EXPECT_TRUE(ScreenCommands::get().LeaveProgram([] { return true; }));
     EXPECT_EQ(appl.writes, writes + 1);
     EXPECT_FALSE(ScreenController::ReturnUnsaved());
 }
@@ -322,14 +322,7 @@ TEST_F(ScreensTest, AScreenKeptOnlyByItsOwnOkOffersOnlyToDiscard) {
 // window (as "Bestanden" does) asks only whether to leave without the changes; for another task
 // the refusal is shown first.
 TEST_F(ScreensTest, LeavingAScreenItsChecksRefuseForAnotherWindowAsksOnlyToDiscard) {
-    appl.archive["SCR/TWEEVELD.SCR"] = R"(ok "Twee velden"
-{
-    "Naam"
-    (+) itekst 20 <aangifte.sVoornaam> 20
-    "Plaats"
-    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
-}
-)";
+    appl.archive["SCR/TWEEVELD.SCR"] = kTweeVelden;
     for (const bool viaTaak : {true, false}) {
         SCOPED_TRACE(viaTaak ? "another task" : "another window");
         Start();

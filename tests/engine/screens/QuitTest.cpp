@@ -1,5 +1,6 @@
 // Quitting the program with changes on the main screen: the user is offered to keep them, as
-// when going to another task, before the closing question.
+// when going to another task, before the closing question; changes given up are given up only
+// once the user leaves.
 
 #include "tests/engine/screens/ScreensFixture.h"
 
@@ -14,6 +15,7 @@ TEST_F(ScreensTest, QuittingWithAChangedScreenOffersToKeepTheChanges) {
     // The cases that end the program come last: the factory remembers that it was ended.
     for (const Case& c : {Case{{eMsgReplyCancel}, false, "Jan", 0, 1},
                           Case{{eMsgReplyYes, eMsgReplyNo}, false, "Jan", 1, 2},
+                          Case{{eMsgReplyNo, eMsgReplyNo}, false, "Jan", 0, 2},
                           Case{{eMsgReplyYes, eMsgReplyYes}, true, "Jan", 1, 2},
                           Case{{eMsgReplyNo, eMsgReplyYes}, true, "", 0, 2}}) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<eMsgReply>(c.replies)));
@@ -43,6 +45,43 @@ TEST_F(ScreensTest, QuittingWithAChangedScreenOffersToKeepTheChanges) {
         main.reset();
         aangever->Voornaam(EVariant(""));
         appl.writes = 0;
+    }
+}
+
+// "Nee" to keeping the changes, or OK to leaving a screen its checks refuse without them: the
+// closing question is asked on the return without the changes (whether it is complete), and a
+// user who then stays has the screen as it was: the model holds what it shows, and the changes
+// are still the screen's to keep or give up. Leaving gives them up.
+TEST_F(ScreensTest, ChangesGivenUpOnLeavingAreGivenUpOnlyWhenTheUserLeaves) {
+    appl.archive["SCR/EERSTE.SCR"] = kTweeVelden;
+    struct Case {
+        const char* plaats;  // "": the screen's check refuses it
+        eMsgReply giveUp;
+        const char* question;
+    };
+    for (const Case& c :
+         {Case{"Utrecht", eMsgReplyNo, "melding 2403"}, Case{"", eMsgReplyOk, "melding 2402"}}) {
+        SCOPED_TRACE(c.question);
+        Start();
+        ASSERT_TRUE(Field()->SetGomDataRefValue("Jan", true));
+        aangever->Plaats(EVariant(c.plaats));
+        for (const bool leave : {false, true}) {
+            factory.ScriptReplies({c.giveUp});
+            std::string seen = "-";
+            EXPECT_EQ(main->LeaveProgram([&] {
+                seen = Text(aangever->Voornaam()) + "/" + Text(aangever->Plaats());
+                return leave;
+            }),
+                      leave);
+            EXPECT_EQ(factory.messages().back().text, c.question);
+            EXPECT_EQ(seen, "/");
+            EXPECT_EQ(Text(aangever->Voornaam()), leave ? "" : "Jan");
+            EXPECT_EQ(Text(aangever->Plaats()), leave ? "" : c.plaats);
+            EXPECT_EQ(CAppl::TxHasChangedGom(-1, -1, true), !leave);
+        }
+        EXPECT_EQ(appl.writes, 0);
+        main->Cleanup();
+        main.reset();
     }
 }
 

@@ -118,11 +118,25 @@ public:
     void FreeReposBuffer(const char*) override {}
     bool WriteGom() override {
         ++writes;
+        if (!failWrites) unkept = false;
         return !failWrites;
     }
     bool WriteGomOwnFile() override {
         ++ownFileWrites;
+        if (!failWrites) unkept = false;
         return !failWrites;
+    }
+    // As the model root does: the file holds values not kept until the return is written, or
+    // brought back to what was kept.
+    bool WriteGomOwnFileUnkept() override {
+        ++ownFileWrites;
+        if (!failWrites) unkept = true;
+        return !failWrites;
+    }
+    bool RestoreGomOwnFile() override {
+        if (unkept) ++restores;
+        unkept = false;
+        return true;
     }
     bool AfgeleideTaakDone(const char* script, bool declarant) override {
         return afgeleid.count(std::string(declarant ? ":0:" : ":1:") + script) > 0;
@@ -134,6 +148,10 @@ public:
     // Writes only into the return's own file (the unfinished screen kept at the system's end).
     int ownFileWrites = 0;
     bool failWrites = false;
+    // The return's own file holds values the user has not kept (a checkpoint wrote them), and
+    // how often such a file was brought back to what was kept.
+    bool unkept = false;
+    int restores = 0;
     // The task ids (":0:SCRIPT", ":1:SCRIPT") whose derived done mark is set.
     std::set<std::string> afgeleid;
 };
@@ -156,6 +174,16 @@ ssave <aangifte.ACTGoed()>
 
 inline const char* kTweede = R"(ok "Tweede scherm"
 {
+    "Plaats"
+    (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
+}
+)";
+
+// A screen of two fields whose check refuses an empty place.
+inline const char* kTweeVelden = R"(ok "Twee velden"
+{
+    "Naam"
+    (+) itekst 20 <aangifte.sVoornaam> 20
     "Plaats"
     (+) itekst 20 <aangifte.sPlaats> 20 error "Plaats ontbreekt"
 }

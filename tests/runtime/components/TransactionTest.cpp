@@ -80,6 +80,38 @@ TEST_F(TransactionTest, InnerRollbackIsNotLoggedInTheOuterFrame) {
     CTransaction::End(false);
 }
 
+// A frame undone for a while in a frame of its own (a question answered on the state its
+// rollback would leave): the old values stand in the model, unannounced; rolling that frame back
+// brings the changes back with the frame below as it was, which a rollback then undoes for good.
+TEST_F(TransactionTest, AFrameUndoneForAWhileComesBackWhenTheUndoingFrameRollsBack) {
+    CTransaction::Start();
+    row->Bedrag(EVariant(200));
+    row->Bedrag(EVariant(300));
+    row->Omschrijving(EVariant("nieuw"));
+    host.notified.clear();
+
+    CTransaction::StartUndo();
+    EXPECT_EQ(Amount(), 100);
+    EXPECT_TRUE(row->Omschrijving().IsNil());
+    EXPECT_TRUE(host.notified.empty());
+    CTransaction::End(false);
+
+    EXPECT_EQ(Amount(), 300);
+    EXPECT_EQ(row->Omschrijving().Get(), "nieuw");
+    EXPECT_EQ(Int(CTransaction::GetLastValue(row->Item(), bedrag)), 100);
+    EXPECT_TRUE(CTransaction::HasChanged(row->Item(), bedrag, false));
+    CTransaction::End(false);
+    EXPECT_EQ(Amount(), 100);
+    EXPECT_TRUE(row->Omschrijving().IsNil());
+
+    // Without a frame below, the undoing frame has nothing to undo.
+    CTransaction::StartUndo();
+    EXPECT_TRUE(CTransaction::InTransaction());
+    EXPECT_TRUE(CTransaction::IsEmpty());
+    CTransaction::End(false);
+    EXPECT_FALSE(CTransaction::InTransaction());
+}
+
 TEST_F(TransactionTest, CommitPutsTransientMembersBack) {
     row->Pin(EVariant("1111"));
     CTransaction::Start();

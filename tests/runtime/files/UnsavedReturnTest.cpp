@@ -130,6 +130,69 @@ TEST_F(UnsavedReturn, TheUnaskedSaveWritesOnlyTheReturnsOwnFile) {
     EXPECT_EQ(root->A()->Naam().Format(nullptr), "Nog eens");
 }
 
+// Values the user has not kept, written into the return's own file (a checkpoint of the
+// desktop's session), then given up: a saved return's file gets what the model holds again,
+// however many such writes came; a new return that only those writes gave a file leaves no file
+// and no name, also in the history; once the return was written in between, its file is the
+// user's and is written again as a saved return's. Without such writes nothing happens.
+TEST_F(UnsavedReturn, AFileHoldingValuesNotKeptIsBroughtBackToWhatWasKept) {
+    const std::string naam = host.datDir + "12345678.ZQD";
+    const auto naamInBestand = [&] {
+        CGOM::CreateNewGOM(true);
+        root->NameFile(naam);
+        int fout = 0;
+        EXPECT_TRUE(root->Read(&fout)) << fout;
+        return root->A()->Naam().Format(nullptr);
+    };
+
+    // A saved return.
+    Fill();
+    root->NameFile(naam);
+    ASSERT_TRUE(root->Write());
+    root->A()->Naam(EVariant("Weigerstad"), true);
+    ASSERT_TRUE(root->WriteOwnFileUnkept());
+    root->A()->Naam(EVariant("Tweede keer"), true);
+    ASSERT_TRUE(root->WriteOwnFileUnkept());
+    root->A()->Naam(EVariant("Bewaard"), true);  // what the model holds once they are given up
+    EXPECT_TRUE(root->RestoreOwnFile());
+    EXPECT_EQ(naamInBestand(), "Bewaard");
+    root->A()->Naam(EVariant("Niet meer"), true);
+    const std::string bytes = ReadBytes(naam);
+    EXPECT_TRUE(root->RestoreOwnFile());
+    EXPECT_TRUE(ReadBytes(naam) == bytes) << "written again without values not kept";
+
+    // A new return, written only with values not kept; then once more after a write of its own.
+    for (const bool keptBetween : {false, true}) {
+        SCOPED_TRACE(keptBetween);
+        fs::remove(naam);
+        CGOM::CreateNewGOM(true);
+        ASSERT_TRUE(root->OpenNieuweAangifte());
+        const std::vector<std::string> voor = dir.Entries();
+        root->A()->soFi(0)->Nr(EVariant("123456782"), true);
+        root->A()->Naam(EVariant("Piet Onaf"), true);
+        ASSERT_TRUE(root->WriteOwnFileUnkept());
+        ASSERT_EQ(HistoryItem(2), naam);
+        if (keptBetween) {
+            ASSERT_TRUE(root->Write());
+            root->A()->Naam(EVariant("Niet bewaard"), true);
+            ASSERT_TRUE(root->WriteOwnFileUnkept());
+            root->A()->Naam(EVariant("Piet Onaf"), true);
+        } else {
+            ASSERT_TRUE(root->WriteOwnFileUnkept());
+        }
+        EXPECT_TRUE(root->RestoreOwnFile());
+        if (keptBetween) {
+            EXPECT_EQ(HistoryItem(2), naam);
+            EXPECT_EQ(naamInBestand(), "Piet Onaf");
+        } else {
+            EXPECT_EQ(dir.Entries(), voor);
+            EXPECT_EQ(HistoryItem(2), "");
+            EXPECT_STREQ(root->CurrentFileName(), "");
+            EXPECT_TRUE(root->GetGOMrw()->BoundFile().empty());
+        }
+    }
+}
+
 // The start reads the history for the folder and again for the new return's name, and a new
 // return reads it once more: the folder that is gone is said once. A later start says it again.
 TEST_F(UnsavedReturn, AFolderThatIsGoneIsSaidOnceAStart) {

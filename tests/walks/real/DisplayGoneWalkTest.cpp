@@ -3,7 +3,8 @@
 // program ends within seconds with status 0, leaving no lock, and the next start opens the
 // return. And a desktop whose session manager takes part in the logout asks the program to
 // save, then to end: the program keeps what was typed, says so, goes on until told to end, and
-// ends with status 0; asked while a box stands, it answers at once and the box stays.
+// ends with status 0; asked while a box stands, it answers at once and the box stays. The save
+// decides nothing for the user: what the user then gives up and leaves is not in the file.
 //
 // The program of the first walks shows on an X server of the walk's own (with a window manager),
 // which the walk ends; the walk's own display stays for the next start.
@@ -328,7 +329,9 @@ TEST_F(DisplayGoneWalk, TheLogoutHandshakeKeepsTheTypedWorkThenEnds) {
 
 // Asked to save at a logout while a box or the toolkit's print dialog stands, the program
 // answers at once: the return's own file holds what was typed (the task not done) and the box
-// still stands. Answered afterwards, it leaves the program going on until told to end.
+// still stands. Answered afterwards, it leaves the program going on until told to end. What the
+// user gives up after such a save (with or without a box) leaves the file when the program is
+// left.
 class LogoutUnderABox : public DisplayGoneWalk {
 protected:
     // The program started in the session: on a new return's first screen, the name typed; or on
@@ -368,6 +371,23 @@ protected:
         return text.value_or("");
     }
 
+    // On a new return's first screen, the name and the number typed (the number in the field
+    // that keeps the focus), Verder with the birth date missing gives the box that asks for it;
+    // the save asked for under it, and the box closed (Enter). The file as that save wrote it.
+    std::string SavedUnderTheBoxOfANewReturn() {
+        ClickName();
+        TypeTab("Piet Onaf");
+        Type("123456782");
+        Press(Key::kReturn);
+        const auto box = AwaitPopup();
+        EXPECT_NE(box.first, 0u) << Picture("geen-melding");
+        if (!box.first) return "";
+        const std::string underTheBox = SavedUnder(box.first, "melding");
+        Press(Key::kReturn);
+        EXPECT_TRUE(AwaitGone(box.first));
+        return underTheBox;
+    }
+
     // Told to end: status 0. The return as the save under the box wrote it (read back in its
     // place) holds the typed texts, the declarant's task not done.
     void ExpectEndedAndKeptUnderTheBox(
@@ -376,6 +396,12 @@ protected:
         manager.Die();
         EXPECT_EQ(program->Wait(10s), 0) << program->Err();
         EXPECT_EQ(Locks(), std::vector<std::string>{});
+        ASSERT_NO_FATAL_FAILURE(ExpectSavedUnderTheBox(underTheBox, kept));
+    }
+    // The return as the save under the box wrote it (read back in its place) holds the typed
+    // texts, the declarant's task not done.
+    void ExpectSavedUnderTheBox(const std::string& underTheBox,
+                                const std::vector<std::pair<const char*, const char*>>& kept) {
         ASSERT_FALSE(underTheBox.empty());
         std::ofstream(saved, std::ios::binary | std::ios::trunc) << underTheBox;
         ASSERT_NO_FATAL_FAILURE(OpenSaved());
@@ -392,15 +418,7 @@ protected:
 // typed in the field that had the focus.
 TEST_F(LogoutUnderABox, TheSaveIsAnsweredAtOnceAndTheBoxStays) {
     ASSERT_NO_FATAL_FAILURE(StartInTheSession(false));
-    ClickName();
-    TypeTab("Piet Onaf");
-    Type("123456782");
-    Press(Key::kReturn);
-    const auto box = AwaitPopup();
-    ASSERT_NE(box.first, 0u) << Picture("geen-melding");
-    const std::string underTheBox = SavedUnder(box.first, "melding");
-    Press(Key::kReturn);
-    EXPECT_TRUE(AwaitGone(box.first));
+    const std::string underTheBox = SavedUnderTheBoxOfANewReturn();
     ASSERT_NO_FATAL_FAILURE(ExpectEndedAndKeptUnderTheBox(
         underTheBox, {{"aangever.sNaam", "Piet Onaf"}, {"aangever.soFi.sNr", "123456782"}}));
 }
@@ -426,6 +444,77 @@ TEST_F(LogoutUnderABox, UnderThePrintDialogTheSaveIsAnsweredAtOnceAndTheDialogSt
     ASSERT_NO_FATAL_FAILURE(ExpectEndedAndKeptUnderTheBox(
         underTheDialog,
         {{"aangever.sNaam", "J. de Vries"}, {"aangever.persoon.sTelThuis", "0201234567"}}));
+}
+
+// A saved return: a new place typed on its personal data, Alt+F4; asked to save while the
+// question whether to keep the screen's changes stands, the program writes them. "Nee" to keeping
+// them and "Ja" to closing: the program ends, and the file holds the return as the user left it
+// (the save under the box had the new place, the task not done).
+TEST_F(LogoutUnderABox, ChangesGivenUpAfterTheSaveUnderTheKeepQuestionLeaveTheFile) {
+    ASSERT_NO_FATAL_FAILURE(StartInTheSession(true));
+    EnterPlaats();
+    Type("Weigerstad");
+    const auto keep = AskToQuit();
+    ASSERT_NE(keep.first, 0u) << Picture("geen-vraag-bewaren");
+    const std::string underTheBox = SavedUnder(keep.first, "vraag-bewaren");
+    ASSERT_TRUE(AnswerBox(keep.first, 1)) << Picture("vraag-bewaren-blijft");  // "Nee"
+    const auto close = AwaitPopup();
+    ASSERT_NE(close.first, 0u) << Picture("geen-vraag-afsluiten");
+    ASSERT_TRUE(AnswerBox(close.first, 1));  // "Ja", one Tab from "Nee"
+    EXPECT_EQ(program->Wait(10s), 0) << program->Err();
+    EXPECT_EQ(Locks(), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+    EXPECT_TRUE(Bool(Value("aangever.bDone")));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSavedUnderTheBox(underTheBox, {{"aangever.persoon.sPlaats", "Weigerstad"}}));
+}
+
+// A new return: name and number typed, Verder with the birth date missing; asked to save under
+// that box, the program writes the return's own file. The box closed, Alt+F4, OK to leaving the
+// screen without its changes, "Ja" to closing: the program ends, and a return never kept leaves
+// no file behind, and no name in the history for the next start.
+TEST_F(LogoutUnderABox, ANewReturnNeverKeptLeavesNoFileAfterTheSaveUnderABox) {
+    ASSERT_NO_FATAL_FAILURE(StartInTheSession(false));
+    ASSERT_FALSE(SavedUnderTheBoxOfANewReturn().empty());
+    const auto leave = AskToQuit();
+    ASSERT_NE(leave.first, 0u) << Picture("geen-vraag-verlaten");
+    Picture("vraag-verlaten");
+    ASSERT_TRUE(AnswerBox(leave.first, -1)) << Picture("vraag-verlaten-blijft");  // OK
+    const auto close = AwaitPopup();
+    ASSERT_NE(close.first, 0u) << Picture("geen-vraag-afsluiten");
+    ASSERT_TRUE(AnswerBox(close.first, 1));  // "Ja"
+    EXPECT_EQ(program->Wait(10s), 0) << program->Err();
+    EXPECT_EQ(Locks(), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(saved)) << saved;
+    CloseMain();
+    StopAppl();
+    StartAppl();
+    CGOM::getGOM()->ReadHistory();
+    EXPECT_STREQ(CGOM::getGOM()->CurrentFileName(), "");
+}
+
+// Asked to save with no box standing (the logout then cancelled), the program writes the typed
+// place without deciding on it: Alt+F4 still asks whether to keep the screen's changes, and "Nee"
+// and "Ja" to closing leave the file as the user left it.
+TEST_F(LogoutUnderABox, ChangesSavedForALogoutAreStillTheUsersToGiveUp) {
+    ASSERT_NO_FATAL_FAILURE(StartInTheSession(true));
+    EnterPlaats();
+    Type("Weigerstad");
+    EXPECT_EQ(manager.SaveYourself(30s), std::optional<bool>(true));
+    const std::string atTheSave = ReadText(saved);
+    const auto keep = AskToQuit();
+    ASSERT_NE(keep.first, 0u) << Picture("geen-vraag-bewaren");
+    ASSERT_TRUE(AnswerBox(keep.first, 1)) << Picture("vraag-bewaren-blijft");  // "Nee"
+    const auto close = AwaitPopup();
+    ASSERT_NE(close.first, 0u) << Picture("geen-vraag-afsluiten");
+    ASSERT_TRUE(AnswerBox(close.first, 1));  // "Ja"
+    EXPECT_EQ(program->Wait(10s), 0) << program->Err();
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.persoon.sPlaats"), "Velmora");
+    EXPECT_TRUE(Bool(Value("aangever.bDone")));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSavedUnderTheBox(atTheSave, {{"aangever.persoon.sPlaats", "Weigerstad"}}));
 }
 
 }  // namespace

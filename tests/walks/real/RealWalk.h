@@ -550,10 +550,26 @@ protected:
     // buttons, so three Tabs come back to "Ja" in both; Space presses it. Waited for until the
     // box is gone.
     bool AnswerBoxYes(WindowId box, std::chrono::milliseconds limit = 30s) {
+        return AnswerBox(box, 3, limit);
+    }
+    // A box answered by the keyboard with the button that many Tabs after the one with the focus
+    // (Shift+Tabs before it when negative), pressed with Space; waited for until the box is
+    // gone. The focus starts on "Ja" in the question whether to keep a screen's changes, on
+    // "Annuleren" in the one whether to leave a screen without them, and on "Nee" in a question
+    // of Ja and Nee (the closing question).
+    bool AnswerBox(WindowId box, int tabs, std::chrono::milliseconds limit = 30s) {
         Settle();
-        Tab(3);
+        if (tabs >= 0)
+            Tab(tabs);
+        else
+            BackTab(-tabs);
         Press(Key::kSpace);
         return AwaitGone(box, limit);
+    }
+    // The main window closed by the keyboard (Alt+F4); the box that comes, waited for.
+    std::pair<WindowId, std::string> AskToQuit() {
+        Press(Key::kF4, xdrive::kAlt);
+        return AwaitPopup();
     }
 
     // What passing the screens does with a "Let op!" question on the way: closed with Enter as any
