@@ -6,7 +6,6 @@
 // a share of ownership the page it names. Escape over an explanation in a popup closes the
 // explanation and leaves the popup open. The help book's tabs are reached with the keys.
 
-#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -19,28 +18,6 @@ namespace {
 
 class HelpWalk : public RealWalk {
 protected:
-    // What F1 opened, waited for: "Toelichting <role>" for an explanation (its entry in capitals,
-    // as the archive names it), the help window's
-    // title ("Help: <page>") for the help book; empty when nothing opened.
-    std::string PressF1() {
-        Press(Key::kF1);
-        std::string opened;
-        xdrive::WaitUntil(
-            [&] {
-                for (const auto& [id, title] : program->Windows(x)) {
-                    if (title == "Toelichting") {
-                        std::string role = x.RoleOf(id);
-                        for (char& c : role)
-                            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                        opened = title + " " + role;
-                    }
-                    if (title.rfind("Help: ", 0) == 0) opened = title;
-                }
-                return !opened.empty();
-            },
-            10s);
-        return opened;
-    }
     // The window of that title, 0 when none shows.
     WindowId WindowTitled(const std::string& title) {
         for (const auto& [id, shown] : program->Windows(x))

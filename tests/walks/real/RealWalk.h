@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -481,6 +482,28 @@ protected:
         return isGone;
     }
 
+    // What F1 opened, waited for: "Toelichting <role>" for an explanation (its entry in capitals,
+    // as the archive names it), the help window's
+    // title ("Help: <page>") for the help book; empty when nothing opened.
+    std::string PressF1() {
+        Press(Key::kF1);
+        std::string opened;
+        xdrive::WaitUntil(
+            [&] {
+                for (const auto& [id, title] : program->Windows(x)) {
+                    if (title == "Toelichting") {
+                        std::string role = x.RoleOf(id);
+                        for (char& c : role)
+                            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                        opened = title + " " + role;
+                    }
+                    if (title.rfind("Help: ", 0) == 0) opened = title;
+                }
+                return !opened.empty();
+            },
+            10s);
+        return opened;
+    }
     // Keys, each followed by the wait until the program has handled it.
     void Press(Key key, unsigned modifiers = 0) {
         x.Press(key, modifiers);
