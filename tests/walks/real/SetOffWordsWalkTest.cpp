@@ -78,12 +78,11 @@ TEST_F(SetOffWordsWalk, APartnersIncomeAboveThePayoutLimitPaysOutTheGeneralCredi
     const std::string printed = ExpectPrinted(1, "aangifte",
                                               {{"Verzamelinkomen van M. Bakker over 2012", "30.000"},
                                                {"Totaal belasting en premie", "662"},
-                                               {"Totaal heffingskortingen", "2.068"},
-                                               {"Heffingskortingen die u kunt verrekenen", "2.068"},
+                                               {"Min: heffingskortingen", "2.068"},
+                                               {"Verschuldigde belasting en premie", "-1.406"},
                                                {"Terug te krijgen", "1.406"}});
-    EXPECT_NE(PrintedLine(printed, "Verzamelinkomen van M. Bakker boven de uitbetalingsgrens?")
-                  .find("Ja"),
-              std::string::npos)
+    EXPECT_EQ(PrintedAmount(printed, "Verzamelinkomen van M. Bakker boven de uitbetalingsgrens?"),
+              "Ja")
         << printed;
 
     EXPECT_FALSE(QuitAnsweringYes().empty());
