@@ -75,7 +75,7 @@ inline const std::vector<Row>& Rows() {
         {"Uitkeringen en pensioen uit het buitenland", "", "Instantie en land/Bedrag", "", "Box1/UitkeringBuitenland/Bedrag"},
         {"Reisaftrek openbaar vervoer", "Min: reiskostenvergoeding van uw werkgever", "", "", "Box1/ReisaftrekOpenbaarVervoer/Vergoeding"},
         {"Reisaftrek openbaar vervoer", "Totaal reiskosten", "", "", ""},
-        {"Reisaftrek openbaar vervoer", "Andere werkplaatsen samen", "", "", ""},
+        {"Reisaftrek openbaar vervoer", "Bedrag overige werkplaatsen samen", "", "", ""},
         {"Reisaftrek openbaar vervoer", "Ten hoogste de maximale reisaftrek", "", "", ""},
         {"Reisaftrek openbaar vervoer", "", "Werkplaats/Bedrag", "", ""},
         {"Reisaftrek openbaar vervoer", "Uw reisaftrek", "", "", "Box1/ReisaftrekOpenbaarVervoer/Aftrek"},
