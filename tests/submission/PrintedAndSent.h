@@ -252,8 +252,8 @@ inline const std::vector<Row>& Rows() {
         // Credits, premiums, foreign income
         {"", "Loon dat u door het verlof minder kreeg", "", "", "Heffingskortingen/MinderLoonOuderschapsverlof"},
         {"", "Verzamelinkomen van ", "", "", "Heffingskortingen/VerzamelinkomenPartner"},
-        {"", "Vrijgesteld premie-inkomen", "", "", "VrijstellingPremies/InkomenVerzekerd"},
-        {"", "Inkomen voor de vermindering", "", "", "VrijstellingPremies/InkomenVermindering"},
+        {"", "Vrijgesteld premie-inkomen verzekerde periode", "", "", "VrijstellingPremies/InkomenVerzekerd"},
+        {"", "Premie-inkomen niet-verzekerde periode", "", "", "VrijstellingPremies/InkomenVermindering"},
         {"", "Bedrag van de compensatieregeling", "", "", "VrijstellingPremies/Compensatieregeling/Bedrag"},
         {"Loon, pensioen of uitkering uit het buitenland", "", "Omschrijving/Bedrag", "", "DubbeleBelasting/LoonPensioenUitkering/Bedrag"},
         {"Loon, pensioen of uitkering uit het buitenland", "", "Omschrijving/Belasting", "", "DubbeleBelasting/LoonPensioenUitkering/Bronbelasting"},
@@ -297,8 +297,8 @@ inline const std::vector<Row>& Rows() {
         // Zvw
         {"", "Loon voor de Zvw volgens uw jaaropgaven", "", "", "BijdrageZvw/LoonZvw"},
         {"", "Loon uit het buitenland zonder inhouding", "", "", "BijdrageZvw/LoonBuitenlandZonderInhouding"},
-        {"", "Inkomen waarover u geen bijdrage betaalt", "", "", "BijdrageZvw/InkomenZonderBijdrage"},
-        {"", "Vermindering van het bijdrage-inkomen", "", "", "BijdrageZvw/VerminderingBijdrageInkomen"},
+        {"", "Vrijgesteld inkomen verzekerde periode", "", "", "BijdrageZvw/InkomenZonderBijdrage"},
+        {"", "Inkomen niet-verzekerde periode", "", "", "BijdrageZvw/VerminderingBijdrageInkomen"},
         // The computation
         {"Berekening", "Inkomsten uit werk en woning", "", "", ""},
         {"Berekening", "Min: persoonsgebonden aftrek", "", "", ""},

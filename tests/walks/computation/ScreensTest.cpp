@@ -141,7 +141,9 @@ TEST_F(Screens, TheOverviewShowsRatesAsPercentagesSignsAndTheCompletenessWarning
     EXPECT_EQ(Shows(kAanslagPad + "AanslagVerschZQNaInhoudingen()"), "-539");
     EXPECT_EQ(Shows(kAanslagPad + "BedragAbsoluutVerschuldigdeZQnaVA()"), "539");
     EXPECT_EQ(Label("TXTTeBetalenTerugTeOntvangen()"), "Terug te krijgen");
-    EXPECT_EQ(Label("TXTmaximum()"), "Inkomen waarover u premie betaalt (maximum)");
+    // The capped premium income before any exemption or period not insured: named as the premium
+    // income, not as what the premiums are paid over (a derived premium income can be lower).
+    EXPECT_EQ(Label("TXTmaximum()"), "Premie-inkomen (maximum)");
 
     // The premiums (6,061 + 372 + 4,114) are rounded down apart and their total (10,548) once:
     // the total is higher than their sum, as the note says, in the words of the printout, which

@@ -1,8 +1,8 @@
 // The exemption from national-insurance premiums filled in on the installed program with the
 // keyboard: a single person with foreign wages (the return saved beforehand up to the wages)
 // claims exemption from the AOW and Anw premiums for the second half of the year and a
-// compensation amount; the printed return shows the periods, the exempt premium income and the
-// premiums, and the saved return holds every value.
+// compensation amount; the printed return shows the periods, the exempt premium income of the
+// insured period and the premiums, and the saved return holds every value.
 
 #include <sstream>
 #include <string>
@@ -51,8 +51,8 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     TypeTab("30-06");  // until 30 June
     AnswerYes();       // insured for AWBZ
     Tab(2);            // the whole year
-    TypeTab("20000");  // the premium income without premium
-    Type("0");         // no income for the reduction
+    TypeTab("20000");  // exempt, though earned in the insured half (under a treaty, say)
+    Type("0");         // the whole wage was earned in the insured half: none in the other
     ASSERT_TRUE(Confirm("Compensatieregeling")) << Title();
     AnswerYes();  // the general scheme
     AnswerNo();   // not the special one
@@ -60,14 +60,18 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     ASSERT_TRUE(Leave("Compensatieregeling")) << Title();
 
     // Premium days count 30 a month: 1 January to 30 June is 179 of 360. AOW and Anw over
-    // (40,000 - 20,000) x 179/360 = 9,944; AWBZ over 20,000; premiums 9,944 x 17.9% + 9,944 x
-    // 1.1% + 20,000 x 12.15% = 4,319.36, rounded down once.
+    // (40,000 - 20,000) x 179/360 = 9,944 (below 33,863 x 179/360 = 16,837; with 0 for the half
+    // not insured the deduction method is not used); AWBZ, insured all year, over 40,000 - 20,000
+    // = 20,000; premiums 9,944 x 17.9% + 9,944 x 1.1% + 20,000 x 12.15% = 4,319.36, rounded down
+    // once.
     const auto printed = PrintToFile(1, "aangifte");
     ASSERT_TRUE(printed) << "no printout";
     EXPECT_EQ(VrijstellingRegel(*printed, "AOW en Anw verzekerd van"), "01-01 tot en met 30-06")
         << *printed;
     EXPECT_EQ(VrijstellingRegel(*printed, "AWBZ verzekerd van"), "01-01 tot en met 31-12");
-    EXPECT_EQ(VrijstellingRegel(*printed, "Vrijgesteld premie-inkomen"), "€ 20.000");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Vrijgesteld premie-inkomen verzekerde periode"),
+              "€ 20.000");
+    EXPECT_EQ(VrijstellingRegel(*printed, "Premie-inkomen niet-verzekerde periode"), "€ 0");
     EXPECT_EQ(VrijstellingRegel(*printed, "Bedrag van de compensatieregeling"), "€ 1.500");
     EXPECT_EQ(VrijstellingRegel(*printed, "Premie volksverzekeringen"), "€ 4.319");
 
@@ -88,12 +92,12 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
 }
 
 // An employee insured all year, 8,000 of whose 38,000 premium income is exempt, types the exempt
-// part by keys under the question that asks for it; the printed return shows it under the same
-// name, and the printed computation takes it off the premium income of each scheme. By hand, with
-// the 2012 rates and maximum premium income (33,863): premium income 38,000 - 8,000 = 30,000 x
-// 360/360 = 30,000 (below the maximum); AOW 30,000 x 17.9 % = 5,370, Anw x 1.1 % = 330, AWBZ x
-// 12.15 % = 3,645; together 9,345 (typing the insured 30,000 instead would have left 8,000 to
-// pay premium over: 2,512).
+// part by keys under the question that asks for it, after F1 there opened the explanation of that
+// amount; the printed return shows it under the same name, and the printed computation takes it
+// off the premium income of each scheme. By hand, with the 2012 rates and maximum premium income
+// (33,863): premium income 38,000 - 8,000 = 30,000 x 360/360 = 30,000 (below the maximum); AOW
+// 30,000 x 17.9 % = 5,370, Anw x 1.1 % = 330, AWBZ x 12.15 % = 3,645; together 9,345 (typing the
+// insured 30,000 instead would have left 8,000 to pay premium over: 2,512).
 TEST_F(ExemptionWalk, PartOfTheIncomeExemptTypedUnderTheQuestionThatAsksForIt) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeEarning("38000", "9000"));
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
@@ -105,13 +109,20 @@ TEST_F(ExemptionWalk, PartOfTheIncomeExemptTypedUnderTheQuestionThatAsksForIt) {
     Tab(2);       // the whole year
     AnswerYes();  // insured for AWBZ
     Tab(2);       // the whole year
+    // F1 on the amount opens its own explanation; Escape closes it, the amount keeps the focus.
+    ASSERT_EQ(PressF1(), "Toelichting VVRIJPV.I02") << Picture("toelichting-vrijgesteld");
+    const WindowId note = Top();
+    Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(note, 10s)) << Picture("toelichting-blijft");
     Type("8000");
     Picture("vrijgesteld-premie-inkomen");
     ASSERT_TRUE(Leave("Premies volksverzekeringen")) << Title();
 
     const auto aangifte = PrintToFile(1, "aangifte");
     ASSERT_TRUE(aangifte) << "no printout";
-    EXPECT_EQ(VrijstellingRegel(*aangifte, "Vrijgesteld premie-inkomen"), "€ 8.000") << *aangifte;
+    EXPECT_EQ(VrijstellingRegel(*aangifte, "Vrijgesteld premie-inkomen verzekerde periode"),
+              "€ 8.000")
+        << *aangifte;
     EXPECT_EQ(VrijstellingRegel(*aangifte, "Premie volksverzekeringen"), "€ 9.345");
     const std::string berekening = ExpectPrinted(2, "berekening",
                                                  {{"Premie AOW", "5.370"},
