@@ -13,9 +13,9 @@
 // Controles bij een schuld
 #define MSG_SCHULD_SPECIFICEREN 5433 //"U hebt deze schuld nog niet gespecificeerd. Klik op Specificeren."
 #define MSG_SCHULD_GEEN_DOEL 5434 //"U hebt op alle vragen nee geantwoord. Geef aan waaraan u het geld van deze schuld hebt besteed."
-#define MSG_SCHULD_DEEL_BEGIN 5435 //"Uw deel van de schuld op 1 januari is hoger dan de schuld op de rekening. Verbeter het bedrag."
-#define MSG_SCHULD_DEEL_EINDE 5436 //"Uw deel van de schuld op 31 december is hoger dan de schuld op de rekening. Verbeter het bedrag."
-#define MSG_SCHULD_DEEL_RENTE 5437 //"Uw deel van de betaalde rente is hoger dan de rente op de rekening. Verbeter het bedrag."
+#define MSG_SCHULD_DEEL_BEGIN 5435 //"Dit deel van de schuld op 1 januari is hoger dan de schuld op de rekening. Verbeter het bedrag."
+#define MSG_SCHULD_DEEL_EINDE 5436 //"Dit deel van de schuld op 31 december is hoger dan de schuld op de rekening. Verbeter het bedrag."
+#define MSG_SCHULD_DEEL_RENTE 5437 //"Dit deel van de betaalde rente is hoger dan de rente op de rekening (min de vooruitbetaalde rente en de depotrente). Verbeter het bedrag."
 #define MSG_SCHULD_VOORUITBETAALD 5438 //"De vooruitbetaalde rente is hoger dan de betaalde rente. Verbeter het bedrag."
 #define MSG_SCHULD_DEPOTRENTE 5439 //"De depotrente is hoger dan de betaalde rente min de vooruitbetaalde rente. Verbeter het bedrag."
 #define MSG_SCHULD_VERDELING_DOEL 5440 //"Vul bij de verdeling ook het deel voor het andere doel in."

@@ -45,7 +45,7 @@ struct Row {
 inline const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         // Uw deel van de gezamenlijke bedragen (the own home and each deduction's part)
-        {"Uw deel van de gezamenlijke bedragen", "Inkomsten uit eigen woning", "", "", "Verdeling/EigenWoning"},
+        {"Uw deel van de gezamenlijke bedragen", "Deel van het saldo eigen woning", "", "", "Verdeling/EigenWoning"},
         {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek geringe eigenwoningschuld", "", "", "Verdeling/AftrekGeringeEigenWoningSchuld"},
         {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek alimentatie", "", "", "Verdeling/Alimentatie"},
         {"Uw deel van de gezamenlijke bedragen", "Deel van de aftrek levensonderhoud kinderen", "", "", "Verdeling/LevensonderhoudKinderen"},

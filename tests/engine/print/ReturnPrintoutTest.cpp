@@ -180,7 +180,7 @@ TEST_F(ReturnPrintout, EachPersonsPartOfTheJointAmountsCarriesTheSignOfTheWhole)
     for (const auto& person : people) {
         const std::vector<std::string> lines = Printed(person.option);
         const std::string heading = "Uw deel van de gezamenlijke bedragen";
-        EXPECT_EQ(AmountUnder(lines, heading, "Inkomsten uit eigen woning"), person.home)
+        EXPECT_EQ(AmountUnder(lines, heading, "Deel van het saldo eigen woning"), person.home)
             << person.option;
         EXPECT_EQ(
             AmountUnder(lines, "Berekening", "Min: loonheffing, dividend- en kansspelbelasting"),

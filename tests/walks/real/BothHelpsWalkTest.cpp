@@ -296,7 +296,7 @@ TEST_F(BothHelpsWalk, ACoupleTakesTheirPropertiesAndDebtsThroughBothHelps) {
                                 {"Eigenwoningforfait", "1.699"},
                                 {"Aftrekbare rente en financieringskosten", "8.000"},
                                 {"Saldo eigen woning (aftrekbaar)", "6.301"},
-                                {"Inkomsten uit eigen woning", "-6.301"},
+                                {"Deel van het saldo eigen woning", "-6.301"},
                                 {"Totaal onroerende zaken", "210.000"},
                                 {"Schulden boven de drempel", "4.200"},
                                 {"Rendementsgrondslag", "205.800"},
