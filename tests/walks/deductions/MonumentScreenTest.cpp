@@ -4,6 +4,7 @@
 // confirmed; the screen is then confirmed although a deductible amount exists (that check of the
 // model does not block the screen) and the task is done.
 
+#include <algorithm>
 #include <string>
 
 #include "form/deductions/Monument.h"
@@ -91,6 +92,49 @@ TEST_F(MonumentScreen, TheFirstBuildingsAidTakesTheOwnHomesWozValueWhenItOpens) 
     EXPECT_TRUE(Answer(hulp + "overgangsRegeling.bewoontUDitMonupand", 'J'));
     EXPECT_EQ(Double(Value(woz)), 300000.0);
     EXPECT_NE(Shows(woz).find("300.000"), std::string::npos) << Shows(woz);
+}
+
+// A couple filing jointly who live in a listed building that they own half of, together, with
+// someone else: the aid asks for the share of both of them, which the threshold takes. WOZ value
+// of the whole building 400,000, their share 50 %: 200,000; the threshold 0.8 % of it is 1,600.
+// All 10,000 of the costs fall under the agreement, without subsidy: 10,000 - 1,600 = 8,400,
+// above 80 % of 10,000 without the transition rule (8,000), so 8,400 is deductible. (A share
+// typed per person, 25 %, would have halved the threshold and deducted 9,200.)
+TEST_F(MonumentScreen, ACouplesSharedBuildingAsksForTheShareOfBothTogether) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    const std::string w = "aangever.box1.eigenwoningen.";
+    SetValue("aangever.box1.eigenWoningVraag.bGeselecteerd", EVariant(true));
+    SetValue(w + "bijleen.cEigenWoningVerkocht", EVariant('N'));
+    SetValue(w + "bijleen.eigenWoningGekochtVraag.cAntwoord", EVariant('N'));
+    SetValue(w + "bijleen.eigenWoningSchuldVerhoogdVraag.cAntwoord", EVariant('N'));
+    SetValue(w + "eigenwoning.cVolEigendom", EVariant('N'));
+    ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
+    EXPECT_TRUE(Tick("aangever.aftrek.monumentenPandenCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "MONUPAND");
+    EXPECT_TRUE(Type(pand + "sOmschrijving", "Herengracht 1"));
+    BaseController* knop = Field(hulp + "bDone");
+    ASSERT_NE(knop, nullptr);
+    knop->View()->Clicked();
+    ASSERT_NE(ScreenController::getScreenController(), main.get());
+    EXPECT_TRUE(Type(hulp + "wOnderhoudskosten", "10000"));
+    EXPECT_TRUE(Type(hulp + "wSubsidie", "0"));
+    EXPECT_TRUE(Answer(hulp + "onderhoudskostenBlok.onherroepelijkeOvereenkomst", 'J'));
+    EXPECT_TRUE(Answer(hulp + "overgangsRegeling.bewoontUDitMonupand", 'J'));
+    const std::string deel = hulp + "overgangsRegeling.gedeeldEigendom.";
+    ASSERT_NE(Field(deel + "pcWaarde"), nullptr);
+    const auto labels = ShownLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Deel van u en A. de Vries-Bakker (%)"),
+              labels.end())
+        << ::testing::PrintToString(labels);
+    EXPECT_TRUE(Type(deel + "wWOZWaardeInBlok", "400000"));
+    EXPECT_TRUE(Type(deel + "pcWaarde", "50"));
+    EXPECT_TRUE(Type(hulp + "overgangsRegeling.onderhoudskostenMetOvereenkomst.wBedrag", "10000"));
+    EXPECT_TRUE(Type(hulp + "overgangsRegeling.subsidieOnderhoudskosten.wBedrag", "0"));
+    EXPECT_EQ(Double(Value(hulp + "overgangsRegeling.Drempel()")), 1600.0);
+    EXPECT_EQ(Double(Value(hulp + "AftrekkostenRijksmonumentpand()")), 8400.0);
 }
 
 TEST_F(MonumentScreen, TheAidsMessagesAreInstalled) {
