@@ -115,6 +115,7 @@ inline const std::vector<Row>& Rows() {
         // Box 1: income provisions
         {"Lijfrentepremies en andere inkomensvoorzieningen", "Betaalde lijfrentepremies", "", "", "Box1/Inkomensvoorzieningen/BetaaldeLijfrentepremies"},
         {"Lijfrentepremies en andere inkomensvoorzieningen", "Jaarruimte", "", "", "Box1/Inkomensvoorzieningen/JaarruimteJaar/Jaarruimte"},
+        {"Lijfrentepremies en andere inkomensvoorzieningen", "Niet-gebruikte jaarruimte", "", "", "Box1/Inkomensvoorzieningen/JaarruimteJaar/Jaarruimte"},
         {"Lijfrentepremies en andere inkomensvoorzieningen", "Aftrekbaar van de jaarruimte", "", "", "Box1/Inkomensvoorzieningen/JaarruimteJaar/Aftrekbaar"},
         {"Lijfrentepremies en andere inkomensvoorzieningen", "Maximale aftrek volgens de premiegrondslag", "", "", "Box1/Inkomensvoorzieningen/MaximaleAftrekPremiegrondslag"},
         {"Lijfrentepremies en andere inkomensvoorzieningen", "Premies arbeidsongeschiktheidsverzekering", "", "", "Box1/Inkomensvoorzieningen/PremiesArbeidsongeschiktheid"},

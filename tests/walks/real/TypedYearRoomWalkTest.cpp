@@ -1,7 +1,8 @@
 // The unused year room of an earlier year typed in on the installed program with the keyboard: a
 // single employee of 66 (the return of a wage, saved beforehand) ticks the annuity premiums,
 // enters the premium paid in its list, chooses 2010 for the first row of the year room and types
-// that year's room in "Jaarruimte zelf invullen", and works out the premium basis in its aid.
+// that year's unused room in "Uw niet-gebruikte jaarruimte zelf invullen", and works out the
+// premium basis in its aid.
 // Verder leaves the screen without a box; the printed return deducts the typed room up to the
 // premium basis' maximum, and the saved return holds the typed year and room.
 
@@ -55,7 +56,7 @@ TEST_F(TypedYearRoomWalk, ATypedRoomOfAnEarlierYearIsAcceptedByVerderAndDeducted
     // box 1: 30,000 - 3,090 = 26,910.
     ASSERT_NO_FATAL_FAILURE(ExpectPrinted(1, "aangifte",
                                           {{"Betaalde lijfrentepremies", "4.000"},
-                                           {"Jaarruimte 2010", "10.000"},
+                                           {"Niet-gebruikte jaarruimte 2010", "10.000"},
                                            {"Aftrekbaar van de jaarruimte 2010", "3.090"},
                                            {"Aftrek lijfrentepremies en andere premies", "3.090"},
                                            {"Belastbaar inkomen uit werk en woning", "26.910"}}));
