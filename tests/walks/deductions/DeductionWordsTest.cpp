@@ -125,3 +125,30 @@ INSTANTIATE_TEST_SUITE_P(Households, DeductionWords, ::testing::ValuesIn(kHouseh
                          });
 
 }  // namespace
+
+namespace {
+
+using LossWords = WalkFixture;
+
+// The losses of earlier years are set off as typed (up to the year's income), so the screen asks
+// for what was still open on 1 January 2012. A box 1 loss of 6,000 established for 2010, of which
+// 2,000 was set off in 2011, is typed as 4,000: box 1 of 40,000 becomes 36,000.
+TEST_F(LossWords, LossesAreAskedAsStillOpenOnTheFirstOfJanuary) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("TEVERREK"));
+    EXPECT_TRUE(Tick("aangever.teVerrekenenBedragen.verliezenVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "VERLIEZ");
+    bool gevraagd = false;
+    for (const auto& label : ShownLabels())
+        gevraagd = gevraagd || label.find(
+                                   "op 1 januari 2012 nog niet waren verrekend: het "
+                                   "vastgestelde verlies min wat daarvan in eerdere jaren "
+                                   "al is verrekend") != std::string::npos;
+    EXPECT_TRUE(gevraagd) << ::testing::PrintToString(ShownLabels());
+    EXPECT_TRUE(Type("aangever.teVerrekenenBedragen.teVerrekenenVerliezen.wVerliezenBox1", "4000"));
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.Verliezen()")), 4000.0);
+    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtBox1.BelastbaarInkomen()")), 36000.0);
+}
+
+}  // namespace
