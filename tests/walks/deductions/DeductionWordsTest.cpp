@@ -23,16 +23,19 @@ struct Household {
     const char* durfkapitaal;   // the venture capital's line
     // The ordinary gifts' threshold: 1 % of the threshold income (the wages together).
     double giftDrempel;
+    // Of 1,000 of extra family help, what counts above its own threshold: 1 % of a threshold
+    // income of 40,000 (400), 2 % of 60,000 (1,200).
+    double gezinshulpNaDrempel;
 };
 
 const Household kHouseholds[] = {
     {"single", false, "betaald door u.",
      "Welk deel van alle kosten van het kind is betaald door u?",
-     "op uw laatste aanslag inkomstenbelasting staat", "van u over 2012 in", 400.0},
+     "op uw laatste aanslag inkomstenbelasting staat", "van u over 2012 in", 400.0, 600.0},
     {"couple", true, "betaald door u en A. de Vries-Bakker samen.",
      "Welk deel van alle kosten van het kind is betaald door u en A. de Vries-Bakker?",
      "van u en A. de Vries-Bakker samen in: tel de bedragen op uw laatste aanslagen",
-     "van u en A. de Vries-Bakker samen over 2012 in", 600.0},
+     "van u en A. de Vries-Bakker samen over 2012 in", 600.0, 0.0},
 };
 
 class DeductionWords : public WalkFixture, public ::testing::WithParamInterface<Household> {
@@ -49,8 +52,8 @@ protected:
     }
 };
 
-// Gifts, venture capital, a child's maintenance and the remainder of earlier years ticked and
-// filled in as the words ask, for each household.
+// Healthcare costs, gifts, venture capital, a child's maintenance and the remainder of earlier
+// years ticked and filled in as the words ask, for each household.
 TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakesThem) {
     const Household& h = GetParam();
     {
@@ -62,9 +65,18 @@ TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakes
             ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
         }
         ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
-        for (const char* tick :
-             {"giftenCheck", "durfKapitaalCheck", "levensOnderhoudCheck", "restantPGACheck"})
+        for (const char* tick : {"specZorgKostenCheck", "giftenCheck", "durfKapitaalCheck",
+                                 "levensOnderhoudCheck", "restantPGACheck"})
             EXPECT_TRUE(Tick(std::string("aangever.aftrek.") + tick));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+        // Healthcare costs: extra family help is typed whole, its own threshold is the
+        // program's. (Below the healthcare threshold itself, so no deduction follows.)
+        ASSERT_EQ(ActiveScript(), "ZORGKSTN");
+        EXPECT_TRUE(ShowsLabelWith("Extra gezinshulp (v"));
+        EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wUitgavenExtraGezinshulp", "1000"));
+        EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.TotaalUitgavenExtrGezHulpNaDrempel()"),
+                  h.gezinshulpNaDrempel);
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
         // Gifts: periodic gifts only under a notarial deed. A periodic gift of 1,200 under a
