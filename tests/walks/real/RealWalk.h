@@ -504,6 +504,19 @@ protected:
             10s);
         return opened;
     }
+    // F1 on the focused field: what it opened (PressF1), an explanation closed again with Escape
+    // so that typing goes on in the field.
+    std::string ExplanationOfTheField() {
+        const std::string opened = PressF1();
+        WindowId note = 0;
+        for (const auto& [id, title] : program->Windows(x))
+            if (title == "Toelichting") note = id;
+        if (note) {
+            Press(Key::kEscape);
+            EXPECT_TRUE(AwaitGone(note, 10s)) << Picture("toelichting-blijft");
+        }
+        return opened;
+    }
     // Keys, each followed by the wait until the program has handled it.
     void Press(Key key, unsigned modifiers = 0) {
         x.Press(key, modifiers);
