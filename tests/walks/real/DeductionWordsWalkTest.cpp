@@ -1,10 +1,11 @@
 // The deductions typed on the installed program by a user who follows only the words on the
-// screens and what F1 opens on each amount: a single employee with a periodic gift under a
-// private agreement (no notarial deed, so an other gift above the threshold), and a couple
-// filing jointly who both paid for their child and still had deductions of earlier years left
-// (the household's amounts, divided afterwards). The printout's figures are checked against hand
-// computations with the 2012 parameters: box 1 brackets 18,945 at 1.95 %, up to 33,863 at
-// 10.8 %, above it 42 %, each rounded down; the gifts' threshold 1 % of the threshold income.
+// screens and what F1 opens on each amount: a single employee with extra family help and a
+// periodic gift under a private agreement (no notarial deed, so an other gift above the
+// threshold), and a couple filing jointly who both paid for their child and still had deductions
+// of earlier years left (the household's amounts, divided afterwards). The printout's figures are
+// checked against hand computations with the 2012 parameters: box 1 brackets 18,945 at 1.95 %, up
+// to 33,863 at 10.8 %, above it 42 %, each rounded down; the gifts' threshold 1 % of the threshold
+// income.
 
 #include <string>
 
@@ -35,8 +36,18 @@ TEST_F(DeductionWordsWalk, APeriodicGiftWithoutANotarialDeedIsAnOtherGift) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
-    Tab();  // past healthcare costs to the gifts
-    Press(Key::kSpace);
+    Press(Key::kSpace);  // healthcare costs
+    Tab();
+    Press(Key::kSpace);  // gifts
+    ASSERT_TRUE(Confirm("Specifieke zorgkosten")) << Title();
+
+    // Extra family help of 1,000: its explanation says to type the whole amount, the program
+    // takes its own threshold off (1 % of a threshold income of 40,000 is 400, so 600 counts,
+    // below the healthcare threshold of 674: no deduction).
+    Tab(9);
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting ZORGKSTN.I02") << Picture("gezinshulp");
+    EXPECT_NE(Explanation("ZORGKSTN.I02").find("Vul het hele bedrag in"), std::string::npos);
+    Type("1000");
     ASSERT_TRUE(Confirm("Giften")) << Title();
 
     // The user gives 1,200 a year to a foundation under a private written agreement. The question
@@ -77,6 +88,10 @@ TEST_F(DeductionWordsWalk, APeriodicGiftWithoutANotarialDeedIsAnOtherGift) {
     EXPECT_EQ(Text(gift + "sOmschrijving"), "Stichting Hulp");
     EXPECT_EQ(Double(Value(gift + "wBedrag")), 1200.0);
     EXPECT_EQ(Double(Value("aangever.aftrek.giften.Totaal()")), 800.0);
+    EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.wUitgavenExtraGezinshulp")), 1000.0);
+    EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.TotaalUitgavenExtrGezHulpNaDrempel()")),
+              600.0);
+    EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.Totaal()")), 0.0);
 }
 
 TEST_F(DeductionWordsWalk, ACouplesChildAndEarlierDeductionsAreTheHouseholds) {
