@@ -109,11 +109,8 @@ TEST_F(ExemptionWalk, PartOfTheIncomeExemptTypedUnderTheQuestionThatAsksForIt) {
     Tab(2);       // the whole year
     AnswerYes();  // insured for AWBZ
     Tab(2);       // the whole year
-    // F1 on the amount opens its own explanation; Escape closes it, the amount keeps the focus.
-    ASSERT_EQ(PressF1(), "Toelichting VVRIJPV.I02") << Picture("toelichting-vrijgesteld");
-    const WindowId note = Top();
-    Press(Key::kEscape);
-    ASSERT_TRUE(AwaitGone(note, 10s)) << Picture("toelichting-blijft");
+    // F1 on the amount opens its own explanation, which Escape closes again.
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VVRIJPV.I02");
     Type("8000");
     Picture("vrijgesteld-premie-inkomen");
     ASSERT_TRUE(Leave("Premies volksverzekeringen")) << Title();

@@ -20,20 +20,21 @@
 namespace realwalk {
 namespace {
 
+// A wage of 38,000 and the premiums it leaves, typed and printed: the two amounts typed on the
+// premium screen and the figures the printouts show for them.
+struct WageCase {
+    const char* exempt;      // typed as the exempt premium income of the insured period
+    const char* notInsured;  // typed as the premium income of the period not insured
+    const char* exemptPrinted;
+    const char* income;  // the premium income of each scheme, printed in the computation
+    const char* aow;
+    const char* anw;
+    const char* awbz;
+    const char* total;
+};
+
 class PartYearWalk : public RealWalk {
 protected:
-    // F1 on the field with the focus: the explanation that opened ("Toelichting <entry>"), closed
-    // again with Escape so that the field keeps the focus for what is typed next.
-    std::string ExplanationOfTheField(const std::string& picture) {
-        const std::string opened = PressF1();
-        Picture(picture);
-        const WindowId note = Top();
-        if (note != window) {
-            Press(Key::kEscape);
-            EXPECT_TRUE(AwaitGone(note, 10s)) << Picture(picture + "-blijft");
-        }
-        return opened;
-    }
     // The premium screen reached by keys from the saved return: exemption or reduction of the
     // premiums ticked, insured for AOW/Anw and for AWBZ from 1 January to 30 June; the focus on
     // the first amount.
@@ -51,9 +52,9 @@ protected:
     }
     // Both amounts of the premium screen typed, each after F1 on it opened its own explanation.
     void TypeThePremiumAmounts(const char* exempt, const char* notInsured) {
-        EXPECT_EQ(ExplanationOfTheField("toelichting-vrijgesteld"), "Toelichting VVRIJPV.I02");
+        EXPECT_EQ(ExplanationOfTheField(), "Toelichting VVRIJPV.I02");
         TypeTab(exempt);
-        EXPECT_EQ(ExplanationOfTheField("toelichting-niet-verzekerd"), "Toelichting VVRIJPV.I03");
+        EXPECT_EQ(ExplanationOfTheField(), "Toelichting VVRIJPV.I03");
         Type(notInsured);
         Picture("premies");
         ASSERT_TRUE(Leave("Premies volksverzekeringen")) << Title();
@@ -71,6 +72,35 @@ protected:
         EXPECT_EQ(PrintedAmount(berekening, "Premie volksverzekeringen"), total) << berekening;
         return berekening;
     }
+    // An employee with a wage of 38,000, insured the first half of the year, types the two
+    // amounts of the premium screen; the printed return shows them and the premiums, the printed
+    // computation each scheme's premium income and premium, the saved return what was typed.
+    void WalkTheWage(const WageCase& c) {
+        ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeEarning("38000", "9000"));
+        ASSERT_NO_FATAL_FAILURE(InsuredTheFirstHalf());
+        ASSERT_NO_FATAL_FAILURE(TypeThePremiumAmounts(c.exempt, c.notInsured));
+
+        const auto aangifte = PrintToFile(1, "aangifte");
+        ASSERT_TRUE(aangifte) << "no printout";
+        ExpectFigures(*aangifte,
+                      {{"Vrijgesteld premie-inkomen verzekerde periode", c.exemptPrinted},
+                       {"Premie-inkomen niet-verzekerde periode", "19.000"},
+                       {"Premie volksverzekeringen", c.total}});
+        ASSERT_NO_FATAL_FAILURE(ExpectThePremiums(
+            c.income, {{"Premie AOW", c.aow}, {"Premie Anw", c.anw}, {"Premie AWBZ", c.awbz}},
+            c.total));
+
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        printedandsent::ExpectSameAmounts(*aangifte, messageshape::ReturnMessage());
+        const std::string pv = "aangever.vrijstVerm.vrijstVermPV.";
+        EXPECT_EQ(Double(Value(pv + "inkVerzekerd.wBedrag")), std::stod(c.exempt));
+        EXPECT_EQ(Double(Value(pv + "inkVermindering.wBedrag")), std::stod(c.notInsured));
+        std::string total = c.total;
+        std::erase(total, '.');
+        EXPECT_EQ(Double(Value("aangever.overzicht.overzichtAanslag.PVBelasting()")),
+                  std::stod(total));
+    }
 };
 
 // Wage 38,000, insured for both schemes from 1 January to 30 June, 19,000 of the wage earned in
@@ -83,26 +113,7 @@ protected:
 //   185.207 -> 185; AWBZ x 12.15 % = 2,045.6955 -> 2,045; total 5,244.7255 -> 5,244.
 // (19,000 under the exempt income, as the old question invited, gave 9,447 and 2,942.)
 TEST_F(PartYearWalk, TheSecondHalfsWageTypedWhereItIsAskedFor) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeEarning("38000", "9000"));
-    ASSERT_NO_FATAL_FAILURE(InsuredTheFirstHalf());
-    ASSERT_NO_FATAL_FAILURE(TypeThePremiumAmounts("0", "19000"));
-
-    const auto aangifte = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(aangifte) << "no printout";
-    ExpectFigures(*aangifte, {{"Vrijgesteld premie-inkomen verzekerde periode", "0"},
-                              {"Premie-inkomen niet-verzekerde periode", "19.000"},
-                              {"Premie volksverzekeringen", "5.244"}});
-    ASSERT_NO_FATAL_FAILURE(ExpectThePremiums(
-        "16.837", {{"Premie AOW", "3.013"}, {"Premie Anw", "185"}, {"Premie AWBZ", "2.045"}},
-        "5.244"));
-
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    printedandsent::ExpectSameAmounts(*aangifte, messageshape::ReturnMessage());
-    const std::string pv = "aangever.vrijstVerm.vrijstVermPV.";
-    EXPECT_EQ(Double(Value(pv + "inkVerzekerd.wBedrag")), 0.0);
-    EXPECT_EQ(Double(Value(pv + "inkVermindering.wBedrag")), 19000.0);
-    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtAanslag.PVBelasting()")), 5244.0);
+    WalkTheWage({"0", "19000", "0", "16.837", "3.013", "185", "2.045", "5.244"});
 }
 
 // The same wage and period, 4,000 of the first half's wage exempt (under a treaty, say) and
@@ -113,23 +124,7 @@ TEST_F(PartYearWalk, TheSecondHalfsWageTypedWhereItIsAskedFor) {
 //   premium income 15,000 per scheme; AOW 15,000 x 17.9 % = 2,685; Anw x 1.1 % = 165; AWBZ x
 //   12.15 % = 1,822.5 -> 1,822; total 4,672.5 -> 4,672.
 TEST_F(PartYearWalk, PartOfTheFirstHalfsWageExempt) {
-    ASSERT_NO_FATAL_FAILURE(FillSingleEmployeeEarning("38000", "9000"));
-    ASSERT_NO_FATAL_FAILURE(InsuredTheFirstHalf());
-    ASSERT_NO_FATAL_FAILURE(TypeThePremiumAmounts("4000", "19000"));
-
-    const auto aangifte = PrintToFile(1, "aangifte");
-    ASSERT_TRUE(aangifte) << "no printout";
-    ExpectFigures(*aangifte, {{"Vrijgesteld premie-inkomen verzekerde periode", "4.000"},
-                              {"Premie-inkomen niet-verzekerde periode", "19.000"},
-                              {"Premie volksverzekeringen", "4.672"}});
-    ASSERT_NO_FATAL_FAILURE(ExpectThePremiums(
-        "15.000", {{"Premie AOW", "2.685"}, {"Premie Anw", "165"}, {"Premie AWBZ", "1.822"}},
-        "4.672"));
-
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    printedandsent::ExpectSameAmounts(*aangifte, messageshape::ReturnMessage());
-    EXPECT_EQ(Double(Value("aangever.overzicht.overzichtAanslag.PVBelasting()")), 4672.0);
+    WalkTheWage({"4000", "19000", "4.000", "15.000", "2.685", "165", "1.822", "4.672"});
 }
 
 // 30,000 from other work (not wages, so no contribution was withheld), insured for both schemes
@@ -161,12 +156,12 @@ TEST_F(PartYearWalk, TheContributionOnOtherWorkForTheInsuredHalf) {
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Bijdrage Zvw"));
     // The one question of the screen, then its two amounts, each with its own explanation, which
     // names the amount and the period whose income it asks for.
-    EXPECT_EQ(ExplanationOfTheField("toelichting-zvw-vraag"), "Toelichting ZVW.I03");
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting ZVW.I03");
     AnswerYes();
-    EXPECT_EQ(ExplanationOfTheField("toelichting-zvw-vrijgesteld"), "Toelichting ZVW.I04");
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting ZVW.I04");
     EXPECT_EQ(Entry("ZVW.I04", "TOP").rfind("Vrijgesteld inkomen verzekerde periode: ", 0), 0u);
     TypeTab("0");
-    EXPECT_EQ(ExplanationOfTheField("toelichting-zvw-niet-verzekerd"), "Toelichting ZVW.I05");
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting ZVW.I05");
     EXPECT_EQ(Entry("ZVW.I05", "TOP").rfind("Inkomen niet-verzekerde periode: ", 0), 0u);
     Type("15000");
     Picture("zvw");
