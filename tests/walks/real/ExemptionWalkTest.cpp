@@ -51,8 +51,11 @@ TEST_F(ExemptionWalk, HalfAYearInsuredForAowAnwWithACompensationAmount) {
     TypeTab("30-06");  // until 30 June
     AnswerYes();       // insured for AWBZ
     Tab(2);            // the whole year
+    // Each amount after F1 on it opened its own explanation.
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VVRIJPV.I02");
     TypeTab("20000");  // exempt, though earned in the insured half (under a treaty, say)
-    Type("0");         // the whole wage was earned in the insured half: none in the other
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VVRIJPV.I03");
+    Type("0");  // the whole wage was earned in the insured half: none in the other
     ASSERT_TRUE(Confirm("Compensatieregeling")) << Title();
     AnswerYes();  // the general scheme
     AnswerNo();   // not the special one
