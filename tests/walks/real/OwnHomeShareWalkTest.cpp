@@ -6,6 +6,10 @@
 // the share is the one of the two together, 50 %, not the 25 % of either of them. The balance of
 // the own home is then divided between them, and each person's printout carries that person's
 // part.
+// A second couple's joint loan on an and/or account, in the pre-filled data of both, spent on
+// their own home: the debts help asks no share of it (the loan is the household's), and the
+// amounts on the account that F1 explains are those of the whole account, which reach the own
+// home whole.
 
 #include <string>
 
@@ -27,6 +31,14 @@ protected:
             EXPECT_TRUE(AwaitGone(note, 10s)) << Picture("toelichting-blijft");
         }
         return opened;
+    }
+    // A value as stored, also where its section does not apply yet.
+    static EVariant Raw(const std::string& path) {
+        int object = -1;
+        int member = -1;
+        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
+        EXPECT_GE(member, 0) << path;
+        return CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
     }
     // Whether the installed explanation holds the text.
     bool Says(const std::string& entry, const std::string& text) {
@@ -122,6 +134,80 @@ TEST_F(OwnHomeShareWalk, ACoupleOwningHalfWithABrotherTypeTheirShareTogether) {
     EXPECT_EQ(Double(Value(w + "Totaal()")), -3600.0);
     EXPECT_EQ(Double(Value("aangever.verdeling.eigenwoning.BedragRekenkundig()")), -2400.0);
     EXPECT_EQ(Double(Value("partner.verdeling.eigenwoning.BedragRekenkundig()")), -1200.0);
+}
+
+// The couple of schulden-delen.ZQV2012: the declarant's interest-only mortgage (200,000 on
+// 31 December, 8,437 interest) and a loan on an and/or account in the pre-filled data of both
+// (27,000 on 31 December, 1,500 interest paid in 2012), here both spent wholly on their own home.
+// The partner's own pre-filled data are there, so the help asks neither whether the loan is a
+// joint one nor a share of it: the own home gets the whole account. Hand computation of what the
+// help places in the own home: debt 200,000 + 27,000 = 227,000 on 31 December; interest 8,437 +
+// 1,500 = 9,937 (had the user typed the half that the old explanation asked for, "Hebt u de
+// rekening samen met iemand anders, vul dan uw deel in", 13,500 and 750: 213,500 and 9,187).
+// The printout lists each debt with what it gives the own home.
+TEST_F(OwnHomeShareWalk, AJointLoanOfBothForTheirHomeKeepsTheWholeAccount) {
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+    ClickMenu(171);  // the debts help, below "Sparen en beleggen"
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+
+    const auto hypotheek = OpenDebt();
+    ASSERT_EQ(hypotheek.second, "Hypotheek") << Title();
+    AnswerYes();  // wholly for the own home
+    AnswerNo();   // no home sold with surplus value
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+
+    const auto lening = OpenDebt();
+    ASSERT_EQ(lening.second, "Lening") << Title();
+    AnswerNo();   // not wholly for consumption
+    AnswerNo();   // nor partly
+    AnswerYes();  // for the own home
+    AnswerNo();   // for nothing else
+    // The focus is on the debt on 31 December, as pre-filled: F1 explains that the amounts on
+    // the account are those of the whole account, and that a share, where one is due, comes
+    // apart.
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VIWLNRH2.I02")
+        << Picture("toelichting-rekening");
+    EXPECT_TRUE(Says("VIWLNRH2.I02", "de bedragen van de hele rekening in"));
+    EXPECT_TRUE(Says("VIWLNRH2.I02", "ook als u de lening samen met een ander hebt"));
+    EXPECT_FALSE(Says("VIWLNRH2.I01", "vul dan uw deel in"));
+    Picture("lening-rekening");
+    ASSERT_TRUE(ConfirmWindow(lening.first)) << Title() << Picture("lening-blijft");
+
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    ASSERT_NO_FATAL_FAILURE(TakeOver(84));  // below the partner's data
+    // The printout lists each debt with what it gives the own home: the loan, below its name,
+    // the whole account.
+    const auto printed = PrintToFile(2, "aangifte");
+    ASSERT_TRUE(printed) << "no printout";
+    const std::size_t loan = printed->find("Lening praktijk");
+    ASSERT_NE(loan, std::string::npos) << *printed;
+    ExpectFigures(printed->substr(loan),
+                  {{"Eigen woning: schuld", "27.000"}, {"Eigen woning: betaalde rente", "1.500"}});
+    ExpectFigures(*printed,
+                  {{"Eigen woning: schuld", "200.000"}, {"Eigen woning: betaalde rente", "8.437"}});
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string l = "aangever.schuldWizard.schuldSpecificatie(1).";
+    EXPECT_EQ(Text(l + "cBron"), "b");
+    EXPECT_EQ(Double(Value(l + "totaleSchuld.einde.wBedrag")), 27000.0);
+    EXPECT_EQ(Double(Value(l + "totaleSchuld.rente.wBedrag")), 1500.0);
+    EXPECT_EQ(Double(Value(l + "BDRBox1EigenWoningSchuldRente()")), 1500.0);
+    // The take-over gave the own home both debts whole: 227,000 and 9,937 interest (read raw:
+    // the own home applies once its own questions are answered).
+    const std::string ew =
+        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn."
+        "eigenWoningSchuld.regels(";
+    double schuld = 0;
+    double rente = 0;
+    for (const char* rij : {"0).", "1)."}) {
+        schuld += Double(Raw(ew + rij + "wBedrag"));
+        rente += Double(Raw(ew + rij + "wAftrekbareRente"));
+    }
+    EXPECT_EQ(schuld, 227000.0);
+    EXPECT_EQ(rente, 9937.0);
 }
 
 }  // namespace
