@@ -2,7 +2,9 @@
 // typed into as a user does: a single employee fills the borrowing questions, one period with
 // its WOZ value and a mortgage in the popup; the result reaches box 1 and the computation; a
 // share outside 1..100 is refused on the screen; a sold former home for sale is a special
-// situation of 0 and a home without debt gets the low-debt deduction, both in the printout.
+// situation of 0 and a home without debt gets the low-debt deduction, both in the printout. The
+// share of a home not wholly owned is asked of the household: a single person's own, a couple's
+// together.
 
 #include <string>
 
@@ -36,6 +38,13 @@ protected:
         EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
         EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", volEigendom));
     }
+    // The text of the first label the open screen shows that holds the fragment; empty when
+    // none does.
+    static std::string ShownLabel(const std::string& fragment) {
+        for (const std::string& text : ShownLabels())
+            if (text.find(fragment) != std::string::npos) return text;
+        return "";
+    }
     // Whether a label of the open screen whose text holds the fragment is visible.
     static bool LabelShown(BaseController* c, const std::string& fragment) {
         BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
@@ -65,6 +74,48 @@ TEST_F(OwnHomeScreen, TheLinkToTheSpecialSituationsSaysWhatItIsFor) {
     EXPECT_TRUE(Answer(w + "eigenwoning.bijzSitVraag", 'J'));
     ASSERT_NE(Field(w + "eigenwoning.bijzSit.bDone"), nullptr);
     EXPECT_FALSE(LabelShown(ScreenController::getScreenController()->getContent(), uitleg));
+}
+
+// The share of a home not wholly owned is the household's: a single person types his own, a
+// couple with a fiscal partner for the whole year the share of the two together. The line that
+// asks it shows only while the share is asked.
+TEST_F(OwnHomeScreen, ASinglePersonNotTheOnlyOwnerTypesHisOwnShare) {
+    ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('N'));
+    EXPECT_EQ(ShownLabel("Vul daarom"),
+              "De woning was niet alleen van u. Vul daarom bij elke periode onder Eigendom in "
+              "welk deel van de woning van u was, in procenten.");
+    EXPECT_NE(ShownLabel("Hebt u een eigen woning verkocht?"), "");
+    EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", 'J'));
+    EXPECT_EQ(ShownLabel("Vul daarom"), "");
+}
+
+TEST_F(OwnHomeScreen, ACoupleNotTheOnlyOwnersTypeTheShareOfTheTwoTogether) {
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+    ASSERT_EQ(ActiveScript(), "VBOX11");
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
+    EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillJointWages());
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "WONING");
+    // The questions on buying and selling are about the two of them.
+    EXPECT_NE(ShownLabel("Hebben u en/of A. de Vries-Bakker een eigen woning verkocht?"), "");
+    EXPECT_TRUE(Choose(w + "bijleen.cEigenWoningVerkocht", 'N'));
+    EXPECT_TRUE(Answer(w + "bijleen.eigenWoningGekochtVraag", 'N'));
+    EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
+    EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", 'N'));
+    EXPECT_EQ(ShownLabel("Vul daarom"),
+              "De woning was niet alleen van u en A. de Vries-Bakker. Vul daarom bij elke "
+              "periode onder Eigendom in welk deel van de woning van u en A. de Vries-Bakker "
+              "samen was, in procenten.");
+    // Their half of a home of 300,000 for the whole year: 1,800 x 50 % = 900.
+    EXPECT_TRUE(Type(rij + "dmVan", "0101"));
+    EXPECT_TRUE(Type(rij + "dmTot", "3112"));
+    EXPECT_TRUE(Type(rij + "wWoz", "300000"));
+    EXPECT_TRUE(Type(rij + "percentageEigendom.pcEigendom", "50"));
+    EXPECT_EQ(Double(Value(w + "eigenwoning.TotaalForfait()")), 900.0);
 }
 
 TEST_F(OwnHomeScreen, ASingleEmployeeFillsTheHomeAndItsMortgage) {
