@@ -52,8 +52,8 @@ protected:
     }
 };
 
-// Healthcare costs, gifts, venture capital, a child's maintenance and the remainder of earlier
-// years ticked and filled in as the words ask, for each household.
+// Healthcare costs, gifts, venture capital, a child's maintenance, a disabled child's visits and
+// the remainder of earlier years ticked and filled in as the words ask, for each household.
 TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakesThem) {
     const Household& h = GetParam();
     {
@@ -66,7 +66,7 @@ TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakes
         }
         ASSERT_NO_FATAL_FAILURE(OkTot("VAFTREK"));
         for (const char* tick : {"specZorgKostenCheck", "giftenCheck", "durfKapitaalCheck",
-                                 "levensOnderhoudCheck", "restantPGACheck"})
+                                 "levensOnderhoudCheck", "weekendBezoekCheck", "restantPGACheck"})
             EXPECT_TRUE(Tick(std::string("aangever.aftrek.") + tick));
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
@@ -116,6 +116,19 @@ TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakes
         EXPECT_EQ(Bedrag("aangever.aftrek.levensOnderhoud.Totaal()"), 710.0);
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
+        // A disabled child of 27 at home for 2 days, fetched and brought back four times over
+        // 50 km each way: all rides together are 400 km. 2 x 10 + 400 x 0.19 = 96 (the distance
+        // of one ride, 50, would have given 29.50).
+        ASSERT_EQ(ActiveScript(), "GEHKIND");
+        EXPECT_TRUE(ShowsLabelWith("alle ritten samen, heen en terug."));
+        const std::string gk = "aangever.aftrek.weekendBezoek.gehandicaptKind.regels(0).";
+        EXPECT_TRUE(Type(gk + "sVoorletters", "C."));
+        EXPECT_TRUE(Type(gk + "dGeboorte", "01-01-1985"));
+        EXPECT_TRUE(Type(gk + "gegevens.aDagenThuis", "2"));
+        EXPECT_TRUE(Type(gk + "gegevens.aKm", "400"));
+        EXPECT_EQ(Bedrag("aangever.aftrek.weekendBezoek.Totaal()"), 96.0);
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
         // The remainder of earlier years: the household's, from the last assessments.
         ASSERT_EQ(ActiveScript(), "RESTPGA");
         EXPECT_TRUE(ShowsLabelWith(h.restant));
@@ -123,10 +136,10 @@ TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakes
         EXPECT_EQ(Bedrag("aangever.aftrek.restantPGA.Totaal()"), 1000.0);
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
 
-        // A single person's computation deducts it all: 800 + 500 + 710 + 1,000 (a couple's
-        // waits for the division between the partners).
+        // A single person's computation deducts it all: 800 + 500 + 710 + 96 + 1,000 (a
+        // couple's waits for the division between the partners).
         if (!h.couple) {
-            EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 3010.0);
+            EXPECT_EQ(Bedrag("aangever.overzicht.overzichtPGA.PersoonsgebondenAftrek()"), 3106.0);
         }
     }
 }
