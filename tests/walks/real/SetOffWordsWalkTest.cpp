@@ -69,6 +69,7 @@ TEST_F(SetOffWordsWalk, APartnersIncomeAboveThePayoutLimitPaysOutTheGeneralCredi
               std::string::npos);
     AnswerYes();
     Type("30000");
+    Picture("verzamelinkomen-partner");
     EXPECT_EQ(ExplanationOfTheField(), "Toelichting KORTING.I07") << Picture("verzamelinkomen");
     EXPECT_NE(Explanation("KORTING.I07").find("over heel 2012"), std::string::npos);
     Tab();
