@@ -15,10 +15,9 @@ namespace {
 
 class AnnuityWordsWalk : public RealWalk {
 protected:
-    // F1 on the focused field opens that explanation, which says every phrase; Escape closes it.
+    // F1 on the focused field opens that explanation, which says every phrase.
     void ExpectF1Explains(const std::string& entry, std::initializer_list<const char*> phrases) {
-        EXPECT_EQ(PressF1(), "Toelichting " + entry) << Picture(entry);
-        Press(Key::kEscape);
+        EXPECT_EQ(ExplanationOfTheField(), "Toelichting " + entry);
         const std::string text = Entry(entry, "TOP");
         for (const char* says : phrases)
             EXPECT_NE(text.find(says), std::string::npos) << says << "\n" << text;
@@ -26,13 +25,7 @@ protected:
 };
 
 TEST_F(AnnuityWordsWalk, AllPremiumsOfTheYearAreTypedAndTheUnusedRoomOfAnEarlierYearTakesTheRest) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedEmployee("01-06-1960", "40000", "12000", "1611"));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Lijfrenten en voorzieningen"));
     Press(Key::kSpace);  // premiums for an annuity
     ASSERT_TRUE(Confirm("Lijfrentepremies van J. de Vries")) << Title();

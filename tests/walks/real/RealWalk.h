@@ -799,19 +799,29 @@ protected:
     }
 
     // A single employee born on that date (day-month-year) with one wage (employer "Bakkerij
-    // Jansen"), filled in through the views in this process and saved; the program started on
-    // that return, its screens confirmed up to "Lijfrenten en voorzieningen", the annuity
-    // premiums ticked, and on their screen the premium paid typed in the list's window
-    // ("Verzekeraar Noord", policy "LP-4471") and confirmed. The focus is on the list's button.
-    void TypeAnAnnuityPremium(const char* born, const char* wage, const char* tax,
-                              const char* credit, const char* premium) {
+    // Jansen") and, on "Werk en woning", the further ticks named (model paths of the household's
+    // tick boxes), filled in through the views in this process and saved; the program started on
+    // that return.
+    void StartOnASavedEmployee(const char* born, const char* wage, const char* tax,
+                               const char* credit, std::initializer_list<const char*> ticks = {}) {
         ASSERT_NO_FATAL_FAILURE(SingleToBox1(born));
         EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        for (const char* tick : ticks)
+            EXPECT_TRUE(Tick(tick)) << tick;
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_EQ(ActiveScript(), "INKWERK");
         FillWage("aangever", "Bakkerij Jansen", wage, tax, credit);
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    }
+
+    // The employee of StartOnASavedEmployee, his screens confirmed up to "Lijfrenten en
+    // voorzieningen", the annuity premiums ticked, and on their screen the premium paid typed in
+    // the list's window ("Verzekeraar Noord", policy "LP-4471") and confirmed. The focus is on
+    // the list's button.
+    void TypeAnAnnuityPremium(const char* born, const char* wage, const char* tax,
+                              const char* credit, const char* premium) {
+        ASSERT_NO_FATAL_FAILURE(StartOnASavedEmployee(born, wage, tax, credit));
         ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Lijfrenten en voorzieningen"));
         // The first tick: premiums for an annuity. Its task opens next, on the button of the
         // list.

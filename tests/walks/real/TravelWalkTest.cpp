@@ -19,14 +19,8 @@ constexpr xdrive::Area kBelowTheAnswers{270, 128, 520, 60};
 using TravelWalk = RealWalk;
 
 TEST_F(TravelWalk, YesToSeveralPlacesInOnePeriodShowsItsNoteAndTakesBothPlaces) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.reisaftrekVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedEmployee("01-06-1960", "40000", "12000", "1611",
+                                                  {"aangever.box1.reisaftrekVraag"}));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Reisaftrek van u"));
 
     // The focus is on "Ja". "Nee" first: the rows follow the answers. Then "Ja" (Shift+Tab back

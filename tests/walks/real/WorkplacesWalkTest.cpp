@@ -26,14 +26,8 @@ struct Place {
 };
 
 TEST_F(WorkplacesWalk, TheOtherWorkplacesAreADeductionAndTheReimbursementGoesOff) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.reisaftrekVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedEmployee("01-06-1960", "40000", "12000", "1611",
+                                                  {"aangever.box1.reisaftrekVraag"}));
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Reisaftrek van u"));
 
     // Never two places in the same period: "Nee", and on to the first row.
@@ -69,15 +63,11 @@ TEST_F(WorkplacesWalk, TheOtherWorkplacesAreADeductionAndTheReimbursementGoesOff
             TypeTab(text);
         TypeTab(places[i].days);
     }
-    Picture("tien-werkplaatsen");
 
     // With ten rows the screen asks for the other workplaces together: past "Werkplaats
     // toevoegen" to that amount. Its explanation is its own, and says what to type.
     Tab();
-    const std::string other = PressF1();
-    EXPECT_EQ(other, "Toelichting REISAFTR.I02");
-    Picture("toelichting-overige");
-    Press(Key::kEscape);
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting REISAFTR.I02");
     const std::string otherText = Entry("REISAFTR.I02", "TOP");
     for (const char* says :
          {"Bedrag overige werkplaatsen samen", "tabelbedrag reisaftrek 2012",
@@ -88,10 +78,7 @@ TEST_F(WorkplacesWalk, TheOtherWorkplacesAreADeductionAndTheReimbursementGoesOff
     TypeTab("263");
 
     // The employer's reimbursement: its own explanation too.
-    const std::string reimbursement = PressF1();
-    EXPECT_EQ(reimbursement, "Toelichting REISAFTR.I03");
-    Picture("toelichting-vergoeding");
-    Press(Key::kEscape);
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting REISAFTR.I03");
     Type("400");
     Picture("werkplaatsen-en-vergoeding");
 
