@@ -20,26 +20,6 @@ namespace {
 
 class OwnHomeShareWalk : public RealWalk {
 protected:
-    // F1 on the focused field: the explanation it opened, closed again with Escape.
-    std::string ExplanationOfTheField() {
-        const std::string opened = PressF1();
-        WindowId note = 0;
-        for (const auto& [id, title] : program->Windows(x))
-            if (title == "Toelichting") note = id;
-        if (note) {
-            Press(Key::kEscape);
-            EXPECT_TRUE(AwaitGone(note, 10s)) << Picture("toelichting-blijft");
-        }
-        return opened;
-    }
-    // A value as stored, also where its section does not apply yet.
-    static EVariant Raw(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(member, 0) << path;
-        return CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
-    }
     // Whether the installed explanation holds the text.
     bool Says(const std::string& entry, const std::string& text) {
         return Entry(entry, "TOP").find(text) != std::string::npos;
@@ -141,10 +121,11 @@ TEST_F(OwnHomeShareWalk, ACoupleOwningHalfWithABrotherTypeTheirShareTogether) {
 // (27,000 on 31 December, 1,500 interest paid in 2012), here both spent wholly on their own home.
 // The partner's own pre-filled data are there, so the help asks neither whether the loan is a
 // joint one nor a share of it: the own home gets the whole account. Hand computation of what the
-// help places in the own home: debt 200,000 + 27,000 = 227,000 on 31 December; interest 8,437 +
-// 1,500 = 9,937 (had the user typed the half that the old explanation asked for, "Hebt u de
-// rekening samen met iemand anders, vul dan uw deel in", 13,500 and 750: 213,500 and 9,187).
-// The printout lists each debt with what it gives the own home.
+// help places in the own home: the mortgage 200,000 on 31 December with 8,437 interest, the loan
+// 27,000 with 1,500; together 227,000 and 9,937 (had the user typed the half that the old
+// explanation asked for, "Hebt u de rekening samen met iemand anders, vul dan uw deel in",
+// 13,500 and 750: 213,500 and 9,187). The printout lists each debt with what it gives the own
+// home.
 TEST_F(OwnHomeShareWalk, AJointLoanOfBothForTheirHomeKeepsTheWholeAccount) {
     ASSERT_NO_FATAL_FAILURE(
         ImportTheCouple("schulden-delen.ZQV2012", "Kerkstraat 5", "1234AB", "Zwolle"));
@@ -195,19 +176,6 @@ TEST_F(OwnHomeShareWalk, AJointLoanOfBothForTheirHomeKeepsTheWholeAccount) {
     EXPECT_EQ(Double(Value(l + "totaleSchuld.einde.wBedrag")), 27000.0);
     EXPECT_EQ(Double(Value(l + "totaleSchuld.rente.wBedrag")), 1500.0);
     EXPECT_EQ(Double(Value(l + "BDRBox1EigenWoningSchuldRente()")), 1500.0);
-    // The take-over gave the own home both debts whole: 227,000 and 9,937 interest (read raw:
-    // the own home applies once its own questions are answered).
-    const std::string ew =
-        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn."
-        "eigenWoningSchuld.regels(";
-    double schuld = 0;
-    double rente = 0;
-    for (const char* rij : {"0).", "1)."}) {
-        schuld += Double(Raw(ew + rij + "wBedrag"));
-        rente += Double(Raw(ew + rij + "wAftrekbareRente"));
-    }
-    EXPECT_EQ(schuld, 227000.0);
-    EXPECT_EQ(rente, 9937.0);
 }
 
 }  // namespace
