@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "tests/walks/real/LowEarnerCouple.h"
 #include "tests/walks/real/RealWalk.h"
 
 namespace realwalk {
 namespace {
 
-class SetOffWordsWalk : public RealWalk {
+class SetOffWordsWalk : public lowearner::WithTheLowEarner<RealWalk> {
 protected:
     // F1 on the focused field: the explanation it opened, closed again with Escape.
     std::string ExplanationOfTheField() {
@@ -41,24 +42,7 @@ protected:
 // whether her own income was higher than his, the low earner answered no, his income was never
 // asked, the credits stopped at the tax and nothing came back.)
 TEST_F(SetOffWordsWalk, APartnersIncomeAboveThePayoutLimitPaysOutTheGeneralCredit) {
-    ASSERT_NO_FATAL_FAILURE(MarriedToPartner("01-06-1960"));
-    EXPECT_TRUE(WalkFixture::Type("partner.sNaam", "M. Bakker"));
-    EXPECT_TRUE(WalkFixture::Type("partner.soFi.sNr", "123456782"));
-    EXPECT_TRUE(WalkFixture::Type("partner.geboorte.dGeboorte", "05-10-1958"));
-    EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-    EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'N'));
-    if (Field("partner.persoon.rekNieuwVraag.cAntwoord")) {
-        EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-    }
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "VBOX11");
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "2000", "0", "0");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(OkTot("KORTING"));
+    ASSERT_NO_FATAL_FAILURE(MarriedLowEarnerToTheCredits());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Heffingskortingen"));
 
@@ -76,12 +60,13 @@ TEST_F(SetOffWordsWalk, APartnersIncomeAboveThePayoutLimitPaysOutTheGeneralCredi
     AnswerNo(false);  // no Wajong
     ASSERT_TRUE(Leave("Heffingskortingen")) << Title();
 
-    const std::string printed = ExpectPrinted(1, "aangifte",
-                                              {{"Verzamelinkomen van M. Bakker over 2012", "30.000"},
-                                               {"Totaal belasting en premie", "662"},
-                                               {"Min: heffingskortingen", "2.068"},
-                                               {"Verschuldigde belasting en premie", "-1.406"},
-                                               {"Terug te krijgen", "1.406"}});
+    const std::string printed =
+        ExpectPrinted(1, "aangifte",
+                      {{"Verzamelinkomen van M. Bakker over 2012", "30.000"},
+                       {"Totaal belasting en premie", "662"},
+                       {"Min: heffingskortingen", "2.068"},
+                       {"Verschuldigde belasting en premie", "-1.406"},
+                       {"Terug te krijgen", "1.406"}});
     EXPECT_EQ(PrintedAmount(printed, "Verzamelinkomen van M. Bakker boven de uitbetalingsgrens?"),
               "Ja")
         << printed;

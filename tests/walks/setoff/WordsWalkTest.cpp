@@ -22,10 +22,11 @@
 #include <vector>
 
 #include "tests/support/WalkFixture.h"
+#include "tests/walks/real/LowEarnerCouple.h"
 
 namespace {
 
-class SetOffWords : public WalkFixture {
+class SetOffWords : public lowearner::WithTheLowEarner<WalkFixture> {
 protected:
     static double Euro(const std::string& path) { return Double(Value(path)); }
 
@@ -41,28 +42,6 @@ protected:
         return std::any_of(labels.begin(), labels.end(), [&](const std::string& label) {
             return label.find(text) != std::string::npos;
         });
-    }
-
-    // The married low earner of the payout, up to the credit screen (open).
-    void MarriedLowEarnerToTheCredits() {
-        ASSERT_NO_FATAL_FAILURE(MarriedToPartner("01-06-1960"));
-        EXPECT_TRUE(Type("partner.sNaam", "M. Bakker"));
-        EXPECT_TRUE(Type("partner.soFi.sNr", "123456782"));
-        EXPECT_TRUE(Type("partner.geboorte.dGeboorte", "05-10-1958"));
-        EXPECT_TRUE(Answer("partner.persoon.berichtKorvandelVraag", 'N'));
-        EXPECT_TRUE(Answer("aangever.partnerAangifteVraag", 'J'));
-        EXPECT_TRUE(Answer("aangever.gezamenlijkeAangifteVraag", 'N'));
-        if (Field("partner.persoon.rekNieuwVraag.cAntwoord")) {
-            EXPECT_TRUE(Answer("partner.persoon.rekNieuwVraag", 'N'));
-        }
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "VBOX11");
-        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_EQ(ActiveScript(), "INKWERK");
-        FillWage("aangever", "Bakkerij Jansen", "2000", "0", "0");
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_NO_FATAL_FAILURE(OkTot("KORTING"));
     }
 };
 
