@@ -10,23 +10,8 @@
 namespace realwalk {
 namespace {
 
-class SetOffWordsWalk : public lowearner::WithTheLowEarner<RealWalk> {
-protected:
-    // F1 on the focused field: the explanation it opened, closed again with Escape.
-    std::string ExplanationOfTheField() {
-        const std::string opened = PressF1();
-        WindowId note = 0;
-        for (const auto& [id, title] : program->Windows(x))
-            if (title == "Toelichting") note = id;
-        if (note) {
-            Press(Key::kEscape);
-            EXPECT_TRUE(AwaitGone(note, 10s)) << Picture("toelichting-blijft");
-        }
-        return opened;
-    }
-    // The installed text of an explanation.
-    std::string Explanation(const std::string& entry) { return Entry(entry, "TOP"); }
-};
+// The payout walk starts from the low earner's household (LowEarnerCouple.h), saved headless.
+using SetOffWordsWalk = lowearner::WithTheLowEarner<RealWalk>;
 
 // A married low earner (born 1960, a wage of 2,000 with nothing withheld) whose husband M. Bakker
 // files a return of his own, with a collective income of 30,000 for 2012. The credit screen asks
@@ -49,13 +34,13 @@ TEST_F(SetOffWordsWalk, APartnersIncomeAboveThePayoutLimitPaysOutTheGeneralCredi
     AnswerNo();  // no parental leave
     // The payout: the question and its explanation are about the husband's income, not hers.
     EXPECT_EQ(ExplanationOfTheField(), "Toelichting KORTING.I04") << Picture("uitbetaling-vraag");
-    EXPECT_NE(Explanation("KORTING.I04").find("het verzamelinkomen van uw partner over heel 2012"),
+    EXPECT_NE(Entry("KORTING.I04", "TOP").find("het verzamelinkomen van uw partner over heel 2012"),
               std::string::npos);
     AnswerYes();
     Type("30000");
     Picture("verzamelinkomen-partner");
     EXPECT_EQ(ExplanationOfTheField(), "Toelichting KORTING.I07") << Picture("verzamelinkomen");
-    EXPECT_NE(Explanation("KORTING.I07").find("over heel 2012"), std::string::npos);
+    EXPECT_NE(Entry("KORTING.I07", "TOP").find("over heel 2012"), std::string::npos);
     Tab();
     AnswerNo(false);  // no Wajong
     ASSERT_TRUE(Leave("Heffingskortingen")) << Title();
