@@ -394,6 +394,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     }
+    // Spouses filing jointly (born 12-03-1975 and 20-05-1977) with a wage each and their own home
+    // ticked: up to and including the partner's wage, confirmed; the own home's screen is next.
+    void FillJointCoupleWithOwnHome() {
+        ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+        ASSERT_EQ(ActiveScript(), "VBOX11");
+        EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
+        ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
     // The wages of a joint return: the declarant's filled in and confirmed, the partner's filled
     // in on the partner's wage screen, which stays open.
     void FillJointWages() {

@@ -90,15 +90,7 @@ TEST_F(OwnHomeScreen, ASinglePersonNotTheOnlyOwnerTypesHisOwnShare) {
 }
 
 TEST_F(OwnHomeScreen, ACoupleNotTheOnlyOwnersTypeTheShareOfTheTwoTogether) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_EQ(ActiveScript(), "VBOX11");
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
-    EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(FillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillJointCoupleWithOwnHome());
     ASSERT_EQ(ActiveScript(), "WONING");
     // The questions on buying and selling are about the two of them.
     EXPECT_NE(ShownLabel("Hebben u en/of A. de Vries-Bakker een eigen woning verkocht?"), "");

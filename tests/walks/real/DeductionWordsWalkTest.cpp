@@ -16,18 +16,6 @@ namespace {
 
 class DeductionWordsWalk : public RealWalk {
 protected:
-    // F1 on the focused field: the explanation it opened, closed again with Escape.
-    std::string ExplanationOfTheField() {
-        const std::string opened = PressF1();
-        WindowId note = 0;
-        for (const auto& [id, title] : program->Windows(x))
-            if (title == "Toelichting") note = id;
-        if (note) {
-            Press(Key::kEscape);
-            EXPECT_TRUE(AwaitGone(note, 10s)) << Picture("toelichting-blijft");
-        }
-        return opened;
-    }
     // The installed text of an explanation.
     std::string Explanation(const std::string& entry) { return Entry(entry, "TOP"); }
 };

@@ -38,15 +38,7 @@ protected:
 //   Divided: the declarant takes 2,400 of the 3,600, the partner 1,200.
 //   Box 1: declarant 32,000 - 2,400 = 29,600; partner 28,000 - 1,200 = 26,800.
 TEST_F(OwnHomeShareWalk, ACoupleOwningHalfWithABrotherTypeTheirShareTogether) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_EQ(ActiveScript(), "VBOX11");
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
-    EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(FillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillJointCoupleWithOwnHome());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 

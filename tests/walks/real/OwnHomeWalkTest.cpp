@@ -92,15 +92,7 @@ TEST_F(OwnHomeWalk, ASingleEmployeeFillsTheOwnHomeAndItsMortgage) {
 
 TEST_F(OwnHomeWalk, AJointCoupleWithANearlyPaidOffHomeDividesItsResult) {
     // Spouses filing jointly, both with a wage (32,000 and 28,000) and the own home ticked.
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_EQ(ActiveScript(), "VBOX11");
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-    EXPECT_TRUE(Tick("partner.box1.loonCheck"));
-    EXPECT_TRUE(Tick("aangever.box1.eigenWoningVraag"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(FillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(FillJointCoupleWithOwnHome());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
 
