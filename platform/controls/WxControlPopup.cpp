@@ -51,8 +51,13 @@ void WxControlPopup::Create(ControlListener* view) {
 
 void WxControlPopup::Show() {
     // Its size is final now: centred on the main window, whichever window opened it.
-    WxControlScreen::CentreOnMainWindow(*this);
+    PlaceCentred();
     wxDialog::Show(true);
+}
+
+void WxControlPopup::PlaceCentred() {
+    WxControlScreen::CentreOnMainWindow(*this);
+    placedAt_ = GetPosition();
 }
 
 bool WxControlPopup::Show(bool show) {
@@ -68,7 +73,7 @@ bool WxControlPopup::Show(bool show) {
         // toolkit from sizing and laying out the popup as it first shows: rows shown with an
         // answer stood without their labels, or were not drawn until the popup was resized.
         m_deferShow = false;
-        WxControlScreen::CentreOnMainWindow(*this);
+        PlaceCentred();
     }
     return wxDialog::Show(show);
 }
@@ -126,11 +131,17 @@ void WxControlPopup::FitNow() {
     const int height =
         std::clamp(now.y + needed - client, minimum_.y, std::max(minimum_.y, work.height));
     if (height == now.y) return;
-    // Kept inside the work area: moved up as far as the larger size needs.
-    wxPoint at = GetPosition();
+    // A popup that still stands where it was put, centred on the main window, is centred again
+    // at its new size: its first fit after showing measures texts wrapped at their width, and a
+    // text of three lines made a popup grow below its centred place. One the user moved keeps
+    // its top. Either is moved up as far as the larger size needs to stay inside the work area.
+    const bool wherePut = GetPosition() == placedAt_;
+    wxPoint at = wherePut ? WxControlScreen::CentredOnMainWindow(*this, wxSize(now.x, height))
+                          : GetPosition();
     at.y = std::max(work.y, std::min(at.y, work.GetBottom() + 1 - height));
     growing_ = true;
     SetSize(at.x, at.y, now.x, height);
+    if (wherePut) placedAt_ = GetPosition();
     Layout();
     growing_ = false;
 }

@@ -34,9 +34,12 @@ public:
 private:
     void WxOnMove(wxMoveEvent& event);
     void FitNow();
+    // Centres the popup on the main window and remembers where it put it.
+    void PlaceCentred();
 
     wxSize minimum_;
     bool growing_ = false;
     bool fitPending_ = false;
-    int held_ = -1;  // the scroll area's content height at the last fit
+    int held_ = -1;     // the scroll area's content height at the last fit
+    wxPoint placedAt_;  // where the popup was last centred on the main window
 };
