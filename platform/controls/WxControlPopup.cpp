@@ -131,17 +131,24 @@ void WxControlPopup::FitNow() {
     const int height =
         std::clamp(now.y + needed - client, minimum_.y, std::max(minimum_.y, work.height));
     if (height == now.y) return;
-    // A popup that still stands where it was put, centred on the main window, is centred again
-    // at its new size: its first fit after showing measures texts wrapped at their width, and a
-    // text of three lines made a popup grow below its centred place. One the user moved keeps
-    // its top. Either is moved up as far as the larger size needs to stay inside the work area.
-    const bool wherePut = GetPosition() == placedAt_;
-    wxPoint at = wherePut ? WxControlScreen::CentredOnMainWindow(*this, wxSize(now.x, height))
-                          : GetPosition();
+    // Kept inside the work area: moved up as far as the larger size needs.
+    const wxPoint was = GetPosition();
+    wxPoint at = was;
     at.y = std::max(work.y, std::min(at.y, work.GetBottom() + 1 - height));
     growing_ = true;
     SetSize(at.x, at.y, now.x, height);
-    if (wherePut) placedAt_ = GetPosition();
+    // A popup that still stands where it was centred keeps its centre: its first fit after
+    // showing measures texts wrapped at their width, and a text of three lines grew the popup
+    // below its centred place. What counts is the size it took (the toolkit keeps it within its
+    // minimum). One the user moved keeps its top.
+    if (was == placedAt_) {
+        const int grown = GetSize().y - now.y;
+        if (grown != 0) {
+            at.y = std::max(work.y, std::min(at.y - grown / 2, work.GetBottom() + 1 - GetSize().y));
+            Move(at);
+        }
+        placedAt_ = GetPosition();
+    }
     Layout();
     growing_ = false;
 }

@@ -49,13 +49,8 @@ void WxControlScreen::CentreOnMainWindow(wxWindow& window) {
         window.Centre(wxBOTH | wxCENTRE_ON_SCREEN);
         return;
     }
-    window.Move(CentredOnMainWindow(window, window.GetSize()));
-}
-
-wxPoint WxControlScreen::CentredOnMainWindow(const wxWindow& window, const wxSize& size) {
-    wxWindow* main = MainWindow();
-    if (!main || main == &window || !main->IsShown()) return window.GetPosition();
     const wxRect over = main->GetScreenRect();
+    const wxSize size = window.GetSize();
     wxPoint at(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
     // Kept on the desktop's work area: a window larger than the main window (the file manager
     // widened for its columns) began beyond the screen's edge.
@@ -63,7 +58,7 @@ wxPoint WxControlScreen::CentredOnMainWindow(const wxWindow& window, const wxSiz
     const wxRect work = wxDisplay(static_cast<unsigned>(std::max(0, display))).GetClientArea();
     at.x = std::max(work.x, std::min(at.x, work.GetRight() + 1 - size.x));
     at.y = std::max(work.y, std::min(at.y, work.GetBottom() + 1 - size.y));
-    return at;
+    window.Move(at);
 }
 
 void WxControlScreen::SizeAndPlaceBeforeShowing(wxTopLevelWindow& window) {

@@ -56,8 +56,6 @@ public:
     // Places a popup, box or dialog whose size is final centred on the main window (centred on
     // the display before the main window is shown), whoever its parent is.
     static void CentreOnMainWindow(wxWindow& window);
-    // Where CentreOnMainWindow puts a window of that size.
-    static wxPoint CentredOnMainWindow(const wxWindow& window, const wxSize& size);
     // Gives a window that has not shown yet its final size and place before it first shows, so
     // that its first frame is its last: its desktop window made, its parts measured as they will
     // be drawn (the toolkit applies their fonts only then), fitted to them and centred.
