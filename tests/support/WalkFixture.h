@@ -148,6 +148,21 @@ protected:
         Labels(screen ? screen->getContent() : nullptr, texts);
         return texts;
     }
+    // The first shown label whose text holds the fragment; empty when none does.
+    static std::string ShownLabelWith(const std::string& fragment) {
+        for (const std::string& label : ShownLabels())
+            if (label.find(fragment) != std::string::npos) return label;
+        return "";
+    }
+    static bool ShowsLabelWith(const std::string& fragment) {
+        return !ShownLabelWith(fragment).empty();
+    }
+    // The first shown label whose text starts with the text; empty when none does.
+    static std::string ShownLabelStarting(const std::string& start) {
+        for (const std::string& label : ShownLabels())
+            if (label.rfind(start, 0) == 0) return label;
+        return "";
+    }
     static void Labels(BaseController* c, std::vector<std::string>& texts) {
         BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
         for (int i = 0; children && i < children->Count(); ++i) {
@@ -189,11 +204,14 @@ protected:
     static bool Answer(const std::string& path, char answer) {
         return Choose(path + ".cAntwoord", answer);
     }
-    static bool Tick(const std::string& path) {
-        BaseController* box = Field(path + ".bGeselecteerd");
-        EXPECT_NE(box, nullptr) << path << " is not shown";
-        return box && box->View()->Clicked();
+    // Clicks the element bound to the path (a tick box, a button); false when it is not shown or
+    // its action refused.
+    static bool Click(const std::string& path) {
+        BaseController* element = Field(path);
+        EXPECT_NE(element, nullptr) << path << " is not shown";
+        return element && element->View()->Clicked();
     }
+    static bool Tick(const std::string& path) { return Click(path + ".bGeselecteerd"); }
     // A value or rule read from the model root (not raw).
     static EVariant Value(const std::string& path) {
         EXPECT_TRUE(modelpath::Reaches(path)) << path;

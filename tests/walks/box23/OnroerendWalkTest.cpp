@@ -16,16 +16,10 @@ namespace {
 class OnroerendWalk : public WalkFixture {
 protected:
     static double OnrBedrag(const std::string& path) { return Double(Value(path)); }
-    // Clicks the button bound to the path; false when it is not shown or its action refused.
-    static bool Klik(const std::string& path) {
-        BaseController* field = Field(path);
-        EXPECT_NE(field, nullptr) << path << " is not shown";
-        return field && field->View()->Clicked();
-    }
     // Opens the aid of a row through its button: the popup of that row's aid is then on top.
     void OpenHulp(const std::string& regel) {
         ScreenController* voor = ScreenController::getScreenController();
-        ASSERT_TRUE(Klik(regel + "rekenhulp.bDone"));
+        ASSERT_TRUE(Click(regel + "rekenhulp.bDone"));
         ASSERT_NE(ScreenController::getScreenController(), voor) << regel;
         ASSERT_EQ(
             std::string(ScreenController::getScreenController()->getContent()->GetScriptName()),
@@ -60,7 +54,7 @@ TEST_F(OnroerendWalk, ASharedDwellingOnGroundLeaseAndADwellingLetUnderRentProtec
     const std::string overig = onr + "overigeOnroerendeZaken.regels(0).";
     // Without a description the aid does not open: message 5680.
     ScreenController* scherm = ScreenController::getScreenController();
-    EXPECT_FALSE(Klik(tweede + "rekenhulp.bDone"));
+    EXPECT_FALSE(Click(tweede + "rekenhulp.bDone"));
     EXPECT_EQ(ScreenController::getScreenController(), scherm);
     EXPECT_EQ(Shown(), std::vector<std::string>{"Vul eerst een omschrijving van deze woning in. "
                                                 "Daarna kunt u de gegevens invullen."});

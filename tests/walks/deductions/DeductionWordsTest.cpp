@@ -40,11 +40,6 @@ const Household kHouseholds[] = {
 
 class DeductionWords : public WalkFixture, public ::testing::WithParamInterface<Household> {
 protected:
-    static bool ShowsLabelWith(const std::string& part) {
-        for (const auto& label : ShownLabels())
-            if (label.find(part) != std::string::npos) return true;
-        return false;
-    }
     static double Bedrag(const std::string& pad) {
         const EVariant v = Value(pad);
         EXPECT_FALSE(v.IsNil()) << pad;

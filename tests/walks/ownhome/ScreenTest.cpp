@@ -38,13 +38,6 @@ protected:
         EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
         EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", volEigendom));
     }
-    // The text of the first label the open screen shows that holds the fragment; empty when
-    // none does.
-    static std::string ShownLabel(const std::string& fragment) {
-        for (const std::string& text : ShownLabels())
-            if (text.find(fragment) != std::string::npos) return text;
-        return "";
-    }
     // Whether a label of the open screen whose text holds the fragment is visible.
     static bool LabelShown(BaseController* c, const std::string& fragment) {
         BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
@@ -81,24 +74,24 @@ TEST_F(OwnHomeScreen, TheLinkToTheSpecialSituationsSaysWhatItIsFor) {
 // asks it shows only while the share is asked.
 TEST_F(OwnHomeScreen, ASinglePersonNotTheOnlyOwnerTypesHisOwnShare) {
     ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('N'));
-    EXPECT_EQ(ShownLabel("Vul daarom"),
+    EXPECT_EQ(ShownLabelWith("Vul daarom"),
               "De woning was niet alleen van u. Vul daarom bij elke periode onder Eigendom in "
               "welk deel van de woning van u was, in procenten.");
-    EXPECT_NE(ShownLabel("Hebt u een eigen woning verkocht?"), "");
+    EXPECT_NE(ShownLabelWith("Hebt u een eigen woning verkocht?"), "");
     EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", 'J'));
-    EXPECT_EQ(ShownLabel("Vul daarom"), "");
+    EXPECT_EQ(ShownLabelWith("Vul daarom"), "");
 }
 
 TEST_F(OwnHomeScreen, ACoupleNotTheOnlyOwnersTypeTheShareOfTheTwoTogether) {
     ASSERT_NO_FATAL_FAILURE(FillJointCoupleWithOwnHome());
     ASSERT_EQ(ActiveScript(), "WONING");
     // The questions on buying and selling are about the two of them.
-    EXPECT_NE(ShownLabel("Hebben u en/of A. de Vries-Bakker een eigen woning verkocht?"), "");
+    EXPECT_NE(ShownLabelWith("Hebben u en/of A. de Vries-Bakker een eigen woning verkocht?"), "");
     EXPECT_TRUE(Choose(w + "bijleen.cEigenWoningVerkocht", 'N'));
     EXPECT_TRUE(Answer(w + "bijleen.eigenWoningGekochtVraag", 'N'));
     EXPECT_TRUE(Answer(w + "bijleen.eigenWoningSchuldVerhoogdVraag", 'N'));
     EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", 'N'));
-    EXPECT_EQ(ShownLabel("Vul daarom"),
+    EXPECT_EQ(ShownLabelWith("Vul daarom"),
               "De woning was niet alleen van u en A. de Vries-Bakker. Vul daarom bij elke "
               "periode onder Eigendom in welk deel van de woning van u en A. de Vries-Bakker "
               "samen was, in procenten.");

@@ -12,7 +12,6 @@
 // relief 946 - 568 = 378.
 
 #include <string>
-#include <vector>
 
 #include "tests/support/WalkFixture.h"
 
@@ -21,18 +20,6 @@ namespace {
 class ForeignAssetsWords : public WalkFixture {
 protected:
     static double Euro(const std::string& path) { return Double(Value(path)); }
-    // Clicks the element bound to the path (a tick box of a yes/no member).
-    static bool Klik(const std::string& path) {
-        BaseController* field = Field(path);
-        EXPECT_NE(field, nullptr) << path << " is not shown";
-        return field && field->View()->Clicked();
-    }
-    // The shown label that starts with the text; empty when none does.
-    static std::string LabelStarting(const std::string& start) {
-        for (const std::string& label : ShownLabels())
-            if (label.rfind(start, 0) == 0) return label;
-        return "";
-    }
 };
 
 TEST_F(ForeignAssetsWords, TheHouseAbroadIsTypedAtItsValueOnTheFirstOfJanuary) {
@@ -61,10 +48,10 @@ TEST_F(ForeignAssetsWords, TheHouseAbroadIsTypedAtItsValueOnTheFirstOfJanuary) {
     ASSERT_EQ(ActiveScript(), "DUBBEL");
 
     const std::string relief = "aangever.vrijstVerm.dubbelBel.";
-    EXPECT_TRUE(Klik(relief + "bDubbelBelBox3"));
-    EXPECT_TRUE(Klik(relief + "dubbelBelBox3.bOnroerendGeselecteerd"));
+    EXPECT_TRUE(Click(relief + "bDubbelBelBox3"));
+    EXPECT_TRUE(Click(relief + "dubbelBelBox3.bOnroerendGeselecteerd"));
     // What the words ask: each asset at its value on 1 January 2012, with its debts then.
-    const std::string vraagt = LabelStarting("Vul per bezitting");
+    const std::string vraagt = ShownLabelStarting("Vul per bezitting");
     EXPECT_NE(vraagt.find("de waarde op 1 januari 2012"), std::string::npos) << vraagt;
     const std::string rij = relief + "dubbelBelBox3.vrijstelling.regels(0).";
     EXPECT_TRUE(Type(rij + "sOmschrijving", "Huis in Frankrijk"));

@@ -17,7 +17,6 @@
 // asked whether the declarant's income was higher than the partner's: the low earner answered
 // no, the partner's income was never asked, and the credits stopped at the tax, a refund of 0).
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,33 +28,19 @@ namespace {
 class SetOffWords : public lowearner::WithTheLowEarner<WalkFixture> {
 protected:
     static double Euro(const std::string& path) { return Double(Value(path)); }
-
-    // The shown label that starts with the text; empty when none does.
-    static std::string LabelStarting(const std::string& start) {
-        for (const std::string& label : ShownLabels())
-            if (label.rfind(start, 0) == 0) return label;
-        return "";
-    }
-    // Whether a shown label holds the text.
-    static bool ShowsText(const std::string& text) {
-        const std::vector<std::string> labels = ShownLabels();
-        return std::any_of(labels.begin(), labels.end(), [&](const std::string& label) {
-            return label.find(text) != std::string::npos;
-        });
-    }
 };
 
 TEST_F(SetOffWords, ThePayoutQuestionAsksWhetherThePartnersIncomeWasAboveTheLimit) {
     ASSERT_NO_FATAL_FAILURE(MarriedLowEarnerToTheCredits());
     const std::string k = "aangever.korting.";
     EXPECT_TRUE(Answer(k + "opnameVraag", 'N'));
-    const std::string vraag = LabelStarting("Was het verzamelinkomen");
+    const std::string vraag = ShownLabelStarting("Was het verzamelinkomen");
     EXPECT_EQ(vraag.rfind("Was het verzamelinkomen van M. Bakker over heel 2012 hoger dan ", 0), 0u)
         << vraag;
     EXPECT_NE(vraag.find("6.485?"), std::string::npos) << vraag;
     // What the words ask: yes, the partner's 30,000 was above the limit; then the amount.
     EXPECT_TRUE(Answer(k + "uitbetalingAHK.inkomenHogerDanVraag", 'J'));
-    EXPECT_EQ(LabelStarting("Verzamelinkomen"), "Verzamelinkomen 2012 van M. Bakker");
+    EXPECT_EQ(ShownLabelStarting("Verzamelinkomen"), "Verzamelinkomen 2012 van M. Bakker");
     EXPECT_TRUE(Type(k + "uitbetalingAHK.verzamelinkomenFiPa.wBedrag", "30000"));
     EXPECT_TRUE(Answer(k + "wajongVraag", 'N'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
@@ -125,8 +110,8 @@ TEST_F(SetOffWords, ATakenOverDividendRowSaysWhichPartToEnterForEveryHolder) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(notes[i].rfind(gevallen[i].zegt, 0), 0u) << notes[i];
     // The rows hold the tax withheld, of the accounts of both partners.
-    EXPECT_TRUE(ShowsText("niet het dividend zelf"));
-    EXPECT_TRUE(ShowsText("op naam van uzelf of A. de Vries-Bakker"));
+    EXPECT_TRUE(ShowsLabelWith("niet het dividend zelf"));
+    EXPECT_TRUE(ShowsLabelWith("op naam van uzelf of A. de Vries-Bakker"));
 }
 
 }  // namespace
