@@ -363,6 +363,17 @@ EVariant ZQCSchuldBestedingsdoelen::ERRGeenSchuldDoelGeselecteerd(const EVariant
                     kit::Nee(overig(0)->aanmerkelijkbelangAandelenVraag(0)));
 }
 
+// A yes to "also for something else" that none of the four purposes after it takes up would be
+// dropped without a word: the debt would go wholly to the purposes answered before it.
+EVariant ZQCSchuldBestedingsdoelen::ERRGeenOverigDoelGeselecteerd(const EVariant&, bool, bool) {
+    if (!Valid() || !kit::Ja(overigeVraag(0)) || !Bool(HulpAlleVragenBeantwoord()))
+        return EVariant(false);
+    ZQCSchuldDoelOverig* o = overig(0);
+    return EVariant(!kit::Ja(o->overigWerkVraag(0)) && !kit::Ja(o->tbsOnroerendeZaakVraag(0)) &&
+                    !kit::Ja(o->overigeOnroerendeZaakVraag(0)) &&
+                    !kit::Ja(o->aanmerkelijkbelangAandelenVraag(0)));
+}
+
 // ---- The account's totals and the person's share ----
 
 namespace {
@@ -767,6 +778,17 @@ EVariant ZQCSchuldSpecificatie::TXTDeOfDeelVanBetaaldeRente(const EVariant&, boo
         return kit::Tekst(schuld::DeOfDeelVanBetaaldeRente(DeelVan(schuldDeelEnOf(0)), kit::Jaar(),
                                                            NaamPartner()));
     });
+}
+
+// The interest cap in words: a share is entered already reduced, and its label says by what, so
+// the same reduction follows the share's words as it follows the account's interest.
+EVariant ZQCSchuldSpecificatie::TXTTeVerdelenRente(const EVariant&, bool, bool) {
+    if (!Valid()) return kit::LeegTekst();
+    const EVariant rente = TXTDeOfDeelVanBetaaldeRente();
+    return kit::Tekst((rente.IsNil() ? std::string() : std::string(rente.Get())) +
+                      schuld::Verminderd(renteVooruitbetaald(0)->Valid(),
+                                         teVerrekenenDepotrente(0)->Valid(),
+                                         schuld::Vorm::TussenKomma));
 }
 
 EVariant ZQCSchuldSpecificatie::TXTDepotrente(const EVariant&, bool, bool) {

@@ -132,6 +132,8 @@ public:
     GOM_RULE(TXTGedeeltelijk1);
     GOM_RULE(TXTGedeeltelijk2);
     GOM_RULE(ERRGeenSchuldDoelGeselecteerd);
+    // "Also for something else" answered yes while none of the purposes that follow is.
+    GOM_RULE(ERRGeenOverigDoelGeselecteerd);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSchuldSamenMetFipaVraag> schuldSamenMetFipaVraag;
@@ -517,6 +519,9 @@ public:
     GOM_RULE(BERSaldoBelastingplichtigeOpBegindatumBox3);
     GOM_RULE(ACTbDone);
     GOM_RULE(ACTVerwijder);
+    // The interest that the splits divide, as the running text names it: the interest or the
+    // share of it, less the prepaid and the deposit interest where they are asked.
+    GOM_RULE(TXTTeVerdelenRente);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSchuldOvixSaldo> schuldOvixSaldo;

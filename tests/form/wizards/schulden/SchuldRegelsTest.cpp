@@ -110,6 +110,51 @@ TEST_F(SchuldRegels, OtherLoanAsksConsumptionFirstAndTheHomeAfterIt) {
     EXPECT_FALSE(L()->totaleSchuld(0)->Valid());
 }
 
+// "Also for something else" answered yes must lead to one of the purposes after it: otherwise the
+// debt would go wholly to the purposes answered before it, without a word.
+TEST_F(SchuldRegels, AlsoForSomethingElseWithNoPurposeAfterItIsAnError) {
+    ZQCSchuldBestedingsdoelen* d = D(H());
+    Antw(d->hoofdDoelVolledigVraag(0), 'N');
+    Antw(d->hoofdverblijfVraag(0), 'J');
+    Antw(W()->overwaardeVerkoopNa2004(0), 'N');
+    Antw(d->consumptiefVraag(0), 'J');  // a mortgage asks it after consumer spending
+    ZQCSchuldDoelOverig* o = d->overig(0);
+    CVraag* doelen[] = {o->overigWerkVraag(0), o->tbsOnroerendeZaakVraag(0),
+                        o->overigeOnroerendeZaakVraag(0), o->aanmerkelijkbelangAandelenVraag(0)};
+    const struct {
+        char overige;  // "ook voor iets anders"
+        int ja;        // the purpose after it answered yes, -1 none
+        bool open;     // the last purpose left unanswered
+        bool fout;
+    } gevallen[] = {
+        {'J', -1, false, true},  {'J', -1, true, false}, {'J', 0, false, false},
+        {'J', 1, false, false},  {'J', 2, false, false}, {'J', 3, false, false},
+        {'N', -1, false, false},
+    };
+    for (const auto& g : gevallen) {
+        Antw(d->overigeVraag(0), g.overige);
+        for (int i = 0; i < 4; ++i)
+            Zet(doelen[i], "cAntwoord", EVariant(i == g.ja ? 'J' : 'N'));
+        if (g.open) Zet(doelen[3], "cAntwoord", EVariant(""));
+        Cache::Reset();
+        EXPECT_EQ(Bool(d->ERRGeenOverigDoelGeselecteerd()), g.fout)
+            << g.overige << " " << g.ja << " " << g.open;
+        // The purpose answered before it stays: the check for no purpose at all does not hold.
+        EXPECT_FALSE(Bool(d->ERRGeenSchuldDoelGeselecteerd()));
+    }
+    // A loan that is no mortgage asks "also for something else" after the own home.
+    ZQCSchuldBestedingsdoelen* l = D(L());
+    Antw(l->hoofdDoelVolledigVraag(0), 'N');
+    Antw(l->consumptiefVraag(0), 'N');
+    Antw(l->hoofdverblijfVraag(0), 'J');
+    Antw(l->overigeVraag(0), 'J');
+    for (CVraag* v : {l->overig(0)->overigWerkVraag(0), l->overig(0)->tbsOnroerendeZaakVraag(0),
+                      l->overig(0)->overigeOnroerendeZaakVraag(0),
+                      l->overig(0)->aanmerkelijkbelangAandelenVraag(0)})
+        Antw(v, 'N');
+    EXPECT_TRUE(Bool(l->ERRGeenOverigDoelGeselecteerd()));
+}
+
 TEST_F(SchuldRegels, PrepaidInterestOnlyForTheHomeAndTheCapsLessIt) {
     Zet(H(), "sSoortRente", EVariant("24"));
     Antw(D(H())->hoofdDoelVolledigVraag(0), 'J');
@@ -117,7 +162,11 @@ TEST_F(SchuldRegels, PrepaidInterestOnlyForTheHomeAndTheCapsLessIt) {
     ZQCSchuldRenteVooruitbetaaldVraag* vraag = H()->renteVooruitbetaaldVraag(0);
     EXPECT_TRUE(vraag->Valid());
     EXPECT_FALSE(H()->nieuwBouwDepotVraag(0)->Valid());  // no construction deposit
+    // The words of the interest that the splits divide follow the cap.
+    EXPECT_EQ(T(H()->TXTTeVerdelenRente()), "de betaalde rente in 2012");
     Antw(vraag, 'J');
+    EXPECT_EQ(T(H()->TXTTeVerdelenRente()),
+              "de betaalde rente in 2012, verminderd met de vooruitbetaalde rente,");
     ZQCSchuldRenteVooruitbetaald* vooruit = H()->renteVooruitbetaald(0);
     const struct {
         double bedrag;
@@ -152,6 +201,8 @@ TEST_F(SchuldRegels, ShareOfAJointAccountByIndicatorAndItsChecks) {
               "Deel van de schuld op 31-12-2012 van u en " + naam);
     EXPECT_EQ(T(L()->TXTDeOfDeelVanBetaaldeRente()),
               "het deel van de betaalde rente in 2012 van u en " + naam);
+    // The share is entered already reduced; nothing is asked to reduce this loan's interest.
+    EXPECT_EQ(T(L()->TXTTeVerdelenRente()), T(L()->TXTDeOfDeelVanBetaaldeRente()));
     // The caps are the share; the checks hold above the account's amounts, not at them.
     Bedrag(deel->begin(0), 5000);
     Bedrag(deel->einde(0), 4001);
