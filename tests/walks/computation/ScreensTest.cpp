@@ -7,9 +7,11 @@
 // warns when the return is incomplete; every message the computation raises has its text. The
 // notices on the payout of the general credit and the payout heading follow the household, and
 // the done lists of the credit and overview tasks send the user back when another screen changes
-// what they ask or show.
+// what they ask or show. A joint partner's young-child question is explained without the income
+// question that only a single return asks.
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +100,21 @@ protected:
         const LabelController* label = FindLabel(screen ? screen->getContent() : nullptr, fragment);
         if (!label) return "";
         return static_cast<TestPlatformControl*>(label->View()->GetOwnControl())->text;
+    }
+    // The entries ("KORTING.I08") of the explanations whose icons the open screen shows.
+    static void ShownExplanations(BaseController* c, std::vector<std::string>& entries) {
+        BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
+        for (int i = 0; children && i < children->Count(); ++i) {
+            BaseController* child = children->GetItem(i);
+            auto* icon = dynamic_cast<InstructionController*>(child);
+            if (icon && icon->View() && icon->View()->Visible() && icon->GetFile()) {
+                std::string entry = icon->GetFile();
+                std::transform(entry.begin(), entry.end(), entry.begin(),
+                               [](unsigned char ch) { return std::toupper(ch); });
+                entries.push_back(entry);
+            }
+            ShownExplanations(child, entries);
+        }
     }
     static const LabelController* FindLabel(BaseController* c, const std::string& fragment) {
         BaseControllerList* children = c ? c->GetSubControllers() : nullptr;
@@ -343,6 +360,47 @@ TEST_F(Screens, TheCreditQuestionsNameThePersonWhoseScreenItIs) {
                   declarant ? "Had u in 2012 recht op een Wajong-uitkering?"
                             : "Had A. de Vries-Bakker in 2012 recht op een Wajong-uitkering?");
     }
+}
+
+// In a joint return the income question of the payout is not asked (the partner's income is
+// known), so the heading over the young child's question explains the payout without it, and
+// says how the general credit counts for the payout as the computation counts it: in full for
+// those born before 1963, 86.67 % for 1963 to 1971, 73.33 % after 1971 and 86.67 % with a child
+// under 6, which reduces the cut without removing it.
+TEST_F(Screens, TheYoungChildQuestionOfAJointPartnerExplainsThePayoutWithoutTheIncomeQuestion) {
+    // The partner, born in 1980, has no income; the declarant a wage of 40,000.
+    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1980"));
+    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ActiveScript(), "INKWERK");
+    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+
+    Open("KORTING", false);
+    const std::string k = "partner.korting.";
+    AnswerNoWhereAsked({k + "hogerLagerVraag", k + "kindGeborenNaVraag",
+                        k + "alleenstaand.zelfdeAdresKinderenGeborenNa", k + "opnameVraag"});
+    EXPECT_EQ(Field(k + "uitbetalingAHK.inkomenHogerDanVraag.cAntwoord"), nullptr);
+    ASSERT_NE(Field(k + "aftoppingAHK.geborenNaVraag.cAntwoord"), nullptr);
+    std::vector<std::string> explained;
+    ShownExplanations(ScreenController::getScreenController()->getContent(), explained);
+    EXPECT_NE(std::find(explained.begin(), explained.end(), "KORTING.I08"), explained.end())
+        << ::testing::PrintToString(explained);
+    EXPECT_EQ(std::find(explained.begin(), explained.end(), "KORTING.I04"), explained.end())
+        << ::testing::PrintToString(explained);
+
+    const std::string uitleg = Entry("KORTING.I08", "TOP");
+    for (const char* says : {"in 1962 of eerder geboren, dan telt de hele korting mee",
+                             "geboren in 1963 tot en met 1971, dan telt 86,67% mee",
+                             "in 1972 of later geboren, dan telt 73,33% mee, of 86,67% als",
+                             "maakt de vermindering dus kleiner, maar heft haar niet op"})
+        EXPECT_NE(uitleg.find(says), std::string::npos) << says << "\n" << uitleg;
+    EXPECT_EQ(uitleg.find("De vraag gaat dus over"), std::string::npos) << uitleg;
+    // The same words where the income question is asked.
+    const std::string metVraag = Entry("KORTING.I04", "TOP");
+    EXPECT_NE(metVraag.find(uitleg.substr(uitleg.find("Voor de uitbetaling"))), std::string::npos)
+        << metVraag;
 }
 
 TEST_F(Screens, TheComputationNamesThePersonWhoseScreenItIs) {

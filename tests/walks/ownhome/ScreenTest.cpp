@@ -70,13 +70,15 @@ TEST_F(OwnHomeScreen, TheLinkToTheSpecialSituationsSaysWhatItIsFor) {
 }
 
 // The share of a home not wholly owned is the household's: a single person types his own, a
-// couple with a fiscal partner for the whole year the share of the two together. The line that
-// asks it shows only while the share is asked.
+// couple with a fiscal partner for the whole year the share of the two together, in whole
+// percents, a share between them rounded (two thirds: 67). The line that asks it shows only
+// while the share is asked.
 TEST_F(OwnHomeScreen, ASinglePersonNotTheOnlyOwnerTypesHisOwnShare) {
     ASSERT_NO_FATAL_FAILURE(ToTheHomeScreen('N'));
     EXPECT_EQ(ShownLabelWith("Vul daarom"),
               "De woning was niet alleen van u. Vul daarom bij elke periode onder Eigendom in "
-              "welk deel van de woning van u was, in procenten.");
+              "welk deel van de woning van u was, in hele procenten. Is het deel geen heel "
+              "procent, rond het dan af op een heel procent: twee derde is 67.");
     EXPECT_NE(ShownLabelWith("Hebt u een eigen woning verkocht?"), "");
     EXPECT_TRUE(Choose(w + "eigenwoning.cVolEigendom", 'J'));
     EXPECT_EQ(ShownLabelWith("Vul daarom"), "");
@@ -94,7 +96,8 @@ TEST_F(OwnHomeScreen, ACoupleNotTheOnlyOwnersTypeTheShareOfTheTwoTogether) {
     EXPECT_EQ(ShownLabelWith("Vul daarom"),
               "De woning was niet alleen van u en A. de Vries-Bakker. Vul daarom bij elke "
               "periode onder Eigendom in welk deel van de woning van u en A. de Vries-Bakker "
-              "samen was, in procenten.");
+              "samen was, in hele procenten. Is het deel geen heel procent, rond het dan af op "
+              "een heel procent: twee derde is 67.");
     // Their half of a home of 300,000 for the whole year: 1,800 x 50 % = 900.
     EXPECT_TRUE(Type(rij + "dmVan", "0101"));
     EXPECT_TRUE(Type(rij + "dmTot", "3112"));
