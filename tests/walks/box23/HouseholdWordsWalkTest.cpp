@@ -2,9 +2,12 @@
 // installed screens: the calculation aid of a home asks the share of the household (a couple's
 // together) and, below 100 %, the ground rent, rent and lease of that share, as the computation
 // takes them; the elderly allowance asks about the income that its computation tests, the
-// partner's income from work and home before personal deductions.
+// partner's income from work and home before personal deductions. The real-estate screen sends a
+// let or leased home to the other real estate, the one list whose aid asks about letting, and the
+// other assets say that goods for personal use do not count.
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -18,21 +21,26 @@ protected:
         const std::vector<std::string> labels = ShownLabels();
         return std::find(labels.begin(), labels.end(), text) != labels.end();
     }
-    // Box 3 answered up to the real-estate screen: assets above the tax-free capital in real
-    // estate only, no accounts abroad.
-    void ToRealEstate() {
-        ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    // Box 3's questions answered for assets above the tax-free capital in real estate alone (or
+    // in other assets alone).
+    void AnswerBox3(bool otherAssets) {
         for (const auto& [vraag, antwoord] : {std::pair{"bezittingenVraag", 'J'},
                                               {"vrijstellingBox3Vraag", 'J'},
                                               {"belegMetVrijstellingVraag", 'N'},
                                               {"andereBeleggingenVraag", 'N'},
-                                              {"tweedeWoningVraag", 'J'},
-                                              {"overigeBezittingenVraag", 'N'},
+                                              {"tweedeWoningVraag", otherAssets ? 'N' : 'J'},
+                                              {"overigeBezittingenVraag", otherAssets ? 'J' : 'N'},
                                               {"schuldenVraag", 'N'}})
             EXPECT_TRUE(Answer(std::string("aangever.box3.") + vraag, antwoord)) << vraag;
+    }
+    // Box 3 answered so (AnswerBox3) up to the screen of the real estate (or of the other
+    // assets), no accounts abroad.
+    void ToRealEstate(bool otherAssets = false) {
+        ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+        AnswerBox3(otherAssets);
         ASSERT_NO_FATAL_FAILURE(OkTot("B3BANK"));
         EXPECT_TRUE(Answer("aangever.box3.bank.rekInBuitenlandVraag", 'N'));
-        ASSERT_NO_FATAL_FAILURE(OkTot("B3ONRGD"));
+        ASSERT_NO_FATAL_FAILURE(OkTot(otherAssets ? "B3OVERIG" : "B3ONRGD"));
     }
     // The aid of the row (its path ending in a dot) opened through its button, for a home in the
     // Netherlands of that WOZ value, owned wholly or not; the aid's path.
@@ -152,8 +160,7 @@ TEST_F(HouseholdWordsWalk, ThePartnersElderlyAllowanceAsksTheIncomeFromWorkAndHo
     EXPECT_TRUE(Answer("aangever.partnerInkomenVraag", 'J'));
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
-    EXPECT_TRUE(Answer("aangever.box3.bezittingenVraag", 'J'));
-    EXPECT_TRUE(Answer("aangever.box3.vrijstellingBox3Vraag", 'J'));
+    AnswerBox3(true);
     for (const char* vraag : {"belegMetVrijstellingVraag", "andereBeleggingenVraag",
                               "tweedeWoningVraag", "overigeBezittingenVraag", "schuldenVraag"})
         EXPECT_TRUE(Answer(std::string("aangever.box3.") + vraag, 'N')) << vraag;
@@ -168,6 +175,62 @@ TEST_F(HouseholdWordsWalk, ThePartnersElderlyAllowanceAsksTheIncomeFromWorkAndHo
                    "2012, v\xF3\xF3r de persoonsgebonden aftrek, hoger dan \x80\xA0"
                    "14.302?"))
         << ::testing::PrintToString(ShownLabels());
+}
+
+// The real-estate screen sends a let or leased home to the other real estate, whose aid asks about
+// letting; every sentence of the explanations the second homes show that speaks of rent
+// protection says that it counts for the other real estate only (the aid's explanations serve
+// both lists).
+TEST_F(HouseholdWordsWalk, ALetHomeIsSentToTheOtherRealEstateWhoseAidAsksAboutTheRent) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(ToRealEstate());
+    EXPECT_TRUE(
+        ShowsLabelWith("Verhuurde of verpachtte u de woning op 1 januari 2012? Vul haar "
+                       "dan niet hier in, maar hieronder bij Andere onroerende zaken"))
+        << ::testing::PrintToString(ShownLabels());
+    EXPECT_TRUE(ShowsLabelWith("zoals een woning die u verhuurde of verpachtte"));
+    EXPECT_NE(Entry("B3ONRGD.I01", "TOP")
+                  .find("Verhuurde of verpachtte u een woning op 1 januari 2012? Vul haar dan in "
+                        "bij Andere onroerende zaken"),
+              std::string::npos);
+    for (const char* entry :
+         {"B3ONRGD.I01", "B3ONRHLP.I01", "B3ONRHLP.I02", "B3ONRHLP.I03", "B3ONRHLP.I04"}) {
+        std::string text = Entry(entry, "TOP");
+        ASSERT_FALSE(text.empty()) << entry;
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (std::size_t begin = 0; begin < text.size();) {
+            std::size_t end = text.find_first_of(".?", begin);
+            end = end == std::string::npos ? text.size() : end + 1;
+            const std::string sentence = text.substr(begin, end - begin);
+            if (sentence.find("huurbescherming") != std::string::npos) {
+                EXPECT_NE(sentence.find("andere onroerende za"), std::string::npos)
+                    << entry << ":" << sentence;
+            }
+            begin = end;
+        }
+    }
+}
+
+// Goods for personal use do not count among the other assets: the question that opens them, the
+// screen and its explanation say so.
+TEST_F(HouseholdWordsWalk, TheOtherAssetsLeaveOutACarAndTheFurniture) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("BOX3"));
+    AnswerBox3(true);
+    EXPECT_TRUE(
+        ShowsLabelWith("andere bezittingen, zoals contant geld, vorderingen of "
+                       "kapitaalverzekeringen? Spullen voor eigen gebruik, zoals een auto "
+                       "of de inboedel, tellen niet mee."))
+        << ::testing::PrintToString(ShownLabels());
+    ASSERT_NO_FATAL_FAILURE(ToRealEstate(true));
+    EXPECT_TRUE(
+        ShowsLabelWith("Spullen voor eigen gebruik, zoals een auto, een boot, een caravan "
+                       "of de inboedel van uw huis, tellen niet mee"))
+        << ::testing::PrintToString(ShownLabels());
+    EXPECT_NE(Entry("B3OVERIG.I01", "TOP")
+                  .find("Spullen voor eigen gebruik tellen niet mee: een auto, een boot"),
+              std::string::npos);
 }
 
 }  // namespace
