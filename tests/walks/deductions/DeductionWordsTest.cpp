@@ -68,6 +68,9 @@ TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakes
         // Healthcare costs: extra family help is typed whole, its own threshold is the
         // program's. (Below the healthcare threshold itself, so no deduction follows.)
         ASSERT_EQ(ActiveScript(), "ZORGKSTN");
+        // What counts is not always what was paid (a rate per kilometre, a fixed amount): the
+        // screen says so and sends to each kind's own explanation.
+        EXPECT_TRUE(ShowsLabelWith("Dat is niet altijd wat er betaald is"));
         EXPECT_TRUE(ShowsLabelWith("Extra gezinshulp (v"));
         EXPECT_TRUE(Type("aangever.aftrek.specZorgKosten.wUitgavenExtraGezinshulp", "1000"));
         EXPECT_EQ(Bedrag("aangever.aftrek.specZorgKosten.TotaalUitgavenExtrGezHulpNaDrempel()"),
@@ -83,6 +86,8 @@ TEST_P(DeductionWords, TheScreensAskForTheHouseholdsAmountsAsTheComputationTakes
         EXPECT_TRUE(Answer("aangever.aftrek.giften.vastgelegdBijNotarisVraag", 'N'));
         EXPECT_TRUE(ShowsLabelWith("ook andere giften, zonder notari"));
         EXPECT_TRUE(Answer("aangever.aftrek.giften.gewoneGiftenVraag", 'J'));
+        // Where the gifts are typed: only those that can be shown, so no cash collection.
+        EXPECT_TRUE(ShowsLabelWith("Geld dat u contant gaf aan een collecte, zonder bewijs"));
         const std::string gift = "aangever.aftrek.giften.gewoneGiften.rekenhulpOverig";
         EXPECT_TRUE(Tick(gift + ".onderdelenCheck"));
         EXPECT_TRUE(Type(gift + ".blok.regels(0).sOmschrijving", "Stichting Hulp"));
