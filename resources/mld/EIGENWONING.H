@@ -13,7 +13,7 @@
 
 // Ingetypt deel in eigendom dat niet wordt opgeslagen (met een fiscale partner voor het hele jaar
 // is het deel dat van de twee samen)
-#define MSG_EIGENDOM_PERCENTAGE 5478 //"U kunt minimaal 1% en maximaal 100% invullen. Vul in welk deel van de woning van u was. Had u het hele jaar een fiscale partner, vul dan het deel in dat van u en uw partner samen was. Kies Help voor meer uitleg."
+#define MSG_EIGENDOM_PERCENTAGE 5478 //"U kunt minimaal 1% en maximaal 100% invullen. Vul in welk deel van de woning van u was, in hele procenten; rond een deel dat geen heel procent is af op een heel procent (twee derde: 67). Had u het hele jaar een fiscale partner, vul dan het deel in dat van u en uw partner samen was. Kies Help voor meer uitleg."
 
 // Melding als de woningen uit de vooraf ingevulde gegevens zijn overgenomen
 #define MSG_WONINGEN_OVERGENOMEN 5479 //"Het programma heeft de woningen uit de vooraf ingevulde gegevens overgenomen. Controleer bij elke periode het adres, de data en de WOZ-waarde."
