@@ -82,6 +82,7 @@ TEST_F(RealEstateWalk, AHalfOwnedHomeLetUnderRentProtectionGoesToTheOtherRealEst
     AnswerYes();      // "een tweede woning of andere onroerende zaken, zoals ... een verhuurd pand"
     AnswerNo();       // no other assets
     AnswerNo(false);  // no debts
+    Picture("box3-vragen");
     // On "Bankrekeningen" no account; the question about accounts abroad answered no on the way.
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Onroerende zaken (box 3)"));
 
