@@ -153,5 +153,36 @@ TEST_F(DeductionCountsWalk, VisitsToThePartnerInHospitalCountPerKilometre) {
     EXPECT_EQ(Double(Value("aangever.aftrek.specZorgKosten.Totaal()")), 0.0);
 }
 
+// A single employee also did freelance work: 5,000 revenue, and 1,000 km for it in his own car.
+// The costs' explanation counts the car at 0.19 a km, not what it cost: 190, so the result is
+// 4,810. The assets' explanation keeps the private car out of the work's assets: no assets.
+TEST_F(DeductionCountsWalk, APrivateCarOfOtherWorkCountsPerKilometreAndIsNoAsset) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(OkTot("VBOX12"));
+    EXPECT_TRUE(Tick("aangever.box1.resultaatArbeidVraag"));
+    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(OkTot("BIJVERD"));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Resultaat uit overig werk"));
+
+    TypeTab("5000");
+    Tab(5);  // past the two rows of description and amount and the button that adds one
+    ExpectExplained("BIJVERD.I02", {"0,19 euro per kilometer", "vul dan 190 euro in"}, "kosten");
+    Type("190");
+    Tab(6);  // past the rows, the button and the total to the question about assets
+    ExpectExplained("BIJVERD.I03", {"Een eigen auto die u ook priv", "geen bezitting van dit werk"},
+                    "bezittingen");
+    Picture("overig-werk");
+    AnswerNo();  // no assets; what the screen asks further, answered no on its refusal
+    PassScreensUntil([&] { return Title().find("overig werk") == std::string::npos; });
+    ASSERT_EQ(Title().find("overig werk"), std::string::npos) << Title();
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Double(Value("aangever.box1.resultaatArbeid.kosten.Bedrag()")), 190.0);
+    EXPECT_EQ(Double(Value("aangever.box1.resultaatArbeid.Totaal()")), 4810.0);
+    EXPECT_EQ(Text("aangever.box1.resultaatArbeid.postenVraag.cAntwoord"), "N");
+}
+
 }  // namespace
 }  // namespace realwalk
