@@ -22,6 +22,8 @@ const eColoredItems kTaskText = static_cast<eColoredItems>(26);
 const eColoredItems kDisabledText = static_cast<eColoredItems>(25);
 const eColoredItems kSelectedText = static_cast<eColoredItems>(27);
 const eColoredItems kHighlight = static_cast<eColoredItems>(0);
+// The width of the focus frame's lines, in pixels.
+constexpr int kFocusFrame = 2;
 // The space above and below a separator's dotted line, in pixels.
 constexpr int kSeparatorGap = 2;
 
@@ -66,7 +68,10 @@ void WxControlTaskLabel::WxOnFocus(bool) {
 void WxControlTaskLabel::WxOnChar(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     const bool plain = event.GetModifiers() == wxMOD_NONE;
-    if (plain && code == WXK_SPACE && task_) {
+    // Space and Enter open the focused task, as a click does. Enter elsewhere clicks the screen's
+    // default button; on a task that would confirm the open screen instead of opening the task.
+    const bool opens = code == WXK_SPACE || code == WXK_RETURN || code == WXK_NUMPAD_ENTER;
+    if (plain && opens && task_) {
         task_->HandleClick();
         return;
     }
@@ -245,9 +250,17 @@ void WxControlTask::PaintStates(wxDC& dc) {
     if (view_ && view_->TaskIsDone()) dc.DrawBitmap(WxBitmaps::MenuTaskDone(), 0, 4, true);
     WxPlatformControl* focus = FocusHandler::getFocusControl();
     if (focus && (focus == this || focus == static_cast<WxPlatformControl*>(label))) {
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(label ? label->GetForegroundColour() : *wxBLACK, 0, wxPENSTYLE_DOT));
-        dc.DrawRectangle(10, 0, size.x - 10, labelHeight);
+        // A solid frame in the text's colour, which stands out against the menu's background
+        // and the current task's bar alike: a keyboard user sees which task Space or Enter opens
+        // (a dotted line of one pixel was hardly seen on the dark menu).
+        const wxColour frame = label ? label->GetForegroundColour() : *wxBLACK;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(frame));
+        const int width = size.x - 10;
+        dc.DrawRectangle(10, 0, width, kFocusFrame);
+        dc.DrawRectangle(10, labelHeight - kFocusFrame, width, kFocusFrame);
+        dc.DrawRectangle(10, 0, kFocusFrame, labelHeight);
+        dc.DrawRectangle(size.x - kFocusFrame, 0, kFocusFrame, labelHeight);
     }
 }
 

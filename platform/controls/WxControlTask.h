@@ -22,7 +22,7 @@ public:
     WxControlTask* GetTask() const { return task_; }
     // The task repaints its focus frame.
     void WxOnFocus(bool gained) override;
-    // The arrows move to the task before or after it, Space selects the task.
+    // The arrows move to the task before or after it; Space and Enter open the task.
     void WxOnChar(wxKeyEvent& event) override;
     wxString GetName() const override;
 
@@ -54,13 +54,13 @@ public:
     std::string Description() const;
     WxControlTaskLabel* Label() const;
     int LineHeight() const { return lineHeight_; }
+    // Paints the entry's states on a surface of the task's size.
+    void PaintStates(wxDC& dc);
 
 protected:
     void SetLineHeight(int height) { lineHeight_ = height; }
     void WxOnPaint(wxPaintEvent& event);
     void WxOnEraseBackground(wxEraseEvent& event);
-    // Paints the entry's states on a surface of the task's size.
-    void PaintStates(wxDC& dc);
 
 private:
     int lineHeight_ = 0;

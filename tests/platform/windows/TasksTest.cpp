@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -280,9 +282,10 @@ TEST_F(TasksTest, AChangedMarkRepaintsOnlyItsTask) {
     EXPECT_EQ(paints[2], 0);
 }
 
-// On a focused task the arrows go to the menu (0 Left, 1 Up, 2 Right, 3 Down) and Space
-// selects the task; with a modifier held they are not the menu's.
-TEST_F(TasksTest, TheArrowsAndSpaceWorkOnTheFocusedTask) {
+// On a focused task the arrows go to the menu (0 Left, 1 Up, 2 Right, 3 Down) and Space and
+// Enter open the task (Enter is not the screen's default button there); with a modifier held
+// they are not the menu's.
+TEST_F(TasksTest, TheArrowsSpaceAndEnterWorkOnTheFocusedTask) {
     FakeView& view = View();
     WxControlTask* task = Task(view, "Inkomsten");
     ASSERT_TRUE(task->Focus());
@@ -291,9 +294,11 @@ TEST_F(TasksTest, TheArrowsAndSpaceWorkOnTheFocusedTask) {
         int modifiers;
         const char* call;
     } cases[] = {
-        {WXK_LEFT, 0, "Arrow 0"},         {WXK_UP, 0, "Arrow 1"},    {WXK_RIGHT, 0, "Arrow 2"},
-        {WXK_DOWN, 0, "Arrow 3"},         {WXK_SPACE, 0, "Clicked"}, {WXK_DOWN, keyStateShift, ""},
-        {WXK_SPACE, keyStateControl, ""},
+        {WXK_LEFT, 0, "Arrow 0"},         {WXK_UP, 0, "Arrow 1"},
+        {WXK_RIGHT, 0, "Arrow 2"},        {WXK_DOWN, 0, "Arrow 3"},
+        {WXK_SPACE, 0, "Clicked"},        {WXK_DOWN, keyStateShift, ""},
+        {WXK_SPACE, keyStateControl, ""}, {WXK_RETURN, 0, "Clicked"},
+        {WXK_NUMPAD_ENTER, 0, "Clicked"}, {WXK_RETURN, keyStateControl, ""},
     };
     for (const auto& c : cases) {
         host.calls.clear();
@@ -327,6 +332,57 @@ TEST_F(TasksTest, TheFocusFrameMovesWithTheFocus) {
     EXPECT_GT(paints[0], 0);
     EXPECT_GT(paints[1], 0);
     EXPECT_EQ(paints[2], 0);
+}
+
+// The focused task wears a solid frame in its text's colour, on the menu's background and on the
+// current task's bar alike: every pixel of the frame's outer lines (top, bottom, left and right)
+// has that colour, which is neither the background's nor the bar's. A dotted line of one pixel,
+// as it was, left every other pixel of the menu's dark blue.
+TEST_F(TasksTest, TheFocusedTaskWearsASolidFrame) {
+    WxControlTask* tasks[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        FakeView& view = View();
+        view.active = i == 1;
+        Pen().SetPos(i, 0);
+        tasks[i] = Task(view, "Rubriek");
+    }
+    tasks[1]->Select();
+    parts.main->LayoutMe();
+    LetTheDisplayPaint();
+    const wxColour background = WxColors::GetColor(static_cast<eColoredItems>(16));
+    const wxColour bar = WxColors::GetColor(static_cast<eColoredItems>(0));
+    for (WxControlTask* task : tasks) {
+        const bool current = task == tasks[1];
+        task->Focus();
+        const wxSize size = task->GetSize();
+        const int height = task->Label()->GetSize().y;
+        ASSERT_GT(size.x, 20);
+        ASSERT_GT(height, 4);
+        wxBitmap surface(size.x, size.y);
+        {
+            wxMemoryDC dc(surface);
+            dc.SetBackground(wxBrush(background));
+            dc.Clear();
+            task->PaintStates(dc);
+        }
+        const wxImage image = surface.ConvertToImage();
+        const wxColour frame = task->Label()->GetForegroundColour();
+        ASSERT_NE(frame.GetRGB(), background.GetRGB());
+        ASSERT_NE(frame.GetRGB(), bar.GetRGB());
+        const auto colourAt = [&image](int x, int y) {
+            return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        };
+        int wrong = 0;
+        for (int x = 10; x < size.x; ++x)
+            wrong += (colourAt(x, 0) != frame) + (colourAt(x, height - 1) != frame);
+        for (int y = 0; y < height; ++y)
+            wrong += (colourAt(10, y) != frame) + (colourAt(size.x - 1, y) != frame);
+        EXPECT_EQ(wrong, 0) << (current ? "current task" : "other task");
+        // Inside the frame the current task keeps its bar.
+        if (current) {
+            EXPECT_EQ(colourAt(size.x / 2, height / 2), bar);
+        }
+    }
 }
 
 TEST(PaletteTest, MissingProgramColoursTakeTheRepeatedSlots) {
