@@ -1,0 +1,73 @@
+// The task menu by keys on the installed program: after F6 the menu shows plainly which task has
+// the keyboard's focus, apart from the bar of the current task; Enter on a focused task opens that
+// task, as Space and a click do, and leaves the done mark of the screen it came from as it was
+// (Enter ran the screen's Verder, which confirmed the screen and marked it done, or refused an
+// unanswered one). Enter in a field still confirms the screen.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/walks/real/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+class MenuKeysWalk : public RealWalk {
+protected:
+    std::vector<unsigned char> Screen() const { return x.Grab(x.AreaOf(window)); }
+    // The longest row of neighbouring pixels on one line that differ between two pictures of the
+    // main window: a frame drawn round a task is a line as long as the task is wide, a dotted
+    // line or a text changes pixels a few at a time.
+    int LongestChangedRun(const std::vector<unsigned char>& a,
+                          const std::vector<unsigned char>& b) const {
+        const int width = x.AreaOf(window).width;
+        if (width <= 0 || a.size() != b.size()) return 0;
+        const std::size_t pixels = a.size() / 3;
+        int longest = 0;
+        int run = 0;
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (p % static_cast<std::size_t>(width) == 0) run = 0;
+            const bool changed = a[3 * p] != b[3 * p] || a[3 * p + 1] != b[3 * p + 1] ||
+                                 a[3 * p + 2] != b[3 * p + 2];
+            run = changed ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    }
+};
+
+// The saved employee's return on "Andere inkomsten", which asks nothing that must be answered and
+// is not done. F6 twice (past the buttons below the screen) enters the menu on the current task;
+// Up moves the focus to the task before it, which then wears a frame as wide as the menu (a run
+// of at least 100 changed pixels on one line) and opens nothing. Enter opens that task; Enter in
+// its field confirms it and the program goes on to "Andere inkomsten" again. That screen was
+// never confirmed: its done mark stays off in the saved return.
+TEST_F(MenuKeysWalk, EnterOnAFocusedTaskOpensItAndLeavesTheScreenAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Andere inkomsten"));
+
+    Press(Key::kF6);
+    Press(Key::kF6);
+    const std::vector<unsigned char> onTheCurrentTask = Screen();
+    Press(Key::kUp);
+    const std::vector<unsigned char> onTheTaskBefore = Screen();
+    Picture("focus-op-werk-en-woning");
+    EXPECT_GE(LongestChangedRun(onTheCurrentTask, onTheTaskBefore), 100)
+        << Picture("focus-niet-te-zien");
+    EXPECT_NE(Title().find("Andere inkomsten"), std::string::npos) << Title();
+
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitTitle("Werk en woning")) << Title() << Picture("enter-opent-geen-taak");
+    // Enter in the screen's field is the screen's Verder.
+    ASSERT_TRUE(Confirm("Andere inkomsten")) << Title();
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_FALSE(Bool(Value("aangever.box1.andereInkomsten.bDone")));
+    EXPECT_TRUE(Bool(Value("aangever.box1.werk.bDone")));
+}
+
+}  // namespace
+}  // namespace realwalk
