@@ -29,8 +29,10 @@ constexpr eColoredItems kReadOnlyBackground = static_cast<eColoredItems>(23);
 // Texts are cut to this many characters for formatting and unformatting.
 constexpr size_t kFormatLimit = 255;
 
-// Message 1021: the field is full; what did not fit was not taken over.
+// Messages 1021 and 1023: the field is full; what did not fit was not taken over. The first
+// names the field's length ("%d tekens"), the second is its wording for a field of one character.
 constexpr int kFieldFullMessage = 1021;
+constexpr int kFieldOfOneFullMessage = 1023;
 
 // The six characters that the digits-only filter excludes besides the numeric filter.
 const wxString kDigitExcludes = ".,-+eE";
@@ -438,7 +440,8 @@ void WxControlIText::EvtTextMaxLen(wxCommandEvent& event) {
         CallAfter([this] {
             PlatformHost& host = PlatformHost::get();
             bool found = false;
-            const char* message = host.GetMelding(kFieldFullMessage, &found);
+            const char* message =
+                host.GetMelding(mMaxChar == 1 ? kFieldOfOneFullMessage : kFieldFullMessage, &found);
             if (!found || !message) return;
             std::string text = message;
             const size_t at = text.find("%d");

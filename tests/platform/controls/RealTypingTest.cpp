@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,38 +171,56 @@ TEST_F(RealTypingTest, AFieldEnteredByTheProgramHasItsTextSelectedAndTypedOver) 
     EXPECT_EQ(Press({'3', '5', '0', '0', '0'}), "35.000");
 }
 
-// A text field full to its length: further characters are refused with a word to the user, and
-// leaving the field, whose text is wider than the field, gives no text-layout complaint.
+// A text field full to its length: further characters are refused with a word to the user (in
+// the singular for a field of one character), and leaving the field, whose text is wider than the
+// field, gives no text-layout complaint.
 TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
     host.texts[1021] = "In dit veld passen ten hoogste %d tekens.";
-    FakeView nameView;
-    nameView.plain = true;
-    FakeView otherView;
-    otherView.plain = true;
-    auto* name = dynamic_cast<WxControlIText*>(Make(nameView, 10, 10, [&] {
-        return WxFactory::Get()->CreateIText(nameView.view(), 12, 6, eInputFilterNone);
-    }));
-    auto* other = dynamic_cast<WxControlIText*>(Make(otherView, 10, 60, [&] {
-        return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
-    }));
-    ASSERT_TRUE(name && other);
-    frame->Raise();
-    FocusHandler::SetFocus(name, false);
-    if (!PumpUntil([&] { return wxWindow::FindFocus() == name; }, kLimit))
-        SKIP_OUTSIDE_CI("the X server gives the frame no focus");
-    wxUIActionSimulator keys;
-    keys.Text("abcdefghijklmnop");
-    if (!AwaitTyped(name, "")) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
-    PumpUntil([&] { return !host.shown.empty(); }, kLimit);
-    EXPECT_EQ(ToModelText(name->GetValue()), "abcdefghijkl");
-    EXPECT_EQ(host.shown, (std::vector<std::string>{"In dit veld passen ten hoogste 12 tekens."}));
-    EXPECT_EQ(wxWindow::FindFocus(), name);
-    CapturedStderr errors;
-    errors.Start();
-    FocusHandler::SetFocus(other, false);
-    PumpUntil([&] { return wxWindow::FindFocus() == other; }, kLimit);
-    Pump(300);
-    EXPECT_EQ(errors.Stop("Pango"), 0);
+    host.texts[1023] = "In dit veld passen ten hoogste 1 teken.";
+    const struct {
+        int length;
+        const char* kept;
+        const char* told;
+    } cases[] = {
+        {12, "abcdefghijkl", "In dit veld passen ten hoogste 12 tekens."},
+        {1, "a", "In dit veld passen ten hoogste 1 teken."},
+    };
+    // The views outlive the fields made for them.
+    std::vector<std::unique_ptr<FakeView>> views;
+    int x = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        host.shown.clear();
+        FakeView& nameView = *views.emplace_back(std::make_unique<FakeView>());
+        nameView.plain = true;
+        FakeView& otherView = *views.emplace_back(std::make_unique<FakeView>());
+        otherView.plain = true;
+        auto* name = dynamic_cast<WxControlIText*>(Make(nameView, x, 10, [&] {
+            return WxFactory::Get()->CreateIText(nameView.view(), c.length, 6, eInputFilterNone);
+        }));
+        auto* other = dynamic_cast<WxControlIText*>(Make(otherView, x, 60, [&] {
+            return WxFactory::Get()->CreateIText(otherView.view(), 12, 6, eInputFilterNone);
+        }));
+        x += 250;
+        ASSERT_TRUE(name && other);
+        frame->Raise();
+        FocusHandler::SetFocus(name, false);
+        if (!PumpUntil([&] { return wxWindow::FindFocus() == name; }, kLimit))
+            SKIP_OUTSIDE_CI("the X server gives the frame no focus");
+        wxUIActionSimulator keys;
+        keys.Text("abcdefghijklmnop");
+        if (!AwaitTyped(name, "")) SKIP_OUTSIDE_CI("the X server delivers no synthetic keys");
+        PumpUntil([&] { return !host.shown.empty(); }, kLimit);
+        EXPECT_EQ(ToModelText(name->GetValue()), c.kept);
+        EXPECT_EQ(host.shown, (std::vector<std::string>{c.told}));
+        EXPECT_EQ(wxWindow::FindFocus(), name);
+        CapturedStderr errors;
+        errors.Start();
+        FocusHandler::SetFocus(other, false);
+        PumpUntil([&] { return wxWindow::FindFocus() == other; }, kLimit);
+        Pump(300);
+        EXPECT_EQ(errors.Stop("Pango"), 0);
+    }
 }
 
 // A kind of field with a value, and the keys it does not take (each typed over the selected value).
