@@ -1,5 +1,6 @@
 #include "engine/controllers/ButtonController.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/views/ElementViews.h"
 #include "engine/views/ScreenCommands.h"
 #include "platform/api/DesktopServices.h"
+#include "runtime/blocks/Blok.h"
+#include "runtime/model/Component.h"
 #include "runtime/values/EWaarde.h"
 
 namespace {
@@ -17,6 +20,44 @@ namespace {
 bool FocusedFieldValid() {
     BaseView* active = BaseView::GetCurrentActiveView();
     return !active || active->ValidateModel(nullptr, true);
+}
+
+// The block whose count of rows in use the reference names (an add-row button's count); null
+// for any other reference.
+CBlok* CountedBlock(const GOMREF* ref) {
+    if (!ref) return nullptr;
+    auto* block = dynamic_cast<CBlok*>(Component::Index(ref->GetObjectID()));
+    if (!block || ref->GetMemberID() != block->MethodID("iAantalZichtbareRegels")) return nullptr;
+    return block;
+}
+
+// Every row of the block is in use: a further row has no place to go.
+bool BlockFull(CBlok* block) {
+    return block && block->AantalZichtbaar() >= block->MaxAantalRegels();
+}
+
+// Whether the element's value lies in the component (or in a component below it).
+bool BoundWithin(BaseController* element, const Component* component) {
+    const GOMREF* ref = element ? element->GetGomDataRef() : nullptr;
+    Component* c = ref ? Component::Index(ref->GetObjectID()) : nullptr;
+    for (; c; c = c->Base() == c ? nullptr : c->Base())
+        if (c == component) return true;
+    return false;
+}
+
+// The first field of the row, in the focus order before the button, that takes the focus; null
+// when none does.
+BaseController* FirstFieldOfRow(BaseController* button, const Component* row) {
+    BaseController* first = nullptr;
+    BaseController* at = button;
+    // A row has a handful of fields; the bound keeps a search that wraps round the screen short.
+    for (int step = 0; step < 64; ++step) {
+        BaseController* before =
+            at->GetPrevController(nullptr, BaseController::AcceptFocus, nullptr);
+        if (!before || before == button || !BoundWithin(before, row)) break;
+        first = at = before;
+    }
+    return first;
 }
 
 }  // namespace
@@ -50,13 +91,31 @@ bool ButtonController::Act(const char*) {
             if (!FocusedFieldValid()) return false;
             if (View()) View()->SetFocus();
             GOMREF* ref = GetGomDataRef();
-            if (!ref) return false;
+            CBlok* block = CountedBlock(ref);
+            // A full block takes no further row (the button is greyed out; a screen reader
+            // still reaches it).
+            if (!ref || BlockFull(block)) return false;
             const long long count =
                 static_cast<long long>(etconvert::atod(ref->GetValue().c_str(), true)) + 1;
             const std::string text = std::to_string(count);
             if (!ref->Validate(text.c_str(), this) || !ref->SetValue(text.c_str(), this))
                 return false;
-            return Act(this);
+            ScreenHost& host = ScreenHost::get();
+            BaseController* const before = host.GetACTiveMember();
+            const bool done = Act(this);
+            // The press that took the block's last row greyed the button out: the focus goes
+            // to the row it added, where the user types next, instead of staying on a button
+            // that no longer takes it. Only while the screen stayed.
+            if (done && BlockFull(block) && host.GetACTiveMember() == before &&
+                !AcceptFocus(this)) {
+                const Component* row = block->regels(static_cast<unsigned short>(
+                    std::min<long long>(count, block->MaxAantalRegels()) - 1));
+                if (BaseController* first = FirstFieldOfRow(this, row))
+                    first->View()->SetFocus();
+                else
+                    SetPreviousFocus(nullptr);
+            }
+            return done;
         }
         case eButtonToggle: {
             GOMREF* ref = GetGomDataRef();
@@ -85,6 +144,12 @@ bool ButtonController::Act(const char*) {
 }
 
 bool ButtonController::CalcVisibility(bool* hasData, BaseController** labelOut) {
+    // An add-row button is greyed out while its block has no row left to add (read-only for
+    // the pass, so that its view is not enabled and disabled again on every pass).
+    if (mType == eButtonPlus) {
+        const GOMREF* ref = GetGomDataRef();
+        mReadOnly = (ref && ref->GetType() == GRT_RULE) || BlockFull(CountedBlock(ref));
+    }
     if (mType != eButtonPrint && mType != eButtonFiles)
         return BaseController::CalcVisibility(hasData, labelOut);
     if (hasData) *hasData = HasGomDataRef();

@@ -176,6 +176,56 @@ TEST_F(ButtonControllerTest, ACounterAddsOneAndAToggleInverts) {
     EXPECT_EQ(script->acts, 3);
 }
 
+// An add-row button offers no row beyond its block's last. The block holds one to three rows:
+// the press that takes the third greys the button out and hands the focus to that row's first
+// field (the button no longer takes it); a further press adds nothing. A row given back (the
+// count lowered, as the block's clean-up does) makes the button usable again. A button whose
+// count is no block's is never greyed out (ACounterAddsOneAndAToggleInverts).
+TEST_F(ButtonControllerTest, AnAddRowButtonGoesOutWhenItsBlockIsFull) {
+    ASSERT_TRUE(Parse(R"(ok {
+        #for i = 0 #to 2
+        (+) [aangifte.posten.regels(#i#)]
+        {
+            (+) itekst 20 <aangifte.posten.regels(#i#).sOmschrijving> 20
+            (, 30) ibedrag 10 <aangifte.posten.regels(#i#).wBedrag> 10
+        }
+        #next
+        (+, 2) plus "Post toevoegen" <aangifte.posten.iAantalZichtbareRegels>
+        (+) ibedrag 10 <aangifte.wTotaal> 10
+    })"));
+    script->recalc = true;
+    CBlokSpec* posten = aangever->posten(0);
+    ASSERT_NE(posten, nullptr);
+    const std::vector<ButtonController*> buttons = Find<ButtonController>();
+    std::vector<ITextController*> names;  // the rows' description fields
+    for (ITextController* field : Find<ITextController>())
+        if (!dynamic_cast<INumericController*>(field)) names.push_back(field);
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_EQ(names.size(), 3u);
+    BaseView* plus = buttons[0]->View();
+    const struct {
+        int rows;
+        bool enabled;
+        BaseView* focus;
+    } presses[] = {
+        {2, true, plus},
+        {3, false, names[2]->View()},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.rows);
+        EXPECT_TRUE(plus->Clicked());
+        EXPECT_EQ(Int(posten->AantalZichtbareRegels()), p.rows);
+        EXPECT_EQ(plus->Enabled(), p.enabled);
+        EXPECT_EQ(BaseView::GetCurrentActiveView(), p.focus);
+    }
+    EXPECT_FALSE(buttons[0]->Act(""));
+    EXPECT_EQ(Int(posten->AantalZichtbareRegels()), 3);
+
+    posten->AantalZichtbareRegels(EVariant(2));
+    ShowScript();
+    EXPECT_TRUE(plus->Enabled());
+}
+
 TEST_F(ButtonControllerTest, ButtonCaptionsComeFromTheMessages) {
     appl.texts[2525] = "OK";
     auto* ok = Add(new ButtonController(eButtonOk));

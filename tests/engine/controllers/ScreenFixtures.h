@@ -24,6 +24,7 @@
 #include "engine/script/ScriptParser.h"
 #include "engine/views/BaseView.h"
 #include "engine/views/ScreenCommands.h"
+#include "runtime/blocks/Itemisation.h"
 #include "runtime/model/Aangifte.h"
 #include "runtime/model/Cache.h"
 #include "runtime/model/GOM.h"
@@ -49,6 +50,13 @@ public:
     GOM_RULE(KeuzeStart);
     GOM_RULE(KeuzeVolgende);
     GOM_END_MEMBERS();
+
+    // A block of one to three rows of a description and an amount.
+    ComponentArrayOf<CBlokSpec> posten;
+    void Create() override {
+        posten.Create<CBlokSpec>(this, "posten", 1, 1, 3);
+        CAangifte::Create();
+    }
 
     // The choices of the dynamic set ("x<choice>\t<label>"), read one by one.
     std::vector<std::string> choices;
@@ -191,11 +199,18 @@ public:
     void EndScope() override {}
     bool Act(BaseController*) override {
         ++acts;
+        // As a content screen does, when the test asks: the elements take their visibility anew.
+        if (recalc) {
+            SetDirty();
+            bool hasData = false;
+            CalcVisibility(&hasData, nullptr);
+        }
         return true;
     }
     using ParserController::Act;
 
     PanelController* panel = nullptr;
+    bool recalc = false;
     unsigned int buttons = 0;
     int acts = 0;
 };

@@ -1,10 +1,11 @@
 // The travel deduction beyond ten workplaces on the installed program by keys: a single employee
 // (wage 40,000, the travel deduction ticked on "Werk en woning") worked at eleven places in 2012,
 // one after the other, and his employer paid 400 towards the journeys. The ten rows of the
-// travel screen take ten of them; the screen then asks for the amount of the other workplaces
-// together. F1 there explains that amount (worked out as for a row, not a reimbursement), and F1
-// on the employer's reimbursement explains that one. Typed as the words ask, the printed return
-// and the printed computation take the eleventh place's amount and then the reimbursement off.
+// travel screen take ten of them; "Werkplaats toevoegen" then goes grey (a press added nothing)
+// and the screen asks for the amount of the other workplaces together. F1 there explains that
+// amount (worked out as for a row, not a reimbursement), and F1 on the employer's reimbursement
+// explains that one. Typed as the words ask, the printed return and the printed computation take
+// the eleventh place's amount and then the reimbursement off.
 
 #include <string>
 
@@ -55,18 +56,20 @@ TEST_F(WorkplacesWalk, TheOtherWorkplacesAreADeductionAndTheReimbursementGoesOff
     for (int i = 0; i < 10; ++i) {
         if (i >= 2) {
             // The focus is on "Werkplaats toevoegen": Space adds a row above it, and the
-            // focus goes back to the new row's place.
+            // focus goes back to the new row's place. The tenth row is the last: the button
+            // goes grey, and the focus goes into that row by itself.
             Press(Key::kSpace);
-            BackTab(5);
+            if (i < 9) BackTab(5);
         }
         for (const char* text : {places[i].name, places[i].from, places[i].to, places[i].km})
             TypeTab(text);
         TypeTab(places[i].days);
     }
 
-    // With ten rows the screen asks for the other workplaces together: past "Werkplaats
-    // toevoegen" to that amount. Its explanation is its own, and says what to type.
-    Tab();
+    // With ten rows the screen asks for the other workplaces together, and offers no further
+    // row: Tab goes from the last row straight to that amount. Its explanation is its own, and
+    // says what to type.
+    Picture("tien-werkplaatsen");
     EXPECT_EQ(ExplanationOfTheField(), "Toelichting REISAFTR.I02");
     const std::string otherText = Entry("REISAFTR.I02", "TOP");
     for (const char* says :
