@@ -317,6 +317,7 @@ bool WxPlatformControl::SetView(ControlListener* view) {
 
 bool WxPlatformControl::HandleDown() {
     if (view_ && view_->Usable() && view_->Showing()) return view_->OnMouseDown();
+    if (view_ && view_->Showing()) view_->OnPressedWithoutInput();
     return false;
 }
 

@@ -61,6 +61,7 @@ BaseView::BaseView(ViewOwner* controller) : mController(controller) {}
 
 BaseView::~BaseView() {
     if (sCurrentActiveView == this) sCurrentActiveView = nullptr;
+    if (sClickedWithoutFocus == this) sClickedWithoutFocus = nullptr;
     delete mControl;
     mControl = nullptr;
     ScreenHost::get().ReleaseBackupActiveView(this);
@@ -166,6 +167,7 @@ void BaseView::Disable() {
 void BaseView::Select() {
     if (!mControl) return;
     sCurrentActiveView = this;
+    sClickedWithoutFocus = nullptr;
     mControl->Select();
 }
 
@@ -190,6 +192,7 @@ bool BaseView::SetFocus() {
     if (!mControl || !mControl->Focus()) return false;
     BaseView* previous = sCurrentActiveView;
     sCurrentActiveView = this;
+    sClickedWithoutFocus = nullptr;
     if (previous && previous->mController && !previous->mController->DoActions(eActionKillFocus)) {
         ShowQueuedMessages();
         sCurrentActiveView = previous;
@@ -393,7 +396,8 @@ void BaseView::Help() {
         if (instruction && screens.NoteVisible() &&
             screens.InstructionOfCurrentScreen(instruction->AsController()))
             topic = instruction->GetHelpTopic(true);
-        ViewOwner* focused = sCurrentActiveView ? sCurrentActiveView->mController : nullptr;
+        BaseView* meant = sClickedWithoutFocus ? sClickedWithoutFocus : sCurrentActiveView;
+        ViewOwner* focused = meant ? meant->mController : nullptr;
         if (topic < 1 && focused) topic = focused->GetHelpTopic(true);
         // Without a help topic the explanation of the focused element's part of the screen
         // is shown in the note rather than the front page of the help.

@@ -135,6 +135,7 @@ public:
     bool BoundToModel() const override;
     std::string CurrencyCode() override;
     bool OnMouseDown() override { return LD_Clicked(); }
+    void OnPressedWithoutInput() override { ClickedWithoutFocus(); }
     void OnControlReleased() override { ReleasePlatform(); }
     void OnTab(bool backward) override { Tabbed(backward); }
     void OnCtlTab(bool backward) override { CtlTabbed(backward ? 1 : 0); }
@@ -179,7 +180,10 @@ public:
 
     // The view whose control has the input focus.
     static BaseView* GetCurrentActiveView() { return sCurrentActiveView; }
-    static void SetCurrentActiveView(BaseView* view) { sCurrentActiveView = view; }
+    static void SetCurrentActiveView(BaseView* view) {
+        sCurrentActiveView = view;
+        sClickedWithoutFocus = nullptr;
+    }
     // Saves the current active view's modification; true without one.
     static bool SaveCurrentActive();
     // The help topic of the message box being shown (0: none).
@@ -203,6 +207,9 @@ protected:
     static bool ShowMessagesUntilRefused();
     // Takes the control the factory made (null: none).
     void SetControl(PlatformControl* control) { mControl = control; }
+    // A field clicked that takes no focus (a computed amount): F1 explains its part of the
+    // screen, not that of the field that keeps the focus, until the focus moves.
+    void ClickedWithoutFocus() { sClickedWithoutFocus = this; }
 
 public:
     // Shows every queued message.
@@ -219,5 +226,6 @@ private:
     char mValutaSoort[4] = {'E', 'U', 'R', '\0'};
 
     static inline BaseView* sCurrentActiveView = nullptr;
+    static inline BaseView* sClickedWithoutFocus = nullptr;
     static inline int sMessageHelptopic = 0;
 };

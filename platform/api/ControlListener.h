@@ -46,6 +46,9 @@ public:
 
     // A mouse press; true when it may continue as a click.
     virtual bool OnMouseDown() { return false; }
+    // A mouse press on a shown element that takes no input (a computed amount): the toolkit
+    // shows it as focused, while the keys stay with the element that has the focus.
+    virtual void OnPressedWithoutInput() {}
     // The control ends without the element: the element forgets it.
     virtual void OnControlReleased() {}
     // Tab (backward: Shift+Tab).

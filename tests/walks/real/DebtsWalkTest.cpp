@@ -301,5 +301,90 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     EXPECT_EQ(Double(Raw(b3 + "regels(1).invoerWaarde.wBedrag")), 10000.0);
 }
 
+// A single employee's mortgage of 200,000 (on 1 January and on 31 December) with 12,000 interest
+// in 2012 at one rate, of which 160,000 went to his own home and 40,000 to shares. The words of
+// the help send shares to consumer spending, whose part belongs in box 3. First "also for
+// something else" is answered yes and none of the purposes after it: OK is refused with a box
+// and the window keeps every answer; that yes taken back, the debt is split: own home 160,000
+// and consumer spending 40,000 on both dates. The debt and its split did not change in the
+// year, one rate applied, so the interest is split in proportion: 160,000 / 200,000 x 12,000 =
+// 9,600 for the own home, 12,000 - 9,600 = 2,400 for the other part. Outcomes: own home 160,000
+// at 31 December with 9,600 interest; box 3 a debt of 40,000 on 1 January.
+TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheSingle("schulden-aandelen.ZQV2012", "Dorpsstraat 3", "1234AB", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+    ClickMenu(159);  // below "Sparen en beleggen"
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+    Picture("lijst");
+
+    const auto hypotheek = OpenDebt();
+    ASSERT_EQ(hypotheek.second, "Hypotheek") << Title();
+    AnswerNo();   // not wholly for the own home
+    AnswerYes();  // partly for the own home
+    AnswerNo();   // no home sold with surplus value
+    // Shares are consumer spending as the question says; its explanation says so too.
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VIWLNRH1.I01") << Picture("consumptief-f1");
+    AnswerYes();  // partly consumer spending
+    AnswerYes();  // also for something else
+    for (int i = 0; i < 4; ++i)
+        AnswerNo();  // none of the purposes after it
+    Picture("geen-ander-doel");
+    // OK refused: a box says that no purpose was chosen; closed, the window stays with the focus
+    // on the last purpose's "Ja".
+    Press(Key::kReturn);
+    const auto fout = program->AwaitWindow(x, 10s, {window, hypotheek.first});
+    ASSERT_EQ(fout.second, "Fout!") << Picture("geen-fout");
+    Picture("fout-geen-ander-doel");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(fout.first));
+    ASSERT_TRUE(Shows(hypotheek.first)) << "the window stays open";
+    // Back over the three purposes before it to "also for something else": "Nee".
+    BackTab(7);
+    Press(Key::kSpace);
+    Tab(4);  // past the balances and the interest, as pre-filled
+    Picture("na-nee");
+    for (const char* amount : {"160000", "40000", "160000"})
+        TypeTab(amount);
+    Type("40000");
+    ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // not taken up and repaid
+    ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // one interest rate
+    Picture("verdeeld");
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+    Picture("lijst-klaar");
+    // F1 on the list's interest, an amount that takes no focus, clicked while the focus is on
+    // the surplus-value question below it (from "Wijzigen" past "Verwijderen"): the list's
+    // explanation opens, not the surplus value's.
+    Tab(2);
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VIWLENEN.I02");
+    ClickAt(611, 193);  // "Betaalde rente in 2012" of the mortgage
+    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VIWLENEN.I01") << Picture("rente-f1");
+
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    ASSERT_NO_FATAL_FAILURE(TakeOver(71));
+
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "aangifte",
+                                          {{"Eigen woning: schuld", "160.000"},
+                                           {"Eigen woning: betaalde rente", "9.600"},
+                                           {"Box 3: schuld", "40.000"}}));
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
+    const std::string d = h + "bestedingsDoelen.";
+    EXPECT_EQ(Text(d + "hoofdverblijfVraag.cAntwoord"), "J");
+    EXPECT_EQ(Text(d + "consumptiefVraag.cAntwoord"), "J");
+    EXPECT_EQ(Text(d + "overigeVraag.cAntwoord"), "N");
+    EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldWaarde3112()")), 160000.0);
+    EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldRente()")), 9600.0);
+    EXPECT_EQ(Double(Value(h + "BDRBox3SchuldWaarde0101()")), 40000.0);
+    const std::string ew =
+        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
+    EXPECT_EQ(Double(Raw(ew + "wBedrag")), 160000.0);
+    EXPECT_EQ(Double(Raw(ew + "wAftrekbareRente")), 9600.0);
+    EXPECT_EQ(Double(Raw("aangever.box3.schuld.specificatie.regels(0).invoerWaarde.wBedrag")),
+              40000.0);
+}
+
 }  // namespace
 }  // namespace realwalk
