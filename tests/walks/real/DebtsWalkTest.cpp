@@ -348,7 +348,16 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
         TypeTab(amount);
     Type("40000");
     ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // not taken up and repaid
-    ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // one interest rate
+    // More than one rate would have the user split the interest, under words that say which
+    // interest; one rate it was.
+    Press(Key::kReturn);
+    const auto rentevraag = program->AwaitWindow(x, 10s, {window, hypotheek.first});
+    ASSERT_EQ(rentevraag.second, "Fout!") << Picture("geen-rentevraag");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(rentevraag.first));
+    Press(Key::kSpace);
+    Picture("zelf-verdelen");
+    AnswerNo(false);
     Picture("verdeeld");
     ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
     Picture("lijst-klaar");
