@@ -22,8 +22,17 @@ const eColoredItems kTaskText = static_cast<eColoredItems>(26);
 const eColoredItems kDisabledText = static_cast<eColoredItems>(25);
 const eColoredItems kSelectedText = static_cast<eColoredItems>(27);
 const eColoredItems kHighlight = static_cast<eColoredItems>(0);
-// The width of the focus frame's lines, in pixels.
-constexpr int kFocusFrame = 2;
+const eColoredItems kMenuBackground = static_cast<eColoredItems>(5);
+
+// The shade behind the text of the task with the keyboard's focus: a third of the way from the
+// menu's background to the text's colour, in every colour scheme.
+wxColour FocusShade(const wxColour& text, const wxColour& background) {
+    const auto mix = [](unsigned char to, unsigned char from) {
+        return static_cast<unsigned char>((to + 2 * from) / 3);
+    };
+    return wxColour(mix(text.Red(), background.Red()), mix(text.Green(), background.Green()),
+                    mix(text.Blue(), background.Blue()));
+}
 // The space above and below a separator's dotted line, in pixels.
 constexpr int kSeparatorGap = 2;
 
@@ -235,12 +244,22 @@ void WxControlTask::PaintStates(wxDC& dc) {
     const wxSize size = GetSize();
     WxControlTaskLabel* label = Label();
     const int labelHeight = label ? label->GetSize().y : lineHeight_;
+    const int width = size.x - 10;
     const bool active = view_ && view_->TaskIsActive();
-    if (active) {
-        const wxColour highlight = WxColors::GetColor(kHighlight);
-        dc.SetBrush(wxBrush(highlight));
-        dc.SetPen(wxPen(highlight));
-        dc.DrawRectangle(10, 0, size.x - 10, labelHeight);
+    WxPlatformControl* focus = FocusHandler::getFocusControl();
+    const bool focused =
+        focus && (focus == this || focus == static_cast<WxPlatformControl*>(label));
+    const wxColour text = label ? label->GetForegroundColour() : *wxBLACK;
+    // The keyboard's task is plain to see, apart from the current task's bar: a task that is not
+    // the current one takes a lighter shade of the menu behind its text, and either wears a
+    // solid frame in its text's colour. (A dotted line of one pixel was hardly seen on the dark
+    // menu, so that a keyboard user could not tell which task Space or Enter opens.)
+    if (active || focused) {
+        const wxColour fill = active ? WxColors::GetColor(kHighlight)
+                                     : FocusShade(text, WxColors::GetColor(kMenuBackground));
+        dc.SetBrush(wxBrush(fill));
+        dc.SetPen(wxPen(fill));
+        dc.DrawRectangle(10, 0, width, labelHeight);
     }
     if (view_ && view_->TaskHasVisibleMembers()) {
         const wxBitmap& group =
@@ -248,19 +267,14 @@ void WxControlTask::PaintStates(wxDC& dc) {
         dc.DrawBitmap(group, size.x - group.GetWidth() - 4, 4, true);
     }
     if (view_ && view_->TaskIsDone()) dc.DrawBitmap(WxBitmaps::MenuTaskDone(), 0, 4, true);
-    WxPlatformControl* focus = FocusHandler::getFocusControl();
-    if (focus && (focus == this || focus == static_cast<WxPlatformControl*>(label))) {
-        // A solid frame in the text's colour, which stands out against the menu's background
-        // and the current task's bar alike: a keyboard user sees which task Space or Enter opens
-        // (a dotted line of one pixel was hardly seen on the dark menu).
-        const wxColour frame = label ? label->GetForegroundColour() : *wxBLACK;
+    if (focused) {
+        // Each line a filled strip of one pixel: a drawn outline has blended corners.
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(frame));
-        const int width = size.x - 10;
-        dc.DrawRectangle(10, 0, width, kFocusFrame);
-        dc.DrawRectangle(10, labelHeight - kFocusFrame, width, kFocusFrame);
-        dc.DrawRectangle(10, 0, kFocusFrame, labelHeight);
-        dc.DrawRectangle(size.x - kFocusFrame, 0, kFocusFrame, labelHeight);
+        dc.SetBrush(wxBrush(text));
+        dc.DrawRectangle(10, 0, width, 1);
+        dc.DrawRectangle(10, labelHeight - 1, width, 1);
+        dc.DrawRectangle(10, 0, 1, labelHeight);
+        dc.DrawRectangle(size.x - 1, 0, 1, labelHeight);
     }
 }
 

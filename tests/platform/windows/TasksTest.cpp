@@ -334,10 +334,10 @@ TEST_F(TasksTest, TheFocusFrameMovesWithTheFocus) {
     EXPECT_EQ(paints[2], 0);
 }
 
-// The focused task wears a solid frame in its text's colour, on the menu's background and on the
-// current task's bar alike: every pixel of the frame's outer lines (top, bottom, left and right)
-// has that colour, which is neither the background's nor the bar's. A dotted line of one pixel,
-// as it was, left every other pixel of the menu's dark blue.
+// The focused task is plain to see: a solid frame in its text's colour (every pixel of its top,
+// bottom, left and right lines), round the current task's bar or, on another task, round a shade
+// that is neither the menu's background nor the text's colour. A dotted line of one pixel, as it
+// was, left every other pixel of the frame the menu's dark blue.
 TEST_F(TasksTest, TheFocusedTaskWearsASolidFrame) {
     WxControlTask* tasks[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -349,7 +349,7 @@ TEST_F(TasksTest, TheFocusedTaskWearsASolidFrame) {
     tasks[1]->Select();
     parts.main->LayoutMe();
     LetTheDisplayPaint();
-    const wxColour background = WxColors::GetColor(static_cast<eColoredItems>(16));
+    const wxColour background = WxColors::GetColor(static_cast<eColoredItems>(5));
     const wxColour bar = WxColors::GetColor(static_cast<eColoredItems>(0));
     for (WxControlTask* task : tasks) {
         const bool current = task == tasks[1];
@@ -378,9 +378,13 @@ TEST_F(TasksTest, TheFocusedTaskWearsASolidFrame) {
         for (int y = 0; y < height; ++y)
             wrong += (colourAt(10, y) != frame) + (colourAt(size.x - 1, y) != frame);
         EXPECT_EQ(wrong, 0) << (current ? "current task" : "other task");
-        // Inside the frame the current task keeps its bar.
+        // Inside the frame, beyond the text.
+        const wxColour inside = colourAt(size.x - 3, height / 2);
         if (current) {
-            EXPECT_EQ(colourAt(size.x / 2, height / 2), bar);
+            EXPECT_EQ(inside, bar);
+        } else {
+            EXPECT_NE(inside, background);
+            EXPECT_NE(inside, frame);
         }
     }
 }

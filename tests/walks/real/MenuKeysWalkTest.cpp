@@ -51,6 +51,7 @@ TEST_F(MenuKeysWalk, EnterOnAFocusedTaskOpensItAndLeavesTheScreenAsItWas) {
     Press(Key::kF6);
     Press(Key::kF6);
     const std::vector<unsigned char> onTheCurrentTask = Screen();
+    Picture("focus-op-huidige-taak");
     Press(Key::kUp);
     const std::vector<unsigned char> onTheTaskBefore = Screen();
     Picture("focus-op-werk-en-woning");
