@@ -11,6 +11,9 @@
 // a joint loan divided over purposes between the partners, the outcomes placed by the take-over,
 // the printout compared whole, both returns signed and sent to the loopback service, whose
 // message is read for the debts' values, and the placed rows read back from the saved return.
+// A single employee's mortgage partly spent on shares: that part goes to box 3 as consumer
+// spending, a yes to another purpose without one is refused, and F1 on the list's interest
+// explains the list.
 
 #include <string>
 #include <vector>
