@@ -8,7 +8,7 @@
 // Invoervelden.
 #define MSG_GEEN_DECIMALEN 1019 //"In dit veld kunt u geen bedrag met cijfers achter de komma invullen."
 #define MSG_VELD_VOL 1021 //"In dit veld passen ten hoogste %d tekens. De tekens die er niet meer in pasten, zijn niet overgenomen."
-#define MSG_VELD_VOL_EEN 1023 //"In dit veld passen ten hoogste 1 teken. De tekens die er niet meer in pasten, zijn niet overgenomen."
+#define MSG_VELD_VOL_EEN 1023 //"In dit veld past ten hoogste 1 teken. De tekens die er niet meer in pasten, zijn niet overgenomen."
 #define MSG_BEDRAG_PAST_NIET 1022 //"Dit bedrag past niet in het veld: het veld neemt alleen cijfers, ten hoogste %d voor de komma. Het bedrag in het veld is niet veranderd."
 #define MSG_TIP_SOFINR 1301 //"Burgerservicenummer: 9 cijfers"
 #define MSG_TIP_BEDRAG_HEEL 1302 //" in hele euro's"

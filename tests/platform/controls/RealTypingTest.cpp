@@ -176,14 +176,14 @@ TEST_F(RealTypingTest, AFieldEnteredByTheProgramHasItsTextSelectedAndTypedOver) 
 // field, gives no text-layout complaint.
 TEST_F(RealTypingTest, AFullTextFieldTellsTheUserAndIsLeftQuietly) {
     host.texts[1021] = "In dit veld passen ten hoogste %d tekens.";
-    host.texts[1023] = "In dit veld passen ten hoogste 1 teken.";
+    host.texts[1023] = "In dit veld past ten hoogste 1 teken.";
     const struct {
         int length;
         const char* kept;
         const char* told;
     } cases[] = {
         {12, "abcdefghijkl", "In dit veld passen ten hoogste 12 tekens."},
-        {1, "a", "In dit veld passen ten hoogste 1 teken."},
+        {1, "a", "In dit veld past ten hoogste 1 teken."},
     };
     // The views outlive the fields made for them.
     std::vector<std::unique_ptr<FakeView>> views;
