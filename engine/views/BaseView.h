@@ -135,7 +135,11 @@ public:
     bool BoundToModel() const override;
     std::string CurrencyCode() override;
     bool OnMouseDown() override { return LD_Clicked(); }
-    void OnPressedWithoutInput() override { ClickedWithoutFocus(); }
+    // Only an element that shows a value of the return: a greyed button or task is no field
+    // whose part of the screen the user asks about.
+    void OnPressedWithoutInput() override {
+        if (BoundToModel()) ClickedWithoutFocus();
+    }
     void OnControlReleased() override { ReleasePlatform(); }
     void OnTab(bool backward) override { Tabbed(backward); }
     void OnCtlTab(bool backward) override { CtlTabbed(backward ? 1 : 0); }
