@@ -374,6 +374,19 @@ EVariant ZQCSchuldBestedingsdoelen::ERRGeenOverigDoelGeselecteerd(const EVariant
                     !kit::Ja(o->aanmerkelijkbelangAandelenVraag(0)));
 }
 
+// A "Nee" to "wholly for" the main purpose (the own home for a mortgage, consumer spending for
+// another loan), followed by that purpose alone, would be dropped without a word: with one purpose
+// the whole debt goes to it. Surplus value of a sold home is a purpose of its own here, and a yes
+// to "also for something else" without a purpose has its own message.
+EVariant ZQCSchuldBestedingsdoelen::ERRNietHelemaalZonderAnderDoel(const EVariant&, bool, bool) {
+    if (!Valid() || !kit::Nee(hoofdDoelVolledigVraag(0)) || !Bool(HulpAlleVragenBeantwoord()) ||
+        Bool(ERRGeenOverigDoelGeselecteerd()))
+        return EVariant(false);
+    CVraag* deels = Schuld()->IsHypothecaireLening() ? static_cast<CVraag*>(hoofdverblijfVraag(0))
+                                                     : static_cast<CVraag*>(consumptiefVraag(0));
+    return EVariant(kit::Ja(deels) && Bool(HulpExact1BestedingsDoel()));
+}
+
 // ---- The account's totals and the person's share ----
 
 namespace {

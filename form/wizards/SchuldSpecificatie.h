@@ -134,6 +134,8 @@ public:
     GOM_RULE(ERRGeenSchuldDoelGeselecteerd);
     // "Also for something else" answered yes while none of the purposes that follow is.
     GOM_RULE(ERRGeenOverigDoelGeselecteerd);
+    // "Not wholly" for the main purpose answered, while that purpose is the only one given.
+    GOM_RULE(ERRNietHelemaalZonderAnderDoel);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSchuldSamenMetFipaVraag> schuldSamenMetFipaVraag;

@@ -14,6 +14,7 @@
 #define MSG_SCHULD_SPECIFICEREN 5433 //"U hebt deze schuld nog niet gespecificeerd. Klik op Specificeren."
 #define MSG_SCHULD_GEEN_DOEL 5434 //"U hebt op alle vragen nee geantwoord. Geef aan waaraan u het geld van deze schuld hebt besteed."
 #define MSG_SCHULD_GEEN_ANDER_DOEL 5450 //"U hebt geantwoord dat u deze schuld ook voor iets anders hebt gebruikt, maar u hebt hier geen doel gekozen. Kies waarvoor. Past geen van deze doelen, zoals bij aandelen, spaargeld of een boot, dan zijn het consumptieve uitgaven: antwoord dan Ja bij de vraag over consumptieve uitgaven en Nee bij de vraag of u de schuld ook voor iets anders hebt gebruikt."
+#define MSG_SCHULD_NIET_HELEMAAL 5451 //"U hebt geantwoord dat u deze schuld niet helemaal voor het hoofddoel hebt gebruikt, maar u hebt geen ander doel gekozen. Kies waarvoor u de rest hebt gebruikt. Hebt u de schuld toch helemaal voor het hoofddoel gebruikt? Antwoord dan Ja bij die vraag."
 #define MSG_SCHULD_DEEL_BEGIN 5435 //"Dit deel van de schuld op 1 januari is hoger dan de schuld op de rekening. Verbeter het bedrag."
 #define MSG_SCHULD_DEEL_EINDE 5436 //"Dit deel van de schuld op 31 december is hoger dan de schuld op de rekening. Verbeter het bedrag."
 #define MSG_SCHULD_DEEL_RENTE 5437 //"Dit deel van de betaalde rente is hoger dan de rente op de rekening (min de vooruitbetaalde rente en de depotrente). Verbeter het bedrag."

@@ -306,7 +306,9 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
 
 // A single employee's mortgage of 200,000 (on 1 January and on 31 December) with 12,000 interest
 // in 2012 at one rate, of which 160,000 went to his own home and 40,000 to shares. The words of
-// the help send shares to consumer spending, whose part belongs in box 3. First "also for
+// the help send shares to consumer spending, whose part belongs in box 3. Consumer spending
+// first answered no with none of the purposes after it, OK is refused: the mortgage was not
+// wholly for the home, yet no other purpose was given. Then "also for
 // something else" is answered yes and none of the purposes after it: OK is refused with a box
 // and the window keeps every answer; that yes taken back, the debt is split: own home 160,000
 // and consumer spending 40,000 on both dates. The debt and its split did not change in the
@@ -328,6 +330,22 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     AnswerNo();   // no home sold with surplus value
     // Shares are consumer spending as the question says; its explanation says so too.
     EXPECT_EQ(ExplanationOfTheField(), "Toelichting VIWLNRH1.I01") << Picture("consumptief-f1");
+    // Answered first as if shares were no consumer spending, and none of the purposes that
+    // follow: OK is refused, as the mortgage was not wholly for the home yet no other purpose
+    // was chosen (with the home as its one purpose it would go there whole, without a word).
+    AnswerNo();
+    for (int i = 0; i < 4; ++i)
+        AnswerNo();
+    Press(Key::kReturn);
+    const auto nietHelemaal = program->AwaitWindow(x, 10s, {window, hypotheek.first});
+    ASSERT_EQ(nietHelemaal.second, "Fout!") << Picture("geen-fout-niet-helemaal");
+    Picture("fout-niet-helemaal");
+    Press(Key::kReturn);
+    ASSERT_TRUE(AwaitGone(nietHelemaal.first));
+    ASSERT_TRUE(Shows(hypotheek.first)) << "the window stays open";
+    // Back from the last purpose's "Ja" over the three before it and consumer spending's "Nee"
+    // to its "Ja".
+    BackTab(8);
     AnswerYes();  // partly consumer spending
     AnswerYes();  // also for something else
     for (int i = 0; i < 4; ++i)

@@ -155,6 +155,58 @@ TEST_F(SchuldRegels, AlsoForSomethingElseWithNoPurposeAfterItIsAnError) {
     EXPECT_TRUE(Bool(l->ERRGeenOverigDoelGeselecteerd()));
 }
 
+// "Not wholly" for the main purpose followed by that purpose alone: the whole debt would go to it
+// without a word. A second purpose, or surplus value of a sold home, takes the rest.
+TEST_F(SchuldRegels, NotWhollyForTheMainPurposeWithNoOtherPurposeIsAnError) {
+    ZQCSchuldBestedingsdoelen* h = D(H());
+    ZQCSchuldBestedingsdoelen* l = D(L());
+    const struct {
+        bool hypotheek;
+        char helemaal;    // wholly for the main purpose (home; consumer spending for a loan)
+        char deels;       // partly for it
+        char tweede;      // the other of home and consumer spending
+        char overigWerk;  // one of the purposes after them
+        char overwaarde;  // a home sold with surplus value not used for the new one
+        bool fout;
+    } gevallen[] = {
+        {true, 'N', 'J', 'N', 'N', 'N', true},   {true, 'N', 'J', 'N', 'J', 'N', false},
+        {true, 'N', 'J', 'N', 'N', 'J', false},  {true, 'J', ' ', ' ', ' ', 'N', false},
+        {false, 'N', 'J', 'N', 'N', 'N', true},  {false, 'N', 'J', 'N', 'J', 'N', false},
+        {false, 'N', 'J', 'J', ' ', 'N', false},
+    };
+    for (const auto& g : gevallen) {
+        ZQCSchuldBestedingsdoelen* d = g.hypotheek ? h : l;
+        CVraag* deels = g.hypotheek ? static_cast<CVraag*>(d->hoofdverblijfVraag(0))
+                                    : static_cast<CVraag*>(d->consumptiefVraag(0));
+        CVraag* tweede = g.hypotheek ? static_cast<CVraag*>(d->consumptiefVraag(0))
+                                     : static_cast<CVraag*>(d->hoofdverblijfVraag(0));
+        ZQCSchuldDoelOverig* o = d->overig(0);
+        // An answer, ' ' none (a question not asked keeps no answer).
+        const auto zet = [](CVraag* v, char c) {
+            Zet(v, "cAntwoord", c == ' ' ? EVariant("") : EVariant(c));
+        };
+        zet(d->hoofdDoelVolledigVraag(0), g.helemaal);
+        zet(deels, g.deels);
+        zet(tweede, g.tweede);
+        zet(W()->overwaardeVerkoopNa2004(0), g.overwaarde);
+        zet(W()->overwaardeGebruiktVoorNieuweWoning(0), g.overwaarde == 'J' ? 'N' : ' ');
+        // A loan asks "also for something else" after a yes to the home: answered no.
+        zet(d->overigeVraag(0), 'N');
+        zet(o->overigWerkVraag(0), g.overigWerk == 'J' ? 'J' : 'N');
+        for (CVraag* v : {static_cast<CVraag*>(o->tbsOnroerendeZaakVraag(0)),
+                          static_cast<CVraag*>(o->overigeOnroerendeZaakVraag(0)),
+                          static_cast<CVraag*>(o->aanmerkelijkbelangAandelenVraag(0))})
+            zet(v, 'N');
+        Cache::Reset();
+        const std::string geval = std::string(g.hypotheek ? "hypotheek " : "lening ") + g.helemaal +
+                                  g.deels + g.tweede + g.overigWerk + g.overwaarde;
+        ASSERT_TRUE(Bool(d->HulpAlleVragenBeantwoord())) << geval;
+        EXPECT_EQ(Bool(d->ERRNietHelemaalZonderAnderDoel()), g.fout) << geval;
+        EXPECT_FALSE(Bool(d->ERRGeenSchuldDoelGeselecteerd())) << geval;
+        EXPECT_FALSE(Bool(d->ERRGeenOverigDoelGeselecteerd())) << geval;
+    }
+}
+
 TEST_F(SchuldRegels, PrepaidInterestOnlyForTheHomeAndTheCapsLessIt) {
     Zet(H(), "sSoortRente", EVariant("24"));
     Antw(D(H())->hoofdDoelVolledigVraag(0), 'J');

@@ -47,7 +47,7 @@ schuldWizard 0 | bDone:2 cGebruikWizard:2 VISSchuldWizardZichtbaar:8 ACTResetWas
       nieuwBouwDepotVraag 8
       ontvangenDepotVerrekenenMetBetaaldeRente 9
       teVerrekenenDepotrente 10 | ERRTeVerrekenenDepotrenteGroterDanBetaaldeRente:8 wBedrag:2
-    bestedingsDoelen 11 | HulpOverwaarde:8 VISOverwaardeVragenNietGetoondOfBeantwoord:8 TXTGedeeltelijk1:8 TXTGedeeltelijk2:8 ERRGeenSchuldDoelGeselecteerd:8 ERRGeenOverigDoelGeselecteerd:8
+    bestedingsDoelen 11 | HulpOverwaarde:8 VISOverwaardeVragenNietGetoondOfBeantwoord:8 TXTGedeeltelijk1:8 TXTGedeeltelijk2:8 ERRGeenSchuldDoelGeselecteerd:8 ERRGeenOverigDoelGeselecteerd:8 ERRNietHelemaalZonderAnderDoel:8
       schuldSamenMetFipaVraag 12
       hoofdDoelVolledigVraag 13
       hoofdverblijfVraag 14
