@@ -405,6 +405,16 @@ protected:
         ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
         ASSERT_NO_FATAL_FAILURE(FillJointWages());
     }
+    // Only the declarant had a wage: on "Werk en woning" the wage ticked, then one wage of 40,000
+    // ("Bakkerij Jansen", 12,000 withheld, 1,611 labour credit) filled in and confirmed.
+    void TickAndFillTheDeclarantsWage() {
+        EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
+        EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_EQ(ActiveScript(), "INKWERK");
+        FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    }
     // Spouses filing jointly (born 15-03-1960 and 20-05-1962) with a wage each (32,000 and
     // 28,000): up to and including the partner's wage, confirmed.
     void FillJointCouple() {

@@ -370,12 +370,7 @@ TEST_F(Screens, TheCreditQuestionsNameThePersonWhoseScreenItIs) {
 TEST_F(Screens, TheYoungChildQuestionOfAJointPartnerExplainsThePayoutWithoutTheIncomeQuestion) {
     // The partner, born in 1980, has no income; the declarant a wage of 40,000.
     ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1980"));
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(TickAndFillTheDeclarantsWage());
 
     Open("KORTING", false);
     const std::string k = "partner.korting.";

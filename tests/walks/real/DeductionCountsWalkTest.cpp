@@ -125,11 +125,7 @@ TEST_F(DeductionCountsWalk, ABrothersVisitsACashCollectionAndTravelToACourseDoNo
 // 39,618 x 1.65 % = 653.70 -> 653, plus 20,382 x 5.75 % = 1,171.97: 1,824.97 -> 1,824, so
 // nothing is deducted (and nothing is left to divide between the partners).
 TEST_F(DeductionCountsWalk, VisitsToThePartnerInHospitalCountPerKilometre) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedJointCouple("Aftrekposten"));
     Press(Key::kSpace);  // healthcare costs
     ASSERT_TRUE(Confirm("Specifieke zorgkosten")) << Title();
     Tab();

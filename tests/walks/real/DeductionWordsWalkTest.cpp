@@ -83,11 +83,7 @@ TEST_F(DeductionWordsWalk, APeriodicGiftWithoutANotarialDeedIsAnOtherGift) {
 }
 
 TEST_F(DeductionWordsWalk, ACouplesChildAndEarlierDeductionsAreTheHouseholds) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedJointCouple("Aftrekposten"));
     Tab(3);  // the fourth tick: children's maintenance
     Press(Key::kSpace);
     Tab(4);  // past weekend visits, study costs and listed buildings to the earlier years

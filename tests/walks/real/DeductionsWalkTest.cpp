@@ -70,11 +70,7 @@ TEST_F(DeductionsWalk, ASingleEmployeeClaimsHealthcareCostsAndGifts) {
 }
 
 TEST_F(DeductionsWalk, AJointCoupleDividesTheirDeductions) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedJointCouple("Aftrekposten"));
 
     Press(Key::kSpace);  // healthcare costs
     Tab();

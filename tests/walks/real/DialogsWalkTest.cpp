@@ -18,11 +18,7 @@ protected:
     // threshold income 60,000, the gift of 1,000 less 600 leaves 400 to divide, typed as 100
     // and 200; the focus is on "Vorige".
     void DivideTheGiftWrong() {
-        ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-        ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-        ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+        ASSERT_NO_FATAL_FAILURE(StartOnASavedJointCouple("Aftrekposten"));
         Tab();               // past healthcare costs to the gifts
         Press(Key::kSpace);  // gifts
         ASSERT_TRUE(Confirm("Giften")) << Title();

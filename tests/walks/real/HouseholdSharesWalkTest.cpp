@@ -45,11 +45,7 @@ protected:
 };
 
 TEST_F(HouseholdSharesWalk, ACouplesHolidayHomeAndInvestmentAreTheHouseholds) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Sparen en beleggen"));
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedJointCouple("Sparen en beleggen"));
     ASSERT_NO_FATAL_FAILURE(AnswerBox3ToRealEstate(true));
 
     // The fund is held by the two of them together: its explanation says that an investment of

@@ -15,11 +15,7 @@ namespace {
 using MonumentWalk = RealWalk;
 
 TEST_F(MonumentWalk, AJointCoupleDeductsTheMaintenanceOfTheListedBuildingTheyLiveIn) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedJointCouple("Aftrekposten"));
 
     // The listed buildings' tick is the seventh (the study-cost persons are hidden).
     Tab(6);

@@ -815,6 +815,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     }
 
+    // A couple filing jointly (born 12-03-1975 and 20-05-1977) with the wages of
+    // TickAndFillJointWages, filled in through the views in this process and saved; the program
+    // started on that return and its screens confirmed up to the task of that title.
+    void StartOnASavedJointCouple(const char* until) {
+        ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
+        ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
+        ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil(until));
+    }
+
     // The employee of StartOnASavedEmployee, his screens confirmed up to "Lijfrenten en
     // voorzieningen", the annuity premiums ticked, and on their screen the premium paid typed in
     // the list's window ("Verzekeraar Noord", policy "LP-4471") and confirmed. The focus is on

@@ -17,11 +17,7 @@ namespace {
 using StudyWalk = RealWalk;
 
 TEST_F(StudyWalk, ACoupleClaimsAChildADisabledChildAndStudyCostsForBoth) {
-    ASSERT_NO_FATAL_FAILURE(JointReturn("12-03-1975", "20-05-1977"));
-    ASSERT_NO_FATAL_FAILURE(TickAndFillJointWages());
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Aftrekposten"));
+    ASSERT_NO_FATAL_FAILURE(StartOnASavedJointCouple("Aftrekposten"));
 
     // The fourth to sixth ticks (after healthcare costs, gifts and alimony): the child, the
     // visits and the study costs, which opens a tick for each person: both ticked.

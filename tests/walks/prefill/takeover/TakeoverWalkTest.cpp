@@ -71,12 +71,7 @@ TEST_F(TakeoverWalk, ACouplesFileFillsBothPersonsAndASavedReturnKeepsTheAnswers)
     ASSERT_EQ(ActiveScript(), "OVERNEM");
     ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
     ASSERT_EQ(ActiveScript(), "VBOX11");
-    EXPECT_TRUE(Tick("aangever.box1.binnenlandVraag"));
-    EXPECT_TRUE(Tick("aangever.box1.loonCheck"));
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
-    ASSERT_EQ(ActiveScript(), "INKWERK");
-    FillWage("aangever", "Bakkerij Jansen", "40000", "12000", "1611");
-    ASSERT_TRUE(main->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_NO_FATAL_FAILURE(TickAndFillTheDeclarantsWage());
     EXPECT_FALSE(
         Value("aangever.overzicht.overzichtAanslag.BedragAbsoluutVerschuldigdeZQnaVA()").IsNil());
 
