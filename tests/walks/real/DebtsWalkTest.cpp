@@ -49,15 +49,21 @@ protected:
         ClickMenu(171);
         ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
     }
-    // Enter on a popup whose next question came up with the last answer: the popup is refused
-    // for the open question (a box says so, closed with Enter), and the question, which then
-    // has the focus, is answered no.
-    void AnswerAskedNo(WindowId popup) {
+    // Enter on a popup that a check refuses: a box says why (pictured under that name when one
+    // is given), closed with Enter; the popup stays open.
+    void RefusedWithABox(WindowId popup, const char* picture = nullptr) {
         Press(Key::kReturn);
         const auto box = program->AwaitWindow(x, 10s, {window, popup});
-        ASSERT_EQ(box.second, "Fout!") << Picture("geen-vraag");
+        ASSERT_EQ(box.second, "Fout!") << Picture("geen-fout");
+        if (picture) Picture(picture);
         Press(Key::kReturn);
         ASSERT_TRUE(AwaitGone(box.first));
+        ASSERT_TRUE(Shows(popup)) << "the window stays open";
+    }
+    // Enter on a popup whose next question came up with the last answer: the popup is refused
+    // for the open question, and the question, which then has the focus, is answered no.
+    void AnswerAskedNo(WindowId popup) {
+        ASSERT_NO_FATAL_FAILURE(RefusedWithABox(popup));
         AnswerNo(false);
     }
     // Each text found in the message after the one before it.
@@ -336,13 +342,7 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     AnswerNo();
     for (int i = 0; i < 4; ++i)
         AnswerNo();
-    Press(Key::kReturn);
-    const auto nietHelemaal = program->AwaitWindow(x, 10s, {window, hypotheek.first});
-    ASSERT_EQ(nietHelemaal.second, "Fout!") << Picture("geen-fout-niet-helemaal");
-    Picture("fout-niet-helemaal");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(nietHelemaal.first));
-    ASSERT_TRUE(Shows(hypotheek.first)) << "the window stays open";
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "fout-niet-helemaal"));
     // Back from the last purpose's "Ja" over the three before it and consumer spending's "Nee"
     // to its "Ja".
     BackTab(8);
@@ -353,13 +353,7 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     Picture("geen-ander-doel");
     // OK refused: a box says that no purpose was chosen; closed, the window stays with the focus
     // on the last purpose's "Ja".
-    Press(Key::kReturn);
-    const auto fout = program->AwaitWindow(x, 10s, {window, hypotheek.first});
-    ASSERT_EQ(fout.second, "Fout!") << Picture("geen-fout");
-    Picture("fout-geen-ander-doel");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(fout.first));
-    ASSERT_TRUE(Shows(hypotheek.first)) << "the window stays open";
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "fout-geen-ander-doel"));
     // Back over the three purposes before it to "also for something else": "Nee".
     BackTab(7);
     Press(Key::kSpace);
@@ -371,11 +365,7 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // not taken up and repaid
     // More than one rate would have the user split the interest, under words that say which
     // interest; one rate it was.
-    Press(Key::kReturn);
-    const auto rentevraag = program->AwaitWindow(x, 10s, {window, hypotheek.first});
-    ASSERT_EQ(rentevraag.second, "Fout!") << Picture("geen-rentevraag");
-    Press(Key::kReturn);
-    ASSERT_TRUE(AwaitGone(rentevraag.first));
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first));
     Press(Key::kSpace);
     Picture("zelf-verdelen");
     AnswerNo(false);
