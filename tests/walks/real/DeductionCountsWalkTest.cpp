@@ -16,19 +16,7 @@
 namespace realwalk {
 namespace {
 
-class DeductionCountsWalk : public RealWalk {
-protected:
-    // The installed text of an explanation.
-    std::string Explanation(const std::string& entry) { return Entry(entry, "TOP"); }
-    // F1 on the focused field opens that explanation, and it holds each of the words.
-    void ExpectExplained(const std::string& entry, std::initializer_list<const char*> words,
-                         const std::string& picture) {
-        EXPECT_EQ(ExplanationOfTheField(), "Toelichting " + entry) << Picture(picture);
-        const std::string text = Explanation(entry);
-        for (const char* w : words)
-            EXPECT_NE(text.find(w), std::string::npos) << entry << ": " << w;
-    }
-};
+using DeductionCountsWalk = RealWalk;
 
 // The healthcare costs' amounts in the screen's order (Tab goes from one to the next), each with
 // the explanation F1 opens on it and words of it a user relies on to work out the amount.
@@ -75,7 +63,7 @@ TEST_F(DeductionCountsWalk, ABrothersVisitsACashCollectionAndTravelToACourseDoNo
         ExpectExplained(kHealthcareKinds[i].entry, {kHealthcareKinds[i].words},
                         std::string("zorg-") + kHealthcareKinds[i].entry);
     }
-    EXPECT_NE(Explanation("ZORGKSTN.I04").find("zoals een broer"), std::string::npos);
+    EXPECT_NE(Entry("ZORGKSTN.I04", "TOP").find("zoals een broer"), std::string::npos);
     Picture("zorgkosten");
     ASSERT_TRUE(Confirm("Giften")) << Title();
 

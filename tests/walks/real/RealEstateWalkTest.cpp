@@ -89,11 +89,10 @@ TEST_F(RealEstateWalk, AHalfOwnedHomeLetUnderRentProtectionGoesToTheOtherRealEst
     Picture("onroerende-zaken");
     // The focus is in the first second home's description; its explanation sends a let home to
     // the other real estate.
-    EXPECT_EQ(ExplanationOfTheField(), "Toelichting B3ONRGD.I01") << Picture("tweede-woningen");
-    EXPECT_NE(Entry("B3ONRGD.I01", "TOP")
-                  .find("Verhuurde of verpachtte u een woning op 1 januari 2012? Vul haar dan in "
-                        "bij Andere onroerende zaken"),
-              std::string::npos);
+    ExpectExplained("B3ONRGD.I01",
+                    {"Verhuurde of verpachtte u een woning op 1 januari 2012? Vul haar dan in "
+                     "bij Andere onroerende zaken"},
+                    "tweede-woningen");
     // Past the two empty second homes with their buttons and "Woning toevoegen", into the first
     // other real estate's description, whose explanation names a let home.
     Tab(5);
@@ -113,9 +112,7 @@ TEST_F(RealEstateWalk, AHalfOwnedHomeLetUnderRentProtectionGoesToTheOtherRealEst
     AnswerYes();    // let on 1 January
     AnswerYes();    // the tenant had rent protection
     // The rent's explanation: the share's part of the rent, half of the 8,400 for the whole home.
-    EXPECT_EQ(ExplanationOfTheField(), "Toelichting B3ONRHLP.I05") << Picture("huur");
-    EXPECT_NE(Entry("B3ONRHLP.I05", "TOP").find("bij de helft van de woning de helft van de huur"),
-              std::string::npos);
+    ExpectExplained("B3ONRHLP.I05", {"bij de helft van de woning de helft van de huur"}, "huur");
     TypeTab("4200");
     AnswerNo(false);  // the rent at arm's length
     Picture("verhuurde-woning");

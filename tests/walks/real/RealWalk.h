@@ -517,6 +517,16 @@ protected:
         }
         return opened;
     }
+    // F1 on the focused field opens that explanation (pictured under the name given, if any,
+    // when it opened another), and the installed text holds each of the words.
+    void ExpectExplained(const std::string& entry, std::initializer_list<const char*> words,
+                         const std::string& picture = "") {
+        EXPECT_EQ(ExplanationOfTheField(), "Toelichting " + entry)
+            << (picture.empty() ? std::string() : Picture(picture));
+        const std::string text = Entry(entry, "TOP");
+        for (const char* w : words)
+            EXPECT_NE(text.find(w), std::string::npos) << entry << ": " << w << "\n" << text;
+    }
     // Keys, each followed by the wait until the program has handled it.
     void Press(Key key, unsigned modifiers = 0) {
         x.Press(key, modifiers);

@@ -30,32 +30,25 @@ TEST_F(SeveranceWalk, ASeveranceFromAFormerEmployerIsNoBaseOfTheLabourCredit) {
     Press(Key::kSpace);
     // The words of the screen send the severance to the second tick.
     Tab();
-    EXPECT_EQ(ExplanationOfTheField(), "Toelichting VBOX11.I01");
-    const std::string ticks = Entry("VBOX11.I01", "TOP");
-    for (const char* says :
-         {"ontslagvergoeding", "Pensioen, AOW, een uitkering of loon van een vroegere werkgever",
-          "niet mee voor de arbeidskorting"})
-        EXPECT_NE(ticks.find(says), std::string::npos) << says << "\n" << ticks;
+    ExpectExplained(
+        "VBOX11.I01",
+        {"ontslagvergoeding", "Pensioen, AOW, een uitkering of loon van een vroegere werkgever",
+         "niet mee voor de arbeidskorting"});
     Press(Key::kSpace);
     Picture("werk-en-woning");
     ASSERT_TRUE(Confirm("Loon en uitkeringen van u")) << Title();
 
     // The employer's row, from the focused employer; the focus goes on to the second row.
     TypeWage("Bakkerij Jansen", "30000", "9000", "1611");
-    EXPECT_EQ(ExplanationOfTheField(), "Toelichting INKWERK.I01");
-    const std::string wage = Entry("INKWERK.I01", "TOP");
-    for (const char* says : {"ontslagvergoeding", "vul dat dan niet hier in",
-                             "bij Uitkeringen, pensioen en loon van een vroegere werkgever"})
-        EXPECT_NE(wage.find(says), std::string::npos) << says << "\n" << wage;
+    ExpectExplained("INKWERK.I01",
+                    {"ontslagvergoeding", "vul dat dan niet hier in",
+                     "bij Uitkeringen, pensioen en loon van een vroegere werkgever"});
 
     // Past the second row (four fields), "Werkgever toevoegen" and the tips to the first row of
     // the block the words named, whose explanation names the severance.
     Tab(6);
-    EXPECT_EQ(ExplanationOfTheField(), "Toelichting INKWERK.I02");
-    const std::string former = Entry("INKWERK.I02", "TOP");
-    for (const char* says :
-         {"vroegere werkgever", "ontslagvergoeding", "niet mee voor de arbeidskorting"})
-        EXPECT_NE(former.find(says), std::string::npos) << says << "\n" << former;
+    ExpectExplained("INKWERK.I02",
+                    {"vroegere werkgever", "ontslagvergoeding", "niet mee voor de arbeidskorting"});
     TypeTab("Oud Werk BV");
     TypeTab("20000");
     Type("10400");

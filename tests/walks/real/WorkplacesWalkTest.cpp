@@ -70,12 +70,9 @@ TEST_F(WorkplacesWalk, TheOtherWorkplacesAreADeductionAndTheReimbursementGoesOff
     // row: Tab goes from the last row straight to that amount. Its explanation is its own, and
     // says what to type.
     Picture("tien-werkplaatsen");
-    EXPECT_EQ(ExplanationOfTheField(), "Toelichting REISAFTR.I02");
-    const std::string otherText = Entry("REISAFTR.I02", "TOP");
-    for (const char* says :
-         {"Bedrag overige werkplaatsen samen", "tabelbedrag reisaftrek 2012",
-          "Vul hier geen vergoeding in", "Reiskostenvergoeding van de werkgever"})
-        EXPECT_NE(otherText.find(says), std::string::npos) << says << "\n" << otherText;
+    ExpectExplained("REISAFTR.I02",
+                    {"Bedrag overige werkplaatsen samen", "tabelbedrag reisaftrek 2012",
+                     "Vul hier geen vergoeding in", "Reiskostenvergoeding van de werkgever"});
     // The eleventh place, Apeldoorn, November and December (61 days), 42 km on 5 days a week:
     // 1,574 x 61 / 366 = 262.33, rounded up 263.
     TypeTab("263");
