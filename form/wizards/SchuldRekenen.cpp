@@ -166,11 +166,30 @@ EVariant OverwaardeOp0101(const EVariant& plafondBegin, std::initializer_list<EV
     return kit::NietNegatief(rest);
 }
 
+DelenTegenBedrag DelenControle(std::initializer_list<EVariant> delen, const EVariant& teVerdelen) {
+    EVariant som = kit::LeegBedrag();
+    bool alleGevuld = true;
+    for (const EVariant& deel : delen) {
+        som += deel;
+        alleGevuld = alleGevuld && kit::Gevuld(deel);
+    }
+    // An ordered comparison with an empty side holds nothing.
+    return {som > teVerdelen, alleGevuld && som < teVerdelen};
+}
+
 DelingFouten DelingControles(const EVariant& somBegin, const EVariant& somEinde,
                              const EVariant& plafondBegin, const EVariant& plafondEinde,
                              bool restMagBlijven) {
-    return {somBegin > plafondBegin || somEinde > plafondEinde,
-            !restMagBlijven && (somBegin < plafondBegin || somEinde < plafondEinde)};
+    const DelenTegenBedrag begin = DelenControle({somBegin}, plafondBegin);
+    const DelenTegenBedrag einde = DelenControle({somEinde}, plafondEinde);
+    return {begin.hoger || einde.hoger, !restMagBlijven && (begin.lager || einde.lager)};
+}
+
+std::string TeVerdelenSchuld(const std::string& begin, const std::string& einde) {
+    std::string tekst;
+    if (!begin.empty()) tekst = begin + " op 1 januari";
+    if (!einde.empty()) tekst += (tekst.empty() ? "" : " en ") + einde + " op 31 december";
+    return tekst;
 }
 
 EVariant EersteBron(std::initializer_list<Bron> bronnen) {

@@ -105,6 +105,19 @@ SplitMeldingen SplitControles(int code, const std::array<EVariant, 3>& anderDeel
                               const std::array<EVariant, 3>& hoofdverblijf, bool zelfRente,
                               const EVariant& zelfHoofdverblijf, const EVariant& plafondRente);
 
+// ---- Parts a user typed against the amount they split ----
+
+// The parts of one amount of a debt (a balance or the interest) against that amount, the debt's
+// cap: their sum above it is an error (the parts give more than the account holds), below it a
+// warning (part of the amount was left out). An empty part adds nothing; the sum counts as below
+// the amount only once every part is filled, as an empty part has its own message. Nothing
+// holds while the amount or every part is empty. A sum already made may be given as one part.
+struct DelenTegenBedrag {
+    bool hoger;
+    bool lager;
+};
+DelenTegenBedrag DelenControle(std::initializer_list<EVariant> delen, const EVariant& teVerdelen);
+
 // ---- The division of a debt over its purposes ----
 
 // The surplus value that burdens the debt at 1 January: the cap less the parts, in order, held
@@ -121,6 +134,11 @@ struct DelingFouten {
 DelingFouten DelingControles(const EVariant& somBegin, const EVariant& somEinde,
                              const EVariant& plafondBegin, const EVariant& plafondEinde,
                              bool restMagBlijven);
+
+// The amounts a division must add up to, in words: "<begin> op 1 januari en <einde> op 31
+// december", each as formatted; a date whose amount is empty (its balance is not asked) is left
+// out; empty when both are.
+std::string TeVerdelenSchuld(const std::string& begin, const std::string& einde);
 
 // ---- Outcomes ----
 

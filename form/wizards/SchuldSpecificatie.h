@@ -348,6 +348,8 @@ public:
     GOM_RULE(VISOverwaardeBox3);
     GOM_RULE(ERRTotaalSchuldDoelLagerDanRekeningSaldo);
     GOM_RULE(ERRTotaalSchuldDoelHogerDanRekeningSaldo);
+    // The amounts the parts must add up to, in words, for the totals' messages.
+    GOM_RULE(TXTTeVerdelenSchuld);
     GOM_END_MEMBERS();
 
     ComponentArrayOf<ZQCSchuldDoelBox1Hoofdverblijf> hoofdverblijf;
@@ -373,26 +375,35 @@ public:
 
 // ---- The split between the own home and box 3 ----
 
-// A main-residence part and an other part.
+// A main-residence part and an other part of one amount of the debt.
 class ZQCSchuldVerdelingSaldo : public Component {
 public:
     GOM_MEMBERS(ZQCSchuldVerdelingSaldo, Component);
     GOM_SAVED(wHoofdverblijf, Hoofdverblijf, AD_WAARDE);
     GOM_SAVED(wAnderDeel, AnderDeel, AD_WAARDE);
+    // The two parts add up to more than the amount they split (an error), or to less (a
+    // warning): the screens name that amount, the debt's cap.
+    GOM_RULE(ERRDelenHogerDanTeVerdelen);
+    GOM_RULE(WRNDelenLagerDanTeVerdelen);
     GOM_END_MEMBERS();
     void Create() override {}
+    // The amount the two parts split: the debt's cap of this row (empty here).
+    virtual EVariant TeVerdelen();
 };
 class ZQCSchuldVerdelingSaldoBegin : public ZQCSchuldVerdelingSaldo {
 public:
     bool Valid() override;
+    EVariant TeVerdelen() override;
 };
 class ZQCSchuldVerdelingSaldoEinde : public ZQCSchuldVerdelingSaldo {
 public:
     bool Valid() override;
+    EVariant TeVerdelen() override;
 };
 class ZQCSchuldZelfVerdeeldeRente : public ZQCSchuldVerdelingSaldo {
 public:
     bool Valid() override;
+    EVariant TeVerdelen() override;
 };
 
 class ZQCSchuldAutomatischVerdeeldeRente : public Component {

@@ -206,6 +206,36 @@ EVariant ZQCSchuldAutomatischVerdeeldeRente::HulpAnderDeel(const EVariant&, bool
     });
 }
 
+// What each row splits: the debt's balance at 1 January or at 31 December, or its interest, each
+// the person's share of a joint account where one is asked, and the interest after the prepaid
+// and the deposit interest.
+EVariant ZQCSchuldVerdelingSaldo::TeVerdelen() {
+    return kit::LeegBedrag();
+}
+EVariant ZQCSchuldVerdelingSaldoBegin::TeVerdelen() {
+    return Split(this)->Schuld()->HulpPlafondSchuldBegin();
+}
+EVariant ZQCSchuldVerdelingSaldoEinde::TeVerdelen() {
+    return Split(this)->Schuld()->HulpPlafondSchuldEinde();
+}
+EVariant ZQCSchuldZelfVerdeeldeRente::TeVerdelen() {
+    return Split(this)->Schuld()->HulpPlafondBetaaldeRente();
+}
+
+namespace {
+schuld::DelenTegenBedrag DelenVan(ZQCSchuldVerdelingSaldo* rij) {
+    if (!rij->Valid()) return {};
+    return schuld::DelenControle({rij->Hoofdverblijf(), rij->AnderDeel()}, rij->TeVerdelen());
+}
+}  // namespace
+
+EVariant ZQCSchuldVerdelingSaldo::ERRDelenHogerDanTeVerdelen(const EVariant&, bool, bool) {
+    return EVariant(DelenVan(this).hoger);
+}
+EVariant ZQCSchuldVerdelingSaldo::WRNDelenLagerDanTeVerdelen(const EVariant&, bool, bool) {
+    return EVariant(DelenVan(this).lager);
+}
+
 // The user splits the interest once both balances' splits are entered and the interest cannot
 // be split in proportion.
 bool ZQCSchuldZelfVerdeeldeRente::Valid() {
@@ -472,10 +502,28 @@ EVariant ZQCSchuldVerdelingDoelen::ERRTotaalSchuldDoelHogerDanRekeningSaldo(cons
     return EVariant(Fouten(this).hoger);
 }
 
+EVariant ZQCSchuldVerdelingDoelen::TXTTeVerdelenSchuld(const EVariant&, bool, bool) {
+    ZQCGOM* root = ZQCGOM::Root();
+    if (!Valid() || !root) return kit::LeegTekst();
+    ZQCTxtRepl* txt = static_cast<ZQCTxtRepl*>(root->txt(0));
+    // Each amount as the screens show amounts; a date whose balance is not asked is left out.
+    const auto opgemaakt = [txt](const EVariant& bedrag) {
+        if (!kit::Gevuld(bedrag)) return std::string();
+        const EVariant tekst = txt->FormatBedrag(bedrag);
+        return tekst.IsNil() ? std::string() : std::string(tekst.Get());
+    };
+    ZQCSchuldSpecificatie* s = Schuld();
+    return kit::Tekst(schuld::TeVerdelenSchuld(opgemaakt(s->HulpPlafondSchuldBegin()),
+                                               opgemaakt(s->HulpPlafondSchuldEinde())));
+}
+
 EVariant ZQCSchuldDoelBox1Hoofdverblijf::ERRIngevuldeRenteHogerDanPlafond(const EVariant&, bool,
                                                                           bool) {
     return Memo([&] {
-        return Valid() && saldo(0)->Rente() > Deling(this)->Schuld()->HulpPlafondBetaaldeRente();
+        return Valid() &&
+               schuld::DelenControle({saldo(0)->Rente()},
+                                     Deling(this)->Schuld()->HulpPlafondBetaaldeRente())
+                   .hoger;
     });
 }
 

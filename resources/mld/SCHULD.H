@@ -20,10 +20,13 @@
 #define MSG_SCHULD_DEEL_RENTE 5437 //"Dit deel van de betaalde rente is hoger dan de rente op de rekening (min de vooruitbetaalde rente en de depotrente). Verbeter het bedrag."
 #define MSG_SCHULD_VOORUITBETAALD 5438 //"De vooruitbetaalde rente is hoger dan de betaalde rente. Verbeter het bedrag."
 #define MSG_SCHULD_DEPOTRENTE 5439 //"De depotrente is hoger dan de betaalde rente min de vooruitbetaalde rente. Verbeter het bedrag."
+#define MSG_SCHULD_SPLIT_BEGIN_HOGER 5452 //"Het deel voor uw eigen woning en het @@<verdelingBox1Box3.TXTOmschrijvingSchuldDoelKleineLetter()> op 1 januari zijn samen meer dan de schuld op 1 januari (bij een en/of-rekening het deel hierboven). Samen mogen ze niet meer zijn dan @@<HulpPlafondSchuldBegin()>. Verbeter de bedragen."
+#define MSG_SCHULD_SPLIT_EINDE_HOGER 5453 //"Het deel voor uw eigen woning en het @@<verdelingBox1Box3.TXTOmschrijvingSchuldDoelKleineLetter()> op 31 december zijn samen meer dan de schuld op 31 december (bij een en/of-rekening het deel hierboven). Samen mogen ze niet meer zijn dan @@<HulpPlafondSchuldEinde()>. Verbeter de bedragen."
+#define MSG_SCHULD_SPLIT_RENTE_HOGER 5454 //"De rente voor uw eigen woning en voor het @@<verdelingBox1Box3.TXTOmschrijvingSchuldDoelKleineLetter()> zijn samen meer dan @@<TXTTeVerdelenRente()> van deze schuld. Samen mogen ze niet meer zijn dan @@<HulpPlafondBetaaldeRente()>. Verbeter de bedragen."
 #define MSG_SCHULD_VERDELING_DOEL 5440 //"Vul bij de verdeling ook het deel voor het andere doel in."
-#define MSG_SCHULD_VERDELING_LAGER 5441 //"Het totaal van de bedragen die u hebt verdeeld is lager dan de schuld op de rekening. Verbeter de bedragen."
-#define MSG_SCHULD_VERDELING_HOGER 5442 //"Het totaal van de bedragen die u hebt verdeeld is hoger dan de schuld op de rekening. Verbeter de bedragen."
-#define MSG_SCHULD_RENTE_HOGER 5443 //"De rente voor uw hoofdverblijf is hoger dan de betaalde rente. Verbeter het bedrag."
+#define MSG_SCHULD_VERDELING_LAGER 5441 //"De delen samen zijn lager dan de schuld op de rekening (of uw deel daarvan). Samen moeten ze @@<verdelingDoelen.TXTTeVerdelenSchuld()> zijn. Verdeel de hele schuld."
+#define MSG_SCHULD_VERDELING_HOGER 5442 //"De delen samen zijn hoger dan de schuld op de rekening (of uw deel daarvan). Samen mogen ze niet meer zijn dan @@<verdelingDoelen.TXTTeVerdelenSchuld()>. Verbeter de bedragen."
+#define MSG_SCHULD_RENTE_HOGER 5443 //"De rente voor uw eigen woning is hoger dan @@<TXTTeVerdelenRente()> van deze schuld. Die rente mag niet meer zijn dan @@<HulpPlafondBetaaldeRente()>. Verbeter het bedrag."
 
 // Waarschuwingen
 #define MSG_SCHULD_RENTE_GELIJK 5444 //"Let op: u hebt alle betaalde rente toegerekend aan uw hoofdverblijf."
@@ -32,5 +35,8 @@
 #define MSG_SCHULD_BIJLEEN_ANDER 5447 //"Let op: voor het andere deel van de schuld kan de bijleenregeling gelden."
 #define MSG_SCHULD_RENTE_HOOFDVERBLIJF 5448 //"Let op: u hebt alle betaalde rente aan uw hoofdverblijf toegerekend."
 #define MSG_SCHULD_RENTE_ANDER 5449 //"Let op: u hebt alle betaalde rente aan het andere deel toegerekend."
+#define MSG_SCHULD_SPLIT_BEGIN_LAGER 5455 //"Het deel voor uw eigen woning en het @@<verdelingBox1Box3.TXTOmschrijvingSchuldDoelKleineLetter()> op 1 januari zijn samen minder dan de schuld op 1 januari (bij een en/of-rekening het deel hierboven). Samen horen ze @@<HulpPlafondSchuldBegin()> te zijn. Controleer de bedragen."
+#define MSG_SCHULD_SPLIT_EINDE_LAGER 5456 //"Het deel voor uw eigen woning en het @@<verdelingBox1Box3.TXTOmschrijvingSchuldDoelKleineLetter()> op 31 december zijn samen minder dan de schuld op 31 december (bij een en/of-rekening het deel hierboven). Samen horen ze @@<HulpPlafondSchuldEinde()> te zijn. Controleer de bedragen."
+#define MSG_SCHULD_SPLIT_RENTE_LAGER 5457 //"De rente voor uw eigen woning en voor het @@<verdelingBox1Box3.TXTOmschrijvingSchuldDoelKleineLetter()> zijn samen minder dan @@<TXTTeVerdelenRente()> van deze schuld. Samen horen ze @@<HulpPlafondBetaaldeRente()> te zijn. Controleer de bedragen."
 
 #endif

@@ -30,6 +30,16 @@ protected:
     ZQCSchuldSpecificatie* H() const { return S(0); }  // the mortgage
     ZQCSchuldSpecificatie* L() const { return S(1); }  // the other loan
     static ZQCSchuldBestedingsdoelen* D(ZQCSchuldSpecificatie* s) { return s->bestedingsDoelen(0); }
+    // A construction deposit that earned that interest, in the declarant's pre-filled accounts.
+    void Bouwdepot(double rente) {
+        COVIXRekening* depot = OA()->bezittingen(0)->bankRekening(0)->regels(0);
+        Zet(depot, "sOmschrijving", EVariant("Bouwdepot"));
+        Zet(depot, "sRekeningNummer", EVariant("NL77"));
+        Zet(depot, "sBSN", EVariant(kA));
+        Zet(depot, "sSoort", EVariant("21"));
+        Zet(depot, "wRenteBouwdepot", EVariant(rente));
+        Cache::Reset();
+    }
 };
 
 TEST_F(SchuldRegels, MortgageSpentWhollyOnTheHome) {
@@ -408,13 +418,7 @@ public:
 TEST_F(SchuldRegels, TheOwnHomesDepositHintSeesTheWizardsDepositQuestion) {
     DepotMetRente lezer;
     modelpad::ZetPadLezer zet(&lezer);
-    // A construction deposit with interest in the declarant's pre-filled accounts.
-    COVIXRekening* depot = OA()->bezittingen(0)->bankRekening(0)->regels(0);
-    Zet(depot, "sOmschrijving", EVariant("Bouwdepot"));
-    Zet(depot, "sRekeningNummer", EVariant("NL77"));
-    Zet(depot, "sBSN", EVariant(kA));
-    Zet(depot, "sSoort", EVariant("21"));
-    Zet(depot, "wRenteBouwdepot", EVariant(120));
+    Bouwdepot(120);
     // An own home whose borrowing questions are all answered no.
     auto* lijst = static_cast<ZQCEigenWoningen*>(A()->box1(0)->eigenwoningen(0));
     Zet(A()->box1(0)->eigenWoningVraag(0), "bGeselecteerd", EVariant(true));
@@ -440,6 +444,121 @@ TEST_F(SchuldRegels, TheOwnHomesDepositHintSeesTheWizardsDepositQuestion) {
     Bedrag(rente, 8000);
     EXPECT_FALSE(Bool(rente->ERRTeVerrekenenDepotrenteGroterDanBetaaldeRente()));
     EXPECT_EQ(H()->HulpPlafondBetaaldeRente().Get(), EVariant(0).Get());
+}
+
+}  // namespace
+
+namespace {
+
+// The mortgage of 200,000 on 1 January and 190,000 on 31 December, with 12,000 interest, spent on
+// the own home and on consumer spending: the user splits both balances over the own home and box
+// 3, and the interest too, as the balance changed in the year. Each split row is held against what it
+// splits (the caps), with and without prepaid interest (1,000) and deposit interest (290) that
+// the interest to split is after (10,710): the parts equal to it pass, more is an error, less a
+// warning; parts not typed yet raise neither, as on the screen before anything is typed.
+TEST_F(SchuldRegels, SplitPartsAreHeldAgainstTheAmountTheySplit) {
+    DepotMetRente lezer;
+    modelpad::ZetPadLezer zet(&lezer);
+    Bouwdepot(290);
+    Zet(H(), "sSoortRente", EVariant("24"));  // interest partly paid in advance
+    ZQCSchuldBestedingsdoelen* d = D(H());
+    Antw(d->hoofdDoelVolledigVraag(0), 'N');
+    Antw(d->hoofdverblijfVraag(0), 'J');
+    Antw(W()->overwaardeVerkoopNa2004(0), 'N');
+    Antw(d->consumptiefVraag(0), 'J');
+    Antw(d->overigeVraag(0), 'N');
+    Bedrag(H()->totaleSchuld(0)->rente(0), 12000);
+    // Whether part of the interest was paid in advance (1,000) and whether the deposit interest
+    // (290) is set off: asked before the split.
+    const auto verminderd = [&](bool vooruit, bool depotrente) {
+        Antw(H()->renteVooruitbetaaldVraag(0), vooruit ? 'J' : 'N');
+        if (vooruit) Bedrag(H()->renteVooruitbetaald(0), 1000);
+        Antw(H()->nieuwBouwDepotVraag(0), depotrente ? 'J' : 'N');
+        if (depotrente) {
+            Antw(H()->ontvangenDepotVerrekenenMetBetaaldeRente(0), 'J');
+            Bedrag(H()->teVerrekenenDepotrente(0), 290);
+        }
+    };
+    verminderd(false, false);
+    ZQCSchuldVerdelingBox1Box3* v = H()->verdelingBox1Box3(0);
+    ASSERT_TRUE(v->Valid());
+    ASSERT_EQ(v->HulpBestedingsDoelen(), 3);  // consumer spending
+    ZQCSchuldVerdelingSaldo* begin = v->schuldSaldoBegin(0);
+    ZQCSchuldVerdelingSaldo* einde = v->schuldSaldoEinde(0);
+    ZQCSchuldVerdelingSaldo* rente = v->zelfVerdeeldeRente(0);
+    const auto zetDelen = [](ZQCSchuldVerdelingSaldo* rij, const EVariant& hoofd,
+                             const EVariant& ander) {
+        Zet(rij, "wHoofdverblijf", hoofd);
+        Zet(rij, "wAnderDeel", ander);
+        Cache::Reset();
+    };
+    const EVariant l(WS_BEDRAG);
+    enum Rij { kBegin, kEinde, kRente };
+    const struct {
+        Rij rij;
+        bool vooruit, depot;
+        EVariant hoofd, ander;
+        double teVerdelen;
+        bool fout, waarschuwing;
+    } gevallen[] = {
+        // Balances: the whole debt at each date, whatever reduces the interest.
+        {kBegin, false, false, EVariant(160000), EVariant(40000), 200000, false, false},
+        {kBegin, false, false, EVariant(160000), EVariant(50000), 200000, true, false},
+        {kBegin, false, false, EVariant(160000), EVariant(30000), 200000, false, true},
+        {kBegin, true, true, EVariant(160000), EVariant(40000), 200000, false, false},
+        {kBegin, false, false, l, l, 200000, false, false},
+        {kEinde, false, false, EVariant(150000), EVariant(40000), 190000, false, false},
+        {kEinde, false, false, EVariant(160000), EVariant(40000), 190000, true, false},
+        {kEinde, true, true, EVariant(150000), EVariant(30000), 190000, false, true},
+        {kEinde, false, false, l, l, 190000, false, false},
+        // The interest paid: 12,000 as a whole.
+        {kRente, false, false, EVariant(9600), EVariant(2400), 12000, false, false},
+        {kRente, false, false, EVariant(9600), EVariant(3000), 12000, true, false},
+        {kRente, false, false, EVariant(10600), EVariant(2000), 12000, true, false},
+        {kRente, false, false, EVariant(9600), EVariant(2000), 12000, false, true},
+        {kRente, false, false, l, l, 12000, false, false},
+        // After the prepaid interest: 11,000; after both: 10,710, where the gross 12,000 is more.
+        {kRente, true, false, EVariant(8800), EVariant(2200), 11000, false, false},
+        {kRente, true, false, EVariant(9600), EVariant(2400), 11000, true, false},
+        {kRente, true, true, EVariant(8568), EVariant(2142), 10710, false, false},
+        {kRente, true, true, EVariant(9600), EVariant(2400), 10710, true, false},
+        {kRente, true, true, EVariant(8000), EVariant(2000), 10710, false, true},
+        {kRente, true, true, l, l, 10710, false, false},
+    };
+    for (const auto& g : gevallen) {
+        verminderd(g.vooruit, g.depot);
+        // The balances first split as the account holds them, so that the user splits the
+        // interest; then the row of the case.
+        zetDelen(begin, EVariant(160000), EVariant(40000));
+        zetDelen(einde, EVariant(150000), EVariant(40000));
+        zetDelen(rente, l, l);
+        ZQCSchuldVerdelingSaldo* rij = g.rij == kBegin ? begin : g.rij == kEinde ? einde : rente;
+        zetDelen(rij, g.hoofd, g.ander);
+        const std::string wat = std::to_string(g.rij) + (g.vooruit ? " vooruit" : "") +
+                                (g.depot ? " depot" : "") + " " + T(g.hoofd) + " + " +
+                                T(g.ander);
+        ASSERT_TRUE(rij->Valid()) << wat;
+        // What the messages name: the amount the parts must add up to.
+        EXPECT_EQ(rij->TeVerdelen().Get(), EVariant(g.teVerdelen).Get()) << wat;
+        EXPECT_EQ(Bool(rij->ERRDelenHogerDanTeVerdelen()), g.fout) << wat;
+        EXPECT_EQ(Bool(rij->WRNDelenLagerDanTeVerdelen()), g.waarschuwing) << wat;
+        // The other rows split as the account holds them: neither check.
+        for (ZQCSchuldVerdelingSaldo* ander : {begin, einde})
+            if (ander != rij) {
+                EXPECT_FALSE(Bool(ander->ERRDelenHogerDanTeVerdelen())) << wat;
+                EXPECT_FALSE(Bool(ander->WRNDelenLagerDanTeVerdelen())) << wat;
+            }
+    }
+    // The messages' words for the interest follow the reductions.
+    EXPECT_EQ(T(H()->TXTTeVerdelenRente()),
+              "de betaalde rente in 2012, verminderd met de vooruitbetaalde rente en de "
+              "depotrente,");
+    EXPECT_EQ(H()->HulpPlafondBetaaldeRente().Get(), EVariant(10710).Get());
+    // While the split does not apply (the home wholly financed), no row checks anything.
+    zetDelen(begin, EVariant(300000), EVariant(40000));
+    Antw(d->hoofdDoelVolledigVraag(0), 'J');
+    EXPECT_FALSE(v->Valid());
+    EXPECT_FALSE(Bool(begin->ERRDelenHogerDanTeVerdelen()));
 }
 
 }  // namespace

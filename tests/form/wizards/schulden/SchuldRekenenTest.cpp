@@ -262,6 +262,48 @@ TEST(SchuldRekenen, DivisionSurplusValueAndTotalsChecks) {
     }
 }
 
+// The parts a user typed for one amount against that amount (the case of a mortgage of 200,000
+// with 12,000 interest, and 10,710 after prepaid and deposit interest): more is an error, less a
+// warning once both parts are typed; an empty part adds nothing, and nothing holds on an empty
+// amount or while nothing is typed.
+TEST(SchuldRekenen, PartsAgainstTheAmountTheySplit) {
+    ValutaClass valuta;
+    const EVariant l(WS_BEDRAG);
+    const struct {
+        EVariant hoofd, ander, teVerdelen;
+        bool hoger, lager;
+    } gevallen[] = {
+        {EVariant(160000), EVariant(40000), EVariant(200000), false, false},
+        {EVariant(9600), EVariant(2400), EVariant(12000), false, false},
+        {EVariant(9600), EVariant(3000), EVariant(12000), true, false},
+        {EVariant(10600), EVariant(2000), EVariant(12000), true, false},
+        {EVariant(9600), EVariant(2000), EVariant(12000), false, true},
+        {EVariant(9600), EVariant(2400), EVariant(10710), true, false},
+        {EVariant(8568), EVariant(2142), EVariant(10710), false, false},
+        {EVariant(8568.50), EVariant(2141.49), EVariant(10710), false, true},
+        {EVariant(0), EVariant(0), EVariant(0), false, false},
+        // One part typed: above the amount on its own is already wrong; below it, the empty
+        // part has its own message.
+        {EVariant(13000), l, EVariant(12000), true, false},
+        {EVariant(9600), l, EVariant(12000), false, false},
+        {l, l, EVariant(12000), false, false},
+        {EVariant(9600), EVariant(3000), l, false, false},
+    };
+    for (const auto& g : gevallen) {
+        const schuld::DelenTegenBedrag d =
+            schuld::DelenControle({g.hoofd, g.ander}, g.teVerdelen);
+        const std::string wat = Tk(g.hoofd) + " + " + Tk(g.ander) + " / " + Tk(g.teVerdelen);
+        EXPECT_EQ(d.hoger, g.hoger) << wat;
+        EXPECT_EQ(d.lager, g.lager) << wat;
+    }
+    // The division's amounts in words: the dates whose balance is asked.
+    EXPECT_EQ(schuld::TeVerdelenSchuld("\x80 20.000", "\x80 19.000"),
+              "\x80 20.000 op 1 januari en \x80 19.000 op 31 december");
+    EXPECT_EQ(schuld::TeVerdelenSchuld("", "\x80 19.000"), "\x80 19.000 op 31 december");
+    EXPECT_EQ(schuld::TeVerdelenSchuld("\x80 20.000", ""), "\x80 20.000 op 1 januari");
+    EXPECT_EQ(schuld::TeVerdelenSchuld("", ""), "");
+}
+
 TEST(SchuldRekenen, OutcomeTakesTheFirstSourceThatApplies) {
     ValutaClass valuta;
     const EVariant l(WS_BEDRAG);

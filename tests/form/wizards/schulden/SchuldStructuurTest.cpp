@@ -68,7 +68,7 @@ schuldWizard 0 | bDone:2 cGebruikWizard:2 VISSchuldWizardZichtbaar:8 ACTResetWas
       begin 29
       einde 30
       rente 31
-    verdelingDoelen 32 | TXTToerekenenTeRekenenOfGebruikt:8 VISVerdeelTekst:8 VISOverwaardeBox3:8 ERRTotaalSchuldDoelLagerDanRekeningSaldo:8 ERRTotaalSchuldDoelHogerDanRekeningSaldo:8
+    verdelingDoelen 32 | TXTToerekenenTeRekenenOfGebruikt:8 VISVerdeelTekst:8 VISOverwaardeBox3:8 ERRTotaalSchuldDoelLagerDanRekeningSaldo:8 ERRTotaalSchuldDoelHogerDanRekeningSaldo:8 TXTTeVerdelenSchuld:8
       hoofdverblijf 33 | ERRIngevuldeRenteHogerDanPlafond:8 WRNIngevuldeRenteGelijkAanPlafond:8
         saldo 34 | wRente:2
           begin 35
@@ -96,7 +96,7 @@ schuldWizard 0 | bDone:2 cGebruikWizard:2 VISSchuldWizardZichtbaar:8 ACTResetWas
           begin 57
           einde 58
     verdelingBox1Box3 59 | TXTOmschrijvingSchuldDoel:8 TXTOmschrijvingSchuldDoelRegel1:8 TXTOmschrijvingSchuldDoelRegel2:8 TXTOmschrijvingSchuldDoelKleineLetter:8 VISUitkomstSituatie1:8 VISUitkomstSituatie2:8 VISUitkomstSituatie3:8 VISUitkomstSituatie4:8 VISUitkomstSituatie5:8 VISUitkomstSituatie6:8 VISUitkomstSituatie7:8 ERRVerdelingAnderBestedingsdoel:8 WRNBijleenregelingHoofdverblijf:8 WRNBijleenregelingAnderDeel:8 WRNBetaaldeRenteVolledigHoofdverblijf:8 WRNBetaaldeRenteVolledigAnderDeel:8
-      schuldSaldoBegin 60 | wHoofdverblijf:2 wAnderDeel:2
+      schuldSaldoBegin 60 | wHoofdverblijf:2 wAnderDeel:2 ERRDelenHogerDanTeVerdelen:8 WRNDelenLagerDanTeVerdelen:8
       schuldSaldoEinde 61
       zelfVerdeeldeRente 62
       automatischVerdeeldeRente 63 | HulpHoofdverblijf:8 HulpAnderDeel:8

@@ -179,6 +179,25 @@ TEST_F(SchuldUitkomst, LoanDividedOverConsumptionAndOtherRealEstate) {
     EXPECT_EQ(T(L()->BERBelangOpBegindatumBox3()), "20000");
 }
 
+// The same loan: the totals' messages name what the parts must add up to, at the dates whose
+// balance is asked.
+TEST_F(SchuldUitkomst, TheDivisionsMessagesNameTheAmountsToDivide) {
+    LeningDoelen(true, true, false);
+    ZQCSchuldVerdelingDoelen* v = L()->verdelingDoelen(0);
+    ASSERT_TRUE(v->Valid());
+    const std::string euro = T(root->txt(0)->EuroTeken());
+    EXPECT_EQ(T(v->TXTTeVerdelenSchuld()),
+              euro + "20.000 op 1 januari en " + euro + "19.000 op 31 december");
+    // Without the balance on 1 January only the end of the year is named.
+    Zet(L()->totaleSchuld(0)->begin(0), "wBedrag", EVariant(WS_BEDRAG));
+    Cache::Reset();
+    EXPECT_EQ(T(v->TXTTeVerdelenSchuld()), euro + "19.000 op 31 december");
+    // Not divided (one purpose): no words.
+    LeningDoelen(true, false, false);
+    EXPECT_FALSE(v->Valid());
+    EXPECT_EQ(T(v->TXTTeVerdelenSchuld()), "");
+}
+
 // The mortgage divided between the own home and other work: the interest typed for the own
 // home against the account's interest (the cap). Above it an error; at it a warning, but only
 // while part of the debt at 1 January is left undivided as surplus value of an earlier home.
