@@ -12,7 +12,31 @@
 namespace realwalk {
 namespace {
 
-using WorkIncomeWordsWalk = RealWalk;
+class WorkIncomeWordsWalk : public RealWalk {
+protected:
+    // A single employee born in 1960, the program started on his saved return and its screens
+    // confirmed up to "Werk en woning", the wage's tick focused.
+    void OnWorkAndHome() {
+        ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
+        ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Werk en woning"));
+    }
+    // From the wage screen on: the printed computation's box 1 and labour credit, then the
+    // saved return's current wages and labour credit.
+    void ExpectTheLabourCredit(const char* box1, const char* credit, double wages, double value) {
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Andere inkomsten"));
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectPrinted(2, "berekening",
+                          {{"Belastbaar inkomen uit werk en woning (box 1)", box1},
+                           {"Arbeidskorting", credit}}));
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        EXPECT_EQ(Double(Value(kWages + "Totaal()")), wages);
+        EXPECT_EQ(Double(Value("aangever.korting.Arbeidskorting()")), value);
+    }
+    // The declarant's current domestic wages in the saved return.
+    static inline const std::string kWages = "aangever.box1.loon.binnenland.loonTegenwoordig.";
+};
 
 // A single employee (born 1960) earned 12,000 from January to June 2012 and left; in July the
 // same employer paid 1,500 holiday pay over those months. The annual statement holds 13,500,
@@ -25,9 +49,7 @@ using WorkIncomeWordsWalk = RealWalk;
 // Typed as the words said before, the 1,500 as a former employer's pay, the base was 12,000:
 // 161 + 2,705 x 12.32% = 333.26, rounded up 334: 495.
 TEST_F(WorkIncomeWordsWalk, HolidayPayPaidAfterLeavingCountsWithTheWage) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Werk en woning"));
+    ASSERT_NO_FATAL_FAILURE(OnWorkAndHome());
 
     // The first tick, the wage: its explanation puts the holiday pay paid after leaving there.
     ExpectExplained("VBOX11.I01", {"Loon van een werkgever is het loon van een werkgever",
@@ -42,19 +64,8 @@ TEST_F(WorkIncomeWordsWalk, HolidayPayPaidAfterLeavingCountsWithTheWage) {
                                     "neem dan het hele loon van die jaaropgaaf over"});
     TypeWage("Bakkerij Jansen", "13500", "1100", "600");
     Picture("loon-met-vakantiegeld");
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Andere inkomsten"));
-
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectPrinted(2, "berekening",
-                      {{"Belastbaar inkomen uit werk en woning (box 1)", "13.500"},
-                       {"Arbeidskorting", "680"}}));
-
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    const std::string binnenland = "aangever.box1.loon.binnenland.";
-    EXPECT_EQ(Double(Value(binnenland + "loonTegenwoordig.Totaal()")), 13500.0);
-    EXPECT_EQ(Text(binnenland + "loonTegenwoordig.regels(0).sWerkgever"), "Bakkerij Jansen");
-    EXPECT_EQ(Double(Value("aangever.korting.Arbeidskorting()")), 680.0);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLabourCredit("13.500", "680", 13500.0, 680.0));
+    EXPECT_EQ(Text(kWages + "regels(0).sWerkgever"), "Bakkerij Jansen");
 }
 
 // A single employee (born 1960) earned 6,000 from his employer and, ill after his contract
@@ -67,9 +78,7 @@ TEST_F(WorkIncomeWordsWalk, HolidayPayPaidAfterLeavingCountsWithTheWage) {
 // 864, below the maximum of 1,611. The payers' 104 is lower. Typed as a benefit, as the words
 // said before, the base was 6,000: 6,000 x 1.733% = 103.98, rounded up 104.
 TEST_F(WorkIncomeWordsWalk, AZiektewetBenefitCountsForTheLabourCredit) {
-    ASSERT_NO_FATAL_FAILURE(SingleToBox1("01-06-1960"));
-    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Werk en woning"));
+    ASSERT_NO_FATAL_FAILURE(OnWorkAndHome());
 
     // The tick of pensions and benefits: F1 sends a Ziektewet benefit to the wage's tick.
     Tab();
@@ -91,19 +100,8 @@ TEST_F(WorkIncomeWordsWalk, AZiektewetBenefitCountsForTheLabourCredit) {
     TypeWage("Bakkerij Jansen", "6000", "400", "104");
     TypeWage("UWV", "9000", "1900", "0");
     Picture("loon-en-ziektewet");
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Andere inkomsten"));
-
-    ASSERT_NO_FATAL_FAILURE(
-        ExpectPrinted(2, "berekening",
-                      {{"Belastbaar inkomen uit werk en woning (box 1)", "15.000"},
-                       {"Arbeidskorting", "864"}}));
-
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
-    const std::string tegenwoordig = "aangever.box1.loon.binnenland.loonTegenwoordig.";
-    EXPECT_EQ(Text(tegenwoordig + "regels(1).sWerkgever"), "UWV");
-    EXPECT_EQ(Double(Value(tegenwoordig + "Totaal()")), 15000.0);
-    EXPECT_EQ(Double(Value("aangever.korting.Arbeidskorting()")), 864.0);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLabourCredit("15.000", "864", 15000.0, 864.0));
+    EXPECT_EQ(Text(kWages + "regels(1).sWerkgever"), "UWV");
 }
 
 }  // namespace
