@@ -1,9 +1,21 @@
 #include "platform/FocusHandler.h"
 
+#include <algorithm>
+
+#include <wx/anybutton.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/treectrl.h>
 #include <wx/window.h>
 
 #include "platform/WxFactory.h"
 #include "platform/WxPlatformControl.h"
+#include "platform/api/ControlListener.h"
+#include "platform/controls/WxChoiceControls.h"
 
 FocusHandler* FocusHandler::instance_ = nullptr;
 MouseHandler* MouseHandler::instance_ = nullptr;
@@ -127,6 +139,147 @@ bool FocusHandler::IsValid(WxPlatformControl* control) {
     for (WxPlatformControl* slot : instance_->monitored_)
         if (slot == control) return true;
     return false;
+}
+
+// --- ArrowKeys ---
+
+namespace {
+
+// A window the keys can reach now: shown, enabled, with a size, and (for a control of the
+// program) an element that takes input.
+bool reachable(const wxWindow* window) {
+    if (!usable(window) || !window->IsShown() || !window->IsEnabled()) return false;
+    const wxSize size = window->GetSize();
+    if (size.x <= 0 || size.y <= 0) return false;
+    WxPlatformControl* control = WxPlatformControl::getHandle(const_cast<wxWindow*>(window));
+    ControlListener* view = control ? control->GetView() : nullptr;
+    return !view || view->Usable();
+}
+
+// The windows of the kinds that take keys, in the order of the window tree (the order the
+// screens place their elements in, which Tab follows), below a shown window.
+void collectInputs(wxWindow* parent, std::vector<wxWindow*>& inputs) {
+    for (wxWindow* child : parent->GetChildren()) {
+        if (!usable(child) || !child->IsShown() || child->IsTopLevel()) continue;
+        if (ArrowKeys::KindOf(child) != ArrowKeys::Kind::kNone) {
+            if (reachable(child)) inputs.push_back(child);
+            continue;
+        }
+        collectInputs(child, inputs);
+    }
+}
+
+// Whether two neighbours in reading order are of one group: tick boxes in a run, the answers of
+// one question, the buttons of one row.
+bool sameGroup(const wxWindow* a, const wxWindow* b) {
+    const ArrowKeys::Kind kind = ArrowKeys::KindOf(a);
+    if (kind != ArrowKeys::KindOf(b)) return false;
+    switch (kind) {
+        case ArrowKeys::Kind::kTick:
+            return true;
+        case ArrowKeys::Kind::kAnswer:
+        case ArrowKeys::Kind::kButton:
+            return a->GetParent() == b->GetParent();
+        default:
+            return false;
+    }
+}
+
+// Whether the arrow moves the caret of a text field inside its text; at the text's edge (and
+// Up or Down in a field of one line) the toolkit would move the focus instead.
+bool caretMoves(const wxTextCtrl& text, int direction) {
+    const bool horizontal = direction == 0 || direction == 2;
+    if (horizontal) {
+        long from = 0;
+        long to = 0;
+        text.GetSelection(&from, &to);
+        if (from != to) return true;
+        const long at = text.GetInsertionPoint();
+        return direction == 0 ? at > 0 : at < text.GetLastPosition();
+    }
+    if (!text.IsMultiLine()) return false;
+    long column = 0;
+    long line = 0;
+    if (!text.PositionToXY(text.GetInsertionPoint(), &column, &line)) return false;
+    return direction == 1 ? line > 0 : line < text.GetNumberOfLines() - 1;
+}
+
+// The focus to a member of the group: through its element, which saves the one left first.
+void focusMember(wxWindow* member) {
+    WxPlatformControl* control = WxPlatformControl::getHandle(member);
+    if (ControlListener* view = control ? control->GetView() : nullptr)
+        view->OnFocusInGroup();
+    else if (control)
+        FocusHandler::SetFocus(control, false);
+    else
+        member->SetFocus();
+}
+
+}  // namespace
+
+ArrowKeys::Kind ArrowKeys::KindOf(const wxWindow* window) {
+    if (!window) return Kind::kNone;
+    if (dynamic_cast<const WxControlRadio*>(window)) return Kind::kAnswer;
+    if (dynamic_cast<const wxCheckBox*>(window)) return Kind::kTick;
+    if (dynamic_cast<const wxAnyButton*>(window)) return Kind::kButton;
+    if (auto* text = dynamic_cast<const wxTextCtrl*>(window))
+        return text->IsEditable() ? Kind::kField : Kind::kNone;
+    if (dynamic_cast<const wxChoice*>(window) || dynamic_cast<const wxListBox*>(window) ||
+        dynamic_cast<const wxListCtrl*>(window) || dynamic_cast<const wxTreeCtrl*>(window))
+        return Kind::kField;
+    return Kind::kNone;
+}
+
+std::vector<wxWindow*> ArrowKeys::Group(wxWindow* window) {
+    const Kind kind = KindOf(window);
+    if (kind == Kind::kNone || kind == Kind::kField || !usable(window)) return {};
+    wxWindow* top = wxGetTopLevelParent(window);
+    if (!top) return {};
+    std::vector<wxWindow*> inputs;
+    collectInputs(top, inputs);
+    const auto at = std::find(inputs.begin(), inputs.end(), window);
+    if (at == inputs.end()) return {};
+    auto first = at;
+    while (first != inputs.begin() && sameGroup(*(first - 1), window)) --first;
+    auto last = at + 1;
+    while (last != inputs.end() && sameGroup(*last, window)) ++last;
+    return {first, last};
+}
+
+bool ArrowKeys::Arrow(wxWindow* window, int direction) {
+    if (!usable(window) || direction < 0 || direction > 3) return false;
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window))
+        return text->IsEditable() && caretMoves(*text, direction);
+    // A list or tree of the toolkit moves its own selection.
+    if (KindOf(window) == Kind::kField) return true;
+    const std::vector<wxWindow*> group = Group(window);
+    const auto at = std::find(group.begin(), group.end(), window);
+    if (at == group.end()) return false;
+    const bool back = direction == 0 || direction == 1;
+    if (back && at != group.begin())
+        focusMember(*(at - 1));
+    else if (!back && at + 1 != group.end())
+        focusMember(*(at + 1));
+    return false;
+}
+
+int ArrowKeys::Direction(int keyCode) {
+    switch (keyCode) {
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            return 0;
+        case WXK_UP:
+        case WXK_NUMPAD_UP:
+            return 1;
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            return 2;
+        case WXK_DOWN:
+        case WXK_NUMPAD_DOWN:
+            return 3;
+        default:
+            return -1;
+    }
 }
 
 // --- MouseHandler ---

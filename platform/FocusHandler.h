@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 class WxPlatformControl;
 class wxObject;
+class wxWindow;
 
 // Which control the program regards as focused. One instance, made by Create and ended by
 // Delete; every operation is static and acts on that instance (without it, they answer false
@@ -36,6 +39,29 @@ private:
     WxPlatformControl* monitored_[10] = {};
 
     static FocusHandler* instance_;
+};
+
+// The arrow keys on the program's own controls. They move the focus only within a group of
+// choices: the answers of one question, a run of tick boxes (one question's or one block's, up
+// to the next element of another kind), or a row of buttons (the toolbar, the commit bar, a
+// window's buttons); Left and Up go back, Right and Down on, and at the group's ends nothing
+// moves. Outside a group they move no focus: a text field moves its caret within its text and
+// no further, a list changes its choice itself. The toolkit's own arrow navigation, which moved
+// the focus to elements that do not show it, never runs.
+class ArrowKeys {
+public:
+    enum class Kind { kNone, kTick, kAnswer, kButton, kField };
+
+    static Kind KindOf(const wxWindow* window);
+    // The members of the window's group in reading order (the window among them); empty when
+    // the window belongs to none.
+    static std::vector<wxWindow*> Group(wxWindow* window);
+    // The arrow key (0 left, 1 up, 2 right, 3 down) on the window with the keyboard focus, after
+    // the control itself passed it on: moves the focus within the group. True when the toolkit
+    // may have the key: a text field that moves its caret inside its text.
+    static bool Arrow(wxWindow* window, int direction);
+    // The key codes of the arrows (also the keypad's) as a direction; -1 for another key.
+    static int Direction(int keyCode);
 };
 
 // Mouse presses on controls. One instance, made by Create and ended by Delete.

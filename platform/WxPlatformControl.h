@@ -87,6 +87,9 @@ public:
     virtual void WxOnChar(wxKeyEvent& event);
     virtual void WxOnNavigationKey(wxNavigationKeyEvent& event);
     virtual void WxOnFocus(bool gained) {}
+    // The window itself gained or lost the toolkit's keyboard focus; other: the window that lost
+    // or gains it in its stead, null when none of the program's (the window was deactivated).
+    virtual void WxOnWindowFocus(bool gained, wxWindow* other) {}
     virtual bool CanNavigate() { return false; }
     // Model text as the controls show it: its plain form, with the euro sign where the chosen
     // font holds it (ModelTextToPlain).

@@ -329,6 +329,14 @@ bool BaseView::Arrow(int direction) {
     return parent ? parent->Arrow(direction) : true;
 }
 
+bool BaseView::OnFocusInGroup() {
+    if (!SaveCurrentActive()) {
+        ShowQueuedMessages();
+        return false;
+    }
+    return SetFocus();
+}
+
 bool BaseView::FKeyAllowed(int key, bool shift) {
     BaseView* parent = ParentView();
     return parent ? parent->FKeyAllowed(key, shift) : false;

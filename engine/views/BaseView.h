@@ -153,6 +153,7 @@ public:
     void OnDeselect() override { Deselect(); }
     bool OnCleared() override { return Act(); }
     bool OnArrow(int direction) override { return Arrow(direction); }
+    bool OnFocusInGroup() override;
     bool OnKey(char key) override { return KeyPressed(static_cast<unsigned char>(key)); }
     bool OnSave() override { return SaveModification(); }
     void ToDisplayForm(std::string& text) override { FormatDisplay(text); }

@@ -76,6 +76,10 @@ public:
     virtual bool OnCleared() { return true; }
     // An arrow key: 0 left, 1 up, 2 right, 3 down.
     virtual bool OnArrow(int direction) { return true; }
+    // An arrow key moves the focus here from another member of the element's group (an answer,
+    // a tick box, a button of a row): the element left is saved as on Tab, then this one takes
+    // the focus. False when it stays where it was (the element left refused its text).
+    virtual bool OnFocusInGroup() { return false; }
     // A character typed on a choice control.
     virtual bool OnKey(char key) { return false; }
     // Saves the control's text into the model; false when the model refuses it.

@@ -186,8 +186,6 @@ void WxControlRadio::WxOnChar(wxKeyEvent& event) {
     if (code == WXK_DELETE) {
         Deselect();
         if (view_) view_->OnCleared();
-    } else if (code >= WXK_LEFT && code <= WXK_DOWN) {
-        if (view_) view_->OnArrow(code - WXK_LEFT);
     } else if (code >= 32 && code <= 300) {
         if (view_) view_->OnKey(static_cast<char>(code));
     }

@@ -217,6 +217,14 @@ void WxControlButton::WxOnFocus(bool gained) {
     ShowFace();
 }
 
+void WxControlButton::WxOnWindowFocus(bool gained, wxWindow* other) {
+    // A window deactivated keeps its focus for when it comes back: the frame stays.
+    if (!gained && !other) return;
+    if (hasFocus_ == gained) return;
+    hasFocus_ = gained;
+    ShowFace();
+}
+
 ButtonFaceLayout WxControlButton::FaceLayout(eButtons kind, int tw, int th, int pw, int ph) {
     ButtonFaceLayout l;
     const int h = std::max(th, ph) + 4;

@@ -59,6 +59,9 @@ public:
     // The face shows whether the button has the keyboard focus (the toolkit draws no focus
     // ring on a borderless bitmap button): the focus face while it has it.
     void WxOnFocus(bool gained) override;
+    // The face follows the toolkit's focus as well: the frame goes when the focus moves on to
+    // another window, and comes when the focus arrives, whichever way it came.
+    void WxOnWindowFocus(bool gained, wxWindow* other) override;
 
     // The face: picture and text laid out for the button's kind on the parent's background.
     wxBitmap CreateButtonBitmap(const wxBitmap& picture, int style, const wxString& text);

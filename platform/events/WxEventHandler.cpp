@@ -51,6 +51,15 @@ int modifiers(const wxKeyEvent& event) {
     return bits;
 }
 
+// An arrow that the focused control passed on: it moves the focus within the group of the
+// window that has the keyboard focus (ArrowKeys); the toolkit gets it only where a text field
+// moves its caret, never to move the focus itself.
+bool ArrowOn(wxKeyEvent& event, WxPlatformControl* focus) {
+    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!WxPlatformControl::getHandle(window)) window = focus ? focus->getWxHandle() : nullptr;
+    return ArrowKeys::Arrow(window, ArrowKeys::Direction(event.GetKeyCode()));
+}
+
 }  // namespace
 
 // --- The global handler ---
@@ -210,10 +219,22 @@ void WxEventHandler::WxOnChar(wxKeyEvent& event) {
             if (factory()) factory()->SetKeyState(0);
             break;
         }
+        case WXK_UP:
+        case WXK_DOWN:
+        case WXK_NUMPAD_LEFT:
+        case WXK_NUMPAD_RIGHT:
+        case WXK_NUMPAD_UP:
+        case WXK_NUMPAD_DOWN:
+            passOn = event.AltDown() || ArrowOn(event, focus);
+            break;
         case WXK_LEFT:
         case WXK_RIGHT: {
             const int shortcut = event.GetKeyCode() == WXK_LEFT ? 2 : 1;
-            if (!event.AltDown() || !view || !view->ShortCutAllowed(shortcut)) {
+            if (!event.AltDown()) {
+                passOn = ArrowOn(event, focus);
+                break;
+            }
+            if (!view || !view->ShortCutAllowed(shortcut)) {
                 passOn = true;
                 break;
             }
@@ -266,6 +287,7 @@ void WxEventHandler::WxOnFocus(wxFocusEvent& event) {
     WxPlatformControl* source = GetPlatformControl(event);
     const bool gained = event.GetEventType() == wxEVT_SET_FOCUS;
     FocusHandler::ReceivesFocus(source, gained);
+    if (source) source->WxOnWindowFocus(gained, event.GetWindow());
     if (gained)
         if (WxControlScreen* screen = WxControlScreen::GetScreen(false))
             screen->UpdateContextHelp(source);

@@ -153,7 +153,8 @@ TEST_F(EventRoutingTest, EscapeWithoutCommitBarDoesNothing) {
 TEST_F(EventRoutingTest, AltArrowsReachTheContentPaneAsShortcuts) {
     EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_LEFT, keyStateAlt));
     EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_RIGHT, keyStateAlt));
-    EXPECT_FALSE(Key(field, wxEVT_CHAR, WXK_RIGHT));
+    // A plain arrow is the program's too (ArrowKeysTest): the toolkit never moves the focus by it.
+    EXPECT_TRUE(Key(field, wxEVT_CHAR, WXK_RIGHT));
     Flush();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"ShortCut 2", "ShortCut 1"}));
 }

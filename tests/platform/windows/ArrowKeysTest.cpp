@@ -1,0 +1,227 @@
+// The arrow keys on the program's own controls: they move the focus only within a group (a run of
+// tick boxes, the answers of one question, a row of buttons) and stop at its ends; in a text
+// field they move only the caret, never the focus; the toolkit's own arrow navigation never runs.
+
+#include "tests/platform/windows/WindowsFixture.h"
+
+#include <wx/checkbox.h>
+
+#include "platform/controls/WxChoiceControls.h"
+#include "platform/controls/WxControlButton.h"
+
+namespace {
+
+// A view that notes when an arrow brings the focus to its element, and takes it.
+struct GroupView : FakeView {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    bool OnFocusInGroup() override {
+        log->push_back(name);
+        if (auto* platform = dynamic_cast<WxPlatformControl*>(control))
+            FocusHandler::SetFocus(platform, false);
+        return true;
+    }
+};
+
+class FakeTick : public wxCheckBox, public WxPlatformControl {
+public:
+    FakeTick(wxWindow* parent, ControlListener* view) : WxPlatformControl(this, true) {
+        wxCheckBox::Create(parent, GetId(), "Vinkje", wxDefaultPosition, wxSize(80, 20));
+        SetView(view);
+    }
+};
+
+class FakeText : public wxTextCtrl, public WxPlatformControl {
+public:
+    FakeText(wxWindow* parent, ControlListener* view, long style = 0)
+        : WxPlatformControl(this, true) {
+        wxTextCtrl::Create(parent, GetId(), "", wxDefaultPosition, wxSize(80, 40), style);
+        SetView(view);
+    }
+};
+
+class ArrowKeysTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        parts = BuildMain();
+        panel = Window(parts.contentPanel);
+    }
+    // A view for a control, named in the log.
+    GroupView& Named(const std::string& name) {
+        views.push_back(std::make_unique<GroupView>());
+        views.back()->log = &moved;
+        views.back()->name = name;
+        return *views.back();
+    }
+    template <class T>
+    T* Give(T* control, GroupView& view) {
+        view.control = control;
+        control->SetSize(wxSize(80, 20));
+        return control;
+    }
+    FakeTick* Tick(wxWindow* parent, const std::string& name) {
+        GroupView& view = Named(name);
+        return Give(new FakeTick(parent, view.view()), view);
+    }
+    FakeButton* Button(wxWindow* parent, const std::string& name) {
+        GroupView& view = Named(name);
+        return Give(new FakeButton(parent, eButtonOk, name.c_str(), view.view()), view);
+    }
+    FakeText* Text(wxWindow* parent, const std::string& name, long style = 0) {
+        GroupView& view = Named(name);
+        return Give(new FakeText(parent, view.view(), style), view);
+    }
+    // The answers of one question: a radio group with its radios, shown.
+    std::vector<WxControlRadio*> Answers(const std::vector<std::string>& names) {
+        Pen().SetParentWindow(parts.contentPanel);
+        PlatformControl* group = factory->CreateRadioGroup(View().view());
+        Window(group)->Show();
+        std::vector<WxControlRadio*> radios;
+        for (const std::string& name : names) {
+            Pen().SetParentWindow(group);
+            GroupView& view = Named(name);
+            auto* radio = As<WxControlRadio>(factory->CreateRadio(view.view(), 8));
+            radio->wxCheckBox::Show();
+            radios.push_back(Give(radio, view));
+        }
+        return radios;
+    }
+    // The arrow as the toolkit delivers it, on the window with the focus; true when handled by
+    // the program (the toolkit does not get it).
+    bool Arrow(wxWindow* window, int code, int modifiers = 0) {
+        if (FocusHandler::getFocusControl() != WxPlatformControl::getHandle(window))
+            FocusHandler::SetFocus(WxPlatformControl::getHandle(window), false);
+        moved.clear();
+        return Key(window, wxEVT_CHAR, code, modifiers);
+    }
+    static std::vector<wxWindow*> Windows(std::initializer_list<wxWindow*> list) { return list; }
+
+    MainParts parts;
+    wxWindow* panel = nullptr;
+    std::vector<std::string> moved;
+    std::vector<std::unique_ptr<GroupView>> views;
+};
+
+// Tick boxes in a run, also across the panels of sub-questions, up to an element of another
+// kind; a disabled or hidden one is passed over; a field and a button are no tick's neighbours.
+TEST_F(ArrowKeysTest, TickBoxesFormAGroupUpToAnElementOfAnotherKind) {
+    FakeTick* first = Tick(panel, "eerste");
+    auto* sub = new wxPanel(panel);
+    FakeTick* inSub = Tick(sub, "onder");
+    FakeTick* off = Tick(panel, "uit");
+    off->wxCheckBox::Disable();
+    FakeTick* last = Tick(panel, "laatste");
+    FakeText* field = Text(panel, "veld");
+    FakeTick* after = Tick(panel, "na");
+    EXPECT_EQ(ArrowKeys::Group(first), Windows({first, inSub, last}));
+    EXPECT_EQ(ArrowKeys::Group(last), Windows({first, inSub, last}));
+    EXPECT_EQ(ArrowKeys::Group(after), Windows({after}));
+    EXPECT_TRUE(ArrowKeys::Group(field).empty());
+    inSub->wxCheckBox::Hide();
+    EXPECT_EQ(ArrowKeys::Group(first), Windows({first, last}));
+}
+
+// The answers of two questions side by side are two groups, and so are two rows of buttons.
+TEST_F(ArrowKeysTest, AnswersAndButtonsGroupWithinTheirOwnQuestionOrRow) {
+    const std::vector<WxControlRadio*> one = Answers({"ja1", "nee1"});
+    const std::vector<WxControlRadio*> two = Answers({"ja2", "nee2"});
+    EXPECT_EQ(ArrowKeys::Group(one[1]), Windows({one[0], one[1]}));
+    EXPECT_EQ(ArrowKeys::Group(two[0]), Windows({two[0], two[1]}));
+    FakeButton* vorige = Button(Window(parts.commit), "Vorige");
+    FakeButton* verder = Button(Window(parts.commit), "Verder");
+    FakeButton* afsluiten = Button(Window(parts.toolbar), "Afsluiten");
+    FakeButton* help = Button(Window(parts.toolbar), "Help");
+    EXPECT_EQ(ArrowKeys::Group(verder), Windows({vorige, verder}));
+    EXPECT_EQ(ArrowKeys::Group(afsluiten), Windows({afsluiten, help}));
+}
+
+// Left and Up go back, Right and Down on, through the element's view; at an end nothing moves.
+// The program handles every arrow: the toolkit never moves the focus by one.
+TEST_F(ArrowKeysTest, ArrowsMoveWithinTheGroupAndStopAtItsEnds) {
+    const std::vector<WxControlRadio*> answers = Answers({"Ja", "Nee"});
+    FakeButton* annuleren = Button(Window(parts.commit), "Annuleren");
+    FakeButton* ok = Button(Window(parts.commit), "OK");
+    const struct {
+        wxWindow* from;
+        int key;
+        std::vector<std::string> moved;
+    } cases[] = {
+        {answers[1], WXK_LEFT, {"Ja"}},      {answers[1], WXK_UP, {"Ja"}},
+        {answers[1], WXK_RIGHT, {}},         {answers[1], WXK_DOWN, {}},
+        {answers[0], WXK_RIGHT, {"Nee"}},    {answers[0], WXK_NUMPAD_DOWN, {"Nee"}},
+        {answers[0], WXK_LEFT, {}},          {annuleren, WXK_RIGHT, {"OK"}},
+        {annuleren, WXK_LEFT, {}},           {annuleren, WXK_UP, {}},
+        {ok, WXK_LEFT, {"Annuleren"}},       {ok, WXK_DOWN, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Arrow(c.from, c.key)) << c.from->GetLabel() << " " << c.key;
+        EXPECT_EQ(moved, c.moved) << c.from->GetLabel() << " " << c.key;
+    }
+}
+
+// In a text field the toolkit gets an arrow only to move the caret inside the text: Left at its
+// start, Right at its end and Up or Down in a field of one line move nothing at all (the
+// toolkit would have moved the focus, to a read-only field that Tab skips). A field of several
+// lines moves between its lines.
+TEST_F(ArrowKeysTest, InATextFieldAnArrowMovesOnlyTheCaret) {
+    FakeText* field = Text(panel, "veld");
+    Tick(panel, "vinkje");
+    field->ChangeValue("1970");
+    // Focused first: the toolkit puts the caret at the end of a field it focuses.
+    FocusHandler::SetFocus(field, false);
+    const struct {
+        long caret;
+        int key;
+        bool toToolkit;
+    } cases[] = {
+        {0, WXK_LEFT, false}, {0, WXK_RIGHT, true}, {2, WXK_LEFT, true}, {4, WXK_RIGHT, false},
+        {2, WXK_UP, false},   {2, WXK_DOWN, false},
+    };
+    for (const auto& c : cases) {
+        field->SetInsertionPoint(c.caret);
+        EXPECT_EQ(Arrow(field, c.key), !c.toToolkit) << c.caret << " " << c.key;
+        EXPECT_TRUE(moved.empty());
+    }
+    // Text selected: Left and Right take the caret to its edge.
+    field->SetSelection(0, 4);
+    EXPECT_FALSE(Arrow(field, WXK_LEFT));
+    field->SetEditable(false);
+    field->SetInsertionPoint(2);
+    EXPECT_TRUE(Arrow(field, WXK_LEFT));
+
+    FakeText* lines = Text(panel, "regels", wxTE_MULTILINE);
+    lines->ChangeValue("een\ntwee");
+    FocusHandler::SetFocus(lines, false);
+    lines->SetInsertionPoint(1);
+    EXPECT_TRUE(Arrow(lines, WXK_UP));
+    EXPECT_FALSE(Arrow(lines, WXK_DOWN));
+    lines->SetInsertionPointEnd();
+    EXPECT_TRUE(Arrow(lines, WXK_DOWN));
+    EXPECT_FALSE(Arrow(lines, WXK_UP));
+    EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(FocusHandler::getFocusControl(), static_cast<WxPlatformControl*>(lines));
+}
+
+// A flat button's face shows the focus frame wherever the toolkit's focus is: it goes when the
+// focus moves on to another window and comes when it arrives, also without the program moving
+// it; a window that is only deactivated keeps it for its return.
+TEST_F(ArrowKeysTest, AFlatButtonsFrameFollowsTheToolkitsFocus) {
+    Pen().SetParentWindow(parts.commit);
+    auto* annuleren = As<WxControlButton>(factory->CreateButton(View().view(), eButtonCancel,
+                                                                "Annuleren"));
+    auto* ok = As<WxControlButton>(factory->CreateButton(View().view(), eButtonOk, "OK"));
+    ASSERT_TRUE(annuleren && ok);
+    annuleren->SetText("Annuleren");
+    ok->SetText("OK");
+    FocusHandler::SetFocus(annuleren, false);
+    EXPECT_TRUE(annuleren->ShowsFocus());
+    annuleren->WxOnWindowFocus(false, ok);
+    ok->WxOnWindowFocus(true, annuleren);
+    EXPECT_FALSE(annuleren->ShowsFocus());
+    EXPECT_TRUE(ok->ShowsFocus());
+    ok->WxOnWindowFocus(false, nullptr);
+    EXPECT_TRUE(ok->ShowsFocus());
+}
+
+}  // namespace
