@@ -65,18 +65,14 @@ TEST_F(DeductionLawWalk, AGiftToASportsClubThatIsNoAnbiDoesNotCount) {
     Press(Key::kSpace);  // gifts
     ASSERT_TRUE(Confirm("Giften")) << Title();
 
-    AnswerNo();   // nothing laid down at a notary
-    AnswerYes();  // other gifts
-    Tab();        // past the cultural institutions to the other institutions
-    Press(Key::kSpace);
-    Tab();
-    TypeTab("Rode Kruis");
+    // Only the gift to the Red Cross, as an other institution; the explanation where it is typed
+    // leaves out the club.
+    TypeTheGift("300");
     ExpectExplained("GIFTEN.I03",
                     {"vereniging die geen ANBI is, zoals een sportclub",
                      "telt hier niet mee, ook niet als de vereniging veel leden heeft",
                      "vul die gift niet in", "zelf als ANBI is aangemerkt"},
                     "gift-bedrag");
-    Type("300");
     Picture("giften");
     ASSERT_TRUE(Leave("Giften")) << Title();
 

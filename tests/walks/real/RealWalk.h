@@ -705,15 +705,16 @@ protected:
         AnswerNo(false);  // no accounts abroad
     }
     // On the gifts' screen, from its first question: nothing laid down at a notary, other gifts:
-    // 1,000 to an other institution ("Rode Kruis"); the focus stays in the amount.
-    void TypeTheGift() {
+    // the amount (1,000 unless given) to an other institution ("Rode Kruis"); the focus stays in
+    // the amount.
+    void TypeTheGift(const char* amount = "1000") {
         AnswerNo();   // nothing laid down at a notary
         AnswerYes();  // other gifts
         Tab();        // past the cultural institutions to the other institutions
         Press(Key::kSpace);
         Tab();
         TypeTab("Rode Kruis");
-        Type("1000");
+        Type(amount);
     }
     // On "Levensonderhoud kinderen", from its first field (the child's initials): the child A.B.,
     // born 15 March 2012, with 500 costs in each of the three quarters after its birth; then on
@@ -765,6 +766,29 @@ protected:
     bool ConfirmWindow(WindowId popup) {
         Press(Key::kReturn);
         return AwaitGone(popup);
+    }
+    // The words of the box that has the focus, copied with Control+C as a user may and read from
+    // the clipboard (UTF-8: the euro sign and the non-breaking space after it as such); the box
+    // stays open.
+    std::string WordsOfTheBox() {
+        x.PressChar('c', xdrive::kControl);
+        Settle();
+        return xdrive::PastedText();
+    }
+    // Enter on a popup that a check refuses: a box ("Fout!") says why, pictured under the name
+    // given, and closed with Enter; the popup stays open. The box's words (WordsOfTheBox).
+    std::string RefusedSaying(WindowId popup, const std::string& picture) {
+        Press(Key::kReturn);
+        const auto box = program->AwaitWindow(x, 10s, {window, popup});
+        EXPECT_EQ(box.second, "Fout!") << Picture("geen-fout-" + picture);
+        if (!box.first) return "";
+        AwaitFocused(box);
+        Picture(picture);
+        const std::string words = WordsOfTheBox();
+        Press(Key::kReturn);
+        EXPECT_TRUE(AwaitGone(box.first));
+        EXPECT_TRUE(Shows(popup)) << "the window stays open";
+        return words;
     }
 
     // The own home's first questions for a home owned and lived in all year: not sold, not
@@ -1126,6 +1150,28 @@ protected:
             << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
         EXPECT_LE(std::abs(dy), kCentred)
             << what << " " << area.x << "," << area.y << " " << Picture("niet-midden-" + what);
+    }
+
+    // The screen's pixels where the main window is (what stands over it included).
+    std::vector<unsigned char> MainWindowPixels() const { return x.Grab(x.AreaOf(window)); }
+    // The longest row of neighbouring pixels on one line that differ between two pictures of the
+    // main window (MainWindowPixels): a frame drawn round a task is a line as long as the task is
+    // wide, a dotted line or a text changes pixels a few at a time.
+    int LongestChangedRun(const std::vector<unsigned char>& a,
+                          const std::vector<unsigned char>& b) const {
+        const int width = x.AreaOf(window).width;
+        if (width <= 0 || a.size() != b.size()) return 0;
+        const std::size_t pixels = a.size() / 3;
+        int longest = 0;
+        int run = 0;
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (p % static_cast<std::size_t>(width) == 0) run = 0;
+            const bool changed = a[3 * p] != b[3 * p] || a[3 * p + 1] != b[3 * p + 1] ||
+                                 a[3 * p + 2] != b[3 * p + 2];
+            run = changed ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
     }
 
     // The part of the screen at that place of a window, from the window's top left.
