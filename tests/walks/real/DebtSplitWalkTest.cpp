@@ -1,0 +1,97 @@
+// The split of a debt between the own home and box 3 held against the account, on the installed
+// program by the keyboard: a single employee's mortgage of 200,000 (on 1 January and on 31
+// December) with 12,000 interest in 2012, 160,000 of it spent on his own home and 40,000 on
+// shares (consumer spending, box 3). More than one rate applied, so he splits the interest
+// himself. Typed 9,600 for the own home and 3,000 for the other part, 12,600 together: OK is
+// refused with a box that names the 12,000 they may add up to. Corrected to 2,400, OK takes it;
+// the take-over places 9,600 interest with the own home, as the printout and the saved return
+// show.
+
+#include <string>
+
+#include "tests/walks/real/RealWalk.h"
+
+namespace realwalk {
+namespace {
+
+class DebtSplitWalk : public RealWalk {
+protected:
+    // A value as stored (read raw: what the take-over placed, whether or not it applies now).
+    static EVariant Raw(const std::string& path) {
+        int object = -1;
+        int member = -1;
+        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
+        EXPECT_GE(member, 0) << path;
+        return CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
+    }
+};
+
+TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
+    ASSERT_NO_FATAL_FAILURE(
+        ImportTheSingle("schulden-aandelen.ZQV2012", "Dorpsstraat 3", "1234AB", "Zwolle"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+    ClickMenu(159);  // below "Sparen en beleggen"
+    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+
+    const auto hypotheek = OpenDebt();
+    ASSERT_EQ(hypotheek.second, "Hypotheek") << Title();
+    AnswerNo();   // not wholly for the own home
+    AnswerYes();  // partly for the own home
+    AnswerNo();   // no home sold with surplus value
+    AnswerYes();  // partly consumer spending: the shares
+    AnswerNo();   // for nothing else
+    Tab(3);       // past the balances and the interest, as pre-filled
+    // The split of both balances: 160,000 own home, 40,000 consumer spending.
+    for (const char* amount : {"160000", "40000", "160000"})
+        TypeTab(amount);
+    Type("40000");
+    // Each question that comes up with the last answer refuses OK until it is answered: not
+    // taken up and repaid; more than one rate: yes, so the interest is split by hand.
+    RefusedSaying(hypotheek.first, "vraag-opnemen");
+    AnswerNo(false);
+    RefusedSaying(hypotheek.first, "vraag-rentepercentage");
+    Press(Key::kSpace);
+    Tab(2);  // past "Nee" into the interest of the own home
+    TypeTab("9600");
+    Type("3000");
+    Picture("rente-te-hoog");
+    // 12,600 of 12,000 paid: refused, and the box says what they may add up to.
+    const std::string words = RefusedSaying(hypotheek.first, "fout-rente-te-hoog");
+    EXPECT_NE(words.find("samen meer dan de betaalde rente in 2012 van deze schuld"),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find("Samen mogen ze niet meer zijn dan \u20ac\u00a012.000."),
+              std::string::npos)
+        << words;
+    EXPECT_NE(words.find("deel consumptieve uitgaven"), std::string::npos) << words;
+    // The other part corrected: the field entered again by the keyboard holds its amount
+    // selected, so that the new one replaces it.
+    BackTab();
+    Tab();
+    Type("2400");
+    Picture("rente-verdeeld");
+    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+
+    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+    ASSERT_NO_FATAL_FAILURE(TakeOver(71));
+    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "aangifte",
+                                          {{"Eigen woning: schuld", "160.000"},
+                                           {"Eigen woning: betaalde rente", "9.600"},
+                                           {"Box 3: schuld", "40.000"}}));
+
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
+    const std::string v = h + "verdelingBox1Box3.";
+    EXPECT_EQ(Text(v + "meerdereRentePercentagesVraag.cAntwoord"), "J");
+    EXPECT_EQ(Double(Value(v + "zelfVerdeeldeRente.wHoofdverblijf")), 9600.0);
+    EXPECT_EQ(Double(Value(v + "zelfVerdeeldeRente.wAnderDeel")), 2400.0);
+    EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldRente()")), 9600.0);
+    const std::string ew =
+        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
+    EXPECT_EQ(Double(Raw(ew + "wBedrag")), 160000.0);
+    EXPECT_EQ(Double(Raw(ew + "wAftrekbareRente")), 9600.0);
+}
+
+}  // namespace
+}  // namespace realwalk
