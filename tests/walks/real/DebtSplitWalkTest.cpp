@@ -3,7 +3,8 @@
 // December) with 12,000 interest in 2012, 160,000 of it spent on his own home and 40,000 on
 // shares (consumer spending, box 3). More than one rate applied, so he splits the interest
 // himself. Typed 9,600 for the own home and 3,000 for the other part, 12,600 together: OK is
-// refused with a box that names the 12,000 they may add up to. Corrected to 2,400, OK takes it;
+// refused with a box that names the 12,000 they may add up to. Corrected to 2,000, a warning
+// names the 12,000 they should add up to; corrected to 2,400, OK takes it without a word;
 // the take-over places 9,600 interest with the own home, as the printout and the saved return
 // show.
 
@@ -64,8 +65,27 @@ TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
               std::string::npos)
         << words;
     EXPECT_NE(words.find("deel consumptieve uitgaven"), std::string::npos) << words;
-    // The other part corrected: the field entered again by the keyboard holds its amount
-    // selected, so that the new one replaces it.
+    // The other part corrected, too far: 9,600 and 2,000 leave 400 of the interest out. A
+    // warning says what they should add up to; Escape goes back to the amounts. (The field
+    // entered again by the keyboard holds its amount selected, so that the new one replaces it.)
+    BackTab();
+    Tab();
+    Type("2000");
+    Press(Key::kReturn);
+    const auto letOp = AwaitFocused(program->AwaitWindow(x, 10s, {window, hypotheek.first}));
+    EXPECT_EQ(letOp.second, "Let op!") << Picture("geen-waarschuwing");
+    ASSERT_TRUE(letOp.first);
+    Picture("rente-te-laag");
+    const std::string warned = WordsOfTheBox();
+    EXPECT_NE(warned.find("samen minder dan de betaalde rente in 2012 van deze schuld"),
+              std::string::npos)
+        << warned;
+    EXPECT_NE(warned.find("Samen horen ze \u20ac\u00a012.000 te zijn."), std::string::npos)
+        << warned;
+    Press(Key::kEscape);
+    ASSERT_TRUE(AwaitGone(letOp.first));
+    ASSERT_TRUE(Shows(hypotheek.first)) << "the window stays open";
+    // Corrected once more: together 12,000.
     BackTab();
     Tab();
     Type("2400");
