@@ -29,6 +29,9 @@ TEST_F(DeductionLawWalk, HospitalTripsByCarCountAtTheCarsRealCost) {
     Press(Key::kSpace);  // healthcare costs
     ASSERT_TRUE(Confirm("Specifieke zorgkosten")) << Title();
 
+    // The first amount, treatment: a physiotherapist visited without a referral counts too.
+    ExpectExplained("ZORGKSTN.I03", {"zonder verwijzing of voorschrift van een arts", "vul 360 in"},
+                    "behandeling");
     Tab(4);  // past treatment, visits, medicines and aids to the transport of the sick
     ExpectExplained("ZORGKSTN.I07",
                     {"naar een arts, een ziekenhuis of een apotheek en terug",
@@ -103,16 +106,15 @@ TEST_F(DeductionLawWalk, AChildWithChildBenefitGivesNoMaintenanceDeduction) {
     ASSERT_TRUE(Confirm("Levensonderhoud kinderen")) << Title();
 
     ExpectExplained("KINDEREN.I01",
-                    {"kinderbijslag werd betaald, aan u of aan iemand anders, is er geen aftrek",
-                     "Voor een kind jonger dan 18 jaar krijgt u meestal kinderbijslag"},
+                    {"u of iemand uit uw huishouden voor het kind recht had op kinderbijslag",
+                     "hebt u meestal recht op kinderbijslag: vul dat kind dan niet in"},
                     "kinderen");
     TypeTab("K.");
     TypeTab("10-05-2004");
-    ExpectExplained(
-        "KINDEREN.I02",
-        {"Vul niets in voor een kwartaal waarin voor het kind kinderbijslag werd betaald",
-         "hoeveel u ook betaalde"},
-        "kinderen-kosten");
+    ExpectExplained("KINDEREN.I02",
+                    {"Vul niets in voor een kwartaal waarin u of iemand uit uw huishouden",
+                     "hoeveel u ook betaalde"},
+                    "kinderen-kosten");
     Picture("kinderen");
     ASSERT_TRUE(Leave("Levensonderhoud kinderen")) << Title();
 
