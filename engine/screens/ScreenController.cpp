@@ -538,6 +538,10 @@ bool ScreenController::CtlTabbed(int backward) {
     BaseController* target =
         backward ? GetPreviousAvailablePanel(pane) : GetNextAvailablePanel(pane);
     if (!target || !target->View()) return false;
+    // The explanation window stands over the task menu: it closes, as when a task opens, so
+    // that the focused task and the keys' effect on it can be seen.
+    NoteController* note = target == mMenu ? getNote() : nullptr;
+    if (note && note->IsVisibleFlag()) note->HideInstruction();
     FrameView::SetTabbing(true);
     const bool moved = target->View()->SetFocus();
     FrameView::SetTabbing(false);

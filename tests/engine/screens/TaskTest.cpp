@@ -343,3 +343,46 @@ TEST_F(ScreensTest, F6ControlTabAndTheArrowsReachTheTasksOfTheMenu) {
         }
     }
 }
+
+// The explanation window stands over the task menu. The keys that take the focus into the menu
+// (F6 past the buttons, Shift+F6, Control+Shift+Tab) close it, so that the focused task can be
+// seen; the keys that go elsewhere leave it open.
+TEST_F(ScreensTest, TheKeysIntoTheMenuCloseTheExplanationOverIt) {
+    Start();
+    NoteController* note = main->getNote();
+    ASSERT_NE(note, nullptr);
+    BaseView* field = Field()->View();
+    BaseView* eerste = Task("Eerste")->View();
+    BaseController instruction;
+    const auto f6 = [](bool shift) { BaseView::GetCurrentActiveView()->FKey(6, shift); };
+    const auto controlTab = [](int backward) {
+        BaseView::GetCurrentActiveView()->CtlTabbed(backward);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> key;
+        bool shown;  // whether the explanation is open after the key
+    };
+    const Step intoTheMenu[] = {
+        {"F6 to the buttons", [&] { f6(false); }, true},
+        {"F6 on into the menu", [&] { f6(false); }, false},
+        {"F6 back to the field", [&] { f6(false); }, false},
+    };
+    note->ShowInstruction(&instruction);
+    for (const Step& step : intoTheMenu) {
+        step.key();
+        EXPECT_EQ(note->IsVisibleFlag(), step.shown) << step.what;
+    }
+    EXPECT_EQ(BaseView::GetCurrentActiveView(), field);
+    for (const Step& step : {Step{"Shift+F6", [&] { f6(true); }, false},
+                             Step{"Control+Shift+Tab", [&] { controlTab(1); }, false}}) {
+        ASSERT_EQ(BaseView::GetCurrentActiveView(), field) << step.what;
+        note->ShowInstruction(&instruction);
+        ASSERT_TRUE(note->IsVisibleFlag());
+        step.key();
+        EXPECT_EQ(BaseView::GetCurrentActiveView(), eerste) << step.what;
+        EXPECT_FALSE(note->IsVisibleFlag()) << step.what;
+        EXPECT_EQ(note->getInstruction(), nullptr) << step.what;
+        f6(false);
+    }
+}

@@ -4,7 +4,6 @@
 // (Enter ran the screen's Verder, which confirmed the screen and marked it done, or refused an
 // unanswered one). Enter in a field still confirms the screen.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,29 +12,7 @@
 namespace realwalk {
 namespace {
 
-class MenuKeysWalk : public RealWalk {
-protected:
-    std::vector<unsigned char> Screen() const { return x.Grab(x.AreaOf(window)); }
-    // The longest row of neighbouring pixels on one line that differ between two pictures of the
-    // main window: a frame drawn round a task is a line as long as the task is wide, a dotted
-    // line or a text changes pixels a few at a time.
-    int LongestChangedRun(const std::vector<unsigned char>& a,
-                          const std::vector<unsigned char>& b) const {
-        const int width = x.AreaOf(window).width;
-        if (width <= 0 || a.size() != b.size()) return 0;
-        const std::size_t pixels = a.size() / 3;
-        int longest = 0;
-        int run = 0;
-        for (std::size_t p = 0; p < pixels; ++p) {
-            if (p % static_cast<std::size_t>(width) == 0) run = 0;
-            const bool changed = a[3 * p] != b[3 * p] || a[3 * p + 1] != b[3 * p + 1] ||
-                                 a[3 * p + 2] != b[3 * p + 2];
-            run = changed ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-        return longest;
-    }
-};
+using MenuKeysWalk = RealWalk;
 
 // The saved employee's return on "Andere inkomsten", which asks nothing that must be answered and
 // is not done. F6 twice (past the buttons below the screen) enters the menu on the current task;
@@ -50,10 +27,10 @@ TEST_F(MenuKeysWalk, EnterOnAFocusedTaskOpensItAndLeavesTheScreenAsItWas) {
 
     Press(Key::kF6);
     Press(Key::kF6);
-    const std::vector<unsigned char> onTheCurrentTask = Screen();
+    const std::vector<unsigned char> onTheCurrentTask = MainWindowPixels();
     Picture("focus-op-huidige-taak");
     Press(Key::kUp);
-    const std::vector<unsigned char> onTheTaskBefore = Screen();
+    const std::vector<unsigned char> onTheTaskBefore = MainWindowPixels();
     Picture("focus-op-werk-en-woning");
     EXPECT_GE(LongestChangedRun(onTheCurrentTask, onTheTaskBefore), 100)
         << Picture("focus-niet-te-zien");
