@@ -20,6 +20,8 @@ WxPlatformControl* intFocusThread = nullptr;
 namespace {
 
 constexpr eColoredItems kTextItem = static_cast<eColoredItems>(19);
+// The grey of what cannot be chosen, as the menu's tasks that cannot be opened.
+constexpr eColoredItems kDisabledTextItem = static_cast<eColoredItems>(25);
 
 wxWindow* penParentWindow() {
     auto* parent = dynamic_cast<WxPlatformControl*>(WxFactory::pen->GetParentWindow());
@@ -30,9 +32,11 @@ wxPoint penPosition() {
     return wxPoint(WxFactory::pen->GetX(), WxFactory::pen->GetY());
 }
 
-// Text in palette item 19 on the parent's background.
+// Text in palette item 19 on the parent's background; item 25 while the control cannot be used.
+// The program's own text colour stands above the toolkit's greying of a disabled control, so
+// without the grey a box that cannot be ticked looks like any other.
 void choiceColours(WxPlatformControl& control, wxWindow& window) {
-    control.SetForegroundColour(kTextItem);
+    control.SetForegroundColour(window.IsThisEnabled() ? kTextItem : kDisabledTextItem);
     if (wxWindow* parent = window.GetParent())
         window.SetBackgroundColour(parent->GetBackgroundColour());
 }
@@ -91,6 +95,16 @@ void WxControlCheckbox::Deselect() {
 
 void WxControlCheckbox::SetupFonts() {
     textFont(*this);
+}
+
+void WxControlCheckbox::Enable() {
+    WxPlatformControl::Enable();
+    SetupColors();
+}
+
+void WxControlCheckbox::Disable() {
+    WxPlatformControl::Disable();
+    SetupColors();
 }
 
 void WxControlCheckbox::SetupColors() {
@@ -194,6 +208,16 @@ void WxControlRadio::WxOnChar(wxKeyEvent& event) {
 
 void WxControlRadio::SetupFonts() {
     textFont(*this);
+}
+
+void WxControlRadio::Enable() {
+    WxPlatformControl::Enable();
+    SetupColors();
+}
+
+void WxControlRadio::Disable() {
+    WxPlatformControl::Disable();
+    SetupColors();
 }
 
 void WxControlRadio::SetupColors() {

@@ -29,6 +29,9 @@ public:
     bool Select() override;
     void Deselect() override;
     bool HandleClick() override { return true; }
+    // A box that cannot be used has the grey text of what cannot be chosen (SetupColors).
+    void Enable() override;
+    void Disable() override;
     void SetupFonts() override;
     void SetupColors() override;
     bool AdjustMinSize() override { return true; }
@@ -57,6 +60,9 @@ public:
     bool HandleClick() override;
     void WxOnChar(wxKeyEvent& event) override;
     void WxOnFocus(bool) override {}
+    // As a check box: an answer that cannot be used has the grey text.
+    void Enable() override;
+    void Disable() override;
     void SetupFonts() override;
     void SetupColors() override;
     bool AdjustMinSize() override { return true; }
