@@ -73,11 +73,12 @@ TEST_F(ChoiceTest, RadioKeysDeleteArrowsAndCharacters) {
         Make(view, 0, 0, [&] { return WxFactory::Get()->CreateRadio(view.view(), 10); }));
     ASSERT_NE(radio, nullptr);
     radio->Select();
-    // The group hands keys to its selected radio.
-    Char(group, WXK_DOWN);
-    Char(group, WXK_LEFT);
+    // The group hands keys to its selected radio. The arrows are not the radio's own: it passes
+    // them on to the program's group navigation (ArrowKeysTest).
+    EXPECT_FALSE(Char(group, WXK_DOWN));
+    EXPECT_FALSE(Char(group, WXK_LEFT));
     Char(group, 'j');
-    EXPECT_EQ(view.arrows, (std::vector<int>{3, 0}));
+    EXPECT_TRUE(view.arrows.empty());
     EXPECT_EQ(view.keys, (std::vector<char>{'j'}));
     Char(group, WXK_DELETE);
     EXPECT_FALSE(radio->IsSelected());
