@@ -193,14 +193,6 @@ void WxMessageDialog::OnCharHook(wxKeyEvent& event) {
         help_();
         return;
     }
-    // Control+C copies the box's text, as desktop message boxes let one do: to paste into a
-    // question to the helpdesk or a search. The box stays as it was.
-    if ((event.GetKeyCode() == 'C' || event.GetKeyCode() == WXK_CONTROL_C) &&
-        event.GetModifiers() == wxMOD_CONTROL) {
-        if (DesktopServices* desktop = DesktopServices::Get())
-            desktop->copyStringToClipboard(ToModelText(text_).c_str());
-        return;
-    }
     event.Skip();
 }
 

@@ -310,45 +310,6 @@ int ClipboardText::Given() const {
     return impl_->given;
 }
 
-std::string PastedText(milliseconds limit) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return "";
-    const Window asker = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    const Atom into = XInternAtom(d, "VELMORA_PASTED", False);
-    std::string text;
-    if (XGetSelectionOwner(d, clipboard) != 0) {
-        XConvertSelection(d, clipboard, utf8, into, asker, CurrentTime);
-        XFlush(d);
-        const auto until = Clock::now() + limit;
-        XEvent event{};
-        bool answered = false;
-        while (!answered && Clock::now() < until) {
-            if (XCheckTypedWindowEvent(d, asker, SelectionNotify, &event))
-                answered = true;
-            else
-                std::this_thread::sleep_for(milliseconds(5));
-        }
-        if (answered && event.xselection.property != 0) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long count = 0;
-            unsigned long after = 0;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(d, asker, into, 0, 1 << 16, True, AnyPropertyType, &type,
-                                   &format, &count, &after, &data) == Success &&
-                data) {
-                if (format == 8) text.assign(reinterpret_cast<const char*>(data), count);
-                XFree(data);
-            }
-        }
-    }
-    XDestroyWindow(d, asker);
-    XCloseDisplay(d);
-    return text;
-}
-
 bool XDriver::Sync(WindowId window, milliseconds limit) {
     return impl_->Ping(window, limit) && impl_->Ping(window, limit);
 }

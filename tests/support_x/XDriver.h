@@ -65,10 +65,6 @@ bool WritePng(const std::string& path, int width, int height,
 
 class ProgramRun;
 
-// The text that the owner of the display's CLIPBOARD selection hands to a paste, as UTF-8 (a
-// program that copied it); empty when nobody owns it or no text came within the time.
-std::string PastedText(milliseconds limit = milliseconds(5000));
-
 // Text on the display's clipboard, as another program that copied it offers it: while the object
 // lives it owns the CLIPBOARD selection on its own connection and hands the text, as it is (line
 // breaks and tabs included), to whoever pastes it.

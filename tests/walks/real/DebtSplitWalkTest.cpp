@@ -3,10 +3,9 @@
 // December) with 12,000 interest in 2012, 160,000 of it spent on his own home and 40,000 on
 // shares (consumer spending, box 3). More than one rate applied, so he splits the interest
 // himself. Typed 9,600 for the own home and 3,000 for the other part, 12,600 together: OK is
-// refused with a box that names the 12,000 they may add up to. Corrected to 2,000, a warning
-// names the 12,000 they should add up to; corrected to 2,400, OK takes it without a word;
-// the take-over places 9,600 interest with the own home, as the printout and the saved return
-// show.
+// refused with a box. Corrected to 2,000, a warning asks to go on, and Escape goes back to the
+// amounts; corrected to 2,400, OK takes it without a word; the take-over places 9,600 interest
+// with the own home, as the printout and the saved return show.
 
 #include <string>
 
@@ -48,23 +47,17 @@ TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
     Type("40000");
     // Each question that comes up with the last answer refuses OK until it is answered: not
     // taken up and repaid; more than one rate: yes, so the interest is split by hand.
-    RefusedSaying(hypotheek.first, "vraag-opnemen");
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "vraag-opnemen"));
     AnswerNo(false);
-    RefusedSaying(hypotheek.first, "vraag-rentepercentage");
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "vraag-rentepercentage"));
     Press(Key::kSpace);
     Tab(2);  // past "Nee" into the interest of the own home
     TypeTab("9600");
     Type("3000");
     Picture("rente-te-hoog");
-    // 12,600 of 12,000 paid: refused, and the box says what they may add up to.
-    const std::string words = RefusedSaying(hypotheek.first, "fout-rente-te-hoog");
-    EXPECT_NE(words.find("samen meer dan de betaalde rente in 2012 van deze schuld"),
-              std::string::npos)
-        << words;
-    EXPECT_NE(words.find("Samen mogen ze niet meer zijn dan \u20ac\u00a012.000."),
-              std::string::npos)
-        << words;
-    EXPECT_NE(words.find("deel consumptieve uitgaven"), std::string::npos) << words;
+    // 12,600 of 12,000 paid: refused with a box (its words, which name the 12,000, are checked
+    // by DebtsScreen on the same messages).
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "fout-rente-te-hoog"));
     // The other part corrected, too far: 9,600 and 2,000 leave 400 of the interest out. A
     // warning says what they should add up to; Escape goes back to the amounts. (The field
     // entered again by the keyboard holds its amount selected, so that the new one replaces it.)
@@ -76,12 +69,6 @@ TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
     EXPECT_EQ(letOp.second, "Let op!") << Picture("geen-waarschuwing");
     ASSERT_TRUE(letOp.first);
     Picture("rente-te-laag");
-    const std::string warned = WordsOfTheBox();
-    EXPECT_NE(warned.find("samen minder dan de betaalde rente in 2012 van deze schuld"),
-              std::string::npos)
-        << warned;
-    EXPECT_NE(warned.find("Samen horen ze \u20ac\u00a012.000 te zijn."), std::string::npos)
-        << warned;
     Press(Key::kEscape);
     ASSERT_TRUE(AwaitGone(letOp.first));
     ASSERT_TRUE(Shows(hypotheek.first)) << "the window stays open";

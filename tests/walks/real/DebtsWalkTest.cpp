@@ -49,17 +49,6 @@ protected:
         ClickMenu(171);
         ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
     }
-    // Enter on a popup that a check refuses: a box says why (pictured under that name when one
-    // is given), closed with Enter; the popup stays open.
-    void RefusedWithABox(WindowId popup, const char* picture = nullptr) {
-        Press(Key::kReturn);
-        const auto box = program->AwaitWindow(x, 10s, {window, popup});
-        ASSERT_EQ(box.second, "Fout!") << Picture("geen-fout");
-        if (picture) Picture(picture);
-        Press(Key::kReturn);
-        ASSERT_TRUE(AwaitGone(box.first));
-        ASSERT_TRUE(Shows(popup)) << "the window stays open";
-    }
     // Enter on a popup whose next question came up with the last answer: the popup is refused
     // for the open question, and the question, which then has the focus, is answered no.
     void AnswerAskedNo(WindowId popup) {

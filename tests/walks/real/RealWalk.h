@@ -767,28 +767,17 @@ protected:
         Press(Key::kReturn);
         return AwaitGone(popup);
     }
-    // The words of the box that has the focus, copied with Control+C as a user may and read from
-    // the clipboard (UTF-8: the euro sign and the non-breaking space after it as such); the box
-    // stays open.
-    std::string WordsOfTheBox() {
-        x.PressChar('c', xdrive::kControl);
-        Settle();
-        return xdrive::PastedText();
-    }
     // Enter on a popup that a check refuses: a box ("Fout!") says why, pictured under the name
-    // given, and closed with Enter; the popup stays open. The box's words (WordsOfTheBox).
-    std::string RefusedSaying(WindowId popup, const std::string& picture) {
+    // given (if any), and closed with Enter; the popup stays open. (What the box says is checked
+    // by the screen tests, which read the message texts.)
+    void RefusedWithABox(WindowId popup, const char* picture = nullptr) {
         Press(Key::kReturn);
         const auto box = program->AwaitWindow(x, 10s, {window, popup});
-        EXPECT_EQ(box.second, "Fout!") << Picture("geen-fout-" + picture);
-        if (!box.first) return "";
-        AwaitFocused(box);
-        Picture(picture);
-        const std::string words = WordsOfTheBox();
+        ASSERT_EQ(box.second, "Fout!") << Picture("geen-fout");
+        if (picture) Picture(picture);
         Press(Key::kReturn);
-        EXPECT_TRUE(AwaitGone(box.first));
-        EXPECT_TRUE(Shows(popup)) << "the window stays open";
-        return words;
+        ASSERT_TRUE(AwaitGone(box.first));
+        ASSERT_TRUE(Shows(popup)) << "the window stays open";
     }
 
     // The own home's first questions for a home owned and lived in all year: not sold, not

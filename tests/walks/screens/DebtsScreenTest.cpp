@@ -35,6 +35,37 @@ protected:
     }
     static ZQCSchulden* Wizard() { return ZQCGOM::Root()->Aangever()->schuldWizard(0); }
     static double Bedrag(const std::string& path) { return Double(Value(path)); }
+    static constexpr const char* kSchuld = "aangever.schuldWizard.schuldSpecificatie(0).";
+    // A pre-filled mortgage of 300,000 with 1,000 interest, spent wholly on the own home while a
+    // home was sold with surplus value that the new home did not take: its popup opened.
+    void OpenTheSurplusMortgage(ScreenController*& popup) {
+        Importeer("/aangever.ovix.bHasOVIX", EVariant(true));
+        Importeer("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
+        Schuld(0, "NL01", "Hypotheek Dorpsstraat 1", "51", 300000);
+        Importeer("/aangever.ovix.schulden.regels(0).beginStand.wSaldo", EVariant(300000));
+        Importeer("/aangever.ovix.schulden.regels(0).wRenteBedragInEuro", EVariant(1000));
+        Wizard()->ACT_VI_VIWLENEN();
+        Importeer("/aangever.schuldWizard.cGebruikWizard", EVariant('J'));
+        CGOM::getGOM()->SetBestandNaam((std::string(appl->GetDatDir()) + "11122233.ZQD").c_str());
+        OpenMain();
+        ASSERT_TRUE(main->doTask(Task("VIWLENEN")));
+        SetValue(std::string(kSchuld) + "bestedingsDoelen.hoofdDoelVolledigVraag.cAntwoord",
+                 EVariant('J'));
+        EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'J'));
+        EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeGebruiktVoorNieuweWoning", 'N'));
+        BaseController* knop = Field(std::string(kSchuld) + "bDone");
+        ASSERT_NE(knop, nullptr);
+        knop->View()->Clicked();
+        popup = ScreenController::getScreenController();
+        ASSERT_NE(popup, main.get());
+    }
+    // The one message shown since the last look, holding each of the texts.
+    void ExpectOneMessageSaying(std::initializer_list<const char*> texts) {
+        const std::vector<std::string> shown = Shown();
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        for (const char* text : texts)
+            EXPECT_NE(shown[0].find(text), std::string::npos) << text << "\n" << shown[0];
+    }
 };
 
 TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
@@ -82,25 +113,9 @@ TEST_F(DebtsScreen, ListsTheDebtsAndIsDoneOnceEachIsSpecified) {
 }
 
 TEST_F(DebtsScreen, AMortgageWithSurplusValueIsSplitInItsPopup) {
-    Importeer("/aangever.ovix.bHasOVIX", EVariant(true));
-    Importeer("/aangever.ovix.sSoFiNummer", EVariant("111222333"));
-    Schuld(0, "NL01", "Hypotheek Dorpsstraat 1", "51", 300000);
-    Importeer("/aangever.ovix.schulden.regels(0).beginStand.wSaldo", EVariant(300000));
-    Importeer("/aangever.ovix.schulden.regels(0).wRenteBedragInEuro", EVariant(1000));
-    Wizard()->ACT_VI_VIWLENEN();
-    Importeer("/aangever.schuldWizard.cGebruikWizard", EVariant('J'));
-    CGOM::getGOM()->SetBestandNaam((std::string(appl->GetDatDir()) + "11122233.ZQD").c_str());
-    OpenMain();
-    ASSERT_TRUE(main->doTask(Task("VIWLENEN")));
-    const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
-    SetValue(h + "bestedingsDoelen.hoofdDoelVolledigVraag.cAntwoord", EVariant('J'));
-    EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeVerkoopNa2004", 'J'));
-    EXPECT_TRUE(Answer("aangever.schuldWizard.overwaardeGebruiktVoorNieuweWoning", 'N'));
-    BaseController* knop = Field(h + "bDone");
-    ASSERT_NE(knop, nullptr);
-    knop->View()->Clicked();
-    ScreenController* popup = ScreenController::getScreenController();
-    ASSERT_NE(popup, main.get());
+    ScreenController* popup = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSurplusMortgage(popup));
+    const std::string h = kSchuld;
     EXPECT_TRUE(Bool(Value(h + "verdelingBox1Box3.VISUitkomstSituatie1()")))
         << ::testing::PrintToString(Shown());
     // The split (surplus value only: the other part is "ander deel"), one third on the own home.
@@ -123,6 +138,42 @@ TEST_F(DebtsScreen, AMortgageWithSurplusValueIsSplitInItsPopup) {
     EXPECT_EQ(Bedrag(h + "BDRBox1EigenWoningSchuldRente()"), 334.0);
     EXPECT_EQ(Bedrag(h + "BDRBox3SchuldWaarde0101()"), 200000.0);
     EXPECT_TRUE(Bool(Value(h + "bDone")));
+}
+
+// The interest split by hand is held against the interest paid (1,000): parts above it are
+// refused with a box that names it, parts below it are warned of (the box names it too, and No
+// keeps the popup open), and parts that add up to it are taken.
+TEST_F(DebtsScreen, TheInterestSplitByHandIsHeldAgainstTheInterestPaid) {
+    ScreenController* popup = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSurplusMortgage(popup));
+    const std::string h = kSchuld;
+    const std::string v = h + "verdelingBox1Box3.";
+    EXPECT_TRUE(Type(v + "schuldSaldoBegin.wHoofdverblijf", "100000"));
+    EXPECT_TRUE(Type(v + "schuldSaldoBegin.wAnderDeel", "200000"));
+    EXPECT_TRUE(Type(v + "schuldSaldoEinde.wHoofdverblijf", "100000"));
+    EXPECT_TRUE(Type(v + "schuldSaldoEinde.wAnderDeel", "200000"));
+    EXPECT_TRUE(Answer(v + "opgenomenEnAfgelostVraag", 'N'));
+    EXPECT_TRUE(Answer(v + "meerdereRentePercentagesVraag", 'J'));
+    EXPECT_TRUE(Type(v + "zelfVerdeeldeRente.wHoofdverblijf", "800"));
+    EXPECT_TRUE(Type(v + "zelfVerdeeldeRente.wAnderDeel", "300"));
+    Shown();
+
+    EXPECT_FALSE(popup->doOk());
+    ASSERT_EQ(ScreenController::getScreenController(), popup);
+    ExpectOneMessageSaying({"zijn samen meer dan de betaalde rente in 2012 van deze schuld",
+                            "Samen mogen ze niet meer zijn dan \x80\xa0" "1.000."});
+
+    EXPECT_TRUE(Type(v + "zelfVerdeeldeRente.wAnderDeel", "100"));
+    factory.ScriptReplies({eMsgReplyNo});
+    EXPECT_FALSE(popup->doOk());
+    ASSERT_EQ(ScreenController::getScreenController(), popup);
+    ExpectOneMessageSaying({"zijn samen minder dan de betaalde rente in 2012 van deze schuld",
+                            "Samen horen ze \x80\xa0" "1.000 te zijn."});
+
+    EXPECT_TRUE(Type(v + "zelfVerdeeldeRente.wAnderDeel", "200"));
+    EXPECT_TRUE(popup->doOk()) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(ScreenController::getScreenController(), main.get());
+    EXPECT_EQ(Bedrag(h + "BDRBox1EigenWoningSchuldRente()"), 800.0);
 }
 
 }  // namespace
