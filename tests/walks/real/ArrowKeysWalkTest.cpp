@@ -211,5 +211,45 @@ TEST_F(ArrowKeysWalk, AnnulerenOfAPopupCancelsAfterTheArrows) {
               250000.0);
 }
 
+// Tab in reading order on "Bankrekeningen": from a row's description to its account number, to
+// its balance, on to the next row (shown empty below the first) and past "Rekening toevoegen" to
+// the question about accounts abroad. Two accounts, each with its number,
+// typed field after field and the screen confirmed: the saved return has each value in place.
+TEST_F(ArrowKeysWalk, TabOnBankrekeningenGoesAlongTheRow) {
+    ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
+    for (const auto& [vraag, antwoord] :
+         std::vector<std::pair<const char*, char>>{{"bezittingenVraag", 'J'},
+                                                   {"vrijstellingBox3Vraag", 'J'},
+                                                   {"belegMetVrijstellingVraag", 'N'},
+                                                   {"andereBeleggingenVraag", 'N'},
+                                                   {"tweedeWoningVraag", 'N'},
+                                                   {"overigeBezittingenVraag", 'N'},
+                                                   {"schuldenVraag", 'N'}})
+        SetValue(std::string("aangever.box3.") + vraag + ".cAntwoord", EVariant(antwoord));
+    ASSERT_TRUE(appl->WriteGom());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
+    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Bankrekeningen"));
+    TypeTab("Spaarrekening");
+    TypeTab("NL91ABNA0417164300");
+    TypeTab("60000");
+    Picture("bank-tweede-regel");
+    TypeTab("Beleggersrekening");
+    TypeTab("NL20INGB0001234567");
+    TypeTab("15000");
+    Tab();            // past "Rekening toevoegen"
+    AnswerNo(false);  // no accounts abroad
+    Picture("bank-ingevuld");
+    ASSERT_TRUE(Leave("Bankrekeningen")) << Title() << Picture("bank-niet-verder");
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    const std::string regels = "aangever.box3.bank.rekInNederland.regels";
+    EXPECT_EQ(Text(regels + "(0).sOmschrijving"), "Spaarrekening");
+    EXPECT_EQ(Text(regels + "(0).sRekeningNr"), "NL91ABNA0417164300");
+    EXPECT_EQ(Double(Value(regels + "(0).invoerWaarde.wBedrag")), 60000.0);
+    EXPECT_EQ(Text(regels + "(1).sOmschrijving"), "Beleggersrekening");
+    EXPECT_EQ(Text(regels + "(1).sRekeningNr"), "NL20INGB0001234567");
+    EXPECT_EQ(Double(Value(regels + "(1).invoerWaarde.wBedrag")), 15000.0);
+}
+
 }  // namespace
 }  // namespace realwalk
