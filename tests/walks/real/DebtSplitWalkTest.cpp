@@ -14,17 +14,7 @@
 namespace realwalk {
 namespace {
 
-class DebtSplitWalk : public RealWalk {
-protected:
-    // A value as stored (read raw: what the take-over placed, whether or not it applies now).
-    static EVariant Raw(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(member, 0) << path;
-        return CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
-    }
-};
+using DebtSplitWalk = RealWalk;
 
 TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
     ASSERT_NO_FATAL_FAILURE(
@@ -96,8 +86,8 @@ TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
     EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldRente()")), 9600.0);
     const std::string ew =
         "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
-    EXPECT_EQ(Double(Raw(ew + "wBedrag")), 160000.0);
-    EXPECT_EQ(Double(Raw(ew + "wAftrekbareRente")), 9600.0);
+    EXPECT_EQ(Double(RawValue(ew + "wBedrag")), 160000.0);
+    EXPECT_EQ(Double(RawValue(ew + "wAftrekbareRente")), 9600.0);
 }
 
 }  // namespace

@@ -26,14 +26,6 @@ namespace {
 
 class DebtsWalk : public RealWalk {
 protected:
-    // A value as stored (read raw: a removed debt does not apply, so its values read empty).
-    static EVariant Raw(const std::string& path) {
-        int object = -1;
-        int member = -1;
-        CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
-        EXPECT_GE(member, 0) << path;
-        return CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
-    }
     // The couple's pre-filled file imported through the file manager on a new start; the
     // personal data of both: the address typed, the pre-filled account confirmed, married all
     // year, the partner filing together with no other account; "Gegevens overnemen" confirmed
@@ -145,19 +137,19 @@ TEST_F(DebtsWalk, ACoupleSpecifiesTheirDebtsRemovesOneAndFindsThemBackSaved) {
     EXPECT_EQ(Double(Value(p + "schuldDeelEnOf.einde.wBedrag")), 39000.0);
     EXPECT_EQ(Double(Value(p + "schuldDeelEnOf.rente.wBedrag")), 1600.0);
     const std::string l = w + "schuldSpecificatie(2).";
-    EXPECT_EQ(Raw(l + "sOmschrijving").Get(), "Persoonlijke lening");
-    EXPECT_TRUE(Bool(Raw(l + "bVerwijderd")));
-    EXPECT_TRUE(Bool(Raw(l + "bDone")));
+    EXPECT_EQ(RawValue(l + "sOmschrijving").Get(), "Persoonlijke lening");
+    EXPECT_TRUE(Bool(RawValue(l + "bVerwijderd")));
+    EXPECT_TRUE(Bool(RawValue(l + "bDone")));
     EXPECT_FALSE(Bool(Value(l + "VISWijzig()"))) << "the removed loan is out of the wizard";
     // The take-over placed the mortgage in the own home and was written with it: the
     // flag saved, the own-home debt row there (raw: the own home applies once its questions are
     // answered).
-    EXPECT_TRUE(Bool(Raw("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
+    EXPECT_TRUE(Bool(RawValue("aangever.ovix.bVoorinvullenAlleFiscaleSchermenDone")));
     const std::string ew =
         "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn."
         "eigenWoningSchuld.regels(0).";
-    EXPECT_EQ(Raw(ew + "sOmschrijving").Get(), "Hypotheek Kerkstraat 5");
-    EXPECT_TRUE(Bool(Raw(ew + "bVooringevuld")));
+    EXPECT_EQ(RawValue(ew + "sOmschrijving").Get(), "Hypotheek Kerkstraat 5");
+    EXPECT_TRUE(Bool(RawValue(ew + "bVooringevuld")));
     EXPECT_EQ(Double(Value("aangever.box1.loon.binnenland.loonTegenwoordig.regels(0).wLoon")),
               34500.0);
 }
@@ -279,24 +271,25 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
     // their own questions are answered).
     const std::string ew =
         "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(";
-    EXPECT_EQ(Raw(ew + "0).sOmschrijving").Get(), "Hypotheek Kerkstraat 5 aflossingsvrij deel");
-    EXPECT_EQ(Raw(ew + "0).rekening.sNr").Get(), "555000444");
-    EXPECT_EQ(Double(Raw(ew + "0).wBedrag")), 180000.0);
-    EXPECT_EQ(Double(Raw(ew + "0).wAftrekbareRente")), 7594.0);
-    EXPECT_TRUE(Bool(Raw(ew + "0).bVooringevuld")));
-    EXPECT_TRUE(Raw(ew + "1).sOmschrijving").IsNil()) << "one own-home debt only";
-    const std::string arbeid = ".box1.resultaatArbeid.resArbBalans.saldoSchulden.";
-    EXPECT_EQ(Double(Raw("aangever" + arbeid + "wBegin")), 12000.0);
-    EXPECT_EQ(Double(Raw("aangever" + arbeid + "wEinde")), 10800.0);
-    EXPECT_EQ(Double(Raw("partner" + arbeid + "wBegin")), 8000.0);
-    EXPECT_EQ(Double(Raw("partner" + arbeid + "wEinde")), 7200.0);
-    const std::string b3 = "aangever.box3.schuld.specificatie.";
-    EXPECT_TRUE(Bool(Raw(b3 + "bOVIXvoorgevuld")));
-    EXPECT_EQ(Raw(b3 + "regels(0).sOmschrijving").Get(),
+    EXPECT_EQ(RawValue(ew + "0).sOmschrijving").Get(),
               "Hypotheek Kerkstraat 5 aflossingsvrij deel");
-    EXPECT_EQ(Double(Raw(b3 + "regels(0).invoerWaarde.wBedrag")), 20000.0);
-    EXPECT_EQ(Raw(b3 + "regels(1).sOmschrijving").Get(), "Lening praktijk");
-    EXPECT_EQ(Double(Raw(b3 + "regels(1).invoerWaarde.wBedrag")), 10000.0);
+    EXPECT_EQ(RawValue(ew + "0).rekening.sNr").Get(), "555000444");
+    EXPECT_EQ(Double(RawValue(ew + "0).wBedrag")), 180000.0);
+    EXPECT_EQ(Double(RawValue(ew + "0).wAftrekbareRente")), 7594.0);
+    EXPECT_TRUE(Bool(RawValue(ew + "0).bVooringevuld")));
+    EXPECT_TRUE(RawValue(ew + "1).sOmschrijving").IsNil()) << "one own-home debt only";
+    const std::string arbeid = ".box1.resultaatArbeid.resArbBalans.saldoSchulden.";
+    EXPECT_EQ(Double(RawValue("aangever" + arbeid + "wBegin")), 12000.0);
+    EXPECT_EQ(Double(RawValue("aangever" + arbeid + "wEinde")), 10800.0);
+    EXPECT_EQ(Double(RawValue("partner" + arbeid + "wBegin")), 8000.0);
+    EXPECT_EQ(Double(RawValue("partner" + arbeid + "wEinde")), 7200.0);
+    const std::string b3 = "aangever.box3.schuld.specificatie.";
+    EXPECT_TRUE(Bool(RawValue(b3 + "bOVIXvoorgevuld")));
+    EXPECT_EQ(RawValue(b3 + "regels(0).sOmschrijving").Get(),
+              "Hypotheek Kerkstraat 5 aflossingsvrij deel");
+    EXPECT_EQ(Double(RawValue(b3 + "regels(0).invoerWaarde.wBedrag")), 20000.0);
+    EXPECT_EQ(RawValue(b3 + "regels(1).sOmschrijving").Get(), "Lening praktijk");
+    EXPECT_EQ(Double(RawValue(b3 + "regels(1).invoerWaarde.wBedrag")), 10000.0);
 }
 
 // A single employee's mortgage of 200,000 (on 1 January and on 31 December) with 12,000 interest
@@ -389,9 +382,9 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     EXPECT_EQ(Double(Value(h + "BDRBox3SchuldWaarde0101()")), 40000.0);
     const std::string ew =
         "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
-    EXPECT_EQ(Double(Raw(ew + "wBedrag")), 160000.0);
-    EXPECT_EQ(Double(Raw(ew + "wAftrekbareRente")), 9600.0);
-    EXPECT_EQ(Double(Raw("aangever.box3.schuld.specificatie.regels(0).invoerWaarde.wBedrag")),
+    EXPECT_EQ(Double(RawValue(ew + "wBedrag")), 160000.0);
+    EXPECT_EQ(Double(RawValue(ew + "wAftrekbareRente")), 9600.0);
+    EXPECT_EQ(Double(RawValue("aangever.box3.schuld.specificatie.regels(0).invoerWaarde.wBedrag")),
               40000.0);
 }
 

@@ -84,22 +84,7 @@ TEST_F(OwnHomeLawWalk, InterestPrepaidForTheFirstHalfOf2013IsDeductedWhole) {
     ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
     ASSERT_NO_FATAL_FAILURE(TakeOver(71));
 
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-    AnswerNo();   // not sold
-    AnswerNo();   // not bought
-    AnswerNo();   // the debt not increased
-    AnswerYes();  // the only owner
-    Tab(10);      // past the special situations, the placed period and the empty second one
-    Tab();        // no rental income
-    Tab();        // no capital-insurance income
-    AnswerNo();   // no exempt capital insurance
-    Tab();        // no ground rent
-    Press(Key::kSpace);
-    const auto kosten = AwaitPopup(10s);
-    ASSERT_EQ(kosten.second, "Hypotheken en kosten") << Picture("geen-kosten");
-    ASSERT_TRUE(ConfirmWindow(kosten.first)) << Title();
-    BackTab();
-    ASSERT_TRUE(Leave("Eigen woning")) << Picture("eigen-woning-blijft");
+    ASSERT_NO_FATAL_FAILURE(ConfirmThePlacedOwnHome());
 
     ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "aangifte",
                                           {{"Eigenwoningforfait", "1.440"},

@@ -39,22 +39,7 @@ TEST_F(PrefilledHomeWalk, TheHomeAndItsMortgageGoHelpTakeOverScreensOnce) {
     // The own home: the home placed with its period and WOZ value, the mortgage with its
     // interest; the questions of the year answered, the mortgage's window confirmed as it
     // stands, and the screen confirmed from the ground rent.
-    ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
-    AnswerNo();   // not sold
-    AnswerNo();   // not bought
-    AnswerNo();   // the debt not increased
-    AnswerYes();  // the only owner
-    Tab(10);      // past the special situations, the placed period and the empty second one
-    Tab();        // no rental income
-    Tab();        // no capital-insurance income
-    AnswerNo();   // no exempt capital insurance
-    Tab();        // no ground rent
-    Press(Key::kSpace);
-    const auto kosten = AwaitPopup(10s);
-    ASSERT_EQ(kosten.second, "Hypotheken en kosten") << Picture("geen-kosten");
-    ASSERT_TRUE(ConfirmWindow(kosten.first)) << Title();
-    BackTab();
-    ASSERT_TRUE(Leave("Eigen woning")) << Picture("eigen-woning-blijft");
+    ASSERT_NO_FATAL_FAILURE(ConfirmThePlacedOwnHome());
 
     // The declarant's return: the balance of the own home and box 1 as worked out above; tax
     // and premiums 12,770 less the credits 3,644 and the withheld 12,400: 3,274 back.

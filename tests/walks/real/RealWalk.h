@@ -924,15 +924,40 @@ protected:
         ASSERT_TRUE(AwaitTitle("Gegevens overnemen")) << Title() << Picture("geen-overnemen");
         ASSERT_TRUE(Confirm("Werk en woning")) << Title() << Picture("niet-overgenomen");
     }
-    // A value of the saved return (OpenSaved) as saved (read raw: a section that does not apply
-    // reads empty through its rules).
-    static std::string RawText(const std::string& path) {
+    // A value of the saved return (OpenSaved) as saved (read raw: a section that does not apply,
+    // such as a removed debt, reads empty through its rules).
+    static EVariant RawValue(const std::string& path) {
         int object = -1;
         int member = -1;
         CGOM::Query(path.c_str(), &object, &member, -1, nullptr);
         EXPECT_GE(member, 0) << path;
-        const EVariant v = CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
+        return CGOM::Query(object, member, EVariant::NULLVariant, true, nullptr);
+    }
+    static std::string RawText(const std::string& path) {
+        const EVariant v = RawValue(path);
         return v.IsNil() ? std::string() : v.Get();
+    }
+    // The own home of a single owner whose home and mortgage were placed by the take-over: the
+    // questions of the year answered (not sold, not bought, the debt not increased, the only
+    // owner), the mortgage's window confirmed as it stands, and the screen confirmed from the
+    // ground rent.
+    void ConfirmThePlacedOwnHome() {
+        ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Eigen woning"));
+        AnswerNo();   // not sold
+        AnswerNo();   // not bought
+        AnswerNo();   // the debt not increased
+        AnswerYes();  // the only owner
+        Tab(10);      // past the special situations, the placed period and the empty second one
+        Tab();        // no rental income
+        Tab();        // no capital-insurance income
+        AnswerNo();   // no exempt capital insurance
+        Tab();        // no ground rent
+        Press(Key::kSpace);
+        const auto kosten = AwaitPopup(10s);
+        ASSERT_EQ(kosten.second, "Hypotheken en kosten") << Picture("geen-kosten");
+        ASSERT_TRUE(ConfirmWindow(kosten.first)) << Title();
+        BackTab();
+        ASSERT_TRUE(Leave("Eigen woning")) << Picture("eigen-woning-blijft");
     }
     // Enter on "Gegevens overnemen" that takes the data over: the boxes that name what was not
     // taken over ("Info"), each pictured and closed, then "Werk en woning" opens. The boxes'

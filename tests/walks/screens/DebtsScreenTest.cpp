@@ -161,14 +161,16 @@ TEST_F(DebtsScreen, TheInterestSplitByHandIsHeldAgainstTheInterestPaid) {
     EXPECT_FALSE(popup->doOk());
     ASSERT_EQ(ScreenController::getScreenController(), popup);
     ExpectOneMessageSaying({"zijn samen meer dan de betaalde rente in 2012 van deze schuld",
-                            "Samen mogen ze niet meer zijn dan \x80\xa0" "1.000."});
+                            "Samen mogen ze niet meer zijn dan \x80\xa0"
+                            "1.000."});
 
     EXPECT_TRUE(Type(v + "zelfVerdeeldeRente.wAnderDeel", "100"));
     factory.ScriptReplies({eMsgReplyNo});
     EXPECT_FALSE(popup->doOk());
     ASSERT_EQ(ScreenController::getScreenController(), popup);
     ExpectOneMessageSaying({"zijn samen minder dan de betaalde rente in 2012 van deze schuld",
-                            "Samen horen ze \x80\xa0" "1.000 te zijn."});
+                            "Samen horen ze \x80\xa0"
+                            "1.000 te zijn."});
 
     EXPECT_TRUE(Type(v + "zelfVerdeeldeRente.wAnderDeel", "200"));
     EXPECT_TRUE(popup->doOk()) << ::testing::PrintToString(Shown());
