@@ -214,13 +214,20 @@ TEST_F(ArrowKeysTest, AFlatButtonsFrameFollowsTheToolkitsFocus) {
     ASSERT_TRUE(annuleren && ok);
     annuleren->SetText("Annuleren");
     ok->SetText("OK");
+    // The toolkit's focus events, as they come through the program's event routing.
+    const auto focusEvent = [](wxWindow* window, wxEventType type, wxWindow* other) {
+        wxFocusEvent event(type, window->GetId());
+        event.SetEventObject(window);
+        event.SetWindow(other);
+        window->GetEventHandler()->ProcessEvent(event);
+    };
     FocusHandler::SetFocus(annuleren, false);
     EXPECT_TRUE(annuleren->ShowsFocus());
-    annuleren->WxOnWindowFocus(false, ok);
-    ok->WxOnWindowFocus(true, annuleren);
+    focusEvent(annuleren, wxEVT_KILL_FOCUS, ok);
+    focusEvent(ok, wxEVT_SET_FOCUS, annuleren);
     EXPECT_FALSE(annuleren->ShowsFocus());
     EXPECT_TRUE(ok->ShowsFocus());
-    ok->WxOnWindowFocus(false, nullptr);
+    focusEvent(ok, wxEVT_KILL_FOCUS, nullptr);
     EXPECT_TRUE(ok->ShowsFocus());
 }
 
