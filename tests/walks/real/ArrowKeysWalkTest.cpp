@@ -124,6 +124,30 @@ TEST_F(ArrowKeysWalk, ArrowsOnVerderAndInAFieldChangeNoField) {
     EXPECT_EQ(Text("aangever.soFi.sNr"), "111222333");
 }
 
+// The personal data typed up to Verder, then the name clicked and edited: Tab goes on from the
+// name to the citizen number (it once went to the toolbar's "Afsluiten"), where typing replaces
+// the number; the saved return has both.
+TEST_F(ArrowKeysWalk, TabFromANameEditedAfterAClickGoesToTheNextField) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(AwaitTitle("Uw persoonlijke gegevens")) << Title();
+    ClickName();
+    TypeDeclarant("12-04-1970");
+    Picture("klik-verder");
+    ClickName();
+    Press(Key::kEnd);
+    Type(" Test");
+    Picture("klik-naam");
+    Tab();
+    Picture("klik-tab");
+    Type("123456782");
+    Picture("klik-nummer");
+    ASSERT_TRUE(Confirm("Burgerlijke staat")) << Title() << Picture("klik-niet-verder");
+    EXPECT_FALSE(QuitAnsweringYes().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    EXPECT_EQ(Text("aangever.sNaam"), "J. de Vries Test");
+    EXPECT_EQ(Text("aangever.soFi.sNr"), "123456782");
+}
+
 // "Instellingen" (F2): the desktop's colours ticked (Space); Down goes to the tooltips' box and
 // Down again changes nothing (the block's last box), Up back. Shift+Tab twice to "Annuleren",
 // where the arrows keep the focus in the row and drawn (ArrowsOnAnnuleren); Space there cancels:
