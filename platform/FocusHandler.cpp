@@ -16,6 +16,7 @@
 #include "platform/WxPlatformControl.h"
 #include "platform/api/ControlListener.h"
 #include "platform/controls/WxChoiceControls.h"
+#include "platform/controls/WxCommitButton.h"
 
 FocusHandler* FocusHandler::instance_ = nullptr;
 MouseHandler* MouseHandler::instance_ = nullptr;
@@ -240,9 +241,19 @@ std::vector<wxWindow*> ArrowKeys::Group(wxWindow* window) {
     const auto at = std::find(inputs.begin(), inputs.end(), window);
     if (at == inputs.end()) return {};
     auto first = at;
-    while (first != inputs.begin() && sameGroup(*(first - 1), window)) --first;
+    while (first != inputs.begin() && sameGroup(*(first - 1), window))
+        --first;
     auto last = at + 1;
-    while (last != inputs.end() && sameGroup(*last, window)) ++last;
+    while (last != inputs.end() && sameGroup(*last, window))
+        ++last;
+    // A row with a button that cancels its window (Annuleren beside OK) is no group: an arrow
+    // would take the focus from Annuleren to the button that keeps the changes, and a Space meant
+    // to cancel would keep them.
+    if (kind == Kind::kButton && std::any_of(first, last, [](const wxWindow* member) {
+            const auto* button = dynamic_cast<const WxCommitButton*>(member);
+            return button && button->GetButtonKind() == eButtonCancel;
+        }))
+        return {};
     return {first, last};
 }
 

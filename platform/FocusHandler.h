@@ -43,11 +43,12 @@ private:
 
 // The arrow keys on the program's own controls. They move the focus only within a group of
 // choices: the answers of one question, a run of tick boxes (one question's or one block's, up
-// to the next element of another kind), or a row of buttons (the toolbar, the commit bar, a
-// window's buttons); Left and Up go back, Right and Down on, and at the group's ends nothing
-// moves. Outside a group they move no focus: a text field moves its caret within its text and
-// no further, a list changes its choice itself. The toolkit's own arrow navigation, which moved
-// the focus to elements that do not show it, never runs.
+// to the next element of another kind), or a row of buttons (the toolbar, Vorige and Verder),
+// but not a row with a button that cancels its window (Annuleren beside OK), where an arrow
+// followed by Space would keep what the user meant to cancel; Left and Up go back, Right and
+// Down on, and at the group's ends nothing moves. Outside a group they move no focus: a text field
+// moves its caret within its text and no further, a list changes its choice itself. The toolkit's
+// own arrow navigation, which moved the focus to elements that do not show it, never runs.
 class ArrowKeys {
 public:
     enum class Kind { kNone, kTick, kAnswer, kButton, kField };

@@ -64,9 +64,9 @@ protected:
         GroupView& view = Named(name);
         return Give(new FakeTick(parent, view.view()), view);
     }
-    FakeButton* Button(wxWindow* parent, const std::string& name) {
+    FakeButton* Button(wxWindow* parent, const std::string& name, eButtons kind = eButtonOk) {
         GroupView& view = Named(name);
-        return Give(new FakeButton(parent, eButtonOk, name.c_str(), view.view()), view);
+        return Give(new FakeButton(parent, kind, name.c_str(), view.view()), view);
     }
     FakeText* Text(wxWindow* parent, const std::string& name, long style = 0) {
         GroupView& view = Named(name);
@@ -122,7 +122,8 @@ TEST_F(ArrowKeysTest, TickBoxesFormAGroupUpToAnElementOfAnotherKind) {
     EXPECT_EQ(ArrowKeys::Group(first), Windows({first, last}));
 }
 
-// The answers of two questions side by side are two groups, and so are two rows of buttons.
+// The answers of two questions side by side are two groups, and so are two rows of buttons; a
+// row with Annuleren is none.
 TEST_F(ArrowKeysTest, AnswersAndButtonsGroupWithinTheirOwnQuestionOrRow) {
     const std::vector<WxControlRadio*> one = Answers({"ja1", "nee1"});
     const std::vector<WxControlRadio*> two = Answers({"ja2", "nee2"});
@@ -134,25 +135,40 @@ TEST_F(ArrowKeysTest, AnswersAndButtonsGroupWithinTheirOwnQuestionOrRow) {
     FakeButton* help = Button(Window(parts.toolbar), "Help");
     EXPECT_EQ(ArrowKeys::Group(verder), Windows({vorige, verder}));
     EXPECT_EQ(ArrowKeys::Group(afsluiten), Windows({afsluiten, help}));
+    FakeButton* annuleren = Button(Window(parts.contentPanel), "Annuleren", eButtonCancel);
+    FakeButton* ok = Button(Window(parts.contentPanel), "OK");
+    EXPECT_TRUE(ArrowKeys::Group(annuleren).empty());
+    EXPECT_TRUE(ArrowKeys::Group(ok).empty());
 }
 
 // Left and Up go back, Right and Down on, through the element's view; at an end nothing moves.
-// The program handles every arrow: the toolkit never moves the focus by one.
+// Annuleren and OK of a window are no group: no arrow leads from one to the other. The program
+// handles every arrow: the toolkit never moves the focus by one.
 TEST_F(ArrowKeysTest, ArrowsMoveWithinTheGroupAndStopAtItsEnds) {
     const std::vector<WxControlRadio*> answers = Answers({"Ja", "Nee"});
-    FakeButton* annuleren = Button(Window(parts.commit), "Annuleren");
-    FakeButton* ok = Button(Window(parts.commit), "OK");
+    FakeButton* vorige = Button(Window(parts.commit), "Vorige");
+    FakeButton* verder = Button(Window(parts.commit), "Verder");
+    FakeButton* annuleren = Button(Window(parts.toolbar), "Annuleren", eButtonCancel);
+    FakeButton* ok = Button(Window(parts.toolbar), "OK");
     const struct {
         wxWindow* from;
         int key;
         std::vector<std::string> moved;
     } cases[] = {
-        {answers[1], WXK_LEFT, {"Ja"}},      {answers[1], WXK_UP, {"Ja"}},
-        {answers[1], WXK_RIGHT, {}},         {answers[1], WXK_DOWN, {}},
-        {answers[0], WXK_RIGHT, {"Nee"}},    {answers[0], WXK_NUMPAD_DOWN, {"Nee"}},
-        {answers[0], WXK_LEFT, {}},          {annuleren, WXK_RIGHT, {"OK"}},
-        {annuleren, WXK_LEFT, {}},           {annuleren, WXK_UP, {}},
-        {ok, WXK_LEFT, {"Annuleren"}},       {ok, WXK_DOWN, {}},
+        {answers[1], WXK_LEFT, {"Ja"}},
+        {answers[1], WXK_UP, {"Ja"}},
+        {answers[1], WXK_RIGHT, {}},
+        {answers[1], WXK_DOWN, {}},
+        {answers[0], WXK_RIGHT, {"Nee"}},
+        {answers[0], WXK_NUMPAD_DOWN, {"Nee"}},
+        {answers[0], WXK_LEFT, {}},
+        {vorige, WXK_RIGHT, {"Verder"}},
+        {verder, WXK_LEFT, {"Vorige"}},
+        {verder, WXK_DOWN, {}},
+        {annuleren, WXK_RIGHT, {}},
+        {annuleren, WXK_DOWN, {}},
+        {ok, WXK_LEFT, {}},
+        {ok, WXK_UP, {}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Arrow(c.from, c.key)) << c.from->GetLabel() << " " << c.key;
@@ -175,8 +191,8 @@ TEST_F(ArrowKeysTest, InATextFieldAnArrowMovesOnlyTheCaret) {
         int key;
         bool toToolkit;
     } cases[] = {
-        {0, WXK_LEFT, false}, {0, WXK_RIGHT, true}, {2, WXK_LEFT, true}, {4, WXK_RIGHT, false},
-        {2, WXK_UP, false},   {2, WXK_DOWN, false},
+        {0, WXK_LEFT, false},  {0, WXK_RIGHT, true}, {2, WXK_LEFT, true},
+        {4, WXK_RIGHT, false}, {2, WXK_UP, false},   {2, WXK_DOWN, false},
     };
     for (const auto& c : cases) {
         field->SetInsertionPoint(c.caret);
@@ -208,8 +224,8 @@ TEST_F(ArrowKeysTest, InATextFieldAnArrowMovesOnlyTheCaret) {
 // it; a window that is only deactivated keeps it for its return.
 TEST_F(ArrowKeysTest, AFlatButtonsFrameFollowsTheToolkitsFocus) {
     Pen().SetParentWindow(parts.commit);
-    auto* annuleren = As<WxControlButton>(factory->CreateButton(View().view(), eButtonCancel,
-                                                                "Annuleren"));
+    auto* annuleren =
+        As<WxControlButton>(factory->CreateButton(View().view(), eButtonCancel, "Annuleren"));
     auto* ok = As<WxControlButton>(factory->CreateButton(View().view(), eButtonOk, "OK"));
     ASSERT_TRUE(annuleren && ok);
     annuleren->SetText("Annuleren");

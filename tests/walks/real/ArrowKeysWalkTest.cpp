@@ -22,22 +22,16 @@ protected:
         Picture(name);
         return Pixels(of) != before;
     }
-    // On the commit bar's "Annuleren" (its first button, which has the focus) of a window: Left
-    // and Up change nothing on the screen (the row's first button: the focus stays, framed);
-    // Right and Down each frame the OK beside it and Left or Up brings the frame back, to the
-    // very picture it had.
+    // On the commit bar's "Annuleren" (which has the focus) of a window: no arrow changes what
+    // the window shows. Annuleren and OK are no group, so no arrow takes the focus to OK, where a
+    // Space meant to cancel would keep the changes.
     void ArrowsOnAnnuleren(WindowId of, const std::string& name) {
         const std::vector<unsigned char> onAnnuleren = Pixels(of);
         EXPECT_FALSE(Moves(of, Key::kLeft, name + "-links")) << name;
         EXPECT_FALSE(Moves(of, Key::kUp, name + "-omhoog")) << name;
-        for (Key onwards : {Key::kRight, Key::kDown}) {
-            EXPECT_TRUE(Moves(of, onwards, name + "-naar-ok")) << name;
-            const std::vector<unsigned char> onOk = Pixels(of);
-            EXPECT_FALSE(Moves(of, onwards, name + "-ok-einde")) << name;
-            EXPECT_EQ(Pixels(of), onOk) << name;
-            Press(onwards == Key::kRight ? Key::kLeft : Key::kUp);
-            EXPECT_EQ(Pixels(of), onAnnuleren) << name << " " << Picture(name + "-terug");
-        }
+        EXPECT_FALSE(Moves(of, Key::kRight, name + "-rechts")) << name;
+        EXPECT_FALSE(Moves(of, Key::kDown, name + "-omlaag")) << name;
+        EXPECT_EQ(Pixels(of), onAnnuleren) << name;
     }
 };
 
@@ -150,7 +144,7 @@ TEST_F(ArrowKeysWalk, TabFromANameEditedAfterAClickGoesToTheNextField) {
 
 // "Instellingen" (F2): the desktop's colours ticked (Space); Down goes to the tooltips' box and
 // Down again changes nothing (the block's last box), Up back. Shift+Tab twice to "Annuleren",
-// where the arrows keep the focus in the row and drawn (ArrowsOnAnnuleren); Space there cancels:
+// where no arrow moves the focus (ArrowsOnAnnuleren); Space there cancels:
 // the main window looks as before.
 TEST_F(ArrowKeysWalk, AnnulerenOfTheSettingsCancelsAfterTheArrows) {
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -175,9 +169,10 @@ TEST_F(ArrowKeysWalk, AnnulerenOfTheSettingsCancelsAfterTheArrows) {
 
 // The real-estate help's "Gegevens onroerende zaak" of a second home, filled once (WOZ value
 // 250,000, the only owner, no ground lease) and opened again: Up and Down on its first question
-// move only between its "Ja" and "Nee", and stop there; in the WOZ value, with 300,000 typed over it, Up and Down move no focus. Shift+Tab to
-// "Annuleren", the arrows there (ArrowsOnAnnuleren), Space: the window asks whether to leave
-// without the changes, "Ok" closes it, and the saved return still has 250,000.
+// move only between its "Ja" and "Nee", and stop there; in the WOZ value, with 300,000 typed over
+// it, Up and Down move no focus. Shift+Tab to "Annuleren", the arrows there (ArrowsOnAnnuleren),
+// Space: the window asks whether to leave without the changes, "Ok" closes it, and the saved return
+// still has 250,000.
 TEST_F(ArrowKeysWalk, AnnulerenOfAPopupCancelsAfterTheArrows) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
     for (const auto& [vraag, antwoord] :
