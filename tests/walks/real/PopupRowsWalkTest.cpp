@@ -155,24 +155,27 @@ TEST_F(PopupRowsWalk, ThePrintOptionsShowTheFileNameBesideItsFieldOnlyForAFile) 
     const auto popup = AwaitPopup();
     ASSERT_EQ(popup.second, "Afdrukken");
     const Shot first = ShotOf(popup.first);
-    // "Wat wilt u afdrukken?", "Waarheen?", the two destinations and the preview.
+    // "Wat wilt u afdrukken?", "Waarheen?" and the two destinations; the preview, which cannot
+    // be used before the printer is chosen, is greyed: no ink of text.
     const auto before = TextLines(first, first.area.width / 3);
     ASSERT_GE(before.size(), 3u) << Describe(before) << Picture("afdrukken-eerst");
-    const Box& printer = before[before.size() - 3];
-    const Box& file = before[before.size() - 2];
+    const Box& printer = before[before.size() - 2];
+    const Box& file = before[before.size() - 1];
     // By keys.
     Tab(2);
     Press(Key::kSpace);
     Tab();
     ASSERT_NO_FATAL_FAILURE(ExpectTheFileRowShown(popup.first, before, "afdrukken-toetsen"));
-    // "Naar de printer" (back to it, Space): the row goes.
+    // "Naar de printer" (back to it, Space): the file's row goes, and the preview, usable now,
+    // is no longer greyed.
     BackTab();
     Press(Key::kLeft);
     Press(Key::kSpace);
     {
         const Shot shot = ShotOf(popup.first);
         const auto lines = TextLines(shot, shot.area.width / 3);
-        EXPECT_EQ(lines.size(), before.size()) << Describe(lines) << Picture("afdrukken-printer");
+        EXPECT_EQ(lines.size(), before.size() + 1)
+            << Describe(lines) << Picture("afdrukken-printer");
     }
     // By clicks: "Naar een bestand" (its box, below that of the printer, as far as the rows
     // stand apart), the field as it shows, the name, OK (the right one of the buttons' bar).
@@ -183,8 +186,9 @@ TEST_F(PopupRowsWalk, ThePrintOptionsShowTheFileNameBesideItsFieldOnlyForAFile) 
     const Shot chosen = ShotOf(popup.first);
     const auto lines = TextLines(chosen, chosen.area.width / 3);
     ASSERT_EQ(lines.size(), before.size() + 1) << Describe(lines) << Picture("afdrukken-klik");
-    // The new line is the label's; its field stands to the right of it, on its line.
-    const Box& label = lines[lines.size() - 2];
+    // The new line (the last with ink: the preview below it is greyed) is the label's; its field
+    // stands to the right of it, on its line.
+    const Box& label = lines.back();
     x.Click(area.x + label.right + 60, area.y + label.top + label.Height() / 2);
     Settle();
     ASSERT_NO_FATAL_FAILURE(ExpectTheFileRowShown(popup.first, before, "afdrukken-klikken"));
