@@ -520,10 +520,9 @@ EVariant ZQCSchuldVerdelingDoelen::TXTTeVerdelenSchuld(const EVariant&, bool, bo
 EVariant ZQCSchuldDoelBox1Hoofdverblijf::ERRIngevuldeRenteHogerDanPlafond(const EVariant&, bool,
                                                                           bool) {
     return Memo([&] {
-        return Valid() &&
-               schuld::DelenControle({saldo(0)->Rente()},
-                                     Deling(this)->Schuld()->HulpPlafondBetaaldeRente())
-                   .hoger;
+        return Valid() && schuld::DelenControle({saldo(0)->Rente()},
+                                                Deling(this)->Schuld()->HulpPlafondBetaaldeRente())
+                              .hoger;
     });
 }
 

@@ -25,10 +25,9 @@ protected:
     // saved return's current wages and labour credit.
     void ExpectTheLabourCredit(const char* box1, const char* credit, double wages, double value) {
         ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Andere inkomsten"));
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectPrinted(2, "berekening",
-                          {{"Belastbaar inkomen uit werk en woning (box 1)", box1},
-                           {"Arbeidskorting", credit}}));
+        ASSERT_NO_FATAL_FAILURE(ExpectPrinted(
+            2, "berekening",
+            {{"Belastbaar inkomen uit werk en woning (box 1)", box1}, {"Arbeidskorting", credit}}));
         EXPECT_FALSE(QuitAnsweringYes().empty());
         ASSERT_NO_FATAL_FAILURE(OpenSaved());
         EXPECT_EQ(Double(Value(kWages + "Totaal()")), wages);
@@ -82,19 +81,20 @@ TEST_F(WorkIncomeWordsWalk, AZiektewetBenefitCountsForTheLabourCredit) {
 
     // The tick of pensions and benefits: F1 sends a Ziektewet benefit to the wage's tick.
     Tab();
-    ExpectExplained("VBOX11.I01", {"Ziektewet-uitkering",
-                                   "vink dan ook Loon van een werkgever in Nederland aan",
-                                   "telt in 2012 mee voor de arbeidskorting"});
+    ExpectExplained("VBOX11.I01",
+                    {"Ziektewet-uitkering", "vink dan ook Loon van een werkgever in Nederland aan",
+                     "telt in 2012 mee voor de arbeidskorting"});
     // Back to the wage's tick, and only that one ticked: the wage and the benefit go there.
     BackTab();
     Press(Key::kSpace);
     Picture("werk-en-woning-ziektewet");
     ASSERT_TRUE(Confirm("Loon en uitkeringen van u")) << Title();
 
-    ExpectExplained("INKWERK.I01",
-                    {"Ziektewet-uitkering", "ook als u geen werkgever meer had",
-                     "op een eigen regel met de uitkeringsinstantie (bijvoorbeeld UWV) als werkgever",
-                     "Vul haar niet in bij de uitkeringen"});
+    ExpectExplained(
+        "INKWERK.I01",
+        {"Ziektewet-uitkering", "ook als u geen werkgever meer had",
+         "op een eigen regel met de uitkeringsinstantie (bijvoorbeeld UWV) als werkgever",
+         "Vul haar niet in bij de uitkeringen"});
     // The employer's row, then the second row (shown from the start) for UWV's statement, which
     // applied no labour credit.
     TypeWage("Bakkerij Jansen", "6000", "400", "104");

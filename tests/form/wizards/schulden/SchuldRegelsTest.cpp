@@ -452,8 +452,8 @@ namespace {
 
 // The mortgage of 200,000 on 1 January and 190,000 on 31 December, with 12,000 interest, spent on
 // the own home and on consumer spending: the user splits both balances over the own home and box
-// 3, and the interest too, as the balance changed in the year. Each split row is held against what it
-// splits (the caps), with and without prepaid interest (1,000) and deposit interest (290) that
+// 3, and the interest too, as the balance changed in the year. Each split row is held against what
+// it splits (the caps), with and without prepaid interest (1,000) and deposit interest (290) that
 // the interest to split is after (10,710): the parts equal to it pass, more is an error, less a
 // warning; parts not typed yet raise neither, as on the screen before anything is typed.
 TEST_F(SchuldRegels, SplitPartsAreHeldAgainstTheAmountTheySplit) {
@@ -535,8 +535,7 @@ TEST_F(SchuldRegels, SplitPartsAreHeldAgainstTheAmountTheySplit) {
         ZQCSchuldVerdelingSaldo* rij = g.rij == kBegin ? begin : g.rij == kEinde ? einde : rente;
         zetDelen(rij, g.hoofd, g.ander);
         const std::string wat = std::to_string(g.rij) + (g.vooruit ? " vooruit" : "") +
-                                (g.depot ? " depot" : "") + " " + T(g.hoofd) + " + " +
-                                T(g.ander);
+                                (g.depot ? " depot" : "") + " " + T(g.hoofd) + " + " + T(g.ander);
         ASSERT_TRUE(rij->Valid()) << wat;
         // What the messages name: the amount the parts must add up to.
         EXPECT_EQ(rij->TeVerdelen().Get(), EVariant(g.teVerdelen).Get()) << wat;

@@ -290,8 +290,7 @@ TEST(SchuldRekenen, PartsAgainstTheAmountTheySplit) {
         {EVariant(9600), EVariant(3000), l, false, false},
     };
     for (const auto& g : gevallen) {
-        const schuld::DelenTegenBedrag d =
-            schuld::DelenControle({g.hoofd, g.ander}, g.teVerdelen);
+        const schuld::DelenTegenBedrag d = schuld::DelenControle({g.hoofd, g.ander}, g.teVerdelen);
         const std::string wat = Tk(g.hoofd) + " + " + Tk(g.ander) + " / " + Tk(g.teVerdelen);
         EXPECT_EQ(d.hoger, g.hoger) << wat;
         EXPECT_EQ(d.lager, g.lager) << wat;
