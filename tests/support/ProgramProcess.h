@@ -83,10 +83,13 @@ inline std::vector<std::pair<Window, std::string>> WindowsOf(Display* d, pid_t p
     if (pid <= 0) return found;  // no process (a window without _NET_WM_PID reads as -1)
     XSync(d, False);
     const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
-    // The viewable ones, with their titles.
+    // The viewable ones, with their titles. A tooltip (a window the window manager does not
+    // manage) is none: the pointer resting on a button of a screen brings one up, and a walk
+    // would take it for a box of the program and close it with the key meant for the screen.
     VisitWindowsOf(d, DefaultRootWindow(d), pid, 2, true,
-                   [&](Window window, Window, const XWindowAttributes&) {
-                       found.emplace_back(window, TitleOf(d, window));
+                   [&](Window window, Window, const XWindowAttributes& attributes) {
+                       if (!attributes.override_redirect)
+                           found.emplace_back(window, TitleOf(d, window));
                    });
     XSync(d, False);
     XSetErrorHandler(previous);
