@@ -22,6 +22,19 @@ protected:
         Picture(name);
         return Pixels(of) != before;
     }
+    // Box 3's questions answered in this process: assets above the tax-free capital, no exempt
+    // or other investments, no other assets, no debts; a second home or none.
+    static void AnswerBox3(bool secondHome) {
+        for (const auto& [vraag, antwoord] : std::vector<std::pair<const char*, char>>{
+                 {"bezittingenVraag", 'J'},
+                 {"vrijstellingBox3Vraag", 'J'},
+                 {"belegMetVrijstellingVraag", 'N'},
+                 {"andereBeleggingenVraag", 'N'},
+                 {"tweedeWoningVraag", secondHome ? 'J' : 'N'},
+                 {"overigeBezittingenVraag", 'N'},
+                 {"schuldenVraag", 'N'}})
+            SetValue(std::string("aangever.box3.") + vraag + ".cAntwoord", EVariant(antwoord));
+    }
     // On the commit bar's "Annuleren" (which has the focus) of a window: no arrow changes what
     // the window shows. Annuleren and OK are no group, so no arrow takes the focus to OK, where a
     // Space meant to cancel would keep the changes.
@@ -175,15 +188,7 @@ TEST_F(ArrowKeysWalk, AnnulerenOfTheSettingsCancelsAfterTheArrows) {
 // still has 250,000.
 TEST_F(ArrowKeysWalk, AnnulerenOfAPopupCancelsAfterTheArrows) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    for (const auto& [vraag, antwoord] :
-         std::vector<std::pair<const char*, char>>{{"bezittingenVraag", 'J'},
-                                                   {"vrijstellingBox3Vraag", 'J'},
-                                                   {"belegMetVrijstellingVraag", 'N'},
-                                                   {"andereBeleggingenVraag", 'N'},
-                                                   {"tweedeWoningVraag", 'J'},
-                                                   {"overigeBezittingenVraag", 'N'},
-                                                   {"schuldenVraag", 'N'}})
-        SetValue(std::string("aangever.box3.") + vraag + ".cAntwoord", EVariant(antwoord));
+    AnswerBox3(true);
     SetValue("aangever.box3.bank.rekInBuitenlandVraag.cAntwoord", EVariant('N'));
     ASSERT_TRUE(appl->WriteGom());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
@@ -236,15 +241,7 @@ TEST_F(ArrowKeysWalk, AnnulerenOfAPopupCancelsAfterTheArrows) {
 // typed field after field and the screen confirmed: the saved return has each value in place.
 TEST_F(ArrowKeysWalk, TabOnBankrekeningenGoesAlongTheRow) {
     ASSERT_NO_FATAL_FAILURE(FillSingleEmployee());
-    for (const auto& [vraag, antwoord] :
-         std::vector<std::pair<const char*, char>>{{"bezittingenVraag", 'J'},
-                                                   {"vrijstellingBox3Vraag", 'J'},
-                                                   {"belegMetVrijstellingVraag", 'N'},
-                                                   {"andereBeleggingenVraag", 'N'},
-                                                   {"tweedeWoningVraag", 'N'},
-                                                   {"overigeBezittingenVraag", 'N'},
-                                                   {"schuldenVraag", 'N'}})
-        SetValue(std::string("aangever.box3.") + vraag + ".cAntwoord", EVariant(antwoord));
+    AnswerBox3(false);
     ASSERT_TRUE(appl->WriteGom());
     ASSERT_NO_FATAL_FAILURE(StartOnTheSavedReturn());
     ASSERT_NO_FATAL_FAILURE(ConfirmUntil("Bankrekeningen"));

@@ -17,17 +17,8 @@ namespace {
 using DebtSplitWalk = RealWalk;
 
 TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
-    ASSERT_NO_FATAL_FAILURE(
-        ImportTheSingle("schulden-aandelen.ZQV2012", "Dorpsstraat 3", "1234AB", "Zwolle"));
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
-    ClickMenu(159);  // below "Sparen en beleggen"
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
-
-    const auto hypotheek = OpenDebt();
-    ASSERT_EQ(hypotheek.second, "Hypotheek") << Title();
-    AnswerNo();   // not wholly for the own home
-    AnswerYes();  // partly for the own home
-    AnswerNo();   // no home sold with surplus value
+    WindowId hypotheek = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSharesMortgage(hypotheek));
     AnswerYes();  // partly consumer spending: the shares
     AnswerNo();   // for nothing else
     Tab(3);       // past the balances and the interest, as pre-filled
@@ -37,9 +28,9 @@ TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
     Type("40000");
     // Each question that comes up with the last answer refuses OK until it is answered: not
     // taken up and repaid; more than one rate: yes, so the interest is split by hand.
-    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "vraag-opnemen"));
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek, "vraag-opnemen"));
     AnswerNo(false);
-    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "vraag-rentepercentage"));
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek, "vraag-rentepercentage"));
     Press(Key::kSpace);
     Tab(2);  // past "Nee" into the interest of the own home
     TypeTab("9600");
@@ -47,7 +38,7 @@ TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
     Picture("rente-te-hoog");
     // 12,600 of 12,000 paid: refused with a box (its words, which name the 12,000, are checked
     // by DebtsScreen on the same messages).
-    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "fout-rente-te-hoog"));
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek, "fout-rente-te-hoog"));
     // The other part corrected, too far: 9,600 and 2,000 leave 400 of the interest out. A
     // warning says what they should add up to; Escape goes back to the amounts. (The field
     // entered again by the keyboard holds its amount selected, so that the new one replaces it.)
@@ -55,39 +46,27 @@ TEST_F(DebtSplitWalk, InterestPartsAboveTheInterestPaidAreRefusedNamingIt) {
     Tab();
     Type("2000");
     Press(Key::kReturn);
-    const auto letOp = AwaitFocused(program->AwaitWindow(x, 10s, {window, hypotheek.first}));
+    const auto letOp = AwaitFocused(program->AwaitWindow(x, 10s, {window, hypotheek}));
     EXPECT_EQ(letOp.second, "Let op!") << Picture("geen-waarschuwing");
     ASSERT_TRUE(letOp.first);
     Picture("rente-te-laag");
     Press(Key::kEscape);
     ASSERT_TRUE(AwaitGone(letOp.first));
-    ASSERT_TRUE(Shows(hypotheek.first)) << "the window stays open";
+    ASSERT_TRUE(Shows(hypotheek)) << "the window stays open";
     // Corrected once more: together 12,000.
     BackTab();
     Tab();
     Type("2400");
     Picture("rente-verdeeld");
-    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+    ASSERT_TRUE(ConfirmWindow(hypotheek)) << Title() << Picture("hypotheek-blijft");
 
-    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
-    ASSERT_NO_FATAL_FAILURE(TakeOver(71));
-    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "aangifte",
-                                          {{"Eigen woning: schuld", "160.000"},
-                                           {"Eigen woning: betaalde rente", "9.600"},
-                                           {"Box 3: schuld", "40.000"}}));
-
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheSharesMortgageTakenOver());
     const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
     const std::string v = h + "verdelingBox1Box3.";
     EXPECT_EQ(Text(v + "meerdereRentePercentagesVraag.cAntwoord"), "J");
     EXPECT_EQ(Double(Value(v + "zelfVerdeeldeRente.wHoofdverblijf")), 9600.0);
     EXPECT_EQ(Double(Value(v + "zelfVerdeeldeRente.wAnderDeel")), 2400.0);
     EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldRente()")), 9600.0);
-    const std::string ew =
-        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
-    EXPECT_EQ(Double(RawValue(ew + "wBedrag")), 160000.0);
-    EXPECT_EQ(Double(RawValue(ew + "wAftrekbareRente")), 9600.0);
 }
 
 }  // namespace

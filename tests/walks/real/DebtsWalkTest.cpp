@@ -304,18 +304,8 @@ TEST_F(DebtsWalk, ACoupleSplitsAMortgageAndDividesAJointLoan) {
 // 9,600 for the own home, 12,000 - 9,600 = 2,400 for the other part. Outcomes: own home 160,000
 // at 31 December with 9,600 interest; box 3 a debt of 40,000 on 1 January.
 TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
-    ASSERT_NO_FATAL_FAILURE(
-        ImportTheSingle("schulden-aandelen.ZQV2012", "Dorpsstraat 3", "1234AB", "Zwolle"));
-    ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
-    ClickMenu(159);  // below "Sparen en beleggen"
-    ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
-    Picture("lijst");
-
-    const auto hypotheek = OpenDebt();
-    ASSERT_EQ(hypotheek.second, "Hypotheek") << Title();
-    AnswerNo();   // not wholly for the own home
-    AnswerYes();  // partly for the own home
-    AnswerNo();   // no home sold with surplus value
+    WindowId hypotheek = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenTheSharesMortgage(hypotheek));
     // Shares are consumer spending as the question says; its explanation says so too.
     EXPECT_EQ(ExplanationOfTheField(), "Toelichting VIWLNRH1.I01") << Picture("consumptief-f1");
     // Answered first as if shares were no consumer spending, and none of the purposes that
@@ -324,7 +314,7 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     AnswerNo();
     for (int i = 0; i < 4; ++i)
         AnswerNo();
-    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "fout-niet-helemaal"));
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek, "fout-niet-helemaal"));
     // Back from the last purpose's "Ja" over the three before it and consumer spending's "Nee"
     // to its "Ja".
     BackTab(8);
@@ -335,7 +325,7 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     Picture("geen-ander-doel");
     // OK refused: a box says that no purpose was chosen; closed, the window stays with the focus
     // on the last purpose's "Ja".
-    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first, "fout-geen-ander-doel"));
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek, "fout-geen-ander-doel"));
     // Back over the three purposes before it to "also for something else": "Nee".
     BackTab(7);
     Press(Key::kSpace);
@@ -344,15 +334,15 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     for (const char* amount : {"160000", "40000", "160000"})
         TypeTab(amount);
     Type("40000");
-    ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek.first));  // not taken up and repaid
+    ASSERT_NO_FATAL_FAILURE(AnswerAskedNo(hypotheek));  // not taken up and repaid
     // More than one rate would have the user split the interest, under words that say which
     // interest; one rate it was.
-    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek.first));
+    ASSERT_NO_FATAL_FAILURE(RefusedWithABox(hypotheek));
     Press(Key::kSpace);
     Picture("zelf-verdelen");
     AnswerNo(false);
     Picture("verdeeld");
-    ASSERT_TRUE(ConfirmWindow(hypotheek.first)) << Title() << Picture("hypotheek-blijft");
+    ASSERT_TRUE(ConfirmWindow(hypotheek)) << Title() << Picture("hypotheek-blijft");
     Picture("lijst-klaar");
     // F1 on the list's interest, an amount that takes no focus, clicked while the focus is on
     // the surplus-value question below it (from "Wijzigen" past "Verwijderen"): the list's
@@ -362,16 +352,7 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     ClickAt(611, 193);  // "Betaalde rente in 2012" of the mortgage
     EXPECT_EQ(ExplanationOfTheField(), "Toelichting VIWLENEN.I01") << Picture("rente-f1");
 
-    ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
-    ASSERT_NO_FATAL_FAILURE(TakeOver(71));
-
-    ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "aangifte",
-                                          {{"Eigen woning: schuld", "160.000"},
-                                           {"Eigen woning: betaalde rente", "9.600"},
-                                           {"Box 3: schuld", "40.000"}}));
-
-    EXPECT_FALSE(QuitAnsweringYes().empty());
-    ASSERT_NO_FATAL_FAILURE(OpenSaved());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheSharesMortgageTakenOver());
     const std::string h = "aangever.schuldWizard.schuldSpecificatie(0).";
     const std::string d = h + "bestedingsDoelen.";
     EXPECT_EQ(Text(d + "hoofdverblijfVraag.cAntwoord"), "J");
@@ -380,10 +361,6 @@ TEST_F(DebtsWalk, AMortgagePartlyForSharesPutsThatPartInBox3) {
     EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldWaarde3112()")), 160000.0);
     EXPECT_EQ(Double(Value(h + "BDRBox1EigenWoningSchuldRente()")), 9600.0);
     EXPECT_EQ(Double(Value(h + "BDRBox3SchuldWaarde0101()")), 40000.0);
-    const std::string ew =
-        "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn.eigenWoningSchuld.regels(0).";
-    EXPECT_EQ(Double(RawValue(ew + "wBedrag")), 160000.0);
-    EXPECT_EQ(Double(RawValue(ew + "wAftrekbareRente")), 9600.0);
     EXPECT_EQ(Double(RawValue("aangever.box3.schuld.specificatie.regels(0).invoerWaarde.wBedrag")),
               40000.0);
 }

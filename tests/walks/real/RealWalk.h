@@ -1014,6 +1014,42 @@ protected:
         Press(Key::kSpace);
         return AwaitPopup(10s);
     }
+    // The single's pre-filled mortgage of 200,000 with 12,000 interest, 160,000 of it spent on
+    // his own home and 40,000 on shares (schulden-aandelen.ZQV2012): imported, the debts help
+    // opened from the menu, its window opened (in the popup given) and its first questions
+    // answered: not wholly for the own home, partly for it, no home sold with surplus value.
+    void OpenTheSharesMortgage(WindowId& popup) {
+        ASSERT_NO_FATAL_FAILURE(
+            ImportTheSingle("schulden-aandelen.ZQV2012", "Dorpsstraat 3", "1234AB", "Zwolle"));
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheHelpComesFirst());
+        ClickMenu(159);  // below "Sparen en beleggen"
+        ASSERT_TRUE(AwaitTitle("(Hypotheek)schulden")) << Title() << Picture("geen-schulden");
+        Picture("lijst");
+        const auto hypotheek = OpenDebt();
+        ASSERT_EQ(hypotheek.second, "Hypotheek") << Title();
+        popup = hypotheek.first;
+        AnswerNo();   // not wholly for the own home
+        AnswerYes();  // partly for the own home
+        AnswerNo();   // no home sold with surplus value
+    }
+    // That mortgage split (160,000 own home, 40,000 box 3, 9,600 of the interest with the home):
+    // the help finished, its outcome taken over, printed and found in the saved return, which
+    // stays open for reading (OpenSaved).
+    void ExpectTheSharesMortgageTakenOver() {
+        ASSERT_NO_FATAL_FAILURE(FinishTheHelpBeforeTheTakeOver(Key::kF3));
+        ASSERT_NO_FATAL_FAILURE(TakeOver(71));
+        ASSERT_NO_FATAL_FAILURE(ExpectPrinted(2, "aangifte",
+                                              {{"Eigen woning: schuld", "160.000"},
+                                               {"Eigen woning: betaalde rente", "9.600"},
+                                               {"Box 3: schuld", "40.000"}}));
+        EXPECT_FALSE(QuitAnsweringYes().empty());
+        ASSERT_NO_FATAL_FAILURE(OpenSaved());
+        const std::string ew =
+            "aangever.box1.eigenwoningen.eigenwoning.renteEnFinanKstn."
+            "eigenWoningSchuld.regels(0).";
+        EXPECT_EQ(Double(RawValue(ew + "wBedrag")), 160000.0);
+        EXPECT_EQ(Double(RawValue(ew + "wAftrekbareRente")), 9600.0);
+    }
     // The debts help of the couple with both helps (beide-hulpen.ZQV2012), from its "Ja", which
     // has the focus: the mortgage wholly for the own home, no home sold with surplus value; the
     // consumer loan wholly for consumption; each confirmed in its window.
